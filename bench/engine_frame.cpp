@@ -1,8 +1,8 @@
 // Cost of the frame loop: per component update, per pending and per firing delayed call.
 
-#include <benchmark/benchmark.h>
-
 #include "engine/Engine.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -24,11 +24,13 @@ void BM_ComponentUpdates(benchmark::State& state) {
     engine::Engine engine;
     for (std::int64_t i = 0; i < count / 10; ++i) {
         auto& object = engine.CreateObject("unit");
-        for (int k = 0; k < 10; ++k) object.AddComponent<Spinner>();
+        for (int k = 0; k < 10; ++k)
+            object.AddComponent<Spinner>();
         object.AddComponent<Idle>(); // costs nothing per frame
     }
     engine.Frames(2); // start them and settle the lists
-    for (auto _ : state) engine.Frame();
+    for (auto _ : state)
+        engine.Frame();
     PerItem(state, count, "s/update");
 }
 BENCHMARK(BM_ComponentUpdates)->Arg(10000)->Arg(1000);
@@ -37,9 +39,11 @@ void BM_PendingDelayedCalls(benchmark::State& state) {
     const auto count = state.range(0);
     engine::Engine engine;
     auto& owner = engine.CreateObject("owner").AddComponent<Idle>();
-    for (std::int64_t i = 0; i < count; ++i) owner.CallLater("wait", 1e6f + static_cast<float>(i), [] {});
+    for (std::int64_t i = 0; i < count; ++i)
+        owner.CallLater("wait", 1e6f + static_cast<float>(i), [] {});
     engine.Frames(2);
-    for (auto _ : state) engine.Frame();
+    for (auto _ : state)
+        engine.Frame();
     PerItem(state, count, "s/pending call");
 }
 BENCHMARK(BM_PendingDelayedCalls)->Arg(10000)->Arg(1000);
@@ -50,9 +54,11 @@ void BM_FiringRepeatingCalls(benchmark::State& state) {
     auto& owner = engine.CreateObject("owner").AddComponent<Idle>();
     std::int64_t fired = 0;
     const float step = engine.GetTime().FrameStep();
-    for (std::int64_t i = 0; i < count; ++i) owner.CallRepeating("tick", step, step, [&fired] { ++fired; });
+    for (std::int64_t i = 0; i < count; ++i)
+        owner.CallRepeating("tick", step, step, [&fired] { ++fired; });
     engine.Frames(2);
-    for (auto _ : state) engine.Frame();
+    for (auto _ : state)
+        engine.Frame();
     PerItem(state, count, "s/fired call");
     benchmark::DoNotOptimize(fired);
 }
@@ -60,7 +66,8 @@ BENCHMARK(BM_FiringRepeatingCalls)->Arg(10000)->Arg(1000);
 
 void BM_EmptyFrame(benchmark::State& state) {
     engine::Engine engine;
-    for (auto _ : state) engine.Frame();
+    for (auto _ : state)
+        engine.Frame();
 }
 BENCHMARK(BM_EmptyFrame);
 

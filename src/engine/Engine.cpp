@@ -253,8 +253,12 @@ void Engine::RunList(const std::vector<Component*>& list, const char* hook) {
     }
 }
 
-void Engine::RunUpdates() { RunList<&Component::OnUpdate>(updaters_, "OnUpdate"); }
-void Engine::RunLateUpdates() { RunList<&Component::OnLateUpdate>(lateUpdaters_, "OnLateUpdate"); }
+void Engine::RunUpdates() {
+    RunList<&Component::OnUpdate>(updaters_, "OnUpdate");
+}
+void Engine::RunLateUpdates() {
+    RunList<&Component::OnLateUpdate>(lateUpdaters_, "OnLateUpdate");
+}
 
 // --- destruction --------------------------------------------------------------------------
 

@@ -2,11 +2,11 @@
 // that waits and loads a second scene asynchronously, and a clean quit.
 // Usage: engine_demo [--realtime]
 
-#include <cstdio>
-#include <cstring>
-
 #include "engine/Engine.h"
 #include "platform/Log.h"
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -31,8 +31,9 @@ public:
     void Report() {
         const auto& time = GetEngine().GetTime();
         const auto* spinner = GetEngine().FindObject("Spinner");
-        std::printf("frame %3lld  t=%.2fs  scene=%s  spinner=%.0f deg\n", static_cast<long long>(time.FrameCount()),
-                    time.Now(), GetEngine().GetScenes().ActiveName().c_str(),
+        std::printf("frame %3lld  t=%.2fs  scene=%s  spinner=%.0f deg\n",
+                    static_cast<long long>(time.FrameCount()), time.Now(),
+                    GetEngine().GetScenes().ActiveName().c_str(),
                     spinner ? spinner->GetTransform().LocalEulerAngles().z : 0.0f);
     }
     static void DeclareMethods(engine::MethodTable& m) { m.Add("Report", &Director::Report); }
