@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -128,6 +129,14 @@ TEST_F(DelayedCallTest, ACallCanCancelItselfOrOthersWhileRunning) {
     auto& selfish = engine.CreateObject("s").AddComponent<Selfish>();
     engine.Frames(5);
     EXPECT_EQ(selfish.runs, 1);
+}
+
+TEST_F(DelayedCallTest, AFailingCallIsLoggedAndOthersRun) {
+    caller.CallLater("broken", 0.1f, [] { throw std::runtime_error("no target"); });
+    caller.CallLater("Tick", 0.1f);
+    engine.Frame();
+    EXPECT_THAT(caller.ticks, ElementsAre(1));
+    EXPECT_TRUE(log.Contains(platform::LogType::Exception, "delayed call \"broken\": no target"));
 }
 
 TEST_F(DelayedCallTest, UnknownMethodsAndBadIntervalsAreRefused) {

@@ -106,6 +106,19 @@ TEST_F(SceneTest, ARoutineCanAwaitASceneLoad) {
     EXPECT_EQ(boot.after, "TitleScene");
 }
 
+TEST_F(SceneTest, ALoadAskedWhileBuildingFollowsThatBuild) {
+    auto& scenes = engine.GetScenes();
+    scenes.Register("Logo", [&scenes](Scene& s) {
+        s.CreateObject("Logo");
+        scenes.Load("MainScene"); // the scene being built is finished first
+        EXPECT_NE(s.Find("Logo"), nullptr);
+    });
+    ASSERT_TRUE(scenes.Load("Logo"));
+    EXPECT_EQ(scenes.ActiveName(), "MainScene");
+    EXPECT_EQ(engine.FindObject("Logo"), nullptr);
+    EXPECT_NE(engine.FindObject("Lobby"), nullptr);
+}
+
 TEST_F(SceneTest, UnknownScenesAreRefused) {
     auto& scenes = engine.GetScenes();
     EXPECT_FALSE(scenes.Load("NoScene"));
