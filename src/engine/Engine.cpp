@@ -50,6 +50,8 @@ Engine::~Engine() {
         Abort(*record);
     routines_.clear();
     timers_.Clear();
+    while (!services_.empty())
+        services_.pop_back(); // newest first
     if (current_ == this) current_ = previous_;
 }
 

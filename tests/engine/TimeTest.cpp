@@ -106,6 +106,26 @@ TEST_F(TimeTest, ApplicationStateAndQuit) {
     EXPECT_TRUE(other.GetApplication().IsEditor());
 }
 
+TEST_F(TimeTest, ServicesLiveOncePerEngineAndGoAfterItsObjects) {
+    struct World {
+        explicit World(Engine& e) : engine(&e) {}
+        Engine* engine;
+        int bodies = 0;
+    };
+    struct Body : Component {
+        void OnCreate() override { ++GetEngine().Service<World>().bodies; }
+        void OnDestroy() override { --GetEngine().Service<World>().bodies; } // the world is still there
+    };
+    engine.CreateObject("a").AddComponent<Body>();
+    engine.CreateObject("b").AddComponent<Body>();
+    EXPECT_EQ(&engine.Service<World>(), &engine.Service<World>());
+    EXPECT_EQ(engine.Service<World>().engine, &engine);
+    EXPECT_EQ(engine.Service<World>().bodies, 2);
+    Engine other;
+    EXPECT_EQ(other.Service<World>().bodies, 0);
+    EXPECT_EQ(engine.Service<std::vector<int>>().size(), 0u) << "default-made when it takes no engine";
+}
+
 TEST_F(TimeTest, RunUntilStopsWhenTheConditionHolds) {
     EXPECT_TRUE(engine.RunUntil([&] { return engine.GetTime().FrameCount() == 4; }, 10));
     EXPECT_EQ(engine.GetTime().FrameCount(), 4);
