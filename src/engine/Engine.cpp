@@ -113,11 +113,11 @@ bool Engine::RunUntil(const std::function<bool()>& condition, int maxFrames) {
 }
 
 void Engine::Run() {
-    const auto step = std::chrono::duration<double>(time_.FrameStep());
     auto next = std::chrono::steady_clock::now();
     while (!application_.QuitRequested()) {
         Frame();
-        if (options_.realTime) {
+        if (options_.realTime) { // the step is read each frame: the frame rate may change
+            const auto step = std::chrono::duration<double>(time_.FrameStep());
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
             std::this_thread::sleep_until(next);
         }
