@@ -63,15 +63,23 @@ Engine& Engine::Current() {
 // --- frame loop -------------------------------------------------------------------------
 
 void Engine::Frame() {
+    RunFrame(time_.FrameStep());
+}
+
+void Engine::LongFrame(float seconds) {
+    RunFrame(seconds > 0 ? seconds : time_.FrameStep());
+}
+
+void Engine::RunFrame(float step) {
     assert(!inFrame_ && "Frame() called from inside a frame");
     inFrame_ = true;
-    double realElapsed = time_.FrameStep();
+    double realElapsed = step;
     if (options_.realTime) {
         const auto now = std::chrono::steady_clock::now();
         realElapsed = std::chrono::duration<double>(now - lastWall_).count();
         lastWall_ = now;
     }
-    time_.BeginFrame(realElapsed);
+    time_.BeginFrame(step, realElapsed);
     timers_.BeginFrame();
     input_.BeginFrame(time_.FrameCount());
 

@@ -71,6 +71,8 @@ public:
     void Frame();
     /// Runs `count` frames.
     void Frames(int count);
+    /// Runs one frame that lasts `seconds` instead of the frame step: a hitch.
+    void LongFrame(float seconds);
     /// Runs frames until at least `seconds` of unscaled time have passed.
     void AdvanceSeconds(double seconds);
     /// Runs frames until `condition` holds (checked after each frame) or `maxFrames`
@@ -188,6 +190,8 @@ private:
     friend struct WaitWhile;
     friend class Routine;
     friend class AsyncOperation;
+
+    void RunFrame(float step);
 
     // lifecycle steps (called by GameObject / Component)
     void Show(Component& c);

@@ -35,6 +35,16 @@ TEST_F(TimeTest, ClocksFollowTheStepAndTheScale) {
     EXPECT_FLOAT_EQ(time.FrameStep(), 1.0f / 30.0f);
 }
 
+TEST_F(TimeTest, ALongFrameLastsItsSecondsOnce) {
+    engine.GetTime().SetTimeScale(2);
+    engine.LongFrame(2.5f);
+    EXPECT_FLOAT_EQ(engine.GetTime().UnscaledDeltaTime(), 2.5f);
+    EXPECT_FLOAT_EQ(engine.GetTime().DeltaTime(), 5.0f);
+    EXPECT_NEAR(engine.GetTime().Realtime(), 2.5, 1e-6);
+    engine.Frame();
+    EXPECT_FLOAT_EQ(engine.GetTime().UnscaledDeltaTime(), 1.0f / 60.0f);
+}
+
 TEST_F(TimeTest, SuspensionRaisesPauseAndResumeAndMovesRealTimeOnly) {
     engine.CreateObject("A").AddComponent<Recorder>(&journal, "a");
     std::vector<bool> events;
