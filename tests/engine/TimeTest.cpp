@@ -102,7 +102,9 @@ TEST_F(TimeTest, ApplicationStateAndQuit) {
         }
     };
     engine.CreateObject("q").AddComponent<Quitter>();
+    engine.CreateObject("r").AddComponent<Recorder>(&journal, "r");
     engine.Run();
+    EXPECT_THAT(journal, ::testing::Contains("r.Quit")) << "components hear the quit";
     EXPECT_EQ(engine.GetTime().FrameCount(), 3);
     EXPECT_EQ(quits, 1);
     app.Quit();

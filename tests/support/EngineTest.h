@@ -47,6 +47,7 @@ private:
     void OnHide() override { Note("OnHide"); }
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { Note("Quit"); }
 
     Journal* journal_;
     std::string tag_;
