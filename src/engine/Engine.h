@@ -36,7 +36,7 @@ struct EngineOptions {
     /// Pace frames to the wall clock (Run) and read real time from it.
     bool realTime = false;
     std::filesystem::path resourceRoot = Resources::DefaultRoot();
-    ApplicationFacts facts;
+    ApplicationFacts facts = ApplicationFacts::FromSettings();
     /// Name of the scene that is active before any load.
     std::string firstScene = "Untitled";
 };
