@@ -1,6 +1,6 @@
 #pragma once
-// A GoogleTest fixture with a fresh engine per test and the process-wide holders
-// reset, plus a hook recorder for lifecycle assertions.
+// A GoogleTest fixture with a fresh engine per test and a fresh settings store,
+// a capture of the debug log, plus a hook recorder for lifecycle assertions.
 
 #include "engine/Engine.h"
 #include "platform/Log.h"
