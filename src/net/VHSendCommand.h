@@ -24,6 +24,12 @@ public:
     void SetProtocol(std::string_view strProtocol);
     void SetUrl(std::string strURL) { m_strSendUrl = std::move(strURL); }
     [[nodiscard]] const std::string& GetUrl() const { return m_strSendUrl; }
+    /// The request path ("VHItem/LockItem"), which names the request in log lines.
+    void SetPath(std::string_view path) { m_strPath = std::string(path); }
+    [[nodiscard]] const std::string& GetPath() const { return m_strPath; }
+    /// A player waits on this exchange: a failed reply ends in the error popup.
+    void SetWaited(bool waited) { m_bWaited = waited; }
+    [[nodiscard]] bool IsWaited() const { return m_bWaited; }
 
     /// Adds one body member. A key added twice is a programming error: the
     /// command is marked broken (`DuplicateKey`) and the sender refuses to post it.
@@ -57,6 +63,8 @@ private:
     void AddJson(std::string_view key, WireJson value);
 
     std::string m_strSendUrl;
+    std::string m_strPath;
+    bool m_bWaited = false;
     WireJson m_dicJsonCollection = WireJson::object();
     std::string m_duplicateKey;
     std::string m_wwwfrom;
