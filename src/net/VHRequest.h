@@ -5,6 +5,10 @@
 // reply id with the reply record, and where the reply goes (a callback slot of
 // the dispatcher, or a handler of its own). The sender builds commands from it
 // and the dispatcher derives its reply table from it; see docs/net.md.
+//
+// Each request area has one header holding its reply records, the struct of its
+// callback slots (the dispatcher derives from it), its request descriptions and
+// the struct of its sender methods (the request sender derives from it).
 
 #include "net/CallbackSlot.h"
 #include "net/VHBaseProtocol.h"
@@ -14,8 +18,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-class VHRecvManager;
 
 /// The common keys a request body starts with.
 enum class BodyLead {
@@ -38,18 +40,22 @@ VH_WIRE_EMPTY_RECORD(NoBody)
 struct NoReply {};
 VH_WIRE_EMPTY_RECORD(NoReply)
 
-template <class Body, class Reply>
+/// The slots holder of requests whose replies go to no slot.
+struct NoSlots {};
+
+template <class Body, class Reply, class Slots = NoSlots>
 struct VHRequest {
     using BodyType = Body;
     using ReplyType = Reply;
     using Envelope = WebEnvelope<Reply>;
+    using SlotsType = Slots;
 
     std::string_view path;
     int pid = 0; ///< the reply id; 0 for a request whose reply is never examined
     bool overlay = true;
     BodyLead lead = BodyLead::VersionSession;
     /// The slot the reply record goes to, when the reply has no handler of its own.
-    CallbackSlot<Reply> VHRecvManager::*slot = nullptr;
+    CallbackSlot<Reply> Slots::*slot = nullptr;
     /// A handler of its own (the account-load chain), replacing the slot call.
     void (*handler)(const Reply&) = nullptr;
     /// A player waits on this exchange even without the overlay (chain links):
@@ -67,8 +73,8 @@ struct RequestContext {
 
 /// Builds the command of one request: address, common keys, then the body's own
 /// fields in declared order.
-template <class Body, class Reply>
-[[nodiscard]] VHSendCommandPtr BuildCommand(const VHRequest<Body, Reply>& request, const Body& body,
+template <class Body, class Reply, class Slots>
+[[nodiscard]] VHSendCommandPtr BuildCommand(const VHRequest<Body, Reply, Slots>& request, const Body& body,
                                             const RequestContext& context) {
     auto command = std::make_shared<VHSendCommand>();
     command->SetUrl(context.baseUrl + std::string(request.path));
