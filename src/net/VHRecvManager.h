@@ -34,10 +34,10 @@ public:
 
     /// How one dispatch went.
     enum class Dispatch {
-        Handled,        ///< the handler ran (a slot may have been empty)
-        UnknownPid,     ///< no handler for the reply id: dropped
-        ReadFailed,     ///< the envelope or its record did not read
-        MissingRecord,  ///< RDATA was absent or null where the handler needs it
+        Handled,       ///< the handler ran (a slot may have been empty)
+        UnknownPid,    ///< no handler for the reply id: dropped
+        ReadFailed,    ///< the envelope or its record did not read
+        MissingRecord, ///< RDATA was absent or null where the handler needs it
     };
 
     /// Dispatches one verified reply by its id. `error` receives why a read failed.
@@ -84,7 +84,7 @@ private:
 
 template <class Body, class Reply, class Slots>
 void VHRecvManager::Register(const VHRequest<Body, Reply, Slots>& request) {
-    if (request.pid == 0) return;  // a reply that is never examined
+    if (request.pid == 0) return; // a reply that is never examined
     handlers_[request.pid] = [this, request](const WireJson& json) {
         auto envelope = wire::Read<WebEnvelope<Reply>>(json);
         if (!envelope.RDATA) return Dispatch::MissingRecord;

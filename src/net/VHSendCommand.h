@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-class VHSendCommand {
+class VHSendCommand : public std::enable_shared_from_this<VHSendCommand> {
 public:
     VHSendCommand() = default;
 
