@@ -74,7 +74,7 @@ public:
 private:
     template <class... Requests>
     void RegisterAll(const std::tuple<Requests...>& requests) {
-        std::apply([this](const auto&... r) { (Register(r), ...); }, requests);
+        std::apply([this](const auto&... r) { (this->Register(r), ...); }, requests);
     }
 
     using Handler = std::function<Dispatch(const WireJson&)>;
@@ -85,13 +85,14 @@ private:
 template <class Body, class Reply, class Slots>
 void VHRecvManager::Register(const VHRequest<Body, Reply, Slots>& request) {
     if (request.pid == 0) return; // a reply that is never examined
-    handlers_[request.pid] = [this, request](const WireJson& json) {
+    handlers_[request.pid] = [self = this, request](const WireJson& json) {
+        (void)self;  // unused by requests whose replies go to no slot
         auto envelope = wire::Read<WebEnvelope<Reply>>(json);
         if (!envelope.RDATA) return Dispatch::MissingRecord;
         if (request.handler) {
             request.handler(*envelope.RDATA);
         } else if constexpr (!std::is_same_v<Slots, NoSlots>) {
-            if (request.slot) (static_cast<Slots&>(*this).*request.slot).Invoke(*envelope.RDATA);
+            if (request.slot) (static_cast<Slots&>(*self).*request.slot).Invoke(*envelope.RDATA);
         }
         return Dispatch::Handled;
     };
