@@ -34,7 +34,8 @@ struct Vec3 {
 
 /// True when every coordinate differs by at most `epsilon`.
 [[nodiscard]] inline bool Near(Vec3 a, Vec3 b, float epsilon = 1e-4f) {
-    return std::fabs(a.x - b.x) <= epsilon && std::fabs(a.y - b.y) <= epsilon && std::fabs(a.z - b.z) <= epsilon;
+    return std::fabs(a.x - b.x) <= epsilon && std::fabs(a.y - b.y) <= epsilon &&
+           std::fabs(a.z - b.z) <= epsilon;
 }
 
 } // namespace engine
