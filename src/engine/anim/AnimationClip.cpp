@@ -76,7 +76,7 @@ float ClipTrack::Advance(float dt, const EventHandler& onEvent, const EndHandler
     while (to >= length - 1e-5f) {
         if (!FireEvents(from, length, inclusive, onEvent)) return -1;
         const AnimationClip& clip = *clip_;
-        if (!loop_) {
+        if (!loop_ || stopAtPassEnd_) {
             time_ = length;
             playing_ = false;
             const float left = speed_ > 0 ? std::max(0.0f, to - length) / speed_ : 0.0f;

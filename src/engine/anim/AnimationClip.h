@@ -81,6 +81,8 @@ public:
     [[nodiscard]] float Time() const { return time_; }
     [[nodiscard]] float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
+    /// A looping clip then ends at the end of its current pass, like one that does not loop.
+    void SetStopAtPassEnd(bool stop) { stopAtPassEnd_ = stop; }
 
 private:
     /// False once a handler restarted or cleared the track.
@@ -92,6 +94,7 @@ private:
     bool loop_ = false;
     bool playing_ = false;
     bool fresh_ = false;
+    bool stopAtPassEnd_ = false;
     unsigned generation_ = 0; ///< changes on every start, rewind and clear
 };
 

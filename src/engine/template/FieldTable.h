@@ -178,6 +178,13 @@ struct FieldCodec<std::string> {
     static Json Write(const std::string& value, const FieldWriter&) { return value; }
 };
 
+/// Raw JSON values (arguments of bound methods) pass through unchanged.
+template <>
+struct FieldCodec<Json> {
+    static void Read(const Json& json, Json& value, FieldReader&) { value = json; }
+    static Json Write(const Json& value, const FieldWriter&) { return value; }
+};
+
 /// Enumerations are written as their numbers.
 template <class E>
 requires std::is_enum_v<E>

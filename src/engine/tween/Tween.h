@@ -66,6 +66,11 @@ public:
         unscaled_ = unscaled;
         return *this;
     }
+    /// What the tween animates, for kills by target (the object of a transform tween).
+    Tween& SetTarget(const void* target) {
+        target_ = target;
+        return *this;
+    }
     Tween& OnComplete(Callback callback) {
         onComplete_ = std::move(callback);
         return *this;
@@ -81,6 +86,7 @@ public:
     [[nodiscard]] float Delay() const { return delay_; }
     [[nodiscard]] int Loops() const { return loops_; }
     [[nodiscard]] const TweenId& Id() const { return id_; }
+    [[nodiscard]] const void* Target() const { return target_; }
     [[nodiscard]] bool IsUnscaled() const { return unscaled_; }
     /// Length of one loop, without delay.
     [[nodiscard]] virtual float LoopDuration() const = 0;
@@ -130,6 +136,7 @@ private:
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     TweenId id_;
+    const void* target_ = nullptr;
     bool unscaled_ = false;
     Callback onComplete_;
     std::function<bool()> link_;

@@ -36,18 +36,14 @@ void TweenRunner::Update(float scaledDt, float unscaledDt) {
     std::erase_if(tweens_, [&](const TweenPtr& t) { return !alive(t); });
 }
 
-bool TweenRunner::IsTweening(const TweenId& id) const {
-    const auto match = [&](const TweenPtr& t) { return t->Id() == id && t->IsPlaying() && !t->IsNested(); };
-    return std::any_of(tweens_.begin(), tweens_.end(), match) ||
-           std::any_of(added_.begin(), added_.end(), match);
-}
-
-int TweenRunner::Kill(const TweenId& id, bool complete) {
+template <class Match>
+int TweenRunner::KillWhere(Match match, bool complete) {
     int killed = 0;
     const auto kill = [&](std::vector<TweenPtr>& list) {
+        // Index loop on a list that completion callbacks may grow.
         for (std::size_t i = 0; i < list.size(); ++i) {
             TweenPtr tween = list[i];
-            if (tween->Id() == id && tween->IsActive() && !tween->IsNested()) {
+            if (match(*tween) && tween->IsActive() && !tween->IsNested()) {
                 tween->Kill(complete);
                 ++killed;
             }
@@ -56,6 +52,29 @@ int TweenRunner::Kill(const TweenId& id, bool complete) {
     kill(tweens_);
     kill(added_);
     return killed;
+}
+
+template <class Match>
+bool TweenRunner::AnyPlaying(Match match) const {
+    const auto playing = [&](const TweenPtr& t) { return match(*t) && t->IsPlaying() && !t->IsNested(); };
+    return std::any_of(tweens_.begin(), tweens_.end(), playing) ||
+           std::any_of(added_.begin(), added_.end(), playing);
+}
+
+bool TweenRunner::IsTweening(const TweenId& id) const {
+    return AnyPlaying([&](const Tween& t) { return t.Id() == id; });
+}
+
+bool TweenRunner::IsTweeningTarget(const void* target) const {
+    return AnyPlaying([&](const Tween& t) { return t.Target() == target; });
+}
+
+int TweenRunner::Kill(const TweenId& id, bool complete) {
+    return KillWhere([&](const Tween& t) { return t.Id() == id; }, complete);
+}
+
+int TweenRunner::KillTarget(const void* target, bool complete) {
+    return KillWhere([&](const Tween& t) { return t.Target() == target; }, complete);
 }
 
 void TweenRunner::KillAll(bool complete) {

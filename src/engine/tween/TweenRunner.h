@@ -37,11 +37,19 @@ public:
     [[nodiscard]] bool IsTweening(const TweenId& id) const;
     /// Kills every top-level tween with that id; returns how many.
     int Kill(const TweenId& id, bool complete = false);
+    /// Kills every top-level tween of that target; returns how many.
+    int KillTarget(const void* target, bool complete = false);
+    [[nodiscard]] bool IsTweeningTarget(const void* target) const;
     void KillAll(bool complete = false);
     /// Top-level tweens alive (playing or paused).
     [[nodiscard]] std::size_t Count() const;
 
 private:
+    template <class Match>
+    int KillWhere(Match match, bool complete);
+    template <class Match>
+    [[nodiscard]] bool AnyPlaying(Match match) const;
+
     std::vector<TweenPtr> tweens_;
     std::vector<TweenPtr> added_;
 };
