@@ -1,5 +1,6 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 
@@ -7,6 +8,20 @@
 #include <cmath>
 
 namespace engine {
+
+namespace {
+/// Holds an engine's world on a kept object of its own.
+class PhysicsHost final : public Component {
+public:
+    PhysicsHost() = default;
+    PhysicsHost(const PhysicsHost&) = delete; // deleted on purpose: one world per engine
+    Physics2D world;
+};
+} // namespace
+
+Physics2D& Physics2D::Of(Engine& engine) {
+    return engine.Persistent<PhysicsHost>().world;
+}
 
 GameObject* RaycastHit2D::Object() const {
     return collider ? &collider->Owner() : nullptr;

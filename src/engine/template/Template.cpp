@@ -32,15 +32,21 @@ Vec3 ReadVec3(const Json& json) {
     return v;
 }
 
+/// A node's place: its parent's place and its name ("template \"P\" at Root/Child").
+std::string Join(const std::string& where, const std::string& name) {
+    return !where.empty() && where.back() == ' ' ? where + name : where + "/" + name;
+}
+
 } // namespace
 
 TemplateNode NodeFromJson(const Json& json, const std::string& where) {
     if (!json.is_object()) throw TemplateError(where + ": expected an object");
     TemplateNode node;
+    const auto name = json.find("name");
+    if (name == json.end() || !name->is_string())
+        throw TemplateError(where + ": a node needs a \"name\" text");
+    node.name = name->get<std::string>();
     try {
-        const auto name = json.find("name");
-        if (name == json.end() || !name->is_string()) throw TemplateError("a node needs a \"name\" text");
-        node.name = name->get<std::string>();
         if (auto it = json.find("active"); it != json.end()) {
             if (!it->is_boolean()) throw TemplateError("\"active\" must be true or false");
             node.active = it->get<bool>();
@@ -69,17 +75,12 @@ TemplateNode NodeFromJson(const Json& json, const std::string& where) {
             }
         }
     } catch (const TemplateError& e) {
-        throw TemplateError(where + ": " + e.what());
+        throw TemplateError(Join(where, node.name) + ": " + e.what());
     }
     if (auto it = json.find("children"); it != json.end()) {
-        if (!it->is_array()) throw TemplateError(where + ": \"children\" must be an array");
-        for (const Json& child : *it) {
-            const std::string childName =
-                child.is_object() && child.contains("name") && child["name"].is_string()
-                    ? child["name"].get<std::string>()
-                    : "?";
-            node.children.push_back(NodeFromJson(child, where + "/" + childName));
-        }
+        if (!it->is_array()) throw TemplateError(Join(where, node.name) + ": \"children\" must be an array");
+        for (const Json& child : *it)
+            node.children.push_back(NodeFromJson(child, Join(where, node.name)));
     }
     return node;
 }
@@ -115,7 +116,7 @@ Json NodeToJson(const TemplateNode& node) {
 }
 
 Template Template::FromJson(std::string path, const Json& json) {
-    TemplateNode root = NodeFromJson(json, "template \"" + path + "\"");
+    TemplateNode root = NodeFromJson(json, "template \"" + path + "\" at ");
     return Template(std::move(path), std::move(root));
 }
 

@@ -138,7 +138,8 @@ void TemplateLibrary::EnsureHidden() {
 GameObject& TemplateLibrary::Build(const Template& data, GameObject& parent) {
     RegisterEngineTemplateTypes();
     DeferredReferences refs;
-    GameObject& root = BuildNode(data.Root(), parent, refs, "template \"" + data.Path() + "\"");
+    GameObject& root =
+        BuildNode(data.Root(), parent, refs, "template \"" + data.Path() + "\" at " + data.Root().name);
     refs.Bind(root);
     return root;
 }
