@@ -36,6 +36,8 @@ private:
     void OnShow() override;
     void OnHide() override;
 
+    [[nodiscard]] Box2 RotatedWorldBox() const;
+
     friend class Physics2D;
     Physics2D* world_ = nullptr;
 };
