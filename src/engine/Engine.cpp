@@ -50,6 +50,8 @@ Engine::~Engine() {
         Abort(*record);
     routines_.clear();
     timers_.Clear();
+    while (!services_.empty())
+        services_.pop_back(); // newest first
     if (current_ == this) current_ = previous_;
 }
 
@@ -61,15 +63,23 @@ Engine& Engine::Current() {
 // --- frame loop -------------------------------------------------------------------------
 
 void Engine::Frame() {
+    RunFrame(time_.FrameStep());
+}
+
+void Engine::LongFrame(float seconds) {
+    RunFrame(seconds > 0 ? seconds : time_.FrameStep());
+}
+
+void Engine::RunFrame(float step) {
     assert(!inFrame_ && "Frame() called from inside a frame");
     inFrame_ = true;
-    double realElapsed = time_.FrameStep();
+    double realElapsed = step;
     if (options_.realTime) {
         const auto now = std::chrono::steady_clock::now();
         realElapsed = std::chrono::duration<double>(now - lastWall_).count();
         lastWall_ = now;
     }
-    time_.BeginFrame(realElapsed);
+    time_.BeginFrame(step, realElapsed);
     timers_.BeginFrame();
     input_.BeginFrame(time_.FrameCount());
 
@@ -111,11 +121,11 @@ bool Engine::RunUntil(const std::function<bool()>& condition, int maxFrames) {
 }
 
 void Engine::Run() {
-    const auto step = std::chrono::duration<double>(time_.FrameStep());
     auto next = std::chrono::steady_clock::now();
     while (!application_.QuitRequested()) {
         Frame();
-        if (options_.realTime) {
+        if (options_.realTime) { // the step is read each frame: the frame rate may change
+            const auto step = std::chrono::duration<double>(time_.FrameStep());
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
             std::this_thread::sleep_until(next);
         }
@@ -253,8 +263,12 @@ void Engine::RunList(const std::vector<Component*>& list, const char* hook) {
     }
 }
 
-void Engine::RunUpdates() { RunList<&Component::OnUpdate>(updaters_, "OnUpdate"); }
-void Engine::RunLateUpdates() { RunList<&Component::OnLateUpdate>(lateUpdaters_, "OnLateUpdate"); }
+void Engine::RunUpdates() {
+    RunList<&Component::OnUpdate>(updaters_, "OnUpdate");
+}
+void Engine::RunLateUpdates() {
+    RunList<&Component::OnLateUpdate>(lateUpdaters_, "OnLateUpdate");
+}
 
 // --- destruction --------------------------------------------------------------------------
 

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -70,6 +71,8 @@ public:
     void Frame();
     /// Runs `count` frames.
     void Frames(int count);
+    /// Runs one frame that lasts `seconds` instead of the frame step: a hitch.
+    void LongFrame(float seconds);
     /// Runs frames until at least `seconds` of unscaled time have passed.
     void AdvanceSeconds(double seconds);
     /// Runs frames until `condition` holds (checked after each frame) or `maxFrames`
@@ -141,6 +144,25 @@ public:
         return *found;
     }
 
+    /// The engine's one T, made on first use (from the engine when T takes an
+    /// Engine&, else by default) and destroyed with the engine, after its objects,
+    /// in the reverse order of creation: per-engine state of a subsystem (a physics
+    /// world, a tween runner) without a scene object.
+    template <class T>
+    T& Service() {
+        for (const auto& [type, service] : services_)
+            if (type == std::type_index(typeid(T))) return *static_cast<T*>(service.get());
+        std::shared_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, Engine&>) {
+            made = std::make_shared<T>(*this);
+        } else {
+            made = std::make_shared<T>();
+        }
+        T& ref = *made;
+        services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return ref;
+    }
+
     // --- delayed calls and routines not tied to a component -------------------------------
 
     TimerHandle CallLater(float delay, std::function<void()> fn, std::string_view name = {});
@@ -168,6 +190,8 @@ private:
     friend struct WaitWhile;
     friend class Routine;
     friend class AsyncOperation;
+
+    void RunFrame(float step);
 
     // lifecycle steps (called by GameObject / Component)
     void Show(Component& c);
@@ -226,6 +250,7 @@ private:
     std::vector<std::shared_ptr<detail::RoutineRecord>> routines_;
     std::uint64_t phase_ = 0;
     std::unordered_map<std::type_index, Handle<Component>> persistent_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     Signal<> hooks_[4];
 
     bool inFrame_ = false;

@@ -74,7 +74,12 @@ public:
     Handle(const Handle& other) : slot_(other.slot_), generation_(other.generation_) {
         if (detail::CopyRemap::active && generation_ != 0) detail::CopyRemap::active->Map(slot_, generation_);
     }
-    Handle& operator=(const Handle& other) = default;
+    Handle& operator=(const Handle& other) {
+        slot_ = other.slot_;
+        generation_ = other.generation_;
+        if (detail::CopyRemap::active && generation_ != 0) detail::CopyRemap::active->Map(slot_, generation_);
+        return *this;
+    }
 
     /// The object, or null when it is gone (or the handle is empty).
     [[nodiscard]] T* Get() const noexcept {

@@ -35,6 +35,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& root) {
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.starts_with('/')) nameOrPath.remove_prefix(1); // "/Root/Child": from a root, as without it
     if (const auto slash = nameOrPath.find('/'); slash != std::string_view::npos) {
         const auto rootName = nameOrPath.substr(0, slash);
         for (const auto& root : roots_)
@@ -76,12 +77,12 @@ bool SceneManager::Load(std::string_view name) {
         return false;
     }
     if (pending_) pending_->operation.Finish(true); // superseded
-    if (!engine_.InFrame()) {
-        pending_.reset();
-        Swap(std::string(name));
-        return true;
-    }
     pending_ = std::make_unique<Pending>(Pending{std::string(name), {}, false, 0});
+    if (engine_.InFrame() || swapping_) return true; // at the end of the frame, or after this swap
+    while (pending_ && !pending_->async) {           // a builder may ask for another load
+        const auto next = std::move(pending_);
+        Swap(next->name);
+    }
     return true;
 }
 
@@ -113,6 +114,7 @@ void SceneManager::SwapIfReady() {
 }
 
 void SceneManager::Swap(const std::string& name) {
+    swapping_ = true;
     // The old scene goes first (hooks may still reach it as the active one)...
     while (!active_->roots_.empty())
         engine_.DestroyNow(*active_->roots_.front());
@@ -120,6 +122,7 @@ void SceneManager::Swap(const std::string& name) {
     active_ = std::make_unique<Scene>(engine_, name);
     const auto it = builders_.find(name);
     if (it != builders_.end() && it->second) it->second(*active_);
+    swapping_ = false;
     onLoaded.Emit(*active_);
 }
 

@@ -96,6 +96,7 @@ private:
     std::unique_ptr<Scene> kept_;
     std::unique_ptr<Pending> pending_;
     int loadFrames_ = 2;
+    bool swapping_ = false;
 };
 
 } // namespace engine

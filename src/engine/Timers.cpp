@@ -48,14 +48,14 @@ void Timers::Push(std::uint32_t slot) {
     std::push_heap(heap_.begin(), heap_.end(), Later);
 }
 
-void Timers::Kill(std::uint32_t slot) {
+void Timers::Kill(std::uint32_t slot, bool release) {
     Entry& e = entries_[slot];
     e.live = false;
     if (++e.generation == 0) e.generation = 1;
     if (e.owner) std::erase(e.owner->timers_, slot);
     e.owner = nullptr;
     e.fn = nullptr;
-    free_.push_back(slot);
+    if (release) free_.push_back(slot);
     --live_;
 }
 
@@ -108,13 +108,18 @@ void Timers::Run(double now) {
         if (repeat) {
             e.due += e.interval;
         } else {
-            Kill(top.slot); // not pending any more while it runs
+            Kill(top.slot, false); // not pending any more while it runs; the slot is reused after
         }
         try {
             fn();
         } catch (const std::exception& ex) {
-            platform::Log::Write(platform::LogType::Exception, std::string("delayed call: ") + ex.what());
+            platform::Log::Write(platform::LogType::Exception,
+                                 "delayed call \"" + entries_[top.slot].name + "\": " + ex.what());
+        } catch (...) {
+            platform::Log::Write(platform::LogType::Exception,
+                                 "delayed call \"" + entries_[top.slot].name + "\" failed");
         }
+        if (!repeat) free_.push_back(top.slot);
         if (repeat) {
             Entry& again = entries_[top.slot]; // the call may have grown the table
             if (again.live && again.generation == generation) {

@@ -56,7 +56,7 @@ private:
         return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
     }
     void Push(std::uint32_t slot);
-    void Kill(std::uint32_t slot);
+    void Kill(std::uint32_t slot, bool release = true);
     [[nodiscard]] static std::uint64_t Hash(std::string_view name);
 
     std::vector<Entry> entries_{Entry{}}; // slot 0 unused

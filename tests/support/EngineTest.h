@@ -11,6 +11,9 @@
 
 namespace testing_support {
 
+/// Shared list of "<name>.<Hook>" entries that Recorder components append to.
+using Journal = std::vector<std::string>;
+
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();
@@ -20,11 +23,9 @@ protected:
     void Advance(double seconds) { engine.AdvanceSeconds(seconds); }
 
     platform::LogCapture log;
+    Journal journal; ///< outlives the engine, whose teardown still writes to it
     engine::Engine engine;
 };
-
-/// Shared list of "<name>.<Hook>" entries that Recorder components append to.
-using Journal = std::vector<std::string>;
 
 /// A component that writes each hook it receives to a journal.
 class Recorder : public engine::Component {
