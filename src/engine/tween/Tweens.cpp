@@ -9,22 +9,16 @@
 namespace engine {
 namespace {
 
-/// Drives an engine's runner from its frame loop; lives on a kept object of its own.
-class TweenHost final : public Component {
+/// An engine's runner, advanced by its frame loop after every update.
+class TweenService {
 public:
+    explicit TweenService(Engine& engine)
+        : hook_(engine.AddFrameHook(FramePhase::AfterUpdate, [this, &engine] {
+              runner.Update(engine.GetTime().DeltaTime(), engine.GetTime().UnscaledDeltaTime());
+          })) {}
     TweenRunner runner;
 
 private:
-    void OnCreate() override {
-        Engine& engine = GetEngine();
-        hook_ = engine.AddFrameHook(FramePhase::AfterUpdate, [this, &engine] {
-            runner.Update(engine.GetTime().DeltaTime(), engine.GetTime().UnscaledDeltaTime());
-        });
-    }
-    void OnDestroy() override {
-        hook_.Reset();
-        runner.KillAll();
-    }
     Connection hook_;
 };
 
@@ -171,7 +165,7 @@ using F1 = ValueTween<float>;
 } // namespace
 
 TweenRunner& Tweens::Of(Engine& engine) {
-    return engine.Persistent<TweenHost>().runner;
+    return engine.Service<TweenService>().runner;
 }
 
 TweenRunner& Tweens::Current() {
