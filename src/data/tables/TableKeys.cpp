@@ -1,5 +1,6 @@
 #include "data/tables/TableKeys.h"
 
+#include "data/DebugLog.h"
 #include "devtools/PLogger.h"
 
 namespace table {
@@ -19,9 +20,11 @@ data::Duplicate KeepFirstAndLog(DuplicateLog log, std::string_view prefix, std::
     std::string line(prefix);
     line += key;
     switch (log) {
-    case DuplicateLog::Error: /* TODO wire error log */
+    case DuplicateLog::Error:
+        data::LogError(line);
         break;
     case DuplicateLog::Engine:
+        data::LogInfo(line);
         break;
     case DuplicateLog::Debug:
         PLogger::Log(line);

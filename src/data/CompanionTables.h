@@ -1,0 +1,3 @@
+#pragma once
+// The Companion family lives in data/tables/.
+#include "data/tables/FriendTables.h"

@@ -1,0 +1,3 @@
+#pragma once
+// The Equip family lives in data/tables/.
+#include "data/tables/EquipTables.h"

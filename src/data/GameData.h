@@ -1,0 +1,318 @@
+#pragma once
+// The static-data holder: the 75 table containers, the configuration read at boot,
+// the flags of the play in progress, lobby marks and unlock notices, the working
+// containers the stat rules and skill appliers fill, and the lookups and services
+// built on them. One instance per process (`GameData::GetInstance`, `GX::gd`).
+
+#include "data/Catalogue.h"
+#include "data/GameType.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class EquipData;
+class FriendData;
+class AvatarData;
+class CTimeStatData;
+class CSkillGameSpeedData;
+class UIDungeonResult;
+struct T_WEB_SERVER_DUNGEON_LIMIT;
+struct T_WEB_USER_FRIEND_ADVENTURE;
+
+class GameData {
+public:
+    /// A conversion loader: fills one table's container from its JSON rows.
+    using DBdelegate = std::function<void(const nlohmann::json&)>;
+
+    GameData();
+    ~GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    /// The one instance, created on first use.
+    static GameData& GetInstance();
+    /// Replaces the instance with a fresh one (tests only; the game never does this).
+    static void ResetInstance();
+
+    // ---- the tables, in catalogue order --------------------------------------------
+#define VH_TABLE_FIELD(name, field, loader) data::ContainerOf<table::name> field;
+    VH_TABLES(VH_TABLE_FIELD)
+#undef VH_TABLE_FIELD
+
+    // ---- configuration (SetSystemSettingInfo) ----------------------------------------
+    GameType::PlatformType platformType = GameType::PlatformType::GOOGLE;
+    bool isLive = true;
+    std::optional<std::string> strClientVersion;
+    bool isPatch = false;
+
+    // ---- load state ------------------------------------------------------------------
+    bool isLoaded = false;
+    /// Why the last `LoadDB` stopped (empty after a complete load).
+    std::string lastLoadError;
+
+    // ---- flags of the current play ---------------------------------------------------
+    GameType::E_SceneType curScene = GameType::E_SceneType::INTRO;
+    bool isDefeat = false;
+    GameType::E_StageMode stageMode = GameType::E_StageMode::NORMAL;
+    bool isTutor = false;
+    std::int32_t startDungeonIndex = 0;
+    bool isFixedLevel = false;
+    bool isResultMode = false;
+    bool isChallengeTowerResultMode = false;
+    std::optional<std::string> ChallengeTower_Key;
+    float playDungeonSecTime = 0.0f;
+    std::int32_t dungeonType = 0;
+    std::optional<std::string> extra_dungeon_key;
+    std::shared_ptr<T_WEB_SERVER_DUNGEON_LIMIT> dungeonRule;
+    bool isPreLoader = false;
+    std::int32_t dungeonEnteringCount = 0;
+    const ExtraDungeonDB* dungeonEnteringDB = nullptr;
+    bool isDungeonRegRank = false;
+    std::shared_ptr<UIDungeonResult> ui_dungeonResult;
+    std::vector<std::vector<std::string>> list_dungeonResult;
+
+    // ---- lobby marks and unlock notices ----------------------------------------------
+    bool isGuestSuggestionShow = true;
+    std::vector<std::shared_ptr<EquipData>> newEquipItemList;
+    std::vector<std::shared_ptr<FriendData>> newFriendItemList;
+    std::vector<std::shared_ptr<AvatarData>> newAvatarItemList;
+    std::vector<const RelicDB*> newEdgeorPortraitList;
+    bool bNewNotiCollection = false;
+    std::vector<std::string> relicNewList;
+    std::vector<std::string> relicObtainedList;
+    std::vector<std::string> skillObtainedList;
+    std::vector<std::string> dungeonOpenedList;
+    std::vector<std::string> vipRankRaisedList;
+    std::array<std::int32_t, 3> saveTweenInOutSlot{};
+    std::shared_ptr<T_WEB_USER_FRIEND_ADVENTURE> AdvatureData;
+
+    // ---- options and small settings --------------------------------------------------
+    bool isShotQuake = true;
+    bool _isSkillAuto = false;
+    std::int32_t addColorValue = -1;
+    GameType::E_MonthState eMonthState = GameType::E_MonthState::CHECK_IN_STORE;
+    std::int32_t tutorFlags = 0;
+    std::string sb;
+    std::array<std::string, 8> gradeList{"일반", "레어", "전설", "고대", "신성", "초신성", "지옥", "불멸"};
+    bool bReceivedAllInfo = false;
+
+    // ---- working containers of the stat rules and skill appliers ---------------------
+    std::vector<float> array_stat_option = std::vector<float>(1016, 0.0f);
+    std::vector<std::shared_ptr<CTimeStatData>> use_potion_effectList;
+    std::vector<std::shared_ptr<CTimeStatData>> use_guard_effectList;
+    std::vector<std::shared_ptr<CTimeStatData>> use_skill_effectList;
+    std::vector<std::shared_ptr<CTimeStatData>> use_kill_mon_effectList;
+    std::vector<std::shared_ptr<CTimeStatData>> summon_skill_effectList;
+    std::vector<std::shared_ptr<CTimeStatData>> use_dash_hit_effectList;
+    data::OrderedMap<std::string, std::int32_t> goods_skill_effectList;
+    std::shared_ptr<CSkillGameSpeedData> gameSpeedSkillData;
+    data::OrderedMap<std::string, float> dicVehiclceHeroStatData;
+    data::OrderedMap<std::string, float> dicVehiclceAllStatData;
+    data::OrderedMap<std::string, std::int32_t> dicFriendHeroStatData;
+    data::OrderedMap<std::string, std::int32_t> dicFriendAllStatData;
+    std::vector<std::string> friendEvolutionList;
+    std::vector<std::string> listSkillEffectId_equip_set;
+    std::optional<std::string> fifthSkillName;
+    std::optional<std::string> vehicleGameSpeedSkillName;
+    std::optional<std::string> vehicleJumpSkillName;
+    /// The jewel key grid, 4 rows by 10 columns; an empty optional is an unset cell.
+    std::array<std::array<std::optional<std::string>, 10>, 4> initJewelKeys{};
+    data::OrderedMap<std::string, std::int32_t> dicExtraDungeonMaxLevel;
+
+    // ---- properties and predicates ---------------------------------------------------
+    [[nodiscard]] std::int32_t AddColorValue() const {
+        return addColorValue;
+    }
+    [[nodiscard]] bool IsStage() const {
+        return stageMode == GameType::E_StageMode::NORMAL;
+    }
+    [[nodiscard]] bool IsExtraDungeon_prefab() const {
+        return stageMode == GameType::E_StageMode::EXTRA_DUNGEON_PREFAB;
+    }
+    [[nodiscard]] bool IsChallengeTower() const {
+        return stageMode == GameType::E_StageMode::CHALLENGE_TOWER;
+    }
+    /// True when that very companion object is marked new (identity, not equal ids).
+    [[nodiscard]] bool IsNewFriend(const std::shared_ptr<FriendData>& item) const;
+    [[nodiscard]] bool IsNewFriend(const FriendData* item) const;
+    /// A jump or drop tween's duration: as given, or 1 when zero or negative.
+    [[nodiscard]] static float GetDurationJumpTween(float duration) {
+        return duration <= 0.0f ? 1.0f : duration;
+    }
+
+    // ---- loading (table catalogue) ---------------------------------------------------
+    /// Loads every table once; true once everything is loaded. A failure stops at
+    /// the failing table, logs it, leaves `isLoaded` false and returns false, so a
+    /// later call starts over.
+    bool LoadDB();
+    /// The 75 tables in catalogue order. Throws data::TableFormatError naming the table.
+    void LoadDB_from_file();
+    /// One table from its source (built-in resources, or the patch files when `isPatch`).
+    template <class T>
+    void LoadFromByteFile(std::string_view fileName, data::ContainerOf<T>& container);
+
+    /// Where the built-in table files come from: given "Data/<name>.bytes", the
+    /// file's bytes, or nothing when there is no such resource.
+    using ResourceReader = std::function<std::optional<data::Bytes>(const std::string& path)>;
+    ResourceReader builtinResources;
+    /// The table-file cipher; the deployment settings' by default.
+    std::shared_ptr<const data::TableCipher> tableCipher;
+
+    // ---- conversion (the table tool) -------------------------------------------------
+    /// Folder of the JSON sources ("<project>/Data/Json" by default).
+    std::string jsonFolder;
+    /// Folder the table files are written to ("<project>/Assets/Resources/Data" by default).
+    std::string outputFolder;
+    /// Converts every table (or only `only`, when given); stops at the first failing
+    /// table with data::TableError; tables converted before keep their new files.
+    void SaveDB_to_file(std::string_view only = {});
+    /// Converts one table: source rows, loader, then the file (the old file is
+    /// replaced only after the loader succeeded).
+    template <class T>
+    void SaveToByteFile(std::string_view fileName, const DBdelegate& loader,
+                        const data::ContainerOf<T>& container);
+    /// The rows of a JSON source ("<name>.json").
+    [[nodiscard]] nlohmann::json GetJsonData(std::string_view sourceFileName) const;
+    /// The text of a source file, its lines joined with "\n".
+    [[nodiscard]] std::string ReadFile(std::string_view sourceFileName) const;
+
+#define VH_TABLE_LOADER(name, field, loader) void loader(const nlohmann::json& rows);
+    VH_TABLES(VH_TABLE_LOADER)
+#undef VH_TABLE_LOADER
+
+    // ---- equipment, option, jewel and costume tables (data/tables/*Lookups.cpp) ----
+    /// The row of an item kind; null for a null id, and null with an error line for an absent one.
+    [[nodiscard]] const EquipDB* GetEquipDB(std::optional<std::string_view> equip_id) const;
+    /// The basic-look weapon row of a weapon's `weapon_type` ("W_BASE" for other families).
+    [[nodiscard]] const EquipDB* GetBasicWeaponDB(const EquipDB& equip) const;
+    /// True when the kind's grade index is at least 2 and `option_base_max` is below the init value.
+    [[nodiscard]] bool IsTrans_equip(std::string_view equip_id, std::int32_t initValue) const;
+    /// `E_GRADE` of a 1-based table grade: grade - 1 for grades 2 to 8, else NORMAL.
+    [[nodiscard]] static GameType::E_GRADE GetGrade(std::int32_t grade);
+    [[nodiscard]] const EquipSetDB* GetEquipSetDB(std::optional<std::string_view> setId) const;
+    [[nodiscard]] const NewEquipEnhanceDB* GetNewEquipEnhanceDB(std::int32_t level, std::int32_t grade) const;
+    [[nodiscard]] const NewEquipEnhanceDB* GetNewEquipEnhanceDB_current(const EquipData& item) const;
+    [[nodiscard]] const NewEquipEnhanceDB* GetNewEquipEnhanceDB_next(const EquipData& item) const;
+    [[nodiscard]] const EquipReforgeCostDB* GetEquipReforgeCostDB(std::int32_t grade, std::int32_t count) const;
+    /// The lock-slot key: the type followed by the index ("Equip3").
+    [[nodiscard]] static std::string GetKeyLockSlotDB(std::string_view lockType, std::int32_t index);
+    [[nodiscard]] const LockSlotDB* GetLockSlotDB(std::string_view lockType, std::int32_t index) const;
+    [[nodiscard]] const OptionDB* GetOptionDB(std::int32_t optionTableIndex) const;
+    [[nodiscard]] const OptionDescDB* GetOptionDescDB(std::int32_t optionType) const;
+    [[nodiscard]] const AvatarDB* GetAvatarDB(std::optional<std::string_view> avatar_id) const;
+    [[nodiscard]] static bool IsAvatarShopPackage(const AvatarShopDB* row);
+    [[nodiscard]] const BackgroundColorDB* GetBackgroundColorDB(std::string_view chapter) const;
+
+    // ---- jewels and sockets --------------------------------------------------------
+    [[nodiscard]] bool IsJewel(std::optional<std::string_view> key) const;
+    [[nodiscard]] const JewelDB* GetJewelDB(std::string_view key) const;
+    [[nodiscard]] const JewelMakeDB* GetJewelMakeDB(std::string_view key) const;
+    /// The jewel's sprite: its `JewelID`, or the key itself when the table has no such row.
+    [[nodiscard]] std::string GetJewelIconId(std::string_view key) const;
+    /// Family of the first jewel that gives an option in an equipment type (0 to 8); -1 when none.
+    [[nodiscard]] std::int32_t GetEquipJewelType(std::int32_t equipType) const;
+    /// Fills `initJewelKeys` from the jewel table.
+    void InitJewelKeys();
+    [[nodiscard]] static GameType::E_JewelStatus GetJewelStatus(const EquipData& item, std::int32_t socket);
+    [[nodiscard]] static std::string GetJewelKey(const EquipData& item, std::int32_t socket);
+    [[nodiscard]] static bool IsJewelEquipped(const EquipData& item);
+    [[nodiscard]] static bool IsJewelhole(const EquipData& item);
+    static void SetEquipJewelValue(EquipData& item, std::int32_t count);
+    static void AddJewelHall(EquipData& item, std::int32_t socket);
+    static void AddJewelToEquipment(EquipData& item, std::string_view jewelKey, std::int32_t socket);
+
+    // ---- goods strings and money (data/tables/GoodsLookups.cpp) ----------------------
+    [[nodiscard]] static bool IsSingleItemEquip(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemAvatar(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemFriend(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemBox(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemVIP(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemMonth(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemVehicle(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemJewel(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemAlchemy(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemEquipRand(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemBpRand(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemJewelRand(std::string_view text);
+    [[nodiscard]] static bool IsType_equip(std::string_view text);
+    [[nodiscard]] static bool IsType_friend(std::string_view text);
+    [[nodiscard]] static bool IsType_avatar(std::string_view text);
+    [[nodiscard]] static bool IsType_box(std::string_view text);
+    [[nodiscard]] bool IsType_jewel(std::string_view text) const;
+    [[nodiscard]] static bool IsMultiItems(std::string_view text);
+    [[nodiscard]] static bool IsOneOfPiece(std::string_view text);
+    [[nodiscard]] static bool IsEquip(std::string_view text);
+    [[nodiscard]] static bool IsAvatar(std::string_view text);
+    [[nodiscard]] static bool IsFriend(std::string_view text);
+    /// The second ":" piece of a text; nothing when the text has no ":".
+    [[nodiscard]] static std::optional<std::string> GetType_index(std::string_view text);
+    /// The `name` of a code's row, the key taken as given; null without a row.
+    [[nodiscard]] const std::string* GetConvertName_name(std::string_view key) const;
+    [[nodiscard]] const std::string* GetUIMoney_sprite_name(std::string_view kind) const;
+    /// The name of a money kind (lower-cased first); the empty text without a row.
+    [[nodiscard]] std::string GetUIMoney_name(std::string_view kind) const;
+    [[nodiscard]] std::string GetDesc_not_enough_money(std::string_view kind) const;
+    [[nodiscard]] std::int64_t GetMaxMoneyFromMatInfo(std::string_view key) const;
+    [[nodiscard]] std::int64_t GetMaxMoney(std::string_view kind) const;
+    [[nodiscard]] const MatInfoDB* GetMatInfoDB(std::string_view key) const;
+
+    // ---- units, skills and companion progression (data/tables/UnitLookups.cpp) -------
+    [[nodiscard]] const FriendDB* GetUnitFriendDB(std::optional<std::string_view> unit_id) const;
+    [[nodiscard]] const MonDB* GetUnitMonDB(std::optional<std::string_view> unit_id) const;
+    [[nodiscard]] const HeroLevelDB* GetHeroLevelDB(std::int32_t level) const;
+    [[nodiscard]] const NewSkillDB* GetNewSkillDB(std::string_view skill_id) const;
+    /// Null for a null id; null with an error line for an unknown one.
+    [[nodiscard]] const SkillEffectDB* GetSkillEffectDB(std::optional<std::string_view> effect_id) const;
+    [[nodiscard]] const HeroSkillDB* GetHeroSkillDB(std::string_view skill_id) const;
+    [[nodiscard]] const PassiveDB* GetPassiveDB(std::int32_t heroClass) const;
+    [[nodiscard]] const FriendRankUpDB* GetFriendRankUpDB(std::int32_t grade, std::int32_t rank) const;
+    [[nodiscard]] const FriendRebirthDB* GetFriendRebirthData(std::int32_t rebirthLevel, std::int32_t grade) const;
+    [[nodiscard]] const FriendRebirthDB* GetNextFriendRebirthData(std::int32_t rebirthLevel, std::int32_t grade) const;
+    [[nodiscard]] const FriendReforgeCostDB* GetFriendReforgeCostDB(std::int32_t grade, std::int32_t count) const;
+    [[nodiscard]] const FriendAdventureDB* GetFriendAdventureDB(std::string_view adventure_id) const;
+    /// The grade row at place `grade` - 1 of the grade list; null outside the list.
+    [[nodiscard]] const FriendAdventureGradeDB* GetFriendAdventureGradeDB(std::int32_t grade) const;
+    /// Tab 0 holds grades 1 to 3; tab t (t >= 1) holds grade t + 3 alone.
+    [[nodiscard]] static bool IsSameFriendGradeTab(std::int32_t tab, std::int32_t grade);
+    [[nodiscard]] bool isAdvetureData() const;
+
+    // ---- relics, vehicles and power-ups (data/tables/RelicLookups.cpp) ---------------
+    [[nodiscard]] const RelicDB* GetRelicDB(std::string_view relic_id) const;
+    [[nodiscard]] const RelicCollectionDB* GetRelicCollectionDB(std::string_view relic_id) const;
+    [[nodiscard]] static std::string GetRelicVehicleId(std::int32_t type, std::int32_t rank);
+    [[nodiscard]] const RelicVehicleDB* GetRelicVehicleDB(std::int32_t type, std::int32_t rank) const;
+    [[nodiscard]] const VehicleDB* GetVehicleDB(std::optional<std::string_view> vehicle_id) const;
+    [[nodiscard]] static std::string GetOdinPowerDBKey(std::int32_t grade, std::int32_t rebirthLevel);
+    [[nodiscard]] const OdinPowerDB* GetOdinPowerDB(std::int32_t grade, std::int32_t rebirthLevel) const;
+
+    // ---- global constants ------------------------------------------------------------
+    /// The value text of a global row; null (and an error log line) when absent.
+    [[nodiscard]] const std::string* GetGlobalDB(std::int32_t row) const;
+    /// Typed readers of a global row. A missing row or a value that does not parse
+    /// is logged and replaced by the value the shipped data holds for that row.
+    [[nodiscard]] std::int32_t GetGlobalInt(std::int32_t row) const;
+    [[nodiscard]] std::int64_t GetGlobalLong(std::int32_t row) const;
+    [[nodiscard]] float GetGlobalFloat(std::int32_t row) const;
+    [[nodiscard]] std::string GetGlobalText(std::int32_t row) const;
+
+    // ---- texts -----------------------------------------------------------------------
+    /// The text of a key, or the empty text when the key is absent.
+    [[nodiscard]] std::string GetTxt(std::string_view key) const;
+    /// A label in the current language: texts not starting with "@" pass unchanged
+    /// unless `noAt`; unknown keys are logged and returned unchanged.
+    [[nodiscard]] std::string ChangeLanguage(const std::string& text, bool noAt = false) const;
+
+private:
+    template <class T>
+    void ReadTable(std::string_view fileName, data::ContainerOf<T>& container);
+};
+
+// The templates above are defined in GameData.cpp and instantiated there for every catalogue table.

@@ -1,0 +1,3 @@
+#pragma once
+// The Goods family lives in data/tables/.
+#include "data/tables/GoodsTables.h"

@@ -1,0 +1,3 @@
+#pragma once
+// The Option family lives in data/tables/.
+#include "data/tables/OptionTables.h"

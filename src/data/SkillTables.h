@@ -1,0 +1,3 @@
+#pragma once
+// The Skill family lives in data/tables/.
+#include "data/tables/SkillTables.h"

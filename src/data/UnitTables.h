@@ -1,0 +1,3 @@
+#pragma once
+// The Unit family lives in data/tables/.
+#include "data/tables/UnitTables.h"

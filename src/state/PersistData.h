@@ -1,0 +1,24 @@
+#pragma once
+// The player's account state. This holds only what the static-data code reads so
+// far; the player-state subsystem fills it in.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class PersistData {
+public:
+    static PersistData& GetInstance();
+    /// Replaces the instance with a fresh one (tests only).
+    static void ResetInstance();
+
+    /// Effects volume, set from global row 22 when the tables load.
+    float sfxVolume = 1.0f;
+    /// The hero's name.
+    std::string heroName;
+    /// The tutorial progress text of the user option "tutorial_data".
+    std::optional<std::string> tutorial_data;
+    /// Bank slots opened: the holding cap of the goods kind "goldbar".
+    std::int32_t openBankSlotCount = 0;
+};
