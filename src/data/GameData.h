@@ -24,6 +24,8 @@ class AvatarData;
 class CTimeStatData;
 class CSkillGameSpeedData;
 class UIDungeonResult;
+class UIManager;
+class MainScene;
 struct T_WEB_SERVER_DUNGEON_LIMIT;
 struct T_WEB_USER_FRIEND_ADVENTURE;
 
@@ -263,6 +265,11 @@ public:
     [[nodiscard]] std::int64_t GetMaxMoneyFromMatInfo(std::string_view key) const;
     [[nodiscard]] std::int64_t GetMaxMoney(std::string_view kind) const;
     [[nodiscard]] const MatInfoDB* GetMatInfoDB(std::string_view key) const;
+    /// Shows the not-enough-money text of a kind on the battle HUD's toast for 1 s; nothing without a HUD.
+    void ShowMessage_not_enough_money(std::string_view kind, UIManager* hud) const;
+    /// The same on the lobby's toast; nothing without a lobby root.
+    void ShowMessage_not_enough_money(std::string_view kind, MainScene* lobby) const;
+    [[nodiscard]] const MysteryBoxDB* GetMysteryBoxDB(std::int32_t mysteryId) const;
 
     // ---- units, skills and companion progression (data/tables/UnitLookups.cpp) -------
     [[nodiscard]] const FriendDB* GetUnitFriendDB(std::optional<std::string_view> unit_id) const;

@@ -1,8 +1,10 @@
 // The goods-string vocabulary (predicates over goods strings, item type strings and
 // table ids) and the money routines over the code-name and material tables.
 
+#include "app/MainScene.h"
 #include "data/GameData.h"
 #include "state/PersistData.h"
+#include "ui/UIManager.h"
 
 #include <algorithm>
 #include <array>
@@ -139,4 +141,24 @@ std::int64_t GameData::GetMaxMoney(std::string_view kind) const {
 
 const MatInfoDB* GameData::GetMatInfoDB(std::string_view key) const {
     return dicMatInfoDB.Find(key);
+}
+
+namespace {
+
+void ShowOn(LineMsg* toast, const std::string& text) {
+    if (toast) toast->SetMsg(text, 1.0f, 0.0f);
+}
+
+} // namespace
+
+void GameData::ShowMessage_not_enough_money(std::string_view kind, UIManager* hud) const {
+    if (hud) ShowOn(hud->cLineMsg, GetDesc_not_enough_money(kind));
+}
+
+void GameData::ShowMessage_not_enough_money(std::string_view kind, MainScene* lobby) const {
+    if (lobby) ShowOn(lobby->cLineMsg, GetDesc_not_enough_money(kind));
+}
+
+const MysteryBoxDB* GameData::GetMysteryBoxDB(std::int32_t mysteryId) const {
+    return dicMysteryBoxDB.Find(mysteryId);
 }

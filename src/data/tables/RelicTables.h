@@ -68,6 +68,10 @@ using RelicVehicleDBSerializer = data::RecordSerializer<RelicVehicleDB>;
 
 namespace table {
 
+/// The id of a relic level: the base id for level 1 (and below), else the base id, "_"
+/// and the level in at least three digits ("R_1001_012").
+[[nodiscard]] std::string RelicLevelId(std::string_view baseId, std::int32_t level);
+
 /// "RelicData": relic levels by `relic_id`.
 struct RelicData {
     using Record = RelicDB;

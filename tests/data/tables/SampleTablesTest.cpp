@@ -4,6 +4,7 @@
 
 #include "data/DebugLog.h"
 #include "data/GameData.h"
+#include "screens/relics/RelicManager.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
 
@@ -128,6 +129,24 @@ TEST_F(SampleTablesTest, RelicLevelsAreBaseIdsWithThreeDigitSuffixes) {
         levels += key.find("R_2001") != std::string::npos;
     EXPECT_EQ(levels, 3u);
     EXPECT_EQ(gd.GetRelicDB("R_2001_003")->target_count, 200);
+
+    const RelicManager& relics = RelicManager::Instance();
+    const std::tuple<const char*, std::int32_t, const char*> cases[] = {{"R_1001", 1, "R_1001"},
+                                                                        {"R_1001", 0, "R_1001"},
+                                                                        {"R_1001", 2, "R_1001_002"},
+                                                                        {"R_1001", 12, "R_1001_012"},
+                                                                        {"R_2001", 3, "R_2001_003"}};
+    for (const auto& [base, level, id] : cases) {
+        const RelicDB* row = relics.GetRelicDB(base, level);
+        ASSERT_NE(row, nullptr) << base << " " << level;
+        EXPECT_EQ(row->relic_id, id);
+    }
+    EXPECT_EQ(relics.GetRelicDB("R_2001", 4), nullptr) << "past the last level row";
+    EXPECT_EQ(table::RelicLevelId("R_9", 1234), "R_9_1234");
+    EXPECT_EQ(RelicManager::GetBaseRid("R_1001_012"), "R_1001");
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(relics.GetRelicDB("R_1001_002", 1), nullptr) << "a level id is not a base id";
+    EXPECT_EQ(errors, std::vector<std::string>{"GetRelicDB baseRid: R_1001_002"});
 }
 
 TEST_F(SampleTablesTest, AbsentAndNullKeysYieldNull) {
