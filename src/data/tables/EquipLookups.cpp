@@ -1,7 +1,7 @@
 // Lookups of the equipment, option and costume tables.
 
-#include "data/DebugLog.h"
 #include "data/GameData.h"
+#include "platform/Log.h"
 #include "state/EquipData.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 const EquipDB* GameData::GetEquipDB(std::optional<std::string_view> equip_id) const {
     if (!equip_id) return nullptr;
     const EquipDB* row = dicEquipDB.Find(*equip_id);
-    if (!row) data::LogError("equip id is null : " + std::string(*equip_id));
+    if (!row) platform::Log::Error("equip id is null : " + std::string(*equip_id));
     return row;
 }
 

@@ -1,7 +1,7 @@
 #include "data/tables/TableKeys.h"
 
-#include "data/DebugLog.h"
 #include "devtools/PLogger.h"
+#include "platform/Log.h"
 
 namespace table {
 
@@ -21,10 +21,10 @@ data::Duplicate KeepFirstAndLog(DuplicateLog log, std::string_view prefix, std::
     line += key;
     switch (log) {
     case DuplicateLog::Error:
-        data::LogError(line);
+        platform::Log::Error(line);
         break;
     case DuplicateLog::Engine:
-        data::LogInfo(line);
+        platform::Log::Message(line);
         break;
     case DuplicateLog::Debug:
         PLogger::Log(line);

@@ -1,7 +1,7 @@
 // Lookups of the unit, skill and companion progression tables.
 
-#include "data/DebugLog.h"
 #include "data/GameData.h"
+#include "platform/Log.h"
 
 const FriendDB* GameData::GetUnitFriendDB(std::optional<std::string_view> unit_id) const {
     return unit_id ? dicUnitFriendDB.Find(*unit_id) : nullptr;
@@ -22,7 +22,7 @@ const NewSkillDB* GameData::GetNewSkillDB(std::string_view skill_id) const {
 const SkillEffectDB* GameData::GetSkillEffectDB(std::optional<std::string_view> effect_id) const {
     if (!effect_id) return nullptr;
     const SkillEffectDB* row = skillEffectDBDic.Find(*effect_id);
-    if (!row) data::LogError("skill effect id 없음: " + std::string(*effect_id));
+    if (!row) platform::Log::Error("skill effect id 없음: " + std::string(*effect_id));
     return row;
 }
 

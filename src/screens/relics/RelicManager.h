@@ -2,8 +2,8 @@
 // The relic bookkeeping. Only the relic row lookup by base id and level so far; the
 // relic subsystem fills in progress, effects and the rest.
 
-#include "data/DebugLog.h"
 #include "data/GameData.h"
+#include "platform/Log.h"
 #include "state/GX.h"
 
 #include <memory>
@@ -28,7 +28,7 @@ public:
     /// "{base}_{L:D3}". A base id longer than six characters is refused (error line, null).
     [[nodiscard]] const RelicDB* GetRelicDB(std::string_view baseRid, std::int32_t level) const {
         if (baseRid.size() > 6) {
-            data::LogError("GetRelicDB baseRid: " + std::string(baseRid));
+            platform::Log::Error("GetRelicDB baseRid: " + std::string(baseRid));
             return nullptr;
         }
         return GX::gd->GetRelicDB(table::RelicLevelId(baseRid, level));

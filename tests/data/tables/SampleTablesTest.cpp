@@ -2,8 +2,8 @@
 // skill, companion, relic and vehicle tables, converted by the build and loaded
 // back through GameData::LoadDB, answer their lookups.
 
-#include "data/DebugLog.h"
 #include "data/GameData.h"
+#include "platform/Log.h"
 #include "screens/relics/RelicManager.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
@@ -21,17 +21,20 @@ GameData& FreshGameData() {
 
 struct SampleTablesTest : ::testing::Test {
     void SetUp() override {
-        previous = data::SetLogSink([this](data::LogLevel level, std::string_view text) {
-            if (level == data::LogLevel::Error) errors.emplace_back(text);
-        });
         ASSERT_TRUE(gd.LoadDB()) << gd.lastLoadError;
-        errors.clear();
+        capture.Clear();
     }
-    void TearDown() override { data::SetLogSink(previous); }
+    /// The error lines written since the last `ClearErrors`.
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> out;
+        for (const auto& line : capture.Lines())
+            if (line.type == platform::LogType::Error) out.push_back(line.text);
+        return out;
+    }
+    void ClearErrors() { capture.Clear(); }
 
     GameData& gd = FreshGameData();
-    std::vector<std::string> errors;
-    data::LogSink previous;
+    platform::LogCapture capture;
 };
 
 } // namespace
@@ -144,22 +147,22 @@ TEST_F(SampleTablesTest, RelicLevelsAreBaseIdsWithThreeDigitSuffixes) {
     EXPECT_EQ(relics.GetRelicDB("R_2001", 4), nullptr) << "past the last level row";
     EXPECT_EQ(table::RelicLevelId("R_9", 1234), "R_9_1234");
     EXPECT_EQ(RelicManager::GetBaseRid("R_1001_012"), "R_1001");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(relics.GetRelicDB("R_1001_002", 1), nullptr) << "a level id is not a base id";
-    EXPECT_EQ(errors, std::vector<std::string>{"GetRelicDB baseRid: R_1001_002"});
+    EXPECT_EQ(Errors(), std::vector<std::string>{"GetRelicDB baseRid: R_1001_002"});
 }
 
 TEST_F(SampleTablesTest, AbsentAndNullKeysYieldNull) {
     EXPECT_EQ(gd.GetEquipDB(std::nullopt), nullptr);
-    EXPECT_TRUE(errors.empty()) << "a null id writes nothing";
+    EXPECT_TRUE(Errors().empty()) << "a null id writes nothing";
     EXPECT_EQ(gd.GetEquipDB("W_NOPE"), nullptr);
-    EXPECT_EQ(errors, std::vector<std::string>{"equip id is null : W_NOPE"});
-    errors.clear();
+    EXPECT_EQ(Errors(), std::vector<std::string>{"equip id is null : W_NOPE"});
+    ClearErrors();
     EXPECT_EQ(gd.GetSkillEffectDB(std::nullopt), nullptr);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(gd.GetSkillEffectDB("SE_MISSING_ID"), nullptr);
-    EXPECT_EQ(errors, std::vector<std::string>{"skill effect id 없음: SE_MISSING_ID"});
-    errors.clear();
+    EXPECT_EQ(Errors(), std::vector<std::string>{"skill effect id 없음: SE_MISSING_ID"});
+    ClearErrors();
 
     EXPECT_EQ(gd.GetEquipSetDB(std::nullopt), nullptr);
     EXPECT_EQ(gd.GetEquipSetDB("~"), nullptr);
@@ -181,7 +184,7 @@ TEST_F(SampleTablesTest, AbsentAndNullKeysYieldNull) {
     EXPECT_EQ(gd.GetFriendAdventureDB("ADV_999"), nullptr);
     EXPECT_EQ(gd.GetRelicCollectionDB("R_1001"), nullptr);
     EXPECT_EQ(gd.GetMatInfoDB("Gold"), nullptr);
-    EXPECT_TRUE(errors.empty()) << "only the equipment and skill-effect lookups log";
+    EXPECT_TRUE(Errors().empty()) << "only the equipment and skill-effect lookups log";
 }
 
 TEST_F(SampleTablesTest, WithdrawnCompanionsAreAbsent) {

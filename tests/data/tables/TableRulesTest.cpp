@@ -1,7 +1,6 @@
 // Loader rules of the equipment, option, jewel, costume, goods, unit, skill,
 // companion, relic and vehicle tables, driven by rows of their sample sources.
 
-#include "data/DebugLog.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/EquipTables.h"
 #include "data/tables/FriendTables.h"
@@ -13,6 +12,7 @@
 #include "data/tables/UnitTables.h"
 #include "data/tables/VehicleTables.h"
 #include "devtools/PLogger.h"
+#include "platform/Log.h"
 
 #include <filesystem>
 #include <fstream>
@@ -42,17 +42,17 @@ std::string Fill(std::string_view table, const json& rows, data::ContainerOf<T>&
 /// Lines written to the error log and to the debug logger while alive.
 struct LogCapture {
     LogCapture() {
-        previous = data::SetLogSink([this](data::LogLevel level, std::string_view text) {
-            (level == data::LogLevel::Error ? errors : info).emplace_back(text);
-        });
         PLogger::SetSink([this](PLogger::Channel, std::string_view text) { debug.emplace_back(text); });
     }
-    ~LogCapture() {
-        data::SetLogSink(previous);
-        PLogger::SetSink({});
+    ~LogCapture() { PLogger::SetSink({}); }
+    std::vector<std::string> Lines(platform::LogType type) const {
+        std::vector<std::string> out;
+        for (const auto& line : capture.Lines())
+            if (line.type == type) out.push_back(line.text);
+        return out;
     }
-    std::vector<std::string> errors, info, debug;
-    data::LogSink previous;
+    platform::LogCapture capture;
+    std::vector<std::string> debug;
 };
 
 enum class Policy { Stop, KeepFirstError, KeepFirstInfo, KeepFirstDebug };
@@ -135,9 +135,9 @@ TEST(TableRules, RepeatedKeysFollowEachTablesPolicy) {
         }
         EXPECT_EQ(error, "");
         EXPECT_EQ(c.count(), 1u);
-        const auto& lines = c.policy == Policy::KeepFirstError  ? log.errors
-                            : c.policy == Policy::KeepFirstInfo ? log.info
-                                                                : log.debug;
+        const auto lines = c.policy == Policy::KeepFirstError  ? log.Lines(platform::LogType::Error)
+                           : c.policy == Policy::KeepFirstInfo ? log.Lines(platform::LogType::Message)
+                                                               : log.debug;
         EXPECT_EQ(lines, std::vector<std::string>{c.logLine});
     }
 }
