@@ -209,6 +209,8 @@ public:
     [[nodiscard]] const LockSlotDB* GetLockSlotDB(std::string_view lockType, std::int32_t index) const;
     [[nodiscard]] const OptionDB* GetOptionDB(std::int32_t optionTableIndex) const;
     [[nodiscard]] const OptionDescDB* GetOptionDescDB(std::int32_t optionType) const;
+    /// The display name of a stat-option type; the empty text for a type without a row.
+    [[nodiscard]] std::string GetUIStatOptionName(std::int32_t optionType) const;
     [[nodiscard]] const AvatarDB* GetAvatarDB(std::optional<std::string_view> avatar_id) const;
     [[nodiscard]] static bool IsAvatarShopPackage(const AvatarShopDB* row);
     [[nodiscard]] const BackgroundColorDB* GetBackgroundColorDB(std::string_view chapter) const;
