@@ -38,6 +38,8 @@ Engine::Engine(EngineOptions options)
     time_.SetFrameStep(options_.frameStep);
     application_.SetFacts(options_.facts);
     scenes_ = std::make_unique<SceneManager>(*this);
+    quitHook_ = application_.onQuit.Connect(
+        [this] { Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }); });
     previous_ = current_;
     current_ = this;
     wallStart_ = lastWall_ = std::chrono::steady_clock::now();
@@ -142,6 +144,12 @@ void Engine::Suspend(double seconds) {
 }
 
 void Engine::BroadcastPause(bool paused) {
+    Broadcast("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    application_.onPause.Emit(paused);
+}
+
+void Engine::Broadcast(const char* hook, const std::function<void(Component&)>& call) {
+    // Every created component on an active object, in tree order; a snapshot, as hooks may change the tree.
     std::vector<Handle<Component>> targets;
     ForEachRoot([&](const GameObject& root) {
         root.Visit(false, [&](const GameObject& o) {
@@ -152,9 +160,7 @@ void Engine::BroadcastPause(bool paused) {
         return true;
     });
     for (const auto& target : targets)
-        if (Component* c = target.Get())
-            Guarded("OnApplicationPause", *c, [&] { c->OnApplicationPause(paused); });
-    application_.onPause.Emit(paused);
+        if (Component* c = target.Get()) Guarded(hook, *c, [&] { call(*c); });
 }
 
 Connection Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {

@@ -36,7 +36,7 @@ struct EngineOptions {
     /// Pace frames to the wall clock (Run) and read real time from it.
     bool realTime = false;
     std::filesystem::path resourceRoot = Resources::DefaultRoot();
-    ApplicationFacts facts;
+    ApplicationFacts facts = ApplicationFacts::FromSettings();
     /// Name of the scene that is active before any load.
     std::string firstScene = "Untitled";
 };
@@ -211,6 +211,7 @@ private:
     template <void (Component::*Hook)()>
     void RunList(const std::vector<Component*>& list, const char* hook);
     void BroadcastPause(bool paused);
+    void Broadcast(const char* hook, const std::function<void(Component&)>& call);
     void ForEachRoot(const std::function<bool(const GameObject&)>& fn) const;
     [[nodiscard]] std::unique_ptr<GameObject> CopyTree(const GameObject& original);
     GameObject& Place(std::unique_ptr<GameObject> root, GameObject* parent, const Vec3* worldPosition);
@@ -252,6 +253,7 @@ private:
     std::unordered_map<std::type_index, Handle<Component>> persistent_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     Signal<> hooks_[4];
+    Connection quitHook_;
 
     bool inFrame_ = false;
     bool tearingDown_ = false;

@@ -1,3 +1,4 @@
+#include "platform/DeploymentSettings.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -102,7 +103,9 @@ TEST_F(TimeTest, ApplicationStateAndQuit) {
         }
     };
     engine.CreateObject("q").AddComponent<Quitter>();
+    engine.CreateObject("r").AddComponent<Recorder>(&journal, "r");
     engine.Run();
+    EXPECT_THAT(journal, ::testing::Contains("r.Quit")) << "components hear the quit";
     EXPECT_EQ(engine.GetTime().FrameCount(), 3);
     EXPECT_EQ(quits, 1);
     app.Quit();
@@ -114,6 +117,23 @@ TEST_F(TimeTest, ApplicationStateAndQuit) {
     Engine other(options);
     EXPECT_EQ(other.GetApplication().Platform(), RuntimePlatform::IPhonePlayer);
     EXPECT_TRUE(other.GetApplication().IsEditor());
+}
+
+TEST_F(TimeTest, PlatformFactsComeFromTheSettings) {
+    platform::DeploymentSettings settings;
+    settings.Set("runtime_platform", "LinuxEditor");
+    settings.Set("is_editor", "true");
+    platform::DeploymentSettings::Override(settings);
+    const ApplicationFacts facts = ApplicationFacts::FromSettings();
+    EXPECT_EQ(facts.platform, RuntimePlatform::LinuxEditor);
+    EXPECT_TRUE(facts.isEditor);
+
+    settings.Set("runtime_platform", "Amiga");
+    platform::DeploymentSettings::Override(settings);
+    EXPECT_EQ(ApplicationFacts::FromSettings().platform, RuntimePlatform::Android);
+    EXPECT_TRUE(log.Contains(platform::LogType::Warning, "\"Amiga\" is unknown"));
+    platform::DeploymentSettings::Reset();
+    EXPECT_EQ(ParseRuntimePlatform(ToString(RuntimePlatform::OSXEditor)), RuntimePlatform::OSXEditor);
 }
 
 TEST_F(TimeTest, ServicesLiveOncePerEngineAndGoAfterItsObjects) {
