@@ -243,6 +243,17 @@ TEST_F(WidgetTest, ScrollViewsMoveContentWithinTheView) {
     EXPECT_FLOAT_EQ(view.ViewBounds().Center().y, 0);
     EXPECT_FALSE(view.RestrictWithinBounds()) << "already inside";
 
+    // A scroll bar follows the content and moves it when dragged.
+    auto& bar = engine.CreateObject("Bar").AddComponent<ScrollBar>();
+    view.verticalScrollBar = &bar;
+    engine.Frame(); // the view starts and binds the bar
+    EXPECT_FLOAT_EQ(bar.barSize, 0.4f);
+    view.SetDragAmount(0, 0.25f);
+    EXPECT_NEAR(bar.value, 0.25f, 1e-5f);
+    bar.DragTo(1);
+    EXPECT_FLOAT_EQ(view.ViewBounds().min.y, -200);
+    view.MoveAbsolute({0, 0, 0});
+
     // A drag forwarded from a cell.
     auto& forwarder = screen.Find("cell0")->AddComponent<DragForwarder>();
     engine.Frame();
