@@ -2,6 +2,7 @@
 // The player's account state. This holds only what the static-data code reads so
 // far; the player-state subsystem fills it in.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,4 +19,6 @@ public:
     std::string heroName;
     /// The tutorial progress text of the user option "tutorial_data".
     std::optional<std::string> tutorial_data;
+    /// Bank slots opened: the holding cap of the goods kind "goldbar".
+    std::int32_t openBankSlotCount = 0;
 };
