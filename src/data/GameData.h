@@ -26,6 +26,9 @@ class CSkillGameSpeedData;
 class UIDungeonResult;
 class UIManager;
 class MainScene;
+namespace engine {
+class GameObject;
+}
 struct T_WEB_SERVER_DUNGEON_LIMIT;
 struct T_WEB_USER_FRIEND_ADVENTURE;
 
@@ -230,6 +233,10 @@ public:
     static void SetEquipJewelValue(EquipData& item, std::int32_t count);
     static void AddJewelHall(EquipData& item, std::int32_t socket);
     static void AddJewelToEquipment(EquipData& item, std::string_view jewelKey, std::int32_t socket);
+    /// Shows an item's sockets on the socket icons under `icons` (child i for socket i): every child
+    /// is hidden, then an empty socket shows its child with an empty "spr_icon" sprite, a jewel
+    /// shows it with the jewel's sprite; the icons' grid is laid out again. Nothing without `icons`.
+    static void SetUIIconJewel_equip_new(engine::GameObject* icons, const EquipData* item);
 
     // ---- goods strings and money (data/tables/GoodsLookups.cpp) ----------------------
     [[nodiscard]] static bool IsSingleItemEquip(std::string_view text);
