@@ -100,6 +100,7 @@ bool GameData::LoadDB() {
         data::LogError(std::string("LoadDataBase failed: ") + e.what());
         return false;
     }
+    InitExtraDungeonMaxLevel();
     lastLoadError.clear();
     isLoaded = true;
     data::LogInfo("LoadDataBase completed");
