@@ -2,8 +2,9 @@
 
 #include "app/LangMgr.h"
 #include "app/PatchManager.h"
-#include "data/DebugLog.h"
 #include "devtools/PLogger.h"
+#include "engine/Resources.h"
+#include "platform/Log.h"
 #include "state/PersistData.h"
 
 #include <filesystem>
@@ -18,12 +19,9 @@ std::unique_ptr<GameData>& Slot() {
     return instance;
 }
 
-/// Reads a file under the built-in resource folder; nothing when it is absent.
+/// Reads a built-in resource; nothing when it is absent.
 std::optional<data::Bytes> ReadResourceFile(const std::string& path) {
-    const std::filesystem::path full = std::filesystem::path(VH_SOURCE_DIR) / "Assets" / "Resources" / path;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) return std::nullopt;
-    return data::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return engine::Resources().LoadBytes(path);
 }
 
 } // namespace
@@ -97,13 +95,13 @@ bool GameData::LoadDB() {
         LoadDB_from_file();
     } catch (const std::exception& e) {
         lastLoadError = e.what();
-        data::LogError(std::string("LoadDataBase failed: ") + e.what());
+        platform::Log::Error(std::string("LoadDataBase failed: ") + e.what());
         return false;
     }
     InitExtraDungeonMaxLevel();
     lastLoadError.clear();
     isLoaded = true;
-    data::LogInfo("LoadDataBase completed");
+    platform::Log::Message("LoadDataBase completed");
     PersistData::GetInstance().sfxVolume = GetGlobalFloat(22);
     return true;
 }
