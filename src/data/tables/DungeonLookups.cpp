@@ -2,8 +2,8 @@
 // asks without knowing whether it plays a zone or a dungeon, and the fee rows
 // of paid dungeon entries.
 
-#include "data/DebugLog.h"
 #include "data/GameData.h"
+#include "platform/Log.h"
 #include "state/GX.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ void GameData::InitExtraDungeonMaxLevel() {
 const StageEntryDB* GameData::GetExtraDungeonEntry() const {
     const StageEntryDB* entry = dicExtraDungeonEntryDB.Find(startDungeonIndex);
     if (entry == nullptr)
-        data::LogError("extra dungeon entry id 없음 : " + std::to_string(startDungeonIndex));
+        platform::Log::Error("extra dungeon entry id 없음 : " + std::to_string(startDungeonIndex));
     return entry;
 }
 

@@ -1,7 +1,7 @@
 #include "data/tables/DungeonTables.h"
 
-#include "data/DebugLog.h"
 #include "data/GameData.h"
+#include "platform/Log.h"
 
 namespace table {
 
@@ -9,7 +9,7 @@ void ExtraDungeonData::Add(data::OrderedMap<std::string, Record>& map, Record&& 
     std::string key = GameData::GetKeyExtraDungeonDB(r.dungeon_id, r.dungeon_level);
     if (const Record* kept = map.Find(key)) {
         if (kept->dungeon_id == r.dungeon_id && kept->dungeon_level == r.dungeon_level) {
-            data::LogInfo("exist dungeon_key:" + key);
+            platform::Log::Message("exist dungeon_key:" + key);
             return;
         }
         row.Fail("dungeon_id", "dungeon \"" + r.dungeon_id + "\" level " + std::to_string(r.dungeon_level) +

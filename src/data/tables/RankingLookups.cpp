@@ -1,13 +1,13 @@
 // PVP tiers and ranking brackets.
 
-#include "data/DebugLog.h"
 #include "data/GameData.h"
+#include "platform/Log.h"
 
 #include <limits>
 
 const PvpTierDB* GameData::GetPvpTierDB(std::int32_t tier_id) const {
     const PvpTierDB* row = dicPvpTierDB.Find(tier_id);
-    if (row == nullptr) data::LogWarning("PvpTierDB " + std::to_string(tier_id) + " tier_id is null");
+    if (row == nullptr) platform::Log::Warning("PvpTierDB " + std::to_string(tier_id) + " tier_id is null");
     return row;
 }
 

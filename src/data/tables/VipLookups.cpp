@@ -1,8 +1,8 @@
 // The player's VIP rank from the rank table, and the watch over the inventory
 // bonuses it grants.
 
-#include "data/DebugLog.h"
 #include "data/GameData.h"
+#include "platform/Log.h"
 #include "state/GX.h"
 
 std::int32_t GameData::GetVipRank() const {
@@ -21,7 +21,7 @@ const VipRankDB* GameData::GetVipRankDB(std::int32_t vip_rank) const {
 const VipRankDB* GameData::GetVipRankDB_current() const {
     const std::int32_t rank = GetVipRank();
     const VipRankDB* row = GetVipRankDB(rank);
-    if (row == nullptr) data::LogError("VipRankDB has no row for rank " + std::to_string(rank));
+    if (row == nullptr) platform::Log::Error("VipRankDB has no row for rank " + std::to_string(rank));
     return row;
 }
 

@@ -1,6 +1,6 @@
 #include "data/tables/ZoneTables.h"
 
-#include "data/DebugLog.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -32,12 +32,12 @@ void ZoneDB::Finish(Record& r, const data::Row& row) {
 }
 
 data::Duplicate ZoneDB::OnDuplicate(const std::string&, const Record&, const Record&) {
-    data::LogError("같은 ZoneDB ID가 존재합니다");
+    platform::Log::Error("같은 ZoneDB ID가 존재합니다");
     return data::Duplicate::KeepFirst;
 }
 
 data::Duplicate ZoneRewardDB::OnDuplicate(const std::string& key, const Record&, const Record&) {
-    data::LogError("같은 ZoneRewardDB ID가 존재합니다. " + key);
+    platform::Log::Error("같은 ZoneRewardDB ID가 존재합니다. " + key);
     return data::Duplicate::KeepFirst;
 }
 

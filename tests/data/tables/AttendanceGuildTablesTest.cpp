@@ -1,4 +1,5 @@
 #include "TablesTestSupport.h"
+#include "data/VHDEFINE.h"
 
 #include <gmock/gmock.h>
 
@@ -61,7 +62,8 @@ TEST_F(GuildTables, EmblemLookupsAndTheDefaultColour) {
     EXPECT_TRUE(gd().IsGuildEmblem(1, 100));
     EXPECT_FALSE(gd().IsGuildEmblem(1, 404));
     EXPECT_FALSE(gd().IsGuildEmblem(404, 100));
-    for (const char* layer : {"front", "line", "back"}) {
+    for (std::string_view layer :
+         {VHDEFINE::EMBLEM_TYPE_FRONT, VHDEFINE::EMBLEM_TYPE_LINE, VHDEFINE::EMBLEM_TYPE_BACK}) {
         bool offered = false;
         for (const auto& [id, shape] : gd().dicGuildEmblemDB)
             offered =

@@ -51,7 +51,7 @@ TEST_F(DungeonTables, KeyCollisionOfTwoLevelsStopsTheConversionButAnExactRepeatI
     Load(gd(), "ExtraDungeonData", json::array({Dungeon("A", 12), repeat, Dungeon("A1", 3)}));
     ASSERT_EQ(gd().extraDungeonDBDic.size(), 2u);
     EXPECT_NE(gd().GetExtraDungeonDB("A12")->dungeon_name, "second");
-    EXPECT_THAT(Lines(data::LogLevel::Info), ElementsAre("exist dungeon_key:A12"));
+    EXPECT_THAT(Lines(platform::LogType::Message), ElementsAre("exist dungeon_key:A12"));
 }
 
 TEST_F(DungeonTables, HighestLevelOfEachDungeonWhateverTheRowOrder) {
@@ -137,7 +137,7 @@ TEST_F(DungeonTables, StageLookupsFollowTheStageMode) {
         EXPECT_EQ(gd().GetStageEntry_wave_entry_type(), c.waveEntryType);
         EXPECT_EQ(gd().GetStageTime_stage_time(), c.stageTime);
     }
-    EXPECT_TRUE(Lines(data::LogLevel::Error).empty());
+    EXPECT_TRUE(Lines(platform::LogType::Error).empty());
 }
 
 // Rows the battle expects (the current zone, the dungeon's entry) may be missing:
@@ -154,7 +154,7 @@ TEST_F(DungeonTables, StageLookupsWithoutTheirRowFallBack) {
     EXPECT_EQ(gd().GetExtraDungeonEntry(), nullptr);
     EXPECT_EQ(gd().GetStageEntry_bgm_normal(), "~");
     EXPECT_EQ(gd().GetStageEntry_wave_entry_type(), -1);
-    EXPECT_THAT(Lines(data::LogLevel::Error), ::testing::Contains("extra dungeon entry id 없음 : 4040"));
+    EXPECT_THAT(Lines(platform::LogType::Error), ::testing::Contains("extra dungeon entry id 없음 : 4040"));
 }
 
 TEST_F(DungeonTables, ShippedDungeonsPlayExistingStagesAndOpenFromExistingDungeons) {

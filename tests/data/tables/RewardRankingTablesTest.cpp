@@ -30,8 +30,8 @@ TEST_F(RewardTables, RepeatedRewardBoxKeepsTheFirstAndOnlyTellsTheDebugLogger) {
     second["box_grade"] = 9;
     Load(gd(), "RewardData", json::array({first, second}));
     EXPECT_EQ(gd().GetGradeOfBox("RW_BOX_N01"), 1);
-    EXPECT_THAT(Lines(data::LogLevel::Info), ElementsAre("중복아이디:RW_BOX_N01"));
-    EXPECT_TRUE(Lines(data::LogLevel::Error).empty());
+    EXPECT_THAT(debugLines, ElementsAre("중복아이디:RW_BOX_N01"));
+    EXPECT_TRUE(Lines(platform::LogType::Error).empty());
 }
 
 TEST_F(RewardTables, BundlesKeepTheirPlacesAndRefuseRepeatedIds) {
@@ -63,9 +63,9 @@ TEST_F(RankingTables, AbsentTierWarnsOnceAndRepeatedTierKeepsTheFirst) {
     second["tier_name"] = "second";
     Load(gd(), "PvpTierDB", json::array({first, second}));
     EXPECT_EQ(gd().GetPvpTierDB(5)->tier_name, first["tier_name"]);
-    EXPECT_THAT(Lines(data::LogLevel::Error), ElementsAre("같은 PvpTierDB ID가 존재합니다. 5"));
+    EXPECT_THAT(Lines(platform::LogType::Error), ElementsAre("같은 PvpTierDB ID가 존재합니다. 5"));
     EXPECT_EQ(gd().GetPvpTierDB(99), nullptr);
-    EXPECT_THAT(Lines(data::LogLevel::Warning), ElementsAre("PvpTierDB 99 tier_id is null"));
+    EXPECT_THAT(Lines(platform::LogType::Warning), ElementsAre("PvpTierDB 99 tier_id is null"));
 }
 
 TEST_F(RankingTables, BracketsOfBothRankingsLoadFromTheirOwnColumns) {

@@ -96,7 +96,7 @@ TEST_F(VipTables, CurrentRowOfARankTheTableLacksIsNullAndCountsAsNoBonus) {
     pd().vipPoint = 50;
     gd().CheckVipRank_inven();
     EXPECT_EQ(gd().GetVipRankDB_current(), nullptr);
-    EXPECT_FALSE(Lines(data::LogLevel::Error).empty());
+    EXPECT_FALSE(Lines(platform::LogType::Error).empty());
     gd().CheckVipRank_inven();
     EXPECT_EQ(gd().nVipRank_boxInven, 0);
 }

@@ -37,25 +37,21 @@ Failure LoadFailure(GameData& gd, std::string_view table, const nlohmann::json& 
 void TablesTest::SetUp() {
     GameData::ResetInstance();
     PersistData::ResetInstance();
-    previous_ = data::SetLogSink([this](data::LogLevel level, std::string_view text) {
-        lines.push_back({level, std::string(text)});
-    });
-    PLogger::SetSink([this](PLogger::Channel, std::string_view text) {
-        lines.push_back({data::LogLevel::Info, std::string(text)});
-    });
+    listener_ = platform::Log::AddListener([this](const platform::LogLine& line) { lines_.push_back(line); });
+    PLogger::SetSink([this](PLogger::Channel, std::string_view text) { debugLines.emplace_back(text); });
 }
 
 void TablesTest::TearDown() {
-    data::SetLogSink(previous_);
+    platform::Log::RemoveListener(listener_);
     PLogger::SetSink({});
     GameData::ResetInstance();
     PersistData::ResetInstance();
 }
 
-std::vector<std::string> TablesTest::Lines(data::LogLevel level) const {
+std::vector<std::string> TablesTest::Lines(platform::LogType type) const {
     std::vector<std::string> out;
-    for (const auto& line : lines)
-        if (line.level == level) out.push_back(line.text);
+    for (const auto& line : lines_)
+        if (line.type == type) out.push_back(line.text);
     return out;
 }
 

@@ -2,9 +2,9 @@
 // Shared helpers of the table-family tests: a fresh holder per test, the
 // shipped sample rows as fixtures, and the debug log lines a loader writes.
 
-#include "data/DebugLog.h"
 #include "data/GameData.h"
 #include "devtools/PLogger.h"
+#include "platform/Log.h"
 #include "state/GX.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ struct Failure {
 Failure LoadFailure(GameData& gd, std::string_view table, const nlohmann::json& rows);
 
 /// A fresh `GameData` and `PersistData` for each test, and every line written to
-/// the static-data log and the debug logger while the test runs.
+/// the log and to the debug logger while the test runs.
 class TablesTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -44,17 +44,14 @@ protected:
 
     GameData& gd() { return *GX::gd; }
     PersistData& pd() { return *GX::pd; }
-    /// The lines logged at a level (the debug logger's lines count as Info).
-    [[nodiscard]] std::vector<std::string> Lines(data::LogLevel level) const;
-
-    struct Line {
-        data::LogLevel level;
-        std::string text;
-    };
-    std::vector<Line> lines;
+    /// The lines logged with a type.
+    [[nodiscard]] std::vector<std::string> Lines(platform::LogType type) const;
+    /// The lines given to the debug logger (silent in the product).
+    std::vector<std::string> debugLines;
 
 private:
-    data::LogSink previous_;
+    std::vector<platform::LogLine> lines_;
+    int listener_ = 0;
 };
 
 } // namespace tables_test

@@ -54,7 +54,7 @@ TEST_F(ZoneTables, RepeatedZoneKeepsTheFirstRowAndLogsWithoutTheKey) {
     Load(gd(), "ZoneDB", json::array({Zone("ZN_002"), second}));
     ASSERT_EQ(gd().dicZoneDB.size(), 1u);
     EXPECT_EQ(gd().GetZoneDB("ZN_002")->zone_name, SampleRow("ZoneDB", "zone_id", "ZN_002")["zone_name"]);
-    EXPECT_THAT(Lines(data::LogLevel::Error), ElementsAre("같은 ZoneDB ID가 존재합니다"));
+    EXPECT_THAT(Lines(platform::LogType::Error), ElementsAre("같은 ZoneDB ID가 존재합니다"));
 }
 
 TEST_F(ZoneTables, ZoneRewardPlacesFollowTheirColumnNumbers) {
@@ -70,7 +70,7 @@ TEST_F(ZoneTables, ZoneRewardPlacesFollowTheirColumnNumbers) {
     EXPECT_EQ(reward->reward_type.back(), "ruby");
     EXPECT_EQ(reward->reward_max.back(), 7);
     EXPECT_EQ(reward->boss_gold, row["boss_gold"]);
-    EXPECT_THAT(Lines(data::LogLevel::Error), ElementsAre("같은 ZoneRewardDB ID가 존재합니다. ZN_001"));
+    EXPECT_THAT(Lines(platform::LogType::Error), ElementsAre("같은 ZoneRewardDB ID가 존재합니다. ZN_001"));
 }
 
 TEST_F(ZoneTables, GoblinDropsUseTwoDigitColumnsAndKeysMustBeUnique) {
