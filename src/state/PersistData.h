@@ -23,4 +23,6 @@ public:
     std::string current_zone_id;
     /// VIP points accumulated over time; they decide the VIP rank.
     std::int32_t vipPoint = 0;
+    /// Bank slots opened: the holding cap of the goods kind "goldbar".
+    std::int32_t openBankSlotCount = 0;
 };
