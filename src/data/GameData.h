@@ -368,7 +368,8 @@ public:
     // ---- shop, VIP and box tables ----------------------------------------------------
     /// The shop offer of an index, or null.
     [[nodiscard]] const NewShopDB* GetNewShopDB(std::int32_t newshop_index) const;
-    [[nodiscard]] const PackageDB* GetPackageDB(std::string_view goods_id) const;
+    /// The package of a goods id; null for no id or an id without a row.
+    [[nodiscard]] const PackageDB* GetPackageDB(std::optional<std::string_view> goods_id) const;
     /// The first offer, in table order, whose `data_ref` contains the text.
     [[nodiscard]] const NewShopDB* GetNewShopDBByRefContains(std::string_view text) const;
     /// The VIP rank of the player's VIP points (1 below every threshold).

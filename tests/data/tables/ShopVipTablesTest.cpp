@@ -50,7 +50,7 @@ TEST_F(ShopTables, OffersCarryTheirArraysAndWideNumbers) {
     ASSERT_NE(growth, nullptr);
     EXPECT_EQ(growth->ItemCount[0], 3000000000LL);
     EXPECT_THAT(growth->Reward, ElementsAre("equip:W_0_21", "friend:F_002"));
-    EXPECT_EQ(gd().GetPackageDB(""), nullptr);
+    EXPECT_EQ(gd().GetPackageDB(std::nullopt), nullptr);
     EXPECT_EQ(gd().GetPackageDB("PKG_NONE"), nullptr);
     // Every package offer finds its package.
     for (const auto& [index, row] : gd().dicNewShopDB) {
