@@ -349,6 +349,11 @@ public:
                                                                   std::int32_t enter_count) const;
     [[nodiscard]] const ExtraDungeonCostDB* GetExtraDungeonCostDB(std::string_view dungeon_id, std::int32_t enter_count,
                                                                   std::int32_t& exceedCount) const;
+    /// The re-entry price of a tower floor cleared `clear_count` times: the row of the
+    /// greatest count from 0 to `clear_count` that the floor has; null when none (the
+    /// price then comes from the global constants).
+    [[nodiscard]] const ChallengeTowerReenterCostDB* GetChallengeTowerReenterCostDB(std::string_view tower_id,
+                                                                                    std::int32_t clear_count) const;
 
     // ---- reward, ranking, achievement and title tables -------------------------------
     /// The box sprite of a reward id, or the empty text.
