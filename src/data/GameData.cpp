@@ -2,6 +2,7 @@
 
 #include "app/LangMgr.h"
 #include "app/PatchManager.h"
+#include "app/VHGoblinHunterCooldownManager.h"
 #include "devtools/PLogger.h"
 #include "engine/Resources.h"
 #include "platform/Log.h"
@@ -93,16 +94,17 @@ bool GameData::LoadDB() {
     if (isLoaded) return true;
     try {
         LoadDB_from_file();
-        InitJewelKeys();
     } catch (const std::exception& e) {
         lastLoadError = e.what();
         platform::Log::Error(std::string("LoadDataBase failed: ") + e.what());
         return false;
     }
+    InitJewelKeys();
     InitExtraDungeonMaxLevel();
     lastLoadError.clear();
     isLoaded = true;
     platform::Log::Message("LoadDataBase completed");
+    VHGoblinHunterCooldownManager::Instance().LoadMaxCooldown();
     PersistData::GetInstance().sfxVolume = GetGlobalFloat(22);
     return true;
 }

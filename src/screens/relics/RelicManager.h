@@ -1,11 +1,12 @@
 #pragma once
-// The relic bookkeeping. Only the relic row lookup by base id and level so far; the
-// relic subsystem fills in progress, effects and the rest.
+// The relic bookkeeping: relic progress and relic effect queries. This holds only
+// what the static-data code calls so far; the relic subsystem fills it in.
 
 #include "data/GameData.h"
 #include "platform/Log.h"
 #include "state/GX.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,13 @@ public:
         return *slot;
     }
     static void ResetInstance() { Slot().reset(); }
+
+    /// Builds the base relic list and re-checks every threshold condition.
+    void InitRelicList() {}
+    /// Equips and sends the first owned portrait when none is equipped.
+    void SendFirstPortraitEquipped() {}
+    /// The power of the relic's current level; 0 unless the relic is active.
+    [[nodiscard]] std::int32_t GetRelicPower(std::string_view relicId) const { return 0; }
 
     /// The first six characters of a relic id: its base id.
     [[nodiscard]] static std::string GetBaseRid(std::string_view rid) {
