@@ -2,6 +2,7 @@
 // the busy test, tutorial flags, stored options and a few conversions.
 #include "app/OpenManager.h"
 #include "data/GameData.h"
+#include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "net/VHSendManager.h"
 #include "platform/DeploymentSettings.h"
@@ -125,7 +126,7 @@ void GameData::ClearListUnlock() {
 void GameData::ReStart() {
     ClearListUnlock();
     VHSendManager::Instance().ClearListWWW();
-    if (loadScene) loadScene("TitleScene");
+    if (auto* running = engine::Engine::CurrentOrNull()) running->GetScenes().Load("TitleScene");
 }
 
 bool GameData::IsConnecting() const {

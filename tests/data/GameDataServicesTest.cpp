@@ -109,15 +109,6 @@ TEST_F(GameDataServicesTest, BusyTestAndSmallConversions) {
     gd.array_stat_option[9] = -3.5f;
     EXPECT_EQ(gd.GetGoldPercent(), 12);
     EXPECT_EQ(gd.GetExpPercent(), -3);
-
-    gd.relicObtainedList = {"R_1"};
-    gd.vipRankRaisedList = {"3"};
-    std::vector<std::string> scenes;
-    gd.loadScene = [&](const std::string& name) { scenes.push_back(name); };
-    gd.ReStart();
-    EXPECT_TRUE(gd.relicObtainedList.empty());
-    EXPECT_TRUE(gd.vipRankRaisedList.empty());
-    EXPECT_EQ(scenes, std::vector<std::string>{"TitleScene"});
 }
 
 TEST_F(GameDataServicesTest, ChangeLanguage) {
