@@ -1,13 +1,18 @@
 #pragma once
-// The lobby root. This holds only what the static-data code reads so far; the
-// start-up subsystem fills in the rest.
+// The lobby scene's root. This holds only what the server protocol uses so far;
+// the start-up subsystem fills in the rest.
 
 #include "engine/Component.h"
-#include "engine/Object.h"
+#include "net/PopConnecting.h"
 #include "ui/LineMsg.h"
+
+class PopReboot;
 
 class MainScene : public engine::Component {
 public:
-    /// The lobby's toast line.
     engine::Handle<LineMsg> cLineMsg;
+    engine::Handle<PopReboot> cPopReboot;
+
+private:
+    void OnCreate() override { PopConnecting::Instance().FindAndSetConnectingObject(); }
 };

@@ -266,6 +266,9 @@ public:
     void ClearListUnlock();
     /// Back to the title scene: notices and requests in flight dropped, tables kept.
     void ReStart();
+    /// How `ReStart` loads a scene: empty means the running engine's scene manager
+    /// (tests may put a recorder here).
+    std::function<void(const std::string&)> loadScene;
     /// True while input must wait: the network overlay, a blocking request, a
     /// popup animation or the tutorial dialogue.
     [[nodiscard]] bool IsConnecting() const;

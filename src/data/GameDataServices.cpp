@@ -126,7 +126,10 @@ void GameData::ClearListUnlock() {
 void GameData::ReStart() {
     ClearListUnlock();
     VHSendManager::Instance().ClearListWWW();
-    if (auto* running = engine::Engine::CurrentOrNull()) running->GetScenes().Load("TitleScene");
+    if (loadScene)
+        loadScene("TitleScene");
+    else if (auto* running = engine::Engine::CurrentOrNull())
+        running->GetScenes().Load("TitleScene");
 }
 
 bool GameData::IsConnecting() const {

@@ -29,6 +29,9 @@ public:
     static void ResetInstance();
 
     VHRecvManager();
+    ~VHRecvManager();
+    VHRecvManager(const VHRecvManager&) = delete; // deleted on purpose: the log hook points at it
+    VHRecvManager& operator=(const VHRecvManager&) = delete;
 
     void Init();
 
@@ -80,13 +83,14 @@ private:
     using Handler = std::function<Dispatch(const WireJson&)>;
     std::unordered_map<int, Handler> handlers_;
     int logHookId_ = 0;
+    bool inLogHook_ = false; ///< a line posted by the hook may itself log
 };
 
 template <class Body, class Reply, class Slots>
 void VHRecvManager::Register(const VHRequest<Body, Reply, Slots>& request) {
     if (request.pid == 0) return; // a reply that is never examined
     handlers_[request.pid] = [self = this, request](const WireJson& json) {
-        (void)self;  // unused by requests whose replies go to no slot
+        (void)self; // unused by requests whose replies go to no slot
         auto envelope = wire::Read<WebEnvelope<Reply>>(json);
         if (!envelope.RDATA) return Dispatch::MissingRecord;
         if (request.handler) {

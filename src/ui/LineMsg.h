@@ -1,6 +1,6 @@
 #pragma once
-// The one-line toast. This holds only what the static-data code calls so far; the
-// UI framework fills in the display.
+// The one-line toast. This holds only what the server protocol calls so far; the
+// UI framework fills in the rest.
 
 #include "engine/Component.h"
 
@@ -8,14 +8,18 @@
 
 class LineMsg : public engine::Component {
 public:
-    /// Shows the toast with `message` for `seconds`, starting at height `startHeight`.
-    void SetMsg(const std::string& message, float seconds, float startHeight) {
-        lastMessage = message;
-        lastSeconds = seconds;
-        lastHeight = startHeight;
+    /// Shows `msg` for `t` scaled seconds at vertical offset `y`.
+    void SetMsg(const std::string& msg, float t, float y) {
+        strMsg = msg;
+        fTime = t;
+        fOffsetY = y;
+        bShown = true;
+        CancelCalls("HideMsg");
+        CallLater("HideMsg", t, [this] { bShown = false; });
     }
 
-    std::string lastMessage;
-    float lastSeconds = 0.0f;
-    float lastHeight = 0.0f;
+    std::string strMsg;
+    float fTime = 0;
+    float fOffsetY = 0;
+    bool bShown = false;
 };

@@ -1,12 +1,15 @@
 #pragma once
-// The battle HUD. This holds only what the static-data code reads so far; the UI
+// The battle HUD. This holds only what the server protocol uses so far; the UI
 // framework fills in the rest.
 
+#include "engine/Component.h"
 #include "engine/Object.h"
 #include "ui/LineMsg.h"
 
+class PopReboot;
+
 class UIManager : public engine::Component {
 public:
-    /// The HUD's toast line.
     engine::Handle<LineMsg> cLineMsg;
+    engine::Handle<PopReboot> cPopReboot;
 };

@@ -1,6 +1,23 @@
 #pragma once
-// The PVP scene manager. The PVP subsystem fills it in.
+// The PVP scene manager. This holds only what the server protocol calls so far;
+// the PVP subsystem fills in the rest.
 
-#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "net/PopConnecting.h"
 
-class PVPGameManager : public engine::Component {};
+class PopReboot;
+
+class PVPGameManager : public engine::Component {
+public:
+    /// The error-level popup of the PVP scene's UI.
+    engine::Handle<PopReboot> cPopReboot;
+    bool bPause = false;
+
+    /// Sets the PVP scene manager's pause flag only.
+    void SetPause(bool pause) { bPause = pause; }
+    /// Sets the engine's time scale.
+    void SetTimeScale(float scale) { GetEngine().GetTime().SetTimeScale(scale); }
+
+private:
+    void OnCreate() override { PopConnecting::Instance().FindAndSetConnectingObject(); }
+};
