@@ -280,6 +280,12 @@ public:
     /// The tutorial text of the flags: 12 items "0" or "1", each followed by "/".
     [[nodiscard]] std::string GetTutorFlag();
     [[nodiscard]] bool IsClearTutor(std::int32_t step) const;
+    /// Marks a tutorial step done; when it was not done yet and `send` is true,
+    /// sends the user option "tutorial_data" with the new tutorial text.
+    void ClearTutorial(std::int32_t step, bool send);
+    /// Sends one user option (name, value) to the server. Until the user-option
+    /// request exists in the protocol this stays empty and nothing is sent.
+    std::function<void(const std::string&, const std::string&)> sendUserOption;
     void ResetTutorial() {
         tutorFlags = 0;
     }

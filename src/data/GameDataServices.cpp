@@ -161,6 +161,12 @@ bool GameData::IsClearTutor(std::int32_t step) const {
     return tutorFlags > 0 && (tutorFlags & (1 << step)) != 0;
 }
 
+void GameData::ClearTutorial(std::int32_t step, bool send) {
+    if (step < 0 || step >= 31 || (tutorFlags & (1 << step)) != 0) return;
+    tutorFlags |= 1 << step;
+    if (send && sendUserOption) sendUserOption("tutorial_data", GetTutorFlag());
+}
+
 // ---- stored options ------------------------------------------------------------------------
 
 void GameData::GetSkillAuto() {

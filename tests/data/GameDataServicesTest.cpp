@@ -67,6 +67,14 @@ TEST_F(GameDataServicesTest, TutorialFlagsAndTheirText) {
     EXPECT_EQ(gd.tutorFlags, 0);
     gd.SetTutorFlag("0/1/x/1");
     EXPECT_EQ(gd.tutorFlags, 0b1010);
+
+    std::vector<std::pair<std::string, std::string>> sent;
+    gd.sendUserOption = [&](const std::string& name, const std::string& value) { sent.emplace_back(name, value); };
+    gd.ClearTutorial(1, true); // already done: nothing sent
+    gd.ClearTutorial(0, false);
+    EXPECT_TRUE(sent.empty());
+    gd.ClearTutorial(2, true);
+    EXPECT_EQ(sent, (std::vector<std::pair<std::string, std::string>>{{"tutorial_data", "1/1/1/1/0/0/0/0/0/0/0/0/"}}));
 }
 
 TEST_F(GameDataServicesTest, StoredOptionsGoThroughTheSettingsStore) {
