@@ -16,6 +16,7 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/HttpClient.h"
+#include "state/GX.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -28,8 +29,9 @@ struct Loopback {
     Loopback() {
         server.SetRotateSession(false);
         server.Start();
-        net::SetServerUrlForTools(server.BaseUrl());
-        net::SetSession(server.IssueSession());
+        GX::pd->SetServerURL(server.BaseUrl());
+        GX::gd->strClientVersion = "1.0.0";
+        GX::pd->strRefreshSession = server.IssueSession();
     }
     ~Loopback() {
         platform::HttpClient::Instance().SetTransport(nullptr);

@@ -1,9 +1,18 @@
 #pragma once
-// The lobby root. Only its toast line so far; the start-up subsystem builds the rest.
+// The lobby scene's root. This holds only what the server protocol uses so far;
+// the start-up subsystem fills in the rest.
 
+#include "engine/Component.h"
+#include "net/PopConnecting.h"
 #include "ui/LineMsg.h"
 
-class MainScene {
+class PopReboot;
+
+class MainScene : public engine::Component {
 public:
-    LineMsg* cLineMsg = nullptr;
+    engine::Handle<LineMsg> cLineMsg;
+    engine::Handle<PopReboot> cPopReboot;
+
+private:
+    void OnCreate() override { PopConnecting::Instance().FindAndSetConnectingObject(); }
 };

@@ -29,6 +29,9 @@ public:
     static void ResetInstance();
 
     VHRecvManager();
+    ~VHRecvManager();
+    VHRecvManager(const VHRecvManager&) = delete; // deleted on purpose: the log hook points at it
+    VHRecvManager& operator=(const VHRecvManager&) = delete;
 
     void Init();
 
@@ -80,6 +83,7 @@ private:
     using Handler = std::function<Dispatch(const WireJson&)>;
     std::unordered_map<int, Handler> handlers_;
     int logHookId_ = 0;
+    bool inLogHook_ = false; ///< a line posted by the hook may itself log
 };
 
 template <class Body, class Reply, class Slots>

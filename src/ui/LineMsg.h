@@ -1,22 +1,25 @@
 #pragma once
-// The one-line toast. Only the call the static-data code makes so far; the UI
-// subsystem builds the widget. The last message shown is kept for whoever checks it.
+// The one-line toast. This holds only what the server protocol calls so far; the
+// UI framework fills in the rest.
+
+#include "engine/Component.h"
 
 #include <string>
-#include <string_view>
 
-class LineMsg {
+class LineMsg : public engine::Component {
 public:
-    /// Shows `msg` for `seconds`, starting at `height`.
-    void SetMsg(std::string_view msg, float seconds, float height) {
-        lastMsg = msg;
-        lastSeconds = seconds;
-        lastHeight = height;
-        ++shownCount;
+    /// Shows `msg` for `t` scaled seconds at vertical offset `y`.
+    void SetMsg(const std::string& msg, float t, float y) {
+        strMsg = msg;
+        fTime = t;
+        fOffsetY = y;
+        bShown = true;
+        CancelCalls("HideMsg");
+        CallLater("HideMsg", t, [this] { bShown = false; });
     }
 
-    std::string lastMsg;
-    float lastSeconds = 0.0f;
-    float lastHeight = 0.0f;
-    int shownCount = 0;
+    std::string strMsg;
+    float fTime = 0;
+    float fOffsetY = 0;
+    bool bShown = false;
 };
