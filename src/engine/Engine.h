@@ -83,7 +83,8 @@ public:
     [[nodiscard]] bool InFrame() const { return inFrame_; }
 
     /// A suspension of the application for `seconds`: pause event, real time moves
-    /// on by `seconds` (scaled and unscaled time do not), resume event.
+    /// on by `seconds` (scaled and unscaled time do not), resume event. Unsaved
+    /// settings (SettingsStore::Current) are saved on the pause, as on a quit.
     void Suspend(double seconds);
 
     [[nodiscard]] Time& GetTime() { return time_; }
@@ -212,6 +213,7 @@ private:
     void RunList(const std::vector<Component*>& list, const char* hook);
     void BroadcastPause(bool paused);
     void Broadcast(const char* hook, const std::function<void(Component&)>& call);
+    void SaveSettings();
     void ForEachRoot(const std::function<bool(const GameObject&)>& fn) const;
     [[nodiscard]] std::unique_ptr<GameObject> CopyTree(const GameObject& original);
     GameObject& Place(std::unique_ptr<GameObject> root, GameObject* parent, const Vec3* worldPosition);
