@@ -131,6 +131,18 @@ public:
         return found;
     }
 
+    /// Every component of class T on an active object (active scene, then kept), in tree order.
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> all;
+        ForEachRoot([&](const GameObject& root) {
+            const auto found = root.GetComponentsInChildren<T>(includeInactive);
+            all.insert(all.end(), found.begin(), found.end());
+            return true;
+        });
+        return all;
+    }
+
     /// The persistent manager of class T: the one in the scene when there is one,
     /// else a new object named after the class carrying it; either way kept across
     /// scene loads. Later calls return the same component while it lives.
