@@ -492,7 +492,7 @@ GameObject* Engine::FindObject(std::string_view nameOrPath) const {
 void Engine::ForEachRoot(const std::function<bool(const GameObject&)>& fn) const {
     for (const Scene* scene : {&scenes_->Active(), &scenes_->Kept()})
         for (const auto& root : scene->roots_)
-            if (!fn(*root)) return;
+            if (!root->hiddenFromSearch_ && !fn(*root)) return;
 }
 
 TimerHandle Engine::CallLater(float delay, std::function<void()> fn, std::string_view name) {
