@@ -51,9 +51,10 @@ enum class FramePhase {
 
 /// @brief One running engine. The most recently created live engine is Current().
 ///
-/// One frame: input, start step, updates, [AfterUpdate hooks], delayed calls,
-/// asynchronous operations, routines, late updates, [AfterLateUpdate hooks],
-/// end-of-frame routines, [EndOfFrame hooks], destruction, scene swap.
+/// One frame: clocks and input, start step, [BeforeUpdate hooks], updates,
+/// [AfterUpdate hooks], delayed calls, asynchronous scene loads, routines, late
+/// updates, [AfterLateUpdate hooks], end-of-frame routines, [EndOfFrame hooks],
+/// destruction, scene swap.
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});
