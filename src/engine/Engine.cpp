@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "platform/Log.h"
+#include "platform/SettingsStore.h"
 
 #include <algorithm>
 #include <cassert>
@@ -11,6 +12,14 @@
 namespace engine {
 
 Engine* Engine::current_ = nullptr;
+
+namespace {
+/// Live engines in order of creation; the newest is the current one.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
+} // namespace
 
 namespace {
 
@@ -38,11 +47,13 @@ Engine::Engine(EngineOptions options)
     time_.SetFrameStep(options_.frameStep);
     application_.SetFacts(options_.facts);
     scenes_ = std::make_unique<SceneManager>(*this);
-    quitHook_ = application_.onQuit.Connect(
-        [this] { Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }); });
-    previous_ = current_;
+    quitHook_ = application_.onQuit.Connect([this] {
+        Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+        SaveSettings();
+    });
+    LiveEngines().push_back(this);
     current_ = this;
-    wallStart_ = lastWall_ = std::chrono::steady_clock::now();
+    lastWall_ = std::chrono::steady_clock::now();
 }
 
 Engine::~Engine() {
@@ -54,7 +65,8 @@ Engine::~Engine() {
     timers_.Clear();
     while (!services_.empty())
         services_.pop_back(); // newest first
-    if (current_ == this) current_ = previous_;
+    std::erase(LiveEngines(), this);
+    current_ = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 Engine& Engine::Current() {
@@ -75,6 +87,10 @@ void Engine::LongFrame(float seconds) {
 void Engine::RunFrame(float step) {
     assert(!inFrame_ && "Frame() called from inside a frame");
     inFrame_ = true;
+    struct FrameScope { // also when a builder or a frame hook throws out of the frame
+        bool& flag;
+        ~FrameScope() { flag = false; }
+    } scope{inFrame_};
     double realElapsed = step;
     if (options_.realTime) {
         const auto now = std::chrono::steady_clock::now();
@@ -100,7 +116,6 @@ void Engine::RunFrame(float step) {
     scenes_->SwapIfReady();
     FlushDestroyed();
     Compact();
-    inFrame_ = false;
 }
 
 void Engine::Frames(int count) {
@@ -146,6 +161,12 @@ void Engine::Suspend(double seconds) {
 void Engine::BroadcastPause(bool paused) {
     Broadcast("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
     application_.onPause.Emit(paused);
+    if (paused) SaveSettings(); // a suspended application may be killed without a quit
+}
+
+void Engine::SaveSettings() {
+    auto& settings = platform::SettingsStore::Current();
+    if (settings.Dirty()) settings.Save();
 }
 
 void Engine::Broadcast(const char* hook, const std::function<void(Component&)>& call) {

@@ -61,7 +61,7 @@ public:
     Engine(const Engine&) = delete; // deleted on purpose: owns every object
     Engine& operator=(const Engine&) = delete;
 
-    /// The engine the game's global accessors use; asserts that one exists.
+    /// The engine the game's global accessors use (the newest live one); asserts that one exists.
     [[nodiscard]] static Engine& Current();
     [[nodiscard]] static Engine* CurrentOrNull() { return current_; }
 
@@ -83,7 +83,8 @@ public:
     [[nodiscard]] bool InFrame() const { return inFrame_; }
 
     /// A suspension of the application for `seconds`: pause event, real time moves
-    /// on by `seconds` (scaled and unscaled time do not), resume event.
+    /// on by `seconds` (scaled and unscaled time do not), resume event. Unsaved
+    /// settings (SettingsStore::Current) are saved on the pause, as on a quit.
     void Suspend(double seconds);
 
     [[nodiscard]] Time& GetTime() { return time_; }
@@ -128,6 +129,18 @@ public:
             return found == nullptr;
         });
         return found;
+    }
+
+    /// Every component of class T on an active object (active scene, then kept), in tree order.
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> all;
+        ForEachRoot([&](const GameObject& root) {
+            const auto found = root.GetComponentsInChildren<T>(includeInactive);
+            all.insert(all.end(), found.begin(), found.end());
+            return true;
+        });
+        return all;
     }
 
     /// The persistent manager of class T: the one in the scene when there is one,
@@ -212,6 +225,7 @@ private:
     void RunList(const std::vector<Component*>& list, const char* hook);
     void BroadcastPause(bool paused);
     void Broadcast(const char* hook, const std::function<void(Component&)>& call);
+    void SaveSettings();
     void ForEachRoot(const std::function<bool(const GameObject&)>& fn) const;
     [[nodiscard]] std::unique_ptr<GameObject> CopyTree(const GameObject& original);
     GameObject& Place(std::unique_ptr<GameObject> root, GameObject* parent, const Vec3* worldPosition);
@@ -231,7 +245,6 @@ private:
     void Guarded(const char* hook, Component& c, Fn&& fn);
 
     static Engine* current_;
-    Engine* previous_ = nullptr;
 
     EngineOptions options_;
     Time time_;
@@ -257,7 +270,6 @@ private:
 
     bool inFrame_ = false;
     bool tearingDown_ = false;
-    std::chrono::steady_clock::time_point wallStart_;
     std::chrono::steady_clock::time_point lastWall_;
 };
 

@@ -19,6 +19,10 @@ public:
     std::string heroName;
     /// The tutorial progress text of the user option "tutorial_data".
     std::optional<std::string> tutorial_data;
+    /// Zone or tower floor being played.
+    std::string current_zone_id;
+    /// VIP points accumulated over time; they decide the VIP rank.
+    std::int32_t vipPoint = 0;
     /// Bank slots opened: the holding cap of the goods kind "goldbar".
     std::int32_t openBankSlotCount = 0;
 };
