@@ -286,6 +286,8 @@ public:
     /// The same on the lobby's toast; nothing without a lobby root.
     void ShowMessage_not_enough_money(std::string_view kind, MainScene* lobby) const;
     [[nodiscard]] const MysteryBoxDB* GetMysteryBoxDB(std::int32_t mysteryId) const;
+    /// True when the mystery box is paid by a rewarded advert (its `mystery_type` contains "_ad").
+    [[nodiscard]] bool IsMysterBox_ad(std::int32_t mysteryId) const;
 
     // ---- units, skills and companion progression (data/tables/UnitLookups.cpp) -------
     [[nodiscard]] const FriendDB* GetUnitFriendDB(std::optional<std::string_view> unit_id) const;
