@@ -1,5 +1,4 @@
-// The containers derived from the loaded tables, filled right after the load.
-// The jewel and dungeon table families fill in these bodies.
+// The containers derived from the loaded tables, filled right after the load:
+// `InitJewelKeys` lives with the jewel tables and `InitExtraDungeonMaxLevel`
+// with the dungeon tables (data/tables/).
 #include "data/GameData.h"
-
-void GameData::InitExtraDungeonMaxLevel() {}
