@@ -76,8 +76,14 @@ bool DevServer::Start() {
     http_ = std::make_unique<httplib::Server>();
     http_->set_tcp_nodelay(true);
     // The same round trip without the protocol, for the benchmark's baseline.
+    // Answers with the request body, or with ?bytes=N characters.
     http_->Post("/_dev/plain", [](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(req.body, "text/plain");
+        if (req.has_param("bytes")) {
+            const auto n = std::min<std::size_t>(std::stoul(req.get_param_value("bytes")), 1 << 20);
+            res.set_content(std::string(n, 'x'), "text/plain");
+        } else {
+            res.set_content(req.body, "text/plain");
+        }
     });
     http_->Get("/generate_204", [this](const httplib::Request&, httplib::Response& res) {
         std::optional<int> status;
