@@ -2,6 +2,4 @@
 // The jewel and dungeon table families fill in these bodies.
 #include "data/GameData.h"
 
-void GameData::InitJewelKeys() {}
-
 void GameData::InitExtraDungeonMaxLevel() {}
