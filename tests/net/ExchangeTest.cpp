@@ -56,6 +56,17 @@ TEST_F(ExchangeTest, SuccessStoresTheSessionShowsTheFirstMessageAndCallsTheSlot)
     EXPECT_NE(macro[0].json.find(R"("macro_flag":"7")"), std::string::npos) << macro[0].json;
 }
 
+TEST_F(ExchangeTest, BeforeTheFirstSessionTheBodyCarriesNull) {
+    VHSendManager::Instance().VHItemLockItem(4, 0);
+    Settle();
+    auto lock = Received(kLock);
+    ASSERT_EQ(lock.size(), 1u);
+    EXPECT_TRUE(lock[0].json.starts_with(R"({"version":"1.0.0","session_id":null,"item_uid":4,)"))
+        << lock[0].json;
+    EXPECT_EQ(lock[0].violation, "no session was issued"); // the server refuses it
+    EXPECT_TRUE(popup->isOpen);
+}
+
 TEST_F(ExchangeTest, FailedRepliesEndAsTheirRowSays) {
     struct Row {
         const char* name;
