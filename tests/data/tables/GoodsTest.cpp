@@ -129,11 +129,11 @@ TEST(Money, NamesSpritesAndCapsLowerCaseTheKind) {
     gd.ShowMessage_not_enough_money("gold", &hud);
     gd.ShowMessage_not_enough_money("Gold", &lobby);
     gd.ShowMessage_not_enough_money("gold", static_cast<UIManager*>(nullptr));
-    EXPECT_EQ(hudToast.strMsg, "골드이(가) 부족합니다.");
-    EXPECT_EQ(hudToast.fTime, 1.0f);
-    EXPECT_EQ(hudToast.fOffsetY, 0.0f);
+    EXPECT_EQ(hudToast.lastMsg, "골드이(가) 부족합니다.");
+    EXPECT_EQ(hudToast.lastSeconds, 1.0f);
+    EXPECT_EQ(hudToast.lastHeight, 0.0f);
     EXPECT_TRUE(hudToast.bShown);
-    EXPECT_EQ(lobbyToast.strMsg, "재화가 부족합니다.");
+    EXPECT_EQ(lobbyToast.lastMsg, "재화가 부족합니다.");
     GameData::ResetInstance();
     PersistData::ResetInstance();
 }
