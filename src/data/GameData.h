@@ -31,6 +31,11 @@ class MainScene;
 class TitleScene;
 class GameManager;
 class PVPGameManager;
+class UIManager;
+class MainScene;
+namespace engine {
+class GameObject;
+}
 struct T_WEB_SERVER_DUNGEON_LIMIT;
 struct T_WEB_USER_FRIEND_ADVENTURE;
 
@@ -231,6 +236,119 @@ public:
             platform::Log::Warning(parentName + " " + std::string(path) + " " + engine::TypeOf<T>().name +
                                    " is null");
     }
+    // ---- equipment, option, jewel and costume tables (data/tables/*Lookups.cpp) ----
+    /// The row of an item kind; null for a null id, and null with an error line for an absent one.
+    [[nodiscard]] const EquipDB* GetEquipDB(std::optional<std::string_view> equip_id) const;
+    /// The basic-look weapon row of a weapon's `weapon_type` ("W_BASE" for other families).
+    [[nodiscard]] const EquipDB* GetBasicWeaponDB(const EquipDB& equip) const;
+    /// True when the kind's grade index is at least 2 and `option_base_max` is below the init value.
+    [[nodiscard]] bool IsTrans_equip(std::string_view equip_id, std::int32_t initValue) const;
+    /// `E_GRADE` of a 1-based table grade: grade - 1 for grades 2 to 8, else NORMAL.
+    [[nodiscard]] static GameType::E_GRADE GetGrade(std::int32_t grade);
+    [[nodiscard]] const EquipSetDB* GetEquipSetDB(std::optional<std::string_view> setId) const;
+    [[nodiscard]] const NewEquipEnhanceDB* GetNewEquipEnhanceDB(std::int32_t level, std::int32_t grade) const;
+    [[nodiscard]] const NewEquipEnhanceDB* GetNewEquipEnhanceDB_current(const EquipData& item) const;
+    [[nodiscard]] const NewEquipEnhanceDB* GetNewEquipEnhanceDB_next(const EquipData& item) const;
+    [[nodiscard]] const EquipReforgeCostDB* GetEquipReforgeCostDB(std::int32_t grade, std::int32_t count) const;
+    /// The lock-slot key: the type followed by the index ("Equip3").
+    [[nodiscard]] static std::string GetKeyLockSlotDB(std::string_view lockType, std::int32_t index);
+    [[nodiscard]] const LockSlotDB* GetLockSlotDB(std::string_view lockType, std::int32_t index) const;
+    [[nodiscard]] const OptionDB* GetOptionDB(std::int32_t optionTableIndex) const;
+    [[nodiscard]] const OptionDescDB* GetOptionDescDB(std::int32_t optionType) const;
+    /// The display name of a stat-option type; the empty text for a type without a row.
+    [[nodiscard]] std::string GetUIStatOptionName(std::int32_t optionType) const;
+    [[nodiscard]] const AvatarDB* GetAvatarDB(std::optional<std::string_view> avatar_id) const;
+    [[nodiscard]] static bool IsAvatarShopPackage(const AvatarShopDB* row);
+    [[nodiscard]] const BackgroundColorDB* GetBackgroundColorDB(std::string_view chapter) const;
+
+    // ---- jewels and sockets --------------------------------------------------------
+    [[nodiscard]] bool IsJewel(std::optional<std::string_view> key) const;
+    [[nodiscard]] const JewelDB* GetJewelDB(std::string_view key) const;
+    [[nodiscard]] const JewelMakeDB* GetJewelMakeDB(std::string_view key) const;
+    /// The jewel's sprite: its `JewelID`, or the key itself when the table has no such row.
+    [[nodiscard]] std::string GetJewelIconId(std::string_view key) const;
+    /// Family of the first jewel that gives an option in an equipment type (0 to 8); -1 when none.
+    [[nodiscard]] std::int32_t GetEquipJewelType(std::int32_t equipType) const;
+    [[nodiscard]] static GameType::E_JewelStatus GetJewelStatus(const EquipData& item, std::int32_t socket);
+    [[nodiscard]] static std::string GetJewelKey(const EquipData& item, std::int32_t socket);
+    [[nodiscard]] static bool IsJewelEquipped(const EquipData& item);
+    [[nodiscard]] static bool IsJewelhole(const EquipData& item);
+    static void SetEquipJewelValue(EquipData& item, std::int32_t count);
+    static void AddJewelHall(EquipData& item, std::int32_t socket);
+    static void AddJewelToEquipment(EquipData& item, std::string_view jewelKey, std::int32_t socket);
+    /// Shows an item's sockets on the socket icons under `icons` (child i for socket i): every child
+    /// is hidden, then an empty socket shows its child with an empty "spr_icon" sprite, a jewel
+    /// shows it with the jewel's sprite; the icons' grid is laid out again. Nothing without `icons`.
+    static void SetUIIconJewel_equip_new(engine::GameObject* icons, const EquipData* item);
+
+    // ---- goods strings and money (data/tables/GoodsLookups.cpp) ----------------------
+    [[nodiscard]] static bool IsSingleItemEquip(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemAvatar(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemFriend(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemBox(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemVIP(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemMonth(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemVehicle(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemJewel(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemAlchemy(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemEquipRand(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemBpRand(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemJewelRand(std::string_view text);
+    [[nodiscard]] static bool IsType_equip(std::string_view text);
+    [[nodiscard]] static bool IsType_friend(std::string_view text);
+    [[nodiscard]] static bool IsType_avatar(std::string_view text);
+    [[nodiscard]] static bool IsType_box(std::string_view text);
+    [[nodiscard]] bool IsType_jewel(std::string_view text) const;
+    [[nodiscard]] static bool IsMultiItems(std::string_view text);
+    [[nodiscard]] static bool IsOneOfPiece(std::string_view text);
+    [[nodiscard]] static bool IsEquip(std::string_view text);
+    [[nodiscard]] static bool IsAvatar(std::string_view text);
+    [[nodiscard]] static bool IsFriend(std::string_view text);
+    /// The second ":" piece of a text; nothing when the text has no ":".
+    [[nodiscard]] static std::optional<std::string> GetType_index(std::string_view text);
+    /// The `name` of a code's row, the key taken as given; null without a row.
+    [[nodiscard]] const std::string* GetConvertName_name(std::string_view key) const;
+    [[nodiscard]] const std::string* GetUIMoney_sprite_name(std::string_view kind) const;
+    /// The name of a money kind (lower-cased first); the empty text without a row.
+    [[nodiscard]] std::string GetUIMoney_name(std::string_view kind) const;
+    [[nodiscard]] std::string GetDesc_not_enough_money(std::string_view kind) const;
+    [[nodiscard]] std::int64_t GetMaxMoneyFromMatInfo(std::string_view key) const;
+    [[nodiscard]] std::int64_t GetMaxMoney(std::string_view kind) const;
+    [[nodiscard]] const MatInfoDB* GetMatInfoDB(std::string_view key) const;
+    /// Shows the not-enough-money text of a kind on the battle HUD's toast for 1 s; nothing without a HUD.
+    void ShowMessage_not_enough_money(std::string_view kind, UIManager* hud) const;
+    /// The same on the lobby's toast; nothing without a lobby root.
+    void ShowMessage_not_enough_money(std::string_view kind, MainScene* lobby) const;
+    [[nodiscard]] const MysteryBoxDB* GetMysteryBoxDB(std::int32_t mysteryId) const;
+
+    // ---- units, skills and companion progression (data/tables/UnitLookups.cpp) -------
+    [[nodiscard]] const FriendDB* GetUnitFriendDB(std::optional<std::string_view> unit_id) const;
+    [[nodiscard]] const MonDB* GetUnitMonDB(std::optional<std::string_view> unit_id) const;
+    [[nodiscard]] const HeroLevelDB* GetHeroLevelDB(std::int32_t level) const;
+    [[nodiscard]] const NewSkillDB* GetNewSkillDB(std::string_view skill_id) const;
+    /// Null for a null id; null with an error line for an unknown one.
+    [[nodiscard]] const SkillEffectDB* GetSkillEffectDB(std::optional<std::string_view> effect_id) const;
+    [[nodiscard]] const HeroSkillDB* GetHeroSkillDB(std::string_view skill_id) const;
+    [[nodiscard]] const PassiveDB* GetPassiveDB(std::int32_t heroClass) const;
+    [[nodiscard]] const FriendRankUpDB* GetFriendRankUpDB(std::int32_t grade, std::int32_t rank) const;
+    [[nodiscard]] const FriendRebirthDB* GetFriendRebirthData(std::int32_t rebirthLevel, std::int32_t grade) const;
+    [[nodiscard]] const FriendRebirthDB* GetNextFriendRebirthData(std::int32_t rebirthLevel, std::int32_t grade) const;
+    [[nodiscard]] const FriendReforgeCostDB* GetFriendReforgeCostDB(std::int32_t grade, std::int32_t count) const;
+    [[nodiscard]] const FriendAdventureDB* GetFriendAdventureDB(std::string_view adventure_id) const;
+    /// The grade row at place `grade` - 1 of the grade list; null outside the list.
+    [[nodiscard]] const FriendAdventureGradeDB* GetFriendAdventureGradeDB(std::int32_t grade) const;
+    /// Tab 0 holds grades 1 to 3; tab t (t >= 1) holds grade t + 3 alone.
+    [[nodiscard]] static bool IsSameFriendGradeTab(std::int32_t tab, std::int32_t grade);
+    [[nodiscard]] bool isAdvetureData() const;
+
+    // ---- relics, vehicles and power-ups (data/tables/RelicLookups.cpp) ---------------
+    [[nodiscard]] const RelicDB* GetRelicDB(std::string_view relic_id) const;
+    [[nodiscard]] const RelicCollectionDB* GetRelicCollectionDB(std::string_view relic_id) const;
+    [[nodiscard]] static std::string GetRelicVehicleId(std::int32_t type, std::int32_t rank);
+    [[nodiscard]] const RelicVehicleDB* GetRelicVehicleDB(std::int32_t type, std::int32_t rank) const;
+    [[nodiscard]] const VehicleDB* GetVehicleDB(std::optional<std::string_view> vehicle_id) const;
+    [[nodiscard]] static std::string GetOdinPowerDBKey(std::int32_t grade, std::int32_t rebirthLevel);
+    [[nodiscard]] const OdinPowerDB* GetOdinPowerDB(std::int32_t grade, std::int32_t rebirthLevel) const;
 
     // ---- global constants ------------------------------------------------------------
     /// The value text of a global row; null (and an error log line) when absent.
@@ -319,6 +437,99 @@ public:
     /// dungeon table families).
     void InitJewelKeys();
     void InitExtraDungeonMaxLevel();
+
+    // ---- zone, dungeon and tower tables ----------------------------------------------
+    /// The zone or tower-floor row of an id, or null.
+    [[nodiscard]] const ZoneDB* GetZoneDB(std::string_view zone_id) const;
+    /// The reward row of a zone or floor, or null.
+    [[nodiscard]] const ZoneRewardDB* GetZoneRewardDB(std::string_view zone_id) const;
+    /// The dungeon key: the id immediately followed by the level in decimal.
+    [[nodiscard]] static std::string GetKeyExtraDungeonDB(std::string_view dungeon_id, std::int32_t level);
+    [[nodiscard]] const ExtraDungeonDB* GetExtraDungeonDB(std::string_view key) const;
+    [[nodiscard]] const ExtraDungeonDB* GetExtraDungeonDB(std::string_view dungeon_id, std::int32_t level) const;
+    /// The stage-entry row of `startDungeonIndex`; null (and an error line) when absent.
+    [[nodiscard]] const StageEntryDB* GetExtraDungeonEntry() const;
+    /// Either dungeon stage mode (the challenge tower is not a dungeon here).
+    [[nodiscard]] bool IsExtraDungeon() const;
+    /// Music of the stage: the dungeon entry's in a dungeon, else the current zone's.
+    /// "~" when the row is missing (no music change for the boss, silence otherwise).
+    [[nodiscard]] std::string GetStageEntry_bgm_normal() const;
+    [[nodiscard]] std::string GetStageEntry_bgm_boss() const;
+    /// -1 outside dungeons (and for a missing entry row), else the entry's wave-entry type.
+    [[nodiscard]] std::int32_t GetStageEntry_wave_entry_type() const;
+    /// -1 in a dungeon, else the current zone's boss time; 0 (no limit) without a zone row.
+    [[nodiscard]] float GetStageTime_stage_time() const;
+    /// The highest `ResetCount` of a dungeon's cost rows (0 without rows).
+    [[nodiscard]] std::int32_t GetMaxResetCount(std::string_view dungeon_id) const;
+    /// The fee row of the n-th entry of the day: the last row of the dungeon whose
+    /// `ResetCount` is min(n, highest count); null for n = 0 or without a row. The
+    /// second form also gives the entries above the highest priced one.
+    [[nodiscard]] const ExtraDungeonCostDB* GetExtraDungeonCostDB(std::string_view dungeon_id,
+                                                                  std::int32_t enter_count) const;
+    [[nodiscard]] const ExtraDungeonCostDB* GetExtraDungeonCostDB(std::string_view dungeon_id, std::int32_t enter_count,
+                                                                  std::int32_t& exceedCount) const;
+    /// The re-entry price of a tower floor cleared `clear_count` times: the row of the
+    /// greatest count from 0 to `clear_count` that the floor has; null when none (the
+    /// price then comes from the global constants).
+    [[nodiscard]] const ChallengeTowerReenterCostDB* GetChallengeTowerReenterCostDB(std::string_view tower_id,
+                                                                                    std::int32_t clear_count) const;
+
+    // ---- reward, ranking, achievement and title tables -------------------------------
+    /// The box sprite of a reward id, or the empty text.
+    [[nodiscard]] std::string GetSpriteNameOfBoxInRewardList(std::string_view reward_id) const;
+    /// The box grade of a reward id, or 0.
+    [[nodiscard]] std::int32_t GetGradeOfBox(std::string_view reward_id) const;
+    /// The tier row, or null with a warning line.
+    [[nodiscard]] const PvpTierDB* GetPvpTierDB(std::int32_t tier_id) const;
+    /// The smallest tier id of a grade, or -1.
+    [[nodiscard]] std::int32_t GetPvpTierGradeMinId(std::int32_t tier_grade) const;
+    /// The tier at a step of a grade, or -1 when that row is absent or of another grade.
+    [[nodiscard]] std::int32_t GetPvpTierId(std::int32_t tier_grade, std::int32_t step) const;
+    [[nodiscard]] const RankingRewardDB* GetRankingRewardDB(std::int32_t num_id) const;
+    [[nodiscard]] std::int32_t GetRankingRewardDBCount() const;
+    [[nodiscard]] const TitleDB* GetTitleDB(std::int32_t title_id) const;
+
+    // ---- shop, VIP and box tables ----------------------------------------------------
+    /// The shop offer of an index, or null.
+    [[nodiscard]] const NewShopDB* GetNewShopDB(std::int32_t newshop_index) const;
+    /// The package of a goods id; null for no id or an id without a row.
+    [[nodiscard]] const PackageDB* GetPackageDB(std::optional<std::string_view> goods_id) const;
+    /// The first offer, in table order, whose `data_ref` contains the text.
+    [[nodiscard]] const NewShopDB* GetNewShopDBByRefContains(std::string_view text) const;
+    /// The VIP rank of the player's VIP points (1 below every threshold).
+    [[nodiscard]] std::int32_t GetVipRank() const;
+    [[nodiscard]] const VipRankDB* GetVipRankDB(std::int32_t vip_rank) const;
+    /// The row of the current rank; null (and an error line) when the table lacks it.
+    [[nodiscard]] const VipRankDB* GetVipRankDB_current() const;
+    /// The rank of the first row with that equipment (or companion) slot bonus, else 1.
+    [[nodiscard]] std::int32_t GetVipRank_target_equipment_inven(std::int32_t target_equipment_inven) const;
+    [[nodiscard]] std::int32_t GetVipRank_target_friend_inven(std::int32_t target_friend_inven) const;
+    /// Clears the inventory-bonus watch (on connecting to the game server).
+    void InitVipRank_inven();
+    /// Flags each inventory whose VIP bonus changed since the previous check.
+    void CheckVipRank_inven();
+    /// The price row of the next box-storage extension for the slots open, or null
+    /// below six slots and past the last row.
+    [[nodiscard]] const BoxLockDB* GetBoxLockDB(std::int32_t openedBoxSlots) const;
+
+    bool bVIPRank_loginAtFirst = false;
+    std::int32_t nVipRank_boxInven = 0;
+    std::int32_t nVipRank_friendInven = 0;
+    std::int32_t nVipRank_equipmentInven = 0;
+    bool bVipRank_boxInven = false;
+    bool bVipRank_friendInven = false;
+    bool bVipRank_equipmentInven = false;
+
+    // ---- alchemy and guild tables ----------------------------------------------------
+    /// The alchemy key: the slot, "_", the sub-slot, both in decimal.
+    [[nodiscard]] static std::string GetKeyAlchemyDB(std::int32_t alchemy_id, std::int32_t alchemy_sub_id);
+    [[nodiscard]] const AlchemyDB* GetAlchemyDB(std::int32_t alchemy_id, std::int32_t alchemy_sub_id) const;
+    /// The guild constant of a code, or null.
+    [[nodiscard]] const GuildInfoDB* GetGuildInfoDB(std::string_view guild_code) const;
+    [[nodiscard]] const GuildEmblemDB* GetGuildEmblemDB(std::int32_t guildemblem_id) const;
+    [[nodiscard]] const GuildEmblemColorDB* GetGuildEmblemColorDB(std::int32_t guildemblem_id) const;
+    /// True when both the shape row and the colour row exist.
+    [[nodiscard]] bool IsGuildEmblem(std::int32_t mark_id, std::int32_t color_id) const;
 
 private:
     template <class T>

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -35,7 +36,7 @@ struct EngineOptions {
     /// Pace frames to the wall clock (Run) and read real time from it.
     bool realTime = false;
     std::filesystem::path resourceRoot = Resources::DefaultRoot();
-    ApplicationFacts facts;
+    ApplicationFacts facts = ApplicationFacts::FromSettings();
     /// Name of the scene that is active before any load.
     std::string firstScene = "Untitled";
 };
@@ -60,7 +61,7 @@ public:
     Engine(const Engine&) = delete; // deleted on purpose: owns every object
     Engine& operator=(const Engine&) = delete;
 
-    /// The engine the game's global accessors use; asserts that one exists.
+    /// The engine the game's global accessors use (the newest live one); asserts that one exists.
     [[nodiscard]] static Engine& Current();
     [[nodiscard]] static Engine* CurrentOrNull() { return current_; }
 
@@ -70,6 +71,8 @@ public:
     void Frame();
     /// Runs `count` frames.
     void Frames(int count);
+    /// Runs one frame that lasts `seconds` instead of the frame step: a hitch.
+    void LongFrame(float seconds);
     /// Runs frames until at least `seconds` of unscaled time have passed.
     void AdvanceSeconds(double seconds);
     /// Runs frames until `condition` holds (checked after each frame) or `maxFrames`
@@ -141,6 +144,25 @@ public:
         return *found;
     }
 
+    /// The engine's one T, made on first use (from the engine when T takes an
+    /// Engine&, else by default) and destroyed with the engine, after its objects,
+    /// in the reverse order of creation: per-engine state of a subsystem (a physics
+    /// world, a tween runner) without a scene object.
+    template <class T>
+    T& Service() {
+        for (const auto& [type, service] : services_)
+            if (type == std::type_index(typeid(T))) return *static_cast<T*>(service.get());
+        std::shared_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, Engine&>) {
+            made = std::make_shared<T>(*this);
+        } else {
+            made = std::make_shared<T>();
+        }
+        T& ref = *made;
+        services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return ref;
+    }
+
     // --- delayed calls and routines not tied to a component -------------------------------
 
     TimerHandle CallLater(float delay, std::function<void()> fn, std::string_view name = {});
@@ -169,6 +191,8 @@ private:
     friend class Routine;
     friend class AsyncOperation;
 
+    void RunFrame(float step);
+
     // lifecycle steps (called by GameObject / Component)
     void Show(Component& c);
     void Hide(Component& c, bool stopRoutines);
@@ -187,6 +211,7 @@ private:
     template <void (Component::*Hook)()>
     void RunList(const std::vector<Component*>& list, const char* hook);
     void BroadcastPause(bool paused);
+    void Broadcast(const char* hook, const std::function<void(Component&)>& call);
     void ForEachRoot(const std::function<bool(const GameObject&)>& fn) const;
     [[nodiscard]] std::unique_ptr<GameObject> CopyTree(const GameObject& original);
     GameObject& Place(std::unique_ptr<GameObject> root, GameObject* parent, const Vec3* worldPosition);
@@ -206,7 +231,6 @@ private:
     void Guarded(const char* hook, Component& c, Fn&& fn);
 
     static Engine* current_;
-    Engine* previous_ = nullptr;
 
     EngineOptions options_;
     Time time_;
@@ -226,11 +250,12 @@ private:
     std::vector<std::shared_ptr<detail::RoutineRecord>> routines_;
     std::uint64_t phase_ = 0;
     std::unordered_map<std::type_index, Handle<Component>> persistent_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     Signal<> hooks_[4];
+    Connection quitHook_;
 
     bool inFrame_ = false;
     bool tearingDown_ = false;
-    std::chrono::steady_clock::time_point wallStart_;
     std::chrono::steady_clock::time_point lastWall_;
 };
 

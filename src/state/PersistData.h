@@ -2,6 +2,7 @@
 // The player's account state. This holds only what the static-data code reads so
 // far; the player-state subsystem fills it in.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,4 +31,10 @@ public:
     PersistData();
     /// The tutorial progress text of the user option "tutorial_data".
     std::optional<std::string> tutorial_data;
+    /// Zone or tower floor being played.
+    std::string current_zone_id;
+    /// VIP points accumulated over time; they decide the VIP rank.
+    std::int32_t vipPoint = 0;
+    /// Bank slots opened: the holding cap of the goods kind "goldbar".
+    std::int32_t openBankSlotCount = 0;
 };

@@ -23,6 +23,17 @@ void AnimationClip::SortEvents() {
                      [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
 }
 
+const AnimationClip* FindClip(const std::vector<AnimationClip>& clips, std::string_view name) {
+    for (const AnimationClip& clip : clips)
+        if (clip.name == name) return &clip;
+    return nullptr;
+}
+
+float ClipLength(const std::vector<AnimationClip>& clips, std::string_view name) {
+    const AnimationClip* clip = FindClip(clips, name);
+    return clip ? clip->Duration() : 0.0f;
+}
+
 void ClipTrack::Start(const AnimationClip* clip, float speed, bool loop) {
     clip_ = clip;
     speed_ = speed;

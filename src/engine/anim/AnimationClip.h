@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,11 @@ struct AnimationClip {
             .Add("fps", &AnimationClip::fps);
     }
 };
+
+/// The clip of that name in a list, or null.
+[[nodiscard]] const AnimationClip* FindClip(const std::vector<AnimationClip>& clips, std::string_view name);
+/// The length of the clip of that name in a list (0 when there is none).
+[[nodiscard]] float ClipLength(const std::vector<AnimationClip>& clips, std::string_view name);
 
 /// @brief A playing clip: its time and speed, and the events and ends it passes while advancing.
 ///

@@ -6,14 +6,11 @@
 namespace engine {
 
 const AnimationClip* FrameAnimator::FindClip(std::string_view name) const {
-    for (const AnimationClip& clip : clips)
-        if (clip.name == name) return &clip;
-    return nullptr;
+    return engine::FindClip(clips, name);
 }
 
 float FrameAnimator::ClipLength(std::string_view name) const {
-    const AnimationClip* clip = FindClip(name);
-    return clip ? clip->Duration() : 0.0f;
+    return engine::ClipLength(clips, name);
 }
 
 bool FrameAnimator::Play(std::string_view name) {

@@ -9,22 +9,16 @@
 namespace engine {
 namespace {
 
-/// Drives an engine's runner from its frame loop; lives on a kept object of its own.
-class TweenHost final : public Component {
+/// An engine's runner, advanced by its frame loop after every update.
+class TweenService {
 public:
+    explicit TweenService(Engine& engine)
+        : hook_(engine.AddFrameHook(FramePhase::AfterUpdate, [this, &engine] {
+              runner.Update(engine.GetTime().DeltaTime(), engine.GetTime().UnscaledDeltaTime());
+          })) {}
     TweenRunner runner;
 
 private:
-    void OnCreate() override {
-        Engine& engine = GetEngine();
-        hook_ = engine.AddFrameHook(FramePhase::AfterUpdate, [this, &engine] {
-            runner.Update(engine.GetTime().DeltaTime(), engine.GetTime().UnscaledDeltaTime());
-        });
-    }
-    void OnDestroy() override {
-        hook_.Reset();
-        runner.KillAll();
-    }
     Connection hook_;
 };
 
@@ -168,10 +162,30 @@ std::shared_ptr<T> Play(Transform& t, Args&&... args) {
 using V3 = ValueTween<Vec3>;
 using F1 = ValueTween<float>;
 
+/// A whole transform vector (position, local position, scale, angles).
+Vec3Tween VectorTween(Transform& t, Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3), Vec3 to,
+                      float duration) {
+    return Play<V3>(
+        t, [&t, get] { return (t.*get)(); }, [&t, set](const Vec3& v) { (t.*set)(v); }, to, duration);
+}
+
+/// One axis (0: x, 1: y) of a transform vector, the other axes left as they are at each step.
+FloatTween AxisTween(Transform& t, Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3), int axis,
+                     float to, float duration) {
+    return Play<F1>(
+        t, [&t, get, axis] { return axis == 0 ? (t.*get)().x : (t.*get)().y; },
+        [&t, get, set, axis](const float& value) {
+            Vec3 v = (t.*get)();
+            (axis == 0 ? v.x : v.y) = value;
+            (t.*set)(v);
+        },
+        to, duration);
+}
+
 } // namespace
 
 TweenRunner& Tweens::Of(Engine& engine) {
-    return engine.Persistent<TweenHost>().runner;
+    return engine.Service<TweenService>().runner;
 }
 
 TweenRunner& Tweens::Current() {
@@ -186,62 +200,31 @@ void Tweens::Link(Tween& tween, const GameObject& object) {
 }
 
 Vec3Tween Tweens::Move(Transform& t, Vec3 to, float duration) {
-    return Play<V3>(
-        t, [&t] { return t.Position(); }, [&t](const Vec3& v) { t.SetPosition(v); }, to, duration);
+    return VectorTween(t, &Transform::Position, &Transform::SetPosition, to, duration);
 }
 
 FloatTween Tweens::MoveX(Transform& t, float to, float duration) {
-    return Play<F1>(
-        t, [&t] { return t.Position().x; },
-        [&t](const float& x) {
-            Vec3 p = t.Position();
-            p.x = x;
-            t.SetPosition(p);
-        },
-        to, duration);
+    return AxisTween(t, &Transform::Position, &Transform::SetPosition, 0, to, duration);
 }
 
 FloatTween Tweens::MoveY(Transform& t, float to, float duration) {
-    return Play<F1>(
-        t, [&t] { return t.Position().y; },
-        [&t](const float& y) {
-            Vec3 p = t.Position();
-            p.y = y;
-            t.SetPosition(p);
-        },
-        to, duration);
+    return AxisTween(t, &Transform::Position, &Transform::SetPosition, 1, to, duration);
 }
 
 Vec3Tween Tweens::LocalMove(Transform& t, Vec3 to, float duration) {
-    return Play<V3>(
-        t, [&t] { return t.LocalPosition(); }, [&t](const Vec3& v) { t.SetLocalPosition(v); }, to, duration);
+    return VectorTween(t, &Transform::LocalPosition, &Transform::SetLocalPosition, to, duration);
 }
 
 FloatTween Tweens::LocalMoveX(Transform& t, float to, float duration) {
-    return Play<F1>(
-        t, [&t] { return t.LocalPosition().x; },
-        [&t](const float& x) {
-            Vec3 p = t.LocalPosition();
-            p.x = x;
-            t.SetLocalPosition(p);
-        },
-        to, duration);
+    return AxisTween(t, &Transform::LocalPosition, &Transform::SetLocalPosition, 0, to, duration);
 }
 
 FloatTween Tweens::LocalMoveY(Transform& t, float to, float duration) {
-    return Play<F1>(
-        t, [&t] { return t.LocalPosition().y; },
-        [&t](const float& y) {
-            Vec3 p = t.LocalPosition();
-            p.y = y;
-            t.SetLocalPosition(p);
-        },
-        to, duration);
+    return AxisTween(t, &Transform::LocalPosition, &Transform::SetLocalPosition, 1, to, duration);
 }
 
 Vec3Tween Tweens::Scale(Transform& t, Vec3 to, float duration) {
-    return Play<V3>(
-        t, [&t] { return t.LocalScale(); }, [&t](const Vec3& v) { t.SetLocalScale(v); }, to, duration);
+    return VectorTween(t, &Transform::LocalScale, &Transform::SetLocalScale, to, duration);
 }
 
 Vec3Tween Tweens::Scale(Transform& t, float to, float duration) {
@@ -249,31 +232,15 @@ Vec3Tween Tweens::Scale(Transform& t, float to, float duration) {
 }
 
 FloatTween Tweens::ScaleX(Transform& t, float to, float duration) {
-    return Play<F1>(
-        t, [&t] { return t.LocalScale().x; },
-        [&t](const float& x) {
-            Vec3 s = t.LocalScale();
-            s.x = x;
-            t.SetLocalScale(s);
-        },
-        to, duration);
+    return AxisTween(t, &Transform::LocalScale, &Transform::SetLocalScale, 0, to, duration);
 }
 
 FloatTween Tweens::ScaleY(Transform& t, float to, float duration) {
-    return Play<F1>(
-        t, [&t] { return t.LocalScale().y; },
-        [&t](const float& y) {
-            Vec3 s = t.LocalScale();
-            s.y = y;
-            t.SetLocalScale(s);
-        },
-        to, duration);
+    return AxisTween(t, &Transform::LocalScale, &Transform::SetLocalScale, 1, to, duration);
 }
 
 Vec3Tween Tweens::LocalRotate(Transform& t, Vec3 to, float duration) {
-    return Play<V3>(
-        t, [&t] { return t.LocalEulerAngles(); }, [&t](const Vec3& v) { t.SetLocalEulerAngles(v); }, to,
-        duration);
+    return VectorTween(t, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles, to, duration);
 }
 
 TweenPtr Tweens::Jump(Transform& t, Vec3 to, float power, int count, float duration) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -21,7 +22,10 @@ struct EventDelegate {
     Json argument; ///< null: no argument
 
     EventDelegate() = default;
-    EventDelegate(std::function<void()> fn)
+    /// A callback bound in code (a lambda or a function).
+    template <class Fn>
+    requires(std::is_invocable_v<Fn&> && !std::is_same_v<std::decay_t<Fn>, EventDelegate>)
+        EventDelegate(Fn fn)
         : callback(std::move(fn)) {} // NOLINT: a callback reads as a delegate
     EventDelegate(GameObject& object, std::string componentClass, std::string methodName, Json arg = nullptr)
         : target(&object), component(std::move(componentClass)), method(std::move(methodName)),
