@@ -607,3 +607,32 @@ void GameDataDisplay::SetReforgeValueColor(engine::Label* label, float before, f
     const bool improved = reverse ? after < before : after > before;
     label->color = improved ? Color::FromBytes(79, 255, 182) : Color::White();
 }
+
+// ---- list orders --------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+bool Holds(const std::vector<std::shared_ptr<T>>& list, const T* entry) {
+    return entry &&
+           std::any_of(list.begin(), list.end(), [&](const auto& item) { return item.get() == entry; });
+}
+
+} // namespace
+
+std::int32_t GameDataDisplay::EquipRarity(std::string_view equipId) const {
+    const EquipDB* row = Data().GetEquipDB(equipId);
+    return row ? row->rarity : 0;
+}
+
+bool GameDataDisplay::IsNewEquip(const EquipData* entry) const {
+    return Holds(Data().newEquipItemList, entry);
+}
+
+bool GameDataDisplay::IsNewAvatar(const AvatarData* entry) const {
+    return Holds(Data().newAvatarItemList, entry);
+}
+
+bool GameDataDisplay::IsNewFriendEntry(const FriendData* entry) const {
+    return Data().IsNewFriend(entry);
+}

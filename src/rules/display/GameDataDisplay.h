@@ -7,17 +7,22 @@
 #include "data/GameType.h"
 #include "engine/render/Color.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 class GameData;
 class MainScene;
 class EquipData;
 class FriendData;
+class AvatarData;
 struct EquipDB;
 struct FriendDB;
 
@@ -123,6 +128,48 @@ public:
     static void SetUICountColor(engine::Label* label, std::int64_t value);
     static void SetReforgeValueColor(engine::Label* label, float before, float after, bool reverse);
 
+    // ---- list orders ------------------------------------------------------------------
+    // Three-way comparisons of owned entries: -1 when a comes first, 1 when b does, 0 when the
+    // order has no preference. Keys are compared in turn; "descending" puts the larger first.
+    // Names and set ids compare ordinally (by code point), the same on every device. The entry
+    // types are templates so the orders read the fields by name from whatever record the player
+    // state keeps (`Grade`, `Level`, `InitValue`, `EquipSetId`, `EquipId`; `AvatarId`, `Type`,
+    // `Name`, `OptionValue`; `Grade`, `Rank`, `Name`, `init_unit_attack`).
+    template <class Equip>
+    [[nodiscard]] int ComparisonEquipByGrade(const Equip& a, const Equip& b) const;
+    template <class Equip>
+    [[nodiscard]] int ComparisonEquipByLevel(const Equip& a, const Equip& b) const;
+    template <class Equip>
+    [[nodiscard]] int ComparisonEquipBySet(const Equip& a, const Equip& b) const;
+    /// Entries of `newEquipItemList` (that very object) first, then by grade.
+    template <class Equip>
+    [[nodiscard]] int ComparisonEquipByNew(const Equip& a, const Equip& b) const;
+    template <class Avatar>
+    [[nodiscard]] int ComparisonAvatarByRank(const Avatar& a, const Avatar& b) const;
+    template <class Avatar>
+    [[nodiscard]] int ComparisonAvatarByMagic(const Avatar& a, const Avatar& b) const;
+    template <class Avatar>
+    [[nodiscard]] int ComparisonAvatarByType(const Avatar& a, const Avatar& b) const;
+    template <class Avatar>
+    [[nodiscard]] int ComparisonAvatarByNew(const Avatar& a, const Avatar& b) const;
+    /// Grade, rank, then name ascending.
+    template <class Friend>
+    [[nodiscard]] static int ComparisonFriendByGrade(const Friend& a, const Friend& b);
+    /// Rank, grade, then name descending.
+    template <class Friend>
+    [[nodiscard]] static int ComparisonFriendByRank(const Friend& a, const Friend& b);
+    /// Grade, then name descending.
+    template <class Friend>
+    [[nodiscard]] static int ComparisonFriendByName(const Friend& a, const Friend& b);
+    template <class Friend>
+    [[nodiscard]] int ComparisonFriendByNew(const Friend& a, const Friend& b) const;
+    /// True when any option value of the costume is above 0; false for none.
+    template <class Avatar>
+    [[nodiscard]] static bool IsAvatarMagic(const Avatar* avatar) {
+        return avatar && std::any_of(std::begin(avatar->OptionValue), std::end(avatar->OptionValue),
+                                     [](float value) { return value > 0.0f; });
+    }
+
 protected:
     GameDataDisplay() = default;
     ~GameDataDisplay() = default;
@@ -133,4 +180,141 @@ private:
     void ShowChildOfName(engine::GameObject* root, std::string_view key) const;
     /// The rank of a costume row; nothing for an id the table lacks.
     [[nodiscard]] std::optional<std::int32_t> AvatarRank(std::string_view avatarId) const;
+    /// The star rarity of an equipment id's row; 0 without a row.
+    [[nodiscard]] std::int32_t EquipRarity(std::string_view equipId) const;
+    /// The costume rank of an id's row; 0 without a row.
+    [[nodiscard]] std::int32_t AvatarRankOrZero(std::string_view avatarId) const {
+        return AvatarRank(avatarId).value_or(0);
+    }
+    [[nodiscard]] bool IsNewEquip(const EquipData* entry) const;
+    [[nodiscard]] bool IsNewAvatar(const AvatarData* entry) const;
+    [[nodiscard]] bool IsNewFriendEntry(const FriendData* entry) const;
 };
+
+namespace list_order {
+/// The larger value first.
+template <class T>
+[[nodiscard]] int Descending(const T& a, const T& b) {
+    return a > b ? -1 : (b > a ? 1 : 0);
+}
+template <class T>
+[[nodiscard]] int Ascending(const T& a, const T& b) {
+    return Descending(b, a);
+}
+/// The true one first.
+[[nodiscard]] inline int TrueFirst(bool a, bool b) {
+    return Descending(a, b);
+}
+/// Texts in code-point order (byte order of UTF-8).
+[[nodiscard]] inline int TextAscending(std::string_view a, std::string_view b) {
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+[[nodiscard]] inline int TextDescending(std::string_view a, std::string_view b) {
+    return TextAscending(b, a);
+}
+/// The first key that is not a tie.
+template <class... Keys>
+[[nodiscard]] int FirstOf(Keys&&... keys) {
+    int result = 0;
+    ((result == 0 ? (result = keys()) : 0), ...);
+    return result;
+}
+} // namespace list_order
+
+template <class Equip>
+int GameDataDisplay::ComparisonEquipByGrade(const Equip& a, const Equip& b) const {
+    using namespace list_order;
+    return FirstOf([&] { return Descending(a.Grade, b.Grade); },
+                   [&] { return Descending(EquipRarity(a.EquipId), EquipRarity(b.EquipId)); },
+                   [&] { return Descending(a.Level, b.Level); },
+                   [&] { return Descending(a.InitValue, b.InitValue); });
+}
+
+template <class Equip>
+int GameDataDisplay::ComparisonEquipByLevel(const Equip& a, const Equip& b) const {
+    using namespace list_order;
+    return FirstOf([&] { return Descending(a.Level, b.Level); }, [&] { return Descending(a.Grade, b.Grade); },
+                   [&] { return Descending(EquipRarity(a.EquipId), EquipRarity(b.EquipId)); },
+                   [&] { return Descending(a.InitValue, b.InitValue); });
+}
+
+template <class Equip>
+int GameDataDisplay::ComparisonEquipBySet(const Equip& a, const Equip& b) const {
+    using namespace list_order;
+    return FirstOf([&] { return TrueFirst(a.EquipSetId != "~", b.EquipSetId != "~"); },
+                   [&] { return Descending(a.Grade, b.Grade); },
+                   [&] { return Descending(EquipRarity(a.EquipId), EquipRarity(b.EquipId)); },
+                   [&] { return TextDescending(a.EquipSetId, b.EquipSetId); },
+                   [&] { return Descending(a.InitValue, b.InitValue); });
+}
+
+template <class Equip>
+int GameDataDisplay::ComparisonEquipByNew(const Equip& a, const Equip& b) const {
+    using namespace list_order;
+    return FirstOf([&] { return TrueFirst(IsNewEquip(&a), IsNewEquip(&b)); },
+                   [&] { return ComparisonEquipByGrade(a, b); });
+}
+
+template <class Avatar>
+int GameDataDisplay::ComparisonAvatarByRank(const Avatar& a, const Avatar& b) const {
+    using namespace list_order;
+    return FirstOf([&] { return Descending(AvatarRankOrZero(a.AvatarId), AvatarRankOrZero(b.AvatarId)); },
+                   [&] { return TrueFirst(IsAvatarMagic(&a), IsAvatarMagic(&b)); },
+                   [&] { return Ascending(a.Type, b.Type); }, [&] { return TextAscending(a.Name, b.Name); });
+}
+
+template <class Avatar>
+int GameDataDisplay::ComparisonAvatarByMagic(const Avatar& a, const Avatar& b) const {
+    using namespace list_order;
+    return FirstOf([&] { return TrueFirst(IsAvatarMagic(&a), IsAvatarMagic(&b)); },
+                   [&] { return Descending(AvatarRankOrZero(a.AvatarId), AvatarRankOrZero(b.AvatarId)); },
+                   [&] { return Ascending(a.Type, b.Type); }, [&] { return TextAscending(a.Name, b.Name); });
+}
+
+template <class Avatar>
+int GameDataDisplay::ComparisonAvatarByType(const Avatar& a, const Avatar& b) const {
+    using namespace list_order;
+    return FirstOf([&] { return Ascending(a.Type, b.Type); },
+                   [&] { return Descending(AvatarRankOrZero(a.AvatarId), AvatarRankOrZero(b.AvatarId)); },
+                   [&] { return TrueFirst(IsAvatarMagic(&a), IsAvatarMagic(&b)); },
+                   [&] { return TextAscending(a.Name, b.Name); });
+}
+
+template <class Avatar>
+int GameDataDisplay::ComparisonAvatarByNew(const Avatar& a, const Avatar& b) const {
+    using namespace list_order;
+    return FirstOf([&] { return TrueFirst(IsNewAvatar(&a), IsNewAvatar(&b)); },
+                   [&] { return ComparisonAvatarByRank(a, b); });
+}
+
+template <class Friend>
+int GameDataDisplay::ComparisonFriendByGrade(const Friend& a, const Friend& b) {
+    using namespace list_order;
+    return FirstOf([&] { return Descending(a.Grade, b.Grade); }, [&] { return Descending(a.Rank, b.Rank); },
+                   [&] { return TextAscending(a.Name, b.Name); },
+                   [&] { return Descending(a.init_unit_attack, b.init_unit_attack); });
+}
+
+template <class Friend>
+int GameDataDisplay::ComparisonFriendByRank(const Friend& a, const Friend& b) {
+    using namespace list_order;
+    return FirstOf([&] { return Descending(a.Rank, b.Rank); }, [&] { return Descending(a.Grade, b.Grade); },
+                   [&] { return TextDescending(a.Name, b.Name); },
+                   [&] { return Descending(a.init_unit_attack, b.init_unit_attack); });
+}
+
+template <class Friend>
+int GameDataDisplay::ComparisonFriendByName(const Friend& a, const Friend& b) {
+    using namespace list_order;
+    return FirstOf([&] { return Descending(a.Grade, b.Grade); },
+                   [&] { return TextDescending(a.Name, b.Name); }, [&] { return Descending(a.Rank, b.Rank); },
+                   [&] { return Descending(a.init_unit_attack, b.init_unit_attack); });
+}
+
+template <class Friend>
+int GameDataDisplay::ComparisonFriendByNew(const Friend& a, const Friend& b) const {
+    using namespace list_order;
+    return FirstOf([&] { return TrueFirst(IsNewFriendEntry(&a), IsNewFriendEntry(&b)); },
+                   [&] { return ComparisonFriendByGrade(a, b); });
+}
