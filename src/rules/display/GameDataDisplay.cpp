@@ -636,3 +636,152 @@ bool GameDataDisplay::IsNewAvatar(const AvatarData* entry) const {
 bool GameDataDisplay::IsNewFriendEntry(const FriendData* entry) const {
     return Data().IsNewFriend(entry);
 }
+
+// ---- relic and rune descriptions ----------------------------------------------------------
+
+namespace {
+
+bool IsOneOf(std::optional<std::string_view> id, std::initializer_list<std::string_view> ids) {
+    return id && std::find(ids.begin(), ids.end(), *id) != ids.end();
+}
+
+// Stat options of the vehicle runes' three values.
+constexpr std::int32_t kOptionAttack = 0;
+constexpr std::int32_t kOptionDefense = 6;
+constexpr std::int32_t kOptionMoveSpeed = 1013;
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+} // namespace
+
+bool GameDataDisplay::IsEquipRune(std::optional<std::string_view> relicId) {
+    return IsOneOf(relicId, {"R_1005", "R_1006", "R_1007", "R_1008", "R_5401", "R_5402"});
+}
+
+bool GameDataDisplay::IsAvatarRune(std::optional<std::string_view> relicId) {
+    return IsOneOf(relicId, {"R_5702", "R_5703", "R_5704", "R_5801"});
+}
+
+bool GameDataDisplay::IsFriendRune(std::optional<std::string_view> relicId) {
+    return IsOneOf(relicId, {"R_5901"});
+}
+
+bool GameDataDisplay::IsVehicleRune(std::optional<std::string_view> relicId) {
+    return IsOneOf(relicId, {"R_5705", "R_5706"});
+}
+
+bool GameDataDisplay::IsRune(std::optional<std::string_view> relicId) {
+    return IsEquipRune(relicId) || IsAvatarRune(relicId) || IsFriendRune(relicId) || IsVehicleRune(relicId);
+}
+
+const RelicDB* GameDataDisplay::GetRelicDB_rune(const EquipDB* row) const {
+    static constexpr std::array<std::string_view, 5> kByGrade{"R_1006", "R_1007", "R_1008", "R_5401",
+                                                              "R_5402"};
+    return Data().GetRelicDB(Pick(kByGrade, row ? row->common_grade : 0, 4, "R_1005"));
+}
+
+std::int32_t GameDataDisplay::RelicCollectionCount(std::string_view relicId) const {
+    return relicValues.collectionCount ? relicValues.collectionCount(relicId) : 0;
+}
+
+float GameDataDisplay::RelicCollectionValue(std::string_view relicId, std::int32_t count,
+                                            std::int32_t slot) const {
+    return relicValues.collectionOptionValue ? relicValues.collectionOptionValue(relicId, count, slot) : 0.0f;
+}
+
+float GameDataDisplay::RelicVehicleValue(std::string_view relicId, std::int32_t option, bool justOne) const {
+    return relicValues.vehicleValue ? relicValues.vehicleValue(relicId, option, justOne) : 0.0f;
+}
+
+std::int32_t GameDataDisplay::RelicVehicleCount(const RelicDB& relic) const {
+    const auto type = static_cast<std::int32_t>(relic.power_value);
+    return relicValues.vehicleCount ? relicValues.vehicleCount(type) : 0;
+}
+
+void GameDataDisplay::SetUIDescriptionRune_collection_equip(engine::Label* label, const RelicDB& relic,
+                                                            std::int32_t count) const {
+    if (!label) return;
+    const auto value = [&](std::int32_t slot) { return RelicCollectionValue(relic.relic_id, count, slot); };
+    label->SetText(text::Format(relic.relic_data_desc, count, value(0), value(1), value(2), value(3)));
+}
+
+void GameDataDisplay::SetUIDescriptionRune_collection_avatar(engine::Label* label, const RelicDB& relic,
+                                                             std::int32_t count) const {
+    if (!label) return;
+    const auto value = [&](std::int32_t slot) { return RelicCollectionValue(relic.relic_id, count, slot); };
+    label->SetText(text::Format(relic.relic_data_desc, count, value(0), value(1), value(2)));
+}
+
+void GameDataDisplay::SetUIDescriptionRune_collection_friend(engine::Label* label, const RelicDB& relic,
+                                                             std::int32_t count, bool hidden) const {
+    if (!label) return;
+    const std::string* unique = Data().GetConvertName_name("unique_friend");
+    const std::string name = hidden ? std::string("??????") : (unique ? *unique : std::string());
+    const auto value = [&](std::int32_t slot) { return RelicCollectionValue(relic.relic_id, count, slot); };
+    label->SetText(text::Format(relic.relic_data_desc, name, count, value(0), value(1), value(2)));
+}
+
+void GameDataDisplay::SetUIDescriptionRune_vehicle(engine::Label* label, const RelicDB& relic,
+                                                   bool bJustOne) const {
+    if (!label) return;
+    const std::int32_t count = bJustOne ? 1 : RelicVehicleCount(relic);
+    const auto attack = static_cast<std::int32_t>(RelicVehicleValue(relic.relic_id, kOptionAttack, bJustOne));
+    const auto defense =
+        static_cast<std::int32_t>(RelicVehicleValue(relic.relic_id, kOptionDefense, bJustOne));
+    const float speed = RelicVehicleValue(relic.relic_id, kOptionMoveSpeed, bJustOne) / 100.0f;
+    label->SetText(text::Format(relic.relic_data_desc, count, attack, defense, speed));
+}
+
+void GameDataDisplay::SetUIDescriptionRune_vehicle_next_level(engine::Label* label,
+                                                              const RelicDB& relic) const {
+    if (!label) return;
+    const auto cut = [&](std::int32_t option, bool justOne) {
+        return static_cast<std::int32_t>(RelicVehicleValue(relic.relic_id, option, justOne));
+    };
+    const std::int32_t count = RelicVehicleCount(relic) + 1;
+    const std::int32_t attack = cut(kOptionAttack, false) + cut(kOptionAttack, true);
+    const std::int32_t defense = cut(kOptionDefense, false) + cut(kOptionDefense, true);
+    const float speed = RelicVehicleValue(relic.relic_id, kOptionMoveSpeed, false) / 100.0f +
+                        RelicVehicleValue(relic.relic_id, kOptionMoveSpeed, true) / 100.0f;
+    label->SetText(text::Format(relic.relic_data_desc, count, attack, defense, speed));
+}
+
+void GameDataDisplay::SetUIDescriptionRelic(engine::Label* label, const RelicDB& relic, bool bJustOne) const {
+    if (!label) return;
+    const std::string_view id = relic.relic_id;
+    const std::int32_t collected = IsRune(id) ? RelicCollectionCount(id) : 0;
+    const std::int32_t count = bJustOne ? 1 : collected;
+    if (IsEquipRune(id)) {
+        SetUIDescriptionRune_collection_equip(label, relic, count);
+    } else if (IsAvatarRune(id)) {
+        SetUIDescriptionRune_collection_avatar(label, relic, count);
+    } else if (IsFriendRune(id)) {
+        SetUIDescriptionRune_collection_friend(label, relic, count, collected == 0);
+    } else if (IsVehicleRune(id)) {
+        SetUIDescriptionRune_vehicle(label, relic, bJustOne);
+    } else if (relic.relic_data_desc.find("{zone_name}") != std::string::npos) {
+        const ZoneDB* zone = Data().dicZoneDB.Find(relic.target_value_ex);
+        label->SetText(
+            ReplaceAll(relic.relic_data_desc, "{zone_name}", zone ? zone->zone_name : std::string()));
+    } else {
+        label->SetText(relic.relic_data_desc);
+    }
+}
+
+void GameDataDisplay::SetUINextDescRelic_Rune(engine::Label* label, const RelicDB& relic) const {
+    const std::string_view id = relic.relic_id;
+    if (!label || !IsRune(id)) return;
+    const std::int32_t collected = RelicCollectionCount(id);
+    if (IsEquipRune(id))
+        SetUIDescriptionRune_collection_equip(label, relic, collected + 1);
+    else if (IsAvatarRune(id))
+        SetUIDescriptionRune_collection_avatar(label, relic, collected + 1);
+    else if (IsFriendRune(id))
+        SetUIDescriptionRune_collection_friend(label, relic, collected + 1, collected == 0);
+    else
+        SetUIDescriptionRune_vehicle_next_level(label, relic);
+}

@@ -25,6 +25,7 @@ class FriendData;
 class AvatarData;
 struct EquipDB;
 struct FriendDB;
+struct RelicDB;
 
 namespace engine {
 class GameObject;
@@ -170,6 +171,43 @@ public:
                                      [](float value) { return value > 0.0f; });
     }
 
+    // ---- relic and rune descriptions ---------------------------------------------------
+    /// Where the rune descriptions read the player's collection and the relic bonus values.
+    /// The relic rules and the relic manager install these; an unset one reads as 0.
+    struct RelicValueSource {
+        /// The number of collected things a rune counts.
+        std::function<std::int32_t(std::string_view relicId)> collectionCount;
+        /// The collection bonus of an option slot (0 to 3) for a count.
+        std::function<float(std::string_view relicId, std::int32_t count, std::int32_t slot)>
+            collectionOptionValue;
+        /// The vehicle bonus of a stat option: one vehicle of the rune's type, or all owned ones.
+        std::function<float(std::string_view relicId, std::int32_t option, bool justOne)> vehicleValue;
+        /// The number of owned vehicles of a type.
+        std::function<std::int32_t(std::int32_t vehicleType)> vehicleCount;
+    };
+    RelicValueSource relicValues;
+
+    [[nodiscard]] static bool IsEquipRune(std::optional<std::string_view> relicId);
+    [[nodiscard]] static bool IsAvatarRune(std::optional<std::string_view> relicId);
+    [[nodiscard]] static bool IsFriendRune(std::optional<std::string_view> relicId);
+    [[nodiscard]] static bool IsVehicleRune(std::optional<std::string_view> relicId);
+    [[nodiscard]] static bool IsRune(std::optional<std::string_view> relicId);
+    /// The relic row of the equipment rune of the row's grade ("R_1005" without a row).
+    [[nodiscard]] const RelicDB* GetRelicDB_rune(const EquipDB* row) const;
+    /// The relic's current description; with `bJustOne` the one a single counted thing gives.
+    void SetUIDescriptionRelic(engine::Label* label, const RelicDB& relic, bool bJustOne) const;
+    /// The description a rune has after one more counted thing; other relics leave the label.
+    void SetUINextDescRelic_Rune(engine::Label* label, const RelicDB& relic) const;
+    void SetUIDescriptionRune_collection_equip(engine::Label* label, const RelicDB& relic,
+                                               std::int32_t count) const;
+    void SetUIDescriptionRune_collection_avatar(engine::Label* label, const RelicDB& relic,
+                                                std::int32_t count) const;
+    /// The companion rune; `hidden` shows "??????" in place of the companion's name.
+    void SetUIDescriptionRune_collection_friend(engine::Label* label, const RelicDB& relic,
+                                                std::int32_t count, bool hidden) const;
+    void SetUIDescriptionRune_vehicle(engine::Label* label, const RelicDB& relic, bool bJustOne) const;
+    void SetUIDescriptionRune_vehicle_next_level(engine::Label* label, const RelicDB& relic) const;
+
 protected:
     GameDataDisplay() = default;
     ~GameDataDisplay() = default;
@@ -186,6 +224,11 @@ private:
     [[nodiscard]] std::int32_t AvatarRankOrZero(std::string_view avatarId) const {
         return AvatarRank(avatarId).value_or(0);
     }
+    [[nodiscard]] std::int32_t RelicCollectionCount(std::string_view relicId) const;
+    [[nodiscard]] float RelicCollectionValue(std::string_view relicId, std::int32_t count,
+                                             std::int32_t slot) const;
+    [[nodiscard]] float RelicVehicleValue(std::string_view relicId, std::int32_t option, bool justOne) const;
+    [[nodiscard]] std::int32_t RelicVehicleCount(const RelicDB& relic) const;
     [[nodiscard]] bool IsNewEquip(const EquipData* entry) const;
     [[nodiscard]] bool IsNewAvatar(const AvatarData* entry) const;
     [[nodiscard]] bool IsNewFriendEntry(const FriendData* entry) const;
