@@ -7,7 +7,6 @@
 #include "ui/UIManager.h"
 
 #include <functional>
-
 #include <gtest/gtest.h>
 
 namespace {
