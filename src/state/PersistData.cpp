@@ -1,5 +1,7 @@
 #include "state/PersistData.h"
 
+#include "net/AccountRecords.h"
+
 namespace {
 std::unique_ptr<PersistData>& Slot() {
     static std::unique_ptr<PersistData> instance;
@@ -15,4 +17,14 @@ PersistData& PersistData::GetInstance() {
 
 void PersistData::ResetInstance() {
     Slot().reset();
+}
+
+PersistData::PersistData() : m_tServerInformation(std::make_shared<T_WEB_SERVER_INFORMATION>()) {}
+
+std::string PersistData::SERVER_URL() const {
+    return m_tServerInformation->server_url;
+}
+
+void PersistData::SetServerURL(const std::string& url) {
+    m_tServerInformation->server_url = url;
 }

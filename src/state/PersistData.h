@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+struct T_WEB_SERVER_INFORMATION;
+
 class PersistData {
 public:
     static PersistData& GetInstance();
@@ -17,6 +19,16 @@ public:
     float sfxVolume = 1.0f;
     /// The hero's name.
     std::string heroName;
+    /// The sign-in id of the account.
+    std::string login_id;
+    /// The session text of the last reply that brought one; empty before the first.
+    std::string strRefreshSession;
+    /// The held server information (defaults until the first reply); never null.
+    std::shared_ptr<T_WEB_SERVER_INFORMATION> m_tServerInformation;
+    /// The held server information's base address of every request.
+    [[nodiscard]] std::string SERVER_URL() const;
+    void SetServerURL(const std::string& url);
+    PersistData();
     /// The tutorial progress text of the user option "tutorial_data".
     std::optional<std::string> tutorial_data;
     /// Zone or tower floor being played.

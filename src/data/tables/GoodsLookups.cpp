@@ -152,11 +152,11 @@ void ShowOn(LineMsg* toast, const std::string& text) {
 } // namespace
 
 void GameData::ShowMessage_not_enough_money(std::string_view kind, UIManager* hud) const {
-    if (hud) ShowOn(hud->cLineMsg, GetDesc_not_enough_money(kind));
+    if (hud) ShowOn(hud->cLineMsg.Get(), GetDesc_not_enough_money(kind));
 }
 
 void GameData::ShowMessage_not_enough_money(std::string_view kind, MainScene* lobby) const {
-    if (lobby) ShowOn(lobby->cLineMsg, GetDesc_not_enough_money(kind));
+    if (lobby) ShowOn(lobby->cLineMsg.Get(), GetDesc_not_enough_money(kind));
 }
 
 const MysteryBoxDB* GameData::GetMysteryBoxDB(std::int32_t mysteryId) const {
