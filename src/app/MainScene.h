@@ -11,7 +11,7 @@ class PopReboot;
 
 class MainScene : public engine::Component {
 public:
-    LineMsg* cLineMsg = nullptr; ///< the lobby's toast, a child of the lobby
+    engine::Handle<LineMsg> cLineMsg; ///< the lobby's toast, a child of the lobby
     engine::Handle<PopReboot> cPopReboot;
 
 private:

@@ -10,6 +10,6 @@ class PopReboot;
 
 class UIManager : public engine::Component {
 public:
-    LineMsg* cLineMsg = nullptr; ///< the HUD's toast, a child of the HUD
+    engine::Handle<LineMsg> cLineMsg; ///< the HUD's toast, a child of the HUD
     engine::Handle<PopReboot> cPopReboot;
 };
