@@ -27,15 +27,14 @@ class AvatarData;
 class CTimeStatData;
 class CSkillGameSpeedData;
 class UIDungeonResult;
-class MainScene;
-class TitleScene;
-class GameManager;
-class PVPGameManager;
 class UIManager;
 class MainScene;
 namespace engine {
 class GameObject;
 }
+class TitleScene;
+class GameManager;
+class PVPGameManager;
 struct T_WEB_SERVER_DUNGEON_LIMIT;
 struct T_WEB_USER_FRIEND_ADVENTURE;
 
@@ -203,39 +202,6 @@ public:
     VH_TABLES(VH_TABLE_LOADER)
 #undef VH_TABLE_LOADER
 
-    // ---- scene components ------------------------------------------------------------
-    /// The lobby root: the cached one while it lives, else (only in the scene
-    /// "MainScene") the component of the object "MainScene", then cached.
-    [[nodiscard]] MainScene* GetMainSceneComponent();
-    /// The title root of the object "TitleScene", only in the scene "TitleScene".
-    [[nodiscard]] TitleScene* GetTitleSceneComponent() const;
-    /// The stage manager of the object "GameManager" in any scene (cached whenever
-    /// the object is found).
-    [[nodiscard]] GameManager* GetGameManagerComponent();
-    /// The PVP manager: the cached one while it lives, else (only in "PVPGameScene"
-    /// or "PVPSimScene") the component of the object "PVPGameManager", then cached.
-    [[nodiscard]] PVPGameManager* GetPVPGameManagerComponent();
-    /// The community page: in a beta-test build a toast on the lobby's (else the
-    /// battle HUD's) toast line; otherwise, in the editor and when not shown at
-    /// first, opens the "community_url" setting; on a device, nothing.
-    void ShowCafeHome(bool shownAtFirst);
-    /// Stores the component of type T of the child at `path` under `parent` into
-    /// `field`, with a warning when the child or its component is missing.
-    template <class T>
-    void Set_Link(engine::GameObject* parent, std::string_view path, engine::Handle<T>& field) const {
-        const std::string parentName = parent ? parent->Name() : std::string("null");
-        engine::GameObject* child = parent ? parent->Find(path) : nullptr;
-        if (child == nullptr) {
-            platform::Log::Warning(parentName + " " + std::string(path) + "  is null");
-            field.Reset();
-            return;
-        }
-        T* component = child->GetComponent<T>();
-        field = component;
-        if (component == nullptr)
-            platform::Log::Warning(parentName + " " + std::string(path) + " " + engine::TypeOf<T>().name +
-                                   " is null");
-    }
     // ---- equipment, option, jewel and costume tables (data/tables/*Lookups.cpp) ----
     /// The row of an item kind; null for a null id, and null with an error line for an absent one.
     [[nodiscard]] const EquipDB* GetEquipDB(std::optional<std::string_view> equip_id) const;
@@ -321,6 +287,8 @@ public:
     /// The same on the lobby's toast; nothing without a lobby root.
     void ShowMessage_not_enough_money(std::string_view kind, MainScene* lobby) const;
     [[nodiscard]] const MysteryBoxDB* GetMysteryBoxDB(std::int32_t mysteryId) const;
+    /// True when the mystery box is paid by a rewarded advert (its `mystery_type` contains "_ad").
+    [[nodiscard]] bool IsMysterBox_ad(std::int32_t mysteryId) const;
 
     // ---- units, skills and companion progression (data/tables/UnitLookups.cpp) -------
     [[nodiscard]] const FriendDB* GetUnitFriendDB(std::optional<std::string_view> unit_id) const;
@@ -353,6 +321,39 @@ public:
     [[nodiscard]] const VehicleDB* GetVehicleDB(std::optional<std::string_view> vehicle_id) const;
     [[nodiscard]] static std::string GetOdinPowerDBKey(std::int32_t grade, std::int32_t rebirthLevel);
     [[nodiscard]] const OdinPowerDB* GetOdinPowerDB(std::int32_t grade, std::int32_t rebirthLevel) const;
+    // ---- scene components ------------------------------------------------------------
+    /// The lobby root: the cached one while it lives, else (only in the scene
+    /// "MainScene") the component of the object "MainScene", then cached.
+    [[nodiscard]] MainScene* GetMainSceneComponent();
+    /// The title root of the object "TitleScene", only in the scene "TitleScene".
+    [[nodiscard]] TitleScene* GetTitleSceneComponent() const;
+    /// The stage manager of the object "GameManager" in any scene (cached whenever
+    /// the object is found).
+    [[nodiscard]] GameManager* GetGameManagerComponent();
+    /// The PVP manager: the cached one while it lives, else (only in "PVPGameScene"
+    /// or "PVPSimScene") the component of the object "PVPGameManager", then cached.
+    [[nodiscard]] PVPGameManager* GetPVPGameManagerComponent();
+    /// The community page: in a beta-test build a toast on the lobby's (else the
+    /// battle HUD's) toast line; otherwise, in the editor and when not shown at
+    /// first, opens the "community_url" setting; on a device, nothing.
+    void ShowCafeHome(bool shownAtFirst);
+    /// Stores the component of type T of the child at `path` under `parent` into
+    /// `field`, with a warning when the child or its component is missing.
+    template <class T>
+    void Set_Link(engine::GameObject* parent, std::string_view path, engine::Handle<T>& field) const {
+        const std::string parentName = parent ? parent->Name() : std::string("null");
+        engine::GameObject* child = parent ? parent->Find(path) : nullptr;
+        if (child == nullptr) {
+            platform::Log::Warning(parentName + " " + std::string(path) + "  is null");
+            field.Reset();
+            return;
+        }
+        T* component = child->GetComponent<T>();
+        field = component;
+        if (component == nullptr)
+            platform::Log::Warning(parentName + " " + std::string(path) + " " + engine::TypeOf<T>().name +
+                                   " is null");
+    }
 
     // ---- global constants ------------------------------------------------------------
     /// The value text of a global row; null (and an error log line) when absent.

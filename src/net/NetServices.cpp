@@ -106,16 +106,15 @@ void PauseStageForError(int level) {
 
 void ShowToast(const std::string& text, float seconds) {
     if (auto* lobby = SceneRoot<MainScene>()) {
-        if (auto* toast = lobby->cLineMsg.Get()) toast->SetMsg(text, seconds, 0);
+        if (lobby->cLineMsg) lobby->cLineMsg->SetMsg(text, seconds, 0);
     } else if (auto* stage = SceneRoot<GameManager>()) {
         if (auto* hud = stage->um.Get(); hud && hud->cLineMsg) hud->cLineMsg->SetMsg(text, seconds, 0);
     }
 }
 
 void ShowLobbyToast(const std::string& text, float seconds) {
-    if (auto* lobby = SceneRoot<MainScene>()) {
-        if (auto* toast = lobby->cLineMsg.Get()) toast->SetMsg(text, seconds, 0);
-    }
+    if (auto* lobby = SceneRoot<MainScene>(); lobby && lobby->cLineMsg)
+        lobby->cLineMsg->SetMsg(text, seconds, 0);
 }
 
 void ShowConnecting() {

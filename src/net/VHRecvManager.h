@@ -47,6 +47,15 @@ public:
     Dispatch RecvDataProcess(int nPindex, const WireJson& json, std::string* error = nullptr);
     Dispatch RecvDataProcess(int nPindex, std::string_view strJson, std::string* error = nullptr);
 
+    /// Reads a JSON text as T by member name; throws wire::ReadError when the text
+    /// is not JSON or a member does not convert.
+    template <wire::Record T>
+    [[nodiscard]] static T DeserializeObject(std::string_view strJson) {
+        std::string error;
+        if (auto value = wire::Parse<T>(strJson, &error)) return std::move(*value);
+        throw wire::ReadError(error);
+    }
+
     /// Adds the handler of one request's reply to the reply table.
     template <class Body, class Reply, class Slots>
     void Register(const VHRequest<Body, Reply, Slots>& request);

@@ -35,8 +35,8 @@ TEST_F(ExchangeTest, SuccessStoresTheSessionShowsTheFirstMessageAndCallsTheSlot)
     Settle();
 
     EXPECT_EQ(locked, std::vector<std::int64_t>{50000000001});
-    EXPECT_EQ(toast.strMsg, "점검 안내"); // the first message only
-    EXPECT_EQ(toast.fTime, 3.0f);
+    EXPECT_EQ(toast.lastMsg, "점검 안내"); // the first message only
+    EXPECT_EQ(toast.lastSeconds, 3.0f);
     EXPECT_TRUE(toast.bShown);
     EXPECT_FALSE(popup->isOpen);
     EXPECT_FALSE(OverlayShown());
@@ -54,6 +54,17 @@ TEST_F(ExchangeTest, SuccessStoresTheSessionShowsTheFirstMessageAndCallsTheSlot)
     EXPECT_NE(lock[0].json.find(R"("item_uid":50000000001,"lock_flag":1)"), std::string::npos)
         << lock[0].json;
     EXPECT_NE(macro[0].json.find(R"("macro_flag":"7")"), std::string::npos) << macro[0].json;
+}
+
+TEST_F(ExchangeTest, BeforeTheFirstSessionTheBodyCarriesNull) {
+    VHSendManager::Instance().VHItemLockItem(4, 0);
+    Settle();
+    auto lock = Received(kLock);
+    ASSERT_EQ(lock.size(), 1u);
+    EXPECT_TRUE(lock[0].json.starts_with(R"({"version":"1.0.0","session_id":null,"item_uid":4,)"))
+        << lock[0].json;
+    EXPECT_EQ(lock[0].violation, "no session was issued"); // the server refuses it
+    EXPECT_TRUE(popup->isOpen);
 }
 
 TEST_F(ExchangeTest, FailedRepliesEndAsTheirRowSays) {

@@ -162,3 +162,8 @@ void GameData::ShowMessage_not_enough_money(std::string_view kind, MainScene* lo
 const MysteryBoxDB* GameData::GetMysteryBoxDB(std::int32_t mysteryId) const {
     return dicMysteryBoxDB.Find(mysteryId);
 }
+
+bool GameData::IsMysterBox_ad(std::int32_t mysteryId) const {
+    const MysteryBoxDB* box = GetMysteryBoxDB(mysteryId);
+    return box && Contains(box->mystery_type, "_ad");
+}
