@@ -1,9 +1,8 @@
 #pragma once
-// The lobby root. Only its toast line and error-level popup so far; the start-up
-// subsystem builds the rest.
+// The lobby scene's root. This holds only what the server protocol uses so far;
+// the start-up subsystem fills in the rest.
 
 #include "engine/Component.h"
-#include "engine/Object.h"
 #include "net/PopConnecting.h"
 #include "ui/LineMsg.h"
 
@@ -11,7 +10,7 @@ class PopReboot;
 
 class MainScene : public engine::Component {
 public:
-    LineMsg* cLineMsg = nullptr; ///< the lobby's toast, a child of the lobby
+    engine::Handle<LineMsg> cLineMsg;
     engine::Handle<PopReboot> cPopReboot;
 
 private:

@@ -22,7 +22,7 @@ protected:
         auto& stage = engine.CreateObject("GameManager").AddComponent<GameManager>();
         auto& hud = engine.CreateObject("UIManager").AddComponent<UIManager>();
         hud.cLineMsg = &engine.CreateObject("LineMsg").AddComponent<LineMsg>();
-        hud.cPopReboot = &AddPopup(hud.Owner());
+        hud.cPopReboot = &AddPopup(engine.GetScenes().Active(), hud.Owner());
         stage.um = &hud;
         popup = hud.cPopReboot.Get();
         return stage;
@@ -74,7 +74,7 @@ TEST_F(DispatcherTest, ScreenCallbacksDieWithTheirScreenOthersLive) {
 }
 
 TEST_F(DispatcherTest, ServerErrorsByCode) {
-    auto& lobby = AddLobby();
+    auto& lobby = LoadLobby();
     struct Row {
         int code;
         int level;
@@ -96,7 +96,7 @@ TEST_F(DispatcherTest, ServerErrorsByCode) {
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.code) + " level " + std::to_string(row.level));
         popup->isOpen = false;
-        lobby.cLineMsg->lastMsg.clear();
+        lobby.cLineMsg->strMsg.clear();
         std::string slotCalled;
         VHRecvManager::Instance().callback_error_duplicated_open_box.Set(
             [&](const auto&) { slotCalled = "box"; });
@@ -108,9 +108,9 @@ TEST_F(DispatcherTest, ServerErrorsByCode) {
             EXPECT_EQ(popup->strContent, "서버 메시지");
             EXPECT_EQ(static_cast<int>(popup->eLevel), row.level);
         }
-        EXPECT_EQ(lobby.cLineMsg->lastMsg, row.toast ? row.toast : "");
+        EXPECT_EQ(lobby.cLineMsg->strMsg, row.toast ? row.toast : "");
         if (row.toast) {
-            EXPECT_EQ(lobby.cLineMsg->lastSeconds, 1.0f);
+            EXPECT_EQ(lobby.cLineMsg->fTime, 1.0f);
         }
         EXPECT_EQ(slotCalled, row.slot ? row.slot : "");
     }
@@ -125,7 +125,7 @@ TEST_F(DispatcherTest, StageErrorsPauseAndMessageLevelsResumeOnClose) {
     auto& stage = AddStage();
     // The null-reward toast belongs to the lobby: during a stage it shows nothing.
     VHRecvManager::Instance().HandlingError({-80000, 2, "x", "", ""});
-    EXPECT_TRUE(stage.um->cLineMsg->lastMsg.empty());
+    EXPECT_TRUE(stage.um->cLineMsg->strMsg.empty());
     EXPECT_FALSE(stage.bPause);
 
     VHRecvManager::Instance().HandlingError({-1, 0, "알림", "", ""});
@@ -163,13 +163,20 @@ TEST_F(DispatcherTest, StageErrorsPauseAndMessageLevelsResumeOnClose) {
 }
 
 TEST_F(DispatcherTest, NetworkFailureInThePvpSceneStopsTheMatch) {
+    PVPGameManager* pvp = nullptr;
+    engine.GetScenes().Register("PVPGameScene", [&](engine::Scene& scene) {
+        pvp = &scene.CreateObject("PVPGameManager").AddComponent<PVPGameManager>();
+        pvp->cPopReboot = &AddPopup(scene, pvp->Owner());
+        popup = pvp->cPopReboot.Get();
+    });
+    engine.GetScenes().Load("PVPGameScene");
     GX::gd->curScene = GameType::E_SceneType::GAME_PVP;
-    auto& pvp = engine.CreateObject("PVPGameManager").AddComponent<PVPGameManager>();
     platform::NetworkReachability::Override(false);
     VHSendManager::Instance().VHItemLockItem(1, 1);
-    EXPECT_TRUE(pvp.bPause);
+    EXPECT_TRUE(pvp->bPause);
     EXPECT_EQ(engine.GetTime().TimeScale(), 0.0f);
     EXPECT_TRUE(popup->isOpen);
+    EXPECT_EQ(popup->strContent, "네트워크 연결을 확인해주세요.");
 }
 
 TEST_F(DispatcherTest, EngineErrorsBecomeClientLogLinesOnce) {

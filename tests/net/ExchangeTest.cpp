@@ -16,7 +16,7 @@ inline constexpr VHRequest<VHItemLockItemBody, T_WEB_ITEM_LOCK_ITEM, VHItemSlots
 using ExchangeTest = NetFixture;
 
 TEST_F(ExchangeTest, SuccessStoresTheSessionShowsTheFirstMessageAndCallsTheSlot) {
-    auto& lobby = AddLobby();
+    auto& lobby = LoadLobby();
     auto& toast = *lobby.cLineMsg;
     const std::string first = LogIn();
     devserver::Fault messages;
@@ -35,8 +35,8 @@ TEST_F(ExchangeTest, SuccessStoresTheSessionShowsTheFirstMessageAndCallsTheSlot)
     Settle();
 
     EXPECT_EQ(locked, std::vector<std::int64_t>{50000000001});
-    EXPECT_EQ(toast.lastMsg, "점검 안내"); // the first message only
-    EXPECT_EQ(toast.lastSeconds, 3.0f);
+    EXPECT_EQ(toast.strMsg, "점검 안내"); // the first message only
+    EXPECT_EQ(toast.fTime, 3.0f);
     EXPECT_TRUE(toast.bShown);
     EXPECT_FALSE(popup->isOpen);
     EXPECT_FALSE(OverlayShown());

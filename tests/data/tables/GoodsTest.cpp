@@ -6,6 +6,8 @@
 #include "ui/UIManager.h"
 
 #include <functional>
+#include "engine/Engine.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,19 +117,23 @@ TEST(Money, NamesSpritesAndCapsLowerCaseTheKind) {
     EXPECT_EQ(gd.GetMaxMoneyFromMatInfo("Soul_Stone"), 0) << "the table lookup keeps the case";
     EXPECT_EQ(gd.GetMaxMoneyFromMatInfo("goldbar"), 99);
 
-    LineMsg hudToast, lobbyToast;
-    UIManager hud;
-    MainScene lobby;
+    engine::Engine world;
+    auto& hudObject = world.CreateObject("UIManager");
+    auto& hud = hudObject.AddComponent<UIManager>();
+    auto& hudToast = hudObject.AddComponent<LineMsg>();
+    auto& lobbyObject = world.CreateObject("MainScene");
+    auto& lobby = lobbyObject.AddComponent<MainScene>();
+    auto& lobbyToast = lobbyObject.AddComponent<LineMsg>();
     hud.cLineMsg = &hudToast;
     lobby.cLineMsg = &lobbyToast;
     gd.ShowMessage_not_enough_money("gold", &hud);
     gd.ShowMessage_not_enough_money("Gold", &lobby);
     gd.ShowMessage_not_enough_money("gold", static_cast<UIManager*>(nullptr));
-    EXPECT_EQ(hudToast.lastMsg, "골드이(가) 부족합니다.");
-    EXPECT_EQ(hudToast.lastSeconds, 1.0f);
-    EXPECT_EQ(hudToast.lastHeight, 0.0f);
-    EXPECT_EQ(hudToast.shownCount, 1);
-    EXPECT_EQ(lobbyToast.lastMsg, "재화가 부족합니다.");
+    EXPECT_EQ(hudToast.strMsg, "골드이(가) 부족합니다.");
+    EXPECT_EQ(hudToast.fTime, 1.0f);
+    EXPECT_EQ(hudToast.fOffsetY, 0.0f);
+    EXPECT_TRUE(hudToast.bShown);
+    EXPECT_EQ(lobbyToast.strMsg, "재화가 부족합니다.");
     GameData::ResetInstance();
     PersistData::ResetInstance();
 }
