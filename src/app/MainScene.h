@@ -1,8 +1,9 @@
 #pragma once
-// The lobby scene's root. This holds only what the server protocol uses so far;
-// the start-up subsystem fills in the rest.
+// The lobby root. Only its toast line and error-level popup so far; the start-up
+// subsystem builds the rest.
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "net/PopConnecting.h"
 #include "ui/LineMsg.h"
 
@@ -10,7 +11,7 @@ class PopReboot;
 
 class MainScene : public engine::Component {
 public:
-    engine::Handle<LineMsg> cLineMsg;
+    engine::Handle<LineMsg> cLineMsg; ///< the lobby's toast, a child of the lobby
     engine::Handle<PopReboot> cPopReboot;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
-// The battle HUD. This holds only what the server protocol uses so far; the UI
-// framework fills in the rest.
+// The battle HUD. Only its toast line and error-level popup so far; the UI
+// subsystem builds the rest.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -10,6 +10,6 @@ class PopReboot;
 
 class UIManager : public engine::Component {
 public:
-    engine::Handle<LineMsg> cLineMsg;
+    engine::Handle<LineMsg> cLineMsg; ///< the HUD's toast, a child of the HUD
     engine::Handle<PopReboot> cPopReboot;
 };

@@ -74,10 +74,10 @@ TEST_F(SceneLookupsTest, CommunityPageByBuild) {
     PTestManager::Instance().bBetaTesting = true;
     Load("GameScene");
     gd.ShowCafeHome(false);
-    EXPECT_EQ(gd.GetGameManagerComponent()->um->cLineMsg->strMsg, "테스트 버전에선 사용할수 없습니다.");
+    EXPECT_EQ(gd.GetGameManagerComponent()->um->cLineMsg->lastMsg, "테스트 버전에선 사용할수 없습니다.");
     Load("MainScene");
     gd.ShowCafeHome(false);
-    EXPECT_EQ(gd.GetMainSceneComponent()->cLineMsg->strMsg, "테스트 버전에선 사용할수 없습니다.");
+    EXPECT_EQ(gd.GetMainSceneComponent()->cLineMsg->lastMsg, "테스트 버전에선 사용할수 없습니다.");
     EXPECT_TRUE(engine.GetApplication().OpenedUrls().empty());
 
     PTestManager::Instance().bBetaTesting = false;

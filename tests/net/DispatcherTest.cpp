@@ -96,7 +96,7 @@ TEST_F(DispatcherTest, ServerErrorsByCode) {
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.code) + " level " + std::to_string(row.level));
         popup->isOpen = false;
-        lobby.cLineMsg->strMsg.clear();
+        lobby.cLineMsg->lastMsg.clear();
         std::string slotCalled;
         VHRecvManager::Instance().callback_error_duplicated_open_box.Set(
             [&](const auto&) { slotCalled = "box"; });
@@ -108,9 +108,9 @@ TEST_F(DispatcherTest, ServerErrorsByCode) {
             EXPECT_EQ(popup->strContent, "서버 메시지");
             EXPECT_EQ(static_cast<int>(popup->eLevel), row.level);
         }
-        EXPECT_EQ(lobby.cLineMsg->strMsg, row.toast ? row.toast : "");
+        EXPECT_EQ(lobby.cLineMsg->lastMsg, row.toast ? row.toast : "");
         if (row.toast) {
-            EXPECT_EQ(lobby.cLineMsg->fTime, 1.0f);
+            EXPECT_EQ(lobby.cLineMsg->lastSeconds, 1.0f);
         }
         EXPECT_EQ(slotCalled, row.slot ? row.slot : "");
     }
@@ -125,7 +125,7 @@ TEST_F(DispatcherTest, StageErrorsPauseAndMessageLevelsResumeOnClose) {
     auto& stage = AddStage();
     // The null-reward toast belongs to the lobby: during a stage it shows nothing.
     VHRecvManager::Instance().HandlingError({-80000, 2, "x", "", ""});
-    EXPECT_TRUE(stage.um->cLineMsg->strMsg.empty());
+    EXPECT_TRUE(stage.um->cLineMsg->lastMsg.empty());
     EXPECT_FALSE(stage.bPause);
 
     VHRecvManager::Instance().HandlingError({-1, 0, "알림", "", ""});

@@ -35,8 +35,8 @@ TEST_F(ExchangeTest, SuccessStoresTheSessionShowsTheFirstMessageAndCallsTheSlot)
     Settle();
 
     EXPECT_EQ(locked, std::vector<std::int64_t>{50000000001});
-    EXPECT_EQ(toast.strMsg, "점검 안내"); // the first message only
-    EXPECT_EQ(toast.fTime, 3.0f);
+    EXPECT_EQ(toast.lastMsg, "점검 안내"); // the first message only
+    EXPECT_EQ(toast.lastSeconds, 3.0f);
     EXPECT_TRUE(toast.bShown);
     EXPECT_FALSE(popup->isOpen);
     EXPECT_FALSE(OverlayShown());

@@ -2,12 +2,11 @@
 
 #include "app/MainScene.h"
 #include "data/GameData.h"
+#include "engine/Engine.h"
 #include "state/GX.h"
 #include "ui/UIManager.h"
 
 #include <functional>
-#include "engine/Engine.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,11 +128,11 @@ TEST(Money, NamesSpritesAndCapsLowerCaseTheKind) {
     gd.ShowMessage_not_enough_money("gold", &hud);
     gd.ShowMessage_not_enough_money("Gold", &lobby);
     gd.ShowMessage_not_enough_money("gold", static_cast<UIManager*>(nullptr));
-    EXPECT_EQ(hudToast.strMsg, "골드이(가) 부족합니다.");
-    EXPECT_EQ(hudToast.fTime, 1.0f);
-    EXPECT_EQ(hudToast.fOffsetY, 0.0f);
+    EXPECT_EQ(hudToast.lastMsg, "골드이(가) 부족합니다.");
+    EXPECT_EQ(hudToast.lastSeconds, 1.0f);
+    EXPECT_EQ(hudToast.lastHeight, 0.0f);
     EXPECT_TRUE(hudToast.bShown);
-    EXPECT_EQ(lobbyToast.strMsg, "재화가 부족합니다.");
+    EXPECT_EQ(lobbyToast.lastMsg, "재화가 부족합니다.");
     GameData::ResetInstance();
     PersistData::ResetInstance();
 }
