@@ -1,0 +1,213 @@
+#pragma once
+// The static-data holder: the 75 table containers, the configuration read at boot,
+// the flags of the play in progress, lobby marks and unlock notices, the working
+// containers the stat rules and skill appliers fill, and the lookups and services
+// built on them. One instance per process (`GameData::GetInstance`, `GX::gd`).
+
+#include "data/Catalogue.h"
+#include "data/GameType.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class EquipData;
+class FriendData;
+class AvatarData;
+class CTimeStatData;
+class CSkillGameSpeedData;
+class UIDungeonResult;
+struct T_WEB_SERVER_DUNGEON_LIMIT;
+struct T_WEB_USER_FRIEND_ADVENTURE;
+
+class GameData {
+public:
+    /// A conversion loader: fills one table's container from its JSON rows.
+    using DBdelegate = std::function<void(const nlohmann::json&)>;
+
+    GameData();
+    ~GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    /// The one instance, created on first use.
+    static GameData& GetInstance();
+    /// Replaces the instance with a fresh one (tests only; the game never does this).
+    static void ResetInstance();
+
+    // ---- the tables, in catalogue order --------------------------------------------
+#define VH_TABLE_FIELD(name, field, loader) data::ContainerOf<table::name> field;
+    VH_TABLES(VH_TABLE_FIELD)
+#undef VH_TABLE_FIELD
+
+    // ---- configuration (SetSystemSettingInfo) ----------------------------------------
+    GameType::PlatformType platformType = GameType::PlatformType::GOOGLE;
+    bool isLive = true;
+    std::optional<std::string> strClientVersion;
+    bool isPatch = false;
+
+    // ---- load state ------------------------------------------------------------------
+    bool isLoaded = false;
+    /// Why the last `LoadDB` stopped (empty after a complete load).
+    std::string lastLoadError;
+
+    // ---- flags of the current play ---------------------------------------------------
+    GameType::E_SceneType curScene = GameType::E_SceneType::INTRO;
+    bool isDefeat = false;
+    GameType::E_StageMode stageMode = GameType::E_StageMode::NORMAL;
+    bool isTutor = false;
+    std::int32_t startDungeonIndex = 0;
+    bool isFixedLevel = false;
+    bool isResultMode = false;
+    bool isChallengeTowerResultMode = false;
+    std::optional<std::string> ChallengeTower_Key;
+    float playDungeonSecTime = 0.0f;
+    std::int32_t dungeonType = 0;
+    std::optional<std::string> extra_dungeon_key;
+    std::shared_ptr<T_WEB_SERVER_DUNGEON_LIMIT> dungeonRule;
+    bool isPreLoader = false;
+    std::int32_t dungeonEnteringCount = 0;
+    const ExtraDungeonDB* dungeonEnteringDB = nullptr;
+    bool isDungeonRegRank = false;
+    std::shared_ptr<UIDungeonResult> ui_dungeonResult;
+    std::vector<std::vector<std::string>> list_dungeonResult;
+
+    // ---- lobby marks and unlock notices ----------------------------------------------
+    bool isGuestSuggestionShow = true;
+    std::vector<std::shared_ptr<EquipData>> newEquipItemList;
+    std::vector<std::shared_ptr<FriendData>> newFriendItemList;
+    std::vector<std::shared_ptr<AvatarData>> newAvatarItemList;
+    std::vector<const RelicDB*> newEdgeorPortraitList;
+    bool bNewNotiCollection = false;
+    std::vector<std::string> relicNewList;
+    std::vector<std::string> relicObtainedList;
+    std::vector<std::string> skillObtainedList;
+    std::vector<std::string> dungeonOpenedList;
+    std::vector<std::string> vipRankRaisedList;
+    std::array<std::int32_t, 3> saveTweenInOutSlot{};
+    std::shared_ptr<T_WEB_USER_FRIEND_ADVENTURE> AdvatureData;
+
+    // ---- options and small settings --------------------------------------------------
+    bool isShotQuake = true;
+    bool _isSkillAuto = false;
+    std::int32_t addColorValue = -1;
+    GameType::E_MonthState eMonthState = GameType::E_MonthState::CHECK_IN_STORE;
+    std::int32_t tutorFlags = 0;
+    std::string sb;
+    std::array<std::string, 8> gradeList{"일반", "레어", "전설", "고대", "신성", "초신성", "지옥", "불멸"};
+    bool bReceivedAllInfo = false;
+
+    // ---- working containers of the stat rules and skill appliers ---------------------
+    std::vector<float> array_stat_option = std::vector<float>(1016, 0.0f);
+    std::vector<std::shared_ptr<CTimeStatData>> use_potion_effectList;
+    std::vector<std::shared_ptr<CTimeStatData>> use_guard_effectList;
+    std::vector<std::shared_ptr<CTimeStatData>> use_skill_effectList;
+    std::vector<std::shared_ptr<CTimeStatData>> use_kill_mon_effectList;
+    std::vector<std::shared_ptr<CTimeStatData>> summon_skill_effectList;
+    std::vector<std::shared_ptr<CTimeStatData>> use_dash_hit_effectList;
+    data::OrderedMap<std::string, std::int32_t> goods_skill_effectList;
+    std::shared_ptr<CSkillGameSpeedData> gameSpeedSkillData;
+    data::OrderedMap<std::string, float> dicVehiclceHeroStatData;
+    data::OrderedMap<std::string, float> dicVehiclceAllStatData;
+    data::OrderedMap<std::string, std::int32_t> dicFriendHeroStatData;
+    data::OrderedMap<std::string, std::int32_t> dicFriendAllStatData;
+    std::vector<std::string> friendEvolutionList;
+    std::vector<std::string> listSkillEffectId_equip_set;
+    std::optional<std::string> fifthSkillName;
+    std::optional<std::string> vehicleGameSpeedSkillName;
+    std::optional<std::string> vehicleJumpSkillName;
+    /// The jewel key grid, 4 rows by 10 columns; an empty optional is an unset cell.
+    std::array<std::array<std::optional<std::string>, 10>, 4> initJewelKeys{};
+    data::OrderedMap<std::string, std::int32_t> dicExtraDungeonMaxLevel;
+
+    // ---- properties and predicates ---------------------------------------------------
+    [[nodiscard]] std::int32_t AddColorValue() const {
+        return addColorValue;
+    }
+    [[nodiscard]] bool IsStage() const {
+        return stageMode == GameType::E_StageMode::NORMAL;
+    }
+    [[nodiscard]] bool IsExtraDungeon_prefab() const {
+        return stageMode == GameType::E_StageMode::EXTRA_DUNGEON_PREFAB;
+    }
+    [[nodiscard]] bool IsChallengeTower() const {
+        return stageMode == GameType::E_StageMode::CHALLENGE_TOWER;
+    }
+    /// True when that very companion object is marked new (identity, not equal ids).
+    [[nodiscard]] bool IsNewFriend(const std::shared_ptr<FriendData>& item) const;
+    [[nodiscard]] bool IsNewFriend(const FriendData* item) const;
+    /// A jump or drop tween's duration: as given, or 1 when zero or negative.
+    [[nodiscard]] static float GetDurationJumpTween(float duration) {
+        return duration <= 0.0f ? 1.0f : duration;
+    }
+
+    // ---- loading (table catalogue) ---------------------------------------------------
+    /// Loads every table once; true once everything is loaded. A failure stops at
+    /// the failing table, logs it, leaves `isLoaded` false and returns false, so a
+    /// later call starts over.
+    bool LoadDB();
+    /// The 75 tables in catalogue order. Throws data::TableFormatError naming the table.
+    void LoadDB_from_file();
+    /// One table from its source (built-in resources, or the patch files when `isPatch`).
+    template <class T>
+    void LoadFromByteFile(std::string_view fileName, data::ContainerOf<T>& container);
+
+    /// Where the built-in table files come from: given "Data/<name>.bytes", the
+    /// file's bytes, or nothing when there is no such resource.
+    using ResourceReader = std::function<std::optional<data::Bytes>(const std::string& path)>;
+    ResourceReader builtinResources;
+    /// The table-file cipher; the deployment settings' by default.
+    std::shared_ptr<const data::TableCipher> tableCipher;
+
+    // ---- conversion (the table tool) -------------------------------------------------
+    /// Folder of the JSON sources ("<project>/Data/Json" by default).
+    std::string jsonFolder;
+    /// Folder the table files are written to ("<project>/Assets/Resources/Data" by default).
+    std::string outputFolder;
+    /// Converts every table (or only `only`, when given); stops at the first failing
+    /// table with data::TableError; tables converted before keep their new files.
+    void SaveDB_to_file(std::string_view only = {});
+    /// Converts one table: source rows, loader, then the file (the old file is
+    /// replaced only after the loader succeeded).
+    template <class T>
+    void SaveToByteFile(std::string_view fileName, const DBdelegate& loader,
+                        const data::ContainerOf<T>& container);
+    /// The rows of a JSON source ("<name>.json").
+    [[nodiscard]] nlohmann::json GetJsonData(std::string_view sourceFileName) const;
+    /// The text of a source file, its lines joined with "\n".
+    [[nodiscard]] std::string ReadFile(std::string_view sourceFileName) const;
+
+#define VH_TABLE_LOADER(name, field, loader) void loader(const nlohmann::json& rows);
+    VH_TABLES(VH_TABLE_LOADER)
+#undef VH_TABLE_LOADER
+
+    // ---- global constants ------------------------------------------------------------
+    /// The value text of a global row; null (and an error log line) when absent.
+    [[nodiscard]] const std::string* GetGlobalDB(std::int32_t row) const;
+    /// Typed readers of a global row. A missing row or a value that does not parse
+    /// is logged and replaced by the value the shipped data holds for that row.
+    [[nodiscard]] std::int32_t GetGlobalInt(std::int32_t row) const;
+    [[nodiscard]] std::int64_t GetGlobalLong(std::int32_t row) const;
+    [[nodiscard]] float GetGlobalFloat(std::int32_t row) const;
+    [[nodiscard]] std::string GetGlobalText(std::int32_t row) const;
+
+    // ---- texts -----------------------------------------------------------------------
+    /// The text of a key, or the empty text when the key is absent.
+    [[nodiscard]] std::string GetTxt(std::string_view key) const;
+    /// A label in the current language: texts not starting with "@" pass unchanged
+    /// unless `noAt`; unknown keys are logged and returned unchanged.
+    [[nodiscard]] std::string ChangeLanguage(const std::string& text, bool noAt = false) const;
+
+private:
+    template <class T>
+    void ReadTable(std::string_view fileName, data::ContainerOf<T>& container);
+};
+
+// The templates above are defined in GameData.cpp and instantiated there for every catalogue table.

@@ -1,0 +1,220 @@
+#pragma once
+// One table: its rules struct (record, container kind, key, duplicate rule and
+// optional hooks), the container it fills, the file body codec and the JSON
+// loader, all derived from the record's field list.
+//
+// A table's rules struct, in namespace `table`, named after the table's file:
+//
+//     namespace table {
+//     struct GlobalData {
+//         using Record = SPEC_GLOBALDATA;
+//         static constexpr data::TableKind kKind = data::TableKind::MapInt;
+//         static constexpr std::string_view kKeyColumn = "global_index";   // optional
+//         static std::int32_t Key(const Record& r) { return r.nGlobalIndex; }
+//         // optional hooks:
+//         // static bool Accept(const data::Row&);                    // false skips the row
+//         // static void Finish(Record&, const data::Row&);           // derived fields
+//         // static data::Duplicate OnDuplicate(const Key&, const Record& kept, const Record& repeated);
+//         // static void Add(Container&, Record&&, const data::Row&); // replaces the default add
+//     };
+//     }
+//
+// Maps add each record under its key; a repeated key stops the conversion unless
+// `OnDuplicate` says to keep the first. Lists append every record.
+
+#include "data/OrderedMap.h"
+#include "data/TableFile.h"
+#include "data/TableRows.h"
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace data {
+
+enum class TableKind { MapInt, MapText, List };
+
+/// What a map loader does with a row whose key is already present.
+enum class Duplicate {
+    Stop,      ///< the conversion stops with the repeated key
+    KeepFirst, ///< the later row is skipped
+};
+
+template <TableKind Kind, class R>
+struct ContainerFor;
+template <class R>
+struct ContainerFor<TableKind::MapInt, R> {
+    using type = OrderedMap<std::int32_t, R>;
+    using key = std::int32_t;
+};
+template <class R>
+struct ContainerFor<TableKind::MapText, R> {
+    using type = OrderedMap<std::string, R>;
+    using key = std::string;
+};
+template <class R>
+struct ContainerFor<TableKind::List, R> {
+    using type = std::vector<R>;
+    using key = void;
+};
+
+template <class T>
+using ContainerOf = typename ContainerFor<T::kKind, typename T::Record>::type;
+template <class T>
+using KeyOf = typename ContainerFor<T::kKind, typename T::Record>::key;
+
+template <class T>
+constexpr TableHeader HeaderOf() {
+    TableHeader h;
+    h.kind = T::kKind == TableKind::List ? CollectionKind::List : CollectionKind::Map;
+    h.valueType = TypeIdOf<typename T::Record>();
+    h.keyType = T::kKind == TableKind::MapInt    ? kTypeIdInt32
+                : T::kKind == TableKind::MapText ? kTypeIdText
+                                                 : 0;
+    return h;
+}
+
+/// The plain body of a container: map = 0, 0, count, (key, record)...; list = 0, count, records...
+template <class T>
+Bytes EncodeBody(const ContainerOf<T>& container) {
+    using R = typename T::Record;
+    Bytes out;
+    ByteWriter w(out);
+    if constexpr (T::kKind == TableKind::List) {
+        w.U8(0);
+        w.I32(static_cast<std::int32_t>(container.size()));
+        for (const auto& record : container)
+            RecordSerializer<R>::Write(w, record);
+    } else {
+        w.U8(0);
+        w.U8(0);
+        w.I32(static_cast<std::int32_t>(container.size()));
+        for (const auto& [key, record] : container) {
+            if constexpr (T::kKind == TableKind::MapInt)
+                w.I32(key);
+            else
+                w.Text(key);
+            RecordSerializer<R>::Write(w, record);
+        }
+    }
+    return out;
+}
+
+/// Reads a plain body into a fresh container; throws TableFormatError on damage.
+template <class T>
+ContainerOf<T> DecodeBody(std::span<const std::uint8_t> body) {
+    using R = typename T::Record;
+    ContainerOf<T> out;
+    ByteReader r(body);
+    if constexpr (T::kKind == TableKind::List) {
+        r.Expect(0, "list marker");
+        const std::size_t n = r.Count(1);
+        out.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            out.push_back(RecordSerializer<R>::Read(r));
+    } else {
+        r.Expect(0, "map marker");
+        r.Expect(0, "map marker");
+        const std::size_t n = r.Count(T::kKind == TableKind::MapInt ? 4 : 1);
+        out.Reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            KeyOf<T> key{};
+            if constexpr (T::kKind == TableKind::MapInt)
+                key = r.I32();
+            else
+                r.TextInto(key);
+            R record = RecordSerializer<R>::Read(r);
+            if (!out.TryAdd(std::move(key), std::move(record)))
+                throw TableFormatError("repeated key in the file");
+        }
+    }
+    if (r.Remaining() != 0) throw TableFormatError("data after the last entry");
+    return out;
+}
+
+/// The whole table file of a container.
+template <class T>
+Bytes EncodeTable(const ContainerOf<T>& container, const TableCipher& cipher) {
+    return WrapEntry(HeaderOf<T>(), EncodeBody<T>(container), cipher);
+}
+
+/// A container read from a whole table file; throws TableFormatError on damage.
+template <class T>
+ContainerOf<T> DecodeTable(std::span<const std::uint8_t> file, const TableCipher& cipher) {
+    const Bytes body = UnwrapEntry(file, HeaderOf<T>(), cipher);
+    return DecodeBody<T>(body);
+}
+
+namespace detail {
+template <class K>
+std::string KeyText(const K& key) {
+    if constexpr (std::is_same_v<K, std::string>)
+        return key;
+    else
+        return std::to_string(key);
+}
+} // namespace detail
+
+/// Fills a table's container from the rows of its JSON source (the common loader
+/// rules: empty first, one record per row in order, columns by the field list,
+/// key and duplicate rule of the table). Throws TableError.
+template <class T>
+void FillTable(std::string_view tableName, const nlohmann::json& rows, ContainerOf<T>& container) {
+    using R = typename T::Record;
+    if (!rows.is_array()) throw TableError(std::string(tableName), -1, "", "source is not a JSON array");
+    if constexpr (T::kKind == TableKind::List)
+        container.clear();
+    else
+        container.Clear();
+    std::int64_t index = 0;
+    for (const auto& object : rows) {
+        const Row row(tableName, index++, object);
+        if (!object.is_object()) row.Fail("", "row is not a JSON object");
+        if constexpr (requires { T::Accept(row); }) {
+            if (!T::Accept(row)) continue;
+        }
+        R record{};
+        if constexpr (requires { T::Make(row); })
+            record = T::Make(row);
+        else
+            LoadRecord(row, record);
+        if constexpr (requires { T::Finish(record, row); }) T::Finish(record, row);
+
+        if constexpr (requires { T::Add(container, std::move(record), row); }) {
+            T::Add(container, std::move(record), row);
+        } else if constexpr (T::kKind == TableKind::List) {
+            container.push_back(std::move(record));
+        } else {
+            KeyOf<T> key = [&] {
+                if constexpr (requires { T::Key(record, row); })
+                    return KeyOf<T>(T::Key(record, row));
+                else
+                    return KeyOf<T>(T::Key(record));
+            }();
+            if (const R* kept = container.Find(key)) {
+                Duplicate action = Duplicate::Stop;
+                if constexpr (requires { T::OnDuplicate(key, *kept, record); })
+                    action = T::OnDuplicate(key, *kept, record);
+                if (action == Duplicate::KeepFirst) continue;
+                std::string column;
+                if constexpr (requires { T::kKeyColumn; }) column = std::string(T::kKeyColumn);
+                row.Fail(column, "repeated key \"" + detail::KeyText(key) + "\"");
+            }
+            container.TryAdd(std::move(key), std::move(record));
+        }
+    }
+}
+
+/// Rules of a table whose record class is not built yet: its source must stay
+/// empty until it is.
+template <class R, TableKind Kind>
+struct PendingTable {
+    using Record = R;
+    static constexpr TableKind kKind = Kind;
+    static void Add(typename ContainerFor<Kind, R>::type&, R&&, const Row& row) {
+        row.Fail("", "this table has no loader yet; its source must be an empty array");
+    }
+};
+
+} // namespace data

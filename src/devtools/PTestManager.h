@@ -1,0 +1,47 @@
+#pragma once
+// The holder of developer test switches. In the product every switch keeps its
+// default; play code reads a few of them (`betaDamageConstValue` is a term of the
+// damage formula).
+
+#include <cstdint>
+#include <string>
+
+class PTestManager {
+public:
+    /// The one holder of the process, created on first use; never null.
+    static PTestManager& Instance();
+    /// Drops the instance so the next `Instance` creates a fresh one (tests).
+    static void ResetInstance();
+
+    /// The first call sets `bInit` and logs "PTestManager Init"; later calls do nothing.
+    void Init();
+    void OnClick() {}
+
+    /// Per-frame update: while `bFPS` is on, `fDeltaTime` moves a tenth of the way
+    /// towards the frame's duration.
+    void Update(float frameSeconds);
+
+    bool bInit = false;
+    bool bCheatMode = false;
+    bool bFPS = false;
+    float fDeltaTime = 0.0f;
+    bool bHeap = false;
+    bool bRelic = false;
+    std::string strRID = "R_0101";
+    bool bNewServerPacket = false;
+    bool bGoblinBank = false;
+    bool bRestart = false;
+    bool bUI_VIPRaised = false;
+    bool bOpenContents = true;
+    bool bBetaTesting = false;
+    float betaDamageConstValue = 1.0f;
+
+    static std::int32_t firstColmunPosition;
+    static std::int32_t firstRowPosition;
+    static bool bLoginTestForAnyone;
+    static bool bIOSPlatform;
+    static bool bGuestLoginTest;
+    static bool bAvatarMufflerMoved;
+    static bool bDirectLogin;
+    static bool bFirstStarted;
+};

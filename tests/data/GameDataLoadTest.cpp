@@ -1,0 +1,140 @@
+#include "app/PatchManager.h"
+#include "data/DebugLog.h"
+#include "data/GameData.h"
+#include "state/GX.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kBuiltTables = fs::path(VH_SOURCE_DIR) / "Assets" / "Resources" / "Data";
+
+std::vector<std::string> CatalogueNames() {
+    std::vector<std::string> names;
+#define VH_NAME(name, field, loader) names.push_back(#name);
+    VH_TABLES(VH_NAME)
+#undef VH_NAME
+    return names;
+}
+
+data::Bytes ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct GameDataLoadTest : ::testing::Test {
+    void SetUp() override {
+        GameData::ResetInstance();
+        PersistData::ResetInstance();
+        PatchManager::ResetInstance();
+        previous =
+            data::SetLogSink([this](data::LogLevel, std::string_view text) { log.emplace_back(text); });
+    }
+    void TearDown() override {
+        data::SetLogSink(previous);
+        PatchManager::ResetInstance();
+    }
+    std::vector<std::string> log;
+    data::LogSink previous;
+};
+
+} // namespace
+
+TEST_F(GameDataLoadTest, BuiltTablesLoadInCatalogueOrderOnce) {
+    std::vector<std::string> requested;
+    auto& gd = *GX::gd;
+    const auto disk = gd.builtinResources;
+    gd.builtinResources = [&](const std::string& path) {
+        requested.push_back(path);
+        return disk(path);
+    };
+    ASSERT_TRUE(gd.LoadDB()) << gd.lastLoadError;
+    EXPECT_TRUE(gd.isLoaded);
+
+    std::vector<std::string> expected;
+    for (const auto& name : CatalogueNames())
+        expected.push_back("Data/" + name + ".bytes");
+    EXPECT_EQ(requested, expected);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "LoadDataBase completed"), 1);
+
+    // The shipped global rows arrived in source order, and the load set the effects volume.
+    ASSERT_FALSE(gd.specGlobalData.empty());
+    EXPECT_EQ(gd.specGlobalData.At(0).first, 11);
+    EXPECT_EQ(*gd.GetGlobalDB(22), "0.8");
+    EXPECT_FLOAT_EQ(GX::pd->sfxVolume, 0.8f);
+
+    // A second call reads nothing and logs nothing.
+    requested.clear();
+    EXPECT_TRUE(gd.LoadDB());
+    EXPECT_TRUE(requested.empty());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "LoadDataBase completed"), 1);
+}
+
+TEST_F(GameDataLoadTest, AbsentBuiltInTableStaysEmptyAndTheLoadCompletes) {
+    auto& gd = *GX::gd;
+    const auto disk = gd.builtinResources;
+    gd.builtinResources = [&](const std::string& path) -> std::optional<data::Bytes> {
+        if (path == "Data/Global_Kor.bytes") return std::nullopt;
+        return disk(path);
+    };
+    ASSERT_TRUE(gd.LoadDB());
+    EXPECT_TRUE(gd.GlobalTextDBList.empty());
+    EXPECT_FLOAT_EQ(GX::pd->sfxVolume, 0.8f);
+}
+
+TEST_F(GameDataLoadTest, PatchedTablesFailAtAMissingFileAndRetry) {
+    auto& gd = *GX::gd;
+    gd.isPatch = true;
+    auto& files = PatchManager::Instance().dicPatchDataFile;
+    for (const auto& name : CatalogueNames())
+        files[name] = ReadBytes(kBuiltTables / (name + ".bytes"));
+    const data::Bytes globals = files["GlobalData"];
+    files.erase("GlobalData");
+    gd.specGlobalData.TryAdd(1, SPEC_GLOBALDATA{1, "stale"});
+
+    EXPECT_FALSE(gd.LoadDB());
+    EXPECT_FALSE(gd.isLoaded);
+    EXPECT_NE(gd.lastLoadError.find("GlobalData"), std::string::npos) << gd.lastLoadError;
+    EXPECT_TRUE(gd.specGlobalData.empty()) << "a patched table is emptied before it is read";
+    EXPECT_FALSE(gd.GlobalTextDBList.empty()) << "tables before it are loaded";
+
+    files["GlobalData"] = globals;
+    EXPECT_TRUE(gd.LoadDB()) << gd.lastLoadError;
+    EXPECT_TRUE(gd.isLoaded);
+    EXPECT_EQ(*gd.GetGlobalDB(22), "0.8");
+}
+
+TEST_F(GameDataLoadTest, DamagedBuiltInTableFailsAndKeepsItsContents) {
+    auto& gd = *GX::gd;
+    const auto disk = gd.builtinResources;
+    gd.builtinResources = [&](const std::string& path) -> std::optional<data::Bytes> {
+        auto bytes = disk(path);
+        if (bytes && path == "Data/GlobalData.bytes") bytes->resize(bytes->size() - 3);
+        return bytes;
+    };
+    gd.specGlobalData.TryAdd(1, SPEC_GLOBALDATA{1, "kept"});
+    EXPECT_FALSE(gd.LoadDB());
+    EXPECT_FALSE(gd.isLoaded);
+    EXPECT_NE(gd.lastLoadError.find("table GlobalData"), std::string::npos) << gd.lastLoadError;
+    EXPECT_EQ(*gd.GetGlobalDB(1), "kept");
+}
+
+TEST_F(GameDataLoadTest, GlobalReadersFallBackToTheShippedValues) {
+    auto& gd = *GX::gd;
+    EXPECT_EQ(gd.GetGlobalDB(0), nullptr);
+    EXPECT_EQ(log.back(), "=== GetGlobalDB ERROR [0]====");
+
+    // Nothing loaded: each typed reader logs and uses the shipped value.
+    EXPECT_FLOAT_EQ(gd.GetGlobalFloat(22), 0.8f);
+    EXPECT_EQ(gd.GetGlobalInt(131), 3);
+    EXPECT_EQ(gd.GetGlobalLong(124), 50);
+    EXPECT_EQ(gd.GetGlobalText(123), "oracle");
+    gd.specGlobalData.TryAdd(131, SPEC_GLOBALDATA{131, "x7"});
+    EXPECT_EQ(gd.GetGlobalInt(131), 3);
+    EXPECT_NE(log.back().find("131 does not parse"), std::string::npos);
+    EXPECT_EQ(gd.GetGlobalInt(9999), 0) << "a row the shipped data lacks reads as zero";
+}
