@@ -1,0 +1,98 @@
+#pragma once
+// The request sender: one method per request (from the areas' sender structs it
+// derives from), the list of requests in flight with its 20-second watchdog,
+// and the exchange of each request: show the overlay, post, wait for the reply,
+// then verify and dispatch it, or after a transport failure probe the network,
+// post the failure once as a client log line and open the restart popup.
+//
+// Everything runs on the frame loop: `Update` is called once per frame with the
+// frame's scaled time; it polls the HTTP client and advances every exchange.
+
+#include "net/AccountRequests.h"
+#include "net/ApiRequests.h"
+#include "net/ClientLogPolicy.h"
+#include "net/ItemRequests.h"
+#include "net/VHRequest.h"
+#include "net/VHSendCommand.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders {
+public:
+    static constexpr float kWatchdogSeconds = 20.0f;
+
+    /// The process-wide sender, created on first use.
+    static VHSendManager& Instance();
+    /// Drops the process-wide sender with its in-flight list and flags (tests).
+    static void ResetInstance();
+
+    void Init();
+
+    /// Builds and sends one described request.
+    template <class Body, class Reply, class Slots>
+    void Send(const VHRequest<Body, Reply, Slots>& request, const Body& body = {});
+
+    void AddWWWProcessList(const VHSendCommandPtr& xWWW);
+    /// Removes exactly this command (by identity) from the in-flight list.
+    void DeleteWWWProcessList(const VHSendCommandPtr& xWWW);
+    void ClearListWWW();
+    [[nodiscard]] const std::vector<VHSendCommandPtr>& ListWWW() const { return m_listWWW; }
+
+    /// True while a listed command was sent with the overlay.
+    [[nodiscard]] bool IsConnecting() const;
+    /// Overlay exchanges still waiting for their reply.
+    [[nodiscard]] int PendingOverlayExchanges() const { return m_nPendingOverlay; }
+
+    /// Sends a built command; `bShowUIConnection` shows the request overlay.
+    void SetWebEvent(VHSendCommandPtr xSendCommand, bool bShowUIConnection);
+    /// The network-failure popup.
+    void ShowUIReboot();
+    /// Checks and applies one completed reply.
+    void VerificationWWW(const VHSendCommandPtr& recvWWW);
+
+    /// Once per frame with the frame's scaled seconds.
+    void Update(float scaledDeltaSeconds);
+
+    /// The built-in base address of the server-information request, by edition.
+    [[nodiscard]] static std::string GetServerURL();
+
+    /// Real seconds for the client log's rate limit (tests pin it).
+    std::function<double()> realClock;
+
+    float m_fDelayTime = 0;
+    bool isWebError = false;  ///< the transport-failure line was posted this run
+    std::vector<T_WEB_USER_BOX_STAGE_CLEAR> m_listJsonBox;
+    std::vector<T_WEB_USER_ACHIEVEMENT_STAGE_CLEAR> m_listJsonAchievement;
+    std::vector<T_WEB_USER_RELIC_STAGE_CLEAR> m_listJsonRelic;
+
+private:
+    friend struct VHApiSenders;
+
+    struct Exchange {
+        VHSendCommandPtr command;
+        bool overlay = false;
+        platform::HttpRequestPtr probe;
+        bool finished = false;
+    };
+
+    [[nodiscard]] RequestContext Context(BaseAddress base) const;
+    void PostClientLog(std::string line);
+    void ReplyArrived(Exchange& exchange);
+    void ProbeAnswered(Exchange& exchange);
+    void OverlayExchangeEnded(const Exchange& exchange);
+    /// A reply a player may be waiting on failed: log it, and popup when waited.
+    void FailedReply(const VHSendCommand& command, const std::string& line);
+
+    std::vector<VHSendCommandPtr> m_listWWW;
+    std::vector<std::unique_ptr<Exchange>> m_exchanges;
+    int m_nPendingOverlay = 0;
+    ClientLogPolicy m_logPolicy;
+};
+
+template <class Body, class Reply, class Slots>
+void VHSendManager::Send(const VHRequest<Body, Reply, Slots>& request, const Body& body) {
+    SetWebEvent(BuildCommand(request, body, Context(request.base)), request.overlay);
+}

@@ -1,0 +1,92 @@
+// The local game server is the other side of every exchange test: its request
+// checks and session keeping must be right for those tests to mean anything.
+#include "DevServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::vector<std::string> Keys(const Json& j) {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : j.items())
+        keys.push_back(k);
+    return keys;
+}
+
+TEST(DevServerChecks, CommonKeysAndSessionAsTheProtocolFixesThem) {
+    struct Case {
+        const char* path;
+        const char* body;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"VHItem/LockItem", R"({"version":"1","session_id":"S","item_uid":1})", true},
+        {"VHItem/LockItem", R"({"session_id":"S","version":"1"})", false},
+        {"VHItem/LockItem", R"({"version":"1","session_id":"OLD"})", false},
+        {"VHItem/LockItem", R"({"version":"1","session_id":null})", false},
+        {"VHItem/LockItem", R"({"version":"1","item_uid":1})", false},
+        {"VHServer/GetServerList", R"({"version":"1"})", true},
+        {"VHServer/GetServerList", R"({"version":"1","session_id":"S"})", false},
+        {"VHAccount/Login",
+         R"({"login_type":"a","os_version":"b","os_type":"c","platform":"d","login_id":"e","device_id":"f","country":"KR","version":"1","fcm_token":"t"})",
+         true},
+        {"VHAccount/Login", R"({"version":"1","login_type":"a"})", false},
+        {"VHApi/InsertClientLog",
+         R"({"error_category":"~","error_version":"1","error_key":"k","error_message":"m"})", true},
+        {"VHApi/InsertClientLog",
+         R"({"version":"1","error_category":"~","error_version":"1","error_key":"k","error_message":"m"})",
+         false},
+    };
+    for (const auto& c : cases) {
+        Json body = Json::parse(c.body);
+        auto violation = devserver::DevServer::CheckRequest(c.path, Keys(body), body, "S");
+        EXPECT_EQ(violation.empty(), c.sound) << c.path << " " << c.body << ": " << violation;
+    }
+}
+
+TEST(DevServerChecks, DeciphersWhatOpensslEnciphered) {
+    devserver::DevServer server{devserver::Options{}};
+    // printf '{"version":"1.0.0"}' | openssl enc -aes-256-cbc -K <key> -iv <iv> -base64 -A
+    EXPECT_EQ(server.Decipher("Sv6aDTtqQzhjcZMErqYqb/XROYmz4npFeADhJ3XrUcc=\n"), R"({"version":"1.0.0"})");
+    EXPECT_EQ(server.Encipher(R"({"version":"1.0.0"})"), "Sv6aDTtqQzhjcZMErqYqb/XROYmz4npFeADhJ3XrUcc=");
+}
+
+TEST(DevServerReplies, SessionRotatesOnSuccessOnlyAndFaultsShapeTheEnvelope) {
+    devserver::DevServer server{devserver::Options{}};
+    auto call = [&](const std::string& path, const Json& body) {
+        auto reply = server.Handle(path, server.Encipher(body.dump()));
+        return Json::parse(*server.Decipher(reply.body));
+    };
+    std::string s1 = server.IssueSession();
+    Json ok =
+        call("VHItem/LockItem", {{"version", "1"}, {"session_id", s1}, {"item_uid", 7}, {"lock_flag", 1}});
+    EXPECT_EQ(ok["RCODE"], 0);
+    EXPECT_EQ(ok["PID"], 1206);
+    EXPECT_EQ(ok["RDATA"]["item_uid"], 7);
+    std::string s2 = ok["REFRESH_SESSION"];
+    EXPECT_NE(s2, s1);
+    EXPECT_EQ(server.Session(), s2);
+
+    devserver::Fault fault;
+    fault.rcode = 5;
+    fault.with_error = false;
+    fault.refresh_session = "SHOULD-NOT-STICK";
+    fault.server_messages = {"점검 예정"};
+    server.SetFault("VHItem/LockItem", fault);
+    Json err = call("VHItem/LockItem", {{"version", "1"}, {"session_id", s2}});
+    EXPECT_EQ(err["RCODE"], 5);
+    EXPECT_FALSE(err.contains("ERROR"));
+    EXPECT_FALSE(err.contains("RDATA"));
+    EXPECT_EQ(err["SM"][0]["message"], "점검 예정");
+    EXPECT_EQ(server.Session(), s2);
+
+    server.ClearFaults();
+    Json stale = call("VHItem/LockItem", {{"version", "1"}, {"session_id", s1}});
+    EXPECT_EQ(stale["RCODE"], -1);
+    EXPECT_EQ(stale["ERROR"]["error_level"], 2);
+    EXPECT_FALSE(server.Received().back().violation.empty());
+}
+
+} // namespace

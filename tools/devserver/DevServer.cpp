@@ -1,0 +1,356 @@
+#include "DevServer.h"
+
+#include "platform/Crypto.h"
+#include "platform/DeploymentSettings.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <httplib.h>
+#include <sstream>
+
+namespace devserver {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json ReadJsonFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return Json::object();
+    return Json::parse(in, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+}
+
+std::string Trim(std::string s) {
+    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+    s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
+    s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
+    return s;
+}
+
+bool IsVersionOnly(const std::string& path) {
+    return path == "VHServer/GetServerInformation" || path == "VHServer/GetServerList" ||
+           path == "VHServer/GetServerNotice";
+}
+
+constexpr auto kLogPath = "VHApi/InsertClientLog";
+constexpr auto kLoginPath = "VHAccount/Login";
+constexpr auto kHoldLimit = std::chrono::seconds(60); // a forgotten hold never wedges a test run
+
+} // namespace
+
+DevServer::DevServer(Options options) : options_(std::move(options)) {
+    if (options_.fixtures.empty())
+        options_.fixtures = std::string(VH_SOURCE_DIR) + "/tools/devserver/fixtures";
+    routes_ = ReadJsonFile(options_.fixtures + "/routes.json");
+    account_ = ReadJsonFile(options_.fixtures + "/account.json");
+    const auto& settings = platform::DeploymentSettings::Instance();
+    key_ = settings.Require("protocol_key");
+    iv_ = settings.Require("protocol_iv");
+}
+
+DevServer::~DevServer() {
+    Stop();
+}
+
+bool DevServer::Start() {
+    http_ = std::make_unique<httplib::Server>();
+    http_->Post(R"(/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string path = req.matches[1];
+        if (path.starts_with("_dev/")) return; // control paths are GET/DELETE only
+        Reply reply = Handle(path, req.has_param("vhsm") ? req.get_param_value("vhsm") : std::string());
+        if (reply.hold) WaitHeld();
+        if (reply.drop) {
+            res.set_content_provider(128, "text/plain",
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        res.status = reply.status;
+        res.set_content(reply.body, "text/plain");
+    });
+    http_->Get("/generate_204", [this](const httplib::Request&, httplib::Response& res) {
+        std::optional<int> status;
+        {
+            std::lock_guard lock(mutex_);
+            status = probeStatus_;
+        }
+        if (!status) {
+            res.set_content_provider(128, "text/plain",
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        res.status = *status;
+    });
+    // Control paths for running the server by hand (tests call the methods directly).
+    http_->Get("/_dev/received", [this](const httplib::Request&, httplib::Response& res) {
+        Json list = Json::array();
+        for (const auto& r : Received())
+            list.push_back({{"path", r.path}, {"json", r.json}, {"violation", r.violation}});
+        res.set_content(list.dump(), "application/json");
+    });
+    http_->Delete("/_dev/faults", [this](const httplib::Request&, httplib::Response&) { ClearFaults(); });
+
+    port_ = options_.port == 0 ? http_->bind_to_any_port("127.0.0.1")
+                               : (http_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
+    if (port_ <= 0) {
+        http_.reset();
+        return false;
+    }
+    {
+        std::lock_guard lock(holdMutex_);
+        stopping_ = false;
+    }
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    return true;
+}
+
+void DevServer::Stop() {
+    if (!http_) return;
+    {
+        std::lock_guard lock(holdMutex_);
+        stopping_ = true;
+    }
+    holdCv_.notify_all();
+    http_->stop();
+    if (thread_.joinable()) thread_.join();
+    http_.reset();
+}
+
+std::string DevServer::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
+
+void DevServer::SetFault(const std::string& path, Fault fault) {
+    std::lock_guard lock(mutex_);
+    faults_[path] = std::move(fault);
+}
+
+void DevServer::ClearFaults() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+    probeStatus_ = 204;
+}
+
+void DevServer::SetProbeStatus(std::optional<int> status) {
+    std::lock_guard lock(mutex_);
+    probeStatus_ = status;
+}
+
+void DevServer::SetRotateSession(bool rotate) {
+    std::lock_guard lock(mutex_);
+    options_.rotate_session = rotate;
+}
+
+void DevServer::ReleaseHeld() {
+    {
+        std::lock_guard lock(holdMutex_);
+        ++releaseGeneration_;
+    }
+    holdCv_.notify_all();
+}
+
+void DevServer::WaitHeld() {
+    std::unique_lock lock(holdMutex_);
+    auto generation = releaseGeneration_;
+    holdCv_.wait_for(lock, kHoldLimit, [&] { return stopping_ || releaseGeneration_ != generation; });
+}
+
+std::string DevServer::NewSessionLocked() {
+    auto random = platform::ToHex(platform::RandomBytes(8));
+    session_ = "S" + std::to_string(++sessionCounter_) + "-" + random;
+    return session_;
+}
+
+std::string DevServer::IssueSession() {
+    std::lock_guard lock(mutex_);
+    return NewSessionLocked();
+}
+
+std::string DevServer::Session() const {
+    std::lock_guard lock(mutex_);
+    return session_;
+}
+
+std::vector<Receipt> DevServer::Received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+void DevServer::ClearReceived() {
+    std::lock_guard lock(mutex_);
+    received_.clear();
+}
+
+std::string DevServer::Encipher(const std::string& text) const {
+    auto cipher =
+        platform::AesCbcEncrypt(platform::AsBytes(key_), platform::AsBytes(iv_), platform::AsBytes(text));
+    return cipher ? platform::Base64Encode(*cipher) : std::string();
+}
+
+std::optional<std::string> DevServer::Decipher(const std::string& base64) const {
+    auto bytes = platform::Base64Decode(Trim(base64));
+    if (!bytes) return std::nullopt;
+    auto plain = platform::AesCbcDecrypt(platform::AsBytes(key_), platform::AsBytes(iv_), *bytes);
+    if (!plain) return std::nullopt;
+    return platform::AsText(*plain);
+}
+
+std::string DevServer::CheckRequest(const std::string& path, const std::vector<std::string>& keys,
+                                    const Json& body, const std::string& session) {
+    auto has = [&](const char* k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
+    if (path == kLogPath) {
+        if (has("version") || has("session_id"))
+            return "the client log carries neither version nor session_id";
+        for (const char* k : {"error_category", "error_version", "error_key", "error_message"})
+            if (!has(k)) return std::string("the client log lacks ") + k;
+        return {};
+    }
+    if (path == kLoginPath) {
+        if (keys.size() < 8 || keys[7] != "version") return "the login carries version as its eighth key";
+        if (has("session_id")) return "the login carries no session_id";
+        return {};
+    }
+    if (keys.empty() || keys[0] != "version") return "version must be the first key";
+    if (!body["version"].is_string()) return "version must be a text";
+    if (IsVersionOnly(path)) {
+        if (has("session_id")) return "this request carries no session_id";
+        return {};
+    }
+    if (keys.size() < 2 || keys[1] != "session_id") return "session_id must be the second key";
+    const auto& sent = body["session_id"];
+    if (session.empty()) return "no session was issued";
+    if (!sent.is_string() || sent.get<std::string>() != session)
+        return "session_id is not the issued session";
+    return {};
+}
+
+Json DevServer::Resolve(const Json& v, const Json& request) const {
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        if (s.starts_with("$request.")) {
+            auto it = request.find(s.substr(9));
+            return it == request.end() ? Json(nullptr) : *it;
+        }
+        if (s.starts_with("$account.")) {
+            auto it = account_.find(s.substr(9));
+            return it == account_.end() ? Json(nullptr) : *it;
+        }
+        if (s == "$now") {
+            return std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        }
+        std::string out = s;
+        for (std::size_t at; (at = out.find("{base}")) != std::string::npos;)
+            out.replace(at, 6, BaseUrl());
+        return out;
+    }
+    if (v.is_object()) {
+        Json o = Json::object();
+        for (const auto& [k, e] : v.items())
+            o[k] = Resolve(e, request);
+        return o;
+    }
+    if (v.is_array()) {
+        Json a = Json::array();
+        for (const auto& e : v)
+            a.push_back(Resolve(e, request));
+        return a;
+    }
+    return v;
+}
+
+DevServer::Reply DevServer::Handle(const std::string& path, const std::string& formValue) {
+    std::lock_guard lock(mutex_);
+    Receipt receipt;
+    receipt.path = path;
+    Json request;
+    if (auto plain = Decipher(formValue)) {
+        receipt.json = *plain;
+        try {
+            request = Json::parse(*plain);
+            if (request.is_object())
+                for (const auto& [k, e] : request.items())
+                    receipt.keys.push_back(k);
+        } catch (const std::exception&) {
+            receipt.violation = "the request is not JSON";
+        }
+        if (receipt.violation.empty() && !request.is_object())
+            receipt.violation = "the request is not an object";
+    } else {
+        receipt.violation = "the form field vhsm does not decipher";
+    }
+    if (receipt.violation.empty()) receipt.violation = CheckRequest(path, receipt.keys, request, session_);
+
+    Fault fault;
+    if (auto it = faults_.find(path); it != faults_.end()) fault = it->second;
+    Reply reply;
+    reply.hold = fault.hold;
+    if (fault.drop_connection) {
+        received_.push_back(std::move(receipt));
+        reply.drop = true;
+        return reply;
+    }
+    if (fault.http_status) {
+        received_.push_back(std::move(receipt));
+        reply.status = *fault.http_status;
+        reply.body = "Internal Server Error";
+        return reply;
+    }
+    if (fault.body_not_base64) {
+        received_.push_back(std::move(receipt));
+        reply.body = "<html>not a cipher text</html>";
+        return reply;
+    }
+    if (fault.bad_json) {
+        received_.push_back(std::move(receipt));
+        reply.body = Encipher("{\"PID\": 1, \"RCODE\": 0,");
+        return reply;
+    }
+
+    const Json* route = nullptr;
+    if (auto it = routes_.find(path); it != routes_.end()) route = &*it;
+    Json envelope = Json::object();
+    envelope["PID"] = fault.pid ? *fault.pid : (route ? route->value("pid", -1) : -1);
+
+    int rcode = fault.rcode.value_or(0);
+    if (!receipt.violation.empty()) {
+        rcode = -1;
+        fault.with_error = true;
+        fault.error_index = -1;
+        fault.error_level = 2;
+        fault.error_message = receipt.violation;
+    } else if (!route && !fault.rcode) {
+        rcode = -1;
+        fault.error_message = "unknown path " + path;
+    }
+    envelope["RCODE"] = rcode;
+    if (rcode != 0) {
+        envelope["REFRESH_SESSION"] = fault.refresh_session;
+        if (fault.with_error) {
+            envelope["ERROR"] = {{"error_index", fault.error_index},
+                                 {"error_level", fault.error_level},
+                                 {"error_message_kr", fault.error_message},
+                                 {"error_message_en", fault.error_message},
+                                 {"error_message_cn", nullptr}};
+        }
+    } else {
+        std::string session;
+        if (path == kLoginPath || (options_.rotate_session && path != kLogPath && !IsVersionOnly(path)))
+            session = NewSessionLocked();
+        envelope["REFRESH_SESSION"] = session;
+        if (!fault.no_rdata && route && route->contains("rdata"))
+            envelope["RDATA"] = Resolve((*route)["rdata"], request);
+    }
+    if (!fault.server_messages.empty()) {
+        Json sm = Json::array();
+        for (const auto& m : fault.server_messages)
+            sm.push_back({{"message", m}});
+        envelope["SM"] = sm;
+    }
+    received_.push_back(std::move(receipt));
+    reply.body = Encipher(envelope.dump());
+    return reply;
+}
+
+} // namespace devserver

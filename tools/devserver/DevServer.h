@@ -1,0 +1,138 @@
+#pragma once
+// Local game server for tests and for running the client on one machine. It
+// speaks the client's protocol: a POST whose form field "vhsm" holds the
+// enciphered JSON request, answered by an enciphered JSON envelope. It binds
+// 127.0.0.1 only, checks each request's common keys and session, answers from
+// JSON fixture files, rotates the session, records what it received, and can be
+// told per path to misbehave (fault knobs) so tests reach every failure path.
+//
+// Requests are handled one at a time (one lock), so receipts and sessions follow
+// the order in which requests arrive.
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+/// How the server misbehaves on one path. Every knob is off by default.
+struct Fault {
+    std::optional<int> rcode; ///< answer with this RCODE (not 0: a server error)
+    bool with_error = true;   ///< an error reply carries ERROR
+    int error_index = -1;
+    int error_level = 2;
+    std::string error_message = "서버 오류";
+    std::string refresh_session;              ///< REFRESH_SESSION of an error reply
+    std::optional<int> http_status;           ///< answer with this HTTP status (500, ...)
+    bool body_not_base64 = false;             ///< a reply body that is not Base64
+    bool bad_json = false;                    ///< a valid cipher text over text that is not JSON
+    bool no_rdata = false;                    ///< an envelope without RDATA
+    std::optional<int> pid;                   ///< answer with this PID instead of the route's
+    std::vector<std::string> server_messages; ///< SM of the reply
+    bool hold = false;                        ///< keep the reply until ReleaseHeld (or Stop)
+    bool drop_connection = false;             ///< cut the connection after the headers
+};
+
+/// One request as the server received it.
+struct Receipt {
+    std::string path;
+    std::string json;              ///< the deciphered request text (empty when it did not decipher)
+    std::vector<std::string> keys; ///< body keys in the order they were sent
+    std::string violation;         ///< why the request broke the protocol, empty when sound
+};
+
+struct Options {
+    int port = 0;               ///< 0 picks a free port
+    std::string fixtures;       ///< folder of routes.json and account.json
+    bool rotate_session = true; ///< a new session with every successful reply
+};
+
+class DevServer {
+public:
+    explicit DevServer(Options options);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    /// Binds 127.0.0.1 and serves on a background thread; false when it cannot bind.
+    bool Start();
+    void Stop();
+
+    [[nodiscard]] int Port() const { return port_; }
+    /// "http://127.0.0.1:<port>/": the base address requests are posted under.
+    [[nodiscard]] std::string BaseUrl() const;
+    /// The connectivity probe address, answering 204 unless told otherwise.
+    [[nodiscard]] std::string ProbeUrl() const { return BaseUrl() + "generate_204"; }
+
+    void SetFault(const std::string& path, Fault fault);
+    void ClearFaults();
+    /// Probe answer: a status (204 by default), or std::nullopt to drop the connection.
+    void SetProbeStatus(std::optional<int> status);
+    void SetRotateSession(bool rotate);
+    /// Lets every held reply go.
+    void ReleaseHeld();
+
+    /// Issues a new session as a login would, and returns it.
+    std::string IssueSession();
+    [[nodiscard]] std::string Session() const;
+    [[nodiscard]] std::vector<Receipt> Received() const;
+    void ClearReceived();
+
+    /// Handles one request body of a path (the HTTP layer's work, callable directly).
+    struct Reply {
+        int status = 200;
+        std::string body;
+        bool drop = false;
+        bool hold = false;
+    };
+    Reply Handle(const std::string& path, const std::string& formValue);
+
+    /// Request checks of the protocol: empty when sound, else what is wrong.
+    [[nodiscard]] static std::string CheckRequest(const std::string& path,
+                                                  const std::vector<std::string>& keys,
+                                                  const nlohmann::ordered_json& body,
+                                                  const std::string& session);
+
+    [[nodiscard]] std::string Encipher(const std::string& text) const;
+    [[nodiscard]] std::optional<std::string> Decipher(const std::string& base64) const;
+
+private:
+    nlohmann::ordered_json Resolve(const nlohmann::ordered_json& v,
+                                   const nlohmann::ordered_json& request) const;
+    std::string NewSessionLocked();
+    void WaitHeld();
+
+    Options options_;
+    std::unique_ptr<httplib::Server> http_;
+    std::thread thread_;
+    int port_ = 0;
+
+    nlohmann::ordered_json routes_;
+    nlohmann::ordered_json account_;
+    std::string key_, iv_;
+
+    mutable std::mutex mutex_;
+    std::map<std::string, Fault> faults_;
+    std::optional<int> probeStatus_ = 204;
+    std::vector<Receipt> received_;
+    std::string session_;
+    std::uint64_t sessionCounter_ = 0;
+
+    std::mutex holdMutex_;
+    std::condition_variable holdCv_;
+    std::uint64_t releaseGeneration_ = 0;
+    bool stopping_ = false;
+};
+
+} // namespace devserver
