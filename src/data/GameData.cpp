@@ -99,6 +99,7 @@ bool GameData::LoadDB() {
         platform::Log::Error(std::string("LoadDataBase failed: ") + e.what());
         return false;
     }
+    InitExtraDungeonMaxLevel();
     lastLoadError.clear();
     isLoaded = true;
     platform::Log::Message("LoadDataBase completed");
