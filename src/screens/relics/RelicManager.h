@@ -1,11 +1,16 @@
 #pragma once
-// The relic bookkeeping. Only the relic row lookup by base id and level so far; the
-// relic subsystem fills in progress, effects and the rest.
+// The relic bookkeeping. So far the relic row lookup by base id and level, and the
+// relic queries of the stat rules answered from a table of active relics with the
+// powers of their current levels; the relic subsystem fills in progress, effects
+// and the rest, and answers the queries from the player's relics.
 
 #include "data/GameData.h"
 #include "platform/Log.h"
 #include "state/GX.h"
 
+#include <cmath>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,7 +39,45 @@ public:
         return GX::gd->GetRelicDB(table::RelicLevelId(baseRid, level));
     }
 
+    /// The powers of an active relic's current level and its collection count.
+    struct ActiveRelic {
+        float power_value = 0.0f;
+        float power_value_2 = 0.0f;
+        float power_value_3 = 0.0f;
+        std::int32_t collectionCount = 0;
+    };
+    /// Active relics by relic id.
+    std::map<std::string, ActiveRelic, std::less<>> activeRelics;
+
+    [[nodiscard]] bool IsRelicActivated(std::string_view rid) const { return Active(rid) != nullptr; }
+    [[nodiscard]] std::int32_t GetCollectionCount(std::string_view rid) const {
+        const ActiveRelic* r = Active(rid);
+        return r ? r->collectionCount : 0;
+    }
+    /// The truncated power of an active relic's current level, 0 when it is not active.
+    [[nodiscard]] std::int32_t GetRelicPower(std::string_view rid) const { return Power(rid, &ActiveRelic::power_value); }
+    [[nodiscard]] std::int32_t GetRelicPower_2(std::string_view rid) const {
+        return Power(rid, &ActiveRelic::power_value_2);
+    }
+    [[nodiscard]] std::int32_t GetRelicPower_3(std::string_view rid) const {
+        return Power(rid, &ActiveRelic::power_value_3);
+    }
+    /// The attack percent of relic "R_0102", 0 when it is not active.
+    [[nodiscard]] float GetRelicAttack_R01_percent() const {
+        const ActiveRelic* r = Active("R_0102");
+        return r ? r->power_value : 0.0f;
+    }
+
 private:
+    [[nodiscard]] const ActiveRelic* Active(std::string_view rid) const {
+        const auto it = activeRelics.find(rid);
+        return it == activeRelics.end() ? nullptr : &it->second;
+    }
+    [[nodiscard]] std::int32_t Power(std::string_view rid, float ActiveRelic::*field) const {
+        const ActiveRelic* r = Active(rid);
+        return r ? static_cast<std::int32_t>(std::trunc(r->*field)) : 0;
+    }
+
     static std::unique_ptr<RelicManager>& Slot() {
         static std::unique_ptr<RelicManager> instance;
         return instance;
