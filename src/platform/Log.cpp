@@ -43,7 +43,8 @@ void Log::Write(LogType type, std::string_view text, std::string_view stack) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(type).size()), ToString(type).data(),
                      static_cast<int>(text.size()), text.data());
     }
-    for (const auto& [id, listener] : sink.listeners)
+    const auto listeners = sink.listeners; // a listener may come or go while we call
+    for (const auto& [id, listener] : listeners)
         listener(line);
 }
 

@@ -21,7 +21,7 @@ struct LogLine {
 };
 
 /// @brief Process-wide log event. Listeners run synchronously on the calling thread,
-/// in the order they were added; a listener may not add or remove listeners.
+/// in the order they were added.
 class Log {
 public:
     using Listener = std::function<void(const LogLine&)>;

@@ -1,0 +1,57 @@
+#include "engine/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::PressKey(std::int64_t frame, Key key, int holdFrames) {
+    script_.emplace(frame, Event{Event::KeyPress, key, 0, {}});
+    script_.emplace(frame + std::max(1, holdFrames), Event{Event::KeyRelease, key, 0, {}});
+}
+
+void Input::Tap(std::int64_t frame, Vec2 position, int holdFrames) {
+    const int id = nextTouchId_++;
+    script_.emplace(frame, Event{Event::TouchBegin, {}, id, position});
+    script_.emplace(frame + std::max(1, holdFrames), Event{Event::TouchEnd, {}, id, position});
+}
+
+void Input::Clear() {
+    script_.clear();
+    down_.clear();
+    held_.clear();
+    up_.clear();
+    touches_.clear();
+}
+
+void Input::BeginFrame(std::int64_t frame) {
+    down_.clear();
+    up_.clear();
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    for (auto& t : touches_)
+        t.phase = TouchPhase::Stationary;
+    // Events queued for earlier frames (queued late) apply now rather than never.
+    const auto end = script_.upper_bound(frame);
+    for (auto it = script_.begin(); it != end; ++it) {
+        const Event& e = it->second;
+        switch (e.kind) {
+        case Event::KeyPress:
+            down_.insert(e.key);
+            held_.insert(e.key);
+            break;
+        case Event::KeyRelease:
+            held_.erase(e.key);
+            up_.insert(e.key);
+            break;
+        case Event::TouchBegin:
+            touches_.push_back({e.touchId, TouchPhase::Began, e.position});
+            break;
+        case Event::TouchEnd:
+            for (auto& t : touches_)
+                if (t.id == e.touchId) t.phase = TouchPhase::Ended;
+            break;
+        }
+    }
+    script_.erase(script_.begin(), end);
+}
+
+} // namespace engine

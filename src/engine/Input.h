@@ -1,0 +1,61 @@
+#pragma once
+// Input of a headless run: keys and touches fed by a per-frame script.
+
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace engine {
+
+enum class Key { Escape, Back = Escape, Return, Space, Left, Right, Up, Down };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int id = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+};
+
+/// @brief This frame's input state. Events are queued for a frame number and take
+/// effect when that frame begins; a key pressed in frame N reads as "went down"
+/// only during frame N.
+class Input {
+public:
+    /// Queues a key press (and its release `holdFrames` later) for frame `frame`.
+    void PressKey(std::int64_t frame, Key key, int holdFrames = 1);
+    /// Queues a touch that begins at `frame` at `position`, stays `holdFrames` and ends.
+    void Tap(std::int64_t frame, Vec2 position, int holdFrames = 1);
+
+    [[nodiscard]] bool KeyDown(Key key) const { return down_.contains(key); }
+    [[nodiscard]] bool KeyHeld(Key key) const { return held_.contains(key); }
+    [[nodiscard]] bool KeyUp(Key key) const { return up_.contains(key); }
+    /// The phone's back key (Escape on a desktop) went down this frame.
+    [[nodiscard]] bool BackKeyDown() const { return KeyDown(Key::Back); }
+
+    [[nodiscard]] const std::vector<Touch>& Touches() const { return touches_; }
+    [[nodiscard]] int TouchCount() const { return static_cast<int>(touches_.size()); }
+
+    /// Drops every queued event and the current state.
+    void Clear();
+
+private:
+    friend class Engine;
+    struct Event {
+        enum Kind { KeyPress, KeyRelease, TouchBegin, TouchEnd } kind;
+        Key key{};
+        int touchId = 0;
+        Vec2 position;
+    };
+    void BeginFrame(std::int64_t frame);
+
+    std::multimap<std::int64_t, Event> script_;
+    std::set<Key> down_, held_, up_;
+    std::vector<Touch> touches_;
+    int nextTouchId_ = 0;
+};
+
+} // namespace engine

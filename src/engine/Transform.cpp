@@ -1,0 +1,96 @@
+#include "engine/Transform.h"
+
+#include "engine/GameObject.h"
+
+#include <numbers>
+
+namespace engine {
+namespace {
+
+Affine Rotation(Vec3 degrees) {
+    const float k = std::numbers::pi_v<float> / 180.0f;
+    const float cx = std::cos(degrees.x * k), sx = std::sin(degrees.x * k);
+    const float cy = std::cos(degrees.y * k), sy = std::sin(degrees.y * k);
+    const float cz = std::cos(degrees.z * k), sz = std::sin(degrees.z * k);
+    Affine rx, ry, rz;
+    rx.m[1][1] = cx, rx.m[1][2] = -sx, rx.m[2][1] = sx, rx.m[2][2] = cx;
+    ry.m[0][0] = cy, ry.m[0][2] = sy, ry.m[2][0] = -sy, ry.m[2][2] = cy;
+    rz.m[0][0] = cz, rz.m[0][1] = -sz, rz.m[1][0] = sz, rz.m[1][1] = cz;
+    return ry * (rx * rz); // z first, then x, then y
+}
+
+} // namespace
+
+Affine Affine::operator*(const Affine& o) const {
+    Affine r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+    Affine linear = *this;
+    linear.t = {};
+    r.t = linear.Apply(o.t) + t;
+    return r;
+}
+
+Affine Affine::Inverse() const {
+    const auto& a = m;
+    const float c00 = a[1][1] * a[2][2] - a[1][2] * a[2][1];
+    const float c01 = a[1][2] * a[2][0] - a[1][0] * a[2][2];
+    const float c02 = a[1][0] * a[2][1] - a[1][1] * a[2][0];
+    const float det = a[0][0] * c00 + a[0][1] * c01 + a[0][2] * c02;
+    Affine r;
+    if (det == 0) { // a zero scale: nothing to invert, keep the translation undone
+        r.t = -t;
+        return r;
+    }
+    const float inv = 1.0f / det;
+    r.m[0][0] = c00 * inv;
+    r.m[0][1] = (a[0][2] * a[2][1] - a[0][1] * a[2][2]) * inv;
+    r.m[0][2] = (a[0][1] * a[1][2] - a[0][2] * a[1][1]) * inv;
+    r.m[1][0] = c01 * inv;
+    r.m[1][1] = (a[0][0] * a[2][2] - a[0][2] * a[2][0]) * inv;
+    r.m[1][2] = (a[0][2] * a[1][0] - a[0][0] * a[1][2]) * inv;
+    r.m[2][0] = c02 * inv;
+    r.m[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * inv;
+    r.m[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * inv;
+    Affine linear = r;
+    r.t = -linear.Apply(t);
+    return r;
+}
+
+Affine Transform::Local() const {
+    Affine r = Rotation(euler_);
+    for (int i = 0; i < 3; ++i) {
+        r.m[i][0] *= scale_.x;
+        r.m[i][1] *= scale_.y;
+        r.m[i][2] *= scale_.z;
+    }
+    r.t = position_;
+    return r;
+}
+
+Affine Transform::World() const {
+    const GameObject* parent = owner_->Parent();
+    return parent ? parent->GetTransform().World() * Local() : Local();
+}
+
+void Transform::SetPosition(Vec3 world) {
+    const GameObject* parent = owner_->Parent();
+    position_ = parent ? parent->GetTransform().World().Inverse().Apply(world) : world;
+}
+
+Vec3 Transform::EulerAngles() const {
+    Vec3 sum = euler_;
+    for (const GameObject* p = owner_->Parent(); p; p = p->Parent())
+        sum += p->GetTransform().euler_;
+    return sum;
+}
+
+Vec3 Transform::LossyScale() const {
+    Vec3 product = scale_;
+    for (const GameObject* p = owner_->Parent(); p; p = p->Parent())
+        product = product.Scaled(p->GetTransform().scale_);
+    return product;
+}
+
+} // namespace engine

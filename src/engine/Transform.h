@@ -1,0 +1,68 @@
+#pragma once
+// Position, rotation and scale of a game object relative to its parent.
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+/// An affine map: 3x3 linear part (rows) and a translation.
+struct Affine {
+    float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    Vec3 t;
+
+    [[nodiscard]] Vec3 Apply(Vec3 p) const {
+        return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + t.x,
+                m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + t.y,
+                m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + t.z};
+    }
+    [[nodiscard]] Affine operator*(const Affine& o) const;
+    [[nodiscard]] Affine Inverse() const;
+};
+
+/// @brief The spatial part of a game object. Rotation is kept as Euler angles in
+/// degrees, applied about z, then x, then y; a negative scale mirrors.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    [[nodiscard]] GameObject& Owner() const { return *owner_; }
+
+    [[nodiscard]] Vec3 LocalPosition() const { return position_; }
+    void SetLocalPosition(Vec3 p) { position_ = p; }
+    [[nodiscard]] Vec3 LocalScale() const { return scale_; }
+    void SetLocalScale(Vec3 s) { scale_ = s; }
+    [[nodiscard]] Vec3 LocalEulerAngles() const { return euler_; }
+    void SetLocalEulerAngles(Vec3 degrees) { euler_ = degrees; }
+
+    /// World position.
+    [[nodiscard]] Vec3 Position() const { return World().t; }
+    void SetPosition(Vec3 world);
+    /// World angles: the sum of the angles up the parent chain (exact for
+    /// rotations about one axis and for half turns about y).
+    [[nodiscard]] Vec3 EulerAngles() const;
+    /// World scale: the product of the scales up the parent chain.
+    [[nodiscard]] Vec3 LossyScale() const;
+
+    [[nodiscard]] Vec3 TransformPoint(Vec3 local) const { return World().Apply(local); }
+    [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const { return World().Inverse().Apply(world); }
+
+    [[nodiscard]] Affine Local() const;
+    [[nodiscard]] Affine World() const;
+
+    /// Copies the local values (the owner stays).
+    void CopyLocalFrom(const Transform& other) {
+        position_ = other.position_;
+        scale_ = other.scale_;
+        euler_ = other.euler_;
+    }
+
+private:
+    GameObject* owner_;
+    Vec3 position_;
+    Vec3 scale_ = Vec3::One();
+    Vec3 euler_;
+};
+
+} // namespace engine
