@@ -65,7 +65,7 @@ public:
     [[nodiscard]] std::int32_t GetActivatingEquipSetCount(const std::string& id, bool isPvp) const;
     [[nodiscard]] std::int32_t GetSetCount_relic(std::int32_t grade, std::int32_t count) const;
     /// The total of one option type; 0 for a type without a place.
-    [[nodiscard]] float StatOption(E_StatOption type) const;
+    [[nodiscard]] float StatOption(GameType::E_StatOption type) const;
 
     // ---- hero stat formulas and limits ----------------------------------------------
     [[nodiscard]] std::int64_t GetStat_attack_base(std::int32_t hero_level, bool isDungeon, bool isPvp) const;
@@ -197,9 +197,11 @@ public:
     /// Whether the next entry may start; shows the reason in the lobby toast when not.
     bool IsEnoughDungeonEnterCost(const ExtraDungeonDB* dungeonDB, MainScene* main) const;
     [[nodiscard]] const ExtraDungeonCostDB* GetCurrExtraDungeonCostDB(const std::string& dungeon_id) const;
+    /// Queues a newly opened dungeon for the unlock notice, which shows the queue when it opens.
+    void AddDungeonOpenedList(const std::string& dungeon_id);
     void SetDungeonEnterValue();
     void ProcessDungeonEnter();
-    [[nodiscard]] std::int32_t IsLimitDungeonRule(E_DUNGEON_RULE cond) const;
+    [[nodiscard]] std::int32_t IsLimitDungeonRule(GameType::E_DUNGEON_RULE cond) const;
     [[nodiscard]] static std::int32_t GetRuleTypeKingdom(std::string_view type);
     [[nodiscard]] static std::int32_t GetRuleTypeSex(std::string_view type);
     [[nodiscard]] static std::int32_t GetRuleTypeRace(std::string_view type);
@@ -217,7 +219,7 @@ private:
     [[nodiscard]] const GameData& Self() const;
 
     // Page walks shared by the stat formulas.
-    [[nodiscard]] std::int64_t SumMainOption(E_StatOption option, bool isDungeon, bool isPvp) const;
-    [[nodiscard]] float SumMainOptionFloat(E_StatOption option, bool isDungeon, bool isPvp) const;
+    [[nodiscard]] std::int64_t SumMainOption(GameType::E_StatOption option, bool isDungeon, bool isPvp) const;
+    [[nodiscard]] float SumMainOptionFloat(GameType::E_StatOption option, bool isDungeon, bool isPvp) const;
     [[nodiscard]] std::int64_t RelicAddition(std::int64_t power, bool isDungeon) const;
 };

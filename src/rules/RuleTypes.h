@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace GameType {
+
 /// Stat-option types. The totals array has one place per value below LEN;
 /// NOT_IMMUNE_STATE is a named value without a place.
 enum class E_StatOption : std::int32_t {
@@ -123,3 +125,5 @@ enum class E_DUNGEON_RULE : std::int32_t {
 
 /// Element of an attack.
 enum class E_AttackAttrType : std::int32_t { NORMAL = 1, FIRE = 2, POISON = 3, ICE = 4, ELECTRIC = 5 };
+
+} // namespace GameType

@@ -134,18 +134,18 @@ TEST_F(DungeonRulesTest, RuleQuestionsAnswerOnlyInADailyDungeon) {
     rule.f_grade_target04 = 14;
     const std::int32_t answers[22] = {1, 2, 3, 4, 5, 2, 6, 7, 8, 9, 10, 3, 2, 13, 1, 1, 6, 3, 11, 12, 13, 14};
 
-    for (std::int32_t c = 0; c < 22; ++c) EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<E_DUNGEON_RULE>(c)), 0);
+    for (std::int32_t c = 0; c < 22; ++c) EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(c)), 0);
     gd().dungeonRule = std::make_shared<T_WEB_SERVER_DUNGEON_LIMIT>(rule);
     for (std::int32_t kind : {0, 2, 3}) {
         gd().dungeonType = kind;
         for (std::int32_t c = 0; c < 22; ++c)
-            EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<E_DUNGEON_RULE>(c)), 0) << "kind " << kind;
+            EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(c)), 0) << "kind " << kind;
     }
     gd().dungeonType = 1;
     for (std::int32_t c = 0; c < 22; ++c)
-        EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<E_DUNGEON_RULE>(c)), answers[c]) << "question " << c;
-    EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<E_DUNGEON_RULE>(22)), 0);
-    EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<E_DUNGEON_RULE>(-1)), 0);
+        EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(c)), answers[c]) << "question " << c;
+    EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(22)), 0);
+    EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(-1)), 0);
 }
 
 TEST_F(DungeonRulesTest, RuleTextCodes) {

@@ -10,6 +10,8 @@
 #include "screens/content/UIDungeonResult.h"
 #include "ui/LineMsg.h"
 
+using GameType::E_DUNGEON_RULE;
+
 namespace {
 
 void ShowToast(MainScene* main, const std::string& text) {
@@ -49,6 +51,10 @@ bool GameDataRules::IsEnoughDungeonEnterCost(const ExtraDungeonDB* dungeonDB, Ma
 
 const ExtraDungeonCostDB* GameDataRules::GetCurrExtraDungeonCostDB(const std::string& dungeon_id) const {
     return Self().GetExtraDungeonCostDB(dungeon_id, TodaysEntries(dungeon_id) + 1);
+}
+
+void GameDataRules::AddDungeonOpenedList(const std::string& dungeon_id) {
+    Self().dungeonOpenedList.push_back(dungeon_id);
 }
 
 void GameDataRules::SetDungeonEnterValue() {

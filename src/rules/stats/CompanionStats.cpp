@@ -11,6 +11,9 @@
 
 #include <cmath>
 
+using GameType::E_StatOption;
+using GameType::E_AttackAttrType;
+
 using GameType::E_UnitAttackType;
 
 namespace {

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 
+using GameType::E_StatOption;
+using GameType::E_DUNGEON_RULE;
+
 
 namespace {
 

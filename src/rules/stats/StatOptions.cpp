@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using GameType::E_StatOption;
+
 
 namespace {
 
