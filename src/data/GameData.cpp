@@ -2,8 +2,10 @@
 
 #include "app/LangMgr.h"
 #include "app/PatchManager.h"
-#include "data/DebugLog.h"
+#include "app/VHGoblinHunterCooldownManager.h"
 #include "devtools/PLogger.h"
+#include "engine/Resources.h"
+#include "platform/Log.h"
 #include "state/PersistData.h"
 
 #include <filesystem>
@@ -18,12 +20,9 @@ std::unique_ptr<GameData>& Slot() {
     return instance;
 }
 
-/// Reads a file under the built-in resource folder; nothing when it is absent.
+/// Reads a built-in resource; nothing when it is absent.
 std::optional<data::Bytes> ReadResourceFile(const std::string& path) {
-    const std::filesystem::path full = std::filesystem::path(VH_SOURCE_DIR) / "Assets" / "Resources" / path;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) return std::nullopt;
-    return data::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return engine::Resources().LoadBytes(path);
 }
 
 } // namespace
@@ -97,12 +96,15 @@ bool GameData::LoadDB() {
         LoadDB_from_file();
     } catch (const std::exception& e) {
         lastLoadError = e.what();
-        data::LogError(std::string("LoadDataBase failed: ") + e.what());
+        platform::Log::Error(std::string("LoadDataBase failed: ") + e.what());
         return false;
     }
+    InitJewelKeys();
+    InitExtraDungeonMaxLevel();
     lastLoadError.clear();
     isLoaded = true;
-    data::LogInfo("LoadDataBase completed");
+    platform::Log::Message("LoadDataBase completed");
+    VHGoblinHunterCooldownManager::Instance().LoadMaxCooldown();
     PersistData::GetInstance().sfxVolume = GetGlobalFloat(22);
     return true;
 }

@@ -1,6 +1,5 @@
-#include "data/DebugLog.h"
 #include "data/GameData.h"
-#include "devtools/PLogger.h"
+#include "platform/Log.h"
 
 #include <map>
 
@@ -20,10 +19,11 @@ T ReadGlobal(const GameData& gd, std::int32_t row) {
     T value{};
     if (const std::string* text = gd.GetGlobalDB(row)) {
         if (data::ParseCell(*text, value)) return value;
-        data::LogError("GlobalData row " + std::to_string(row) +
-                       " does not parse; the shipped value is used");
+        platform::Log::Error("GlobalData row " + std::to_string(row) +
+                             " does not parse; the shipped value is used");
     } else {
-        data::LogError("GlobalData row " + std::to_string(row) + " is missing; the shipped value is used");
+        platform::Log::Error("GlobalData row " + std::to_string(row) +
+                             " is missing; the shipped value is used");
     }
     const auto& shipped = ShippedGlobals();
     if (const auto it = shipped.find(row); it != shipped.end()) data::ParseCell(it->second, value);
@@ -33,13 +33,13 @@ T ReadGlobal(const GameData& gd, std::int32_t row) {
 } // namespace
 
 data::Duplicate table::GlobalData::OnDuplicate(std::int32_t, const Record&, const Record&) {
-    data::LogError("GlobalData ContainKey is true");
+    platform::Log::Error("GlobalData ContainKey is true");
     return data::Duplicate::KeepFirst;
 }
 
 const std::string* GameData::GetGlobalDB(std::int32_t row) const {
     if (const SPEC_GLOBALDATA* record = specGlobalData.Find(row)) return &record->GlobalValue;
-    data::LogError("=== GetGlobalDB ERROR [" + std::to_string(row) + "]====");
+    platform::Log::Error("=== GetGlobalDB ERROR [" + std::to_string(row) + "]====");
     return nullptr;
 }
 

@@ -23,8 +23,10 @@ struct VHAccountSetMacroUserBody {
 VH_WIRE_RECORD(VHAccountSetMacroUserBody, macro_flag)
 
 namespace VHRequests {
-inline constexpr VHRequest<VHAccountSetMacroUserBody, T_WEB_ACCOUNT_SET_MACRO_USER, VHAccountSlots> AccountSetMacroUser{
-    .path = "VHAccount/SetMacroUser", .pid = 1016, .slot = &VHAccountSlots::callback_account_set_macro_user};
+inline constexpr VHRequest<VHAccountSetMacroUserBody, T_WEB_ACCOUNT_SET_MACRO_USER, VHAccountSlots>
+    AccountSetMacroUser{.path = "VHAccount/SetMacroUser",
+                        .pid = 1016,
+                        .slot = &VHAccountSlots::callback_account_set_macro_user};
 /// Every request of the area, for the dispatcher's reply table.
 inline constexpr std::tuple Account{AccountSetMacroUser};
 } // namespace VHRequests

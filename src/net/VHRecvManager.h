@@ -34,10 +34,10 @@ public:
 
     /// How one dispatch went.
     enum class Dispatch {
-        Handled,        ///< the handler ran (a slot may have been empty)
-        UnknownPid,     ///< no handler for the reply id: dropped
-        ReadFailed,     ///< the envelope or its record did not read
-        MissingRecord,  ///< RDATA was absent or null where the handler needs it
+        Handled,       ///< the handler ran (a slot may have been empty)
+        UnknownPid,    ///< no handler for the reply id: dropped
+        ReadFailed,    ///< the envelope or its record did not read
+        MissingRecord, ///< RDATA was absent or null where the handler needs it
     };
 
     /// Dispatches one verified reply by its id. `error` receives why a read failed.
@@ -74,7 +74,7 @@ public:
 private:
     template <class... Requests>
     void RegisterAll(const std::tuple<Requests...>& requests) {
-        std::apply([this](const auto&... r) { (Register(r), ...); }, requests);
+        std::apply([this](const auto&... r) { (this->Register(r), ...); }, requests);
     }
 
     using Handler = std::function<Dispatch(const WireJson&)>;
@@ -84,14 +84,15 @@ private:
 
 template <class Body, class Reply, class Slots>
 void VHRecvManager::Register(const VHRequest<Body, Reply, Slots>& request) {
-    if (request.pid == 0) return;  // a reply that is never examined
-    handlers_[request.pid] = [this, request](const WireJson& json) {
+    if (request.pid == 0) return; // a reply that is never examined
+    handlers_[request.pid] = [self = this, request](const WireJson& json) {
+        (void)self;  // unused by requests whose replies go to no slot
         auto envelope = wire::Read<WebEnvelope<Reply>>(json);
         if (!envelope.RDATA) return Dispatch::MissingRecord;
         if (request.handler) {
             request.handler(*envelope.RDATA);
         } else if constexpr (!std::is_same_v<Slots, NoSlots>) {
-            if (request.slot) (static_cast<Slots&>(*this).*request.slot).Invoke(*envelope.RDATA);
+            if (request.slot) (static_cast<Slots&>(*self).*request.slot).Invoke(*envelope.RDATA);
         }
         return Dispatch::Handled;
     };

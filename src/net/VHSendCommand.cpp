@@ -1,5 +1,8 @@
 #include "net/VHSendCommand.h"
 
+#include "net/NetServices.h"
+#include "net/VHSendManager.h"
+
 void VHSendCommand::AddJson(std::string_view key, WireJson value) {
     if (m_dicJsonCollection.contains(key)) {
         if (m_duplicateKey.empty()) m_duplicateKey = std::string(key);
@@ -11,4 +14,17 @@ void VHSendCommand::AddJson(std::string_view key, WireJson value) {
 std::string VHSendCommand::BodyText() const {
     // Invalid UTF-8 in a text is replaced rather than thrown on: a body always writes.
     return m_dicJsonCollection.dump(-1, ' ', false, WireJson::error_handler_t::replace);
+}
+
+void VHSendCommand::SetProtocol(std::string_view strProtocol) {
+    m_strPath = std::string(strProtocol);
+    m_strSendUrl = net::ServerUrl() + m_strPath;
+}
+
+void VHSendCommand::MakeSendWWW(bool blockTouch) {
+    if (m_strSendUrl.empty()) net::DebugLog("eee");
+    m_wwwfrom = "vhsm=" + platform::HttpClient::UrlEncode(net::Encipher(BodyText()));
+    m_www = platform::HttpClient::Instance().PostForm(m_strSendUrl, m_wwwfrom);
+    m_bBlockTouch = blockTouch;
+    VHSendManager::Instance().AddWWWProcessList(shared_from_this());
 }

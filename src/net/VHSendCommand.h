@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-class VHSendCommand {
+class VHSendCommand : public std::enable_shared_from_this<VHSendCommand> {
 public:
     VHSendCommand() = default;
 
@@ -42,7 +42,7 @@ public:
     /// Adds every member of a body record in declared order.
     template <wire::Record Body>
     void AddFields(const Body& body) {
-        VisitWireFields(body, [this](const char* name, const auto& member) { AddField(name, member); });
+        VisitWireFields(body, [this](const char* name, const auto& member) { this->AddField(name, member); });
     }
 
     [[nodiscard]] const WireJson& dicJsonCollection() const { return m_dicJsonCollection; }

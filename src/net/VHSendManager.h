@@ -63,7 +63,7 @@ public:
     std::function<double()> realClock;
 
     float m_fDelayTime = 0;
-    bool isWebError = false;  ///< the transport-failure line was posted this run
+    bool isWebError = false; ///< the transport-failure line was posted this run
     std::vector<T_WEB_USER_BOX_STAGE_CLEAR> m_listJsonBox;
     std::vector<T_WEB_USER_ACHIEVEMENT_STAGE_CLEAR> m_listJsonAchievement;
     std::vector<T_WEB_USER_RELIC_STAGE_CLEAR> m_listJsonRelic;

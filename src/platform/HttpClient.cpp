@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -14,6 +15,12 @@ bool HeaderNameLess::operator()(std::string_view a, std::string_view b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
     });
+}
+
+void HttpRequest::Complete() {
+    static std::uint64_t counter = 0;
+    completion = ++counter;
+    done = true;
 }
 
 const std::string* HttpRequest::FindHeader(std::string_view name) const {
@@ -109,13 +116,13 @@ private:
 
     static void Finish(Transfer& t, CURL* easy, CURLcode result) {
         HttpRequest& r = *t.request;
-        r.done = true;
         if (result != CURLE_OK) {
             r.error = true;
             r.errorText = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result);
-            return;
+        } else {
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
         }
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
+        r.Complete();
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -238,6 +245,15 @@ std::string HttpClient::UrlDecode(std::string_view value) {
 
 bool NetworkReachability::IsReachable() {
     if (auto pinned = PinnedReachability()) return *pinned;
+    // Asking the kernel costs tens of microseconds: the answer is kept for a second.
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point askedAt;
+    static bool cached = true;
+    static bool asked = false;
+    const auto now = Clock::now();
+    if (asked && now - askedAt < std::chrono::seconds(1)) return cached;
+    asked = true;
+    askedAt = now;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return true; // cannot tell: let the request try
     bool up = false;
@@ -245,6 +261,7 @@ bool NetworkReachability::IsReachable() {
         up = (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING);
     }
     freeifaddrs(list);
+    cached = up;
     return up;
 }
 

@@ -8,6 +8,7 @@
 // is a completed reply with that status; only a transport failure (no
 // connection, reset, time-out, malformed reply) sets `error`.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,11 +34,15 @@ struct HttpRequest {
     std::string body;        ///< the posted body (POST only)
 
     bool done = false;
-    bool error = false;    ///< transport failure (no reply to read)
-    std::string errorText; ///< the transport's description of the failure
-    long status = 0;       ///< numeric status of the reply, 0 when none
-    HttpHeaders headers;   ///< reply headers, "STATUS" holding the status line
-    std::string text;      ///< reply body
+    bool error = false;           ///< transport failure (no reply to read)
+    std::string errorText;        ///< the transport's description of the failure
+    long status = 0;              ///< numeric status of the reply, 0 when none
+    HttpHeaders headers;          ///< reply headers, "STATUS" holding the status line
+    std::string text;             ///< reply body
+    std::uint64_t completion = 0; ///< order of completion among all requests
+
+    /// Marks the request done and stamps its completion order (transports call it).
+    void Complete();
 
     [[nodiscard]] const std::string* FindHeader(std::string_view name) const;
 };

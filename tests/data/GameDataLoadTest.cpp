@@ -1,6 +1,6 @@
 #include "app/PatchManager.h"
-#include "data/DebugLog.h"
 #include "data/GameData.h"
+#include "platform/Log.h"
 #include "state/GX.h"
 
 #include <filesystem>
@@ -31,15 +31,16 @@ struct GameDataLoadTest : ::testing::Test {
         GameData::ResetInstance();
         PersistData::ResetInstance();
         PatchManager::ResetInstance();
-        previous =
-            data::SetLogSink([this](data::LogLevel, std::string_view text) { log.emplace_back(text); });
     }
-    void TearDown() override {
-        data::SetLogSink(previous);
-        PatchManager::ResetInstance();
+    void TearDown() override { PatchManager::ResetInstance(); }
+    /// The texts of the log lines written so far.
+    std::vector<std::string> Log() const {
+        std::vector<std::string> out;
+        for (const auto& line : capture.Lines())
+            out.push_back(line.text);
+        return out;
     }
-    std::vector<std::string> log;
-    data::LogSink previous;
+    platform::LogCapture capture;
 };
 
 } // namespace
@@ -59,7 +60,7 @@ TEST_F(GameDataLoadTest, BuiltTablesLoadInCatalogueOrderOnce) {
     for (const auto& name : CatalogueNames())
         expected.push_back("Data/" + name + ".bytes");
     EXPECT_EQ(requested, expected);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "LoadDataBase completed"), 1);
+    EXPECT_EQ(std::ranges::count(Log(), "LoadDataBase completed"), 1);
 
     // The shipped global rows arrived in source order, and the load set the effects volume.
     ASSERT_FALSE(gd.specGlobalData.empty());
@@ -71,7 +72,7 @@ TEST_F(GameDataLoadTest, BuiltTablesLoadInCatalogueOrderOnce) {
     requested.clear();
     EXPECT_TRUE(gd.LoadDB());
     EXPECT_TRUE(requested.empty());
-    EXPECT_EQ(std::count(log.begin(), log.end(), "LoadDataBase completed"), 1);
+    EXPECT_EQ(std::ranges::count(Log(), "LoadDataBase completed"), 1);
 }
 
 TEST_F(GameDataLoadTest, AbsentBuiltInTableStaysEmptyAndTheLoadCompletes) {
@@ -126,7 +127,7 @@ TEST_F(GameDataLoadTest, DamagedBuiltInTableFailsAndKeepsItsContents) {
 TEST_F(GameDataLoadTest, GlobalReadersFallBackToTheShippedValues) {
     auto& gd = *GX::gd;
     EXPECT_EQ(gd.GetGlobalDB(0), nullptr);
-    EXPECT_EQ(log.back(), "=== GetGlobalDB ERROR [0]====");
+    EXPECT_TRUE(capture.Contains(platform::LogType::Error, "=== GetGlobalDB ERROR [0]===="));
 
     // Nothing loaded: each typed reader logs and uses the shipped value.
     EXPECT_FLOAT_EQ(gd.GetGlobalFloat(22), 0.8f);
@@ -135,6 +136,6 @@ TEST_F(GameDataLoadTest, GlobalReadersFallBackToTheShippedValues) {
     EXPECT_EQ(gd.GetGlobalText(123), "oracle");
     gd.specGlobalData.TryAdd(131, SPEC_GLOBALDATA{131, "x7"});
     EXPECT_EQ(gd.GetGlobalInt(131), 3);
-    EXPECT_NE(log.back().find("131 does not parse"), std::string::npos);
+    EXPECT_TRUE(capture.Contains(platform::LogType::Error, "131 does not parse"));
     EXPECT_EQ(gd.GetGlobalInt(9999), 0) << "a row the shipped data lacks reads as zero";
 }

@@ -96,7 +96,7 @@ TEST_F(ProgressTest, TowerClearTextAndReentryPrice) {
 }
 
 TEST_F(ProgressTest, ZoneRecordsMergeIntoTheFirstHeldOne) {
-    const int checksBefore = OpenManager::Instance().checkCount;
+    const int checksBefore = OpenManager::Instance().checkOpenCount;
     const std::vector<T_WEB_USER_ZONE> first{{"ZN_003", 1, "gold=10/", 0}};
     pd().InitHeroZone(&first);
     const auto held = pd().dicHeroZones.at("ZN_003");
@@ -111,7 +111,7 @@ TEST_F(ProgressTest, ZoneRecordsMergeIntoTheFirstHeldOne) {
     EXPECT_TRUE(pd().IsZoneClear("ZN_003"));
     EXPECT_FALSE(pd().IsZoneClear("ZN_004"));
     pd().SetHeroZone<T_WEB_USER_ZONE>(nullptr);
-    EXPECT_EQ(OpenManager::Instance().checkCount, checksBefore + 3) << "every merge rechecks the unlocks";
+    EXPECT_EQ(OpenManager::Instance().checkOpenCount, checksBefore + 3) << "every merge rechecks the unlocks";
 
     pd().current_zone_id = "ZN_003";
     pd().SetHeroZoneRewardBox(&second);

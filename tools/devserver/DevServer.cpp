@@ -55,6 +55,12 @@ DevServer::~DevServer() {
 
 bool DevServer::Start() {
     http_ = std::make_unique<httplib::Server>();
+    http_->set_tcp_nodelay(true);
+    // Registered before the protocol's catch-all path. The same round trip without the protocol, for the
+    // benchmark's baseline.
+    http_->Post("/_dev/plain", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.body, "text/plain");
+    });
     http_->Post(R"(/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string path = req.matches[1];
         if (path.starts_with("_dev/")) return; // control paths are GET/DELETE only
@@ -181,6 +187,11 @@ void DevServer::ClearReceived() {
     received_.clear();
 }
 
+void DevServer::Record(Receipt receipt) {
+    if (received_.size() >= kMaxReceipts) received_.erase(received_.begin());
+    received_.push_back(std::move(receipt));
+}
+
 std::string DevServer::Encipher(const std::string& text) const {
     auto cipher =
         platform::AesCbcEncrypt(platform::AsBytes(key_), platform::AsBytes(iv_), platform::AsBytes(text));
@@ -287,23 +298,23 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     Reply reply;
     reply.hold = fault.hold;
     if (fault.drop_connection) {
-        received_.push_back(std::move(receipt));
+        Record(std::move(receipt));
         reply.drop = true;
         return reply;
     }
     if (fault.http_status) {
-        received_.push_back(std::move(receipt));
+        Record(std::move(receipt));
         reply.status = *fault.http_status;
         reply.body = "Internal Server Error";
         return reply;
     }
     if (fault.body_not_base64) {
-        received_.push_back(std::move(receipt));
+        Record(std::move(receipt));
         reply.body = "<html>not a cipher text</html>";
         return reply;
     }
     if (fault.bad_json) {
-        received_.push_back(std::move(receipt));
+        Record(std::move(receipt));
         reply.body = Encipher("{\"PID\": 1, \"RCODE\": 0,");
         return reply;
     }
@@ -348,7 +359,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
             sm.push_back({{"message", m}});
         envelope["SM"] = sm;
     }
-    received_.push_back(std::move(receipt));
+    Record(std::move(receipt));
     reply.body = Encipher(envelope.dump());
     return reply;
 }

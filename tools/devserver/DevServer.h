@@ -111,6 +111,8 @@ private:
     nlohmann::ordered_json Resolve(const nlohmann::ordered_json& v,
                                    const nlohmann::ordered_json& request) const;
     std::string NewSessionLocked();
+    void Record(Receipt receipt);
+    static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();
 
     Options options_;
