@@ -3,7 +3,9 @@
 // every test, with helpers that put table rows in place.
 
 #include "app/MgrTime.h"
+#include "app/OpenManager.h"
 #include "data/GameData.h"
+#include "data/ReadOnly.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -18,6 +20,8 @@ protected:
     void SetUp() override {
         PersistData::ResetInstance();
         GameData::ResetInstance();
+        ReadOnly::ResetInstance();
+        OpenManager::ResetInstance();
         platform::SettingsStore::ResetCurrent();
         MgrTime::Instance().realSeconds = [this] { return realNow; };
         SetServerNow(1'000'000);
