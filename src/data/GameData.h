@@ -269,6 +269,93 @@ public:
     void InitJewelKeys();
     void InitExtraDungeonMaxLevel();
 
+    // ---- zone, dungeon and tower tables ----------------------------------------------
+    /// The zone or tower-floor row of an id, or null.
+    [[nodiscard]] const ZoneDB* GetZoneDB(std::string_view zone_id) const;
+    /// The reward row of a zone or floor, or null.
+    [[nodiscard]] const ZoneRewardDB* GetZoneRewardDB(std::string_view zone_id) const;
+    /// The dungeon key: the id immediately followed by the level in decimal.
+    [[nodiscard]] static std::string GetKeyExtraDungeonDB(std::string_view dungeon_id, std::int32_t level);
+    [[nodiscard]] const ExtraDungeonDB* GetExtraDungeonDB(std::string_view key) const;
+    [[nodiscard]] const ExtraDungeonDB* GetExtraDungeonDB(std::string_view dungeon_id, std::int32_t level) const;
+    /// The stage-entry row of `startDungeonIndex`; null (and an error line) when absent.
+    [[nodiscard]] const StageEntryDB* GetExtraDungeonEntry() const;
+    /// Either dungeon stage mode (the challenge tower is not a dungeon here).
+    [[nodiscard]] bool IsExtraDungeon() const;
+    /// Music of the stage: the dungeon entry's in a dungeon, else the current zone's.
+    /// "~" when the row is missing (no music change for the boss, silence otherwise).
+    [[nodiscard]] std::string GetStageEntry_bgm_normal() const;
+    [[nodiscard]] std::string GetStageEntry_bgm_boss() const;
+    /// -1 outside dungeons (and for a missing entry row), else the entry's wave-entry type.
+    [[nodiscard]] std::int32_t GetStageEntry_wave_entry_type() const;
+    /// -1 in a dungeon, else the current zone's boss time; 0 (no limit) without a zone row.
+    [[nodiscard]] float GetStageTime_stage_time() const;
+    /// The highest `ResetCount` of a dungeon's cost rows (0 without rows).
+    [[nodiscard]] std::int32_t GetMaxResetCount(std::string_view dungeon_id) const;
+    /// The fee row of the n-th entry of the day: the last row of the dungeon whose
+    /// `ResetCount` is min(n, highest count); null for n = 0 or without a row. The
+    /// second form also gives the entries above the highest priced one.
+    [[nodiscard]] const ExtraDungeonCostDB* GetExtraDungeonCostDB(std::string_view dungeon_id,
+                                                                  std::int32_t enter_count) const;
+    [[nodiscard]] const ExtraDungeonCostDB* GetExtraDungeonCostDB(std::string_view dungeon_id, std::int32_t enter_count,
+                                                                  std::int32_t& exceedCount) const;
+
+    // ---- reward, ranking, achievement and title tables -------------------------------
+    /// The box sprite of a reward id, or the empty text.
+    [[nodiscard]] std::string GetSpriteNameOfBoxInRewardList(std::string_view reward_id) const;
+    /// The box grade of a reward id, or 0.
+    [[nodiscard]] std::int32_t GetGradeOfBox(std::string_view reward_id) const;
+    /// The tier row, or null with a warning line.
+    [[nodiscard]] const PvpTierDB* GetPvpTierDB(std::int32_t tier_id) const;
+    /// The smallest tier id of a grade, or -1.
+    [[nodiscard]] std::int32_t GetPvpTierGradeMinId(std::int32_t tier_grade) const;
+    /// The tier at a step of a grade, or -1 when that row is absent or of another grade.
+    [[nodiscard]] std::int32_t GetPvpTierId(std::int32_t tier_grade, std::int32_t step) const;
+    [[nodiscard]] const RankingRewardDB* GetRankingRewardDB(std::int32_t num_id) const;
+    [[nodiscard]] std::int32_t GetRankingRewardDBCount() const;
+    [[nodiscard]] const TitleDB* GetTitleDB(std::int32_t title_id) const;
+
+    // ---- shop, VIP and box tables ----------------------------------------------------
+    /// The shop offer of an index, or null.
+    [[nodiscard]] const NewShopDB* GetNewShopDB(std::int32_t newshop_index) const;
+    [[nodiscard]] const PackageDB* GetPackageDB(std::string_view goods_id) const;
+    /// The first offer, in table order, whose `data_ref` contains the text.
+    [[nodiscard]] const NewShopDB* GetNewShopDBByRefContains(std::string_view text) const;
+    /// The VIP rank of the player's VIP points (1 below every threshold).
+    [[nodiscard]] std::int32_t GetVipRank() const;
+    [[nodiscard]] const VipRankDB* GetVipRankDB(std::int32_t vip_rank) const;
+    /// The row of the current rank; null (and an error line) when the table lacks it.
+    [[nodiscard]] const VipRankDB* GetVipRankDB_current() const;
+    /// The rank of the first row with that equipment (or companion) slot bonus, else 1.
+    [[nodiscard]] std::int32_t GetVipRank_target_equipment_inven(std::int32_t target_equipment_inven) const;
+    [[nodiscard]] std::int32_t GetVipRank_target_friend_inven(std::int32_t target_friend_inven) const;
+    /// Clears the inventory-bonus watch (on connecting to the game server).
+    void InitVipRank_inven();
+    /// Flags each inventory whose VIP bonus changed since the previous check.
+    void CheckVipRank_inven();
+    /// The price row of the next box-storage extension for the slots open, or null
+    /// below six slots and past the last row.
+    [[nodiscard]] const BoxLockDB* GetBoxLockDB(std::int32_t openedBoxSlots) const;
+
+    bool bVIPRank_loginAtFirst = false;
+    std::int32_t nVipRank_boxInven = 0;
+    std::int32_t nVipRank_friendInven = 0;
+    std::int32_t nVipRank_equipmentInven = 0;
+    bool bVipRank_boxInven = false;
+    bool bVipRank_friendInven = false;
+    bool bVipRank_equipmentInven = false;
+
+    // ---- alchemy and guild tables ----------------------------------------------------
+    /// The alchemy key: the slot, "_", the sub-slot, both in decimal.
+    [[nodiscard]] static std::string GetKeyAlchemyDB(std::int32_t alchemy_id, std::int32_t alchemy_sub_id);
+    [[nodiscard]] const AlchemyDB* GetAlchemyDB(std::int32_t alchemy_id, std::int32_t alchemy_sub_id) const;
+    /// The guild constant of a code, or null.
+    [[nodiscard]] const GuildInfoDB* GetGuildInfoDB(std::string_view guild_code) const;
+    [[nodiscard]] const GuildEmblemDB* GetGuildEmblemDB(std::int32_t guildemblem_id) const;
+    [[nodiscard]] const GuildEmblemColorDB* GetGuildEmblemColorDB(std::int32_t guildemblem_id) const;
+    /// True when both the shape row and the colour row exist.
+    [[nodiscard]] bool IsGuildEmblem(std::int32_t mark_id, std::int32_t color_id) const;
+
 private:
     template <class T>
     void ReadTable(std::string_view fileName, data::ContainerOf<T>& container);
