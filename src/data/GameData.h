@@ -24,6 +24,8 @@ class AvatarData;
 class CTimeStatData;
 class CSkillGameSpeedData;
 class UIDungeonResult;
+class UIManager;
+class MainScene;
 struct T_WEB_SERVER_DUNGEON_LIMIT;
 struct T_WEB_USER_FRIEND_ADVENTURE;
 
@@ -187,6 +189,116 @@ public:
 #define VH_TABLE_LOADER(name, field, loader) void loader(const nlohmann::json& rows);
     VH_TABLES(VH_TABLE_LOADER)
 #undef VH_TABLE_LOADER
+
+    // ---- equipment, option, jewel and costume tables (data/tables/*Lookups.cpp) ----
+    /// The row of an item kind; null for a null id, and null with an error line for an absent one.
+    [[nodiscard]] const EquipDB* GetEquipDB(std::optional<std::string_view> equip_id) const;
+    /// The basic-look weapon row of a weapon's `weapon_type` ("W_BASE" for other families).
+    [[nodiscard]] const EquipDB* GetBasicWeaponDB(const EquipDB& equip) const;
+    /// True when the kind's grade index is at least 2 and `option_base_max` is below the init value.
+    [[nodiscard]] bool IsTrans_equip(std::string_view equip_id, std::int32_t initValue) const;
+    /// `E_GRADE` of a 1-based table grade: grade - 1 for grades 2 to 8, else NORMAL.
+    [[nodiscard]] static GameType::E_GRADE GetGrade(std::int32_t grade);
+    [[nodiscard]] const EquipSetDB* GetEquipSetDB(std::optional<std::string_view> setId) const;
+    [[nodiscard]] const NewEquipEnhanceDB* GetNewEquipEnhanceDB(std::int32_t level, std::int32_t grade) const;
+    [[nodiscard]] const NewEquipEnhanceDB* GetNewEquipEnhanceDB_current(const EquipData& item) const;
+    [[nodiscard]] const NewEquipEnhanceDB* GetNewEquipEnhanceDB_next(const EquipData& item) const;
+    [[nodiscard]] const EquipReforgeCostDB* GetEquipReforgeCostDB(std::int32_t grade, std::int32_t count) const;
+    /// The lock-slot key: the type followed by the index ("Equip3").
+    [[nodiscard]] static std::string GetKeyLockSlotDB(std::string_view lockType, std::int32_t index);
+    [[nodiscard]] const LockSlotDB* GetLockSlotDB(std::string_view lockType, std::int32_t index) const;
+    [[nodiscard]] const OptionDB* GetOptionDB(std::int32_t optionTableIndex) const;
+    [[nodiscard]] const OptionDescDB* GetOptionDescDB(std::int32_t optionType) const;
+    [[nodiscard]] const AvatarDB* GetAvatarDB(std::optional<std::string_view> avatar_id) const;
+    [[nodiscard]] static bool IsAvatarShopPackage(const AvatarShopDB* row);
+    [[nodiscard]] const BackgroundColorDB* GetBackgroundColorDB(std::string_view chapter) const;
+
+    // ---- jewels and sockets --------------------------------------------------------
+    [[nodiscard]] bool IsJewel(std::optional<std::string_view> key) const;
+    [[nodiscard]] const JewelDB* GetJewelDB(std::string_view key) const;
+    [[nodiscard]] const JewelMakeDB* GetJewelMakeDB(std::string_view key) const;
+    /// The jewel's sprite: its `JewelID`, or the key itself when the table has no such row.
+    [[nodiscard]] std::string GetJewelIconId(std::string_view key) const;
+    /// Family of the first jewel that gives an option in an equipment type (0 to 8); -1 when none.
+    [[nodiscard]] std::int32_t GetEquipJewelType(std::int32_t equipType) const;
+    /// Fills `initJewelKeys` from the jewel table.
+    void InitJewelKeys();
+    [[nodiscard]] static GameType::E_JewelStatus GetJewelStatus(const EquipData& item, std::int32_t socket);
+    [[nodiscard]] static std::string GetJewelKey(const EquipData& item, std::int32_t socket);
+    [[nodiscard]] static bool IsJewelEquipped(const EquipData& item);
+    [[nodiscard]] static bool IsJewelhole(const EquipData& item);
+    static void SetEquipJewelValue(EquipData& item, std::int32_t count);
+    static void AddJewelHall(EquipData& item, std::int32_t socket);
+    static void AddJewelToEquipment(EquipData& item, std::string_view jewelKey, std::int32_t socket);
+
+    // ---- goods strings and money (data/tables/GoodsLookups.cpp) ----------------------
+    [[nodiscard]] static bool IsSingleItemEquip(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemAvatar(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemFriend(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemBox(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemVIP(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemMonth(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemVehicle(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemJewel(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemAlchemy(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemEquipRand(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemBpRand(std::string_view text);
+    [[nodiscard]] static bool IsSingleItemJewelRand(std::string_view text);
+    [[nodiscard]] static bool IsType_equip(std::string_view text);
+    [[nodiscard]] static bool IsType_friend(std::string_view text);
+    [[nodiscard]] static bool IsType_avatar(std::string_view text);
+    [[nodiscard]] static bool IsType_box(std::string_view text);
+    [[nodiscard]] bool IsType_jewel(std::string_view text) const;
+    [[nodiscard]] static bool IsMultiItems(std::string_view text);
+    [[nodiscard]] static bool IsOneOfPiece(std::string_view text);
+    [[nodiscard]] static bool IsEquip(std::string_view text);
+    [[nodiscard]] static bool IsAvatar(std::string_view text);
+    [[nodiscard]] static bool IsFriend(std::string_view text);
+    /// The second ":" piece of a text; nothing when the text has no ":".
+    [[nodiscard]] static std::optional<std::string> GetType_index(std::string_view text);
+    /// The `name` of a code's row, the key taken as given; null without a row.
+    [[nodiscard]] const std::string* GetConvertName_name(std::string_view key) const;
+    [[nodiscard]] const std::string* GetUIMoney_sprite_name(std::string_view kind) const;
+    /// The name of a money kind (lower-cased first); the empty text without a row.
+    [[nodiscard]] std::string GetUIMoney_name(std::string_view kind) const;
+    [[nodiscard]] std::string GetDesc_not_enough_money(std::string_view kind) const;
+    [[nodiscard]] std::int64_t GetMaxMoneyFromMatInfo(std::string_view key) const;
+    [[nodiscard]] std::int64_t GetMaxMoney(std::string_view kind) const;
+    [[nodiscard]] const MatInfoDB* GetMatInfoDB(std::string_view key) const;
+    /// Shows the not-enough-money text of a kind on the battle HUD's toast for 1 s; nothing without a HUD.
+    void ShowMessage_not_enough_money(std::string_view kind, UIManager* hud) const;
+    /// The same on the lobby's toast; nothing without a lobby root.
+    void ShowMessage_not_enough_money(std::string_view kind, MainScene* lobby) const;
+    [[nodiscard]] const MysteryBoxDB* GetMysteryBoxDB(std::int32_t mysteryId) const;
+
+    // ---- units, skills and companion progression (data/tables/UnitLookups.cpp) -------
+    [[nodiscard]] const FriendDB* GetUnitFriendDB(std::optional<std::string_view> unit_id) const;
+    [[nodiscard]] const MonDB* GetUnitMonDB(std::optional<std::string_view> unit_id) const;
+    [[nodiscard]] const HeroLevelDB* GetHeroLevelDB(std::int32_t level) const;
+    [[nodiscard]] const NewSkillDB* GetNewSkillDB(std::string_view skill_id) const;
+    /// Null for a null id; null with an error line for an unknown one.
+    [[nodiscard]] const SkillEffectDB* GetSkillEffectDB(std::optional<std::string_view> effect_id) const;
+    [[nodiscard]] const HeroSkillDB* GetHeroSkillDB(std::string_view skill_id) const;
+    [[nodiscard]] const PassiveDB* GetPassiveDB(std::int32_t heroClass) const;
+    [[nodiscard]] const FriendRankUpDB* GetFriendRankUpDB(std::int32_t grade, std::int32_t rank) const;
+    [[nodiscard]] const FriendRebirthDB* GetFriendRebirthData(std::int32_t rebirthLevel, std::int32_t grade) const;
+    [[nodiscard]] const FriendRebirthDB* GetNextFriendRebirthData(std::int32_t rebirthLevel, std::int32_t grade) const;
+    [[nodiscard]] const FriendReforgeCostDB* GetFriendReforgeCostDB(std::int32_t grade, std::int32_t count) const;
+    [[nodiscard]] const FriendAdventureDB* GetFriendAdventureDB(std::string_view adventure_id) const;
+    /// The grade row at place `grade` - 1 of the grade list; null outside the list.
+    [[nodiscard]] const FriendAdventureGradeDB* GetFriendAdventureGradeDB(std::int32_t grade) const;
+    /// Tab 0 holds grades 1 to 3; tab t (t >= 1) holds grade t + 3 alone.
+    [[nodiscard]] static bool IsSameFriendGradeTab(std::int32_t tab, std::int32_t grade);
+    [[nodiscard]] bool isAdvetureData() const;
+
+    // ---- relics, vehicles and power-ups (data/tables/RelicLookups.cpp) ---------------
+    [[nodiscard]] const RelicDB* GetRelicDB(std::string_view relic_id) const;
+    [[nodiscard]] const RelicCollectionDB* GetRelicCollectionDB(std::string_view relic_id) const;
+    [[nodiscard]] static std::string GetRelicVehicleId(std::int32_t type, std::int32_t rank);
+    [[nodiscard]] const RelicVehicleDB* GetRelicVehicleDB(std::int32_t type, std::int32_t rank) const;
+    [[nodiscard]] const VehicleDB* GetVehicleDB(std::optional<std::string_view> vehicle_id) const;
+    [[nodiscard]] static std::string GetOdinPowerDBKey(std::int32_t grade, std::int32_t rebirthLevel);
+    [[nodiscard]] const OdinPowerDB* GetOdinPowerDB(std::int32_t grade, std::int32_t rebirthLevel) const;
 
     // ---- global constants ------------------------------------------------------------
     /// The value text of a global row; null (and an error log line) when absent.

@@ -104,15 +104,20 @@ TEST_F(MoneyTest, ExceededBundleNamesTheFirstKindPastItsCap) {
     PersistData::AddMoneyTogether(bundle, "no_cap_kind", 1'000'000);
     PersistData::AddMoneyTogether(bundle, "soul_stone", 6);
 
+    LineMsg toast;
     MainScene lobby;
+    lobby.cLineMsg = &toast;
     EXPECT_TRUE(pd().IsExceededMoney(bundle, &lobby));
-    EXPECT_EQ(lobby.cLineMsg->lastMessage, "영혼석가(이) 보유최대량을 초과합니다.");
-    EXPECT_EQ(lobby.cLineMsg->lastShowTime, 1.0f);
+    EXPECT_EQ(toast.lastMsg, "영혼석가(이) 보유최대량을 초과합니다.");
+    EXPECT_EQ(toast.lastSeconds, 1.0f);
+    EXPECT_EQ(toast.lastHeight, 0.0f);
     EXPECT_TRUE(pd().IsExceededMoney(bundle, nullptr)) << "the answer does not need a lobby";
 
+    LineMsg quietToast;
     MainScene quiet;
+    quiet.cLineMsg = &quietToast;
     EXPECT_FALSE(pd().IsExceededMoney(MoneyTogether{}, &quiet));
-    EXPECT_EQ(quiet.cLineMsg->shownCount, 0);
+    EXPECT_EQ(quietToast.shownCount, 0);
 }
 
 TEST_F(MoneyTest, PackageBundleSumsRepeatedKindsInFirstSeenOrder) {
