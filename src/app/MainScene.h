@@ -1,11 +1,9 @@
 #pragma once
-// The lobby root. Only what the player state reaches of it so far: its toast.
+// The lobby root. Only its toast line so far; the start-up subsystem builds the rest.
 
 #include "ui/LineMsg.h"
 
-#include <memory>
-
 class MainScene {
 public:
-    std::shared_ptr<LineMsg> cLineMsg = std::make_shared<LineMsg>();
+    LineMsg* cLineMsg = nullptr;
 };

@@ -1,16 +1,30 @@
 #pragma once
-// The content-unlock manager. Only the recheck the player state asks for exists so
-// far; it counts the requests until the unlock rules are built.
+// The content-unlock manager: locked and newly opened contents. This holds only
+// what the static-data code and the player state call so far; the start-up
+// subsystem fills it in.
+
+#include <memory>
 
 class OpenManager {
 public:
     static OpenManager& Instance() {
-        static OpenManager manager;
-        return manager;
+        auto& slot = Slot();
+        if (!slot) slot = std::make_unique<OpenManager>();
+        return *slot;
     }
+    static void ResetInstance() { Slot().reset(); }
 
+    /// Rebuilds the list of locked contents from the content-unlock table.
+    void CheckStatus() {}
     /// Rechecks which contents the hero level and the cleared zones have opened.
-    void CheckStatus_open() { ++checkCount; }
+    void CheckStatus_open() { ++checkOpenCount; }
 
-    int checkCount = 0;
+    /// How often the recheck was asked for (until the unlock rules exist).
+    int checkOpenCount = 0;
+
+private:
+    static std::unique_ptr<OpenManager>& Slot() {
+        static std::unique_ptr<OpenManager> instance;
+        return instance;
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "app/LangMgr.h"
 #include "app/PatchManager.h"
+#include "app/VHGoblinHunterCooldownManager.h"
 #include "devtools/PLogger.h"
 #include "engine/Resources.h"
 #include "platform/Log.h"
@@ -99,10 +100,12 @@ bool GameData::LoadDB() {
         platform::Log::Error(std::string("LoadDataBase failed: ") + e.what());
         return false;
     }
+    InitJewelKeys();
     InitExtraDungeonMaxLevel();
     lastLoadError.clear();
     isLoaded = true;
     platform::Log::Message("LoadDataBase completed");
+    VHGoblinHunterCooldownManager::Instance().LoadMaxCooldown();
     PersistData::GetInstance().sfxVolume = GetGlobalFloat(22);
     return true;
 }

@@ -318,6 +318,69 @@ public:
     /// unless `noAt`; unknown keys are logged and returned unchanged.
     [[nodiscard]] std::string ChangeLanguage(const std::string& text, bool noAt = false) const;
 
+    // ---- configuration, login, restart and busy test --------------------------------
+    /// Reads the built-in settings text "systemSettingInfo" (items "key=value" separated by ",").
+    void SetSystemSettingInfo();
+    /// The same from a given settings text.
+    void SetSystemSettingInfo(std::string_view settingsText);
+    /// The editor's development login id: the resource "EditorLoginID", else the
+    /// deployment setting "editor_login_id".
+    [[nodiscard]] std::string GetEditorLoginID() const;
+    /// The hero's name.
+    [[nodiscard]] std::string GetIdentity() const;
+    /// Ends the login chain: raises `bReceivedAllInfo`, then builds the relic list,
+    /// sends the first portrait and rebuilds the locked contents.
+    void SetReceivedAllInfoAndInitialize();
+    /// Empties the four unlock-notice lists.
+    void ClearListUnlock();
+    /// Back to the title scene: notices and requests in flight dropped, tables kept.
+    void ReStart();
+    /// Loads a scene by name (set by the start-up code; empty in tests without scenes).
+    std::function<void(const std::string&)> loadScene;
+    /// True while input must wait: the network overlay, a blocking request, a
+    /// popup animation or the tutorial dialogue.
+    [[nodiscard]] bool IsConnecting() const;
+
+    // ---- tutorial flags --------------------------------------------------------------
+    static constexpr int kTutorialSteps = 12;
+    /// Flags from the tutorial text (item i "1" sets bit i); no text gives 0.
+    void SetTutorFlag(const std::optional<std::string>& tutorialText);
+    /// The tutorial text of the flags: 12 items "0" or "1", each followed by "/".
+    [[nodiscard]] std::string GetTutorFlag();
+    [[nodiscard]] bool IsClearTutor(std::int32_t step) const;
+    void ResetTutorial() {
+        tutorFlags = 0;
+    }
+
+    // ---- stored options and the settings store ---------------------------------------
+    [[nodiscard]] bool IsSkillAuto() const {
+        return _isSkillAuto;
+    }
+    /// Reads "skillAuto" (default 0) into the flag.
+    void GetSkillAuto();
+    /// Stores "skillAuto", saves the settings store and sets the flag.
+    void SetSkillAuto(bool on);
+    /// Reads "shotquake_option" (default 1) into `isShotQuake`.
+    void GetShotQuakeOption();
+    [[nodiscard]] std::string SettingsGetString(std::string_view key, std::string_view fallback) const;
+    [[nodiscard]] std::int32_t SettingsGetInt(std::string_view key, std::int32_t fallback) const;
+    void SettingsSetString(std::string_view key, std::string_view value);
+    void SettingsSetInt(std::string_view key, std::int32_t value);
+
+    // ---- numbers ---------------------------------------------------------------------
+    /// Gold bonus percent: stat-option sum 10 plus the power of relic "R_1014".
+    [[nodiscard]] std::int32_t GetGoldPercent() const;
+    /// Experience bonus percent: stat-option sum 9 plus the power of relic "R_1701".
+    [[nodiscard]] std::int32_t GetExpPercent() const;
+    /// Whole days in a number of seconds (cut toward zero).
+    [[nodiscard]] static std::int64_t GetDaysFromSeconds(std::int64_t seconds) {
+        return seconds / 86400;
+    }
+
+    /// Derived containers filled right after the tables load (by the jewel and
+    /// dungeon table families).
+    void InitExtraDungeonMaxLevel();
+
     // ---- zone, dungeon and tower tables ----------------------------------------------
     /// The zone or tower-floor row of an id, or null.
     [[nodiscard]] const ZoneDB* GetZoneDB(std::string_view zone_id) const;
@@ -327,8 +390,6 @@ public:
     [[nodiscard]] static std::string GetKeyExtraDungeonDB(std::string_view dungeon_id, std::int32_t level);
     [[nodiscard]] const ExtraDungeonDB* GetExtraDungeonDB(std::string_view key) const;
     [[nodiscard]] const ExtraDungeonDB* GetExtraDungeonDB(std::string_view dungeon_id, std::int32_t level) const;
-    /// Rebuilds `dicExtraDungeonMaxLevel`: the highest level of each dungeon id.
-    void InitExtraDungeonMaxLevel();
     /// The stage-entry row of `startDungeonIndex`; null (and an error line) when absent.
     [[nodiscard]] const StageEntryDB* GetExtraDungeonEntry() const;
     /// Either dungeon stage mode (the challenge tower is not a dungeon here).

@@ -5,6 +5,7 @@
 #include "state/PersistData.h"
 
 #include "data/GameData.h"
+#include "data/ReadOnly.h"
 #include "net/AccountRecords.h"
 #include "state/GX.h"
 #include "state/TextSplit.h"
@@ -67,8 +68,8 @@ void PersistData::CalcPvpHeroPoint() { pvp_hero_point = HeroPointOf(equipped_pvp
 void PersistData::SetUnitStatDecrease(UnitData& unit) const {
     if (dungeon_point == 0 || hero_point >= dungeon_point) return;
     float ratio = static_cast<float>(hero_point) / static_cast<float>(dungeon_point);
-    const float low = GX::gd->GetGlobalFloat(113);
-    const float high = GX::gd->GetGlobalFloat(114);
+    const float low = ReadOnly::Get().fMinDungeonPoint;
+    const float high = ReadOnly::Get().fMaxDungeonPoint;
     ratio = std::max(low, std::min(high, ratio));
     unit.AttackPoint = static_cast<std::int64_t>(static_cast<float>(unit.AttackPoint) * ratio);
     unit.DefensePoint = static_cast<std::int64_t>(static_cast<float>(unit.DefensePoint) * ratio);

@@ -80,7 +80,9 @@ void PersistData::RemoveClosedExtraDungeon() {
         auto it = std::find(listClosedExtradDungeon.begin(), listClosedExtradDungeon.end(), row.dungeon_id);
         if (it == listClosedExtradDungeon.end() || !IsOpenedDungeon(row)) continue;
         listClosedExtradDungeon.erase(it);
-        GX::gd->AddDungeonOpenedList(row.dungeon_id);
+        // Announced through the holder's list of newly opened dungeons, which the
+        // lobby's unlock popup shows.
+        GX::gd->dungeonOpenedList.push_back(row.dungeon_id);
     }
 }
 

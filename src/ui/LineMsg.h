@@ -1,20 +1,22 @@
 #pragma once
-// The one-line toast. Until the widget layer exists it keeps the last message it
-// was asked to show, which is what its callers and their tests rely on.
+// The one-line toast. Only the call the static-data code makes so far; the UI
+// subsystem builds the widget. The last message shown is kept for whoever checks it.
 
 #include <string>
+#include <string_view>
 
 class LineMsg {
 public:
-    void SetMsg(const std::string& message, float showTime, float startHeight) {
-        lastMessage = message;
-        lastShowTime = showTime;
-        lastStartHeight = startHeight;
+    /// Shows `msg` for `seconds`, starting at `height`.
+    void SetMsg(std::string_view msg, float seconds, float height) {
+        lastMsg = msg;
+        lastSeconds = seconds;
+        lastHeight = height;
         ++shownCount;
     }
 
-    std::string lastMessage;
-    float lastShowTime = 0.0f;
-    float lastStartHeight = 0.0f;
+    std::string lastMsg;
+    float lastSeconds = 0.0f;
+    float lastHeight = 0.0f;
     int shownCount = 0;
 };

@@ -156,7 +156,7 @@ void GameData::ShowMessage_not_enough_money(std::string_view kind, UIManager* hu
 }
 
 void GameData::ShowMessage_not_enough_money(std::string_view kind, MainScene* lobby) const {
-    if (lobby) ShowOn(lobby->cLineMsg.get(), GetDesc_not_enough_money(kind));
+    if (lobby) ShowOn(lobby->cLineMsg, GetDesc_not_enough_money(kind));
 }
 
 const MysteryBoxDB* GameData::GetMysteryBoxDB(std::int32_t mysteryId) const {

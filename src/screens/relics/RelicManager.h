@@ -1,8 +1,8 @@
 #pragma once
-// The relic bookkeeping. So far the relic row lookup by base id and level, and the
-// relic queries of the stat rules answered from a table of active relics with the
-// powers of their current levels; the relic subsystem fills in progress, effects
-// and the rest, and answers the queries from the player's relics.
+// The relic bookkeeping: relic progress and relic effect queries. This holds only
+// what the static data, the player state and the stat rules call so far: the
+// effect queries answer from a table of active relics with the powers of their
+// current levels. The relic subsystem fills it in from the player's relics.
 
 #include "data/GameData.h"
 #include "platform/Log.h"
@@ -39,6 +39,10 @@ public:
         return GX::gd->GetRelicDB(table::RelicLevelId(baseRid, level));
     }
 
+    /// Builds the base relic list and re-checks every threshold condition.
+    void InitRelicList() {}
+    /// Equips and sends the first owned portrait when none is equipped.
+    void SendFirstPortraitEquipped() {}
     /// The powers of an active relic's current level and its collection count.
     struct ActiveRelic {
         float power_value = 0.0f;
@@ -54,7 +58,7 @@ public:
         const ActiveRelic* r = Active(rid);
         return r ? r->collectionCount : 0;
     }
-    /// The truncated power of an active relic's current level, 0 when it is not active.
+    /// The truncated power of the relic's current level; 0 unless the relic is active.
     [[nodiscard]] std::int32_t GetRelicPower(std::string_view rid) const { return Power(rid, &ActiveRelic::power_value); }
     [[nodiscard]] std::int32_t GetRelicPower_2(std::string_view rid) const {
         return Power(rid, &ActiveRelic::power_value_2);

@@ -115,19 +115,19 @@ TEST(Money, NamesSpritesAndCapsLowerCaseTheKind) {
     EXPECT_EQ(gd.GetMaxMoneyFromMatInfo("Soul_Stone"), 0) << "the table lookup keeps the case";
     EXPECT_EQ(gd.GetMaxMoneyFromMatInfo("goldbar"), 99);
 
-    LineMsg hudToast;
+    LineMsg hudToast, lobbyToast;
     UIManager hud;
     MainScene lobby;
     hud.cLineMsg = &hudToast;
-    const LineMsg& lobbyToast = *lobby.cLineMsg;
+    lobby.cLineMsg = &lobbyToast;
     gd.ShowMessage_not_enough_money("gold", &hud);
     gd.ShowMessage_not_enough_money("Gold", &lobby);
     gd.ShowMessage_not_enough_money("gold", static_cast<UIManager*>(nullptr));
-    EXPECT_EQ(hudToast.lastMessage, "골드이(가) 부족합니다.");
-    EXPECT_EQ(hudToast.lastShowTime, 1.0f);
-    EXPECT_EQ(hudToast.lastStartHeight, 0.0f);
+    EXPECT_EQ(hudToast.lastMsg, "골드이(가) 부족합니다.");
+    EXPECT_EQ(hudToast.lastSeconds, 1.0f);
+    EXPECT_EQ(hudToast.lastHeight, 0.0f);
     EXPECT_EQ(hudToast.shownCount, 1);
-    EXPECT_EQ(lobbyToast.lastMessage, "재화가 부족합니다.");
+    EXPECT_EQ(lobbyToast.lastMsg, "재화가 부족합니다.");
     GameData::ResetInstance();
     PersistData::ResetInstance();
 }

@@ -1,0 +1,201 @@
+// GameData's small services: boot settings, the end of the login chain, restart,
+// the busy test, tutorial flags, stored options and a few conversions.
+#include "app/OpenManager.h"
+#include "data/GameData.h"
+#include "engine/Resources.h"
+#include "net/VHSendManager.h"
+#include "platform/DeploymentSettings.h"
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"
+#include "screens/relics/RelicManager.h"
+#include "state/PersistData.h"
+#include "ui/PopAnimCtrl.h"
+#include "ui/SideTalkingSystem.h"
+
+#include <charconv>
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::optional<bool> ParseBool(std::string_view s) {
+    s = Trim(s);
+    auto equalsIgnoreCase = [&](std::string_view word) {
+        if (s.size() != word.size()) return false;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(s[i])) != word[i]) return false;
+        return true;
+    };
+    if (equalsIgnoreCase("true")) return true;
+    if (equalsIgnoreCase("false")) return false;
+    return std::nullopt;
+}
+
+std::vector<std::string_view> Split(std::string_view s, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+        if (i == s.size() || s[i] == separator) {
+            parts.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+} // namespace
+
+void GameData::SetSystemSettingInfo() {
+    const auto settings = engine::Resources().LoadText("systemSettingInfo");
+    if (!settings) {
+        platform::Log::Error("systemSettingInfo is missing");
+        return;
+    }
+    SetSystemSettingInfo(*settings);
+}
+
+void GameData::SetSystemSettingInfo(std::string_view settingsText) {
+    for (const std::string_view item : Split(settingsText, ',')) {
+        const auto parts = Split(item, '=');
+        const auto has = [&](std::string_view key) { return item.find(key) != std::string_view::npos; };
+        if (!has("isLive") && !has("platformType") && !has("version") && !has("isPatch")) continue;
+        if (parts.size() < 2) {
+            platform::Log::Warning("systemSettingInfo item without a value: " + std::string(item));
+            continue;
+        }
+        const std::string_view value = parts[1];
+        const auto badValue = [&] {
+            platform::Log::Warning("systemSettingInfo item with a bad value: " + std::string(item));
+        };
+        if (has("isLive")) {
+            if (const auto b = ParseBool(value))
+                isLive = *b;
+            else
+                badValue();
+        } else if (has("platformType")) {
+            std::int32_t n = 0;
+            const std::string_view digits = Trim(value);
+            const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+            if (ec == std::errc() && end == digits.data() + digits.size() && n >= 0 && n <= 5)
+                platformType = static_cast<GameType::PlatformType>(n);
+            else
+                badValue();
+        } else if (has("version")) {
+            strClientVersion = std::string(value);
+        } else if (const auto b = ParseBool(value)) {
+            isPatch = *b;
+        } else {
+            badValue();
+        }
+    }
+}
+
+std::string GameData::GetEditorLoginID() const {
+    if (const auto id = engine::Resources().LoadText("EditorLoginID")) {
+        const std::string_view trimmed = Trim(*id);
+        if (!trimmed.empty()) return std::string(trimmed);
+    }
+    return platform::DeploymentSettings::Instance().Find("editor_login_id").value_or("dev-editor-login");
+}
+
+std::string GameData::GetIdentity() const {
+    return PersistData::GetInstance().heroName;
+}
+
+void GameData::SetReceivedAllInfoAndInitialize() {
+    bReceivedAllInfo = true;
+    RelicManager::Instance().InitRelicList();
+    RelicManager::Instance().SendFirstPortraitEquipped();
+    OpenManager::Instance().CheckStatus();
+}
+
+void GameData::ClearListUnlock() {
+    relicObtainedList.clear();
+    skillObtainedList.clear();
+    dungeonOpenedList.clear();
+    vipRankRaisedList.clear();
+}
+
+void GameData::ReStart() {
+    ClearListUnlock();
+    VHSendManager::Instance().ClearListWWW();
+    if (loadScene) loadScene("TitleScene");
+}
+
+bool GameData::IsConnecting() const {
+    return isPreLoader || VHSendManager::Instance().IsConnecting() || PopAnimCtrl::isAnimLock ||
+           SideTalkingSystem::isTalkingLock;
+}
+
+// ---- tutorial flags ------------------------------------------------------------------------
+
+void GameData::SetTutorFlag(const std::optional<std::string>& tutorialText) {
+    tutorFlags = 0;
+    if (!tutorialText) return;
+    const auto items = Split(*tutorialText, '/');
+    for (std::size_t i = 0; i < items.size() && i < 31; ++i)
+        if (items[i] == "1") tutorFlags |= 1 << i;
+}
+
+std::string GameData::GetTutorFlag() {
+    sb.clear();
+    for (int i = 0; i < kTutorialSteps; ++i) {
+        sb += (tutorFlags & (1 << i)) != 0 ? '1' : '0';
+        sb += '/';
+    }
+    return sb;
+}
+
+bool GameData::IsClearTutor(std::int32_t step) const {
+    if (step < 0 || step >= 31) return false;
+    return tutorFlags > 0 && (tutorFlags & (1 << step)) != 0;
+}
+
+// ---- stored options ------------------------------------------------------------------------
+
+void GameData::GetSkillAuto() {
+    _isSkillAuto = SettingsGetInt("skillAuto", 0) == 1;
+}
+
+void GameData::SetSkillAuto(bool on) {
+    SettingsSetInt("skillAuto", on ? 1 : 0);
+    platform::SettingsStore::Current().Save();
+    _isSkillAuto = on;
+}
+
+void GameData::GetShotQuakeOption() {
+    isShotQuake = SettingsGetInt("shotquake_option", 1) == 1;
+}
+
+std::string GameData::SettingsGetString(std::string_view key, std::string_view fallback) const {
+    return platform::SettingsStore::Current().GetString(key, fallback);
+}
+
+std::int32_t GameData::SettingsGetInt(std::string_view key, std::int32_t fallback) const {
+    return platform::SettingsStore::Current().GetInt(key, fallback);
+}
+
+void GameData::SettingsSetString(std::string_view key, std::string_view value) {
+    platform::SettingsStore::Current().SetString(key, value);
+}
+
+void GameData::SettingsSetInt(std::string_view key, std::int32_t value) {
+    platform::SettingsStore::Current().SetInt(key, value);
+}
+
+// ---- numbers -------------------------------------------------------------------------------
+
+std::int32_t GameData::GetGoldPercent() const {
+    return static_cast<std::int32_t>(array_stat_option[10]) +
+           RelicManager::Instance().GetRelicPower("R_1014");
+}
+
+std::int32_t GameData::GetExpPercent() const {
+    return static_cast<std::int32_t>(array_stat_option[9]) + RelicManager::Instance().GetRelicPower("R_1701");
+}
