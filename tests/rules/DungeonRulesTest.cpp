@@ -31,6 +31,7 @@ protected:
         pd().openBoxInvenNum = 10;
         SetText("TXT_LACK_BOX_INVEN", "box inventory full");
         SetText("TXT_LACK_MONEY", "not enough money");
+        lobby.cLineMsg = &toast;
     }
 
     static void EntriesToday(const std::string& id, std::int32_t count) {
@@ -41,6 +42,7 @@ protected:
     }
 
     ExtraDungeonDB dungeon;
+    LineMsg toast;
     MainScene lobby;
 };
 
@@ -64,9 +66,9 @@ TEST_F(DungeonRulesTest, EntryPaysTheFeeOfTheNextEntry) {
         pd().listDungeonInfo.clear();
         if (c.entriesToday >= 0) EntriesToday("D_1", c.entriesToday);
         pd().gold = c.gold;
-        lobby.cLineMsg->lastMessage.clear();
+        toast.lastMsg.clear();
         EXPECT_EQ(gd().IsEnoughDungeonEnterCost(&dungeon, &lobby), c.allowed);
-        EXPECT_EQ(lobby.cLineMsg->lastMessage, c.allowed ? "" : "not enough money");
+        EXPECT_EQ(toast.lastMsg, c.allowed ? "" : "not enough money");
     }
     EntriesToday("D_1", 6);
     const ExtraDungeonCostDB* fee = gd().GetCurrExtraDungeonCostDB("D_1");
@@ -79,7 +81,7 @@ TEST_F(DungeonRulesTest, FullBoxInventoryRefusesEvenAFreeEntry) {
     pd().free_dungeon_count = 3;
     pd().gold = 1000;
     EXPECT_FALSE(gd().IsEnoughDungeonEnterCost(&dungeon, &lobby));
-    EXPECT_EQ(lobby.cLineMsg->lastMessage, "box inventory full");
+    EXPECT_EQ(toast.lastMsg, "box inventory full");
     EXPECT_FALSE(gd().IsEnoughDungeonEnterCost(&dungeon, nullptr));
 
     pd().openBoxInvenNum = 1;
@@ -94,7 +96,7 @@ TEST_F(DungeonRulesTest, PaidEntryWithoutAFeeRowIsRefused) {
     pd().gold = 1000000;
     EXPECT_FALSE(gd().IsEnoughDungeonEnterCost(&unpriced, &lobby));
     EXPECT_TRUE(log.Contains(platform::LogType::Error, "D_UNPRICED"));
-    EXPECT_EQ(lobby.cLineMsg->lastMessage, "");
+    EXPECT_EQ(toast.lastMsg, "");
 }
 
 TEST_F(DungeonRulesTest, EnteringUsesOneQueuedRunAndResetsTheRun) {
