@@ -16,7 +16,8 @@ public:
         return popup;
     }
 
-    void SetAndOpenPopUp(const std::string& title, const std::string& content, VHDEFINE::EWebErrorLevel level) {
+    void SetAndOpenPopUp(const std::string& title, const std::string& content,
+                         VHDEFINE::EWebErrorLevel level) {
         this->title = title;
         this->content = content;
         this->level = level;

@@ -11,13 +11,39 @@ class EquipData;
 
 namespace GameType {
 enum class E_BoxType : std::int32_t {
-    BOX_1 = 0, BOX_2, BOX_3, BOX_4, BOX_5, BOX_6, BOX_7, BOX_8, BOX_9,
-    BOX_10, BOX_11, BOX_12, BOX_13, BOX_14, BOX_15, BOX_16, BOX_17, BOX_18,
-    BOX_22 = 18, BOX_101 = 19, BOX_102 = 20
+    BOX_1 = 0,
+    BOX_2,
+    BOX_3,
+    BOX_4,
+    BOX_5,
+    BOX_6,
+    BOX_7,
+    BOX_8,
+    BOX_9,
+    BOX_10,
+    BOX_11,
+    BOX_12,
+    BOX_13,
+    BOX_14,
+    BOX_15,
+    BOX_16,
+    BOX_17,
+    BOX_18,
+    BOX_22 = 18,
+    BOX_101 = 19,
+    BOX_102 = 20
 };
 enum class E_RewardType : std::int32_t {
-    NONE = -1, EQUIP_NORMAL = 0, EQUIP_RARE = 1, EQUIP_LEGEND = 2, EQUIP = 3,
-    AVATAR = 4, FRIEND = 5, ERAND = 6, JWRAND = 7, MONEY = 8
+    NONE = -1,
+    EQUIP_NORMAL = 0,
+    EQUIP_RARE = 1,
+    EQUIP_LEGEND = 2,
+    EQUIP = 3,
+    AVATAR = 4,
+    FRIEND = 5,
+    ERAND = 6,
+    JWRAND = 7,
+    MONEY = 8
 };
 } // namespace GameType
 

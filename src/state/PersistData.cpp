@@ -12,17 +12,16 @@ std::unique_ptr<PersistData>& Slot() {
 
 PersistData::SkillGrid EmptySkillGrid() {
     PersistData::SkillGrid grid;
-    for (auto& row : grid) row.fill("~");
+    for (auto& row : grid)
+        row.fill("~");
     return grid;
 }
 } // namespace
 
 PersistData::PersistData()
     : m_tServerInformation(std::make_shared<T_WEB_SERVER_INFORMATION>()),
-      pStageClear(std::make_shared<PStageClear>()),
-      equippedHeroSkills(EmptySkillGrid()),
-      equipped_pvp_skill(EmptySkillGrid()),
-      heroData(std::make_shared<UnitData>()) {}
+      pStageClear(std::make_shared<PStageClear>()), equippedHeroSkills(EmptySkillGrid()),
+      equipped_pvp_skill(EmptySkillGrid()), heroData(std::make_shared<UnitData>()) {}
 
 PersistData::~PersistData() = default;
 
@@ -32,7 +31,9 @@ PersistData& PersistData::GetInstance() {
     return *slot;
 }
 
-void PersistData::ResetInstance() { Slot().reset(); }
+void PersistData::ResetInstance() {
+    Slot().reset();
+}
 
 // ---- owned records -------------------------------------------------------------------
 

@@ -328,7 +328,9 @@ public:
     void SetFriendCollected(const std::string& unitId) { collectFriendDataList[unitId] = 1; }
 
     [[nodiscard]] std::shared_ptr<FriendData> GetFriendData(std::int64_t uid) const;
-    [[nodiscard]] std::int32_t GetBoxListCount() const { return static_cast<std::int32_t>(dicServerBoxList.size()); }
+    [[nodiscard]] std::int32_t GetBoxListCount() const {
+        return static_cast<std::int32_t>(dicServerBoxList.size());
+    }
     [[nodiscard]] bool IsOwnAvatar(std::string_view avatarId) const;
     /// The look carried by the owned costume of that id's icon; empty when not
     /// owned or when it shows its own look.
@@ -350,7 +352,8 @@ public:
 
     [[nodiscard]] std::shared_ptr<EquipData> GetEquippedEquip_current_page(std::int32_t slot) const;
     [[nodiscard]] std::shared_ptr<EquipData> GetEquippedEquip_pvp_page(std::int32_t slot) const;
-    [[nodiscard]] std::shared_ptr<EquipData> GetEquippedEquip_current_page_not_destroyed(std::int32_t slot) const;
+    [[nodiscard]] std::shared_ptr<EquipData>
+    GetEquippedEquip_current_page_not_destroyed(std::int32_t slot) const;
     [[nodiscard]] std::shared_ptr<AvatarData> GetEquippedAvatar_current_page(std::int32_t slot) const;
     [[nodiscard]] std::shared_ptr<AvatarData> GetEquippedAvatar_pvp_page(std::int32_t slot) const;
     [[nodiscard]] std::shared_ptr<FriendData> GetEquippedFriend_current_page(std::int32_t position) const;
@@ -432,7 +435,9 @@ public:
     // ---- timers, passes and play counters ---------------------------------------------
     void SetDicMonth(const std::string& id, std::int32_t days, bool receivedToday, std::int64_t expire);
     [[nodiscard]] std::int64_t GetRemainSeconds_goblin_hunter_month() const;
-    [[nodiscard]] bool IsActivated_goblin_hunter_month() const { return GetRemainSeconds_goblin_hunter_month() > 0; }
+    [[nodiscard]] bool IsActivated_goblin_hunter_month() const {
+        return GetRemainSeconds_goblin_hunter_month() > 0;
+    }
     [[nodiscard]] std::int64_t GetRemainSeconds_gamespeed_month() const;
     [[nodiscard]] bool IsActivated_gamespeed_month() const { return GetRemainSeconds_gamespeed_month() > 0; }
     [[nodiscard]] static bool IsGoblinHunter_ads(const NewShopDB& row);
@@ -496,18 +501,27 @@ public:
     [[nodiscard]] bool IsZoneClear(std::int32_t chapterNum) const;
     template <class Row = T_WEB_USER_CHALLENGE_TOWER>
     [[nodiscard]] std::int32_t IsChallengeTowerClearCount(std::string_view zoneId) const;
-    [[nodiscard]] std::int32_t IsChallengeTowerMaxEnterCostCount(std::string_view zoneId, std::int32_t count) const;
+    [[nodiscard]] std::int32_t IsChallengeTowerMaxEnterCostCount(std::string_view zoneId,
+                                                                 std::int32_t count) const;
     template <class Row = T_WEB_USER_CHALLENGE_TOWER>
     [[nodiscard]] std::int32_t IsChallengeTowerClearFloor() const;
-    [[nodiscard]] std::string GetNextZoneID(std::string_view curr) const { return NeighbourId(curr, "ZN_", 1); }
-    [[nodiscard]] std::string GetPrevZoneID(std::string_view curr) const { return NeighbourId(curr, "ZN_", -1); }
+    [[nodiscard]] std::string GetNextZoneID(std::string_view curr) const {
+        return NeighbourId(curr, "ZN_", 1);
+    }
+    [[nodiscard]] std::string GetPrevZoneID(std::string_view curr) const {
+        return NeighbourId(curr, "ZN_", -1);
+    }
     [[nodiscard]] std::string GetNextChallengeTowerID(std::string_view curr) const {
         return NeighbourId(curr, "ZT_", 1);
     }
     [[nodiscard]] std::string GetNextZoneID() const { return GetNextZoneID(current_zone_id); }
     [[nodiscard]] std::string GetPrevZoneID() const { return GetPrevZoneID(current_zone_id); }
-    [[nodiscard]] std::string GetNextChallengeTowerID() const { return GetNextChallengeTowerID(current_zone_id); }
-    [[nodiscard]] std::string GetPrevChallengeTowerID() const { return NeighbourId(current_zone_id, "ZT_", -1); }
+    [[nodiscard]] std::string GetNextChallengeTowerID() const {
+        return GetNextChallengeTowerID(current_zone_id);
+    }
+    [[nodiscard]] std::string GetPrevChallengeTowerID() const {
+        return NeighbourId(current_zone_id, "ZT_", -1);
+    }
     [[nodiscard]] bool AutoZonePlay() const;
     void AutoZonePlay(bool on);
 
@@ -549,7 +563,9 @@ public:
     template <class Row = T_WEB_SERVER_USER_MONTHLY_PRODUCT>
     void SetShopMonthlyList_entire(const std::vector<Row>* records);
     template <class Row = T_WEB_SERVER_USER_MONTHLY_PRODUCT>
-    void SetShopMonthlyList_one(const std::vector<Row>* records) { SetShopMonthlyList<Row>(records); }
+    void SetShopMonthlyList_one(const std::vector<Row>* records) {
+        SetShopMonthlyList<Row>(records);
+    }
 
 private:
     template <class Row, class Map, class Key>
@@ -557,7 +573,8 @@ private:
 
     [[nodiscard]] static std::string SkillListText(const SkillGrid& grid);
     static void LoadSkillGrid(SkillGrid& grid, std::string_view text);
-    [[nodiscard]] std::string NeighbourId(std::string_view curr, std::string_view prefix, std::int32_t step) const;
+    [[nodiscard]] std::string NeighbourId(std::string_view curr, std::string_view prefix,
+                                          std::int32_t step) const;
     [[nodiscard]] std::int32_t HeroPointOf(const Page<EquipData, kEquipSlots>& page) const;
     [[nodiscard]] static std::int32_t ClearCountIn(std::string_view towerClearText, std::string_view zoneId);
     [[nodiscard]] static std::int32_t ClearFloorsIn(std::string_view towerClearText);

@@ -193,8 +193,8 @@ void PersistData::SetServerDungeonUserInfo(const std::map<std::string, const Use
 namespace state::detail {
 // Indexes a list by dungeon id in list order; a repeated id keeps its first row.
 template <class Row>
-std::vector<std::pair<std::string, const Row*>> IndexById(const std::vector<Row>* rows,
-                                                         std::map<std::string, const Row*, std::less<>>& byId) {
+std::vector<std::pair<std::string, const Row*>>
+IndexById(const std::vector<Row>* rows, std::map<std::string, const Row*, std::less<>>& byId) {
     std::vector<std::pair<std::string, const Row*>> ordered;
     if (rows == nullptr) return ordered;
     for (const Row& r : *rows)
@@ -204,7 +204,8 @@ std::vector<std::pair<std::string, const Row*>> IndexById(const std::vector<Row>
 } // namespace state::detail
 
 template <class Open, class User>
-void PersistData::SetDungeonInfoList_at_first(const std::vector<Open>* opens, const std::vector<User>* users) {
+void PersistData::SetDungeonInfoList_at_first(const std::vector<Open>* opens,
+                                              const std::vector<User>* users) {
     listDungeonInfo.clear();
     SetDungeonInfoList<Open, User>(opens, users);
     ClearAndAddClosedExtraDungeon();
@@ -242,13 +243,15 @@ void PersistData::SetShopPackageList_at_first(const std::vector<Row>* records) {
     if (records == nullptr) return;
     dicShopLimit.clear();
     // A repeated row index keeps the last record, as an update would.
-    for (const Row& r : *records) dicShopLimit[r.newshop_index] = std::make_shared<Row>(r);
+    for (const Row& r : *records)
+        dicShopLimit[r.newshop_index] = std::make_shared<Row>(r);
 }
 
 template <class Row>
 void PersistData::SetShopPackageList_update(const std::vector<Row>* records) {
     if (records == nullptr) return;
-    for (const Row& r : *records) dicShopLimit[r.newshop_index] = std::make_shared<Row>(r);
+    for (const Row& r : *records)
+        dicShopLimit[r.newshop_index] = std::make_shared<Row>(r);
 }
 
 template <class Row>

@@ -1,19 +1,20 @@
 // Server information, the choices kept on the device (music volume, frame rate,
 // guest identity, custom animations per page) and the client version check.
 
-#include "state/PersistData.h"
-
 #include "app/PopReboot.h"
 #include "data/GameData.h"
 #include "net/AccountRecords.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
 #include "state/TextSplit.h"
 
 #include <algorithm>
 
 namespace {
-platform::SettingsStore& Store() { return platform::SettingsStore::Current(); }
+platform::SettingsStore& Store() {
+    return platform::SettingsStore::Current();
+}
 
 std::string ClipKey(std::string_view base, std::int32_t page) {
     return std::string(base) + "_" + std::to_string(page);
@@ -30,7 +31,8 @@ bool PersistData::SetServerInformation(const std::shared_ptr<T_WEB_SERVER_INFORM
     using Level = VHDEFINE::EWebErrorLevel;
     PopReboot& popup = PopReboot::ForCurrentScene();
     if (!information) {
-        popup.SetAndOpenPopUp("Notice", "현재 클라이언트로 서버에 접속이 불가능 합니다. 마켓에서 업데이트 해주세요.",
+        popup.SetAndOpenPopUp("Notice",
+                              "현재 클라이언트로 서버에 접속이 불가능 합니다. 마켓에서 업데이트 해주세요.",
                               Level::CLIENT_EXIT_AND_OPEN_MARKET);
         return false;
     }
@@ -46,11 +48,15 @@ bool PersistData::SetServerInformation(const std::shared_ptr<T_WEB_SERVER_INFORM
     return true;
 }
 
-std::string PersistData::SERVER_URL() const { return m_tServerInformation ? m_tServerInformation->server_url : ""; }
+std::string PersistData::SERVER_URL() const {
+    return m_tServerInformation ? m_tServerInformation->server_url : "";
+}
 std::string PersistData::COMMUNITY_URL() const {
     return m_tServerInformation ? m_tServerInformation->community_url : "";
 }
-std::string PersistData::PATCH_URL() const { return m_tServerInformation ? m_tServerInformation->patch_url : ""; }
+std::string PersistData::PATCH_URL() const {
+    return m_tServerInformation ? m_tServerInformation->patch_url : "";
+}
 std::int32_t PersistData::PATCH_VERSION() const {
     return m_tServerInformation ? m_tServerInformation->patch_version : 0;
 }
@@ -100,17 +106,29 @@ void PersistData::SaveGuestHeroName(std::string_view name) {
     Store().SetString("guestHeroName", name);
     Store().Save();
 }
-void PersistData::DeleteGuestHeroName() { Store().DeleteKey("guestHeroName"); }
-std::string PersistData::GetGuestHeroName() const { return Store().GetString("guestHeroName"); }
-bool PersistData::IsGuestHeroName() const { return Store().HasKey("guestHeroName"); }
+void PersistData::DeleteGuestHeroName() {
+    Store().DeleteKey("guestHeroName");
+}
+std::string PersistData::GetGuestHeroName() const {
+    return Store().GetString("guestHeroName");
+}
+bool PersistData::IsGuestHeroName() const {
+    return Store().HasKey("guestHeroName");
+}
 
 void PersistData::SaveGuestLoginID(std::string_view id) {
     Store().SetString("guestID", id);
     Store().Save();
 }
-void PersistData::DeleteGuestLoginID() { Store().DeleteKey("guestID"); }
-std::string PersistData::GetGuestLoginID() const { return Store().GetString("guestID"); }
-bool PersistData::IsGuestLoginID() const { return Store().HasKey("guestID"); }
+void PersistData::DeleteGuestLoginID() {
+    Store().DeleteKey("guestID");
+}
+std::string PersistData::GetGuestLoginID() const {
+    return Store().GetString("guestID");
+}
+bool PersistData::IsGuestLoginID() const {
+    return Store().HasKey("guestID");
+}
 
 // ---- custom animations per page -----------------------------------------------------------------
 
@@ -132,8 +150,12 @@ void PersistData::SetMoveCustomClip(const std::string& name) {
     Store().SetString(ClipKey("custom_motion_move", current_ui_slot_page_equip), name);
 }
 
-std::string PersistData::GetCurrentIdleClip() const { return idleCustomClips[CurrentPage(current_ui_slot_page_equip)]; }
-std::string PersistData::GetCurrentMoveClip() const { return moveCustomClips[CurrentPage(current_ui_slot_page_equip)]; }
+std::string PersistData::GetCurrentIdleClip() const {
+    return idleCustomClips[CurrentPage(current_ui_slot_page_equip)];
+}
+std::string PersistData::GetCurrentMoveClip() const {
+    return moveCustomClips[CurrentPage(current_ui_slot_page_equip)];
+}
 
 std::string PersistData::CustomClipFor(const std::string& clip, std::int32_t pairType) const {
     if (pairType == 5) return clip;

@@ -2,12 +2,11 @@
 // short of the point a zone asks for, base stats from the stat rules, the
 // dungeon-rule test of an item, and the hero skill loadouts.
 
-#include "state/PersistData.h"
-
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
 #include "net/AccountRecords.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
 #include "state/TextSplit.h"
 
 #include <algorithm>
@@ -16,7 +15,9 @@
 namespace {
 constexpr std::int32_t kTopHeroLevel = 4999;
 
-const HeroLevelDB* LevelRow(std::int32_t level) { return GX::gd->dicHeroLevelDB.Find(level); }
+const HeroLevelDB* LevelRow(std::int32_t level) {
+    return GX::gd->dicHeroLevelDB.Find(level);
+}
 } // namespace
 
 // ---- experience ------------------------------------------------------------------------
@@ -45,25 +46,12 @@ double PersistData::GetHeroExpScale(std::int32_t level, std::int64_t exp) const 
 
 std::int32_t PersistData::GetHeroLevelByCurrentExp(std::int32_t level, std::int64_t exp) const {
     std::int32_t at = level;
-    for (const HeroLevelDB* row = LevelRow(at); row != nullptr && exp >= row->hero_exp; row = LevelRow(at)) ++at;
+    for (const HeroLevelDB* row = LevelRow(at); row != nullptr && exp >= row->hero_exp; row = LevelRow(at))
+        ++at;
     return at - 1;
 }
 
-// ---- hero point ------------------------------------------------------------------------
-
-std::int32_t PersistData::HeroPointOf(const Page<EquipData, kEquipSlots>& page) const {
-    std::int32_t sum = 0;
-    for (const auto& item : page)
-        if (item) sum += GX::gd->GetEquipPoint(item.get());
-    return sum;
-}
-
-void PersistData::CalcHeroPoint() {
-    hero_point = HeroPointOf(equipped_slot_equip[static_cast<std::size_t>(
-        std::clamp(current_ui_slot_page_equip, 0, kPages - 1))]);
-}
-
-void PersistData::CalcPvpHeroPoint() { pvp_hero_point = HeroPointOf(equipped_pvp_equip); }
+// ---- scaling to the point a zone asks for --------------------------------------------
 
 void PersistData::SetUnitStatDecrease(UnitData& unit) const {
     if (dungeon_point == 0 || hero_point >= dungeon_point) return;
@@ -77,53 +65,13 @@ void PersistData::SetUnitStatDecrease(UnitData& unit) const {
     unit.HealthPoint = unit.MaxHealthPoint;
 }
 
-// ---- base stats --------------------------------------------------------------------------
-
-void PersistData::CalcEquipStat(UnitData& unit, bool isDungeon, bool isPvp) const {
-    if (unit.Level == 0) return;
-    GameData& gd = *GX::gd;
-    const std::int32_t level = unit.Level;
-    const auto& option = gd.array_stat_option;
-    unit.AttackPoint = gd.GetStat_attack(level, isDungeon, isPvp);
-    unit.DefensePoint = gd.GetStat_defense(level, isDungeon, isPvp);
-    unit.HealthPoint = gd.GetStat_health(level, isDungeon, isPvp);
-    unit.MaxHealthPoint = unit.HealthPoint;
-    unit.AttackSpeed = gd.GetStat_attack_speed(level, isDungeon);
-    unit.AttackDelay = gd.GetStat_attack_delay();
-    unit.MoveSpeed = gd.GetStat_move_speed(isDungeon, isPvp);
-    unit.AvoidRate = gd.GetStat_avoid_rate(level);
-    unit.CriticalPoint = gd.GetStat_critical_point(level, isDungeon, isPvp);
-    unit.CriticalRate = gd.GetStat_critical_rate(level);
-    unit.SetPiercePoint(static_cast<std::int32_t>(gd.GetStat_pierce_point(level)));
-    unit.BlockRate = option[40];
-    unit.BlockDamageBaseRate = option[43];
-    unit.SkillPoint = option[4];
-    unit.SkillCoolDown = gd.GetLimit_skill_cool_down(option[5]);
-    unit.FriendAttackPoint = option[13];
-    unit.FriendDefensePoint = option[14];
-    unit.FriendHealthPoint = option[15];
-    unit.EliteBossAttackPoint = option[18];
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(unit.Resist.size()); ++i)
-        unit.Resist[static_cast<std::size_t>(i)] = gd.GetStat_Resist(i, isPvp);
-}
-
-bool PersistData::IsDungeonRuleEquip(const EquipData* item) const {
-    if (item == nullptr) return false;
-    using GameType::E_DUNGEON_RULE;
-    for (const E_DUNGEON_RULE rule : {E_DUNGEON_RULE::H_EQUIP_GRADE01, E_DUNGEON_RULE::H_EQUIP_GRADE02,
-                                      E_DUNGEON_RULE::H_EQUIP_GRADE03, E_DUNGEON_RULE::H_EQUIP_GRADE04}) {
-        const std::int32_t grade = GX::gd->IsLimitDungeonRule(rule);
-        if (grade > 0 && item->Grade == grade) return true;
-    }
-    return false;
-}
-
 // ---- hero skills -------------------------------------------------------------------------
 
 std::string PersistData::SkillListText(const SkillGrid& grid) {
     std::string text;
     for (const auto& row : grid)
-        for (const auto& cell : row) text += cell + "/";
+        for (const auto& cell : row)
+            text += cell + "/";
     return text;
 }
 
@@ -132,7 +80,7 @@ void PersistData::LoadSkillGrid(SkillGrid& grid, std::string_view text) {
     std::size_t at = 0;
     for (std::string_view piece : state::Split(text, '/', false)) {
         if (at == kSkillRows * kSkillSlots) break;
-        grid[at / kSkillSlots][at % kSkillSlots] = std::string(piece);
+        grid[at / kSkillSlots][at % kSkillSlots].assign(piece.data(), piece.size());
         ++at;
     }
 }

@@ -1,11 +1,10 @@
 // Inventories (each kept in an ordered list and a keyed map in step) and the
 // queries over the five loadout pages and the PVP set.
 
-#include "state/PersistData.h"
-
 #include "data/GameData.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
 
 #include <algorithm>
 
@@ -17,7 +16,8 @@ void EraseFromList(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<
 
 template <class T, std::size_t N, class Same>
 bool AnyIn(const std::array<std::shared_ptr<T>, N>& page, Same same) {
-    return std::any_of(page.begin(), page.end(), [&](const std::shared_ptr<T>& cell) { return cell && same(*cell); });
+    return std::any_of(page.begin(), page.end(),
+                       [&](const std::shared_ptr<T>& cell) { return cell && same(*cell); });
 }
 
 template <class T, std::size_t N>
@@ -101,11 +101,17 @@ std::string PersistData::GetAvatarShapeId(std::string_view avatarId) const {
     return owned->S_AvatarId;
 }
 
-bool PersistData::IsFriendCollected(std::string_view unitId) const { return collectFriendDataList.contains(unitId); }
+bool PersistData::IsFriendCollected(std::string_view unitId) const {
+    return collectFriendDataList.contains(unitId);
+}
 
-bool PersistData::IsGoodUserItem(std::string_view text) { return text.starts_with("user_item"); }
+bool PersistData::IsGoodUserItem(std::string_view text) {
+    return text.starts_with("user_item");
+}
 
-bool PersistData::IsGoodCollection(std::string_view text) { return text.ends_with("_collection"); }
+bool PersistData::IsGoodCollection(std::string_view text) {
+    return text.ends_with("_collection");
+}
 
 // ---- loadout queries -------------------------------------------------------------------
 
@@ -203,7 +209,8 @@ bool PersistData::IsEquippedAvatar_current_page(GameType::E_EquipType slot) cons
 std::int32_t PersistData::GetEquippedPage_avatar(const AvatarData* avatar) const {
     if (avatar == nullptr) return -1;
     for (std::size_t p = 0; p < equipped_slot_avatar.size(); ++p)
-        if (AnyIn(equipped_slot_avatar[p], [&](const AvatarData& a) { return a.AvatarId == avatar->AvatarId; }))
+        if (AnyIn(equipped_slot_avatar[p],
+                  [&](const AvatarData& a) { return a.AvatarId == avatar->AvatarId; }))
             return static_cast<std::int32_t>(p);
     return -1;
 }
@@ -219,7 +226,8 @@ std::int32_t PersistData::GetEquipedHeroInitValue(GameType::E_EquipType slot) co
 }
 
 std::int32_t PersistData::GetCurWeaponPairType() const {
-    const auto weapon = GetEquippedEquip_current_page(static_cast<std::int32_t>(GameType::E_EquipType::WEAPON));
+    const auto weapon =
+        GetEquippedEquip_current_page(static_cast<std::int32_t>(GameType::E_EquipType::WEAPON));
     return weapon ? weapon->PairType : 1;
 }
 

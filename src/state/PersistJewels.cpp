@@ -1,10 +1,9 @@
 // Jewel counts with their server text, owned vehicles, and the sentence of one
 // server ticker message.
 
-#include "state/PersistData.h"
-
 #include "data/GameData.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
 #include "state/TextSplit.h"
 
 namespace {
@@ -45,7 +44,8 @@ std::string NamedThing(std::string_view kind, std::string_view id) {
 
 void PersistData::SetServerStringToJewelDic(const std::string* text) {
     jewelDic.Clear();
-    for (const auto& [key, row] : GX::gd->jewelDBDic) jewelDic.TryAdd(key, 0);
+    for (const auto& [key, row] : GX::gd->jewelDBDic)
+        jewelDic.TryAdd(key, 0);
     if (text == nullptr || text->empty()) return;
     for (std::string_view piece : state::Split(*text, '/', false)) {
         const auto parts = state::Split(piece, '=', true);
@@ -59,7 +59,8 @@ void PersistData::SetServerStringToJewelDic(const std::string* text) {
 
 std::string PersistData::GetJewelDicToServerString() const {
     std::string text;
-    for (const auto& [key, count] : jewelDic) text += key + "=" + std::to_string(count) + "/";
+    for (const auto& [key, count] : jewelDic)
+        text += key + "=" + std::to_string(count) + "/";
     if (!text.empty()) text.pop_back();
     return text;
 }
@@ -102,7 +103,8 @@ std::string PersistData::ServerMessageText(std::int32_t messageId, std::string_v
         const auto* dungeon = gd.extraDungeonDBDic.Find(param(1) + param(2));
         args = {param(0), dungeon ? dungeon->dungeon_name : std::string(), param(3)};
     } else {
-        for (std::string_view piece : p) args.emplace_back(piece);
+        for (std::string_view piece : p)
+            args.emplace_back(piece);
     }
     return FormatPlaces(row->text, args);
 }

@@ -1,10 +1,9 @@
 // Currencies, holding caps, money bundles and inventory capacities.
 
-#include "state/PersistData.h"
-
 #include "app/MainScene.h"
 #include "data/GameData.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
 #include "ui/MoneyTogether.h"
 
 #include <algorithm>
@@ -13,7 +12,8 @@
 namespace {
 std::string Lower(std::string_view text) {
     std::string s(text);
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 } // namespace
@@ -41,7 +41,9 @@ std::int64_t PersistData::GetOwnMoney(std::string_view kind) const {
     return 0;
 }
 
-bool PersistData::IsEnoughMoney(std::string_view kind, std::int64_t cost) const { return GetOwnMoney(kind) >= cost; }
+bool PersistData::IsEnoughMoney(std::string_view kind, std::int64_t cost) const {
+    return GetOwnMoney(kind) >= cost;
+}
 
 bool PersistData::IsEnoughMoneySpace(std::string_view kind, std::int64_t amount) const {
     const std::int64_t cap = GX::gd->GetMaxMoney(std::string(kind));
@@ -62,7 +64,8 @@ void PersistData::AddOracle(std::int32_t n) {
     const std::int64_t cap = GX::gd->GetMaxMoney("oracle");
     if (value > cap) value = cap;
     if (value < 0) value = 0;
-    oracle = static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
+    oracle =
+        static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
 }
 
 void PersistData::AddMoneyTogether(MoneyTogether& bundle, const std::string& kind, std::int64_t amount) {
@@ -75,7 +78,8 @@ void PersistData::AddMoneyTogether(MoneyTogether& bundle, const std::string& kin
 std::shared_ptr<MoneyTogether> PersistData::GetMoneyTogether(const PackageDB& package) {
     auto bundle = std::make_shared<MoneyTogether>();
     const std::size_t n = std::min(package.Item.size(), package.ItemCount.size());
-    for (std::size_t i = 0; i < n; ++i) AddMoneyTogether(*bundle, package.Item[i], package.ItemCount[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        AddMoneyTogether(*bundle, package.Item[i], package.ItemCount[i]);
     return bundle;
 }
 

@@ -1,12 +1,11 @@
 // Zone and tower progress, dungeon progress, the drop list of the stage being
 // entered, the damage-label option and the monthly-pass defaults.
 
-#include "state/PersistData.h"
-
 #include "app/OpenManager.h"
 #include "data/GameData.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
 #include "state/TextSplit.h"
 
 #include <algorithm>
@@ -21,9 +20,12 @@ constexpr std::int32_t kSecondsPerDay = 86400;
 
 // ---- zones and tower ----------------------------------------------------------------------------
 
-void PersistData::NotifyZonesChanged() { OpenManager::Instance().CheckStatus_open(); }
+void PersistData::NotifyZonesChanged() {
+    OpenManager::Instance().CheckStatus_open();
+}
 
-std::string PersistData::NeighbourId(std::string_view curr, std::string_view prefix, std::int32_t step) const {
+std::string PersistData::NeighbourId(std::string_view curr, std::string_view prefix,
+                                     std::int32_t step) const {
     std::string_view rest = curr;
     while (!rest.empty() && (rest.front() == 'Z' || rest.front() == prefix[1] || rest.front() == '_'))
         rest.remove_prefix(1);
@@ -50,16 +52,21 @@ std::int32_t PersistData::ClearFloorsIn(std::string_view towerClearText) {
     return pieces.back().empty() ? n - 1 : n;
 }
 
-std::int32_t PersistData::IsChallengeTowerMaxEnterCostCount(std::string_view zoneId, std::int32_t count) const {
+std::int32_t PersistData::IsChallengeTowerMaxEnterCostCount(std::string_view zoneId,
+                                                            std::int32_t count) const {
     const auto& rows = GX::gd->dicChallengeTowerReenterCostDB;
     for (std::int32_t i = count; i >= 0; --i)
         if (rows.ContainsKey(std::string(zoneId) + "_" + std::to_string(i))) return i;
     return 0;
 }
 
-bool PersistData::AutoZonePlay() const { return platform::SettingsStore::Current().GetInt("autoZonePlay", 0) == 1; }
+bool PersistData::AutoZonePlay() const {
+    return platform::SettingsStore::Current().GetInt("autoZonePlay", 0) == 1;
+}
 
-void PersistData::AutoZonePlay(bool on) { platform::SettingsStore::Current().SetInt("autoZonePlay", on ? 1 : 0); }
+void PersistData::AutoZonePlay(bool on) {
+    platform::SettingsStore::Current().SetInt("autoZonePlay", on ? 1 : 0);
+}
 
 // ---- dungeons -------------------------------------------------------------------------------------
 
@@ -71,7 +78,8 @@ std::shared_ptr<DungeonInfo> PersistData::GetDungeonData(std::string_view dungeo
 void PersistData::ClearAndAddClosedExtraDungeon() {
     listClosedExtradDungeon.clear();
     for (const auto& [key, row] : GX::gd->extraDungeonDBDic)
-        if (row.dungeon_level == 1 && !IsOpenedDungeon(row)) listClosedExtradDungeon.push_back(row.dungeon_id);
+        if (row.dungeon_level == 1 && !IsOpenedDungeon(row))
+            listClosedExtradDungeon.push_back(row.dungeon_id);
 }
 
 void PersistData::RemoveClosedExtraDungeon() {

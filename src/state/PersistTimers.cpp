@@ -2,12 +2,11 @@
 // and potion-time texts, the advert game-speed boost, the joined-run flags and the
 // account's kill and play-time counters.
 
-#include "state/PersistData.h"
-
 #include "app/MgrTime.h"
 #include "data/GameData.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
 #include "state/TextSplit.h"
 
 #include <cmath>
@@ -32,7 +31,8 @@ float& AdsHunts(std::array<float, 3>& potionTime) {
 
 // ---- monthly passes --------------------------------------------------------------------------
 
-void PersistData::SetDicMonth(const std::string& id, std::int32_t days, bool receivedToday, std::int64_t expire) {
+void PersistData::SetDicMonth(const std::string& id, std::int32_t days, bool receivedToday,
+                              std::int64_t expire) {
     auto& month = dicMonth[id];
     if (!month) month = std::make_shared<SMonth>();
     month->nRemainDays = days;
@@ -55,14 +55,30 @@ std::int64_t PersistData::GetRemainSeconds_gamespeed_month() const {
     return RemainSecondsOf(newShopMonthIDList[kGameSpeedPass]);
 }
 
-bool PersistData::IsGoblinHunter_ads(const NewShopDB& row) { return row.data_ref == "adsGoblinHunter"; }
-bool PersistData::IsGoblinHunter_month(const NewShopDB& row) { return IsGoblinHunter_month(row.data_ref); }
-bool PersistData::IsGoblinHunter_month(std::string_view dataRef) { return dataRef == "item_goblin_month"; }
-bool PersistData::IsGameSpeed_month(const NewShopDB& row) { return row.data_ref == "item_gamespeed_month"; }
-bool PersistData::IsFreeticket_month(const NewShopDB& row) { return IsFreeticket_month(row.data_ref); }
-bool PersistData::IsFreeticket_month(std::string_view dataRef) { return dataRef == "freeticket_month"; }
-bool PersistData::IsJewel_month(const NewShopDB& row) { return IsJewel_month(row.data_ref); }
-bool PersistData::IsJewel_month(std::string_view dataRef) { return dataRef == "item_jewel_month"; }
+bool PersistData::IsGoblinHunter_ads(const NewShopDB& row) {
+    return row.data_ref == "adsGoblinHunter";
+}
+bool PersistData::IsGoblinHunter_month(const NewShopDB& row) {
+    return IsGoblinHunter_month(row.data_ref);
+}
+bool PersistData::IsGoblinHunter_month(std::string_view dataRef) {
+    return dataRef == "item_goblin_month";
+}
+bool PersistData::IsGameSpeed_month(const NewShopDB& row) {
+    return row.data_ref == "item_gamespeed_month";
+}
+bool PersistData::IsFreeticket_month(const NewShopDB& row) {
+    return IsFreeticket_month(row.data_ref);
+}
+bool PersistData::IsFreeticket_month(std::string_view dataRef) {
+    return dataRef == "freeticket_month";
+}
+bool PersistData::IsJewel_month(const NewShopDB& row) {
+    return IsJewel_month(row.data_ref);
+}
+bool PersistData::IsJewel_month(std::string_view dataRef) {
+    return dataRef == "item_jewel_month";
+}
 
 // ---- goblin hunter -------------------------------------------------------------------------------
 
@@ -74,7 +90,9 @@ std::int64_t PersistData::GetCount_goblin_hunter_total() const {
     return remainCountRelic09 + GetCount_goblin_hunter_ads_month();
 }
 
-void PersistData::Submit_goblin_hunter() { AdsHunts(potionTime) -= 1.0f; }
+void PersistData::Submit_goblin_hunter() {
+    AdsHunts(potionTime) -= 1.0f;
+}
 
 bool PersistData::IsGoblinHunterOn() const {
     return IsActivated_goblin_hunter_month() || GetCount_goblin_hunter_total() > 0;
@@ -98,7 +116,8 @@ void PersistData::LoadBuffTimeServer(std::string_view text) {
         if (parts.size() != 2) continue;
         const auto index = state::ParseInt32(parts[0]);
         const auto seconds = state::ParseInt32(parts[1]);
-        if (!index || !seconds || *index < 0 || *index >= static_cast<std::int32_t>(mysterybox_bufftime.size()))
+        if (!index || !seconds || *index < 0 ||
+            *index >= static_cast<std::int32_t>(mysterybox_bufftime.size()))
             continue;
         mysterybox_bufftime[static_cast<std::size_t>(*index)] = *seconds;
     }

@@ -2,7 +2,6 @@
 
 #include "StateFixture.h"
 #include "StateRows.h"
-
 #include "app/PopReboot.h"
 #include "net/AccountRecords.h"
 
@@ -24,8 +23,9 @@ TEST_F(DeviceTest, ServerInformationDecidesWhetherTheClientGoesOn) {
         bool goesOn;
         Level level;
     };
-    for (const Case c : {Case{0, true, Level::MESSAGE}, Case{3, true, Level::MESSAGE},
-                         Case{1, false, Level::CLIENT_EXIT}, Case{2, false, Level::CLIENT_EXIT_AND_OPEN_MARKET}}) {
+    for (const Case c :
+         {Case{0, true, Level::MESSAGE}, Case{3, true, Level::MESSAGE}, Case{1, false, Level::CLIENT_EXIT},
+          Case{2, false, Level::CLIENT_EXIT_AND_OPEN_MARKET}}) {
         SetUp();
         auto info = std::make_shared<T_WEB_SERVER_INFORMATION>();
         info->state = c.state;
@@ -54,7 +54,8 @@ TEST_F(DeviceTest, ServerInformationDecidesWhetherTheClientGoesOn) {
 }
 
 TEST_F(DeviceTest, ServerNoticeKeepsTheFirstOfTheList) {
-    const std::vector<T_WEB_SERVER_NOTICE> notices{{"1", "", "", "first", "", ""}, {"2", "", "", "second", "", ""}};
+    const std::vector<T_WEB_SERVER_NOTICE> notices{{"1", "", "", "first", "", ""},
+                                                   {"2", "", "", "second", "", ""}};
     pd().SetServerNotice(&notices);
     ASSERT_TRUE(pd().m_tServerNotice);
     EXPECT_EQ(pd().m_tServerNotice->notice_desc, "first");

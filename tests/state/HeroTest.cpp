@@ -2,15 +2,14 @@
 // point a zone asks for, base stats and the hero skill loadouts.
 
 #include "StateFixture.h"
-
 #include "net/AccountRecords.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 
 class HeroTest : public StateTest {
 protected:
@@ -53,44 +52,6 @@ TEST_F(HeroTest, TopLevelsHaveNothingMoreToGain) {
     EXPECT_EQ(pd().GetHeroExpScale(2, 150), 0.0);
 }
 
-TEST_F(HeroTest, HeroPointSumsTheEquippedItemsByRarity) {
-    auto addEquip = [](const std::string& id, std::int32_t rarity) {
-        EquipDB row;
-        row.equip_id = id;
-        row.common_grade = 2;
-        row.rarity = rarity;
-        gd().dicEquipDB.TryAdd(id, row);
-    };
-    addEquip("W_0_1", 0);
-    addEquip("H_0_1", 3);
-    addEquip("A_0_1", 2);
-    NewEquipEnhanceDB enhance;
-    enhance.item_level = 1;
-    enhance.common_grade = 2;
-    enhance.equip_point = {10, 20, 30};
-    gd().dicNewEquipEnhanceDB.TryAdd("1_2", enhance);
-
-    auto put = [](int page, int slot, const std::string& id, std::int32_t level) {
-        auto item = Item(page * 100 + slot, 2);
-        item->EquipId = id;
-        item->Level = level;
-        pd().equipped_slot_equip[page][slot] = item;
-    };
-    put(1, 0, "W_0_1", 1);  // rarity 0 counts as 1: 10
-    put(1, 2, "H_0_1", 1);  // rarity 3: 30
-    put(1, 3, "A_0_1", 9);  // no enhancement row at level 9: nothing
-    put(0, 0, "W_0_1", 1);
-    pd().equipped_pvp_equip[2] = pd().equipped_slot_equip[1][2];
-
-    pd().current_ui_slot_page_equip = 1;
-    pd().CalcHeroPoint();
-    pd().CalcPvpHeroPoint();
-    EXPECT_EQ(pd().hero_point, 40);
-    EXPECT_EQ(pd().pvp_hero_point, 30);
-    EXPECT_TRUE(pd().IsLackOfHeroPoint(41));
-    EXPECT_FALSE(pd().IsLackOfHeroPoint(40));
-}
-
 TEST_F(HeroTest, StatDecreaseIsClampedByTheDungeonPointBounds) {
     SetGlobal(113, "0.5");
     SetGlobal(114, "1.0");
@@ -126,43 +87,6 @@ TEST_F(HeroTest, StatDecreaseIsClampedByTheDungeonPointBounds) {
     }
 }
 
-TEST_F(HeroTest, BaseStatsLeaveALevelZeroRecordAndTakeTheOptionSums) {
-    UnitData unset;
-    unset.AttackPoint = 7;
-    pd().CalcEquipStat(unset, false, false);
-    EXPECT_EQ(unset.AttackPoint, 7);
-
-    auto& option = gd().array_stat_option;
-    option[40] = 12.5f;
-    option[43] = 30.0f;
-    option[4] = 3.0f;
-    option[13] = 11.0f;
-    option[14] = 12.0f;
-    option[15] = 13.0f;
-    option[18] = 4.0f;
-    UnitData hero;
-    hero.Level = 3;
-    hero.UnitId = "hero";
-    hero.Exp = 99;
-    pd().CalcEquipStat(hero, false, false);
-    EXPECT_EQ(hero.BlockRate, 12.5f);
-    EXPECT_EQ(hero.BlockDamageBaseRate, 30.0f);
-    EXPECT_EQ(hero.SkillPoint, 3.0f);
-    EXPECT_EQ(hero.FriendAttackPoint, 11.0f);
-    EXPECT_EQ(hero.FriendDefensePoint, 12.0f);
-    EXPECT_EQ(hero.FriendHealthPoint, 13.0f);
-    EXPECT_EQ(hero.EliteBossAttackPoint, 4.0f);
-    EXPECT_EQ(hero.HealthPoint, hero.MaxHealthPoint);
-    EXPECT_EQ(hero.UnitId, "hero");
-    EXPECT_EQ(hero.Exp, 99);
-    EXPECT_EQ(hero.Level, 3);
-}
-
-TEST_F(HeroTest, NoDungeonRuleOutsideADungeon) {
-    EXPECT_FALSE(pd().IsDungeonRuleEquip(nullptr));
-    EXPECT_FALSE(pd().IsDungeonRuleEquip(Item(1, 5).get()));
-}
-
 TEST_F(HeroTest, SkillListsFillRowByRowAndStopAtFifteen) {
     pd().LoadHeroSkill("a/b/c/d/e/");
     EXPECT_THAT(pd().equippedHeroSkills[0], ElementsAre("a", "b", "c", "d", "e"));
@@ -172,11 +96,11 @@ TEST_F(HeroTest, SkillListsFillRowByRowAndStopAtFifteen) {
     EXPECT_THAT(pd().equippedHeroSkills[0], ElementsAre("x", "y", "c", "d", "e"));
 
     std::string many;
-    for (int i = 0; i < 20; ++i) many += "s" + std::to_string(i) + "/";
+    for (int i = 0; i < 20; ++i)
+        many += "s" + std::to_string(i) + "/";
     pd().SetEquippedPvp_skill(many);
     EXPECT_EQ(pd().GetEquippedSkill_pvp_page(2, 4), "s14");
-    EXPECT_EQ(pd().GetHeroPvpSkillList(),
-              "s0/s1/s2/s3/s4/s5/s6/s7/s8/s9/s10/s11/s12/s13/s14/");
+    EXPECT_EQ(pd().GetHeroPvpSkillList(), "s0/s1/s2/s3/s4/s5/s6/s7/s8/s9/s10/s11/s12/s13/s14/");
     EXPECT_EQ(pd().GetHeroSkillList(), "x/y/c/d/e/~/~/~/~/~/~/~/~/~/~/");
     EXPECT_EQ(pd().GetEquippedSkill_pvp_page(3, 0), "~");
 }

@@ -2,22 +2,24 @@
 
 #include "StateFixture.h"
 #include "StateRows.h"
-
 #include "net/AccountRecords.h"
+#include "state/RankingRecords.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 
 using HolderTest = StateTest;
 
 TEST_F(HolderTest, StartsWithTheFieldMapsInitialValues) {
     PersistData& p = pd();
-    for (const auto& row : p.equippedHeroSkills) EXPECT_THAT(row, Each(std::string("~")));
-    for (const auto& row : p.equipped_pvp_skill) EXPECT_THAT(row, Each(std::string("~")));
+    for (const auto& row : p.equippedHeroSkills)
+        EXPECT_THAT(row, Each(std::string("~")));
+    for (const auto& row : p.equipped_pvp_skill)
+        EXPECT_THAT(row, Each(std::string("~")));
     EXPECT_EQ(p.m_n64LastGuildChattingIndex, -1);
     EXPECT_EQ(p.m_n64LastServerChattingIndex, -1);
     EXPECT_EQ(p.nTotalRewardFlag, 1);
@@ -33,8 +35,10 @@ TEST_F(HolderTest, StartsWithTheFieldMapsInitialValues) {
     ASSERT_TRUE(p.heroData);
     EXPECT_THAT(p.newShopMonthIDList, ElementsAre("freeticket_month", "item_oracle_month", "item_jewel_month",
                                                   "item_goblin_month", "item_gamespeed_month"));
-    for (const auto& page : p.equipped_slot_equip) EXPECT_THAT(page, Each(nullptr));
-    for (const auto& page : p.equipped_slot_friend) EXPECT_THAT(page, Each(nullptr));
+    for (const auto& page : p.equipped_slot_equip)
+        EXPECT_THAT(page, Each(nullptr));
+    for (const auto& page : p.equipped_slot_friend)
+        EXPECT_THAT(page, Each(nullptr));
     EXPECT_THAT(p.equipped_pvp_avatar, Each(nullptr));
     EXPECT_THAT(p.arrayServerMessage, Each(nullptr));
 }

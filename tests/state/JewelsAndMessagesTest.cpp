@@ -15,7 +15,8 @@ protected:
         row.text = text;
         gd().dicMessageDB.TryAdd(id, row);
     }
-    static T_WEB_SERVER_MESSAGE Message(std::int64_t index, std::int32_t id = 0, const std::string& params = "") {
+    static T_WEB_SERVER_MESSAGE Message(std::int64_t index, std::int32_t id = 0,
+                                        const std::string& params = "") {
         return T_WEB_SERVER_MESSAGE{index, id, params, ""};
     }
 };
@@ -63,10 +64,12 @@ TEST_F(JewelsAndMessagesTest, EquippedVehicleMustBeOwned) {
 
 TEST_F(JewelsAndMessagesTest, MessageQueueKeepsTheNewestThirty) {
     std::vector<T_WEB_SERVER_MESSAGE> old;
-    for (int i = 25; i >= 1; --i) old.push_back(Message(i));
+    for (int i = 25; i >= 1; --i)
+        old.push_back(Message(i));
     pd().AddServerMessage(old);
     std::vector<T_WEB_SERVER_MESSAGE> fresh;
-    for (int i = 35; i >= 26; --i) fresh.push_back(Message(i));
+    for (int i = 35; i >= 26; --i)
+        fresh.push_back(Message(i));
     pd().AddServerMessage(fresh);
 
     const auto& q = pd().arrayServerMessage;
@@ -76,7 +79,8 @@ TEST_F(JewelsAndMessagesTest, MessageQueueKeepsTheNewestThirty) {
     EXPECT_EQ(q[29]->message_index, 6) << "the oldest five fell off";
 
     std::vector<T_WEB_SERVER_MESSAGE> flood;
-    for (int i = 100; i > 60; --i) flood.push_back(Message(i));
+    for (int i = 100; i > 60; --i)
+        flood.push_back(Message(i));
     pd().AddServerMessage(flood);
     EXPECT_EQ(q[0]->message_index, 100);
     EXPECT_EQ(q[29]->message_index, 71) << "of more than 30 new messages the first 30 are kept";

@@ -2,7 +2,6 @@
 
 #include "StateFixture.h"
 #include "StateRows.h"
-
 #include "app/MainScene.h"
 #include "ui/MoneyTogether.h"
 
@@ -49,10 +48,10 @@ TEST_F(MoneyTest, OwnMoneyReadsTheCounterOfEachKind) {
         const char* kind;
         std::int64_t amount;
     };
-    const Case cases[] = {{"GOLD", 5'000'000'000}, {"vippoint", 12},   {"user_exp", 345},
-                          {"HonorCoin", 6},        {"jw_red_1", 4},    {"JW_RED_1", 4},
-                          {"goldbar", 0},          {"unknown_kind", 0}};
-    for (const Case& c : cases) EXPECT_EQ(p.GetOwnMoney(c.kind), c.amount) << c.kind;
+    const Case cases[] = {{"GOLD", 5'000'000'000}, {"vippoint", 12}, {"user_exp", 345}, {"HonorCoin", 6},
+                          {"jw_red_1", 4},         {"JW_RED_1", 4},  {"goldbar", 0},    {"unknown_kind", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(p.GetOwnMoney(c.kind), c.amount) << c.kind;
 
     EXPECT_TRUE(p.IsEnoughMoney("gold", p.gold));
     EXPECT_FALSE(p.IsEnoughMoney("gold", p.gold + 1));
@@ -140,7 +139,8 @@ TEST_F(MoneyTest, CapacitiesAddTheVipBonusOfTheRankThePointsReach) {
     pd().openEquipInvenNum = 50;
     pd().openFriendInvenNum = 30;
     pd().openBoxInvenNum = 1;
-    for (int i = 0; i < 60; ++i) pd().equipItemList.push_back(Item(i));
+    for (int i = 0; i < 60; ++i)
+        pd().equipItemList.push_back(Item(i));
     EXPECT_EQ(pd().GetEquipmentMaxSpace(), 60);
     EXPECT_EQ(pd().GetFriendMaxSpace(), 34);
     EXPECT_EQ(pd().GetBoxMaxSpace(), 3);

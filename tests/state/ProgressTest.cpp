@@ -3,40 +3,47 @@
 
 #include "StateFixture.h"
 #include "StateRows.h"
-
 #include "app/OpenManager.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-using ::testing::ElementsAre;
 using GameType::E_RewardType;
+using ::testing::ElementsAre;
 
 class ProgressTest : public StateTest {
 protected:
+    static T_WEB_SERVER_DUNGEON_OPEN Open(const std::string& id, const std::string& start = "") {
+        T_WEB_SERVER_DUNGEON_OPEN row;
+        row.dungeon_id = id;
+        row.start_datetime = start;
+        return row;
+    }
     static void AddZone(const std::string& id) {
         ZoneDB row;
         row.zone_id = id;
         gd().dicZoneDB.TryAdd(id, row);
     }
-    static const ExtraDungeonDB& AddDungeon(const std::string& id, std::int32_t level, const std::string& openValue) {
+    static void AddDungeon(const std::string& id, std::int32_t level, const std::string& openValue) {
         ExtraDungeonDB row;
         row.dungeon_id = id;
         row.dungeon_level = level;
         row.open_value = openValue;
         const std::string key = id + std::to_string(level);
         gd().extraDungeonDBDic.TryAdd(key, row);
-        return *gd().extraDungeonDBDic.Find(key);
     }
-    static void SetClears(const std::string& id, const std::string& clearCount, const std::string& clearData = "") {
-        const std::vector<T_WEB_SERVER_DUNGEON_OPEN> open{{id}};
+    static const ExtraDungeonDB& Dungeon(const std::string& key) { return *gd().extraDungeonDBDic.Find(key); }
+    static void SetClears(const std::string& id, const std::string& clearCount,
+                          const std::string& clearData = "") {
+        const std::vector<T_WEB_SERVER_DUNGEON_OPEN> open{Open(id)};
         const std::vector<T_WEB_SERVER_USER_DUNGEON> user{{id, 0, 0, clearData, clearCount, ""}};
         pd().SetDungeonInfoList(&open, &user);
     }
     static std::vector<std::tuple<std::string, std::int32_t, E_RewardType>> Drops() {
         std::vector<std::tuple<std::string, std::int32_t, E_RewardType>> out;
-        for (const auto& d : pd().list_dungeonBoxData) out.emplace_back(d->reward_id, d->value, d->RewardType);
+        for (const auto& d : pd().list_dungeonBoxData)
+            out.emplace_back(d->reward_id, d->value, d->RewardType);
         return out;
     }
 };
@@ -61,7 +68,8 @@ TEST_F(ProgressTest, NeighbourZoneAndFloorIds) {
         {"ZN_", &PersistData::GetNextZoneID, "ZN_"},
         {"ZN_99999999999", &PersistData::GetNextZoneID, "ZN_99999999999"},
     };
-    for (const Case& c : cases) EXPECT_EQ((pd().*c.step)(c.curr), c.result) << c.curr;
+    for (const Case& c : cases)
+        EXPECT_EQ((pd().*c.step)(c.curr), c.result) << c.curr;
 
     pd().current_zone_id = "ZT_005";
     EXPECT_EQ(pd().GetPrevChallengeTowerID(), "ZT_004");
@@ -74,8 +82,8 @@ TEST_F(ProgressTest, TowerClearTextAndReentryPrice) {
         const char* text;
         std::int32_t floors, zt1, zt3;
     };
-    for (const Case c : {Case{"ZT_001=3/ZT_002=1/", 2, 3, 0}, Case{"ZT_001=3/ZT_002=1", 2, 3, 0}, Case{"~", 0, 0, 0},
-                         Case{"", 0, 0, 0}, Case{"ZT_001=x/", 1, 0, 0}}) {
+    for (const Case c : {Case{"ZT_001=3/ZT_002=1/", 2, 3, 0}, Case{"ZT_001=3/ZT_002=1", 2, 3, 0},
+                         Case{"~", 0, 0, 0}, Case{"", 0, 0, 0}, Case{"ZT_001=x/", 1, 0, 0}}) {
         T_WEB_USER_CHALLENGE_TOWER tower;
         tower.clear_challenge_tower_id = c.text;
         pd().SetHeroChallengeTowerZone(tower);
@@ -134,7 +142,8 @@ TEST_F(ProgressTest, DropRewardText) {
     };
     const Case cases[] = {
         {"gold=40/ERand:3:1=2/",
-         {{"gold", 25, E_RewardType::MONEY}, {"ERand:3:1", 3, E_RewardType::ERAND},
+         {{"gold", 25, E_RewardType::MONEY},
+          {"ERand:3:1", 3, E_RewardType::ERAND},
           {"ERand:3:1", 3, E_RewardType::ERAND}}},
         {"JWRand:7=1/", {{"JWRand:7", 7, E_RewardType::JWRAND}}},
         {"oracle=3", {{"oracle", 3, E_RewardType::MONEY}}},
@@ -155,10 +164,13 @@ TEST_F(ProgressTest, DropRewardText) {
 }
 
 TEST_F(ProgressTest, DungeonClearsAndOpeningConditions) {
-    const auto& first = AddDungeon("DG_A", 1, "~");
-    const auto& second = AddDungeon("DG_B", 1, "DG_A");
+    AddDungeon("DG_A", 1, "~");
+    AddDungeon("DG_B", 1, "DG_A");
     AddDungeon("DG_B", 2, "DG_A");
-    const auto& orphan = AddDungeon("DG_C", 1, "DG_NONE");
+    AddDungeon("DG_C", 1, "DG_NONE");
+    const auto& first = Dungeon("DG_A1");
+    const auto& second = Dungeon("DG_B1");
+    const auto& orphan = Dungeon("DG_C1");
 
     SetClears("DG_A", "1=4/3=1/", "1=12.5/3=oops/");
     EXPECT_EQ(pd().GetClearCount(first, 1), 4);
@@ -184,8 +196,8 @@ TEST_F(ProgressTest, DungeonListsRebuildMergeAndAnnounceOpenings) {
     AddDungeon("DG_B", 1, "DG_A");
     AddDungeon("DG_B", 2, "DG_A");
 
-    const std::vector<T_WEB_SERVER_DUNGEON_OPEN> open{{"DG_A", "s", "e", "09", "23", 1, 0, 1, 0, 1, 0, 1},
-                                                      {"DG_B"}, {"DG_A", "dup"}};
+    const std::vector<T_WEB_SERVER_DUNGEON_OPEN> open{
+        {"DG_A", "s", "e", "09", "23", 1, 0, 1, 0, 1, 0, 1}, Open("DG_B"), Open("DG_A", "dup")};
     const std::vector<T_WEB_SERVER_USER_DUNGEON> user{{"DG_A", 2, 0, "", "1=1/", ""}};
     pd().SetDungeonInfoList_at_first(&open, &user);
     ASSERT_EQ(pd().listDungeonInfo.size(), 2u);
@@ -209,7 +221,7 @@ TEST_F(ProgressTest, DungeonListsRebuildMergeAndAnnounceOpenings) {
     pd().RemoveClosedExtraDungeon();
     EXPECT_EQ(gd().dungeonOpenedList.size(), 1u);
 
-    const std::vector<T_WEB_SERVER_DUNGEON_OPEN> more{{"DG_C"}};
+    const std::vector<T_WEB_SERVER_DUNGEON_OPEN> more{Open("DG_C")};
     pd().SetDungeonInfoList<T_WEB_SERVER_DUNGEON_OPEN, T_WEB_SERVER_USER_DUNGEON>(&more, nullptr);
     EXPECT_EQ(pd().listDungeonInfo.size(), 3u) << "a merge keeps dungeons the open list does not name";
     EXPECT_EQ(a->daily_enter_count, 3);
@@ -220,7 +232,8 @@ TEST_F(ProgressTest, MonthlyPassDaysAndDefaults) {
         std::int32_t expireSecond, days;
     };
     for (const Case c : {Case{1, 1}, Case{86399, 1}, Case{86400, 2}, Case{-1, 0}, Case{0, 1}}) {
-        const std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT> rows{{"item_jewel_month", 1, 0, c.expireSecond, 77}};
+        const std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT> rows{
+            {"item_jewel_month", 1, 0, c.expireSecond, 77}};
         pd().SetShopMonthlyList_entire(&rows);
         EXPECT_EQ(pd().dicMonth.at("item_jewel_month")->nRemainDays, c.days) << c.expireSecond;
     }
@@ -232,7 +245,8 @@ TEST_F(ProgressTest, MonthlyPassDaysAndDefaults) {
     EXPECT_EQ(goblin.nRemainDays, 0);
     EXPECT_TRUE(goblin.bReceivedToday) << "an absent pass counts today's reward as taken";
 
-    const std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT> goblinBought{{"item_goblin_month", 0, 0, 86400 * 3, 9}};
+    const std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT> goblinBought{
+        {"item_goblin_month", 0, 0, 86400 * 3, 9}};
     pd().SetShopMonthlyList_one(&goblinBought);
     EXPECT_EQ(pd().dicMonth.at("item_goblin_month")->nRemainDays, 4);
     EXPECT_EQ(pd().dicMonth.at("item_jewel_month")->nRemainDays, 1) << "the other passes stay";

@@ -11,7 +11,6 @@
 #include "state/PersistData.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 

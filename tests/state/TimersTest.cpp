@@ -12,7 +12,9 @@ using ::testing::ElementsAre;
 class TimersTest : public StateTest {
 protected:
     static constexpr std::int64_t kNow = 1'000'000;
-    static void SetPass(const std::string& id, std::int64_t expire) { pd().SetDicMonth(id, 1, false, expire); }
+    static void SetPass(const std::string& id, std::int64_t expire) {
+        pd().SetDicMonth(id, 1, false, expire);
+    }
 };
 
 TEST_F(TimersTest, PassesCountDownOnTheServerClock) {
@@ -52,7 +54,8 @@ TEST_F(TimersTest, GoblinHuntsFromAdvertsAndTheRelic) {
 
 TEST_F(TimersTest, BuffTimeTextRoundTrips) {
     std::string allZero;
-    for (int i = 1; i <= 14; ++i) allZero += std::to_string(i) + "=0/";
+    for (int i = 1; i <= 14; ++i)
+        allZero += std::to_string(i) + "=0/";
     EXPECT_EQ(pd().GetBuffTimeServer(), allZero);
 
     pd().mysterybox_bufftime[3] = 120;
@@ -76,8 +79,8 @@ TEST_F(TimersTest, BuffTimeReaderIgnoresWhatDoesNotFitTheArray) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"2=30", 2, 30},           // no final "/": the last entry is kept
-        {"2=30//4=40/", 4, 40},    // empty pieces are skipped
+        {"2=30", 2, 30},            // no final "/": the last entry is kept
+        {"2=30//4=40/", 4, 40},     // empty pieces are skipped
         {"15=9/-1=9/99=9/", 14, 0}, // indexes outside the array are ignored
         {"x=9/3=y/3=/=4/", 3, 0},   // pieces that do not parse are ignored
         {"3=1=2/", 3, 0},
