@@ -13,6 +13,14 @@ namespace engine {
 Engine* Engine::current_ = nullptr;
 
 namespace {
+/// Live engines in order of creation; the newest is the current one.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
+} // namespace
+
+namespace {
 
 void LogHookFailure(const char* hook, const Component* c, const char* what) {
     std::string text =
@@ -38,9 +46,11 @@ Engine::Engine(EngineOptions options)
     time_.SetFrameStep(options_.frameStep);
     application_.SetFacts(options_.facts);
     scenes_ = std::make_unique<SceneManager>(*this);
-    previous_ = current_;
+    quitHook_ = application_.onQuit.Connect(
+        [this] { Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }); });
+    LiveEngines().push_back(this);
     current_ = this;
-    wallStart_ = lastWall_ = std::chrono::steady_clock::now();
+    lastWall_ = std::chrono::steady_clock::now();
 }
 
 Engine::~Engine() {
@@ -52,7 +62,8 @@ Engine::~Engine() {
     timers_.Clear();
     while (!services_.empty())
         services_.pop_back(); // newest first
-    if (current_ == this) current_ = previous_;
+    std::erase(LiveEngines(), this);
+    current_ = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 Engine& Engine::Current() {
@@ -63,15 +74,27 @@ Engine& Engine::Current() {
 // --- frame loop -------------------------------------------------------------------------
 
 void Engine::Frame() {
+    RunFrame(time_.FrameStep());
+}
+
+void Engine::LongFrame(float seconds) {
+    RunFrame(seconds > 0 ? seconds : time_.FrameStep());
+}
+
+void Engine::RunFrame(float step) {
     assert(!inFrame_ && "Frame() called from inside a frame");
     inFrame_ = true;
-    double realElapsed = time_.FrameStep();
+    struct FrameScope { // also when a builder or a frame hook throws out of the frame
+        bool& flag;
+        ~FrameScope() { flag = false; }
+    } scope{inFrame_};
+    double realElapsed = step;
     if (options_.realTime) {
         const auto now = std::chrono::steady_clock::now();
         realElapsed = std::chrono::duration<double>(now - lastWall_).count();
         lastWall_ = now;
     }
-    time_.BeginFrame(realElapsed);
+    time_.BeginFrame(step, realElapsed);
     timers_.BeginFrame();
     input_.BeginFrame(time_.FrameCount());
 
@@ -90,7 +113,6 @@ void Engine::Frame() {
     scenes_->SwapIfReady();
     FlushDestroyed();
     Compact();
-    inFrame_ = false;
 }
 
 void Engine::Frames(int count) {
@@ -113,11 +135,11 @@ bool Engine::RunUntil(const std::function<bool()>& condition, int maxFrames) {
 }
 
 void Engine::Run() {
-    const auto step = std::chrono::duration<double>(time_.FrameStep());
     auto next = std::chrono::steady_clock::now();
     while (!application_.QuitRequested()) {
         Frame();
-        if (options_.realTime) {
+        if (options_.realTime) { // the step is read each frame: the frame rate may change
+            const auto step = std::chrono::duration<double>(time_.FrameStep());
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
             std::this_thread::sleep_until(next);
         }
@@ -134,6 +156,12 @@ void Engine::Suspend(double seconds) {
 }
 
 void Engine::BroadcastPause(bool paused) {
+    Broadcast("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    application_.onPause.Emit(paused);
+}
+
+void Engine::Broadcast(const char* hook, const std::function<void(Component&)>& call) {
+    // Every created component on an active object, in tree order; a snapshot, as hooks may change the tree.
     std::vector<Handle<Component>> targets;
     ForEachRoot([&](const GameObject& root) {
         root.Visit(false, [&](const GameObject& o) {
@@ -144,9 +172,7 @@ void Engine::BroadcastPause(bool paused) {
         return true;
     });
     for (const auto& target : targets)
-        if (Component* c = target.Get())
-            Guarded("OnApplicationPause", *c, [&] { c->OnApplicationPause(paused); });
-    application_.onPause.Emit(paused);
+        if (Component* c = target.Get()) Guarded(hook, *c, [&] { call(*c); });
 }
 
 Connection Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
@@ -457,7 +483,7 @@ GameObject* Engine::FindObject(std::string_view nameOrPath) const {
 void Engine::ForEachRoot(const std::function<bool(const GameObject&)>& fn) const {
     for (const Scene* scene : {&scenes_->Active(), &scenes_->Kept()})
         for (const auto& root : scene->roots_)
-            if (!fn(*root)) return;
+            if (!root->hiddenFromSearch_ && !fn(*root)) return;
 }
 
 TimerHandle Engine::CallLater(float delay, std::function<void()> fn, std::string_view name) {
