@@ -94,7 +94,6 @@ bool GameData::LoadDB() {
     if (isLoaded) return true;
     try {
         LoadDB_from_file();
-        InitJewelKeys();
     } catch (const std::exception& e) {
         lastLoadError = e.what();
         platform::Log::Error(std::string("LoadDataBase failed: ") + e.what());

@@ -210,6 +210,8 @@ public:
     [[nodiscard]] const LockSlotDB* GetLockSlotDB(std::string_view lockType, std::int32_t index) const;
     [[nodiscard]] const OptionDB* GetOptionDB(std::int32_t optionTableIndex) const;
     [[nodiscard]] const OptionDescDB* GetOptionDescDB(std::int32_t optionType) const;
+    /// The display name of a stat-option type; the empty text for a type without a row.
+    [[nodiscard]] std::string GetUIStatOptionName(std::int32_t optionType) const;
     [[nodiscard]] const AvatarDB* GetAvatarDB(std::optional<std::string_view> avatar_id) const;
     [[nodiscard]] static bool IsAvatarShopPackage(const AvatarShopDB* row);
     [[nodiscard]] const BackgroundColorDB* GetBackgroundColorDB(std::string_view chapter) const;
@@ -222,8 +224,6 @@ public:
     [[nodiscard]] std::string GetJewelIconId(std::string_view key) const;
     /// Family of the first jewel that gives an option in an equipment type (0 to 8); -1 when none.
     [[nodiscard]] std::int32_t GetEquipJewelType(std::int32_t equipType) const;
-    /// Fills `initJewelKeys` from the jewel table.
-    void InitJewelKeys();
     [[nodiscard]] static GameType::E_JewelStatus GetJewelStatus(const EquipData& item, std::int32_t socket);
     [[nodiscard]] static std::string GetJewelKey(const EquipData& item, std::int32_t socket);
     [[nodiscard]] static bool IsJewelEquipped(const EquipData& item);

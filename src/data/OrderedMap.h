@@ -1,35 +1,22 @@
 #pragma once
 // The map type of the table containers: iterates in insertion order (the row
 // order of the table's source), looks keys up by hash, and hands out the stored
-// values by pointer (null for an absent key). Values live in one vector, so a
-// pointer stays valid until the map is cleared or grows; table maps are filled
-// once at load and never change afterwards.
+// values by pointer (null for an absent key). Entries live in one vector and the
+// hash index is a flat open-addressing table of positions into it, so a map costs
+// no allocation per entry beyond its key and value. A pointer to a value stays
+// valid until the map is cleared or grows; table maps are filled once at load and
+// never change afterwards.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace data {
-
-namespace detail {
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-template <class K>
-struct KeyIndex {
-    using type = std::unordered_map<K, std::size_t>;
-};
-template <>
-struct KeyIndex<std::string> {
-    using type = std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>>;
-};
-} // namespace detail
 
 template <class K, class V>
 class OrderedMap {
@@ -44,30 +31,60 @@ public:
 
     /// Adds an entry at the end. False (and no change) when the key is present.
     bool TryAdd(K key, V value) {
-        if (index_.find(lookup_type(key)) != index_.end()) return false;
-        index_.emplace(key, entries_.size());
+        const std::size_t hash = Hash(key);
+        if (Locate(key, hash) != kNone) return false;
+        if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(std::max<std::size_t>(16, slots_.size() * 2));
         entries_.emplace_back(std::move(key), std::move(value));
+        Place(static_cast<std::uint32_t>(entries_.size() - 1), hash);
+        return true;
+    }
+
+    /// Bulk loading: appends without indexing; `BuildIndex` must follow before any lookup.
+    void AppendUnindexed(K key, V value) { entries_.emplace_back(std::move(key), std::move(value)); }
+    /// Indexes every entry (after `AppendUnindexed`). False when two entries share a
+    /// key; the map is then unusable and should be cleared.
+    [[nodiscard]] bool BuildIndex() {
+        std::size_t size = 16;
+        while (size < entries_.size() * 2)
+            size *= 2;
+        slots_.assign(size, Slot{});
+        std::vector<std::size_t> hashes(entries_.size());
+        for (std::size_t at = 0; at < entries_.size(); ++at)
+            hashes[at] = Hash(entries_[at].first);
+        const std::size_t mask = slots_.size() - 1;
+        constexpr std::size_t kAhead = 16; // prefetch distance: hides the slot table's cache misses
+        for (std::size_t at = 0; at < entries_.size(); ++at) {
+            if (at + kAhead < entries_.size()) __builtin_prefetch(&slots_[hashes[at + kAhead] & mask]);
+            const std::size_t hash = hashes[at];
+            if (Locate(lookup_type(entries_[at].first), hash) != kNone) return false;
+            Place(static_cast<std::uint32_t>(at), hash);
+        }
         return true;
     }
 
     [[nodiscard]] V* Find(lookup_type key) {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[it->second].second;
+        const std::uint32_t at = Locate(key, Hash(key));
+        return at == kNone ? nullptr : &entries_[at].second;
     }
     [[nodiscard]] const V* Find(lookup_type key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[it->second].second;
+        const std::uint32_t at = Locate(key, Hash(key));
+        return at == kNone ? nullptr : &entries_[at].second;
     }
-    [[nodiscard]] bool ContainsKey(lookup_type key) const { return index_.find(key) != index_.end(); }
+    [[nodiscard]] bool ContainsKey(lookup_type key) const { return Locate(key, Hash(key)) != kNone; }
 
     void Clear() {
         entries_.clear();
-        index_.clear();
+        slots_.clear();
     }
     void Reserve(std::size_t n) {
         entries_.reserve(n);
-        index_.reserve(n);
+        std::size_t want = 16;
+        while (want < n * 2)
+            want *= 2;
+        if (want > slots_.size()) Rehash(want);
     }
+    /// Room for `n` entries without building the index (bulk loading).
+    void ReserveEntries(std::size_t n) { entries_.reserve(n); }
     [[nodiscard]] std::size_t Count() const { return entries_.size(); }
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
     [[nodiscard]] bool empty() const { return entries_.empty(); }
@@ -81,8 +98,57 @@ public:
     [[nodiscard]] const value_type& At(std::size_t i) const { return entries_.at(i); }
 
 private:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+    static std::size_t Hash(lookup_type key) {
+        if constexpr (std::is_integral_v<lookup_type>) {
+            // Spread integer keys: sequential ids would otherwise cluster.
+            std::uint64_t x = static_cast<std::uint64_t>(static_cast<std::int64_t>(key));
+            x ^= x >> 33;
+            x *= 0xff51afd7ed558ccdULL;
+            x ^= x >> 33;
+            return static_cast<std::size_t>(x);
+        } else {
+            return std::hash<lookup_type>{}(key);
+        }
+    }
+
+    /// One place of the index: the entry's position and the upper half of its
+    /// hash, so probing rarely touches the entries themselves.
+    struct Slot {
+        std::uint32_t at = kNone;
+        std::uint32_t tag = 0;
+    };
+    static std::uint32_t Tag(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+    /// Position of the key's entry, or kNone.
+    std::uint32_t Locate(lookup_type key, std::size_t hash) const {
+        if (slots_.empty()) return kNone;
+        const std::size_t mask = slots_.size() - 1;
+        const std::uint32_t tag = Tag(hash);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.at == kNone) return kNone;
+            if (slot.tag == tag && lookup_type(entries_[slot.at].first) == key) return slot.at;
+        }
+    }
+
+    void Place(std::uint32_t at, std::size_t hash) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = hash & mask;
+        while (slots_[i].at != kNone)
+            i = (i + 1) & mask;
+        slots_[i] = Slot{at, Tag(hash)};
+    }
+
+    void Rehash(std::size_t size) {
+        slots_.assign(size, Slot{});
+        for (std::size_t at = 0; at < entries_.size(); ++at)
+            Place(static_cast<std::uint32_t>(at), Hash(entries_[at].first));
+    }
+
     std::vector<value_type> entries_;
-    typename detail::KeyIndex<K>::type index_;
+    std::vector<Slot> slots_;
 };
 
 } // namespace data

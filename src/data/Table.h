@@ -117,17 +117,16 @@ ContainerOf<T> DecodeBody(std::span<const std::uint8_t> body) {
         r.Expect(0, "map marker");
         r.Expect(0, "map marker");
         const std::size_t n = r.Count(T::kKind == TableKind::MapInt ? 4 : 1);
-        out.Reserve(n);
+        out.ReserveEntries(n);
         for (std::size_t i = 0; i < n; ++i) {
             KeyOf<T> key{};
             if constexpr (T::kKind == TableKind::MapInt)
                 key = r.I32();
             else
                 r.TextInto(key);
-            R record = RecordSerializer<R>::Read(r);
-            if (!out.TryAdd(std::move(key), std::move(record)))
-                throw TableFormatError("repeated key in the file");
+            out.AppendUnindexed(std::move(key), RecordSerializer<R>::Read(r));
         }
+        if (!out.BuildIndex()) throw TableFormatError("repeated key in the file");
     }
     if (r.Remaining() != 0) throw TableFormatError("data after the last entry");
     return out;

@@ -4,7 +4,9 @@
 
 #include "engine/Signal.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -13,8 +15,16 @@ class Time;
 
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, LinuxEditor, WindowsEditor, OSXEditor };
 
+[[nodiscard]] std::string_view ToString(RuntimePlatform platform);
+[[nodiscard]] std::optional<RuntimePlatform> ParseRuntimePlatform(std::string_view name);
+
 /// What the application knows about where it runs; set by the host, read by the game.
 struct ApplicationFacts {
+    /// The defaults, with "runtime_platform" (a RuntimePlatform name such as "Android"
+    /// or "IPhonePlayer") and "is_editor" ("true" / "false") taken from the
+    /// deployment settings when they are set there.
+    [[nodiscard]] static ApplicationFacts FromSettings();
+
     RuntimePlatform platform = RuntimePlatform::Android;
     bool isEditor = false;
     std::string version = "1.0.0";

@@ -38,6 +38,8 @@ Engine::Engine(EngineOptions options)
     time_.SetFrameStep(options_.frameStep);
     application_.SetFacts(options_.facts);
     scenes_ = std::make_unique<SceneManager>(*this);
+    quitHook_ = application_.onQuit.Connect(
+        [this] { Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }); });
     previous_ = current_;
     current_ = this;
     wallStart_ = lastWall_ = std::chrono::steady_clock::now();
@@ -63,15 +65,23 @@ Engine& Engine::Current() {
 // --- frame loop -------------------------------------------------------------------------
 
 void Engine::Frame() {
+    RunFrame(time_.FrameStep());
+}
+
+void Engine::LongFrame(float seconds) {
+    RunFrame(seconds > 0 ? seconds : time_.FrameStep());
+}
+
+void Engine::RunFrame(float step) {
     assert(!inFrame_ && "Frame() called from inside a frame");
     inFrame_ = true;
-    double realElapsed = time_.FrameStep();
+    double realElapsed = step;
     if (options_.realTime) {
         const auto now = std::chrono::steady_clock::now();
         realElapsed = std::chrono::duration<double>(now - lastWall_).count();
         lastWall_ = now;
     }
-    time_.BeginFrame(realElapsed);
+    time_.BeginFrame(step, realElapsed);
     timers_.BeginFrame();
     input_.BeginFrame(time_.FrameCount());
 
@@ -113,11 +123,11 @@ bool Engine::RunUntil(const std::function<bool()>& condition, int maxFrames) {
 }
 
 void Engine::Run() {
-    const auto step = std::chrono::duration<double>(time_.FrameStep());
     auto next = std::chrono::steady_clock::now();
     while (!application_.QuitRequested()) {
         Frame();
-        if (options_.realTime) {
+        if (options_.realTime) { // the step is read each frame: the frame rate may change
+            const auto step = std::chrono::duration<double>(time_.FrameStep());
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
             std::this_thread::sleep_until(next);
         }
@@ -134,6 +144,12 @@ void Engine::Suspend(double seconds) {
 }
 
 void Engine::BroadcastPause(bool paused) {
+    Broadcast("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    application_.onPause.Emit(paused);
+}
+
+void Engine::Broadcast(const char* hook, const std::function<void(Component&)>& call) {
+    // Every created component on an active object, in tree order; a snapshot, as hooks may change the tree.
     std::vector<Handle<Component>> targets;
     ForEachRoot([&](const GameObject& root) {
         root.Visit(false, [&](const GameObject& o) {
@@ -144,9 +160,7 @@ void Engine::BroadcastPause(bool paused) {
         return true;
     });
     for (const auto& target : targets)
-        if (Component* c = target.Get())
-            Guarded("OnApplicationPause", *c, [&] { c->OnApplicationPause(paused); });
-    application_.onPause.Emit(paused);
+        if (Component* c = target.Get()) Guarded(hook, *c, [&] { call(*c); });
 }
 
 Connection Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {

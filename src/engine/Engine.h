@@ -36,7 +36,7 @@ struct EngineOptions {
     /// Pace frames to the wall clock (Run) and read real time from it.
     bool realTime = false;
     std::filesystem::path resourceRoot = Resources::DefaultRoot();
-    ApplicationFacts facts;
+    ApplicationFacts facts = ApplicationFacts::FromSettings();
     /// Name of the scene that is active before any load.
     std::string firstScene = "Untitled";
 };
@@ -71,6 +71,8 @@ public:
     void Frame();
     /// Runs `count` frames.
     void Frames(int count);
+    /// Runs one frame that lasts `seconds` instead of the frame step: a hitch.
+    void LongFrame(float seconds);
     /// Runs frames until at least `seconds` of unscaled time have passed.
     void AdvanceSeconds(double seconds);
     /// Runs frames until `condition` holds (checked after each frame) or `maxFrames`
@@ -189,6 +191,8 @@ private:
     friend class Routine;
     friend class AsyncOperation;
 
+    void RunFrame(float step);
+
     // lifecycle steps (called by GameObject / Component)
     void Show(Component& c);
     void Hide(Component& c, bool stopRoutines);
@@ -207,6 +211,7 @@ private:
     template <void (Component::*Hook)()>
     void RunList(const std::vector<Component*>& list, const char* hook);
     void BroadcastPause(bool paused);
+    void Broadcast(const char* hook, const std::function<void(Component&)>& call);
     void ForEachRoot(const std::function<bool(const GameObject&)>& fn) const;
     [[nodiscard]] std::unique_ptr<GameObject> CopyTree(const GameObject& original);
     GameObject& Place(std::unique_ptr<GameObject> root, GameObject* parent, const Vec3* worldPosition);
@@ -248,6 +253,7 @@ private:
     std::unordered_map<std::type_index, Handle<Component>> persistent_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     Signal<> hooks_[4];
+    Connection quitHook_;
 
     bool inFrame_ = false;
     bool tearingDown_ = false;

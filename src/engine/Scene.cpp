@@ -35,6 +35,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& root) {
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.starts_with('/')) nameOrPath.remove_prefix(1); // "/Root/Child": from a root, as without it
     if (const auto slash = nameOrPath.find('/'); slash != std::string_view::npos) {
         const auto rootName = nameOrPath.substr(0, slash);
         for (const auto& root : roots_)

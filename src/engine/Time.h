@@ -37,10 +37,10 @@ public:
 
 private:
     friend class Engine;
-    void BeginFrame(double realElapsed) noexcept {
+    void BeginFrame(float step, double realElapsed) noexcept {
         ++frame_;
-        unscaledDelta_ = step_;
-        delta_ = step_ * scale_;
+        unscaledDelta_ = step;
+        delta_ = step * scale_;
         now_ += delta_;
         unscaledNow_ += unscaledDelta_;
         realtime_ += realElapsed;

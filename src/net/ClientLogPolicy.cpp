@@ -16,14 +16,16 @@ std::string ClientLogPolicy::MaskDeviceId(std::string_view deviceId) {
 }
 
 bool ClientLogPolicy::Admit(std::string_view line, double nowSeconds) {
-    std::size_t key = std::hash<std::string_view>{}(line);
-    if (seen_.contains(key)) return false;
+    const std::size_t key = std::hash<std::string_view>{}(line);
+    if (auto it = seen_.find(key); it != seen_.end() && nowSeconds - it->second < kWindowSeconds)
+        return false;
     while (!recent_.empty() && nowSeconds - recent_.front() >= kWindowSeconds)
         recent_.pop_front();
     if (recent_.size() >= kMaxPerWindow) return false;
     recent_.push_back(nowSeconds);
-    if (seen_.size() >= kRememberedLines) seen_.clear();
-    seen_.insert(key);
+    if (seen_.size() >= kRememberedLines)
+        std::erase_if(seen_, [&](const auto& e) { return nowSeconds - e.second >= kWindowSeconds; });
+    seen_[key] = nowSeconds;
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 
 class ClientLogPolicy {
 public:
@@ -23,13 +23,13 @@ public:
     /// related without the identifier itself leaving the client.
     [[nodiscard]] static std::string MaskDeviceId(std::string_view deviceId);
 
-    /// Whether a line may be posted now (real seconds); admitted lines are
-    /// remembered, so the same line is posted once per process run.
+    /// Whether a line may be posted now (real seconds): at most kMaxPerWindow
+    /// lines per window, and a line already posted within the window is dropped.
     [[nodiscard]] bool Admit(std::string_view line, double nowSeconds);
 
     void Reset();
 
 private:
     std::deque<double> recent_;
-    std::unordered_set<std::size_t> seen_;
+    std::unordered_map<std::size_t, double> seen_; ///< line hash -> last posted
 };

@@ -1,13 +1,15 @@
 // Interim services until the player state, scenes and popups are wired in.
 #include "net/NetServices.h"
 
+#include "net/NetServicesInterim.h"
 #include "platform/Crypto.h"
 #include "platform/DeploymentSettings.h"
 
 namespace net {
+InterimRecord g_interim;
 namespace {
-std::optional<std::string> g_session;
-std::string g_server;
+std::optional<std::string>& g_session = g_interim.session;
+std::string& g_server = g_interim.server;
 } // namespace
 std::string ClientVersion() {
     return "1.0.0";
@@ -36,15 +38,28 @@ std::string DeviceId() {
 int PlatformType() {
     return 0;
 }
-bool OpenRebootPopup(const std::string&, const std::string&, int) {
-    return false;
+bool OpenRebootPopup(const std::string& t, const std::string& x, int l) {
+    g_interim.popups.push_back({t, x, l});
+    return true;
 }
-void PauseForNetworkFailure() {}
-void PauseStageForError() {}
-void ShowToast(const std::string&, float) {}
-void ShowLobbyToast(const std::string&, float) {}
-void ShowConnecting() {}
-void HideConnecting() {}
+void PauseForNetworkFailure() {
+    g_interim.pausedNetwork++;
+}
+void PauseStageForError() {
+    g_interim.pausedError++;
+}
+void ShowToast(const std::string& t, float s) {
+    g_interim.toasts.push_back({t, s});
+}
+void ShowLobbyToast(const std::string& t, float s) {
+    g_interim.toasts.push_back({t, s});
+}
+void ShowConnecting() {
+    g_interim.overlay = true;
+}
+void HideConnecting() {
+    g_interim.overlay = false;
+}
 std::string Encipher(const std::string& text) {
     auto& s = platform::DeploymentSettings::Instance();
     auto k = s.Require("protocol_key"), iv = s.Require("protocol_iv");

@@ -86,7 +86,7 @@ template <class Body, class Reply, class Slots>
 void VHRecvManager::Register(const VHRequest<Body, Reply, Slots>& request) {
     if (request.pid == 0) return; // a reply that is never examined
     handlers_[request.pid] = [self = this, request](const WireJson& json) {
-        (void)self;  // unused by requests whose replies go to no slot
+        (void)self; // unused by requests whose replies go to no slot
         auto envelope = wire::Read<WebEnvelope<Reply>>(json);
         if (!envelope.RDATA) return Dispatch::MissingRecord;
         if (request.handler) {

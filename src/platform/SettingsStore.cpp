@@ -111,7 +111,14 @@ bool SettingsStore::Save() {
             },
             value);
     }
-    if (!WriteFileAtomic(file_, root.dump(1))) {
+    std::string text;
+    try {
+        text = root.dump(1);
+    } catch (const nlohmann::json::type_error&) { // a text that is not UTF-8: save the rest regardless
+        Log::Warning("settings: a text value is not valid UTF-8; its invalid bytes are saved as U+FFFD");
+        text = root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    if (!WriteFileAtomic(file_, text)) {
         Log::Error("settings could not be saved to " + file_.string());
         return false;
     }

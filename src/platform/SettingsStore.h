@@ -50,7 +50,7 @@ public:
     /// under `key`.
     template <class T>
     void SetObject(std::string_view key, const T& value) {
-        SetString(key, nlohmann::json(value).dump());
+        SetString(key, nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 
     /// Reads back what SetObject stored; empty when absent or not of that shape.

@@ -201,4 +201,14 @@ TEST(TableCodec, BadFilesFailCleanly) {
         const Bytes file = WrapEntry(HeaderOf<SampleTable>(), body, *cipher);
         EXPECT_THROW(DecodeTable<SampleTable>(file, *cipher), TableFormatError);
     }
+    // A key that stands twice in one file.
+    const Bytes twice = {0, 0, 2, 0, 0, 0, 7, 0, 0, 0, 7, 0, 0, 0, 0, 7, 0, 0, 0, 7, 0, 0, 0, 0};
+    EXPECT_THROW(
+        DecodeTable<table::GlobalData>(WrapEntry(HeaderOf<table::GlobalData>(), twice, *cipher), *cipher),
+        TableFormatError);
+    Bytes once = twice;
+    once[15] = 8; // second key 8
+    EXPECT_EQ(DecodeTable<table::GlobalData>(WrapEntry(HeaderOf<table::GlobalData>(), once, *cipher), *cipher)
+                  .size(),
+              2u);
 }

@@ -153,6 +153,7 @@ TEST_F(SceneTest, FindSeesOnlyActiveObjects) {
     GameObject* button = engine.FindObject("Canvas/Button");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(engine.FindObject("Button"), button);
+    EXPECT_EQ(engine.FindObject("/Canvas/Button"), button);
     button->SetActive(false);
     EXPECT_EQ(engine.FindObject("Button"), nullptr);
     EXPECT_EQ(engine.FindObject("Canvas/Button"), nullptr);

@@ -1,3 +1,4 @@
+#include "platform/DeploymentSettings.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -33,6 +34,16 @@ TEST_F(TimeTest, ClocksFollowTheStepAndTheScale) {
     EXPECT_EQ(time.TimeScale(), 0.0f);
     time.SetFrameStep(0);
     EXPECT_FLOAT_EQ(time.FrameStep(), 1.0f / 30.0f);
+}
+
+TEST_F(TimeTest, ALongFrameLastsItsSecondsOnce) {
+    engine.GetTime().SetTimeScale(2);
+    engine.LongFrame(2.5f);
+    EXPECT_FLOAT_EQ(engine.GetTime().UnscaledDeltaTime(), 2.5f);
+    EXPECT_FLOAT_EQ(engine.GetTime().DeltaTime(), 5.0f);
+    EXPECT_NEAR(engine.GetTime().Realtime(), 2.5, 1e-6);
+    engine.Frame();
+    EXPECT_FLOAT_EQ(engine.GetTime().UnscaledDeltaTime(), 1.0f / 60.0f);
 }
 
 TEST_F(TimeTest, SuspensionRaisesPauseAndResumeAndMovesRealTimeOnly) {
@@ -92,7 +103,9 @@ TEST_F(TimeTest, ApplicationStateAndQuit) {
         }
     };
     engine.CreateObject("q").AddComponent<Quitter>();
+    engine.CreateObject("r").AddComponent<Recorder>(&journal, "r");
     engine.Run();
+    EXPECT_THAT(journal, ::testing::Contains("r.Quit")) << "components hear the quit";
     EXPECT_EQ(engine.GetTime().FrameCount(), 3);
     EXPECT_EQ(quits, 1);
     app.Quit();
@@ -104,6 +117,23 @@ TEST_F(TimeTest, ApplicationStateAndQuit) {
     Engine other(options);
     EXPECT_EQ(other.GetApplication().Platform(), RuntimePlatform::IPhonePlayer);
     EXPECT_TRUE(other.GetApplication().IsEditor());
+}
+
+TEST_F(TimeTest, PlatformFactsComeFromTheSettings) {
+    platform::DeploymentSettings settings;
+    settings.Set("runtime_platform", "LinuxEditor");
+    settings.Set("is_editor", "true");
+    platform::DeploymentSettings::Override(settings);
+    const ApplicationFacts facts = ApplicationFacts::FromSettings();
+    EXPECT_EQ(facts.platform, RuntimePlatform::LinuxEditor);
+    EXPECT_TRUE(facts.isEditor);
+
+    settings.Set("runtime_platform", "Amiga");
+    platform::DeploymentSettings::Override(settings);
+    EXPECT_EQ(ApplicationFacts::FromSettings().platform, RuntimePlatform::Android);
+    EXPECT_TRUE(log.Contains(platform::LogType::Warning, "\"Amiga\" is unknown"));
+    platform::DeploymentSettings::Reset();
+    EXPECT_EQ(ParseRuntimePlatform(ToString(RuntimePlatform::OSXEditor)), RuntimePlatform::OSXEditor);
 }
 
 TEST_F(TimeTest, ServicesLiveOncePerEngineAndGoAfterItsObjects) {

@@ -22,14 +22,15 @@ TEST(ClientLogPolicy, MasksEverySecretMemberWhereverItStands) {
     EXPECT_EQ(id.find("ABCDEF"), std::string::npos);
 }
 
-TEST(ClientLogPolicy, PostsEachLineOnceAndAtMostTenAMinute) {
+TEST(ClientLogPolicy, DropsRepeatsAndPostsAtMostTenAMinute) {
     ClientLogPolicy policy;
     EXPECT_TRUE(policy.Admit("http error - x", 0));
-    EXPECT_FALSE(policy.Admit("http error - x", 500)); // the same line again, even much later
+    EXPECT_FALSE(policy.Admit("http error - x", 30)); // the same line within the minute
     for (int i = 1; i < 10; ++i)
         EXPECT_TRUE(policy.Admit("line " + std::to_string(i), 1));
     EXPECT_FALSE(policy.Admit("line 10", 59.9));
     EXPECT_TRUE(policy.Admit("line 11", 60.0)); // the first post left the window
+    EXPECT_TRUE(policy.Admit("http error - x", 61));
 }
 
 } // namespace

@@ -117,6 +117,18 @@ TEST_F(SettingsStoreTest, FailedSaveReportsAndKeepsChanges) {
     EXPECT_TRUE(log.Contains(LogType::Error, "settings could not be saved"));
 }
 
+TEST_F(SettingsStoreTest, TextThatIsNotUtf8DoesNotStopTheSave) {
+    auto store = SettingsStore::OpenFile(file);
+    store.SetString("bad", "\xff\xfe");
+    store.SetInt("good", 3);
+    LogCapture log;
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(log.Contains(LogType::Warning, "not valid UTF-8"));
+    const auto reopened = SettingsStore::OpenFile(file);
+    EXPECT_EQ(reopened.GetInt("good"), 3);
+    EXPECT_EQ(reopened.GetString("bad"), "\xef\xbf\xbd\xef\xbf\xbd");
+}
+
 TEST_F(SettingsStoreTest, CorruptFileStartsEmptyWithAWarning) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "{ not json";

@@ -8,9 +8,8 @@ EngineTest::EngineTest() {
     platform::SettingsStore::ResetCurrent();
 }
 
-EngineTest::~EngineTest() {
-    engine::ComponentRegistry::Reset();
-    platform::SettingsStore::ResetCurrent();
-}
+// Class registrations (ComponentRegistry) are facts of the program, not state of a
+// run: they stay. Tests that need an empty registry call ComponentRegistry::Reset.
+EngineTest::~EngineTest() { platform::SettingsStore::ResetCurrent(); }
 
 } // namespace testing_support

@@ -1,6 +1,6 @@
 #pragma once
-// A GoogleTest fixture with a fresh engine per test and the process-wide holders
-// reset, plus a hook recorder for lifecycle assertions.
+// A GoogleTest fixture with a fresh engine per test and a fresh settings store,
+// a capture of the debug log, plus a hook recorder for lifecycle assertions.
 
 #include "engine/Engine.h"
 #include "platform/Log.h"
@@ -47,6 +47,7 @@ private:
     void OnHide() override { Note("OnHide"); }
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { Note("Quit"); }
 
     Journal* journal_;
     std::string tag_;

@@ -107,6 +107,9 @@ bool DevServer::Start() {
         stopping_ = false;
     }
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // A stop before the loop runs would be lost: return once it is running.
+    for (int i = 0; i < 20000 && !http_->is_running(); ++i)
+        std::this_thread::yield();
     return true;
 }
 
@@ -127,6 +130,10 @@ std::string DevServer::BaseUrl() const {
 }
 
 void DevServer::SetFault(const std::string& path, Fault fault) {
+    if (fault.hold) {
+        std::lock_guard lock(holdMutex_);
+        holdOpen_ = false;
+    }
     std::lock_guard lock(mutex_);
     faults_[path] = std::move(fault);
 }
@@ -150,15 +157,14 @@ void DevServer::SetRotateSession(bool rotate) {
 void DevServer::ReleaseHeld() {
     {
         std::lock_guard lock(holdMutex_);
-        ++releaseGeneration_;
+        holdOpen_ = true;
     }
     holdCv_.notify_all();
 }
 
 void DevServer::WaitHeld() {
     std::unique_lock lock(holdMutex_);
-    auto generation = releaseGeneration_;
-    holdCv_.wait_for(lock, kHoldLimit, [&] { return stopping_ || releaseGeneration_ != generation; });
+    holdCv_.wait_for(lock, kHoldLimit, [&] { return stopping_ || holdOpen_; });
 }
 
 std::string DevServer::NewSessionLocked() {

@@ -80,7 +80,7 @@ public:
     /// Probe answer: a status (204 by default), or std::nullopt to drop the connection.
     void SetProbeStatus(std::optional<int> status);
     void SetRotateSession(bool rotate);
-    /// Lets every held reply go.
+    /// Lets every held reply go, and those that arrive later, until the next hold is set.
     void ReleaseHeld();
 
     /// Issues a new session as a login would, and returns it.
@@ -133,7 +133,7 @@ private:
 
     std::mutex holdMutex_;
     std::condition_variable holdCv_;
-    std::uint64_t releaseGeneration_ = 0;
+    bool holdOpen_ = false; ///< held replies go once released, until a new hold is set
     bool stopping_ = false;
 };
 

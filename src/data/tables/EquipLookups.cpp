@@ -67,6 +67,11 @@ const OptionDescDB* GameData::GetOptionDescDB(std::int32_t optionType) const {
     return dicOptionDescDB.Find(optionType);
 }
 
+std::string GameData::GetUIStatOptionName(std::int32_t optionType) const {
+    const OptionDescDB* row = GetOptionDescDB(optionType);
+    return row ? row->option_name : std::string();
+}
+
 const AvatarDB* GameData::GetAvatarDB(std::optional<std::string_view> avatar_id) const {
     return avatar_id ? dicAvatarDB.Find(*avatar_id) : nullptr;
 }

@@ -24,17 +24,12 @@ struct NewEquipEnhanceDB {
     /// Hero points of an item of star rarity r at this level: place r (1-based), rarity 0
     /// reading place 1; 0 for a rarity the row has no place for.
     [[nodiscard]] int32_t GetEquipPoint(int32_t rarity) const {
-        const int32_t place = rarity < 1 ? 0 : rarity - 1;
-        return static_cast<std::size_t>(place) < equip_point.size()
-                   ? equip_point[static_cast<std::size_t>(place)]
-                   : 0;
+        return table::PlaceOr(equip_point, rarity < 1 ? 0 : rarity - 1, 0);
     }
     /// Percent of the scaled main value at this level for an equipment type (0 to 8);
     /// 100 (unchanged) for a type the row has no place for.
     [[nodiscard]] int32_t GetStatRate(int32_t equipType) const {
-        return equipType >= 0 && static_cast<std::size_t>(equipType) < stat_rate.size()
-                   ? stat_rate[static_cast<std::size_t>(equipType)]
-                   : 100;
+        return table::PlaceOr(stat_rate, equipType, 100);
     }
 
     VH_FIELDS(NewEquipEnhanceDB, VH_FIELD(item_level), VH_FIELD(common_grade), VH_FIELD(success_rate),

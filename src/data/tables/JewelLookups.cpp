@@ -31,10 +31,8 @@ std::string GameData::GetJewelIconId(std::string_view key) const {
 }
 
 std::int32_t GameData::GetEquipJewelType(std::int32_t equipType) const {
-    if (equipType < 0) return -1;
-    const auto place = static_cast<std::size_t>(equipType);
     for (const auto& [key, jewel] : jewelDBDic)
-        if (place < jewel.option_type.size() && jewel.option_type[place] != -1) return jewel.Type;
+        if (jewel.GetOptionType(equipType) != -1) return jewel.Type;
     return -1;
 }
 

@@ -17,6 +17,17 @@ struct JewelDB {
     float Value = 0; // never filled by the loader
     std::vector<int32_t> option_type = std::vector<int32_t>(9, -1);
     std::vector<int32_t> option_value = std::vector<int32_t>(9, -1);
+
+    /// The option type the jewel gives in an item of an equipment type; -1 for a type
+    /// without a place (a wing, 10, among them).
+    [[nodiscard]] int32_t GetOptionType(int32_t equipType) const {
+        return table::PlaceOr(option_type, equipType, -1);
+    }
+    /// The value of that option; -1 where there is none.
+    [[nodiscard]] int32_t GetOptionValue(int32_t equipType) const {
+        return table::PlaceOr(option_value, equipType, -1);
+    }
+
     VH_FIELDS(JewelDB, VH_FIELD(JewelID, data::Column("jewel_id")),
               VH_FIELD(Type, data::Column("jewel_type")), VH_FIELD(Level, data::Column("jewel_level")),
               VH_FIELD(Name, data::Column("data_name")), VH_FIELD(Value, data::NoColumn()),

@@ -21,6 +21,14 @@ inline constexpr std::array<std::string_view, 9> kResistColumns = {
     "knock_down_resist", "knock_back_resist", "stun_resist",     "bleeding_resist",      "poisoning_resist",
     "burn_resist",       "slow_resist",       "freezing_resist", "electric_shock_resist"};
 
+/// The element at a 0-based place of a table array, or `fallback` when the place is outside it.
+template <class T>
+[[nodiscard]] T PlaceOr(const std::vector<T>& places, std::int32_t place, T fallback) {
+    return place >= 0 && static_cast<std::size_t>(place) < places.size()
+               ? places[static_cast<std::size_t>(place)]
+               : fallback;
+}
+
 /// Fills `out` with one integer per named column, in the given order.
 void LoadNamedColumns(const data::Row& row, std::span<const std::string_view> columns,
                       std::vector<std::int32_t>& out);

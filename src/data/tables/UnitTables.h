@@ -45,9 +45,7 @@ struct FriendDB {
     /// Stat multiplier in percent of a rank (`E_Rank` 1 to 6); 100 (no change) for a rank the
     /// row has no place for.
     [[nodiscard]] int32_t GetRankRate(int32_t unitRank) const {
-        return unitRank >= 1 && static_cast<std::size_t>(unitRank) <= rank.size()
-                   ? rank[static_cast<std::size_t>(unitRank - 1)]
-                   : 100;
+        return table::PlaceOr(rank, unitRank - 1, 100);
     }
 
     VH_FIELDS(FriendDB, VH_FIELD(delete_flag), VH_FIELD(unit_id), VH_FIELD(unit_grade), VH_FIELD(unique_flag),

@@ -55,6 +55,11 @@ TEST(JewelKeys, FamilyOfAnEquipmentTypeIsTheFirstJewelServingIt) {
     for (const auto& [type, family] : cases)
         EXPECT_EQ(gd.GetEquipJewelType(type), family) << type;
 
+    const JewelDB& b = *gd.GetJewelDB("JW_B_01");
+    EXPECT_EQ(b.GetOptionType(3), 6);
+    EXPECT_EQ(b.GetOptionType(10), -1) << "a wing has no place";
+    EXPECT_EQ(b.GetOptionValue(-1), -1);
+
     EXPECT_TRUE(gd.IsJewel("JW_B_01"));
     EXPECT_FALSE(gd.IsJewel("jw_b_01"));
     EXPECT_FALSE(gd.IsJewel(std::nullopt));

@@ -276,5 +276,7 @@ TEST_F(SampleTablesTest, CostumeShopAndOptionPools) {
     for (std::int32_t pool = 901; pool <= 905; ++pool)
         EXPECT_NE(gd.GetOptionDB(pool), nullptr) << pool;
     EXPECT_EQ(gd.GetOptionDB(999)->option, std::vector<std::int32_t>(20, -1));
+    EXPECT_EQ(gd.GetUIStatOptionName(6), "방어력");
+    EXPECT_EQ(gd.GetUIStatOptionName(5), "");
     EXPECT_EQ(gd.GetAvatarDB("AV_A_R02")->icon_id, gd.GetAvatarDB("AV_A_R01")->icon_id);
 }

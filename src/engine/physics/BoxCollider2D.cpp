@@ -1,0 +1,56 @@
+#include "engine/physics/BoxCollider2D.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/Physics2D.h"
+
+#include <cmath>
+
+namespace engine {
+
+BoxCollider2D::~BoxCollider2D() {
+    if (world_) world_->Remove(*this);
+}
+
+Box2 BoxCollider2D::WorldBox() const {
+    // Casts run many times a frame: without rotations up the chain (the rule for 2D units and
+    // effects), position and scale fold up without building matrices.
+    Vec3 center{offset.x, offset.y, 0};
+    Vec3 scale = Vec3::One();
+    bool rotated = false;
+    for (const GameObject* o = &Owner(); o; o = o->Parent()) {
+        const Transform& t = o->GetTransform();
+        if (t.LocalEulerAngles() != Vec3::Zero()) {
+            rotated = true;
+            break;
+        }
+        const Vec3 s = t.LocalScale();
+        center = center.Scaled(s) + t.LocalPosition();
+        scale = scale.Scaled(s);
+    }
+    if (!rotated) return Box2::FromCenter({center.x, center.y}, {size.x * scale.x, size.y * scale.y});
+    return RotatedWorldBox();
+}
+
+Box2 BoxCollider2D::RotatedWorldBox() const {
+    const Transform& transform = Owner().GetTransform();
+    const Affine world = transform.World();
+    const Vec3 center = world.Apply({offset.x, offset.y, 0});
+    // The axis lengths of the linear part: the world scale, rotation left out.
+    const float sx = std::hypot(world.m[0][0], world.m[1][0]);
+    const float sy = std::hypot(world.m[0][1], world.m[1][1]);
+    return Box2::FromCenter({center.x, center.y}, {size.x * sx, size.y * sy});
+}
+
+int BoxCollider2D::Layer() const {
+    return Owner().Layer();
+}
+
+void BoxCollider2D::OnShow() {
+    Physics2D::Of(GetEngine()).Add(*this);
+}
+
+void BoxCollider2D::OnHide() {
+    if (world_) world_->Remove(*this);
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The camera stand-in, and the screen: its size, captures to image files, the clipboard.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/template/FieldTable.h"
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+/// @brief A 2D camera: its object's position and a zoom (orthographic size).
+class Camera : public Component {
+public:
+    float orthographicSize = 5;
+    float depth = 0;
+
+    [[nodiscard]] Vec3 Position() const;
+    void SetPosition(Vec3 p);
+    /// The first camera shown in the engine, or null.
+    [[nodiscard]] static Camera* Main(Engine& engine);
+
+    template <class T>
+    static void Fields(FieldTable<T>& f) {
+        f.Add("orthographicSize", &Camera::orthographicSize).Add("depth", &Camera::depth);
+    }
+};
+
+/// @brief The screen of the device: process-wide, reset between tests.
+class Screen {
+public:
+    [[nodiscard]] static int Width();
+    [[nodiscard]] static int Height();
+    static void SetResolution(int width, int height);
+    /// Back to 1280 x 720.
+    static void Reset();
+
+    /// Writes a picture of the screen (a PNG of the screen's size) to `file`; false when it cannot
+    /// be written.
+    static bool Capture(const std::filesystem::path& file);
+    [[nodiscard]] static int CaptureCount();
+};
+
+/// @brief The system clipboard.
+class Clipboard {
+public:
+    static void SetText(std::string text);
+    [[nodiscard]] static const std::string& Text();
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/render/Renderers.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+Material& Renderer::GetMaterial() {
+    if (!instanced_) {
+        auto own = shared_ ? std::make_shared<Material>(*shared_)
+                           : std::make_shared<Material>(Shader::Find("Sprites/Default"), "Default");
+        if (materials_.empty())
+            materials_.push_back(own);
+        else
+            materials_[0] = own;
+        instanced_ = true;
+    }
+    return *materials_[0];
+}
+
+void ParticleSystem::Play() {
+    playing_ = true;
+    time_ = 0;
+    ++playCount_;
+}
+
+void ParticleSystem::Stop() {
+    if (playing_) ++stopCount_;
+    playing_ = false;
+}
+
+void ParticleSystem::OnShow() {
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnUpdate() {
+    if (!playing_ || loop) return;
+    time_ += GetEngine().GetTime().DeltaTime();
+    if (time_ >= duration) {
+        playing_ = false;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,298 @@
+#pragma once
+// Field tables: each serialisable type lists its fields once, and every template codec walks that
+// list. A type opts in with a static template member
+//
+//     template <class T> static void Fields(FieldTable<T>& f) { f.Add("size", &BoxCollider2D::size); }
+//
+// (a template so that a derived type can first call its base's Fields on its own table).
+
+#include "engine/Math.h"
+#include "engine/render/Color.h"
+
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Template;
+
+using Json = nlohmann::json;
+
+/// Thrown for a template that cannot be read: bad JSON, an unknown component, a field of the wrong
+/// kind. The message names the template and the field.
+class TemplateError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// @brief What reading a field may need beyond its JSON: references inside the template are bound
+/// once the whole tree exists.
+class FieldReader {
+public:
+    /// Binds later: `bind` gets the object at `path` below the template's root ("" is the root),
+    /// or null when there is none.
+    virtual void DeferObject(std::string path, std::function<void(GameObject*)> bind) = 0;
+
+protected:
+    ~FieldReader() = default;
+};
+
+/// @brief What writing a field may need: the path of a referenced object.
+class FieldWriter {
+public:
+    /// The path of `object` below the root being written, or empty (null) when outside of it.
+    [[nodiscard]] virtual std::optional<std::string> PathOf(const GameObject* object) const = 0;
+
+protected:
+    ~FieldWriter() = default;
+};
+
+template <class V>
+struct FieldCodec; // specialised per value kind below and in TemplateFields.h
+
+template <class T>
+class FieldTable;
+
+template <class V>
+concept HasFields = requires(FieldTable<V>& table) {
+    V::template Fields<V>(table);
+};
+
+/// @brief The ordered fields of one type, each with a reader and a writer.
+template <class T>
+class FieldTable {
+public:
+    struct Field {
+        std::string name;
+        std::function<void(T&, const Json&, FieldReader&)> read;
+        std::function<Json(const T&, const FieldWriter&)> write;
+    };
+
+    /// A data member of T or of one of its bases.
+    template <class V, class B>
+    requires std::is_base_of_v<B, T> FieldTable& Add(std::string name, V B::*member) {
+        fields_.push_back({std::move(name),
+                           [member](T& object, const Json& json, FieldReader& reader) {
+                               FieldCodec<V>::Read(json, object.*member, reader);
+                           },
+                           [member](const T& object, const FieldWriter& writer) {
+                               return FieldCodec<V>::Write(object.*member, writer);
+                           }});
+        return *this;
+    }
+
+    /// A value reached through a getter and a setter (properties with side effects).
+    template <class V>
+    FieldTable& Add(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set) {
+        fields_.push_back({std::move(name),
+                           [set](T& object, const Json& json, FieldReader& reader) {
+                               V value{};
+                               FieldCodec<V>::Read(json, value, reader);
+                               set(object, std::move(value));
+                           },
+                           [get](const T& object, const FieldWriter& writer) {
+                               return FieldCodec<V>::Write(get(object), writer);
+                           }});
+        return *this;
+    }
+
+    /// Reads every field present in `json`; absent fields keep their values.
+    void Read(T& object, const Json& json, FieldReader& reader) const {
+        if (!json.is_object()) throw TemplateError("expected an object of fields");
+        for (const Field& field : fields_) {
+            const auto it = json.find(field.name);
+            if (it == json.end()) continue;
+            try {
+                field.read(object, *it, reader);
+            } catch (const Json::exception& e) {
+                throw TemplateError("field \"" + field.name + "\": " + e.what());
+            } catch (const TemplateError& e) {
+                throw TemplateError("field \"" + field.name + "\": " + e.what());
+            }
+        }
+    }
+
+    /// Writes every field, in table order.
+    void Write(const T& object, Json& json, const FieldWriter& writer) const {
+        for (const Field& field : fields_)
+            json[field.name] = field.write(object, writer);
+    }
+
+    [[nodiscard]] const std::vector<Field>& Fields() const { return fields_; }
+    [[nodiscard]] bool Has(std::string_view name) const {
+        for (const auto& f : fields_)
+            if (f.name == name) return true;
+        return false;
+    }
+
+private:
+    std::vector<Field> fields_;
+};
+
+/// The one table of a type with fields, built on first use.
+template <HasFields T>
+const FieldTable<T>& FieldsOf() {
+    static const FieldTable<T> table = [] {
+        FieldTable<T> t;
+        T::template Fields<T>(t);
+        return t;
+    }();
+    return table;
+}
+
+// --- Codecs of plain values ----------------------------------------------------------------------
+
+template <class V>
+requires(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) struct FieldCodec<V> {
+    static void Read(const Json& json, V& value, FieldReader&) {
+        if (!json.is_number()) throw TemplateError("expected a number");
+        value = json.get<V>();
+    }
+    static Json Write(const V& value, const FieldWriter&) { return value; }
+};
+
+template <>
+struct FieldCodec<bool> {
+    static void Read(const Json& json, bool& value, FieldReader&) {
+        if (!json.is_boolean()) throw TemplateError("expected true or false");
+        value = json.get<bool>();
+    }
+    static Json Write(bool value, const FieldWriter&) { return value; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Read(const Json& json, std::string& value, FieldReader&) {
+        if (!json.is_string()) throw TemplateError("expected a text");
+        value = json.get<std::string>();
+    }
+    static Json Write(const std::string& value, const FieldWriter&) { return value; }
+};
+
+/// Raw JSON values (arguments of bound methods) pass through unchanged.
+template <>
+struct FieldCodec<Json> {
+    static void Read(const Json& json, Json& value, FieldReader&) { value = json; }
+    static Json Write(const Json& value, const FieldWriter&) { return value; }
+};
+
+/// Enumerations are written as their numbers.
+template <class E>
+requires std::is_enum_v<E>
+struct FieldCodec<E> {
+    static void Read(const Json& json, E& value, FieldReader&) {
+        if (!json.is_number_integer()) throw TemplateError("expected an enumeration number");
+        value = static_cast<E>(json.get<std::underlying_type_t<E>>());
+    }
+    static Json Write(E value, const FieldWriter&) { return static_cast<std::underlying_type_t<E>>(value); }
+};
+
+namespace detail {
+inline void ReadFloats(const Json& json, float* out, std::size_t count) {
+    if (!json.is_array() || json.size() != count)
+        throw TemplateError("expected an array of " + std::to_string(count) + " numbers");
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!json[i].is_number()) throw TemplateError("expected numbers");
+        out[i] = json[i].get<float>();
+    }
+}
+} // namespace detail
+
+template <>
+struct FieldCodec<Vec2> {
+    static void Read(const Json& json, Vec2& v, FieldReader&) {
+        float f[2];
+        detail::ReadFloats(json, f, 2);
+        v = {f[0], f[1]};
+    }
+    static Json Write(Vec2 v, const FieldWriter&) { return Json::array({v.x, v.y}); }
+};
+
+template <>
+struct FieldCodec<Vec3> {
+    static void Read(const Json& json, Vec3& v, FieldReader&) {
+        float f[3];
+        detail::ReadFloats(json, f, 3);
+        v = {f[0], f[1], f[2]};
+    }
+    static Json Write(Vec3 v, const FieldWriter&) { return Json::array({v.x, v.y, v.z}); }
+};
+
+/// Colours as [r, g, b, a] floats, or a packed "RRGGBBAA" / "RRGGBB" hex text.
+template <>
+struct FieldCodec<Color> {
+    static void Read(const Json& json, Color& c, FieldReader&) {
+        if (json.is_string()) {
+            const std::string text = json.get<std::string>();
+            if ((text.size() != 6 && text.size() != 8) ||
+                text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+                throw TemplateError("expected a colour as RRGGBB or RRGGBBAA");
+            std::uint32_t packed = static_cast<std::uint32_t>(std::stoul(text, nullptr, 16));
+            if (text.size() == 6) packed = (packed << 8) | 0xffu;
+            c = Color::FromRgba(packed);
+            return;
+        }
+        float f[4];
+        detail::ReadFloats(json, f, 4);
+        c = {f[0], f[1], f[2], f[3]};
+    }
+    static Json Write(Color c, const FieldWriter&) { return Json::array({c.r, c.g, c.b, c.a}); }
+};
+
+template <class V>
+struct FieldCodec<std::vector<V>> {
+    static void Read(const Json& json, std::vector<V>& list, FieldReader& reader) {
+        if (!json.is_array()) throw TemplateError("expected an array");
+        list.clear();
+        list.resize(json.size());
+        // Element addresses must stay put: deferred references bind into them later.
+        for (std::size_t i = 0; i < json.size(); ++i)
+            FieldCodec<V>::Read(json[i], list[i], reader);
+    }
+    static Json Write(const std::vector<V>& list, const FieldWriter& writer) {
+        Json out = Json::array();
+        for (const V& v : list)
+            out.push_back(FieldCodec<V>::Write(v, writer));
+        return out;
+    }
+};
+
+template <class V, std::size_t N>
+struct FieldCodec<std::array<V, N>> {
+    static void Read(const Json& json, std::array<V, N>& list, FieldReader& reader) {
+        if (!json.is_array() || json.size() != N)
+            throw TemplateError("expected an array of " + std::to_string(N));
+        for (std::size_t i = 0; i < N; ++i)
+            FieldCodec<V>::Read(json[i], list[i], reader);
+    }
+    static Json Write(const std::array<V, N>& list, const FieldWriter& writer) {
+        Json out = Json::array();
+        for (const V& v : list)
+            out.push_back(FieldCodec<V>::Write(v, writer));
+        return out;
+    }
+};
+
+/// Records with their own field table are JSON objects.
+template <HasFields V>
+struct FieldCodec<V> {
+    static void Read(const Json& json, V& value, FieldReader& reader) {
+        FieldsOf<V>().Read(value, json, reader);
+    }
+    static Json Write(const V& value, const FieldWriter& writer) {
+        Json out = Json::object();
+        FieldsOf<V>().Write(value, out, writer);
+        return out;
+    }
+};
+
+} // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/template/Template.h"
+
+#include "engine/physics/Layers.h"
+
+namespace engine {
+namespace {
+
+struct NoReferences final : FieldReader {
+    void DeferObject(std::string, std::function<void(GameObject*)>) override {}
+};
+
+struct NoPaths final : FieldWriter {
+    std::optional<std::string> PathOf(const GameObject*) const override { return std::nullopt; }
+};
+
+int ReadLayer(const Json& json) {
+    if (json.is_number_integer()) {
+        const int layer = json.get<int>();
+        if (layer < 0 || layer >= Layers::kCount) throw TemplateError("layer out of range");
+        return layer;
+    }
+    if (!json.is_string()) throw TemplateError("expected a layer name or number");
+    const int layer = Layers::NameToLayer(json.get<std::string>());
+    if (layer < 0) throw TemplateError("unknown layer \"" + json.get<std::string>() + "\"");
+    return layer;
+}
+
+Vec3 ReadVec3(const Json& json) {
+    Vec3 v;
+    NoReferences none;
+    FieldCodec<Vec3>::Read(json, v, none);
+    return v;
+}
+
+/// A node's place: its parent's place and its name ("template \"P\" at Root/Child").
+std::string Join(const std::string& where, const std::string& name) {
+    return !where.empty() && where.back() == ' ' ? where + name : where + "/" + name;
+}
+
+} // namespace
+
+TemplateNode NodeFromJson(const Json& json, const std::string& where) {
+    if (!json.is_object()) throw TemplateError(where + ": expected an object");
+    TemplateNode node;
+    const auto name = json.find("name");
+    if (name == json.end() || !name->is_string())
+        throw TemplateError(where + ": a node needs a \"name\" text");
+    node.name = name->get<std::string>();
+    try {
+        if (auto it = json.find("active"); it != json.end()) {
+            if (!it->is_boolean()) throw TemplateError("\"active\" must be true or false");
+            node.active = it->get<bool>();
+        }
+        if (auto it = json.find("layer"); it != json.end()) node.layer = ReadLayer(*it);
+        if (auto it = json.find("position"); it != json.end()) node.position = ReadVec3(*it);
+        if (auto it = json.find("rotation"); it != json.end()) node.rotation = ReadVec3(*it);
+        if (auto it = json.find("scale"); it != json.end()) node.scale = ReadVec3(*it);
+        if (auto it = json.find("components"); it != json.end()) {
+            if (!it->is_array()) throw TemplateError("\"components\" must be an array");
+            for (const Json& c : *it) {
+                if (!c.is_object()) throw TemplateError("a component must be an object");
+                const auto type = c.find("type");
+                if (type == c.end() || !type->is_string())
+                    throw TemplateError("a component needs a \"type\"");
+                TemplateComponent component;
+                component.type = type->get<std::string>();
+                component.fields = c;
+                component.fields.erase("type");
+                if (auto e = c.find("enabled"); e != c.end()) {
+                    if (!e->is_boolean()) throw TemplateError("\"enabled\" must be true or false");
+                    component.enabled = e->get<bool>();
+                    component.fields.erase("enabled");
+                }
+                node.components.push_back(std::move(component));
+            }
+        }
+    } catch (const TemplateError& e) {
+        throw TemplateError(Join(where, node.name) + ": " + e.what());
+    }
+    if (auto it = json.find("children"); it != json.end()) {
+        if (!it->is_array()) throw TemplateError(Join(where, node.name) + ": \"children\" must be an array");
+        for (const Json& child : *it)
+            node.children.push_back(NodeFromJson(child, Join(where, node.name)));
+    }
+    return node;
+}
+
+Json NodeToJson(const TemplateNode& node) {
+    NoPaths none;
+    Json json = Json::object();
+    json["name"] = node.name;
+    json["active"] = node.active;
+    const auto layerName = Layers::LayerToName(node.layer);
+    if (layerName.empty())
+        json["layer"] = node.layer;
+    else
+        json["layer"] = std::string(layerName);
+    json["position"] = FieldCodec<Vec3>::Write(node.position, none);
+    json["rotation"] = FieldCodec<Vec3>::Write(node.rotation, none);
+    json["scale"] = FieldCodec<Vec3>::Write(node.scale, none);
+    Json components = Json::array();
+    for (const auto& c : node.components) {
+        Json out = Json::object();
+        out["type"] = c.type;
+        out["enabled"] = c.enabled;
+        for (const auto& [key, value] : c.fields.items())
+            out[key] = value;
+        components.push_back(std::move(out));
+    }
+    json["components"] = std::move(components);
+    Json children = Json::array();
+    for (const auto& child : node.children)
+        children.push_back(NodeToJson(child));
+    json["children"] = std::move(children);
+    return json;
+}
+
+Template Template::FromJson(std::string path, const Json& json) {
+    TemplateNode root = NodeFromJson(json, "template \"" + path + "\" at ");
+    return Template(std::move(path), std::move(root));
+}
+
+Template Template::Parse(std::string path, std::string_view text) {
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) throw TemplateError("template \"" + path + "\": not valid JSON");
+    return FromJson(std::move(path), json);
+}
+
+Json Template::ToJson() const {
+    return NodeToJson(root_);
+}
+
+} // namespace engine

@@ -1,0 +1,129 @@
+#pragma once
+// Component field tables by class name, and the codecs of references: handles to objects and
+// components inside a template, and references to other templates by resource path.
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/template/FieldTable.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// @brief Reads and writes the fields of one component class, type-erased.
+struct ComponentFields {
+    void (*read)(Component&, const Json&, FieldReader&) = nullptr;
+    void (*write)(const Component&, Json&, const FieldWriter&) = nullptr;
+};
+
+/// @brief The component classes that templates can hold, by class name.
+class TemplateTypes {
+public:
+    /// Registers T for templates (and in the engine's ComponentRegistry under its class name); its
+    /// fields come from its static Fields, when it has one.
+    template <class T>
+    static void Register() {
+        ComponentRegistry::Register<T>();
+        ComponentFields fields;
+        fields.read = [](Component& c, const Json& json, FieldReader& reader) {
+            if constexpr (HasFields<T>) {
+                FieldsOf<T>().Read(static_cast<T&>(c), json, reader);
+            } else if (!json.empty()) {
+                throw TemplateError(TypeOf<T>().name + " has no template fields");
+            }
+        };
+        fields.write = [](const Component& c, Json& json, const FieldWriter& writer) {
+            if constexpr (HasFields<T>) FieldsOf<T>().Write(static_cast<const T&>(c), json, writer);
+        };
+        Put(TypeOf<T>().name, fields);
+    }
+    /// The fields of a class name; null when it was not registered for templates.
+    [[nodiscard]] static const ComponentFields* Find(std::string_view className);
+
+private:
+    static void Put(std::string name, ComponentFields fields);
+};
+
+/// Registers every engine component class that templates can hold (colliders, animators, audio,
+/// renderers, widgets). Game code registers its own classes with TemplateTypes::Register.
+void RegisterEngineTemplateTypes();
+
+/// @brief A reference to another template by its resource path ("Prefabs/Shot/Arrow"), loaded on
+/// first use from the current engine's template library. Written as the path text.
+class TemplateRef {
+public:
+    TemplateRef() = default;
+    TemplateRef(std::string path) : path_(std::move(path)) {} // NOLINT: a path reads as a reference
+
+    [[nodiscard]] const std::string& Path() const { return path_; }
+    [[nodiscard]] bool Empty() const { return path_.empty(); }
+    /// The template's root object, or null when the path is empty or holds nothing.
+    [[nodiscard]] GameObject* Get() const;
+    explicit operator bool() const { return Get() != nullptr; }
+    friend bool operator==(const TemplateRef& a, const TemplateRef& b) { return a.path_ == b.path_; }
+
+private:
+    std::string path_;
+};
+
+template <>
+struct FieldCodec<TemplateRef> {
+    static void Read(const Json& json, TemplateRef& ref, FieldReader&) {
+        if (json.is_null()) {
+            ref = {};
+            return;
+        }
+        if (!json.is_string()) throw TemplateError("expected a template path");
+        ref = TemplateRef(json.get<std::string>());
+    }
+    static Json Write(const TemplateRef& ref, const FieldWriter&) {
+        return ref.Empty() ? Json(nullptr) : Json(ref.Path());
+    }
+};
+
+namespace detail {
+inline std::string ReadRefPath(const Json& json) {
+    if (!json.is_object() || !json.contains("ref") || !json["ref"].is_string())
+        throw TemplateError("expected null or {\"ref\": \"path\"}");
+    return json["ref"].get<std::string>();
+}
+inline Json WriteRef(const FieldWriter& writer, const GameObject* object) {
+    if (!object) return nullptr;
+    const auto path = writer.PathOf(object);
+    if (!path) return nullptr;
+    return Json{{"ref", *path}};
+}
+} // namespace detail
+
+/// Objects inside the template, by path from its root.
+template <>
+struct FieldCodec<Handle<GameObject>> {
+    static void Read(const Json& json, Handle<GameObject>& handle, FieldReader& reader) {
+        handle.Reset();
+        if (json.is_null()) return;
+        reader.DeferObject(detail::ReadRefPath(json), [&handle](GameObject* o) { handle = o; });
+    }
+    static Json Write(const Handle<GameObject>& handle, const FieldWriter& writer) {
+        return detail::WriteRef(writer, handle.Get());
+    }
+};
+
+/// Components inside the template: the first component of the class on the object at the path.
+template <class T>
+requires std::is_base_of_v<Component, T>
+struct FieldCodec<Handle<T>> {
+    static void Read(const Json& json, Handle<T>& handle, FieldReader& reader) {
+        handle.Reset();
+        if (json.is_null()) return;
+        reader.DeferObject(detail::ReadRefPath(json),
+                           [&handle](GameObject* o) { handle = o ? o->GetComponent<T>() : nullptr; });
+    }
+    static Json Write(const Handle<T>& handle, const FieldWriter& writer) {
+        const T* component = handle.Get();
+        return detail::WriteRef(writer, component ? &component->Owner() : nullptr);
+    }
+};
+
+} // namespace engine

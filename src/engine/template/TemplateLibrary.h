@@ -1,0 +1,62 @@
+#pragma once
+// The engine's loaded templates: each is read once from Assets/Resources into an object tree that
+// stays inactive under the library, and instantiating copies that tree.
+
+#include "engine/Component.h"
+#include "engine/template/Template.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+/// @brief Templates by resource path. Game code may read a template's components without
+/// instantiating it (a shot template's reach), and copies it with Instantiate.
+///
+/// A template lives in "<path>.json" below the resource root. A path that holds nothing yields
+/// null; a refused path (absolute, "..", unsafe characters) throws ResourcePathError before any
+/// file is opened; a file that is not a valid template throws TemplateError.
+class TemplateLibrary : public Component {
+public:
+    /// The library of an engine (an inactive object kept across scene loads).
+    [[nodiscard]] static TemplateLibrary& Of(Engine& engine);
+
+    /// The template's root object, loading it on first use; null when the path holds nothing.
+    GameObject* Load(std::string_view path);
+    /// Every template in the folder and its subfolders, in path order.
+    std::vector<GameObject*> LoadAll(std::string_view folder);
+    /// Adds a template built in code (or replaces the one of that path).
+    GameObject& Add(const Template& data);
+    GameObject& Add(std::string path, const Json& json) {
+        return Add(Template::FromJson(std::move(path), json));
+    }
+    /// A loaded template, without loading.
+    [[nodiscard]] GameObject* Find(std::string_view path) const;
+    /// The path a template root was loaded from; empty for other objects.
+    [[nodiscard]] std::string PathOf(const GameObject& templateRoot) const;
+
+    /// A copy of the template under `parent` (null: a root of the active scene), with its creation
+    /// hooks run when it is active; null when the path holds nothing.
+    GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
+
+    /// Forgets every template (their objects are destroyed).
+    void Clear();
+    [[nodiscard]] std::size_t Count() const { return loaded_.size(); }
+
+    /// Builds an object tree from template data under `parent` (inactive parents keep it from
+    /// running hooks), binding the references inside it. Throws TemplateError.
+    static GameObject& Build(const Template& data, GameObject& parent);
+    /// Describes an object tree as template data: the round trip of Build.
+    [[nodiscard]] static Template Capture(const GameObject& root, std::string path = {});
+
+private:
+    void EnsureHidden();
+
+    std::map<std::string, Handle<GameObject>, std::less<>> loaded_;
+};
+
+} // namespace engine
