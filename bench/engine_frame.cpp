@@ -64,6 +64,30 @@ void BM_FiringRepeatingCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_FiringRepeatingCalls)->Arg(10000)->Arg(1000);
 
+struct Looper : engine::Component {
+    int laps = 0;
+    engine::Routine EverySecond() {
+        while (true) {
+            co_await engine::WaitSeconds(1.0f);
+            ++laps;
+        }
+    }
+};
+
+void BM_WaitingRoutines(benchmark::State& state) {
+    const auto count = state.range(0);
+    engine::Engine engine;
+    for (std::int64_t i = 0; i < count; ++i) {
+        auto& looper = engine.CreateObject("unit").AddComponent<Looper>();
+        looper.StartRoutine(looper.EverySecond());
+    }
+    engine.Frames(2);
+    for (auto _ : state)
+        engine.Frame(); // one in 60 frames resumes each routine
+    PerItem(state, count, "s/routine");
+}
+BENCHMARK(BM_WaitingRoutines)->Arg(1000);
+
 void BM_EmptyFrame(benchmark::State& state) {
     engine::Engine engine;
     for (auto _ : state)

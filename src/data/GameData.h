@@ -27,6 +27,9 @@ class CSkillGameSpeedData;
 class UIDungeonResult;
 class UIManager;
 class MainScene;
+namespace engine {
+class GameObject;
+}
 struct T_WEB_SERVER_DUNGEON_LIMIT;
 struct T_WEB_USER_FRIEND_ADVENTURE;
 
@@ -231,6 +234,10 @@ public:
     static void SetEquipJewelValue(EquipData& item, std::int32_t count);
     static void AddJewelHall(EquipData& item, std::int32_t socket);
     static void AddJewelToEquipment(EquipData& item, std::string_view jewelKey, std::int32_t socket);
+    /// Shows an item's sockets on the socket icons under `icons` (child i for socket i): every child
+    /// is hidden, then an empty socket shows its child with an empty "spr_icon" sprite, a jewel
+    /// shows it with the jewel's sprite; the icons' grid is laid out again. Nothing without `icons`.
+    static void SetUIIconJewel_equip_new(engine::GameObject* icons, const EquipData* item);
 
     // ---- goods strings and money (data/tables/GoodsLookups.cpp) ----------------------
     [[nodiscard]] static bool IsSingleItemEquip(std::string_view text);
@@ -412,6 +419,11 @@ public:
                                                                   std::int32_t enter_count) const;
     [[nodiscard]] const ExtraDungeonCostDB* GetExtraDungeonCostDB(std::string_view dungeon_id, std::int32_t enter_count,
                                                                   std::int32_t& exceedCount) const;
+    /// The re-entry price of a tower floor cleared `clear_count` times: the row of the
+    /// greatest count from 0 to `clear_count` that the floor has; null when none (the
+    /// price then comes from the global constants).
+    [[nodiscard]] const ChallengeTowerReenterCostDB* GetChallengeTowerReenterCostDB(std::string_view tower_id,
+                                                                                    std::int32_t clear_count) const;
 
     // ---- reward, ranking, achievement and title tables -------------------------------
     /// The box sprite of a reward id, or the empty text.
@@ -431,7 +443,8 @@ public:
     // ---- shop, VIP and box tables ----------------------------------------------------
     /// The shop offer of an index, or null.
     [[nodiscard]] const NewShopDB* GetNewShopDB(std::int32_t newshop_index) const;
-    [[nodiscard]] const PackageDB* GetPackageDB(std::string_view goods_id) const;
+    /// The package of a goods id; null for no id or an id without a row.
+    [[nodiscard]] const PackageDB* GetPackageDB(std::optional<std::string_view> goods_id) const;
     /// The first offer, in table order, whose `data_ref` contains the text.
     [[nodiscard]] const NewShopDB* GetNewShopDBByRefContains(std::string_view text) const;
     /// The VIP rank of the player's VIP points (1 below every threshold).

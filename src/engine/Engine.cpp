@@ -13,6 +13,14 @@ namespace engine {
 Engine* Engine::current_ = nullptr;
 
 namespace {
+/// Live engines in order of creation; the newest is the current one.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
+} // namespace
+
+namespace {
 
 void LogHookFailure(const char* hook, const Component* c, const char* what) {
     std::string text =
@@ -40,9 +48,9 @@ Engine::Engine(EngineOptions options)
     scenes_ = std::make_unique<SceneManager>(*this);
     quitHook_ = application_.onQuit.Connect(
         [this] { Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }); });
-    previous_ = current_;
+    LiveEngines().push_back(this);
     current_ = this;
-    wallStart_ = lastWall_ = std::chrono::steady_clock::now();
+    lastWall_ = std::chrono::steady_clock::now();
 }
 
 Engine::~Engine() {
@@ -54,7 +62,8 @@ Engine::~Engine() {
     timers_.Clear();
     while (!services_.empty())
         services_.pop_back(); // newest first
-    if (current_ == this) current_ = previous_;
+    std::erase(LiveEngines(), this);
+    current_ = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 Engine& Engine::Current() {
@@ -75,6 +84,10 @@ void Engine::LongFrame(float seconds) {
 void Engine::RunFrame(float step) {
     assert(!inFrame_ && "Frame() called from inside a frame");
     inFrame_ = true;
+    struct FrameScope { // also when a builder or a frame hook throws out of the frame
+        bool& flag;
+        ~FrameScope() { flag = false; }
+    } scope{inFrame_};
     double realElapsed = step;
     if (options_.realTime) {
         const auto now = std::chrono::steady_clock::now();
@@ -100,7 +113,6 @@ void Engine::RunFrame(float step) {
     scenes_->SwapIfReady();
     FlushDestroyed();
     Compact();
-    inFrame_ = false;
 }
 
 void Engine::Frames(int count) {
@@ -471,7 +483,7 @@ GameObject* Engine::FindObject(std::string_view nameOrPath) const {
 void Engine::ForEachRoot(const std::function<bool(const GameObject&)>& fn) const {
     for (const Scene* scene : {&scenes_->Active(), &scenes_->Kept()})
         for (const auto& root : scene->roots_)
-            if (!fn(*root)) return;
+            if (!root->hiddenFromSearch_ && !fn(*root)) return;
 }
 
 TimerHandle Engine::CallLater(float delay, std::function<void()> fn, std::string_view name) {

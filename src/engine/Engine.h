@@ -61,7 +61,7 @@ public:
     Engine(const Engine&) = delete; // deleted on purpose: owns every object
     Engine& operator=(const Engine&) = delete;
 
-    /// The engine the game's global accessors use; asserts that one exists.
+    /// The engine the game's global accessors use (the newest live one); asserts that one exists.
     [[nodiscard]] static Engine& Current();
     [[nodiscard]] static Engine* CurrentOrNull() { return current_; }
 
@@ -231,7 +231,6 @@ private:
     void Guarded(const char* hook, Component& c, Fn&& fn);
 
     static Engine* current_;
-    Engine* previous_ = nullptr;
 
     EngineOptions options_;
     Time time_;
@@ -257,7 +256,6 @@ private:
 
     bool inFrame_ = false;
     bool tearingDown_ = false;
-    std::chrono::steady_clock::time_point wallStart_;
     std::chrono::steady_clock::time_point lastWall_;
 };
 

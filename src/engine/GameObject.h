@@ -132,6 +132,10 @@ public:
     [[nodiscard]] bool PendingDestroy() const { return destroying_; }
     /// Keeps this object's root alive across scene loads.
     void KeepAcrossLoads();
+    /// Leaves this root out of the engine-wide searches (FindComponent, Persistent), inactive
+    /// objects included: for trees that are data rather than scene content (loaded templates).
+    void HideFromSearch() { hiddenFromSearch_ = true; }
+    [[nodiscard]] bool HiddenFromSearch() const { return hiddenFromSearch_; }
 
     /// Walks this object and its descendants depth-first while `fn` returns true.
     template <class Fn>
@@ -163,6 +167,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     bool dead_ = false; ///< being destroyed now: counts as inactive
+    bool hiddenFromSearch_ = false; ///< a data tree (loaded templates), not scene content
     Transform transform_{*this};
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr; ///< set on roots only

@@ -24,6 +24,7 @@ void Input::Clear() {
 }
 
 void Input::BeginFrame(std::int64_t frame) {
+    frame_ = frame;
     down_.clear();
     up_.clear();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });

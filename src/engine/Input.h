@@ -29,6 +29,9 @@ public:
     void PressKey(std::int64_t frame, Key key, int holdFrames = 1);
     /// Queues a touch that begins at `frame` at `position`, stays `holdFrames` and ends.
     void Tap(std::int64_t frame, Vec2 position, int holdFrames = 1);
+    /// The same, in the next frame.
+    void PressKey(Key key) { PressKey(frame_ + 1, key); }
+    void Tap(Vec2 position) { Tap(frame_ + 1, position); }
 
     [[nodiscard]] bool KeyDown(Key key) const { return down_.contains(key); }
     [[nodiscard]] bool KeyHeld(Key key) const { return held_.contains(key); }
@@ -56,6 +59,7 @@ private:
     std::set<Key> down_, held_, up_;
     std::vector<Touch> touches_;
     int nextTouchId_ = 0;
+    std::int64_t frame_ = 0; ///< the frame that began last
 };
 
 } // namespace engine

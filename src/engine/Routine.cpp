@@ -194,11 +194,10 @@ void Engine::StepRoutines(bool endOfFrame) {
     ++phase_;
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
-        const auto record = routines_[i];
-        if (record->state != RoutineState::Running || record->running || record->lastPhase == phase_)
-            continue;
-        if (!Ready(record->coroutine.promise().wait, endOfFrame)) continue;
-        Resume(record);
+        const detail::RoutineRecord& record = *routines_[i];
+        if (record.state != RoutineState::Running || record.running || record.lastPhase == phase_) continue;
+        if (!Ready(record.coroutine.promise().wait, endOfFrame)) continue;
+        Resume(routines_[i]); // a copy of the pointer keeps it alive while it runs
     }
     std::erase_if(routines_, [](const auto& r) { return r->state != RoutineState::Running; });
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class EquipData {
 public:
@@ -30,8 +31,8 @@ public:
     /// The stat-option number the main value adds to (100 to 105).
     std::int32_t nMain_option_index = 0;
     bool IsLock = false;
-    /// Jewel id per socket, "~" for an empty socket.
-    std::array<std::string, 5> JewelSlot{};
+    /// Socket texts (5): "~" no socket, "h" an empty socket, otherwise a jewel key.
+    std::vector<std::string> JewelSlot = std::vector<std::string>(5);
     std::int64_t equip_uid = 0;
     /// 0 = intact, anything else = destroyed.
     std::int32_t item_state = 0;

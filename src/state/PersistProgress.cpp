@@ -88,9 +88,7 @@ void PersistData::RemoveClosedExtraDungeon() {
         auto it = std::find(listClosedExtradDungeon.begin(), listClosedExtradDungeon.end(), row.dungeon_id);
         if (it == listClosedExtradDungeon.end() || !IsOpenedDungeon(row)) continue;
         listClosedExtradDungeon.erase(it);
-        // Announced through the holder's list of newly opened dungeons, which the
-        // lobby's unlock popup shows.
-        GX::gd->dungeonOpenedList.push_back(row.dungeon_id);
+        GX::gd->AddDungeonOpenedList(row.dungeon_id);
     }
 }
 

@@ -204,6 +204,20 @@ TEST_F(LifecycleTest, EngineTeardownRunsDestroyHooksAndRestoresCurrent) {
     }
     EXPECT_EQ(own.back(), "a.OnDestroy");
     EXPECT_EQ(&Engine::Current(), &engine);
+
+    auto first = std::make_unique<Engine>();
+    auto second = std::make_unique<Engine>();
+    first.reset(); // out of order
+    EXPECT_EQ(&Engine::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(&Engine::Current(), &engine);
+}
+
+TEST_F(LifecycleTest, AFrameThatThrowsLeavesTheEngineUsable) {
+    const Connection hook =
+        engine.AddFrameHook(FramePhase::EndOfFrame, [] { throw std::runtime_error("hook"); });
+    EXPECT_THROW(engine.Frame(), std::runtime_error);
+    EXPECT_FALSE(engine.InFrame());
 }
 
 } // namespace

@@ -221,6 +221,12 @@ TEST_F(TimeTest, InputFollowsItsScript) {
         seen.push_back(s);
     }
     EXPECT_THAT(seen, ElementsAre("", "down held ", "held touch0 ", "up touch3 ", ""));
+
+    input.PressKey(Key::Back); // the next frame
+    engine.Frame();
+    EXPECT_TRUE(input.BackKeyDown());
+    engine.Frame();
+    EXPECT_FALSE(input.BackKeyDown());
 }
 
 } // namespace

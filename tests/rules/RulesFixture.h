@@ -54,7 +54,7 @@ protected:
         item->Type = type;
         item->EquipSetId = "~";
         item->OptionIdx.fill(-1);
-        item->JewelSlot.fill("~");
+        item->JewelSlot.assign(item->JewelSlot.size(), "~");
         return item;
     }
 

@@ -105,3 +105,14 @@ const ExtraDungeonCostDB* GameData::GetExtraDungeonCostDB(std::string_view dunge
         if (row.DungeonId == dungeon_id && row.ResetCount == priced) found = &row;
     return found;
 }
+
+const ChallengeTowerReenterCostDB* GameData::GetChallengeTowerReenterCostDB(std::string_view tower_id,
+                                                                            std::int32_t clear_count) const {
+    // Walk the table once instead of probing every count from clear_count down.
+    const ChallengeTowerReenterCostDB* best = nullptr;
+    for (const auto& [key, row] : dicChallengeTowerReenterCostDB) {
+        if (row.tower_id != tower_id || row.count < 0 || row.count > clear_count) continue;
+        if (best == nullptr || row.count > best->count) best = &row;
+    }
+    return best;
+}

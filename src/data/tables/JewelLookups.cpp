@@ -1,11 +1,15 @@
 // Jewel lookups, the jewel key grid and the socket routines over an item's five socket texts.
 
 #include "data/GameData.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widget.h"
 #include "state/EquipData.h"
 
 namespace {
 
 constexpr std::int32_t kSocketCount = 5;
+using GameType::E_JewelStatus;
 
 bool IsSocket(const EquipData& item, std::int32_t socket) {
     return socket >= 0 && socket < kSocketCount && static_cast<std::size_t>(socket) < item.JewelSlot.size();
@@ -82,4 +86,22 @@ void GameData::AddJewelHall(EquipData& item, std::int32_t socket) {
 
 void GameData::AddJewelToEquipment(EquipData& item, std::string_view jewelKey, std::int32_t socket) {
     if (IsSocket(item, socket)) item.JewelSlot[static_cast<std::size_t>(socket)] = std::string(jewelKey);
+}
+
+void GameData::SetUIIconJewel_equip_new(engine::GameObject* icons, const EquipData* item) {
+    if (!icons) return;
+    for (std::size_t i = 0; i < icons->ChildCount(); ++i)
+        icons->Child(i)->SetActive(false);
+    if (item) {
+        for (std::int32_t i = 0; i < kSocketCount; ++i) {
+            engine::GameObject* icon = icons->Child(static_cast<std::size_t>(i));
+            if (!icon) continue;
+            const E_JewelStatus state = GetJewelStatus(*item, i);
+            if (state == E_JewelStatus::LOCK) continue;
+            icon->SetActive(true);
+            if (auto* sprite = engine::FindIn<engine::Sprite>(*icon, "spr_icon"))
+                sprite->spriteName = state == E_JewelStatus::JEWELED ? GetJewelKey(*item, i) : std::string();
+        }
+    }
+    if (auto* grid = icons->GetComponent<engine::Grid>()) grid->Reposition();
 }

@@ -6,8 +6,8 @@ const NewShopDB* GameData::GetNewShopDB(std::int32_t newshop_index) const {
     return dicNewShopDB.Find(newshop_index);
 }
 
-const PackageDB* GameData::GetPackageDB(std::string_view goods_id) const {
-    return packageDBList.Find(goods_id);
+const PackageDB* GameData::GetPackageDB(std::optional<std::string_view> goods_id) const {
+    return goods_id ? packageDBList.Find(*goods_id) : nullptr;
 }
 
 const NewShopDB* GameData::GetNewShopDBByRefContains(std::string_view text) const {

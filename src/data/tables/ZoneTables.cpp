@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 
+#include <algorithm>
+
 namespace {
 
 // A wave column: ids separated by "/", empty pieces dropped.

@@ -7,6 +7,7 @@
 #include "engine/template/TemplateFields.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/UiSound.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTweens.h"
 
@@ -37,6 +38,7 @@ void RegisterEngineTemplateTypes() {
     TemplateTypes::Register<Slider>();
     TemplateTypes::Register<ScrollBar>();
     TemplateTypes::Register<TextInput>();
+    TemplateTypes::Register<ClickSound>();
     TemplateTypes::Register<TweenPosition>();
     TemplateTypes::Register<TweenScale>();
     TemplateTypes::Register<TweenAlpha>();

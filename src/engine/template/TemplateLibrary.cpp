@@ -132,7 +132,10 @@ TemplateLibrary& TemplateLibrary::Of(Engine& engine) {
 }
 
 void TemplateLibrary::EnsureHidden() {
+    // Templates never run, and engine-wide searches (FindComponent, Persistent) must not take a
+    // template's component for a live one.
     if (Owner().ActiveSelf()) Owner().SetActive(false);
+    Owner().Root().HideFromSearch();
 }
 
 GameObject& TemplateLibrary::Build(const Template& data, GameObject& parent) {

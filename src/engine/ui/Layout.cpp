@@ -93,6 +93,43 @@ void ScrollView::MoveRelative(Vec3 delta) {
     Transform& t = Owner().GetTransform();
     t.SetLocalPosition(t.LocalPosition() + delta);
     if (Panel* panel = GetPanel()) panel->clipOffset = panel->clipOffset - Vec2{delta.x, delta.y};
+    UpdateScrollBars();
+}
+
+void ScrollView::UpdateScrollBars() {
+    if (updatingBars_ || (!horizontalScrollBar.Get() && !verticalScrollBar.Get())) return;
+    updatingBars_ = true;
+    const Vec2 amount = DragAmount();
+    const Vec2 content = ContentBounds().Size();
+    const Vec2 view = ViewBounds().Size();
+    if (ScrollBar* bar = horizontalScrollBar.Get()) {
+        bar->barSize = content.x > 0 ? std::clamp(view.x / content.x, 0.0f, 1.0f) : 1.0f;
+        bar->SetValue(amount.x);
+    }
+    if (ScrollBar* bar = verticalScrollBar.Get()) {
+        bar->barSize = content.y > 0 ? std::clamp(view.y / content.y, 0.0f, 1.0f) : 1.0f;
+        bar->SetValue(amount.y);
+    }
+    updatingBars_ = false;
+}
+
+void ScrollView::OnStart() {
+    // A bar the player drags moves the content (the guard keeps the view's own updates out).
+    const Handle<ScrollView> self(this);
+    for (auto* bar : {horizontalScrollBar.Get(), verticalScrollBar.Get()}) {
+        if (!bar) continue;
+        Add(bar->onChange, [self] {
+            ScrollView* view = self.Get();
+            if (!view || view->updatingBars_) return;
+            view->updatingBars_ = true;
+            const Vec2 now = view->DragAmount();
+            const float x = view->horizontalScrollBar.Get() ? view->horizontalScrollBar->value : now.x;
+            const float y = view->verticalScrollBar.Get() ? view->verticalScrollBar->value : now.y;
+            view->SetDragAmount(x, y);
+            view->updatingBars_ = false;
+        });
+    }
+    UpdateScrollBars();
 }
 
 void ScrollView::MoveAbsolute(Vec3 position) {

@@ -101,6 +101,10 @@ public:
     bool restrictWithinPanel = true;
     /// When the content fits inside the view, it cannot be dragged.
     bool disableDragIfFits = false;
+    /// Scroll bars that show the position (value: the drag amount; size: the visible share) and,
+    /// when the player drags them, move the content.
+    Handle<ScrollBar> horizontalScrollBar;
+    Handle<ScrollBar> verticalScrollBar;
 
     /// Moves the content by `delta` (the panel's clip offset follows).
     void MoveRelative(Vec3 delta);
@@ -132,11 +136,18 @@ public:
         f.Add("movement", &ScrollView::movement)
             .Add("restrictWithinPanel", &ScrollView::restrictWithinPanel)
             .Add("disableDragIfFits", &ScrollView::disableDragIfFits)
+            .Add("horizontalScrollBar", &ScrollView::horizontalScrollBar)
+            .Add("verticalScrollBar", &ScrollView::verticalScrollBar)
             .Add("onDragFinished", &ScrollView::onDragFinished);
     }
 
+    /// Brings the scroll bars in line with the content's position.
+    void UpdateScrollBars();
+
 private:
+    void OnStart() override;
     [[nodiscard]] Panel* GetPanel() const;
+    bool updatingBars_ = false;
 };
 
 /// @brief Forwards drags on a widget (a list cell) to a scroll view.

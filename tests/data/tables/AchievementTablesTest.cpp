@@ -77,7 +77,7 @@ TEST_F(AchievementTables, ColumnsOfAchievementsTitlesAndUnlocks) {
     EXPECT_EQ(step.TabType, 3);
     EXPECT_EQ(step.Target1, "Grade");
     EXPECT_EQ(step.Target2, "3");
-    EXPECT_EQ(step.Item1, "ruby");
+    EXPECT_EQ(step.Item1, "oracle");
 
     const TitleDB* title = gd().GetTitleDB(1102);
     ASSERT_NE(title, nullptr);

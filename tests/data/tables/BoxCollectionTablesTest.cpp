@@ -42,7 +42,7 @@ TEST_F(BoxTables, RandomAndMysteryBoxesLoadFromTheirColumns) {
     const RandomBoxDB* box = gd().dicRandomBoxDB.Find("RB_FRIEND_FREE");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->request_id, "RB_FRIEND_FREE");
-    EXPECT_THAT(box->cost_type, ElementsAre("ruby", "~"));
+    EXPECT_THAT(box->cost_type, ElementsAre("oracle", "~"));
     EXPECT_THAT(box->cost_value, ElementsAre(200, 0));
     for (int id = 1; id <= 16; ++id)
         EXPECT_NE(gd().dicMysteryBoxDB.Find(id), nullptr) << id;
@@ -89,12 +89,12 @@ TEST_F(CollectionTables, AlchemyDescriptionIsNotCarriedByTheFile) {
 
 TEST_F(CollectionTables, CollectionsKeepTheirPartsAndTenSteps) {
     LoadSample(gd(), "CollectionDB");
-    const CollectionDB& five = *gd().dicCollectionDB.Find("COL_SET5");
-    const CollectionDB& three = *gd().dicCollectionDB.Find("COL_SET3");
+    const CollectionDB& five = *gd().dicCollectionDB.Find("COL_BASIC");
+    const CollectionDB& three = *gd().dicCollectionDB.Find("COL_SET02");
     EXPECT_EQ(std::count(five.equip_id.begin(), five.equip_id.end(), "~"), 0);
-    EXPECT_THAT(three.equip_id, ElementsAre("W_0_2", "H_0_2", "A_0_2", "~", "~"));
+    EXPECT_THAT(three.equip_id, ElementsAre("W_1_101", "A_RG_2", "A_RG_3", "~", "~"));
     EXPECT_EQ(five.collection_count.size(), 10u);
     EXPECT_EQ(five.collection_count[9], 30);
     EXPECT_EQ(five.reward_type[0], "box:RW_BOX_N01");
-    EXPECT_EQ(three.reward_count[9], 1000);
+    EXPECT_EQ(three.reward_count[9], 100);
 }

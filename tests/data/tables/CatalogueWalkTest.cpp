@@ -76,3 +76,66 @@ TEST_F(CatalogueWalk, ShippedTablesAnswerTheirLookupsAcrossTables) {
         }
     }
 }
+
+// The families name each other's rows: items, sets, companions, monsters,
+// jewels and money kinds named by these tables exist in the shipped data.
+TEST_F(CatalogueWalk, ShippedRowsNameExistingItemsCompanionsMonstersAndKinds) {
+    ASSERT_TRUE(gd().LoadDB()) << gd().lastLoadError;
+    auto kindKnown = [&](const std::string& kind) {
+        return kind == "~" || gd().dicConvertNameDB.Find(kind) != nullptr ||
+               gd().jewelDBDic.Find(kind) != nullptr;
+    };
+    auto itemKnown = [&](const std::string& item) {
+        const auto colon = item.find(':');
+        if (colon == std::string::npos) return kindKnown(item);
+        const std::string kind = item.substr(0, colon);
+        const std::string id = item.substr(colon + 1, item.find(':', colon + 1) - colon - 1);
+        if (kind == "equip") return gd().dicEquipDB.Find(id) != nullptr;
+        if (kind == "friend") return gd().dicUnitFriendDB.Find(id) != nullptr;
+        if (kind == "avatar") return gd().dicAvatarDB.Find(id) != nullptr;
+        if (kind == "box") return gd().rewardDBList.Find(id) != nullptr;
+        return kindKnown(kind); // a goods string: kind, middle id and value
+    };
+
+    for (const auto& [id, set] : gd().dicCollectionDB) {
+        if (set.equip_setid != "~") {
+            EXPECT_NE(gd().dicEuipSetDB.Find(set.equip_setid), nullptr) << id;
+        }
+        for (const auto& part : set.equip_id) {
+            if (part != "~") {
+                EXPECT_NE(gd().dicEquipDB.Find(part), nullptr) << id << " " << part;
+            }
+        }
+        for (const auto& reward : set.reward_type)
+            EXPECT_TRUE(itemKnown(reward)) << id << " " << reward;
+    }
+    for (const auto& [index, entry] : gd().dicExtraDungeonEntryDB)
+        EXPECT_NE(gd().unitMonDBList.Find(entry.BossKingName), nullptr) << index;
+    for (const auto& [id, package] : gd().packageDBList) {
+        for (const auto& item : package.Item)
+            EXPECT_TRUE(kindKnown(item)) << id << " " << item;
+        for (const auto& reward : package.Reward)
+            EXPECT_TRUE(reward == "~" || itemKnown(reward)) << id << " " << reward;
+        EXPECT_TRUE(kindKnown(package.Event)) << id;
+    }
+    for (const auto& [index, offer] : gd().dicNewShopDB) {
+        EXPECT_TRUE(kindKnown(offer.item_id)) << index << " " << offer.item_id;
+        if (offer.cost_type != "ad") {
+            EXPECT_TRUE(kindKnown(offer.cost_type)) << index << " " << offer.cost_type;
+        }
+    }
+    for (const auto& [rank, row] : gd().dicVipRankDB)
+        for (const auto& gift : row.strRewardItem)
+            EXPECT_TRUE(itemKnown(gift)) << rank << " " << gift;
+    for (const auto& [id, bundle] : gd().dicNewRewardDB)
+        for (const auto& goods : bundle.reward)
+            EXPECT_TRUE(itemKnown(goods)) << id << " " << goods;
+    for (const auto& row : gd().listAttendanceDB)
+        EXPECT_TRUE(itemKnown(row.item_type)) << row.attend_day;
+    for (const auto& row : gd().listAccumulateDB)
+        EXPECT_TRUE(itemKnown(row.item_type)) << row.target_day;
+    for (const auto& [id, box] : gd().dicRandomBoxDB) {
+        EXPECT_TRUE(box.goods_reward == "~" || itemKnown(box.goods_reward)) << id;
+        EXPECT_TRUE(kindKnown(box.cost_type[0])) << id;
+    }
+}

@@ -179,6 +179,20 @@ TEST_F(DungeonTables, TowerReentryRowsAreKeyedByFloorAndCount) {
     ASSERT_NE(reward, nullptr);
     EXPECT_THAT(reward->reward_type, ElementsAre("immortal_coin"));
     EXPECT_THAT(reward->reward_value, ElementsAre(4));
+    struct Case {
+        const char* floor;
+        int clears, count; // -1: no row
+    };
+    for (const Case c : std::vector<Case>{{"ZT_001", 5, 3},
+                                          {"ZT_001", 3, 3},
+                                          {"ZT_001", 2, 0},
+                                          {"ZT_001", 0, 0},
+                                          {"ZT_002", 9, 0},
+                                          {"ZT_003", 4, -1},
+                                          {"ZT_001", -1, -1}}) {
+        const ChallengeTowerReenterCostDB* price = gd().GetChallengeTowerReenterCostDB(c.floor, c.clears);
+        EXPECT_EQ(price == nullptr ? -1 : price->count, c.count) << c.floor << " cleared " << c.clears;
+    }
     const json row = Sample("ChallengeTowerReenterCostDB")[0];
     EXPECT_TRUE(LoadFailure(gd(), "ChallengeTowerReenterCostDB", json::array({row, row})).failed);
 }

@@ -1,6 +1,9 @@
 // The jewel key grid, the jewel family of an equipment type and the socket routines.
 
 #include "data/GameData.h"
+#include "engine/Engine.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widget.h"
 #include "state/EquipData.h"
 
 #include <gtest/gtest.h>
@@ -106,4 +109,33 @@ TEST(JewelSockets, OpeningAndFillingSockets) {
     GameData::AddJewelToEquipment(item, "JW_B_03", -1);
     GameData::SetEquipJewelValue(item, 0);
     EXPECT_EQ(std::vector<std::string>(item.JewelSlot.begin(), item.JewelSlot.end()), std::vector<std::string>(5, "~"));
+}
+
+TEST(JewelSockets, SocketIconsShowHolesAndJewels) {
+    engine::Engine engine;
+    engine::GameObject& icons = engine.CreateObject("jewels");
+    auto& grid = icons.AddComponent<engine::Grid>();
+    std::vector<engine::Sprite*> sprites;
+    for (int i = 0; i < 4; ++i) // one socket icon short: socket 4 has no child
+        sprites.push_back(&icons.AddChild("socket" + std::to_string(i))
+                               .AddChild("spr_icon")
+                               .AddComponent<engine::Sprite>());
+    for (auto* sprite : sprites)
+        sprite->spriteName = "stale";
+
+    GameData::SetUIIconJewel_equip_new(nullptr, nullptr); // nothing to show on: no effect
+    const EquipData item = Item({"h", "~", "JW_A_03", "~", "JW_A_04"});
+    const int before = grid.RepositionCount();
+    GameData::SetUIIconJewel_equip_new(&icons, &item);
+    const bool shown[] = {true, false, true, false};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(icons.Child(i)->ActiveSelf(), shown[i]) << i;
+    EXPECT_EQ(sprites[0]->spriteName, "");
+    EXPECT_EQ(sprites[2]->spriteName, "JW_A_03");
+    EXPECT_EQ(sprites[1]->spriteName, "stale") << "a locked socket is only hidden";
+    EXPECT_EQ(grid.RepositionCount(), before + 1);
+
+    GameData::SetUIIconJewel_equip_new(&icons, nullptr);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_FALSE(icons.Child(i)->ActiveSelf()) << i;
 }

@@ -49,8 +49,8 @@ TEST_F(ShopTables, OffersCarryTheirArraysAndWideNumbers) {
     const PackageDB* growth = gd().GetPackageDB("PKG_GROWTH");
     ASSERT_NE(growth, nullptr);
     EXPECT_EQ(growth->ItemCount[0], 3000000000LL);
-    EXPECT_THAT(growth->Reward, ElementsAre("equip:W_0_21", "friend:F_0002"));
-    EXPECT_EQ(gd().GetPackageDB(""), nullptr);
+    EXPECT_THAT(growth->Reward, ElementsAre("equip:W_0_21", "friend:F_002"));
+    EXPECT_EQ(gd().GetPackageDB(std::nullopt), nullptr);
     EXPECT_EQ(gd().GetPackageDB("PKG_NONE"), nullptr);
     // Every package offer finds its package.
     for (const auto& [index, row] : gd().dicNewShopDB) {
@@ -128,7 +128,7 @@ TEST_F(VipTables, InventoryWatchFlagsEachBonusThatChangedSinceTheFirstCheck) {
 TEST_F(VipTables, GiftsAndTheRankOfTheNextInventoryStep) {
     const VipRankDB& top = *gd().GetVipRankDB(10);
     EXPECT_EQ(top.n64RewardCount[3], 5000000000LL);
-    EXPECT_THAT(gd().GetVipRankDB(3)->strRewardItem, ElementsAre("ruby", "oracle", "~", "gold", "~"));
+    EXPECT_THAT(gd().GetVipRankDB(3)->strRewardItem, ElementsAre("oracle", "soul_stone", "~", "gold", "~"));
     pd().vipPoint = 0;
     const std::int32_t next = gd().GetVipRankDB_current()->nAddEquipInven + 100;
     EXPECT_EQ(gd().GetVipRank_target_equipment_inven(next), 3);

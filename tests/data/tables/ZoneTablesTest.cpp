@@ -59,7 +59,7 @@ TEST_F(ZoneTables, RepeatedZoneKeepsTheFirstRowAndLogsWithoutTheKey) {
 
 TEST_F(ZoneTables, ZoneRewardPlacesFollowTheirColumnNumbers) {
     json row = SampleRow("ZoneRewardDB", "zone_id", "ZN_001");
-    row["reward_type_15"] = "ruby";
+    row["reward_type_15"] = "soul_stone";
     row["reward_max_15"] = 7;
     json repeated = row;
     repeated["boss_gold"] = 1;
@@ -67,7 +67,7 @@ TEST_F(ZoneTables, ZoneRewardPlacesFollowTheirColumnNumbers) {
     const ZoneRewardDB* reward = gd().GetZoneRewardDB("ZN_001");
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->reward_type.front(), row["reward_type_1"]);
-    EXPECT_EQ(reward->reward_type.back(), "ruby");
+    EXPECT_EQ(reward->reward_type.back(), "soul_stone");
     EXPECT_EQ(reward->reward_max.back(), 7);
     EXPECT_EQ(reward->boss_gold, row["boss_gold"]);
     EXPECT_THAT(Lines(platform::LogType::Error), ElementsAre("같은 ZoneRewardDB ID가 존재합니다. ZN_001"));

@@ -137,8 +137,10 @@ TEST_F(TemplateTest, CopiesPointIntoThemselvesAndSeeTheirFieldsWhenCreated) {
     EXPECT_FALSE(prototype->ActiveInHierarchy()) << "a template never runs";
     EXPECT_EQ(prototype->GetComponent<Gunner>()->rangeAtCreate, -1);
 
+    EXPECT_EQ(engine.FindComponent<Gunner>(true), nullptr) << "a template is not scene content";
     GameObject* copy = library.Instantiate("Prefabs/Unit/Knight");
     ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(engine.FindComponent<Gunner>(true), copy->GetComponent<Gunner>());
     EXPECT_TRUE(copy->ActiveInHierarchy());
     const auto* gunner = copy->GetComponent<Gunner>();
     EXPECT_EQ(gunner->rangeAtCreate, 2.5f);

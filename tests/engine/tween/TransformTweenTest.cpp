@@ -100,6 +100,23 @@ TEST_F(TransformTweenTest, TweensStopWithTheirObjectAndAnswerByIdAndTarget) {
     EXPECT_EQ(Tweens::Of(engine).Count(), 0u);
 }
 
+TEST_F(TransformTweenTest, ColoursAndAlphaThroughAGetterAndASetter) {
+    Color tint = Color::White();
+    const auto get = [&] { return tint; };
+    const auto set = [&](Color c) { tint = c; };
+    Tweens::To(engine, get, set, Color::FromBytes(255, 0, 0), 0.5f)->SetEase(Ease::OutBack);
+    Advance(0.25);
+    EXPECT_LT(tint.g, 0.5f);
+    EXPECT_EQ(tint.a, 1);
+    Advance(0.3);
+    EXPECT_EQ(tint, Color::FromBytes(255, 0, 0));
+    Tweens::Fade(engine, get, set, 0, 0.2f)->SetDelay(0.1f);
+    Advance(0.05);
+    EXPECT_EQ(tint.a, 1) << "waiting out its delay";
+    Advance(0.3);
+    EXPECT_EQ(tint, Color::FromBytes(255, 0, 0, 0)) << "only the alpha moved";
+}
+
 TEST_F(TransformTweenTest, SequencesOfTransformTweensWithDelayedCalls) {
     std::vector<std::string> log;
     auto sequence = Tweens::NewSequence(engine);

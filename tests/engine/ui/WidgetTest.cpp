@@ -1,8 +1,11 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/UiSound.h"
 #include "engine/ui/WidgetTweens.h"
+#include "platform/SettingsStore.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +81,24 @@ TEST_F(WidgetTest, ClickListsRunInOrderByCallbackOrByMethodName) {
     buttonObject.SetActive(false);
     EXPECT_FALSE(button.Click());
     EXPECT_TRUE(shop.log.empty());
+}
+
+TEST_F(WidgetTest, ClickSoundsFollowTheStoredUiVolume) {
+    auto& button = screen.AddComponent<Button>();
+    auto& sound = screen.AddComponent<ClickSound>();
+    sound.clip = "Sounds/UI/click";
+    sound.volume = 0.5f;
+    EXPECT_EQ(UiSound::Volume(), 1) << "never set";
+    button.Click();
+    UiSound::SetVolume(0.4f);
+    EXPECT_FLOAT_EQ(platform::SettingsStore::Current().GetFloat("Sound"), 0.4f);
+    button.Click();
+    UiSound::SetVolume(0);
+    button.Click();
+    const auto& events = Audio::Of(engine).Events();
+    ASSERT_EQ(events.size(), 2u) << "muted at volume 0";
+    EXPECT_FLOAT_EQ(events[0].volume, 0.5f);
+    EXPECT_FLOAT_EQ(events[1].volume, 0.2f);
 }
 
 TEST_F(WidgetTest, ABoundTargetThatIsGoneIsSkipped) {
@@ -221,6 +242,17 @@ TEST_F(WidgetTest, ScrollViewsMoveContentWithinTheView) {
     view.MoveAbsolute({0, 0, 0});
     EXPECT_FLOAT_EQ(view.ViewBounds().Center().y, 0);
     EXPECT_FALSE(view.RestrictWithinBounds()) << "already inside";
+
+    // A scroll bar follows the content and moves it when dragged.
+    auto& bar = engine.CreateObject("Bar").AddComponent<ScrollBar>();
+    view.verticalScrollBar = &bar;
+    engine.Frame(); // the view starts and binds the bar
+    EXPECT_FLOAT_EQ(bar.barSize, 0.4f);
+    view.SetDragAmount(0, 0.25f);
+    EXPECT_NEAR(bar.value, 0.25f, 1e-5f);
+    bar.DragTo(1);
+    EXPECT_FLOAT_EQ(view.ViewBounds().min.y, -200);
+    view.MoveAbsolute({0, 0, 0});
 
     // A drag forwarded from a cell.
     auto& forwarder = screen.Find("cell0")->AddComponent<DragForwarder>();
