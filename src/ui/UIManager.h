@@ -1,9 +1,15 @@
 #pragma once
-// The battle HUD. Only its toast line so far; the UI subsystem builds the rest.
+// The battle HUD. Only its toast line and error-level popup so far; the UI
+// subsystem builds the rest.
 
+#include "engine/Component.h"
+#include "engine/Object.h"
 #include "ui/LineMsg.h"
 
-class UIManager {
+class PopReboot;
+
+class UIManager : public engine::Component {
 public:
-    LineMsg* cLineMsg = nullptr;
+    engine::Handle<LineMsg> cLineMsg; ///< the HUD's toast, a child of the HUD
+    engine::Handle<PopReboot> cPopReboot;
 };
