@@ -6,6 +6,7 @@
 
 #include "data/Catalogue.h"
 #include "data/GameType.h"
+#include "rules/GameDataRules.h"
 
 #include <array>
 #include <cstdint>
@@ -32,7 +33,7 @@ class GameObject;
 struct T_WEB_SERVER_DUNGEON_LIMIT;
 struct T_WEB_USER_FRIEND_ADVENTURE;
 
-class GameData {
+class GameData : public GameDataRules {
 public:
     /// A conversion loader: fills one table's container from its JSON rows.
     using DBdelegate = std::function<void(const nlohmann::json&)>;
@@ -385,7 +386,6 @@ public:
 
     /// Derived containers filled right after the tables load (by the jewel and
     /// dungeon table families).
-    void InitJewelKeys();
     void InitExtraDungeonMaxLevel();
 
     // ---- zone, dungeon and tower tables ----------------------------------------------
