@@ -386,6 +386,7 @@ public:
 
     /// Derived containers filled right after the tables load (by the jewel and
     /// dungeon table families).
+    void InitJewelKeys();
     void InitExtraDungeonMaxLevel();
 
     // ---- zone, dungeon and tower tables ----------------------------------------------

@@ -69,7 +69,8 @@ public:
 
     // ---- hero stat formulas and limits ----------------------------------------------
     [[nodiscard]] std::int64_t GetStat_attack_base(std::int32_t hero_level, bool isDungeon, bool isPvp) const;
-    [[nodiscard]] std::int64_t GetStat_defense_base(std::int32_t hero_level, bool isDungeon, bool isPvp) const;
+    [[nodiscard]] std::int64_t GetStat_defense_base(std::int32_t hero_level, bool isDungeon,
+                                                    bool isPvp) const;
     [[nodiscard]] std::int64_t GetStat_health_base(std::int32_t hero_level, bool isDungeon, bool isPvp) const;
     [[nodiscard]] std::int64_t GetStat_attack(std::int32_t hero_level, bool isDungeon, bool isPvp) const;
     [[nodiscard]] std::int64_t GetStat_defense(std::int32_t hero_level, bool isDungeon, bool isPvp) const;
@@ -124,12 +125,15 @@ public:
     /// Refills the two vehicle maps from every owned vehicle's passive skill.
     void SetVehicle_StatSkillEffect();
     /// What one "friend" stat row adds to `value` for a party, compounding per counted companion.
-    [[nodiscard]] float SetFriend_StatSkill_Check(const SkillEffectDB* effDB, const std::vector<const FriendDB*>& unitList,
-                                                  const std::string& check, float value, std::int32_t limit) const;
+    [[nodiscard]] float SetFriend_StatSkill_Check(const SkillEffectDB* effDB,
+                                                  const std::vector<const FriendDB*>& unitList,
+                                                  const std::string& check, float value,
+                                                  std::int32_t limit) const;
 
     // ---- companion stats ------------------------------------------------------------
     /// A companion's own passive bonus of one key ("self" stat rows of its skills).
-    [[nodiscard]] std::int32_t SetFriend_StatSkillData(const FriendData& friendData, std::string_view stat_id) const;
+    [[nodiscard]] std::int32_t SetFriend_StatSkillData(const FriendData& friendData,
+                                                       std::string_view stat_id) const;
     [[nodiscard]] std::int32_t GetFriendSelfStat_attack_point(const FriendData& friendData) const;
     [[nodiscard]] std::int32_t GetFriendSelfStat_defense_point(const FriendData& friendData) const;
     [[nodiscard]] std::int32_t GetFriendSelfStat_health_point(const FriendData& friendData) const;
@@ -144,14 +148,15 @@ public:
     void SetFriendStats(const T_WEB_USER_FRIEND& row, FriendData& friendData) const;
     /// The fill shared by both server rows: the rolled values, then the companion table.
     void FillFriendStats(std::int64_t unit_uid, const std::string& unit_id, std::int32_t unit_level,
-                        std::int32_t unit_rank, std::int32_t unit_rebirth_level, std::int32_t unit_attack,
-                        std::int32_t unit_attack_delay, std::int32_t unit_defense, std::int32_t unit_health,
-                        FriendData& friendData) const;
+                         std::int32_t unit_rank, std::int32_t unit_rebirth_level, std::int32_t unit_attack,
+                         std::int32_t unit_attack_delay, std::int32_t unit_defense, std::int32_t unit_health,
+                         FriendData& friendData) const;
     void SetFriendDataToUnitData(const FriendData& fData, UnitData& unitData, bool bPartyOn,
                                  const UnitData& heroUnitData, bool bDungeon, bool isPvp) const;
     void SetPvpFriendData(const FriendData& fData, UnitData& unitData, const UnitData& heroUnitData,
                           const SubOtherOption& subOption) const;
-    void SetPVPFriendDataToUnitData(const FriendData& fData, UnitData& unitData, const UnitData* heroUnitData) const;
+    void SetPVPFriendDataToUnitData(const FriendData& fData, UnitData& unitData,
+                                    const UnitData* heroUnitData) const;
     [[nodiscard]] static GameType::E_UnitAttackType GetUnitAttackTypeEnum(std::string_view attType);
     [[nodiscard]] static std::int32_t GetUnitAttackType(std::string_view attType);
     [[nodiscard]] static bool IsFriendHealer(const FriendDB* row);

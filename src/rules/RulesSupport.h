@@ -31,19 +31,30 @@ inline const EquipData* EquipAt(bool isPvp, std::int32_t slot) {
 /// The costume in a slot of the current page or of the PVP loadout, or null.
 inline const AvatarData* AvatarAt(bool isPvp, std::int32_t slot) {
     auto& pd = *GX::pd;
-    const auto& avatar = isPvp ? pd.GetEquippedAvatar_pvp_page(slot) : pd.GetEquippedAvatar_current_page(slot);
+    const auto& avatar =
+        isPvp ? pd.GetEquippedAvatar_pvp_page(slot) : pd.GetEquippedAvatar_current_page(slot);
     return avatar ? &*avatar : nullptr;
 }
 
 /// The companion at a party position of the current page or of the PVP loadout, or null.
 inline const FriendData* FriendAt(bool isPvp, std::int32_t position) {
     auto& pd = *GX::pd;
-    const auto& unit = isPvp ? pd.GetEquippedFriend_pvp_page(position) : pd.GetEquippedFriend_current_page(position);
+    const auto& unit =
+        isPvp ? pd.GetEquippedFriend_pvp_page(position) : pd.GetEquippedFriend_current_page(position);
     return unit ? &*unit : nullptr;
 }
 
-/// An item barred by the rule row of the daily dungeon being played.
-inline bool IsBarredInDungeon(const EquipData& item) { return GX::pd->IsDungeonRuleEquip(&item); }
+/// An item barred by the rule row of the daily dungeon being played: its grade is
+/// one of the barred equipment grades.
+inline bool IsBarredInDungeon(const EquipData& item) {
+    using GameType::E_DUNGEON_RULE;
+    for (const E_DUNGEON_RULE rule : {E_DUNGEON_RULE::H_EQUIP_GRADE01, E_DUNGEON_RULE::H_EQUIP_GRADE02,
+                                      E_DUNGEON_RULE::H_EQUIP_GRADE03, E_DUNGEON_RULE::H_EQUIP_GRADE04}) {
+        const std::int32_t grade = GX::gd->IsLimitDungeonRule(rule);
+        if (grade > 0 && item.Grade == grade) return true;
+    }
+    return false;
+}
 
 /// A place taken from data, moved to the nearest valid place of an array of
 /// `size` places; nullopt for an empty array.
@@ -64,8 +75,10 @@ T AtNearest(const std::vector<T>& values, std::int64_t place, T fallback = T{}) 
 /// A decimal number with "." as the decimal point, surrounding blanks allowed;
 /// nullopt when the text is not a number.
 inline std::optional<float> ParseInvariantFloat(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     float value = 0.0f;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -81,8 +94,5 @@ const auto& Deref(const T& held) {
     else
         return held;
 }
-
-/// A composite table key: two numbers joined by "_".
-inline std::string JoinKey(std::int64_t a, std::int64_t b) { return std::to_string(a) + "_" + std::to_string(b); }
 
 } // namespace rules

@@ -2,7 +2,6 @@
 // battle record from the hero and the bonus maps, and the PVP fill.
 
 #include "RulesFixture.h"
-
 #include "net/AccountRecords.h"
 #include "platform/Log.h"
 #include "state/SubOtherOption.h"
@@ -102,9 +101,9 @@ TEST_F(CompanionStatsTest, MissingTableRowKeepsTheServerValuesAndLogs) {
 TEST_F(CompanionStatsTest, PartyBonusReachesOnlyPartyMembers) {
     HeroLevelDB& level = SetHeroLevel(10);
     level.attack_point = 1000;
-    gd().dicFriendHeroStatData.TryAdd("attack_up", 42);      // the hero's only
-    gd().dicFriendAllStatData.TryAdd("attack_up", 5);        // hero and party
-    gd().dicVehiclceAllStatData.TryAdd("attack_up", 3.9f);   // read as 3 by everyone
+    gd().dicFriendHeroStatData.TryAdd("attack_up", 42);    // the hero's only
+    gd().dicFriendAllStatData.TryAdd("attack_up", 5);      // hero and party
+    gd().dicVehiclceAllStatData.TryAdd("attack_up", 3.9f); // read as 3 by everyone
     gd().dicFriendAllStatData.TryAdd("critical_rate_up", 50);
     UnitData hero;
     hero.Level = 10;
@@ -116,7 +115,7 @@ TEST_F(CompanionStatsTest, PartyBonusReachesOnlyPartyMembers) {
     ASSERT_EQ(gd().GetStat_attack(10, false, false), 1500);
     UnitData inParty;
     gd().SetFriendDataToUnitData(f, inParty, true, hero, false, false);
-    EXPECT_EQ(inParty.AttackPoint, 450); // 1500 x (5 + 10 + 3 + 12) %
+    EXPECT_EQ(inParty.AttackPoint, 450);          // 1500 x (5 + 10 + 3 + 12) %
     EXPECT_FLOAT_EQ(inParty.CriticalRate, 40.0f); // 3 + 50 capped by row 36
     EXPECT_EQ(inParty.MaxHealthPoint, inParty.HealthPoint);
 
@@ -148,9 +147,9 @@ TEST_F(CompanionStatsTest, PvpCompanionHealthFollowsTheStoredMaximum) {
     UnitData unit;
     gd().SetPvpFriendData(f, unit, hero, other);
     EXPECT_EQ(unit.UnitId, "F_1");
-    EXPECT_EQ(unit.AttackPoint, 400);   // 1000 x (20 + 5 + 15) %
-    EXPECT_EQ(unit.DefensePoint, 40);   // 400 x 10 %
-    EXPECT_EQ(unit.HealthPoint, 2750);  // 5000 x (10 + 5 + 40) %
+    EXPECT_EQ(unit.AttackPoint, 400);  // 1000 x (20 + 5 + 15) %
+    EXPECT_EQ(unit.DefensePoint, 40);  // 400 x 10 %
+    EXPECT_EQ(unit.HealthPoint, 2750); // 5000 x (10 + 5 + 40) %
     EXPECT_EQ(unit.MaxHealthPoint, 2750);
     EXPECT_FLOAT_EQ(unit.CriticalRate, 40.0f);
     EXPECT_EQ(unit.PiercePoint, 100);

@@ -2,7 +2,6 @@
 // next entry, the run counters, and the rule questions of a daily dungeon.
 
 #include "RulesFixture.h"
-
 #include "app/MainScene.h"
 #include "platform/Log.h"
 #include "rules/items/DungeonLimitRecord.h"
@@ -136,16 +135,19 @@ TEST_F(DungeonRulesTest, RuleQuestionsAnswerOnlyInADailyDungeon) {
     rule.f_grade_target04 = 14;
     const std::int32_t answers[22] = {1, 2, 3, 4, 5, 2, 6, 7, 8, 9, 10, 3, 2, 13, 1, 1, 6, 3, 11, 12, 13, 14};
 
-    for (std::int32_t c = 0; c < 22; ++c) EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(c)), 0);
+    for (std::int32_t c = 0; c < 22; ++c)
+        EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(c)), 0);
     gd().dungeonRule = std::make_shared<T_WEB_SERVER_DUNGEON_LIMIT>(rule);
     for (std::int32_t kind : {0, 2, 3}) {
         gd().dungeonType = kind;
         for (std::int32_t c = 0; c < 22; ++c)
-            EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(c)), 0) << "kind " << kind;
+            EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(c)), 0)
+                << "kind " << kind;
     }
     gd().dungeonType = 1;
     for (std::int32_t c = 0; c < 22; ++c)
-        EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(c)), answers[c]) << "question " << c;
+        EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(c)), answers[c])
+            << "question " << c;
     EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(22)), 0);
     EXPECT_EQ(gd().IsLimitDungeonRule(static_cast<GameType::E_DUNGEON_RULE>(-1)), 0);
 }
@@ -156,14 +158,23 @@ TEST_F(DungeonRulesTest, RuleTextCodes) {
         const char* text;
         std::int32_t expected;
     } cases[] = {
-        {&GameData::GetRuleTypeKingdom, "~", 0},        {&GameData::GetRuleTypeKingdom, "griffon", 1},
-        {&GameData::GetRuleTypeKingdom, "zenoid", 2},   {&GameData::GetRuleTypeKingdom, "Griffon", 3},
-        {&GameData::GetRuleTypeSex, "m", 1},            {&GameData::GetRuleTypeSex, "x", 3},
-        {&GameData::GetRuleTypeSex, "~", 0},            {&GameData::GetRuleTypeRace, "human", 1},
-        {&GameData::GetRuleTypeRace, "plant", 13},      {&GameData::GetRuleTypeRace, "fish", 0},
-        {&GameData::GetRuleTypeGround, "ground", 2},    {&GameData::GetRuleTypeGround, "sea", 0},
-        {&GameData::GetRuleTypeAttackType, "fighter", 1}, {&GameData::GetRuleTypeAttackType, "ranger", 6},
-        {&GameData::GetRuleTypeAttackType, "tower", 0}, {&GameData::GetRuleTypeAttackType, "~", 0},
+        {&GameData::GetRuleTypeKingdom, "~", 0},
+        {&GameData::GetRuleTypeKingdom, "griffon", 1},
+        {&GameData::GetRuleTypeKingdom, "zenoid", 2},
+        {&GameData::GetRuleTypeKingdom, "Griffon", 3},
+        {&GameData::GetRuleTypeSex, "m", 1},
+        {&GameData::GetRuleTypeSex, "x", 3},
+        {&GameData::GetRuleTypeSex, "~", 0},
+        {&GameData::GetRuleTypeRace, "human", 1},
+        {&GameData::GetRuleTypeRace, "plant", 13},
+        {&GameData::GetRuleTypeRace, "fish", 0},
+        {&GameData::GetRuleTypeGround, "ground", 2},
+        {&GameData::GetRuleTypeGround, "sea", 0},
+        {&GameData::GetRuleTypeAttackType, "fighter", 1},
+        {&GameData::GetRuleTypeAttackType, "ranger", 6},
+        {&GameData::GetRuleTypeAttackType, "tower", 0},
+        {&GameData::GetRuleTypeAttackType, "~", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.code(c.text), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.code(c.text), c.expected) << c.text;
 }

@@ -3,7 +3,6 @@
 // pair types.
 
 #include "RulesFixture.h"
-
 #include "engine/Random.h"
 #include "platform/Log.h"
 
@@ -43,9 +42,10 @@ TEST_F(EquipmentRulesTest, RecalculatedPointRoundsHalvesToEven) {
     const struct {
         std::int32_t init, min, max, expected;
     } cases[] = {
-        {5000, 0, 5, 2},          {5000, 0, 7, 4},     {5000, 0, -5, -2},  {15000, 0, 1, 2},
-        {3333, 0, 3, 1},          {0, 100, 900, 100},  {10000, 100, 900, 900},
-        {10000, 0, 300000, 300000}, // the product overflows 32 bits
+        {5000, 0, 5, 2},        {5000, 0, 7, 4},
+        {5000, 0, -5, -2},      {15000, 0, 1, 2},
+        {3333, 0, 3, 1},        {0, 100, 900, 100},
+        {10000, 100, 900, 900}, {10000, 0, 300000, 300000}, // the product overflows 32 bits
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.init << " in " << c.min << ".." << c.max);
@@ -59,7 +59,8 @@ TEST_F(EquipmentRulesTest, EquipmentTypeByIdPrefix) {
         std::int32_t type;
     } cases[] = {{"W_1_0", 0}, {"WS_3", 1}, {"H_2", 2}, {"A_9", 3}, {"B_1", 4}, {"ER_1", 5},
                  {"N_4", 6},   {"S_7", 7},  {"SX", 7},  {"R_5", 8}, {"Q_1", 5}, {"", 5}};
-    for (const auto& c : cases) EXPECT_EQ(gd().GetEquipType(c.id), c.type) << c.id;
+    for (const auto& c : cases)
+        EXPECT_EQ(gd().GetEquipType(c.id), c.type) << c.id;
 }
 
 TEST_F(EquipmentRulesTest, DerivedStatsFollowTheEnhancementRate) {
@@ -106,7 +107,8 @@ TEST_F(EquipmentRulesTest, DerivedStatsFollowTheEnhancementRate) {
 TEST_F(EquipmentRulesTest, EnhancementLimitsCountConsecutiveLevels) {
     Row("W_1", 5, 0);
     Row("W_PLAIN", 2, 0);
-    for (std::int32_t level : {1, 2, 3, 5}) Enhance(level, 5);
+    for (std::int32_t level : {1, 2, 3, 5})
+        Enhance(level, 5);
     EXPECT_EQ(gd().GetEquipEnhanceMaxLevel("W_1"), 3);
     EXPECT_EQ(gd().GetEquipEnhanceMaxLevel("W_GONE"), 0);
     EXPECT_EQ(gd().GetMaxEnhanceLevel(5), 3);
@@ -123,9 +125,7 @@ TEST_F(EquipmentRulesTest, EquipmentPointByRarity) {
     EquipDB& row = Row("W_1", 5, 0);
     Enhance(3, 5).equip_point = {10, 20, 30};
     auto item = gd().CreateEquipData("W_1", 3, 0);
-    const struct {
-        std::int32_t rarity, point;
-    } cases[] = {{0, 10}, {1, 10}, {2, 20}, {3, 30}, {7, 30}};
+    const struct { std::int32_t rarity, point; } cases[] = {{0, 10}, {1, 10}, {2, 20}, {3, 30}, {7, 30}};
     for (const auto& c : cases) {
         row.rarity = c.rarity;
         EXPECT_EQ(gd().GetEquipPoint(item.get()), c.point) << "rarity " << c.rarity;

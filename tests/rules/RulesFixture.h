@@ -8,7 +8,6 @@
 #include "state/PersistData.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -30,7 +29,9 @@ protected:
     static void SetGlobal(std::int32_t row, std::string value) {
         gd().specGlobalData.TryAdd(row, SPEC_GLOBALDATA{row, std::move(value)});
     }
-    static void SetText(const std::string& key, const std::string& text) { gd().GlobalTextDBList.TryAdd(key, text); }
+    static void SetText(const std::string& key, const std::string& text) {
+        gd().GlobalTextDBList.TryAdd(key, text);
+    }
 
     static void ActivateRelic(const std::string& rid, float power, float power2 = 0, float power3 = 0,
                               std::int32_t collected = 0) {
@@ -58,8 +59,10 @@ protected:
     }
 
     /// Puts an item in a slot of the current page (or of the PVP loadout).
-    static std::shared_ptr<EquipData> Equip(std::int32_t slot, std::shared_ptr<EquipData> item, bool pvp = false) {
-        auto& page = pvp ? pd().equipped_pvp_equip : pd().equipped_slot_equip[pd().current_ui_slot_page_equip];
+    static std::shared_ptr<EquipData> Equip(std::int32_t slot, std::shared_ptr<EquipData> item,
+                                            bool pvp = false) {
+        auto& page =
+            pvp ? pd().equipped_pvp_equip : pd().equipped_slot_equip[pd().current_ui_slot_page_equip];
         page[static_cast<std::size_t>(slot)] = item;
         return item;
     }

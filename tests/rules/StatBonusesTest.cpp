@@ -125,12 +125,17 @@ TEST_F(StatBonusesTest, PreviewCompoundsPerCountedCompanion) {
         {"limit counts list places", row("friend", "~", "", "attack_up"), three, 2, 21.0f},
         {"other stat code", row("friend", "~", "", "defense_up"), three, 0, 0.0f},
         {"aimed at the hero", row("hero", "~", "", "attack_up"), three, 0, 0.0f},
-        {"first match opens the latch", row("friend", "use_race", "elf", "attack_up"), {orc, elf, human}, 0, 21.0f},
+        {"first match opens the latch",
+         row("friend", "use_race", "elf", "attack_up"),
+         {orc, elf, human},
+         0,
+         21.0f},
         {"no match", row("friend", "use_race", "elf", "attack_up"), {orc, human}, 0, 0.0f},
         {"other checks need the latch", row("friend", "hp_under", "50", "attack_up"), three, 0, 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FLOAT_EQ(gd().SetFriend_StatSkill_Check(&c.effect, c.party, "attack_up", 100.0f, c.limit), c.expected);
+        EXPECT_FLOAT_EQ(gd().SetFriend_StatSkill_Check(&c.effect, c.party, "attack_up", 100.0f, c.limit),
+                        c.expected);
     }
 }

@@ -2,7 +2,6 @@
 // fixture loadout rebuilt for either page, equipment-set counting and the reader.
 
 #include "RulesFixture.h"
-
 #include "platform/Log.h"
 
 #include <functional>
@@ -175,7 +174,8 @@ TEST_F(RulesTest, RelicsAddCollectionAndVehicleOptions) {
         const char* id;
         std::int32_t type;
         bool owned;
-    } vehicles[] = {{"V_1", 3, true}, {"V_2", 3, true}, {"V_3", 3, false}, {"V_4", 2, true}, {"V_5", -1, true}};
+    } vehicles[] = {
+        {"V_1", 3, true}, {"V_2", 3, true}, {"V_3", 3, false}, {"V_4", 2, true}, {"V_5", -1, true}};
     for (const auto& v : vehicles) {
         VehicleDB row;
         row.vehicle_id = v.id;

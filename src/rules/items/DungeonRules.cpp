@@ -1,12 +1,11 @@
 // Dungeon entry rules: the fee of the next entry, the entry check, the run
 // counters, and the rule questions of a daily dungeon.
 
+#include "app/MainScene.h"
+#include "platform/Log.h"
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
 #include "rules/items/DungeonLimitRecord.h"
-
-#include "app/MainScene.h"
-#include "platform/Log.h"
 #include "screens/content/UIDungeonResult.h"
 #include "ui/LineMsg.h"
 
@@ -40,8 +39,8 @@ bool GameDataRules::IsEnoughDungeonEnterCost(const ExtraDungeonDB* dungeonDB, Ma
     const ExtraDungeonCostDB* fee = GetCurrExtraDungeonCostDB(dungeonDB->dungeon_id);
     if (!fee) {
         // A paid entry without a fee row cannot be charged: refuse it.
-        platform::Log::Error("ExtraDungeonCostDB has no row for dungeon " + dungeonDB->dungeon_id + " entry " +
-                       std::to_string(TodaysEntries(dungeonDB->dungeon_id) + 1));
+        platform::Log::Error("ExtraDungeonCostDB has no row for dungeon " + dungeonDB->dungeon_id +
+                             " entry " + std::to_string(TodaysEntries(dungeonDB->dungeon_id) + 1));
         return false;
     }
     if (pd.IsEnoughMoney(fee->CostType, fee->CostValue)) return true;
@@ -72,33 +71,55 @@ void GameDataRules::ProcessDungeonEnter() {
 std::int32_t GameDataRules::IsLimitDungeonRule(E_DUNGEON_RULE cond) const {
     const GameData& gd = Self();
     const auto c = static_cast<std::int32_t>(cond);
-    if (!gd.dungeonRule || gd.dungeonType != static_cast<std::int32_t>(GameType::E_DungeonType::DAILY) || c < 0 ||
-        c > static_cast<std::int32_t>(E_DUNGEON_RULE::F_GRADE_TARGET04))
+    if (!gd.dungeonRule || gd.dungeonType != static_cast<std::int32_t>(GameType::E_DungeonType::DAILY) ||
+        c < 0 || c > static_cast<std::int32_t>(E_DUNGEON_RULE::F_GRADE_TARGET04))
         return 0;
     const T_WEB_SERVER_DUNGEON_LIMIT& r = *gd.dungeonRule;
     switch (cond) {
-    case E_DUNGEON_RULE::H_ENTER_LIMIT: return r.h_enterlimit;
-    case E_DUNGEON_RULE::H_POTION: return r.h_potion;
-    case E_DUNGEON_RULE::H_REVIVAL: return r.h_revival;
-    case E_DUNGEON_RULE::H_SKILL: return r.h_skill;
-    case E_DUNGEON_RULE::H_RELIC: return r.h_relic;
-    case E_DUNGEON_RULE::H_EQUIP_KINGDOM: return GetRuleTypeKingdom(r.h_equip_kingdom);
-    case E_DUNGEON_RULE::H_EQUIP_GRADE01: return r.h_equipgrade_01;
-    case E_DUNGEON_RULE::H_EQUIP_GRADE02: return r.h_equipgrade_02;
-    case E_DUNGEON_RULE::H_EQUIP_GRADE03: return r.h_equipgrade_03;
-    case E_DUNGEON_RULE::H_EQUIP_GRADE04: return r.h_equipgrade_04;
-    case E_DUNGEON_RULE::F_ENTER_LIMIT: return r.f_enterlimit;
-    case E_DUNGEON_RULE::F_KINGDOM: return GetRuleTypeKingdom(r.f_kingdom);
-    case E_DUNGEON_RULE::F_SEX: return GetRuleTypeSex(r.f_sex);
-    case E_DUNGEON_RULE::F_RACE01: return GetRuleTypeRace(r.f_race01);
-    case E_DUNGEON_RULE::F_RACE02: return GetRuleTypeRace(r.f_race02);
-    case E_DUNGEON_RULE::F_GROUND_TYPE: return GetRuleTypeGround(r.f_type);
-    case E_DUNGEON_RULE::F_ATTACK_TYPE01: return GetRuleTypeAttackType(r.f_attacktype01);
-    case E_DUNGEON_RULE::F_ATTACK_TYPE02: return GetRuleTypeAttackType(r.f_attacktype02);
-    case E_DUNGEON_RULE::F_GRADE_TARGET01: return r.f_grade_target01;
-    case E_DUNGEON_RULE::F_GRADE_TARGET02: return r.f_grade_target02;
-    case E_DUNGEON_RULE::F_GRADE_TARGET03: return r.f_grade_target03;
-    case E_DUNGEON_RULE::F_GRADE_TARGET04: return r.f_grade_target04;
+    case E_DUNGEON_RULE::H_ENTER_LIMIT:
+        return r.h_enterlimit;
+    case E_DUNGEON_RULE::H_POTION:
+        return r.h_potion;
+    case E_DUNGEON_RULE::H_REVIVAL:
+        return r.h_revival;
+    case E_DUNGEON_RULE::H_SKILL:
+        return r.h_skill;
+    case E_DUNGEON_RULE::H_RELIC:
+        return r.h_relic;
+    case E_DUNGEON_RULE::H_EQUIP_KINGDOM:
+        return GetRuleTypeKingdom(r.h_equip_kingdom);
+    case E_DUNGEON_RULE::H_EQUIP_GRADE01:
+        return r.h_equipgrade_01;
+    case E_DUNGEON_RULE::H_EQUIP_GRADE02:
+        return r.h_equipgrade_02;
+    case E_DUNGEON_RULE::H_EQUIP_GRADE03:
+        return r.h_equipgrade_03;
+    case E_DUNGEON_RULE::H_EQUIP_GRADE04:
+        return r.h_equipgrade_04;
+    case E_DUNGEON_RULE::F_ENTER_LIMIT:
+        return r.f_enterlimit;
+    case E_DUNGEON_RULE::F_KINGDOM:
+        return GetRuleTypeKingdom(r.f_kingdom);
+    case E_DUNGEON_RULE::F_SEX:
+        return GetRuleTypeSex(r.f_sex);
+    case E_DUNGEON_RULE::F_RACE01:
+        return GetRuleTypeRace(r.f_race01);
+    case E_DUNGEON_RULE::F_RACE02:
+        return GetRuleTypeRace(r.f_race02);
+    case E_DUNGEON_RULE::F_GROUND_TYPE:
+        return GetRuleTypeGround(r.f_type);
+    case E_DUNGEON_RULE::F_ATTACK_TYPE01:
+        return GetRuleTypeAttackType(r.f_attacktype01);
+    case E_DUNGEON_RULE::F_ATTACK_TYPE02:
+        return GetRuleTypeAttackType(r.f_attacktype02);
+    case E_DUNGEON_RULE::F_GRADE_TARGET01:
+        return r.f_grade_target01;
+    case E_DUNGEON_RULE::F_GRADE_TARGET02:
+        return r.f_grade_target02;
+    case E_DUNGEON_RULE::F_GRADE_TARGET03:
+        return r.f_grade_target03;
+    case E_DUNGEON_RULE::F_GRADE_TARGET04:
+        return r.f_grade_target04;
     }
     return 0;
 }
@@ -127,8 +148,8 @@ std::int32_t GameDataRules::GetRuleTypeSex(std::string_view type) {
 }
 
 std::int32_t GameDataRules::GetRuleTypeRace(std::string_view type) {
-    static constexpr std::string_view kNames[] = {"human",   "elf",    "dwarf",  "orc",   "god",
-                                                  "machine", "dragon", "devil",  "druid", "undead",
+    static constexpr std::string_view kNames[] = {"human",   "elf",    "dwarf", "orc",   "god",
+                                                  "machine", "dragon", "devil", "druid", "undead",
                                                   "beast",   "bug",    "plant"};
     return RuleCode(type, kNames, 0);
 }
@@ -139,6 +160,7 @@ std::int32_t GameDataRules::GetRuleTypeGround(std::string_view type) {
 }
 
 std::int32_t GameDataRules::GetRuleTypeAttackType(std::string_view type) {
-    static constexpr std::string_view kNames[] = {"fighter", "tanker", "assassin", "magician", "healer", "ranger"};
+    static constexpr std::string_view kNames[] = {"fighter",  "tanker", "assassin",
+                                                  "magician", "healer", "ranger"};
     return RuleCode(type, kNames, 0);
 }

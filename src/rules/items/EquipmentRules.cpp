@@ -2,11 +2,11 @@
 // enhancement rates and limits, the equipment point, set conditions, costume pair
 // types and the new-item marks.
 
+#include "data/tables/TableKeys.h"
+#include "engine/Random.h"
+#include "platform/Log.h"
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
-
-#include "platform/Log.h"
-#include "engine/Random.h"
 
 #include <cmath>
 
@@ -15,9 +15,9 @@ using GameType::E_GRADE;
 
 std::int32_t GameDataRules::GetEquipType(std::string_view equipId) {
     static constexpr std::pair<std::string_view, E_EquipType> kPrefixes[] = {
-        {"W_", E_EquipType::WEAPON}, {"WS_", E_EquipType::SUB},      {"H_", E_EquipType::HELM},
-        {"A_", E_EquipType::ARMOR},  {"B_", E_EquipType::BELT},      {"ER_", E_EquipType::EARRING},
-        {"N_", E_EquipType::NECKLACE}, {"S", E_EquipType::SHOES},    {"R_", E_EquipType::RING},
+        {"W_", E_EquipType::WEAPON},   {"WS_", E_EquipType::SUB}, {"H_", E_EquipType::HELM},
+        {"A_", E_EquipType::ARMOR},    {"B_", E_EquipType::BELT}, {"ER_", E_EquipType::EARRING},
+        {"N_", E_EquipType::NECKLACE}, {"S", E_EquipType::SHOES}, {"R_", E_EquipType::RING},
     };
     for (const auto& [prefix, type] : kPrefixes)
         if (equipId.starts_with(prefix)) return static_cast<std::int32_t>(type);
@@ -31,7 +31,8 @@ std::shared_ptr<EquipData> GameDataRules::CreateEquipData(const std::string& equ
     item->EquipId = equipId;
     item->Level = level;
     item->IsLock = false;
-    for (std::string& socket : item->JewelSlot) socket = "~";
+    for (std::string& socket : item->JewelSlot)
+        socket = "~";
     SetEquipStats(*item);
     return item;
 }
@@ -49,18 +50,20 @@ void GameDataRules::SetEquipStats(EquipData& item) const {
     item.EquipSetId = row->equip_setid;
     SetExpansionValue(item);
     const std::int32_t rate = item.Level < 1 ? 100 : GetEquipEnhanceRate(item, item.Level);
-    item.nExpansionValue =
-        static_cast<std::int64_t>(static_cast<float>(item.nInitValue_scaled) * (static_cast<float>(rate) / 100.0f));
+    item.nExpansionValue = static_cast<std::int64_t>(static_cast<float>(item.nInitValue_scaled) *
+                                                     (static_cast<float>(rate) / 100.0f));
     item.nMain_option_index = row->option_index;
 }
 
 void GameDataRules::SetExpansionValue(EquipData& item) const {
     const EquipDB* row = Self().dicEquipDB.Find(item.EquipId);
     if (!row) return;
-    item.nInitValue_scaled = GetRecaculatedPoint(item.InitValue, row->option_value_min, row->option_value_max);
+    item.nInitValue_scaled =
+        GetRecaculatedPoint(item.InitValue, row->option_value_min, row->option_value_max);
 }
 
-std::int32_t GameDataRules::GetRecaculatedPoint(std::int32_t initValue, std::int32_t minValue, std::int32_t maxValue) {
+std::int32_t GameDataRules::GetRecaculatedPoint(std::int32_t initValue, std::int32_t minValue,
+                                                std::int32_t maxValue) {
     // The product of range and roll is taken in 64 bits: wide ranges overflow 32.
     const std::int64_t product = (std::int64_t{maxValue} - minValue) * initValue;
     const float v = static_cast<float>(minValue) + static_cast<float>(product) / 10000.0f;
@@ -72,7 +75,7 @@ std::int32_t GameDataRules::GetEquipEnhanceRate(const EquipData& item, std::int3
     const NewEquipEnhanceDB* row = Self().GetNewEquipEnhanceDB(level, item.Grade);
     if (!row) {
         // An enhanced item without its enhancement row keeps its unenhanced value.
-        platform::Log::Error("NewEquipEnhanceDB is null key: " + rules::JoinKey(level, item.Grade));
+        platform::Log::Error("NewEquipEnhanceDB is null key: " + table::JoinKey(level, item.Grade));
         return 100;
     }
     return rules::AtNearest(row->stat_rate, static_cast<std::int64_t>(item.Type), 100);
@@ -81,7 +84,8 @@ std::int32_t GameDataRules::GetEquipEnhanceRate(const EquipData& item, std::int3
 std::int64_t GameDataRules::GetEnhancedValue(const EquipData& item, std::int32_t level,
                                              std::int64_t expansion_value) const {
     const std::int32_t rate = level >= 1 ? GetEquipEnhanceRate(item, level) : 100;
-    return static_cast<std::int64_t>(static_cast<float>(expansion_value) * (static_cast<float>(rate) / 100.0f));
+    return static_cast<std::int64_t>(static_cast<float>(expansion_value) *
+                                     (static_cast<float>(rate) / 100.0f));
 }
 
 namespace {
@@ -89,7 +93,8 @@ namespace {
 /// Consecutive enhancement levels from 1 that have a row for the grade, looking at most `limit` levels.
 std::int32_t CountEnhanceLevels(const GameData& gd, std::int32_t grade, std::size_t limit) {
     std::int32_t level = 0;
-    while (static_cast<std::size_t>(level) < limit && gd.GetNewEquipEnhanceDB(level + 1, grade)) ++level;
+    while (static_cast<std::size_t>(level) < limit && gd.GetNewEquipEnhanceDB(level + 1, grade))
+        ++level;
     return level;
 }
 
@@ -123,8 +128,8 @@ std::int32_t GameDataRules::GetEquipPoint(const EquipData* item) const {
     return rules::AtNearest(enhance->equip_point, place);
 }
 
-void GameDataRules::SetEquipOptionValue(EquipData& item, std::int32_t index, std::int32_t option, std::int32_t min,
-                                        std::int32_t max, engine::Random& random) const {
+void GameDataRules::SetEquipOptionValue(EquipData& item, std::int32_t index, std::int32_t option,
+                                        std::int32_t min, std::int32_t max, engine::Random& random) const {
     if (index < 0 || static_cast<std::size_t>(index) >= item.OptionIdx.size()) return;
     item.OptionIdx[static_cast<std::size_t>(index)] = option;
     item.OptionValue[static_cast<std::size_t>(index)] = static_cast<float>(random.Range(min, max + 1));
@@ -145,7 +150,8 @@ bool GameDataRules::IsAllSameGrade() const {
 
 std::int32_t GameDataRules::GetMaxSetNum() const {
     std::int32_t most = 0;
-    for (const auto& [id, pieces] : GetDicSetID(false)) most = std::max(most, pieces);
+    for (const auto& [id, pieces] : GetDicSetID(false))
+        most = std::max(most, pieces);
     return most;
 }
 
@@ -166,7 +172,9 @@ bool GameDataRules::IsMatchedPairType_Pvp(const AvatarData* avatar) const {
     return avatar && IsMatchedPairType(*avatar, true);
 }
 
-void GameDataRules::SetNewEquip(const std::shared_ptr<EquipData>& item) { Self().newEquipItemList.push_back(item); }
+void GameDataRules::SetNewEquip(const std::shared_ptr<EquipData>& item) {
+    Self().newEquipItemList.push_back(item);
+}
 
 void GameDataRules::SetNewAvatar(const std::shared_ptr<AvatarData>& avatar) {
     Self().newAvatarItemList.push_back(avatar);

@@ -2,23 +2,24 @@
 // table, its battle record from the hero's stats and the bonus maps, the PVP
 // fills, and the small companion rules beside them.
 
+#include "net/AccountRecords.h"
+#include "platform/Log.h"
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
-
-#include "platform/Log.h"
-#include "net/AccountRecords.h"
 #include "state/SubOtherOption.h"
 
 #include <cmath>
 
-using GameType::E_StatOption;
 using GameType::E_AttackAttrType;
+using GameType::E_StatOption;
 
 using GameType::E_UnitAttackType;
 
 namespace {
 
-std::int64_t Long(float value) { return static_cast<std::int64_t>(value); }
+std::int64_t Long(float value) {
+    return static_cast<std::int64_t>(value);
+}
 
 /// A rolled value (0 to 10000) within a float range of the companion table.
 float Rolled(float min, float max, std::int32_t roll) {
@@ -27,7 +28,8 @@ float Rolled(float min, float max, std::int32_t roll) {
 
 } // namespace
 
-std::int32_t GameDataRules::SetFriend_StatSkillData(const FriendData& friendData, std::string_view stat_id) const {
+std::int32_t GameDataRules::SetFriend_StatSkillData(const FriendData& friendData,
+                                                    std::string_view stat_id) const {
     const GameData& gd = Self();
     const FriendDB* row = gd.dicUnitFriendDB.Find(friendData.UnitId);
     if (!row) return 0;
@@ -62,12 +64,13 @@ void GameDataRules::SetFriendStats(const T_WEB_USER_FRIEND& row, FriendData& fri
     friendData.IsLock = row.unit_is_lock != 0;
     friendData.reforge_count = row.unit_reforge_count;
     friendData.wait_reforge_value = row.unit_wait_reforge_value;
-    FillFriendStats(row.unit_uid, row.unit_id, row.unit_level, row.unit_rank, row.unit_rebirth_level, row.unit_attack,
-                    row.unit_attack_delay, row.unit_defense, row.unit_health, friendData);
+    FillFriendStats(row.unit_uid, row.unit_id, row.unit_level, row.unit_rank, row.unit_rebirth_level,
+                    row.unit_attack, row.unit_attack_delay, row.unit_defense, row.unit_health, friendData);
 }
 
-void GameDataRules::FillFriendStats(std::int64_t unit_uid, const std::string& unit_id, std::int32_t unit_level,
-                                    std::int32_t unit_rank, std::int32_t unit_rebirth_level, std::int32_t unit_attack,
+void GameDataRules::FillFriendStats(std::int64_t unit_uid, const std::string& unit_id,
+                                    std::int32_t unit_level, std::int32_t unit_rank,
+                                    std::int32_t unit_rebirth_level, std::int32_t unit_attack,
                                     std::int32_t unit_attack_delay, std::int32_t unit_defense,
                                     std::int32_t unit_health, FriendData& f) const {
     f.unit_uid = unit_uid;
@@ -98,7 +101,8 @@ void GameDataRules::FillFriendStats(std::int64_t unit_uid, const std::string& un
     // A rank outside the row's percents takes the nearest one the row has.
     const auto place = rules::NearestPlace(std::int64_t{f.Rank} - 1, row->rank.size());
     if (!place || static_cast<std::int64_t>(*place) != std::int64_t{f.Rank} - 1)
-        platform::Log::Error("FriendDB rank out of range ID: " + f.UnitId + " rank: " + std::to_string(f.Rank));
+        platform::Log::Error("FriendDB rank out of range ID: " + f.UnitId +
+                             " rank: " + std::to_string(f.Rank));
     const float r = place ? static_cast<float>(row->rank[*place]) / 100.0f : 0.0f;
     f.attPercent = r * Rolled(row->attack_point_min, row->attack_point_max, f.init_unit_attack);
     f.defPercent = r * Rolled(row->defense_point_min, row->defense_point_max, f.init_unit_defense);
@@ -112,7 +116,8 @@ void GameDataRules::SetFriendDataToUnitData(const FriendData& fData, UnitData& u
     const auto share = [](std::int64_t heroValue, float percent) {
         return Long(static_cast<float>(heroValue) * (percent / 100.0f));
     };
-    float percent = static_cast<float>(GetFriendSkillStat_attack_point(false, bPartyOn)) + h.FriendAttackPoint;
+    float percent =
+        static_cast<float>(GetFriendSkillStat_attack_point(false, bPartyOn)) + h.FriendAttackPoint;
     percent += static_cast<float>(GetVehicleStat_attack_point(false));
     unitData.AttackPoint = share(GetStat_attack(h.Level, bDungeon, isPvp), percent + fData.attPercent);
 
@@ -126,18 +131,18 @@ void GameDataRules::SetFriendDataToUnitData(const FriendData& fData, UnitData& u
 
     unitData.CriticalPoint = fData.CriticalPoint + GetFriendSkillStat_critical_point(false, bPartyOn) +
                              GetVehicleStat_critical_point(false);
-    unitData.CriticalRate =
-        fData.CriticalRate + GetFriendSkillStat_critical_rate(false, bPartyOn) + GetVehicleStat_critical_rate(false);
+    unitData.CriticalRate = fData.CriticalRate + GetFriendSkillStat_critical_rate(false, bPartyOn) +
+                            GetVehicleStat_critical_rate(false);
     unitData.AvoidRate =
         fData.AvoidRate + GetFriendSkillStat_avoid_rate(false, bPartyOn) + GetVehicleStat_avoid_rate(false);
-    unitData.AttackSpeed =
-        fData.AttackSpeed + GetFriendSkillStat_attack_speed(false, bPartyOn) + GetVehicleStat_attack_speed(false);
+    unitData.AttackSpeed = fData.AttackSpeed + GetFriendSkillStat_attack_speed(false, bPartyOn) +
+                           GetVehicleStat_attack_speed(false);
     unitData.MoveSpeed = GetVehicleStat_move_speed(false) +
                          (fData.MoveSpeed + StatOption(E_StatOption::ALL_MOVE_SPEED_UP) / 100.0f -
                           StatOption(E_StatOption::ALL_MOVE_SPEED_DOWN) / 100.0f);
     unitData.AttackDelay = fData.AttackDelay;
-    unitData.PiercePoint =
-        fData.PiercePoint + GetFriendSkillStat_pierce_point(false, bPartyOn) + GetVehicleStat_pierce_point(false);
+    unitData.PiercePoint = fData.PiercePoint + GetFriendSkillStat_pierce_point(false, bPartyOn) +
+                           GetVehicleStat_pierce_point(false);
     unitData.AttackType = fData.AttackType;
     unitData.MaxHealthPoint = unitData.HealthPoint;
 
@@ -146,20 +151,24 @@ void GameDataRules::SetFriendDataToUnitData(const FriendData& fData, UnitData& u
     unitData.PiercePoint = static_cast<std::int32_t>(GetLimit_pierce_point(unitData.PiercePoint));
 }
 
-void GameDataRules::SetPvpFriendData(const FriendData& fData, UnitData& unitData, const UnitData& heroUnitData,
-                                     const SubOtherOption& subOption) const {
+void GameDataRules::SetPvpFriendData(const FriendData& fData, UnitData& unitData,
+                                     const UnitData& heroUnitData, const SubOtherOption& subOption) const {
     const FriendDB* row = Self().dicUnitFriendDB.Find(fData.UnitId);
     if (!row) return;
     const UnitData& h = heroUnitData;
     const SubOtherOption& o = subOption;
     unitData.UnitId = fData.UnitId;
-    const auto share = [](std::int64_t heroValue, float heroPercent, std::int32_t addPercent, float ownPercent) {
+    const auto share = [](std::int64_t heroValue, float heroPercent, std::int32_t addPercent,
+                          float ownPercent) {
         const float percent = heroPercent + static_cast<float>(addPercent) + ownPercent;
         return Long(static_cast<float>(heroValue) * (percent / 100.0f));
     };
-    unitData.AttackPoint = share(h.AttackPoint, h.FriendAttackPoint, o.add_friend_attack_percent, fData.attPercent);
-    unitData.DefensePoint = share(h.DefensePoint, h.FriendDefensePoint, o.add_friend_defense_percent, fData.defPercent);
-    unitData.HealthPoint = share(h.MaxHealthPoint, h.FriendHealthPoint, o.add_friend_health_percent, fData.hpPercent);
+    unitData.AttackPoint =
+        share(h.AttackPoint, h.FriendAttackPoint, o.add_friend_attack_percent, fData.attPercent);
+    unitData.DefensePoint =
+        share(h.DefensePoint, h.FriendDefensePoint, o.add_friend_defense_percent, fData.defPercent);
+    unitData.HealthPoint =
+        share(h.MaxHealthPoint, h.FriendHealthPoint, o.add_friend_health_percent, fData.hpPercent);
     unitData.CriticalPoint = fData.CriticalPoint + o.add_friend_critical_point;
     unitData.CriticalRate = fData.CriticalRate + o.add_friend_critical_rate;
     unitData.AvoidRate = fData.AvoidRate + o.add_friend_avoid_rate;

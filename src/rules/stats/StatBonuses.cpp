@@ -2,10 +2,9 @@
 // skills of the party and of the owned vehicles, their readers, and the preview
 // of one companion bonus on the companion detail screen.
 
+#include "platform/Log.h"
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
-
-#include "platform/Log.h"
 
 #include <cmath>
 
@@ -40,9 +39,11 @@ void ForEachStatEffect(const GameData& gd, const std::string& skillId, Visit&& v
 
 } // namespace
 
-std::int32_t GameDataRules::GetFriendSkillStat(std::string_view stat_id, bool bTargetHero, bool bEquippedFriend) const {
+std::int32_t GameDataRules::GetFriendSkillStat(std::string_view stat_id, bool bTargetHero,
+                                               bool bEquippedFriend) const {
     const GameData& gd = Self();
-    if (bTargetHero) return ValueOf(gd.dicFriendHeroStatData, stat_id) + ValueOf(gd.dicFriendAllStatData, stat_id);
+    if (bTargetHero)
+        return ValueOf(gd.dicFriendHeroStatData, stat_id) + ValueOf(gd.dicFriendAllStatData, stat_id);
     return bEquippedFriend ? ValueOf(gd.dicFriendAllStatData, stat_id) : 0;
 }
 
@@ -116,8 +117,10 @@ void GameDataRules::SetVehicle_StatSkillEffect() {
     }
 }
 
-float GameDataRules::SetFriend_StatSkill_Check(const SkillEffectDB* effDB, const std::vector<const FriendDB*>& unitList,
-                                               const std::string& check, float value, std::int32_t limit) const {
+float GameDataRules::SetFriend_StatSkill_Check(const SkillEffectDB* effDB,
+                                               const std::vector<const FriendDB*>& unitList,
+                                               const std::string& check, float value,
+                                               std::int32_t limit) const {
     if (!effDB || effDB->apply_type != kStatOption || effDB->target_1 != "friend") return 0.0f;
     const GameData& gd = Self();
     float a = value;

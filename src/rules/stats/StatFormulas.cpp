@@ -8,9 +8,8 @@
 
 #include <algorithm>
 
-using GameType::E_StatOption;
 using GameType::E_DUNGEON_RULE;
-
+using GameType::E_StatOption;
 
 namespace {
 
@@ -24,7 +23,9 @@ constexpr std::int32_t kRowAttackSpeedAddition = 117;
 
 constexpr std::int32_t kWeaponSlot = 0;
 
-std::int64_t Long(float value) { return static_cast<std::int64_t>(value); }
+std::int64_t Long(float value) {
+    return static_cast<std::int64_t>(value);
+}
 
 /// The level row of the player's hero level; a level without a row counts as zeros.
 const HeroLevelDB& LevelRow(const GameData& gd) {
@@ -69,7 +70,8 @@ std::int64_t GameDataRules::GetStat_attack_base(std::int32_t, bool isDungeon, bo
 }
 
 std::int64_t GameDataRules::GetStat_defense_base(std::int32_t, bool isDungeon, bool isPvp) const {
-    return LevelRow(Self()).defense_point + SumMainOption(E_StatOption::DEFENSE_BASE_POINT, isDungeon, isPvp) +
+    return LevelRow(Self()).defense_point +
+           SumMainOption(E_StatOption::DEFENSE_BASE_POINT, isDungeon, isPvp) +
            Long(StatOption(E_StatOption::DEFENSE_POINT_BASE_ADD));
 }
 
@@ -86,8 +88,8 @@ std::int64_t GameDataRules::GetStat_attack(std::int32_t hero_level, bool isDunge
     percent += static_cast<float>(relics.GetRelicPower("R_2101"));
     percent += relics.GetRelicAttack_R01_percent();
     percent += static_cast<float>(GetVehicleStat_attack_point(true));
-    const std::int64_t relic =
-        RelicAddition(std::int64_t{relics.GetRelicPower("R_5701")} + relics.GetRelicPower("R_5201"), isDungeon);
+    const std::int64_t relic = RelicAddition(
+        std::int64_t{relics.GetRelicPower("R_5701")} + relics.GetRelicPower("R_5201"), isDungeon);
     return base + Long(StatOption(E_StatOption::ATTACK_POINT_ADD)) + relic +
            Long(static_cast<float>(base) * (percent / 100.0f));
 }
@@ -134,8 +136,8 @@ float GameDataRules::GetStat_critical_point(std::int32_t, bool isDungeon, bool i
 
 float GameDataRules::GetStat_attack_speed(std::int32_t, bool) const {
     const float b = LevelRow(Self()).attack_speed + Self().GetGlobalFloat(kRowAttackSpeedAddition);
-    const float percent = StatOption(E_StatOption::ATTACK_SPEED) + GetFriendSkillStat_attack_speed(true, true) +
-                          GetVehicleStat_attack_speed(true);
+    const float percent = StatOption(E_StatOption::ATTACK_SPEED) +
+                          GetFriendSkillStat_attack_speed(true, true) + GetVehicleStat_attack_speed(true);
     return b + b * (percent / 100.0f);
 }
 
@@ -146,7 +148,9 @@ std::int64_t GameDataRules::GetStat_pierce_point(std::int32_t) const {
     return GetLimit_pierce_point(sum);
 }
 
-float GameDataRules::GetStat_attack_delay() const { return Self().GetGlobalFloat(kRowHeroAttackDelay); }
+float GameDataRules::GetStat_attack_delay() const {
+    return Self().GetGlobalFloat(kRowHeroAttackDelay);
+}
 
 float GameDataRules::GetStat_move_speed(bool isDungeon, bool isPvp) const {
     const EquipData* weapon = rules::EquipAt(isPvp, kWeaponSlot);
@@ -166,21 +170,27 @@ float GameDataRules::GetStat_acc_rate(std::int32_t, bool isDungeon) const {
 }
 
 std::int64_t GameDataRules::GetStat_mana_point(std::int32_t, bool isDungeon) const {
-    return std::int64_t{LevelRow(Self()).mana_point} + SumMainOption(E_StatOption::MANA_BASE_POINT, isDungeon, false) +
+    return std::int64_t{LevelRow(Self()).mana_point} +
+           SumMainOption(E_StatOption::MANA_BASE_POINT, isDungeon, false) +
            Long(StatOption(E_StatOption::MANA_POINT_ADD));
 }
 
-std::int64_t GameDataRules::GetStat_PVP_mana_point(std::int32_t) const { return LevelRow(Self()).mana_point; }
+std::int64_t GameDataRules::GetStat_PVP_mana_point(std::int32_t) const {
+    return LevelRow(Self()).mana_point;
+}
 
 float GameDataRules::GetStat_mana_regen(std::int32_t, bool) const {
     return LevelRow(Self()).mana_regen + StatOption(E_StatOption::MANA_REGEN_ADD);
 }
 
-float GameDataRules::GetStat_PVP_mama_regen(std::int32_t) const { return LevelRow(Self()).mana_regen; }
+float GameDataRules::GetStat_PVP_mama_regen(std::int32_t) const {
+    return LevelRow(Self()).mana_regen;
+}
 
 std::int64_t GameDataRules::GetStat_hero_fixed_damage() const {
     const std::int32_t w = GX::pd->GetEquipedHeroInitValue(GameType::E_EquipType::WEAPON);
-    const auto percent = static_cast<std::int32_t>(static_cast<float>(w) * (StatOption(E_StatOption::FIXED_DAMAGE) / 100.0f));
+    const auto percent =
+        static_cast<std::int32_t>(static_cast<float>(w) * (StatOption(E_StatOption::FIXED_DAMAGE) / 100.0f));
     return std::int64_t{percent} + static_cast<std::int32_t>(StatOption(E_StatOption::FIXED_DAMAGE_ADD));
 }
 
@@ -189,7 +199,8 @@ std::int32_t GameDataRules::GetStat_Resist(std::int32_t ResistIdx, bool isPvp) c
     if (!weapon || ResistIdx < 0 || ResistIdx > 8) return 0;
     std::int32_t r = 0;
     if (const PassiveDB* row = Self().dicPassiveDB.Find(weapon->PairType)) {
-        if (static_cast<std::size_t>(ResistIdx) < row->resist.size()) r = row->resist[static_cast<std::size_t>(ResistIdx)];
+        if (static_cast<std::size_t>(ResistIdx) < row->resist.size())
+            r = row->resist[static_cast<std::size_t>(ResistIdx)];
     }
     if (!isPvp) return r;
     const auto add = [this](E_StatOption option) { return static_cast<std::int32_t>(StatOption(option)); };

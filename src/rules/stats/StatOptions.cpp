@@ -1,23 +1,23 @@
 // Hero stat options: the totals per option type summed from the loadout page,
 // costumes, title, relics, equipment sets and alchemy, and set counting.
 
+#include "platform/Log.h"
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
 #include "screens/relics/RelicManager.h"
 
-#include "platform/Log.h"
-
 #include <algorithm>
 
 using GameType::E_StatOption;
-
 
 namespace {
 
 constexpr std::int32_t kLen = static_cast<std::int32_t>(E_StatOption::LEN);
 constexpr std::int32_t kMaxSetCount = 5;
 
-bool HasPlace(std::int32_t type) { return type >= 0 && type < kLen; }
+bool HasPlace(std::int32_t type) {
+    return type >= 0 && type < kLen;
+}
 
 void LogEliteBossOption(std::int32_t type) {
     if (type == static_cast<std::int32_t>(E_StatOption::ELITE_ATTACK_POINT) ||
@@ -27,8 +27,12 @@ void LogEliteBossOption(std::int32_t type) {
 
 } // namespace
 
-GameData& GameDataRules::Self() { return static_cast<GameData&>(*this); }
-const GameData& GameDataRules::Self() const { return static_cast<const GameData&>(*this); }
+GameData& GameDataRules::Self() {
+    return static_cast<GameData&>(*this);
+}
+const GameData& GameDataRules::Self() const {
+    return static_cast<const GameData&>(*this);
+}
 
 float GameDataRules::StatOption(E_StatOption type) const {
     const auto t = static_cast<std::int32_t>(type);
@@ -66,15 +70,18 @@ void GameDataRules::AddStatOption_equip(bool isPvp) {
         const EquipData* item = rules::EquipAt(isPvp, slot);
         if (!item) continue;
         const std::size_t options = std::min(item->OptionIdx.size(), item->OptionValue.size());
-        for (std::size_t i = 0; i < options; ++i) AddStatOption_value(item->OptionIdx[i], item->OptionValue[i]);
+        for (std::size_t i = 0; i < options; ++i)
+            AddStatOption_value(item->OptionIdx[i], item->OptionValue[i]);
 
         const auto type = static_cast<std::int64_t>(item->Type);
         for (std::size_t socket = 0; socket < item->JewelSlot.size(); ++socket) {
-            if (gd.GetJewelStatus(*item, static_cast<std::int32_t>(socket)) != GameType::E_JewelStatus::JEWELED)
+            if (gd.GetJewelStatus(*item, static_cast<std::int32_t>(socket)) !=
+                GameType::E_JewelStatus::JEWELED)
                 continue;
             const JewelDB* row = gd.jewelDBDic.Find(item->JewelSlot[socket]);
             if (!row) continue;
-            AddStatOption_value(rules::AtNearest(row->option_type, type, -1), rules::AtNearest(row->option_value, type));
+            AddStatOption_value(rules::AtNearest(row->option_type, type, -1),
+                                rules::AtNearest(row->option_value, type));
         }
     }
 }
@@ -87,7 +94,8 @@ void GameDataRules::AddStatOption_avatar(bool isPvp) {
         if (const AvatarDB* row = gd.dicAvatarDB.Find(avatar->AvatarId))
             AddStatOption_value(row->fixed_effect, row->effect_power);
         const std::size_t options = std::min(avatar->OptionIdx.size(), avatar->OptionValue.size());
-        for (std::size_t i = 0; i < options; ++i) AddStatOption_value(avatar->OptionIdx[i], avatar->OptionValue[i]);
+        for (std::size_t i = 0; i < options; ++i)
+            AddStatOption_value(avatar->OptionIdx[i], avatar->OptionValue[i]);
     }
 }
 
@@ -95,7 +103,8 @@ void GameDataRules::AddStatOptionTitle() {
     const TitleDB* row = Self().dicTitleDB.Find(GX::pd->user_title);
     if (!row) return;
     const std::size_t options = std::min(row->state_type.size(), row->state_value.size());
-    for (std::size_t i = 0; i < options; ++i) AddStatOption_value(row->state_type[i], row->state_value[i]);
+    for (std::size_t i = 0; i < options; ++i)
+        AddStatOption_value(row->state_type[i], row->state_value[i]);
 }
 
 void GameDataRules::AddStatOption_relic() {
@@ -109,7 +118,8 @@ void GameDataRules::AddStatOption_relic() {
     }
     for (const char* rid : {"R_5705", "R_5706"}) {
         if (!relics.IsRelicActivated(rid)) continue;
-        if (const RelicDB* relic = Self().GetRelicDB(rid)) AddStatOpton_relic_vehicle(static_cast<std::int32_t>(relic->power_value));
+        if (const RelicDB* relic = Self().GetRelicDB(rid))
+            AddStatOpton_relic_vehicle(static_cast<std::int32_t>(relic->power_value));
     }
 }
 
@@ -119,7 +129,8 @@ void GameDataRules::AddStatOpton_relic_vehicle(std::int32_t vehicleType) {
         if (vehicle.vehicle_type == -1 || vehicle.vehicle_type != vehicleType) continue;
         if (!GX::pd->IsOwnVehicle(vehicle.vehicle_id) || !bonus) continue;
         const std::size_t options = std::min(bonus->option_index.size(), bonus->option_value.size());
-        for (std::size_t i = 0; i < options; ++i) AddStatOption_value(bonus->option_index[i], bonus->option_value[i]);
+        for (std::size_t i = 0; i < options; ++i)
+            AddStatOption_value(bonus->option_index[i], bonus->option_value[i]);
     }
 }
 
@@ -137,7 +148,8 @@ void GameDataRules::AddStatOption_equip_set(const std::string& setId, std::int32
     const std::int32_t steps = std::min({count, types.rows, values.rows});
     const std::int32_t columns = std::min({2, types.cols, values.cols});
     for (std::int32_t s = 0; s < steps; ++s)
-        for (std::int32_t j = 0; j < columns; ++j) AddStatOption_value(types.at(s, j), values.at(s, j));
+        for (std::int32_t j = 0; j < columns; ++j)
+            AddStatOption_value(types.at(s, j), values.at(s, j));
 }
 
 void GameDataRules::AddStatOption_alchemy() {

@@ -59,7 +59,9 @@ public:
         return r ? r->collectionCount : 0;
     }
     /// The truncated power of the relic's current level; 0 unless the relic is active.
-    [[nodiscard]] std::int32_t GetRelicPower(std::string_view rid) const { return Power(rid, &ActiveRelic::power_value); }
+    [[nodiscard]] std::int32_t GetRelicPower(std::string_view rid) const {
+        return Power(rid, &ActiveRelic::power_value);
+    }
     [[nodiscard]] std::int32_t GetRelicPower_2(std::string_view rid) const {
         return Power(rid, &ActiveRelic::power_value_2);
     }
