@@ -19,3 +19,14 @@ enum class E_AttackStyle : std::int32_t {
 
 /// Guard rule of the attack in progress.
 enum class E_AttackType : std::int32_t { NORMAL = 0, ATTACK_STRONG = 1, ATTACK_UNABLE_GUARD = 2 };
+
+/// Kind of a floating number over a unit (one label pool per kind).
+enum class LabelType : std::int32_t {
+    LabelHit = 0,
+    LabelHited = 1,
+    LabelCritical = 2,
+    LabelHeal = 3,
+    LabelMiss = 4,
+    LabelGold = 5,
+    LabelBlock = 6,
+};
