@@ -60,3 +60,31 @@ TEST_F(BattleTest, CoolDownStandsStillAtTimeScaleZero) {
 
 } // namespace
 } // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(BattleTest, LoopsStoppedByDeactivationStartAgainWithTheNextEntry) {
+    BaseUnit& unit = MakeUnit();
+    unit.coolTimer.AddTimer("old", 1, &unit);
+    auto first = std::make_shared<BuffStat>();
+    first->SetBuffTime(1);
+    unit.statData.AddTimeStat(first, &unit);
+    unit.Owner().SetActive(false);
+    unit.Owner().SetActive(true);
+    ASSERT_FALSE(unit.coolTimer.coolTimerCor.Running());
+    ASSERT_FALSE(unit.statData.statTimerCor.Running());
+
+    const double start = engine.GetTime().Now();
+    unit.coolTimer.AddTimer("new", 1, &unit);
+    auto second = std::make_shared<BuffStat>();
+    second->SetUid("second").SetBuffTime(1);
+    unit.statData.AddTimeStat(second, &unit);
+    AdvanceTo(start + 2.5);
+    EXPECT_FALSE(unit.coolTimer.Contains("new"));
+    EXPECT_FALSE(unit.coolTimer.Contains("old"));
+    EXPECT_EQ(unit.statData.FindStat("second"), nullptr);
+}
+
+} // namespace
+} // namespace battle_test
