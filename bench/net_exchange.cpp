@@ -1,6 +1,6 @@
 // Cost of one exchange on loopback, in one run:
-// - PlainRoundTrip: a form POST of the same size to the local server and its
-//   reply, without the protocol (the baseline);
+// - PlainRoundTrip: a form POST of the same size to the local server and a reply
+//   of the same size, without the protocol (the baseline);
 // - ProtocolExchange: the same through the client's protocol: build the request,
 //   encipher, post, receive, decipher, read the envelope and the record, and call
 //   the screen's callback (the local server deciphers and enciphers too);
@@ -16,6 +16,7 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/HttpClient.h"
+#include "state/GX.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -28,8 +29,9 @@ struct Loopback {
     Loopback() {
         server.SetRotateSession(false);
         server.Start();
-        net::SetServerUrlForTools(server.BaseUrl());
-        net::SetSession(server.IssueSession());
+        GX::pd->SetServerURL(server.BaseUrl());
+        GX::gd->strClientVersion = "1.0.0";
+        GX::pd->strRefreshSession = server.IssueSession();
     }
     ~Loopback() {
         platform::HttpClient::Instance().SetTransport(nullptr);
@@ -58,8 +60,16 @@ void PlainRoundTrip(benchmark::State& state) {
         "vhsm=" +
         platform::HttpClient::UrlEncode(loopback.server.Encipher(
             R"({"version":"1.0.0","session_id":"S1-0123456789abcdef","item_uid":50000000001,"lock_flag":1})"));
+    // A reply of the protocol's reply size.
+    const std::size_t replyBytes =
+        loopback.server
+            .Handle("VHItem/LockItem", loopback.server.Encipher(R"({"version":"1.0.0","session_id":")" +
+                                                                loopback.server.Session() +
+                                                                R"(","item_uid":50000000001,"lock_flag":1})"))
+            .body.size();
+    const std::string url = loopback.server.BaseUrl() + "_dev/plain?bytes=" + std::to_string(replyBytes);
     for (auto _ : state) {
-        auto r = platform::HttpClient::Instance().PostForm(loopback.server.BaseUrl() + "_dev/plain", form);
+        auto r = platform::HttpClient::Instance().PostForm(url, form);
         WaitDone(r);
         if (r->error) state.SkipWithError(r->errorText.c_str());
         benchmark::DoNotOptimize(r->text);

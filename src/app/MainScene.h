@@ -1,9 +1,19 @@
 #pragma once
-// The lobby root. Only its toast line so far; the start-up subsystem builds the rest.
+// The lobby root. Only its toast line and error-level popup so far; the start-up
+// subsystem builds the rest.
 
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "net/PopConnecting.h"
 #include "ui/LineMsg.h"
 
-class MainScene {
+class PopReboot;
+
+class MainScene : public engine::Component {
 public:
-    LineMsg* cLineMsg = nullptr;
+    engine::Handle<LineMsg> cLineMsg; ///< the lobby's toast, a child of the lobby
+    engine::Handle<PopReboot> cPopReboot;
+
+private:
+    void OnCreate() override { PopConnecting::Instance().FindAndSetConnectingObject(); }
 };

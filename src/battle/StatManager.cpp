@@ -206,7 +206,7 @@ void StatManager::SetUIBuff(BaseUnit* unit, float time, std::string_view id, std
     if (!unit || !unit->gm) return;
     if (unit->unitType == E_UnitType::HERO) {
         if (stack < 0) return;
-        BuffIconManager* row = unit->gm->um ? unit->gm->um->bufMgr_hero : nullptr;
+        BuffIconManager* row = unit->gm->um ? unit->gm->um->bufMgr_hero.Get() : nullptr;
         if (!row) return;
         const std::string stackText = stack == 0 ? std::string() : std::to_string(stack);
         if (time == -1.0f) {
@@ -223,7 +223,7 @@ void StatManager::RemoveUIBuff(BaseUnit* unit, std::string_view id) {
     if (!unit || !unit->gm) return;
     BuffIconManager* row = nullptr;
     if (unit->unitType == E_UnitType::HERO) {
-        row = unit->gm->um ? unit->gm->um->bufMgr_hero : nullptr;
+        row = unit->gm->um ? unit->gm->um->bufMgr_hero.Get() : nullptr;
     } else {
         row = unit->buffMgr.Get();
     }

@@ -1,3 +1,3 @@
 #pragma once
-// The Costume family lives in data/tables/.
+// The records and rules of this family live in data/tables/.
 #include "data/tables/AvatarTables.h"

@@ -7,6 +7,9 @@
 #include "data/Catalogue.h"
 #include "data/GameType.h"
 #include "rules/GameDataRules.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "platform/Log.h"
 
 #include <array>
 #include <cstdint>
@@ -30,6 +33,9 @@ class MainScene;
 namespace engine {
 class GameObject;
 }
+class TitleScene;
+class GameManager;
+class PVPGameManager;
 struct T_WEB_SERVER_DUNGEON_LIMIT;
 struct T_WEB_USER_FRIEND_ADVENTURE;
 
@@ -109,6 +115,9 @@ public:
     std::string sb;
     std::array<std::string, 8> gradeList{"일반", "레어", "전설", "고대", "신성", "초신성", "지옥", "불멸"};
     bool bReceivedAllInfo = false;
+    engine::Handle<MainScene> cachedMainscene;
+    engine::Handle<GameManager> cachedGamemanager;
+    engine::Handle<PVPGameManager> cachedPVPGamemanager;
 
     // ---- working containers of the stat rules and skill appliers ---------------------
     std::vector<float> array_stat_option = std::vector<float>(1016, 0.0f);
@@ -278,6 +287,8 @@ public:
     /// The same on the lobby's toast; nothing without a lobby root.
     void ShowMessage_not_enough_money(std::string_view kind, MainScene* lobby) const;
     [[nodiscard]] const MysteryBoxDB* GetMysteryBoxDB(std::int32_t mysteryId) const;
+    /// True when the mystery box is paid by a rewarded advert (its `mystery_type` contains "_ad").
+    [[nodiscard]] bool IsMysterBox_ad(std::int32_t mysteryId) const;
 
     // ---- units, skills and companion progression (data/tables/UnitLookups.cpp) -------
     [[nodiscard]] const FriendDB* GetUnitFriendDB(std::optional<std::string_view> unit_id) const;
@@ -307,6 +318,39 @@ public:
     [[nodiscard]] const VehicleDB* GetVehicleDB(std::optional<std::string_view> vehicle_id) const;
     [[nodiscard]] static std::string GetOdinPowerDBKey(std::int32_t grade, std::int32_t rebirthLevel);
     [[nodiscard]] const OdinPowerDB* GetOdinPowerDB(std::int32_t grade, std::int32_t rebirthLevel) const;
+    // ---- scene components ------------------------------------------------------------
+    /// The lobby root: the cached one while it lives, else (only in the scene
+    /// "MainScene") the component of the object "MainScene", then cached.
+    [[nodiscard]] MainScene* GetMainSceneComponent();
+    /// The title root of the object "TitleScene", only in the scene "TitleScene".
+    [[nodiscard]] TitleScene* GetTitleSceneComponent() const;
+    /// The stage manager of the object "GameManager" in any scene (cached whenever
+    /// the object is found).
+    [[nodiscard]] GameManager* GetGameManagerComponent();
+    /// The PVP manager: the cached one while it lives, else (only in "PVPGameScene"
+    /// or "PVPSimScene") the component of the object "PVPGameManager", then cached.
+    [[nodiscard]] PVPGameManager* GetPVPGameManagerComponent();
+    /// The community page: in a beta-test build a toast on the lobby's (else the
+    /// battle HUD's) toast line; otherwise, in the editor and when not shown at
+    /// first, opens the "community_url" setting; on a device, nothing.
+    void ShowCafeHome(bool shownAtFirst);
+    /// Stores the component of type T of the child at `path` under `parent` into
+    /// `field`, with a warning when the child or its component is missing.
+    template <class T>
+    void Set_Link(engine::GameObject* parent, std::string_view path, engine::Handle<T>& field) const {
+        const std::string parentName = parent ? parent->Name() : std::string("null");
+        engine::GameObject* child = parent ? parent->Find(path) : nullptr;
+        if (child == nullptr) {
+            platform::Log::Warning(parentName + " " + std::string(path) + "  is null");
+            field.Reset();
+            return;
+        }
+        T* component = child->GetComponent<T>();
+        field = component;
+        if (component == nullptr)
+            platform::Log::Warning(parentName + " " + std::string(path) + " " + engine::TypeOf<T>().name +
+                                   " is null");
+    }
 
     // ---- global constants ------------------------------------------------------------
     /// The value text of a global row; null (and an error log line) when absent.
@@ -342,7 +386,8 @@ public:
     void ClearListUnlock();
     /// Back to the title scene: notices and requests in flight dropped, tables kept.
     void ReStart();
-    /// Loads a scene by name (set by the start-up code; empty in tests without scenes).
+    /// How `ReStart` loads a scene: empty means the running engine's scene manager
+    /// (tests may put a recorder here).
     std::function<void(const std::string&)> loadScene;
     /// True while input must wait: the network overlay, a blocking request, a
     /// popup animation or the tutorial dialogue.
@@ -355,6 +400,12 @@ public:
     /// The tutorial text of the flags: 12 items "0" or "1", each followed by "/".
     [[nodiscard]] std::string GetTutorFlag();
     [[nodiscard]] bool IsClearTutor(std::int32_t step) const;
+    /// Marks a tutorial step done; when it was not done yet and `send` is true,
+    /// sends the user option "tutorial_data" with the new tutorial text.
+    void ClearTutorial(std::int32_t step, bool send);
+    /// Sends one user option (name, value) to the server. Until the user-option
+    /// request exists in the protocol this stays empty and nothing is sent.
+    std::function<void(const std::string&, const std::string&)> sendUserOption;
     void ResetTutorial() {
         tutorFlags = 0;
     }

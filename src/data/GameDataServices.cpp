@@ -2,6 +2,7 @@
 // the busy test, tutorial flags, stored options and a few conversions.
 #include "app/OpenManager.h"
 #include "data/GameData.h"
+#include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "net/VHSendManager.h"
 #include "platform/DeploymentSettings.h"
@@ -125,7 +126,10 @@ void GameData::ClearListUnlock() {
 void GameData::ReStart() {
     ClearListUnlock();
     VHSendManager::Instance().ClearListWWW();
-    if (loadScene) loadScene("TitleScene");
+    if (loadScene)
+        loadScene("TitleScene");
+    else if (auto* running = engine::Engine::CurrentOrNull())
+        running->GetScenes().Load("TitleScene");
 }
 
 bool GameData::IsConnecting() const {
@@ -155,6 +159,12 @@ std::string GameData::GetTutorFlag() {
 bool GameData::IsClearTutor(std::int32_t step) const {
     if (step < 0 || step >= 31) return false;
     return tutorFlags > 0 && (tutorFlags & (1 << step)) != 0;
+}
+
+void GameData::ClearTutorial(std::int32_t step, bool send) {
+    if (step < 0 || step >= 31 || (tutorFlags & (1 << step)) != 0) return;
+    tutorFlags |= 1 << step;
+    if (send && sendUserOption) sendUserOption("tutorial_data", GetTutorFlag());
 }
 
 // ---- stored options ------------------------------------------------------------------------

@@ -1,3 +1,3 @@
 #pragma once
-// The Goods family lives in data/tables/.
+// The records and rules of this family live in data/tables/.
 #include "data/tables/GoodsTables.h"

@@ -1,3 +1,3 @@
 #pragma once
-// The Jewel family lives in data/tables/.
+// The records and rules of this family live in data/tables/.
 #include "data/tables/JewelTables.h"

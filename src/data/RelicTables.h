@@ -1,4 +1,4 @@
 #pragma once
-// The relic, vehicle and power-up families live in data/tables/.
+// The records and rules of these families live in data/tables/.
 #include "data/tables/RelicTables.h"
 #include "data/tables/VehicleTables.h"

@@ -1,10 +1,12 @@
 #include "devtools/PLogger.h"
 
+#include "engine/Engine.h"
+
 #include <memory>
 
 namespace {
 
-std::unique_ptr<PLogger>& Slot() {
+std::unique_ptr<PLogger>& FallbackSlot() {
     static std::unique_ptr<PLogger> instance;
     return instance;
 }
@@ -28,13 +30,14 @@ std::string Join(std::initializer_list<std::string> parts) {
 std::string PLogger::strLogPub;
 
 PLogger& PLogger::Instance() {
-    auto& slot = Slot();
+    if (auto* engine = engine::Engine::CurrentOrNull()) return engine->Persistent<PLogger>();
+    auto& slot = FallbackSlot();
     if (!slot) slot = std::make_unique<PLogger>();
     return *slot;
 }
 
 void PLogger::ResetInstance() {
-    Slot().reset();
+    FallbackSlot().reset();
 }
 
 void PLogger::Init() {

@@ -4,13 +4,18 @@
 //
 // Development builds and tests can route the output somewhere by installing a
 // sink (`PLogger::SetSink`); without one, nothing is written anywhere.
+//
+// The logger is a component on a persistent object ("PLogger"); the output
+// operations are class-wide and need no instance.
+
+#include "engine/Component.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
-class PLogger {
+class PLogger : public engine::Component {
 public:
     /// Which output operation a line came through (for a sink that wants to tell).
     enum class Channel {
@@ -28,9 +33,11 @@ public:
     };
     using Sink = std::function<void(Channel, std::string_view)>;
 
-    /// The one logger of the process, created on first use; never null.
+    /// The one logger: the running engine's persistent one (found in the scene, or
+    /// created on an object named "PLogger" kept across loads); without an engine,
+    /// a process-wide one. Never null.
     static PLogger& Instance();
-    /// Drops the instance so the next `Instance` creates a fresh one (tests).
+    /// Drops the engine-less instance (tests).
     static void ResetInstance();
 
     /// The first call sets `bInit`; later calls do nothing.

@@ -1,12 +1,15 @@
 #include "devtools/PTestManager.h"
 
 #include "devtools/PLogger.h"
+#include "engine/Engine.h"
+#include "platform/Log.h"
+#include "state/PersistData.h"
 
 #include <memory>
 
 namespace {
 
-std::unique_ptr<PTestManager>& Slot() {
+std::unique_ptr<PTestManager>& FallbackSlot() {
     static std::unique_ptr<PTestManager> instance;
     return instance;
 }
@@ -23,19 +26,28 @@ bool PTestManager::bDirectLogin = false;
 bool PTestManager::bFirstStarted = true;
 
 PTestManager& PTestManager::Instance() {
-    auto& slot = Slot();
+    if (auto* engine = engine::Engine::CurrentOrNull()) return engine->Persistent<PTestManager>();
+    auto& slot = FallbackSlot();
     if (!slot) slot = std::make_unique<PTestManager>();
     return *slot;
 }
 
 void PTestManager::ResetInstance() {
-    Slot().reset();
+    FallbackSlot().reset();
 }
 
 void PTestManager::Init() {
     if (bInit) return;
     bInit = true;
     PLogger::Log("PTestManager Init");
+}
+
+void PTestManager::OnUpdate() {
+    Update(GetEngine().GetTime().DeltaTime());
+}
+
+void PTestManager::Callback_tutorial() {
+    platform::Log::Message("튜토리얼: " + PersistData::GetInstance().tutorial_data.value_or(std::string()));
 }
 
 void PTestManager::Update(float frameSeconds) {

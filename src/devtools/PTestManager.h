@@ -3,23 +3,31 @@
 // default; play code reads a few of them (`betaDamageConstValue` is a term of the
 // damage formula).
 
+#include "engine/Component.h"
+
 #include <cstdint>
 #include <string>
 
-class PTestManager {
+class PTestManager : public engine::Component {
 public:
-    /// The one holder of the process, created on first use; never null.
+    /// The one holder: the running engine's persistent one (found in the scene, or
+    /// created on an object named "PTestManager" kept across loads); without an
+    /// engine, a process-wide one. Never null.
     static PTestManager& Instance();
-    /// Drops the instance so the next `Instance` creates a fresh one (tests).
+    /// Drops the engine-less instance (tests).
     static void ResetInstance();
 
     /// The first call sets `bInit` and logs "PTestManager Init"; later calls do nothing.
     void Init();
     void OnClick() {}
 
-    /// Per-frame update: while `bFPS` is on, `fDeltaTime` moves a tenth of the way
+    /// One frame's step: while `bFPS` is on, `fDeltaTime` moves a tenth of the way
     /// towards the frame's duration.
     void Update(float frameSeconds);
+
+    /// Logs the tutorial text the player state holds after a tutorial reply.
+    /// Nothing in the product registers it as a reply handler.
+    void Callback_tutorial();
 
     bool bInit = false;
     bool bCheatMode = false;
@@ -44,4 +52,7 @@ public:
     static bool bAvatarMufflerMoved;
     static bool bDirectLogin;
     static bool bFirstStarted;
+
+private:
+    void OnUpdate() override;
 };

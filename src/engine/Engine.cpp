@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "platform/Log.h"
+#include "platform/SettingsStore.h"
 
 #include <algorithm>
 #include <cassert>
@@ -46,8 +47,10 @@ Engine::Engine(EngineOptions options)
     time_.SetFrameStep(options_.frameStep);
     application_.SetFacts(options_.facts);
     scenes_ = std::make_unique<SceneManager>(*this);
-    quitHook_ = application_.onQuit.Connect(
-        [this] { Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }); });
+    quitHook_ = application_.onQuit.Connect([this] {
+        Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+        SaveSettings();
+    });
     LiveEngines().push_back(this);
     current_ = this;
     lastWall_ = std::chrono::steady_clock::now();
@@ -158,6 +161,12 @@ void Engine::Suspend(double seconds) {
 void Engine::BroadcastPause(bool paused) {
     Broadcast("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
     application_.onPause.Emit(paused);
+    if (paused) SaveSettings(); // a suspended application may be killed without a quit
+}
+
+void Engine::SaveSettings() {
+    auto& settings = platform::SettingsStore::Current();
+    if (settings.Dirty()) settings.Save();
 }
 
 void Engine::Broadcast(const char* hook, const std::function<void(Component&)>& call) {

@@ -51,9 +51,10 @@ enum class FramePhase {
 
 /// @brief One running engine. The most recently created live engine is Current().
 ///
-/// One frame: input, start step, updates, [AfterUpdate hooks], delayed calls,
-/// asynchronous operations, routines, late updates, [AfterLateUpdate hooks],
-/// end-of-frame routines, [EndOfFrame hooks], destruction, scene swap.
+/// One frame: clocks and input, start step, [BeforeUpdate hooks], updates,
+/// [AfterUpdate hooks], delayed calls, asynchronous scene loads, routines, late
+/// updates, [AfterLateUpdate hooks], end-of-frame routines, [EndOfFrame hooks],
+/// destruction, scene swap.
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});
@@ -83,7 +84,8 @@ public:
     [[nodiscard]] bool InFrame() const { return inFrame_; }
 
     /// A suspension of the application for `seconds`: pause event, real time moves
-    /// on by `seconds` (scaled and unscaled time do not), resume event.
+    /// on by `seconds` (scaled and unscaled time do not), resume event. Unsaved
+    /// settings (SettingsStore::Current) are saved on the pause, as on a quit.
     void Suspend(double seconds);
 
     [[nodiscard]] Time& GetTime() { return time_; }
@@ -128,6 +130,18 @@ public:
             return found == nullptr;
         });
         return found;
+    }
+
+    /// Every component of class T on an active object (active scene, then kept), in tree order.
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> all;
+        ForEachRoot([&](const GameObject& root) {
+            const auto found = root.GetComponentsInChildren<T>(includeInactive);
+            all.insert(all.end(), found.begin(), found.end());
+            return true;
+        });
+        return all;
     }
 
     /// The persistent manager of class T: the one in the scene when there is one,
@@ -212,6 +226,7 @@ private:
     void RunList(const std::vector<Component*>& list, const char* hook);
     void BroadcastPause(bool paused);
     void Broadcast(const char* hook, const std::function<void(Component&)>& call);
+    void SaveSettings();
     void ForEachRoot(const std::function<bool(const GameObject&)>& fn) const;
     [[nodiscard]] std::unique_ptr<GameObject> CopyTree(const GameObject& original);
     GameObject& Place(std::unique_ptr<GameObject> root, GameObject* parent, const Vec3* worldPosition);

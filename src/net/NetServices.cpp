@@ -1,78 +1,140 @@
-// Interim services until the player state, scenes and popups are wired in.
 #include "net/NetServices.h"
 
-#include "net/NetServicesInterim.h"
-#include "platform/Crypto.h"
-#include "platform/DeploymentSettings.h"
+#include "app/MainScene.h"
+#include "app/PopReboot.h"
+#include "app/TitleScene.h"
+#include "battle/GameManager.h"
+#include "data/GameData.h"
+#include "data/VHDEFINE.h"
+#include "devtools/PLogger.h"
+#include "engine/Engine.h"
+#include "net/PopConnecting.h"
+#include "pvp/match/PVPGameManager.h"
+#include "state/GX.h"
+#include "ui/UIManager.h"
 
 namespace net {
-InterimRecord g_interim;
 namespace {
-std::optional<std::string>& g_session = g_interim.session;
-std::string& g_server = g_interim.server;
+
+engine::Engine* CurrentEngine() {
+    return engine::Engine::CurrentOrNull();
+}
+
+template <class T>
+T* SceneRoot() {
+    auto* e = CurrentEngine();
+    return e ? e->FindComponent<T>() : nullptr;
+}
+
+/// The error-level popup of the current scene: the lobby's, else the battle
+/// HUD's, else the title scene's, else the PVP scene's; none when none is loaded.
+PopReboot* GetUIReboot() {
+    if (auto* lobby = SceneRoot<MainScene>()) return lobby->cPopReboot.Get();
+    if (auto* stage = SceneRoot<GameManager>()) return stage->um ? stage->um->cPopReboot.Get() : nullptr;
+    if (auto* title = SceneRoot<TitleScene>()) return title->cPopReboot.Get();
+    if (auto* pvp = SceneRoot<PVPGameManager>()) return pvp->cPopReboot.Get();
+    return nullptr;
+}
+
 } // namespace
+
 std::string ClientVersion() {
-    return "1.0.0";
+    return GX::gd->strClientVersion.value_or(std::string());
 }
+
 std::optional<std::string> Session() {
-    return g_session;
+    const auto& session = GX::pd->strRefreshSession;
+    if (session.empty()) return std::nullopt; // before the first session: JSON null
+    return session;
 }
-void SetSession(const std::string& s) {
-    if (!s.empty()) g_session = s;
+
+void SetSession(const std::string& session) {
+    if (!session.empty()) GX::pd->strRefreshSession = session;
 }
+
 std::string ServerUrl() {
-    return g_server;
+    return GX::pd->SERVER_URL();
 }
-void SetServerUrlForTools(const std::string& s) {
-    g_server = s;
-}
+
 bool HasServerAddress() {
-    return !g_server.empty();
+    return !GX::pd->SERVER_URL().empty();
 }
+
 std::string HeroName() {
-    return {};
+    return GX::pd->heroName;
 }
+
 std::string DeviceId() {
-    return "device";
+    auto* e = CurrentEngine();
+    return e ? e->GetApplication().Facts().deviceUniqueIdentifier : std::string();
 }
+
 int PlatformType() {
-    return 0;
+    return static_cast<int>(GX::gd->platformType);
 }
-bool OpenRebootPopup(const std::string& t, const std::string& x, int l) {
-    g_interim.popups.push_back({t, x, l});
+
+bool OpenRebootPopup(const std::string& title, const std::string& text, int level) {
+    auto* popup = GetUIReboot();
+    if (!popup) return false;
+    popup->SetAndOpenPopUp(title, text, static_cast<VHDEFINE::EWebErrorLevel>(level));
     return true;
 }
+
 void PauseForNetworkFailure() {
-    g_interim.pausedNetwork++;
+    if (GX::gd->curScene == GameType::E_SceneType::GAME_PVP) {
+        if (auto* pvp = SceneRoot<PVPGameManager>()) {
+            pvp->SetPause(true);
+            pvp->SetTimeScale(0);
+        }
+    } else if (auto* stage = SceneRoot<GameManager>()) {
+        stage->SetPause(true);
+        stage->SetTimeScale(0);
+    }
 }
-void PauseStageForError() {
-    g_interim.pausedError++;
+
+void PauseStageForError(int level) {
+    const auto scene = GX::gd->curScene;
+    if (scene != GameType::E_SceneType::GAME_PLAY && scene != GameType::E_SceneType::INTRO) return;
+    auto* stage = SceneRoot<GameManager>();
+    if (!stage) return;
+    const bool wasPaused = stage->bPause;
+    stage->SetPause(true);
+    if (!wasPaused && (level == 0 || level == 1)) {
+        if (auto* popup = GetUIReboot(); popup && popup->isOpen) popup->bResumeStageOnClose = true;
+    }
 }
-void ShowToast(const std::string& t, float s) {
-    g_interim.toasts.push_back({t, s});
+
+void ShowToast(const std::string& text, float seconds) {
+    if (auto* lobby = SceneRoot<MainScene>()) {
+        if (lobby->cLineMsg) lobby->cLineMsg->SetMsg(text, seconds, 0);
+    } else if (auto* stage = SceneRoot<GameManager>()) {
+        if (auto* hud = stage->um.Get(); hud && hud->cLineMsg) hud->cLineMsg->SetMsg(text, seconds, 0);
+    }
 }
-void ShowLobbyToast(const std::string& t, float s) {
-    g_interim.toasts.push_back({t, s});
+
+void ShowLobbyToast(const std::string& text, float seconds) {
+    if (auto* lobby = SceneRoot<MainScene>(); lobby && lobby->cLineMsg)
+        lobby->cLineMsg->SetMsg(text, seconds, 0);
 }
+
 void ShowConnecting() {
-    g_interim.overlay = true;
+    if (CurrentEngine()) PopConnecting::Instance().Show();
 }
+
 void HideConnecting() {
-    g_interim.overlay = false;
+    if (CurrentEngine()) PopConnecting::Instance().Hide();
 }
+
 std::string Encipher(const std::string& text) {
-    auto& s = platform::DeploymentSettings::Instance();
-    auto k = s.Require("protocol_key"), iv = s.Require("protocol_iv");
-    auto c = platform::AesCbcEncrypt(platform::AsBytes(k), platform::AsBytes(iv), platform::AsBytes(text));
-    return c ? platform::Base64Encode(*c) : std::string();
+    return VHDEFINE::AESEncrypt256(text);
 }
+
 std::string Decipher(const std::string& text) {
-    auto& s = platform::DeploymentSettings::Instance();
-    auto k = s.Require("protocol_key"), iv = s.Require("protocol_iv");
-    auto b = platform::Base64Decode(text);
-    if (!b) return {};
-    auto p = platform::AesCbcDecrypt(platform::AsBytes(k), platform::AsBytes(iv), *b);
-    return p ? platform::AsText(*p) : std::string();
+    return VHDEFINE::Decrypt256(text);
 }
-void DebugLog(std::string_view) {}
+
+void DebugLog(std::string_view line) {
+    PLogger::Log(line);
+}
+
 } // namespace net

@@ -25,8 +25,9 @@ void SetSession(const std::string& session);
 bool OpenRebootPopup(const std::string& title, const std::string& text, int level);
 /// After a network failure: pauses the PVP match or the stage and stops time.
 void PauseForNetworkFailure();
-/// After a server error: pauses the stage manager in the stage or intro scene.
-void PauseStageForError();
+/// After a server error: pauses the stage manager in the stage or intro scene. At
+/// the message levels (0, 1) the popup's close resumes what this paused.
+void PauseStageForError(int level);
 /// The lobby's toast, else the battle HUD's (server messages).
 void ShowToast(const std::string& text, float seconds);
 /// The lobby's toast only.
@@ -38,6 +39,5 @@ void HideConnecting();
 [[nodiscard]] std::string Encipher(const std::string& text);
 [[nodiscard]] std::string Decipher(const std::string& text);
 void DebugLog(std::string_view line);
-void SetServerUrlForTools(const std::string& s);
 
 } // namespace net

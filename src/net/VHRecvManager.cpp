@@ -34,6 +34,10 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::Item);
 }
 
+VHRecvManager::~VHRecvManager() {
+    if (logHookId_ != 0) platform::Log::RemoveListener(logHookId_);
+}
+
 void VHRecvManager::Init() {
     net::DebugLog("VHRecvManager Init");
 }
@@ -91,7 +95,7 @@ void VHRecvManager::HandlingError(const VHProtocolError& error) {
 void VHRecvManager::HandlingErrorLevel(const VHProtocolError& error) {
     if (error.error_level >= 0 && error.error_level <= 7)
         net::OpenRebootPopup("안내", error.error_message_kr, error.error_level);
-    net::PauseStageForError();
+    net::PauseStageForError(error.error_level);
 }
 
 void VHRecvManager::VHErrorThereisNoUser(const VHProtocolError& error) {
@@ -108,11 +112,13 @@ void VHRecvManager::VHErrorNullRewardOpenBox(const VHProtocolError&) {
 
 void VHRecvManager::HandleLog(const std::string& logString, const std::string& stackTrace,
                               platform::LogType type) {
-    if (!net::HasServerAddress()) return;
+    if (!net::HasServerAddress() || inLogHook_) return;
     if (type != platform::LogType::Exception && type != platform::LogType::Error &&
         type != platform::LogType::Assert)
         return;
+    inLogHook_ = true; // an error while posting the line is not posted again
     VHSendManager::Instance().VHApiInsertClientLog(logString + "\n" + stackTrace);
+    inLogHook_ = false;
 }
 
 void VHRecvManager::RegisterLogHook() {

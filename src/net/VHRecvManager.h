@@ -29,6 +29,9 @@ public:
     static void ResetInstance();
 
     VHRecvManager();
+    ~VHRecvManager();
+    VHRecvManager(const VHRecvManager&) = delete; // deleted on purpose: the log hook points at it
+    VHRecvManager& operator=(const VHRecvManager&) = delete;
 
     void Init();
 
@@ -43,6 +46,15 @@ public:
     /// Dispatches one verified reply by its id. `error` receives why a read failed.
     Dispatch RecvDataProcess(int nPindex, const WireJson& json, std::string* error = nullptr);
     Dispatch RecvDataProcess(int nPindex, std::string_view strJson, std::string* error = nullptr);
+
+    /// Reads a JSON text as T by member name; throws wire::ReadError when the text
+    /// is not JSON or a member does not convert.
+    template <wire::Record T>
+    [[nodiscard]] static T DeserializeObject(std::string_view strJson) {
+        std::string error;
+        if (auto value = wire::Parse<T>(strJson, &error)) return std::move(*value);
+        throw wire::ReadError(error);
+    }
 
     /// Adds the handler of one request's reply to the reply table.
     template <class Body, class Reply, class Slots>
@@ -80,6 +92,7 @@ private:
     using Handler = std::function<Dispatch(const WireJson&)>;
     std::unordered_map<int, Handler> handlers_;
     int logHookId_ = 0;
+    bool inLogHook_ = false; ///< a line posted by the hook may itself log
 };
 
 template <class Body, class Reply, class Slots>

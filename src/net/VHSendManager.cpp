@@ -1,5 +1,6 @@
 #include "net/VHSendManager.h"
 
+#include "engine/Engine.h"
 #include "net/NetServices.h"
 #include "net/VHRecvManager.h"
 #include "platform/DeploymentSettings.h"
@@ -51,7 +52,16 @@ void VHSendManager::ResetInstance() {
 
 void VHSendManager::Init() {
     m_listWWW.clear();
+    AttachToEngine();
     net::DebugLog("VHSendManager Init");
+}
+
+void VHSendManager::AttachToEngine() {
+    auto* current = engine::Engine::CurrentOrNull();
+    if (!current || current == m_attachedEngine) return;
+    m_attachedEngine = current;
+    m_frameHook = current->AddFrameHook(engine::FramePhase::AfterUpdate,
+                                        [this, current] { Update(current->GetTime().DeltaTime()); });
 }
 
 std::string VHSendManager::GetServerURL() {
@@ -102,6 +112,7 @@ void VHSendManager::SetWebEvent(VHSendCommandPtr xSendCommand, bool bShowUIConne
         ShowUIReboot();
         return;
     }
+    AttachToEngine();
     auto exchange = std::make_unique<Exchange>();
     exchange->command = std::move(xSendCommand);
     exchange->overlay = bShowUIConnection;

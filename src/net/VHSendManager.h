@@ -5,9 +5,11 @@
 // then verify and dispatch it, or after a transport failure probe the network,
 // post the failure once as a client log line and open the restart popup.
 //
-// Everything runs on the frame loop: `Update` is called once per frame with the
-// frame's scaled time; it polls the HTTP client and advances every exchange.
+// Everything runs on the frame loop: `Update` runs once per frame (a hook on the
+// current engine's frame, attached on first use) with the frame's scaled time; it
+// polls the HTTP client and advances every exchange.
 
+#include "engine/Signal.h"
 #include "net/AccountRequests.h"
 #include "net/ApiRequests.h"
 #include "net/ClientLogPolicy.h"
@@ -55,6 +57,8 @@ public:
 
     /// Once per frame with the frame's scaled seconds.
     void Update(float scaledDeltaSeconds);
+    /// Runs Update from the current engine's frames (done by Init and by sending).
+    void AttachToEngine();
 
     /// The built-in base address of the server-information request, by edition.
     [[nodiscard]] static std::string GetServerURL();
@@ -90,6 +94,8 @@ private:
     std::vector<std::unique_ptr<Exchange>> m_exchanges;
     int m_nPendingOverlay = 0;
     ClientLogPolicy m_logPolicy;
+    const void* m_attachedEngine = nullptr;
+    engine::Connection m_frameHook;
 };
 
 template <class Body, class Reply, class Slots>

@@ -43,10 +43,16 @@ struct CurlGlobal {
     ~CurlGlobal() { curl_global_cleanup(); }
 };
 
+/// libcurl's process-wide state: made before the first transport and, being made
+/// before the client too, ended after every transport is gone.
+void Global() {
+    static CurlGlobal global;
+}
+
 class CurlTransport final : public HttpTransport {
 public:
     CurlTransport() {
-        static CurlGlobal global;
+        Global();
         multi_ = curl_multi_init();
         if (!multi_) throw std::runtime_error("curl_multi_init failed");
     }
@@ -161,6 +167,7 @@ std::unique_ptr<HttpTransport> MakeCurlTransport() {
 }
 
 HttpClient& HttpClient::Instance() {
+    Global();
     static HttpClient client;
     return client;
 }

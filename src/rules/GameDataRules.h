@@ -13,6 +13,7 @@
 #include "data/OrderedMap.h"
 #include "rules/RuleTypes.h"
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -146,11 +147,20 @@ public:
 
     /// Fills a companion from the owner's own companion row.
     void SetFriendStats(const T_WEB_USER_FRIEND& row, FriendData& friendData) const;
+    /// Fills a companion from another player's companion row (not locked); nothing for no row.
+    template <class OtherRow>
+    requires(!std::same_as<OtherRow, T_WEB_USER_FRIEND>) void SetFriendStats(const OtherRow* row,
+                                                                             FriendData& friendData) const {
+        if (!row) return;
+        FillFriendStats(row->unit_uid, row->unit_id, row->unit_level, row->unit_rank, row->unit_rebirth_level,
+                        row->unit_attack, row->unit_attack_delay, row->unit_defense, row->unit_health, false,
+                        friendData);
+    }
     /// The fill shared by both server rows: the rolled values, then the companion table.
     void FillFriendStats(std::int64_t unit_uid, const std::string& unit_id, std::int32_t unit_level,
                          std::int32_t unit_rank, std::int32_t unit_rebirth_level, std::int32_t unit_attack,
                          std::int32_t unit_attack_delay, std::int32_t unit_defense, std::int32_t unit_health,
-                         FriendData& friendData) const;
+                         bool isLock, FriendData& friendData) const;
     void SetFriendDataToUnitData(const FriendData& fData, UnitData& unitData, bool bPartyOn,
                                  const UnitData& heroUnitData, bool bDungeon, bool isPvp) const;
     void SetPvpFriendData(const FriendData& fData, UnitData& unitData, const UnitData& heroUnitData,

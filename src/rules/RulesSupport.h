@@ -44,16 +44,9 @@ inline const FriendData* FriendAt(bool isPvp, std::int32_t position) {
     return unit ? &*unit : nullptr;
 }
 
-/// An item barred by the rule row of the daily dungeon being played: its grade is
-/// one of the barred equipment grades.
+/// An item barred by the rule row of the daily dungeon being played.
 inline bool IsBarredInDungeon(const EquipData& item) {
-    using GameType::E_DUNGEON_RULE;
-    for (const E_DUNGEON_RULE rule : {E_DUNGEON_RULE::H_EQUIP_GRADE01, E_DUNGEON_RULE::H_EQUIP_GRADE02,
-                                      E_DUNGEON_RULE::H_EQUIP_GRADE03, E_DUNGEON_RULE::H_EQUIP_GRADE04}) {
-        const std::int32_t grade = GX::gd->IsLimitDungeonRule(rule);
-        if (grade > 0 && item.Grade == grade) return true;
-    }
-    return false;
+    return GX::pd->IsDungeonRuleEquip(&item);
 }
 
 /// A place taken from data, moved to the nearest valid place of an array of

@@ -1,9 +1,10 @@
 // Server information, the choices kept on the device (music volume, frame rate,
 // guest identity, custom animations per page) and the client version check.
 
-#include "app/PopReboot.h"
 #include "data/GameData.h"
+#include "data/VHDEFINE.h"
 #include "net/AccountRecords.h"
+#include "net/NetServices.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -29,22 +30,17 @@ std::size_t CurrentPage(std::int32_t page) {
 
 bool PersistData::SetServerInformation(const std::shared_ptr<T_WEB_SERVER_INFORMATION>& information) {
     using Level = VHDEFINE::EWebErrorLevel;
-    PopReboot& popup = PopReboot::ForCurrentScene();
-    if (!information) {
-        popup.SetAndOpenPopUp("Notice",
-                              "현재 클라이언트로 서버에 접속이 불가능 합니다. 마켓에서 업데이트 해주세요.",
-                              Level::CLIENT_EXIT_AND_OPEN_MARKET);
+    // The error-level popup of the scene that is up: the lobby's, the battle HUD's or the title's.
+    auto refuse = [](const std::string& text, Level level) {
+        net::OpenRebootPopup("Notice", text, static_cast<int>(level));
         return false;
-    }
+    };
+    if (!information)
+        return refuse("현재 클라이언트로 서버에 접속이 불가능 합니다. 마켓에서 업데이트 해주세요.",
+                      Level::CLIENT_EXIT_AND_OPEN_MARKET);
     m_tServerInformation = information;
-    if (information->state == 2) {
-        popup.SetAndOpenPopUp("Notice", information->notice_kr, Level::CLIENT_EXIT_AND_OPEN_MARKET);
-        return false;
-    }
-    if (information->state == 1) {
-        popup.SetAndOpenPopUp("Notice", information->notice_kr, Level::CLIENT_EXIT);
-        return false;
-    }
+    if (information->state == 2) return refuse(information->notice_kr, Level::CLIENT_EXIT_AND_OPEN_MARKET);
+    if (information->state == 1) return refuse(information->notice_kr, Level::CLIENT_EXIT);
     return true;
 }
 

@@ -96,7 +96,7 @@ bool PersistData::IsExceededMoney(const MoneyTogether& bundle, MainScene* lobby)
 }
 
 void PersistData::SetUIMessage(MainScene* lobby, std::string_view kind) const {
-    if (lobby == nullptr || lobby->cLineMsg == nullptr) return;
+    if (lobby == nullptr || !lobby->cLineMsg) return;
     const std::string name = GX::gd->GetUIMoney_name(std::string(kind));
     lobby->cLineMsg->SetMsg(name + "가(이) 보유최대량을 초과합니다.", 1.0f, 0.0f);
 }

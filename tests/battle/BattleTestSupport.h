@@ -14,8 +14,9 @@ protected:
     BattleTest() {
         gm = &engine.CreateObject("GameManager").AddComponent<GameManager>();
         heroRow = &engine.CreateObject("HeroBuffRow").AddComponent<BuffIconManager>();
-        hud.bufMgr_hero = heroRow;
-        gm->um = &hud;
+        hud = &engine.CreateObject("UIManager").AddComponent<UIManager>();
+        hud->bufMgr_hero = heroRow;
+        gm->um = hud;
     }
 
     /// A unit on the stage with the given hit points (current = maximum).
@@ -35,7 +36,7 @@ protected:
             engine.Frame();
     }
 
-    UIManager hud;
+    UIManager* hud = nullptr;
     GameManager* gm = nullptr;
     BuffIconManager* heroRow = nullptr;
 };

@@ -67,6 +67,14 @@ TEST_F(GameDataServicesTest, TutorialFlagsAndTheirText) {
     EXPECT_EQ(gd.tutorFlags, 0);
     gd.SetTutorFlag("0/1/x/1");
     EXPECT_EQ(gd.tutorFlags, 0b1010);
+
+    std::vector<std::pair<std::string, std::string>> sent;
+    gd.sendUserOption = [&](const std::string& name, const std::string& value) { sent.emplace_back(name, value); };
+    gd.ClearTutorial(1, true); // already done: nothing sent
+    gd.ClearTutorial(0, false);
+    EXPECT_TRUE(sent.empty());
+    gd.ClearTutorial(2, true);
+    EXPECT_EQ(sent, (std::vector<std::pair<std::string, std::string>>{{"tutorial_data", "1/1/1/1/0/0/0/0/0/0/0/0/"}}));
 }
 
 TEST_F(GameDataServicesTest, StoredOptionsGoThroughTheSettingsStore) {
@@ -109,15 +117,6 @@ TEST_F(GameDataServicesTest, BusyTestAndSmallConversions) {
     gd.array_stat_option[9] = -3.5f;
     EXPECT_EQ(gd.GetGoldPercent(), 12);
     EXPECT_EQ(gd.GetExpPercent(), -3);
-
-    gd.relicObtainedList = {"R_1"};
-    gd.vipRankRaisedList = {"3"};
-    std::vector<std::string> scenes;
-    gd.loadScene = [&](const std::string& name) { scenes.push_back(name); };
-    gd.ReStart();
-    EXPECT_TRUE(gd.relicObtainedList.empty());
-    EXPECT_TRUE(gd.vipRankRaisedList.empty());
-    EXPECT_EQ(scenes, std::vector<std::string>{"TitleScene"});
 }
 
 TEST_F(GameDataServicesTest, ChangeLanguage) {

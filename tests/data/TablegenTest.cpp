@@ -1,5 +1,6 @@
 // The conversion tool as the build runs it: sources in, files out, failures named.
 #include "data/GameData.h"
+#include "support/TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,15 +14,11 @@ namespace {
 
 struct TablegenTest : ::testing::Test {
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tablegen-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         fs::create_directories(root / "json");
         fs::create_directories(root / "out");
         for (const auto& entry : fs::directory_iterator(fs::path(VH_SOURCE_DIR) / "Data" / "Json"))
             fs::copy_file(entry.path(), root / "json" / entry.path().filename());
     }
-    void TearDown() override { fs::remove_all(root); }
 
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(root / "json" / name) << text;
@@ -40,7 +37,8 @@ struct TablegenTest : ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path root;
+    testing_support::TempDir dir{"tablegen"};
+    const fs::path root = dir.Path();
     std::string err;
 };
 

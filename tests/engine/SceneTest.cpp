@@ -150,6 +150,13 @@ TEST_F(SceneTest, PersistentTakesTheSceneOneOrCreatesItAndKeepsIt) {
 
 TEST_F(SceneTest, FindSeesOnlyActiveObjects) {
     engine.GetScenes().Load("TitleScene");
+    GameObject& kept = engine.CreateObject("kept");
+    kept.AddComponent<Recorder>(&journal, "kept");
+    kept.KeepAcrossLoads();
+    EXPECT_EQ(engine.FindComponents<Recorder>().size(), 2u) << "the scene's and the kept one";
+    kept.SetActive(false);
+    EXPECT_EQ(engine.FindComponents<Recorder>().size(), 1u);
+    EXPECT_EQ(engine.FindComponents<Recorder>(true).size(), 2u);
     GameObject* button = engine.FindObject("Canvas/Button");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(engine.FindObject("Button"), button);

@@ -1,5 +1,7 @@
 #include "platform/DeploymentSettings.h"
+#include "platform/SettingsStore.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 
@@ -61,6 +63,18 @@ TEST_F(TimeTest, SuspensionRaisesPauseAndResumeAndMovesRealTimeOnly) {
     EXPECT_THAT(events, ElementsAre(true, false));
     EXPECT_EQ(engine.GetTime().Now(), scaled);
     EXPECT_NEAR(engine.GetTime().Realtime(), 300 + 1.0 / 60.0, 1e-6);
+}
+
+TEST_F(TimeTest, SettingsAreSavedOnPauseAndQuit) {
+    testing_support::TempDir dir{"vh-engine-settings"};
+    const auto file = dir / "settings.json";
+    platform::SettingsStore::SetCurrent(platform::SettingsStore::OpenFile(file));
+    platform::SettingsStore::Current().SetInt("BGM", 1);
+    engine.Suspend(1);
+    EXPECT_EQ(platform::SettingsStore::OpenFile(file).GetInt("BGM"), 1);
+    platform::SettingsStore::Current().SetInt("BGM", 0);
+    engine.GetApplication().Quit();
+    EXPECT_EQ(platform::SettingsStore::OpenFile(file).GetInt("BGM", -1), 0);
 }
 
 TEST_F(TimeTest, FrameHooksRunAtTheirPointsOfTheFrame) {

@@ -16,6 +16,8 @@ inline constexpr VHRequest<VHItemLockItemBody, T_WEB_ITEM_LOCK_ITEM, VHItemSlots
 using ExchangeTest = NetFixture;
 
 TEST_F(ExchangeTest, SuccessStoresTheSessionShowsTheFirstMessageAndCallsTheSlot) {
+    auto& lobby = AddLobby();
+    auto& toast = *lobby.cLineMsg;
     const std::string first = LogIn();
     devserver::Fault messages;
     messages.server_messages = {"점검 안내", "두번째"};
@@ -33,10 +35,10 @@ TEST_F(ExchangeTest, SuccessStoresTheSessionShowsTheFirstMessageAndCallsTheSlot)
     Settle();
 
     EXPECT_EQ(locked, std::vector<std::int64_t>{50000000001});
-    ASSERT_EQ(Toasts().size(), 1u); // the first message only
-    EXPECT_EQ(Toasts()[0].text, "점검 안내");
-    EXPECT_EQ(Toasts()[0].seconds, 3.0f);
-    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(toast.lastMsg, "점검 안내"); // the first message only
+    EXPECT_EQ(toast.lastSeconds, 3.0f);
+    EXPECT_TRUE(toast.bShown);
+    EXPECT_FALSE(popup->isOpen);
     EXPECT_FALSE(OverlayShown());
     EXPECT_TRUE(VHSendManager::Instance().ListWWW().empty());
     EXPECT_NE(HeldSession(), first);
@@ -52,6 +54,17 @@ TEST_F(ExchangeTest, SuccessStoresTheSessionShowsTheFirstMessageAndCallsTheSlot)
     EXPECT_NE(lock[0].json.find(R"("item_uid":50000000001,"lock_flag":1)"), std::string::npos)
         << lock[0].json;
     EXPECT_NE(macro[0].json.find(R"("macro_flag":"7")"), std::string::npos) << macro[0].json;
+}
+
+TEST_F(ExchangeTest, BeforeTheFirstSessionTheBodyCarriesNull) {
+    VHSendManager::Instance().VHItemLockItem(4, 0);
+    Settle();
+    auto lock = Received(kLock);
+    ASSERT_EQ(lock.size(), 1u);
+    EXPECT_TRUE(lock[0].json.starts_with(R"({"version":"1.0.0","session_id":null,"item_uid":4,)"))
+        << lock[0].json;
+    EXPECT_EQ(lock[0].violation, "no session was issued"); // the server refuses it
+    EXPECT_TRUE(popup->isOpen);
 }
 
 TEST_F(ExchangeTest, FailedRepliesEndAsTheirRowSays) {
@@ -85,7 +98,7 @@ TEST_F(ExchangeTest, FailedRepliesEndAsTheirRowSays) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        net::g_interim.popups.clear();
+        popup->isOpen = false;
         server.ClearReceived();
         VHSendManager::Instance().ClearListWWW();
         VHSendManager::Instance().realClock = [t = realNow += 100] { return t; };
@@ -106,11 +119,12 @@ TEST_F(ExchangeTest, FailedRepliesEndAsTheirRowSays) {
         EXPECT_EQ(called, 0);
         // A new session only from a reply whose envelope succeeded.
         EXPECT_EQ(HeldSession() != session, row.newSession);
-        EXPECT_EQ(Popups().size(), row.popup ? 1u : 0u);
-        if (row.popup && !Popups().empty()) {
-            EXPECT_EQ(Popups()[0].title, "안내");
-            EXPECT_EQ(Popups()[0].text, row.popup);
-            EXPECT_EQ(Popups()[0].level, 2);
+        EXPECT_EQ(popup->isOpen, row.popup != nullptr);
+        if (row.popup && popup->isOpen) {
+            EXPECT_EQ(popup->strTitle, "안내");
+            EXPECT_EQ(popup->strContent, row.popup);
+            EXPECT_EQ(popup->eLevel, VHDEFINE::EWebErrorLevel::GOTO_TITLE_SCENE);
+            EXPECT_EQ(popup->strSubTitle, "게임 재시작");
         }
         auto logs = ClientLogMessages();
         EXPECT_EQ(logs.size(), row.logStart ? 1u : 0u);
@@ -130,6 +144,11 @@ TEST_F(ExchangeTest, TransportFailureProbesAndPostsItsLineOncePerRun) {
     };
     const Row rows[] = {
         {"probe 204", 204, true}, {"probe 503", 503, false}, {"probe dropped", std::nullopt, false}};
+    GX::gd->curScene = GameType::E_SceneType::GAME_PLAY;
+    auto& stage = engine.CreateObject("GameManager").AddComponent<GameManager>();
+    auto& hud = engine.CreateObject("UIManager").AddComponent<UIManager>();
+    stage.um = &hud;
+    hud.cPopReboot = popup;
     LogIn();
     server.SetRotateSession(false);
     devserver::Fault drop;
@@ -141,15 +160,17 @@ TEST_F(ExchangeTest, TransportFailureProbesAndPostsItsLineOncePerRun) {
         VHSendManager::Instance().realClock = [this] { return realNow; };
         server.ClearReceived();
         server.SetProbeStatus(row.probe);
-        net::g_interim.popups.clear();
-        const int pausedBefore = net::g_interim.pausedNetwork;
+        popup->isOpen = false;
+        stage.bPause = false;
+        engine.GetTime().SetTimeScale(1);
 
         VHSendManager::Instance().VHItemLockItem(9, 1);
         Settle();
-        ASSERT_EQ(Popups().size(), 1u);
-        EXPECT_EQ(Popups()[0].text, kNetwork);
-        EXPECT_EQ(Popups()[0].level, 2);
-        EXPECT_EQ(net::g_interim.pausedNetwork, pausedBefore + 1);
+        ASSERT_TRUE(popup->isOpen);
+        EXPECT_EQ(popup->strContent, kNetwork);
+        EXPECT_EQ(popup->eLevel, VHDEFINE::EWebErrorLevel::GOTO_TITLE_SCENE);
+        EXPECT_TRUE(stage.bPause);
+        EXPECT_EQ(engine.GetTime().TimeScale(), 0.0f);
         EXPECT_TRUE(VHSendManager::Instance().ListWWW().empty());
         EXPECT_FALSE(OverlayShown());
         auto logs = ClientLogMessages();
@@ -163,10 +184,11 @@ TEST_F(ExchangeTest, TransportFailureProbesAndPostsItsLineOncePerRun) {
 
             // A second failure of the run posts nothing more.
             server.ClearReceived();
+            popup->isOpen = false;
             VHSendManager::Instance().VHItemLockItem(10, 1);
             Settle();
             EXPECT_TRUE(ClientLogMessages().empty());
-            EXPECT_EQ(Popups().size(), 2u);
+            EXPECT_TRUE(popup->isOpen);
         }
     }
 }
@@ -176,9 +198,8 @@ TEST_F(ExchangeTest, SeamsReachWhatNoServerSends) {
     // No network at all: the popup at once, nothing sent or listed.
     platform::NetworkReachability::Override(false);
     VHSendManager::Instance().VHItemLockItem(1, 1);
-    EXPECT_EQ(Popups().size(), 1u);
-    EXPECT_EQ(Popups().back().text, kNetwork);
-    EXPECT_EQ(net::g_interim.pausedNetwork, 1);
+    EXPECT_TRUE(popup->isOpen);
+    EXPECT_EQ(popup->strContent, kNetwork);
     EXPECT_TRUE(VHSendManager::Instance().ListWWW().empty());
     EXPECT_FALSE(OverlayShown());
     platform::NetworkReachability::Override(true);
@@ -191,12 +212,12 @@ TEST_F(ExchangeTest, SeamsReachWhatNoServerSends) {
                      [](platform::HttpRequest& r) { r.headers["STATUS"] = "HTTP/1.1 200 OK"; });
     platform::HttpClient::Instance().SetTransport(std::move(transport));
     VHSendManager::Instance().VHItemLockItem(1, 1);
-    VHSendManager::Instance().Update(0);
-    EXPECT_EQ(Popups().back().text, "Http Header Error");
+    engine.Frame();
+    EXPECT_EQ(popup->strContent, "Http Header Error");
     EXPECT_EQ(VHSendManager::Instance().ListWWW().size(), 2u); // the failed lock stays; the log line is sent
     ASSERT_EQ(scripted->started.size(), 2u);
     EXPECT_TRUE(scripted->started[1]->url.ends_with("VHApi/InsertClientLog"));
-    VHSendManager::Instance().Update(0);
+    engine.Frame();
     EXPECT_EQ(VHSendManager::Instance().ListWWW().size(), 1u);
 }
 
@@ -213,9 +234,10 @@ TEST_F(ExchangeTest, WatchdogEmptiesTheListAfterTwentyScaledSecondsAndLateReplie
     sender.VHItemLockItem(1, 1);
     ASSERT_TRUE(Frames([&] { return Received(kLock).size() == 1; })); // held by the server
 
-    for (int i = 0; i < 100; ++i)
-        sender.Update(0.0f); // time scale 0: the watchdog does not advance
+    engine.GetTime().SetTimeScale(0); // a paused battle: the watchdog stands still
+    engine.Frames(3000);
     EXPECT_EQ(sender.ListWWW().size(), 1u);
+    engine.GetTime().SetTimeScale(1);
     for (int i = 0; i < 30; ++i)
         sender.Update(0.5f);         // 15 s
     sender.VHAccountSetMacroUser(1); // a new request restarts the count
@@ -229,8 +251,8 @@ TEST_F(ExchangeTest, WatchdogEmptiesTheListAfterTwentyScaledSecondsAndLateReplie
 
     server.ReleaseHeld();
     Settle();
-    EXPECT_EQ(called, 1);
-    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(called, 1); // a reply after the watchdog is still handled
+    EXPECT_FALSE(popup->isOpen);
 }
 
 TEST_F(ExchangeTest, OverlayStaysWhileAnOverlayExchangeWaitsAndCommandsLeaveByIdentity) {
@@ -267,7 +289,7 @@ TEST_F(ExchangeTest, EachReplyRemovesItsOwnCommandFromTheList) {
     reply.headers["STATUS"] = "HTTP/1.1 200 OK";
     reply.text = server.Encipher(R"({"PID":1206,"RCODE":0,"RDATA":{"item_uid":2}})");
     reply.Complete();
-    sender.Update(0);
+    engine.Frame();
     ASSERT_EQ(sender.ListWWW().size(), 1u);
     EXPECT_EQ(sender.ListWWW()[0], first);
     EXPECT_TRUE(OverlayShown()); // the first overlay exchange still waits
@@ -290,7 +312,7 @@ TEST_F(ExchangeTest, ClientLogCarriesNoSecretsAndItsReplyIsNeverExamined) {
     EXPECT_TRUE(body["error_key"].get<std::string>().starts_with("device-"));
     EXPECT_EQ(logs[0].json.find("player@mail"), std::string::npos);
     EXPECT_EQ(logs[0].json.find("tok\""), std::string::npos);
-    EXPECT_TRUE(Popups().empty());
+    EXPECT_FALSE(popup->isOpen);
     EXPECT_TRUE(sender.ListWWW().empty());
 }
 
@@ -303,10 +325,10 @@ TEST_F(ExchangeTest, BrokenCommandsAreNotSent) {
     VHSendManager::Instance().SetWebEvent(command, true);
     EXPECT_TRUE(log.Contains(platform::LogType::Error, "\"lock_flag\" twice"));
 
-    net::g_interim.server = "file:///etc/";
+    GX::pd->SetServerURL("file:///etc/");
     VHSendManager::Instance().VHItemLockItem(1, 1);
     EXPECT_TRUE(log.Contains(platform::LogType::Error, "no http or https address"));
-    EXPECT_EQ(Popups().size(), 1u); // the player was waiting on it
+    EXPECT_TRUE(popup->isOpen); // the player was waiting on it
     Settle();
     EXPECT_TRUE(server.Received().empty());
     EXPECT_TRUE(VHSendManager::Instance().ListWWW().empty());

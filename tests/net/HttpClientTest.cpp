@@ -82,6 +82,19 @@ TEST_F(HttpClientTest, ErrorStatusIsAReplyAndTransportFailureIsAnError) {
     EXPECT_TRUE(refused->error);
 }
 
+TEST_F(HttpClientTest, FaultKnobsCanBeSetOverHttpForRunsByHand) {
+    auto set = HttpClient::Instance().PostForm(server.BaseUrl() + "_dev/fault?path=VHItem/LockItem",
+                                               R"({"http_status":503})");
+    Complete(set);
+    EXPECT_EQ(set->status, 200);
+    auto r = HttpClient::Instance().PostForm(server.BaseUrl() + "VHItem/LockItem", "vhsm=x");
+    Complete(r);
+    EXPECT_EQ(r->status, 503);
+    auto bad = HttpClient::Instance().PostForm(server.BaseUrl() + "_dev/fault?path=x", "{not json");
+    Complete(bad);
+    EXPECT_EQ(bad->status, 400);
+}
+
 TEST(HttpClientForm, UrlEncodingRoundTripsBase64AndText) {
     const std::string texts[] = {"a+b/c==", "김철수 & =", "%zz%4"};
     for (const auto& t : texts)

@@ -1,30 +1,49 @@
 #pragma once
-// A client wired to an in-process local game server on a free port: the sender
-// and dispatcher are fresh for each test, the server address and the probe
-// address point at the local server, and frames are driven by hand.
+// A client wired to an in-process local game server on a free port: a fresh
+// engine with a title scene (its error-level popup and the overlay pieces), a
+// fresh sender, dispatcher and player state, the server address and the probe
+// address pointing at the local server. Frames run on the engine's fixed step;
+// between frames the test waits for socket activity only, never for time.
 
 #include "DevServer.h"
-#include "net/NetServicesInterim.h"
+#include "app/MainScene.h"
+#include "app/PopReboot.h"
+#include "app/TitleScene.h"
+#include "battle/GameManager.h"
+#include "net/PopConnecting.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
+#include "state/GX.h"
+#include "support/EngineTest.h"
 
 #include <functional>
-#include <gtest/gtest.h>
 
-class NetFixture : public ::testing::Test {
+class NetFixture : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Start());
         auto settings = platform::DeploymentSettings::Instance();
         settings.Set("probe_url", server.ProbeUrl());
         platform::DeploymentSettings::Override(settings);
+        PersistData::ResetInstance();
+        GameData::ResetInstance();
         VHSendManager::ResetInstance();
         VHRecvManager::ResetInstance();
+        GX::gd->strClientVersion = "1.0.0";
+        GX::gd->curScene = GameType::E_SceneType::INTRO;
+        GX::pd->SetServerURL(server.BaseUrl());
         VHSendManager::Instance().realClock = [this] { return realNow; };
-        net::g_interim = {};
-        net::g_interim.server = server.BaseUrl();
+
+        auto& title = engine.CreateObject("TitleScene").AddComponent<TitleScene>();
+        title.cPopReboot = &AddPopup(title.Owner());
+        auto& overlay = engine.CreateObject("obj_connecting");
+        engine.CreateObject("block_touch").SetParent(&overlay);
+        engine.CreateObject("saw_tooth").SetParent(&overlay);
+        PopConnecting::Instance().FindAndSetConnectingObject();
+        overlay.SetActive(false);
+        popup = title.cPopReboot.Get();
     }
     void TearDown() override {
         platform::HttpClient::Instance().SetTransport(nullptr);
@@ -32,30 +51,53 @@ protected:
         server.Stop();
         VHSendManager::ResetInstance();
         VHRecvManager::ResetInstance();
+        PersistData::ResetInstance();
+        GameData::ResetInstance();
         platform::DeploymentSettings::Reset();
+    }
+
+    PopReboot& AddPopup(engine::GameObject& parent) {
+        auto& object = engine.CreateObject("PopReboot");
+        object.SetParent(&parent);
+        auto& p = object.AddComponent<PopReboot>();
+        object.SetActive(false);
+        return p;
+    }
+
+    /// A lobby root with its toast and popup; it takes over the overlay pieces as
+    /// the lobby does when it is created.
+    MainScene& AddLobby() {
+        auto* overlay = PopConnecting::Instance().obj_connecting.Get();
+        overlay->SetActive(true);
+        auto& lobby = engine.CreateObject("MainScene").AddComponent<MainScene>();
+        lobby.cLineMsg = &engine.CreateObject("LineMsg").AddComponent<LineMsg>();
+        lobby.cPopReboot = &AddPopup(lobby.Owner());
+        popup = lobby.cPopReboot.Get();
+        overlay->SetActive(false);
+        return lobby;
     }
 
     /// Logs in: the server issues a session and the client holds it.
     std::string LogIn() {
         auto s = server.IssueSession();
-        net::g_interim.session = s;
+        GX::pd->strRefreshSession = s;
         return s;
     }
 
-    /// Runs frames of `dt` scaled seconds until `done` holds (bounded).
-    bool Frames(const std::function<bool()>& done, float dt = 0.0f) {
+    /// Runs frames until `done` holds (bounded), waiting for sockets between them.
+    bool Frames(const std::function<bool()>& done) {
         auto& http = platform::HttpClient::Instance();
         for (int i = 0; i < 400; ++i) {
-            VHSendManager::Instance().Update(dt);
+            engine.Frame();
             if (done()) return true;
             http.Wait(10);
         }
         return false;
     }
-    /// Runs frames until nothing is pending any more: every exchange has ended.
+    /// Runs frames until no HTTP request is pending: every exchange has ended.
     void Settle() {
         ASSERT_TRUE(Frames([] { return platform::HttpClient::Instance().Pending() == 0; }));
-        VHSendManager::Instance().Update(0.0f);
+        engine.Frame();
     }
 
     [[nodiscard]] std::vector<devserver::Receipt> Received(const std::string& path) const {
@@ -72,15 +114,17 @@ protected:
     }
 
     // What the player sees.
-    [[nodiscard]] const std::vector<net::InterimRecord::Popup>& Popups() const {
-        return net::g_interim.popups;
+    [[nodiscard]] bool OverlayShown() const {
+        auto* root = PopConnecting::Instance().obj_connecting.Get();
+        return root && root->ActiveSelf();
     }
-    [[nodiscard]] const std::vector<net::InterimRecord::Toast>& Toasts() const {
-        return net::g_interim.toasts;
+    [[nodiscard]] bool SpinnerShown() const {
+        auto* spinner = PopConnecting::Instance().obj_saw_tooth.Get();
+        return OverlayShown() && spinner && spinner->ActiveSelf();
     }
-    [[nodiscard]] bool OverlayShown() const { return net::g_interim.overlay; }
-    [[nodiscard]] std::optional<std::string> HeldSession() const { return net::g_interim.session; }
+    [[nodiscard]] std::string HeldSession() const { return GX::pd->strRefreshSession; }
 
     devserver::DevServer server{devserver::Options{}};
+    PopReboot* popup = nullptr; ///< the title scene's error-level popup
     double realNow = 1000.0;
 };

@@ -86,6 +86,25 @@ TEST_F(CompanionStatsTest, ServerRowAndTableGiveTheShares) {
     }
 }
 
+TEST_F(CompanionStatsTest, OtherPlayersRowFillsAnUnlockedCompanion) {
+    struct OtherRow { // the fields another player's companion row carries
+        std::int64_t unit_uid = 5;
+        std::string unit_id = "F_1";
+        int unit_level = 30, unit_rank = 0, unit_rebirth_level = 1;
+        int unit_attack = 10000, unit_attack_delay = 0, unit_defense = 0, unit_health = 0;
+    } other;
+    FriendData f;
+    f.IsLock = true;
+    gd().SetFriendStats(&other, f);
+    EXPECT_FALSE(f.IsLock);
+    EXPECT_EQ(f.Rank, 3);
+    EXPECT_EQ(f.Level, 30);
+    EXPECT_FLOAT_EQ(f.attPercent, 24.0f);
+    FriendData untouched;
+    gd().SetFriendStats(static_cast<const OtherRow*>(nullptr), untouched);
+    EXPECT_EQ(untouched.UnitId, "");
+}
+
 TEST_F(CompanionStatsTest, MissingTableRowKeepsTheServerValuesAndLogs) {
     platform::LogCapture log;
     FriendData f;

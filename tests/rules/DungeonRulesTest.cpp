@@ -30,8 +30,11 @@ protected:
         pd().openBoxInvenNum = 10;
         SetText("TXT_LACK_BOX_INVEN", "box inventory full");
         SetText("TXT_LACK_MONEY", "not enough money");
-        lobby.cLineMsg = &toast;
+        AttachToast();
     }
+
+    /// The lobby shows its toasts on `toast` (the one place that knows how the lobby holds it).
+    void AttachToast() { lobby.cLineMsg = &toast; }
 
     static void EntriesToday(const std::string& id, std::int32_t count) {
         auto info = std::make_shared<DungeonInfo>();

@@ -3,6 +3,7 @@
 #include "StateFixture.h"
 #include "StateRows.h"
 #include "app/PopReboot.h"
+#include "app/TitleScene.h"
 #include "net/AccountRecords.h"
 
 namespace {
@@ -11,8 +12,18 @@ class DeviceTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        PopReboot::ForCurrentScene() = PopReboot{};
+        GX::gd->curScene = GameType::E_SceneType::INTRO;
+        if (popup == nullptr) {
+            auto& title = engine.CreateObject("TitleScene").AddComponent<TitleScene>();
+            auto& object = engine.CreateObject("PopReboot");
+            object.SetParent(&title.Owner());
+            popup = &object.AddComponent<PopReboot>();
+            object.SetActive(false);
+            title.cPopReboot = popup;
+        }
+        popup->isOpen = false;
     }
+    PopReboot* popup = nullptr; ///< the title scene's error-level popup
     static platform::SettingsStore& Store() { return platform::SettingsStore::Current(); }
 };
 
@@ -33,21 +44,20 @@ TEST_F(DeviceTest, ServerInformationDecidesWhetherTheClientGoesOn) {
         info->server_url = "http://game.example/";
         EXPECT_EQ(pd().SetServerInformation(info), c.goesOn) << c.state;
         EXPECT_EQ(pd().m_tServerInformation, info) << "stored whatever the state";
-        const PopReboot& popup = PopReboot::ForCurrentScene();
-        EXPECT_EQ(popup.isOpen, !c.goesOn);
+        EXPECT_EQ(popup->isOpen, !c.goesOn);
         if (!c.goesOn) {
-            EXPECT_EQ(popup.level, c.level);
-            EXPECT_EQ(popup.content, "점검 중");
-            EXPECT_EQ(popup.title, "Notice");
+            EXPECT_EQ(popup->eLevel, c.level);
+            EXPECT_EQ(popup->strContent, "점검 중");
+            EXPECT_EQ(popup->strTitle, "Notice");
         }
     }
 
     const auto kept = pd().m_tServerInformation;
     EXPECT_FALSE(pd().SetServerInformation(nullptr));
     EXPECT_EQ(pd().m_tServerInformation, kept);
-    EXPECT_EQ(PopReboot::ForCurrentScene().content,
+    EXPECT_EQ(popup->strContent,
               "현재 클라이언트로 서버에 접속이 불가능 합니다. 마켓에서 업데이트 해주세요.");
-    EXPECT_EQ(PopReboot::ForCurrentScene().level, Level::CLIENT_EXIT_AND_OPEN_MARKET);
+    EXPECT_EQ(popup->eLevel, Level::CLIENT_EXIT_AND_OPEN_MARKET);
 
     pd().SetServerURL("http://chosen.example/");
     EXPECT_EQ(pd().SERVER_URL(), "http://chosen.example/");

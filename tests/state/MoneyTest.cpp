@@ -103,8 +103,8 @@ TEST_F(MoneyTest, ExceededBundleNamesTheFirstKindPastItsCap) {
     PersistData::AddMoneyTogether(bundle, "no_cap_kind", 1'000'000);
     PersistData::AddMoneyTogether(bundle, "soul_stone", 6);
 
-    LineMsg toast;
-    MainScene lobby;
+    auto& lobby = engine.CreateObject("MainScene").AddComponent<MainScene>();
+    auto& toast = engine.CreateObject("LineMsg").AddComponent<LineMsg>();
     lobby.cLineMsg = &toast;
     EXPECT_TRUE(pd().IsExceededMoney(bundle, &lobby));
     EXPECT_EQ(toast.lastMsg, "영혼석가(이) 보유최대량을 초과합니다.");
@@ -112,10 +112,9 @@ TEST_F(MoneyTest, ExceededBundleNamesTheFirstKindPastItsCap) {
     EXPECT_EQ(toast.lastHeight, 0.0f);
     EXPECT_TRUE(pd().IsExceededMoney(bundle, nullptr)) << "the answer does not need a lobby";
 
-    LineMsg quietToast;
-    MainScene quiet;
-    quiet.cLineMsg = &quietToast;
-    EXPECT_FALSE(pd().IsExceededMoney(MoneyTogether{}, &quiet));
+    auto& quietToast = engine.CreateObject("LineMsg").AddComponent<LineMsg>();
+    lobby.cLineMsg = &quietToast;
+    EXPECT_FALSE(pd().IsExceededMoney(MoneyTogether{}, &lobby));
     EXPECT_EQ(quietToast.shownCount, 0);
 }
 

@@ -9,12 +9,13 @@
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
-class StateTest : public ::testing::Test {
+class StateTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         PersistData::ResetInstance();
@@ -35,7 +36,7 @@ protected:
         MgrTime::Instance().SetServerTime(seconds);
     }
     /// Lets real seconds pass on the device.
-    void Advance(double seconds) { realNow += seconds; }
+    void AdvanceReal(double seconds) { realNow += seconds; }
 
     static void SetGlobal(std::int32_t row, const std::string& value) {
         SPEC_GLOBALDATA r;

@@ -24,7 +24,7 @@ TEST_F(TimersTest, PassesCountDownOnTheServerClock) {
     EXPECT_EQ(pd().GetRemainSeconds_goblin_hunter_month(), 100);
     EXPECT_TRUE(pd().IsActivated_goblin_hunter_month());
 
-    Advance(105.9); // whole seconds only
+    AdvanceReal(105.9); // whole seconds only
     EXPECT_EQ(pd().GetRemainSeconds_goblin_hunter_month(), 0);
     EXPECT_FALSE(pd().IsActivated_goblin_hunter_month());
     EXPECT_EQ(pd().GetRemainSeconds_gamespeed_month(), -5);

@@ -33,6 +33,25 @@ bool IsVersionOnly(const std::string& path) {
            path == "VHServer/GetServerNotice";
 }
 
+Fault FaultFromJson(const Json& j) {
+    Fault f;
+    if (j.contains("rcode")) f.rcode = j["rcode"].get<int>();
+    f.with_error = j.value("with_error", f.with_error);
+    f.error_index = j.value("error_index", f.error_index);
+    f.error_level = j.value("error_level", f.error_level);
+    f.error_message = j.value("error_message", f.error_message);
+    f.refresh_session = j.value("refresh_session", f.refresh_session);
+    if (j.contains("http_status")) f.http_status = j["http_status"].get<int>();
+    f.body_not_base64 = j.value("body_not_base64", false);
+    f.bad_json = j.value("bad_json", false);
+    f.no_rdata = j.value("no_rdata", false);
+    if (j.contains("pid")) f.pid = j["pid"].get<int>();
+    f.server_messages = j.value("server_messages", std::vector<std::string>{});
+    f.hold = j.value("hold", false);
+    f.drop_connection = j.value("drop_connection", false);
+    return f;
+}
+
 constexpr auto kLogPath = "VHApi/InsertClientLog";
 constexpr auto kLoginPath = "VHAccount/Login";
 constexpr auto kHoldLimit = std::chrono::seconds(60); // a forgotten hold never wedges a test run
@@ -56,23 +75,15 @@ DevServer::~DevServer() {
 bool DevServer::Start() {
     http_ = std::make_unique<httplib::Server>();
     http_->set_tcp_nodelay(true);
-    // Registered before the protocol's catch-all path. The same round trip without the protocol, for the
-    // benchmark's baseline.
+    // The same round trip without the protocol, for the benchmark's baseline.
+    // Answers with the request body, or with ?bytes=N characters.
     http_->Post("/_dev/plain", [](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(req.body, "text/plain");
-    });
-    http_->Post(R"(/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
-        const std::string path = req.matches[1];
-        if (path.starts_with("_dev/")) return; // control paths are GET/DELETE only
-        Reply reply = Handle(path, req.has_param("vhsm") ? req.get_param_value("vhsm") : std::string());
-        if (reply.hold) WaitHeld();
-        if (reply.drop) {
-            res.set_content_provider(128, "text/plain",
-                                     [](size_t, size_t, httplib::DataSink&) { return false; });
-            return;
+        if (req.has_param("bytes")) {
+            const auto n = std::min<std::size_t>(std::stoul(req.get_param_value("bytes")), 1 << 20);
+            res.set_content(std::string(n, 'x'), "text/plain");
+        } else {
+            res.set_content(req.body, "text/plain");
         }
-        res.status = reply.status;
-        res.set_content(reply.body, "text/plain");
     });
     http_->Get("/generate_204", [this](const httplib::Request&, httplib::Response& res) {
         std::optional<int> status;
@@ -95,6 +106,33 @@ bool DevServer::Start() {
         res.set_content(list.dump(), "application/json");
     });
     http_->Delete("/_dev/faults", [this](const httplib::Request&, httplib::Response&) { ClearFaults(); });
+    // POST /_dev/fault?path=VHItem/LockItem with a JSON body of knobs, and the release of held replies.
+    http_->Post("/_dev/fault", [this](const httplib::Request& req, httplib::Response& res) {
+        try {
+            SetFault(req.get_param_value("path"), FaultFromJson(Json::parse(req.body)));
+        } catch (const std::exception& e) {
+            res.status = 400;
+            res.set_content(e.what(), "text/plain");
+        }
+    });
+    http_->Post("/_dev/release", [this](const httplib::Request&, httplib::Response&) { ReleaseHeld(); });
+    // Every other POST is a protocol request; registered last, as routes match in order.
+    http_->Post(R"(/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string path = req.matches[1];
+        if (path.starts_with("_dev/")) { // an unknown control path
+            res.status = 404;
+            return;
+        }
+        Reply reply = Handle(path, req.has_param("vhsm") ? req.get_param_value("vhsm") : std::string());
+        if (reply.hold) WaitHeld();
+        if (reply.drop) {
+            res.set_content_provider(128, "text/plain",
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        res.status = reply.status;
+        res.set_content(reply.body, "text/plain");
+    });
 
     port_ = options_.port == 0 ? http_->bind_to_any_port("127.0.0.1")
                                : (http_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);

@@ -152,13 +152,18 @@ void ShowOn(LineMsg* toast, const std::string& text) {
 } // namespace
 
 void GameData::ShowMessage_not_enough_money(std::string_view kind, UIManager* hud) const {
-    if (hud) ShowOn(hud->cLineMsg, GetDesc_not_enough_money(kind));
+    if (hud) ShowOn(hud->cLineMsg.Get(), GetDesc_not_enough_money(kind));
 }
 
 void GameData::ShowMessage_not_enough_money(std::string_view kind, MainScene* lobby) const {
-    if (lobby) ShowOn(lobby->cLineMsg, GetDesc_not_enough_money(kind));
+    if (lobby) ShowOn(lobby->cLineMsg.Get(), GetDesc_not_enough_money(kind));
 }
 
 const MysteryBoxDB* GameData::GetMysteryBoxDB(std::int32_t mysteryId) const {
     return dicMysteryBoxDB.Find(mysteryId);
+}
+
+bool GameData::IsMysterBox_ad(std::int32_t mysteryId) const {
+    const MysteryBoxDB* box = GetMysteryBoxDB(mysteryId);
+    return box && Contains(box->mystery_type, "_ad");
 }

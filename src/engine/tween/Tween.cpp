@@ -111,13 +111,23 @@ void Sequence::Add(double start, TweenPtr tween) {
     if (!tween || tween.get() == this) return;
     if (tween->loops_ == kInfinite) tween->loops_ = 1; // an endless child would never hand time on
     tween->parent_ = this;
-    const double end = start + tween->TotalDuration();
-    duration_ = std::max(duration_, static_cast<float>(end));
     children_.push_back({start, std::move(tween)});
 }
 
+float Sequence::LoopDuration() const {
+    double end = 0;
+    for (const Child& child : children_) {
+        const Tween& t = *child.tween;
+        // A child made endless after it joined counts one loop.
+        const double span =
+            t.loops_ == kInfinite ? t.delay_ + static_cast<double>(t.LoopDuration()) : t.TotalDuration();
+        end = std::max(end, child.start + span);
+    }
+    return static_cast<float>(end);
+}
+
 Sequence& Sequence::Append(TweenPtr tween) {
-    lastStart_ = duration_;
+    lastStart_ = LoopDuration();
     Add(lastStart_, std::move(tween));
     return *this;
 }
@@ -173,7 +183,7 @@ void Sequence::Render(float eased, float, int loop) {
         const int from = std::max(renderedLoop_, loop - 1000);
         for (int l = from; l < loop; ++l) {
             const bool forward = Forward(l);
-            MoveChildren(forward ? duration_ : 0.0, forward);
+            MoveChildren(forward ? LoopDuration() : 0.0, forward);
             if (Loops() == kInfinite || l + 1 < Loops()) {
                 if (loopType_ == LoopType::Restart) {
                     for (std::size_t i = children_.size(); i-- > 0;)
@@ -187,7 +197,7 @@ void Sequence::Render(float eased, float, int loop) {
     }
     renderedLoop_ = loop;
     renderedOnce_ = true;
-    MoveChildren(static_cast<double>(eased) * duration_, Forward(loop));
+    MoveChildren(static_cast<double>(eased) * LoopDuration(), Forward(loop));
 }
 
 void Sequence::Rewind() {

@@ -225,7 +225,8 @@ public:
     Sequence& AppendCallback(Callback callback);
     Sequence& InsertCallback(float at, Callback callback);
 
-    [[nodiscard]] float LoopDuration() const override { return duration_; }
+    /// The end of the last child; children's settings changed after they joined count too.
+    [[nodiscard]] float LoopDuration() const override;
     [[nodiscard]] std::size_t Size() const { return children_.size(); }
 
 protected:
@@ -242,7 +243,6 @@ private:
 
     std::vector<Child> children_;
     double lastStart_ = 0;
-    float duration_ = 0;
     int renderedLoop_ = 0;
     bool renderedOnce_ = false;
 };

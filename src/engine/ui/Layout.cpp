@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
 
@@ -214,15 +215,32 @@ bool ScrollView::RestrictWithinBounds() {
 
 void ScrollView::Drag(Vec2 delta) {
     if (disableDragIfFits && !ShouldMove()) return;
+    coasting_ = false;
     Vec3 d{delta.x, delta.y, 0};
     if (movement == Movement::Vertical) d.x = 0;
     if (movement == Movement::Horizontal) d.y = 0;
     MoveRelative(d);
+    const float dt = GetEngine().GetTime().UnscaledDeltaTime();
+    velocity_ = dt > 0 ? Vec2{d.x / dt, d.y / dt} : Vec2{};
 }
 
 void ScrollView::EndDrag() {
-    if (restrictWithinPanel) RestrictWithinBounds();
+    momentum_ = velocity_ * momentumAmount;
+    velocity_ = {};
+    coasting_ = momentumAmount > 0 && std::hypot(momentum_.x, momentum_.y) > 1.0f;
+    if (!coasting_ && restrictWithinPanel) RestrictWithinBounds();
     Execute(onDragFinished);
+}
+
+void ScrollView::OnUpdate() {
+    if (!coasting_) return;
+    const float dt = GetEngine().GetTime().UnscaledDeltaTime();
+    MoveRelative({momentum_.x * dt, momentum_.y * dt, 0});
+    momentum_ = momentum_ * std::exp(-9.0f * dt);
+    if (std::hypot(momentum_.x, momentum_.y) <= 1.0f) {
+        coasting_ = false;
+        if (restrictWithinPanel) RestrictWithinBounds();
+    }
 }
 
 // --- DragForwarder -------------------------------------------------------------------------------

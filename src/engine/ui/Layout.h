@@ -99,6 +99,9 @@ public:
     Movement movement = Movement::Vertical;
     /// Restrict the content inside the view when a drag ends.
     bool restrictWithinPanel = true;
+    /// Share of the drag speed the content keeps after a drag ends (0: it stops at once). The kept
+    /// speed dies down over real time; the content springs back inside the view once it stops.
+    float momentumAmount = 0;
     /// When the content fits inside the view, it cannot be dragged.
     bool disableDragIfFits = false;
     /// Scroll bars that show the position (value: the drag amount; size: the visible share) and,
@@ -121,7 +124,8 @@ public:
 
     /// A drag by the player: moves along the allowed axes.
     void Drag(Vec2 delta);
-    /// The drag ended: restricts when asked and runs onDragFinished.
+    /// The drag ended: runs onDragFinished, and restricts when asked (at once, or once the content
+    /// has stopped when it has momentum).
     void EndDrag();
     std::vector<EventDelegate> onDragFinished;
 
@@ -130,11 +134,14 @@ public:
     /// The visible area in the panel's space.
     [[nodiscard]] Box2 ViewBounds() const;
     [[nodiscard]] bool ShouldMove() const;
+    /// Moving on by momentum after a drag.
+    [[nodiscard]] bool Coasting() const { return coasting_; }
 
     template <class T>
     static void Fields(FieldTable<T>& f) {
         f.Add("movement", &ScrollView::movement)
             .Add("restrictWithinPanel", &ScrollView::restrictWithinPanel)
+            .Add("momentumAmount", &ScrollView::momentumAmount)
             .Add("disableDragIfFits", &ScrollView::disableDragIfFits)
             .Add("horizontalScrollBar", &ScrollView::horizontalScrollBar)
             .Add("verticalScrollBar", &ScrollView::verticalScrollBar)
@@ -146,8 +153,12 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     [[nodiscard]] Panel* GetPanel() const;
     bool updatingBars_ = false;
+    Vec2 velocity_; ///< of the last drag step, UI units per second
+    Vec2 momentum_; ///< kept after the drag ended
+    bool coasting_ = false;
 };
 
 /// @brief Forwards drags on a widget (a list cell) to a scroll view.

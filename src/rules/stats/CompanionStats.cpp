@@ -61,18 +61,19 @@ std::int32_t GameDataRules::GetFriendSelfStat_move_speed_up(const FriendData& f)
 // clang-format on
 
 void GameDataRules::SetFriendStats(const T_WEB_USER_FRIEND& row, FriendData& friendData) const {
-    friendData.IsLock = row.unit_is_lock != 0;
     friendData.reforge_count = row.unit_reforge_count;
     friendData.wait_reforge_value = row.unit_wait_reforge_value;
     FillFriendStats(row.unit_uid, row.unit_id, row.unit_level, row.unit_rank, row.unit_rebirth_level,
-                    row.unit_attack, row.unit_attack_delay, row.unit_defense, row.unit_health, friendData);
+                    row.unit_attack, row.unit_attack_delay, row.unit_defense, row.unit_health,
+                    row.unit_is_lock != 0, friendData);
 }
 
 void GameDataRules::FillFriendStats(std::int64_t unit_uid, const std::string& unit_id,
                                     std::int32_t unit_level, std::int32_t unit_rank,
                                     std::int32_t unit_rebirth_level, std::int32_t unit_attack,
                                     std::int32_t unit_attack_delay, std::int32_t unit_defense,
-                                    std::int32_t unit_health, FriendData& f) const {
+                                    std::int32_t unit_health, bool isLock, FriendData& f) const {
+    f.IsLock = isLock;
     f.unit_uid = unit_uid;
     f.UnitId = unit_id;
     f.Level = unit_level;

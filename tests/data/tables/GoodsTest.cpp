@@ -2,6 +2,7 @@
 
 #include "app/MainScene.h"
 #include "data/GameData.h"
+#include "engine/Engine.h"
 #include "state/GX.h"
 #include "ui/UIManager.h"
 
@@ -115,9 +116,13 @@ TEST(Money, NamesSpritesAndCapsLowerCaseTheKind) {
     EXPECT_EQ(gd.GetMaxMoneyFromMatInfo("Soul_Stone"), 0) << "the table lookup keeps the case";
     EXPECT_EQ(gd.GetMaxMoneyFromMatInfo("goldbar"), 99);
 
-    LineMsg hudToast, lobbyToast;
-    UIManager hud;
-    MainScene lobby;
+    engine::Engine world;
+    auto& hudObject = world.CreateObject("UIManager");
+    auto& hud = hudObject.AddComponent<UIManager>();
+    auto& hudToast = hudObject.AddComponent<LineMsg>();
+    auto& lobbyObject = world.CreateObject("MainScene");
+    auto& lobby = lobbyObject.AddComponent<MainScene>();
+    auto& lobbyToast = lobbyObject.AddComponent<LineMsg>();
     hud.cLineMsg = &hudToast;
     lobby.cLineMsg = &lobbyToast;
     gd.ShowMessage_not_enough_money("gold", &hud);
@@ -126,7 +131,7 @@ TEST(Money, NamesSpritesAndCapsLowerCaseTheKind) {
     EXPECT_EQ(hudToast.lastMsg, "골드이(가) 부족합니다.");
     EXPECT_EQ(hudToast.lastSeconds, 1.0f);
     EXPECT_EQ(hudToast.lastHeight, 0.0f);
-    EXPECT_EQ(hudToast.shownCount, 1);
+    EXPECT_TRUE(hudToast.bShown);
     EXPECT_EQ(lobbyToast.lastMsg, "재화가 부족합니다.");
     GameData::ResetInstance();
     PersistData::ResetInstance();

@@ -278,5 +278,14 @@ TEST_F(SampleTablesTest, CostumeShopAndOptionPools) {
     EXPECT_EQ(gd.GetOptionDB(999)->option, std::vector<std::int32_t>(20, -1));
     EXPECT_EQ(gd.GetUIStatOptionName(6), "방어력");
     EXPECT_EQ(gd.GetUIStatOptionName(5), "");
+}
+
+TEST_F(SampleTablesTest, MysteryBoxesPaidByAdverts) {
+    const std::pair<std::int32_t, bool> cases[] = {{3, true},  {8, true},  {11, true},
+                                                   {1, false}, {4, false}, {999, false}};
+    for (const auto& [id, advert] : cases)
+        EXPECT_EQ(gd.IsMysterBox_ad(id), advert) << id;
+    EXPECT_EQ(gd.GetMysteryBoxDB(16)->mystery_type, "oracle_ad");
+    EXPECT_EQ(gd.GetMysteryBoxDB(999), nullptr);
     EXPECT_EQ(gd.GetAvatarDB("AV_A_R02")->icon_id, gd.GetAvatarDB("AV_A_R01")->icon_id);
 }

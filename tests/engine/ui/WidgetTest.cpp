@@ -254,6 +254,20 @@ TEST_F(WidgetTest, ScrollViewsMoveContentWithinTheView) {
     EXPECT_FLOAT_EQ(view.ViewBounds().min.y, -200);
     view.MoveAbsolute({0, 0, 0});
 
+    // With momentum the content coasts on after the drag, then springs back inside the view.
+    view.momentumAmount = 0.5f;
+    view.Drag({0, 20}); // 20 units in one frame: 1200 units a second
+    view.EndDrag();
+    EXPECT_TRUE(view.Coasting());
+    const float released = screen.GetTransform().LocalPosition().y;
+    engine.Frame();
+    EXPECT_GT(screen.GetTransform().LocalPosition().y, released);
+    engine.Frames(120);
+    EXPECT_FALSE(view.Coasting());
+    EXPECT_FALSE(view.RestrictWithinBounds()) << "inside again once stopped";
+    view.momentumAmount = 0;
+    view.MoveAbsolute({0, 0, 0});
+
     // A drag forwarded from a cell.
     auto& forwarder = screen.Find("cell0")->AddComponent<DragForwarder>();
     engine.Frame();

@@ -1,0 +1,7 @@
+#include "data/DataConnectorManager.h"
+
+#include "state/GX.h"
+
+void DataConnectorManager::OnStart() {
+    GX::gd->LoadDB();
+}
