@@ -165,10 +165,7 @@ void StatManager::RemoveStat(std::string_view uid) {
 void StatManager::StartTimer(BaseUnit* unit) {
     if (!unit) return;
     // A loop that died with its object (deactivation stops routines) is started again.
-    if (!statTimerCor.Running()) {
-        owner = unit;
-        statTimerCor = unit->StartRoutine(StatTimerCor());
-    }
+    if (!statTimerCor.Running()) statTimerCor = unit->StartRoutine(StatTimerCor());
     owner = unit;
 }
 
