@@ -166,7 +166,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
-    bool dead_ = false; ///< being destroyed now: counts as inactive
+    bool dead_ = false;             ///< being destroyed now: counts as inactive
     bool hiddenFromSearch_ = false; ///< a data tree (loaded templates), not scene content
     Transform transform_{*this};
     GameObject* parent_ = nullptr;

@@ -1,9 +1,8 @@
 #include "platform/Crypto.h"
 
+#include <memory>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
-#include <memory>
 #include <stdexcept>
 
 namespace platform {
@@ -11,10 +10,14 @@ namespace {
 
 const EVP_CIPHER* CbcCipherFor(std::size_t keyLength) {
     switch (keyLength) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
-    default: return nullptr;
+    case 16:
+        return EVP_aes_128_cbc();
+    case 24:
+        return EVP_aes_192_cbc();
+    case 32:
+        return EVP_aes_256_cbc();
+    default:
+        return nullptr;
     }
 }
 
@@ -156,7 +159,11 @@ std::string ToHex(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-Bytes Md5(std::span<const std::uint8_t> bytes) { return Digest(EVP_md5(), bytes); }
-Bytes Sha256(std::span<const std::uint8_t> bytes) { return Digest(EVP_sha256(), bytes); }
+Bytes Md5(std::span<const std::uint8_t> bytes) {
+    return Digest(EVP_md5(), bytes);
+}
+Bytes Sha256(std::span<const std::uint8_t> bytes) {
+    return Digest(EVP_sha256(), bytes);
+}
 
 } // namespace platform

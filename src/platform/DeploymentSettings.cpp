@@ -1,11 +1,10 @@
 #include "platform/DeploymentSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace platform {
@@ -18,7 +17,8 @@ std::unique_ptr<DeploymentSettings>& Slot() {
 
 std::string EnvName(std::string_view key) {
     std::string name = "VH_";
-    for (char c : key) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : key)
+        name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
 }
 
@@ -51,7 +51,9 @@ void DeploymentSettings::Override(DeploymentSettings settings) {
     Slot() = std::make_unique<DeploymentSettings>(std::move(settings));
 }
 
-void DeploymentSettings::Reset() { Slot().reset(); }
+void DeploymentSettings::Reset() {
+    Slot().reset();
+}
 
 std::optional<std::string> DeploymentSettings::Find(std::string_view key) const {
     if (const char* env = std::getenv(EnvName(key).c_str()); env != nullptr) return std::string(env);

@@ -16,9 +16,14 @@ Bytes FromHex(std::string_view hex) {
 } // namespace
 
 TEST(Base64, KnownVectors) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}};
+    const std::pair<std::string_view, std::string_view> cases[] = {{"", ""},
+                                                                   {"f", "Zg=="},
+                                                                   {"fo", "Zm8="},
+                                                                   {"foo", "Zm9v"},
+                                                                   {"foob", "Zm9vYg=="},
+                                                                   {"fooba", "Zm9vYmE="},
+                                                                   {"foobar", "Zm9vYmFy"},
+                                                                   {"\xff\xfe", "//4="}};
     for (auto [plain, encoded] : cases) {
         EXPECT_EQ(Base64Encode(AsBytes(plain)), encoded);
         auto decoded = Base64Decode(encoded);
@@ -76,11 +81,14 @@ TEST(AesCbc, RejectsBadInputs) {
 
 TEST(Pbkdf2, MatchesRfc6070) {
     const std::string salt = "salt";
-    EXPECT_EQ(ToHex(Pbkdf2Sha1("password", AsBytes(salt), 1, 20)), "0c60c80f961f0e71f3a9b524af6012062fe037a6");
-    EXPECT_EQ(ToHex(Pbkdf2Sha1("password", AsBytes(salt), 2, 20)), "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
+    EXPECT_EQ(ToHex(Pbkdf2Sha1("password", AsBytes(salt), 1, 20)),
+              "0c60c80f961f0e71f3a9b524af6012062fe037a6");
+    EXPECT_EQ(ToHex(Pbkdf2Sha1("password", AsBytes(salt), 2, 20)),
+              "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
 }
 
 TEST(Digest, KnownValues) {
     EXPECT_EQ(ToHex(Md5(AsBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(ToHex(Sha256(AsBytes("abc"))), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(ToHex(Sha256(AsBytes("abc"))),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }

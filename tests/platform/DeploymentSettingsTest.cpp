@@ -1,10 +1,9 @@
 #include "platform/DeploymentSettings.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using platform::DeploymentSettings;
 

@@ -10,6 +10,8 @@ EngineTest::EngineTest() {
 
 // Class registrations (ComponentRegistry) are facts of the program, not state of a
 // run: they stay. Tests that need an empty registry call ComponentRegistry::Reset.
-EngineTest::~EngineTest() { platform::SettingsStore::ResetCurrent(); }
+EngineTest::~EngineTest() {
+    platform::SettingsStore::ResetCurrent();
+}
 
 } // namespace testing_support

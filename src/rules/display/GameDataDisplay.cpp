@@ -298,7 +298,7 @@ void GameDataDisplay::SetUIFriendRank(engine::GameObject* root, std::int32_t ran
 
 void GameDataDisplay::SetUIAttackerOrHealer(engine::Label* label, const FriendDB* row) {
     if (!label || !row) return;
-    label->SetText(row->attack_type == "healer" ? "회복력" : "공격력");
+    label->SetText(GameDataRules::IsFriendHealer(row) ? "회복력" : "공격력");
 }
 
 void GameDataDisplay::SetUISpriteName(engine::Sprite* sprite, std::string_view key) const {

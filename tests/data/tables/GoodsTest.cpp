@@ -2,12 +2,11 @@
 
 #include "app/MainScene.h"
 #include "data/GameData.h"
+#include "engine/Engine.h"
 #include "state/GX.h"
 #include "ui/UIManager.h"
 
 #include <functional>
-#include "engine/Engine.h"
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -10,14 +10,9 @@
 namespace display_test {
 namespace {
 
-// Owned entries with the keys the orders read; the player state's records gain these fields later.
-struct Item : EquipData {
-    std::int32_t InitValue = 0;
-};
-struct Companion : FriendData {
-    std::string Name;
-    std::int32_t init_unit_attack = 0;
-};
+using Item = EquipData;
+using Companion = FriendData;
+// A costume record with the fields the orders read.
 struct Costume {
     std::string AvatarId;
     std::int32_t Type = 0;
