@@ -785,3 +785,46 @@ void GameDataDisplay::SetUINextDescRelic_Rune(engine::Label* label, const RelicD
     else
         SetUIDescriptionRune_vehicle_next_level(label, relic);
 }
+
+// ---- PVP tiers and guild emblems ----------------------------------------------------------
+
+std::int32_t GameDataDisplay::GetPvpTierGradeMinId(std::int32_t grade) const {
+    std::optional<std::int32_t> smallest;
+    for (const auto& [id, row] : Data().dicPvpTierDB)
+        if (row.tier_grade == grade && (!smallest || row.tier_id < *smallest)) smallest = row.tier_id;
+    return smallest.value_or(-1);
+}
+
+std::int32_t GameDataDisplay::GetPvpTierId(std::int32_t grade, std::int32_t step) const {
+    const std::int32_t first = GetPvpTierGradeMinId(grade);
+    if (first < 0) return -1;
+    const PvpTierDB* row = Data().dicPvpTierDB.Find(first + step);
+    return row && row->tier_grade == grade ? row->tier_id : -1; // never a tier of the next grade
+}
+
+void GameDataDisplay::SetUI_PvpTierGradeIcon(engine::GameObject* root, std::int32_t grade) {
+    if (!root) return;
+    HideChildren(*root);
+    SetShown(root->FindChild("Tier_" + std::to_string(grade)), true);
+}
+
+engine::GameObject* GameDataDisplay::GetPvpTierIcon(engine::GameObject* root, std::int32_t tierId) const {
+    if (!root) return nullptr;
+    HideChildren(*root);
+    const PvpTierDB* row = Data().dicPvpTierDB.Find(tierId);
+    return row ? root->FindChild("Pvp_Tier_Icon_" + std::to_string(row->tier_grade)) : nullptr;
+}
+
+void GameDataDisplay::SetPvpTierIcon(engine::GameObject* root, std::int32_t tierId) const {
+    engine::GameObject* icon = GetPvpTierIcon(root, tierId);
+    if (!icon) return;
+    icon->SetActive(true);
+    const PvpTierDB* row = Data().dicPvpTierDB.Find(tierId);
+    if (engine::GameObject* name = icon->FindChild("lb_name"))
+        if (auto* label = name->GetComponent<engine::Label>())
+            label->SetText(std::to_string(tierId - GetPvpTierGradeMinId(row->tier_grade) + 1));
+}
+
+bool GameDataDisplay::IsGuildEmblem(std::int32_t markId, std::int32_t colorId) const {
+    return Data().dicGuildEmblemDB.Find(markId) && Data().dicGuildEmblemColorDB.Find(colorId);
+}

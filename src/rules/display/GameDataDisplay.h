@@ -208,6 +208,19 @@ public:
     void SetUIDescriptionRune_vehicle(engine::Label* label, const RelicDB& relic, bool bJustOne) const;
     void SetUIDescriptionRune_vehicle_next_level(engine::Label* label, const RelicDB& relic) const;
 
+    // ---- PVP tiers and guild emblems --------------------------------------------------
+    /// The smallest tier id of a tier grade; -1 when the grade has none.
+    [[nodiscard]] std::int32_t GetPvpTierGradeMinId(std::int32_t grade) const;
+    /// The id of the step-th tier (from 0) of a grade; -1 past the grade's last tier.
+    [[nodiscard]] std::int32_t GetPvpTierId(std::int32_t grade, std::int32_t step) const;
+    /// Hides every child of the root, then shows "Tier_<grade>".
+    static void SetUI_PvpTierGradeIcon(engine::GameObject* root, std::int32_t grade);
+    /// Hides every child of the root and returns "Pvp_Tier_Icon_<grade>" of the tier, left hidden.
+    [[nodiscard]] engine::GameObject* GetPvpTierIcon(engine::GameObject* root, std::int32_t tierId) const;
+    /// Shows the tier's icon with its step within the grade (from 1) in the icon's "lb_name".
+    void SetPvpTierIcon(engine::GameObject* root, std::int32_t tierId) const;
+    [[nodiscard]] bool IsGuildEmblem(std::int32_t markId, std::int32_t colorId) const;
+
 protected:
     GameDataDisplay() = default;
     ~GameDataDisplay() = default;
