@@ -3,9 +3,11 @@
 #include "app/MainScene.h"
 #include "data/GameData.h"
 #include "data/TextFormat.h"
+#include "data/VHDEFINE.h"
 #include "devtools/PLogger.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetTweens.h"
 #include "platform/Log.h"
 #include "state/EquipData.h"
 
@@ -827,4 +829,39 @@ void GameDataDisplay::SetPvpTierIcon(engine::GameObject* root, std::int32_t tier
 
 bool GameDataDisplay::IsGuildEmblem(std::int32_t markId, std::int32_t colorId) const {
     return Data().dicGuildEmblemDB.Find(markId) && Data().dicGuildEmblemColorDB.Find(colorId);
+}
+
+namespace {
+
+/// A colour text of the emblem table; a text that is not a colour reads as white.
+Color EmblemColor(std::string_view text) {
+    try {
+        const VHDEFINE::Color c = VHDEFINE::StringToColor(text);
+        return Color{c.r, c.g, c.b, c.a};
+    } catch (const std::invalid_argument&) {
+        return Color::White();
+    }
+}
+
+} // namespace
+
+void GameDataDisplay::SetGuildEmblem(engine::Sprite* sprite, std::int32_t markId,
+                                     std::int32_t colorId) const {
+    const GuildEmblemDB* mark = Data().dicGuildEmblemDB.Find(markId);
+    const GuildEmblemColorDB* colors = Data().dicGuildEmblemColorDB.Find(colorId);
+    if (!sprite || !mark || !colors) return;
+    sprite->spriteName = mark->res_id;
+    const bool animated = colors->effect == 1;
+    sprite->gradient = !animated;
+    sprite->color = Color::White();
+    auto* tween = sprite->Owner().GetComponent<engine::TweenColor>();
+    if (!tween) return;
+    tween->SetEnabled(animated);
+    if (animated) {
+        tween->from = EmblemColor(colors->top_color_code);
+        tween->to = EmblemColor(colors->bottom_color_code);
+    } else {
+        sprite->gradientTop = EmblemColor(colors->top_color_code);
+        sprite->gradientBottom = EmblemColor(colors->bottom_color_code);
+    }
 }

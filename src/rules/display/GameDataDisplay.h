@@ -220,6 +220,9 @@ public:
     /// Shows the tier's icon with its step within the grade (from 1) in the icon's "lb_name".
     void SetPvpTierIcon(engine::GameObject* root, std::int32_t tierId) const;
     [[nodiscard]] bool IsGuildEmblem(std::int32_t markId, std::int32_t colorId) const;
+    /// Draws a guild mark in its colours: a gradient, or for an animated colour a colour tween
+    /// between the two colours on the sprite's object.
+    void SetGuildEmblem(engine::Sprite* sprite, std::int32_t markId, std::int32_t colorId) const;
 
 protected:
     GameDataDisplay() = default;

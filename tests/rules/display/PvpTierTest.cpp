@@ -1,4 +1,5 @@
 #include "DisplayFixture.h"
+#include "engine/ui/WidgetTweens.h"
 
 namespace display_test {
 namespace {
@@ -60,6 +61,49 @@ TEST_F(DisplayTest, GuildEmblemNeedsBothRows) {
     EXPECT_TRUE(gd.IsGuildEmblem(1, 2));
     EXPECT_FALSE(gd.IsGuildEmblem(2, 2));
     EXPECT_FALSE(gd.IsGuildEmblem(1, 1));
+}
+
+TEST_F(DisplayTest, GuildEmblemDrawsAGradientOrAColourCycle) {
+    GuildEmblemDB mark;
+    mark.res_id = "emblem_07";
+    gd.dicGuildEmblemDB.TryAdd(7, mark);
+    GuildEmblemColorDB still{};
+    still.top_color_code = "#FF0000";
+    still.bottom_color_code = "0x0000FF";
+    GuildEmblemColorDB cycling = still;
+    cycling.effect = 1;
+    GuildEmblemColorDB broken = still;
+    broken.top_color_code = "red";
+    gd.dicGuildEmblemColorDB.TryAdd(1, still);
+    gd.dicGuildEmblemColorDB.TryAdd(2, cycling);
+    gd.dicGuildEmblemColorDB.TryAdd(3, broken);
+
+    engine::Sprite& sprite = NewSprite();
+    auto& tween = sprite.Owner().AddComponent<engine::TweenColor>();
+    gd.SetGuildEmblem(&sprite, 7, 1);
+    EXPECT_EQ(sprite.spriteName, "emblem_07");
+    EXPECT_TRUE(sprite.gradient);
+    EXPECT_FALSE(tween.Enabled());
+    EXPECT_EQ(sprite.gradientTop, engine::Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(sprite.gradientBottom, engine::Color::FromBytes(0, 0, 255));
+
+    gd.SetGuildEmblem(&sprite, 7, 2);
+    EXPECT_FALSE(sprite.gradient);
+    EXPECT_TRUE(tween.Enabled());
+    EXPECT_EQ(tween.from, engine::Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(tween.to, engine::Color::FromBytes(0, 0, 255));
+
+    gd.SetGuildEmblem(&sprite, 7, 3); // a colour text that is no colour reads as white
+    EXPECT_EQ(sprite.gradientTop, engine::Color::White());
+
+    engine::Sprite& plain = NewSprite();
+    plain.color = engine::Color::Black();
+    gd.SetGuildEmblem(&plain, 7, 1); // without a tween: switch and white only
+    EXPECT_TRUE(plain.gradient);
+    EXPECT_EQ(plain.color, engine::Color::White());
+    EXPECT_EQ(plain.gradientTop, engine::Color::White());
+    gd.SetGuildEmblem(&plain, 8, 1);
+    EXPECT_EQ(plain.spriteName, "emblem_07");
 }
 
 } // namespace
