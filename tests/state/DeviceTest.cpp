@@ -14,12 +14,17 @@ protected:
         StateTest::SetUp();
         GX::gd->curScene = GameType::E_SceneType::INTRO;
         if (popup == nullptr) {
-            auto& title = engine.CreateObject("TitleScene").AddComponent<TitleScene>();
-            auto& object = engine.CreateObject("PopReboot");
-            object.SetParent(&title.Owner());
-            popup = &object.AddComponent<PopReboot>();
-            object.SetActive(false);
-            title.cPopReboot = popup;
+            // The title's popup is found only while the title scene is the active one.
+            engine.GetScenes().Register("TitleScene", [this](engine::Scene&) {
+                auto& title = engine.CreateObject("TitleScene").AddComponent<TitleScene>();
+                auto& object = engine.CreateObject("PopReboot");
+                object.SetParent(&title.Owner());
+                popup = &object.AddComponent<PopReboot>();
+                object.SetActive(false);
+                title.cPopReboot = popup;
+            });
+            ASSERT_TRUE(engine.GetScenes().Load("TitleScene"));
+            ASSERT_NE(popup, nullptr);
         }
         popup->isOpen = false;
     }
