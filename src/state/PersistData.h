@@ -59,6 +59,7 @@ struct ExtraDungeonDB;
 class OtherUserInfo;
 class SubOtherOption;
 class PvpUserRankingInfo;
+struct T_WEB_PVP_RANKING_LIST;
 class MoneyTogether;
 class MainScene;
 
@@ -592,6 +593,21 @@ public:
     static void SetPvpStatOption_Vehicle(std::string_view text, std::vector<std::string>* list);
     static void SetPvpStatOption_SetStat(std::string_view text, std::map<std::int32_t, std::int32_t>* dic);
     static void SetPvpStatOption_Alchemy(std::string_view text, std::map<std::int32_t, std::string>* dic);
+
+    // ---- PVP tickets, season and rankings -------------------------------------------------
+    /// The most free tickets (global row 122), read once.
+    [[nodiscard]] std::int32_t GetPvpMaxFreeTicet();
+    /// Tickets now: the held count plus one per refill interval since `pvp_ticket_time`.
+    [[nodiscard]] std::int32_t GetPvpTicket();
+    /// Seconds until the next free ticket; 0 while a ticket is available.
+    [[nodiscard]] std::int64_t GetPvpTicketRefreshTime();
+    [[nodiscard]] std::int64_t GetPvpSeasonRemainTime() const;
+    /// The player's ranking record, kept only once the player's own PVP copy is loaded.
+    void SetPvpPlayer_RankingInfo(const T_WEB_PVP_RANKING_LIST& row);
+    /// Replaces the opponent list; an absent list keeps the old one.
+    void SetPvpOpponent_RankingList(const std::vector<T_WEB_PVP_RANKING_LIST>* rows);
+    /// The result flag (0 not fought, 1 lost, 2 won) of the battle against that opponent.
+    [[nodiscard]] std::int32_t GetFlag_PvpReuslt_Opponent(std::int32_t user_index) const;
 
 private:
     template <class Row, class Map, class Key>
