@@ -13,6 +13,7 @@
 
 #include "battle/UnitData.h"
 #include "data/OrderedMap.h"
+#include "rules/RuleTypes.h"
 #include "state/AccountRecords.h"
 #include "state/AvatarAddingOption.h"
 #include "state/AvatarData.h"
@@ -56,7 +57,9 @@ struct PackageDB;
 struct NewShopDB;
 struct ExtraDungeonDB;
 class OtherUserInfo;
+class SubOtherOption;
 class PvpUserRankingInfo;
+struct T_WEB_PVP_RANKING_LIST;
 class MoneyTogether;
 class MainScene;
 
@@ -566,6 +569,45 @@ public:
     void SetShopMonthlyList_one(const std::vector<Row>* records) {
         SetShopMonthlyList<Row>(records);
     }
+
+    // ---- hero and PVP stat texts ----------------------------------------------------------
+    /// The hero's 14 values for the server (hundredths cut toward zero).
+    [[nodiscard]] std::string GetHeroStatString() const;
+    /// The PVP loadout's five sections for the server (hundredths rounded half to even);
+    /// the caller computes the PVP stat options and stats first.
+    [[nodiscard]] std::string GetHeroPvpStatString() const;
+    static void AppendOption(std::string* buffer, std::int64_t value);
+    static void AppendOption(std::string* buffer, float value);
+    static void AppendOption(std::string* buffer, std::string_view value);
+    static void AppendOption(std::string* buffer, GameType::E_StatOption option);
+    static void AppendOption(std::string* buffer, std::int32_t key, std::string_view value);
+    /// Fills the record from a hero stat text, or logs an error and leaves it as it was.
+    static void SetHeroStatFromString(const std::string* user_total_stat, UnitData& unitData);
+    static bool TrySplitStatCount(const std::string* user_total_stat, std::vector<std::string_view>& split);
+    static void SetHeroStatFromSplit(const std::vector<std::string_view>& split, UnitData& unitData);
+    /// Reads a whole PVP stat text; the hit points are copied to the maximum in every case.
+    static void SetStat_OtherUser(const std::string* str_total_stat, UnitData& data,
+                                  SubOtherOption& subOption);
+    static void SetPvpStatOption_Stat(std::string_view text, UnitData* data, SubOtherOption* subOption);
+    static void SetPvpStatOption_Resist(std::string_view text, UnitData* data);
+    static void SetPvpStatOption_Vehicle(std::string_view text, std::vector<std::string>* list);
+    static void SetPvpStatOption_SetStat(std::string_view text, std::map<std::int32_t, std::int32_t>* dic);
+    static void SetPvpStatOption_Alchemy(std::string_view text, std::map<std::int32_t, std::string>* dic);
+
+    // ---- PVP tickets, season and rankings -------------------------------------------------
+    /// The most free tickets (global row 122), read once.
+    [[nodiscard]] std::int32_t GetPvpMaxFreeTicet();
+    /// Tickets now: the held count plus one per refill interval since `pvp_ticket_time`.
+    [[nodiscard]] std::int32_t GetPvpTicket();
+    /// Seconds until the next free ticket; 0 while a ticket is available.
+    [[nodiscard]] std::int64_t GetPvpTicketRefreshTime();
+    [[nodiscard]] std::int64_t GetPvpSeasonRemainTime() const;
+    /// The player's ranking record, kept only once the player's own PVP copy is loaded.
+    void SetPvpPlayer_RankingInfo(const T_WEB_PVP_RANKING_LIST& row);
+    /// Replaces the opponent list; an absent list keeps the old one.
+    void SetPvpOpponent_RankingList(const std::vector<T_WEB_PVP_RANKING_LIST>* rows);
+    /// The result flag (0 not fought, 1 lost, 2 won) of the battle against that opponent.
+    [[nodiscard]] std::int32_t GetFlag_PvpReuslt_Opponent(std::int32_t user_index) const;
 
 private:
     template <class Row, class Map, class Key>
