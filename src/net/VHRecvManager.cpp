@@ -32,6 +32,7 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::Api);
     RegisterAll(VHRequests::Account);
     RegisterAll(VHRequests::Item);
+    RegisterAll(VHRequests::Avatar);
 }
 
 VHRecvManager::~VHRecvManager() {

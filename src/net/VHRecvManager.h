@@ -9,6 +9,7 @@
 
 #include "net/AccountRequests.h"
 #include "net/ApiRequests.h"
+#include "net/AvatarRequests.h"
 #include "net/ItemRequests.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHRequest.h"
@@ -21,7 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
-class VHRecvManager : public VHAccountSlots, public VHItemSlots {
+class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots {
 public:
     /// The process-wide dispatcher, created on first use.
     static VHRecvManager& Instance();

@@ -12,6 +12,7 @@
 #include "engine/Signal.h"
 #include "net/AccountRequests.h"
 #include "net/ApiRequests.h"
+#include "net/AvatarRequests.h"
 #include "net/ClientLogPolicy.h"
 #include "net/ItemRequests.h"
 #include "net/VHRequest.h"
@@ -22,7 +23,7 @@
 #include <string>
 #include <vector>
 
-class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders {
+class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 

@@ -1,22 +1,12 @@
-// The equipment, jewel and jewel-making requests against the local server: the
-// exact body of every sender (key order, numbers against texts of digits) and
-// each reply reaching its slot.
-#include "NetFixture.h"
-
-#include <map>
+// The equipment, jewel and jewel-making requests against the local server.
+#include "RequestAreaTest.h"
 
 namespace {
 
-class ItemRequestsTest : public NetFixture {};
-
-struct Case {
-    const char* path;
-    std::function<void(VHSendManager&)> send;
-    const char* body; ///< the keys after "version" and "session_id"
-};
+using ItemRequestsTest = RequestAreaTest;
 
 TEST_F(ItemRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
-    const Case cases[] = {
+    const RequestAreaTest::Case cases[] = {
         {"VHItem/EquipUserItem", [](auto& s) { s.VHItemEquipUserItem(9000000000LL, 3, -1); },
          R"("equip_item_uid":9000000000,"equip_slot_index":3,"equip_position":-1)"},
         {"VHItem/EnhanceUserItem", [](auto& s) { s.VHItemEnhanceUserItem(11, 1); },
@@ -59,34 +49,7 @@ TEST_F(ItemRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
          R"("recipe_id":"r1","uid_list":"3,4","create_count":"2")"},
     };
 
-    LogIn();
-    auto& recv = VHRecvManager::Instance();
-    std::map<std::string, int> reached;
-    std::apply(
-        [&](const auto&... request) {
-            ((recv.*request.slot).Set([&reached, path = std::string(request.path)](const auto&) {
-                ++reached[path];
-            }),
-             ...);
-        },
-        VHRequests::Item);
-
-    // One at a time: every reply hands out the session the next request must carry.
-    auto& sender = VHSendManager::Instance();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const auto session = GX::pd->strRefreshSession;
-        c.send(sender);
-        Settle();
-        const auto got = Received(c.path);
-        ASSERT_EQ(got.size(), 1u);
-        EXPECT_EQ(got[0].violation, "");
-        EXPECT_EQ(got[0].json,
-                  std::string(R"({"version":"1.0.0","session_id":")") + session + "\"," + c.body + "}");
-        EXPECT_EQ(reached[c.path], 1);
-    }
-    EXPECT_EQ(reached.size(), std::size(cases)); // every described request has a case
-    EXPECT_FALSE(popup->isOpen);
+    ExpectGoldenBodies(VHRequests::Item, cases);
 }
 
 TEST_F(ItemRequestsTest, RepliesCarryTheirRecords) {
