@@ -33,6 +33,7 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::Account);
     RegisterAll(VHRequests::Item);
     RegisterAll(VHRequests::Avatar);
+    RegisterAll(VHRequests::Friend);
 }
 
 VHRecvManager::~VHRecvManager() {

@@ -10,6 +10,7 @@
 #include "net/AccountRequests.h"
 #include "net/ApiRequests.h"
 #include "net/AvatarRequests.h"
+#include "net/FriendRequests.h"
 #include "net/ItemRequests.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHRequest.h"
@@ -22,7 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
-class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots {
+class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots, public VHFriendSlots {
 public:
     /// The process-wide dispatcher, created on first use.
     static VHRecvManager& Instance();

@@ -14,6 +14,7 @@
 #include "net/ApiRequests.h"
 #include "net/AvatarRequests.h"
 #include "net/ClientLogPolicy.h"
+#include "net/FriendRequests.h"
 #include "net/ItemRequests.h"
 #include "net/VHRequest.h"
 #include "net/VHSendCommand.h"
@@ -23,7 +24,7 @@
 #include <string>
 #include <vector>
 
-class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders {
+class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders, public VHFriendSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 

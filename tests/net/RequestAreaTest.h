@@ -16,14 +16,15 @@ protected:
     struct Case {
         const char* path;
         std::function<void(VHSendManager&)> send;
-        const char* body; ///< the keys after "version" and "session_id"
+        const char* body; ///< the keys after "version" and "session_id" (empty when none)
     };
 
     template <class... Requests, std::size_t N>
     void ExpectGoldenBodies(const std::tuple<Requests...>& area, const Case (&cases)[N]) {
         LogIn();
         auto& recv = VHRecvManager::Instance();
-        std::map<std::string, int> reached;
+        std::map<std::string, int> reached; ///< by the path sent last: slots may be shared
+        std::string current;
         std::set<std::string> described, slotted;
         std::apply(
             [&](const auto&... request) {
@@ -31,9 +32,7 @@ protected:
                     described.emplace(r.path);
                     if (!r.slot) return;
                     slotted.emplace(r.path);
-                    (recv.*r.slot).Set([&reached, path = std::string(r.path)](const auto&) {
-                        ++reached[path];
-                    });
+                    (recv.*r.slot).Set([&](const auto&) { ++reached[current]; });
                 };
                 (store(request), ...);
             },
@@ -45,6 +44,7 @@ protected:
         for (const auto& c : cases) {
             SCOPED_TRACE(c.path);
             covered.emplace(c.path);
+            current = c.path;
             const auto session = GX::pd->strRefreshSession;
             c.send(sender);
             Settle();
@@ -52,10 +52,9 @@ protected:
             ASSERT_EQ(got.size(), 1u);
             server.ClearReceived();
             EXPECT_EQ(got[0].violation, "");
-            EXPECT_EQ(got[0].json,
-                      std::string(R"({"version":"1.0.0","session_id":")") + session + "\"," + c.body + "}");
+            EXPECT_EQ(got[0].json, std::string(R"({"version":"1.0.0","session_id":")") + session + "\"" +
+                                       (*c.body ? std::string(",") + c.body : std::string()) + "}");
             EXPECT_EQ(reached[c.path], slotted.count(c.path) ? 1 : 0);
-            reached[c.path] = 0;
         }
         EXPECT_EQ(covered, described); // every described request has its case
         EXPECT_FALSE(popup->isOpen);
