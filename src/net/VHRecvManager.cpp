@@ -34,6 +34,7 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::Item);
     RegisterAll(VHRequests::Avatar);
     RegisterAll(VHRequests::Friend);
+    RegisterAll(VHRequests::UserOption);
 }
 
 VHRecvManager::~VHRecvManager() {

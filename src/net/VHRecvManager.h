@@ -12,6 +12,7 @@
 #include "net/AvatarRequests.h"
 #include "net/FriendRequests.h"
 #include "net/ItemRequests.h"
+#include "net/UserOptionRequests.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHRequest.h"
 #include "platform/Log.h"
@@ -23,7 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
-class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots, public VHFriendSlots {
+class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots, public VHFriendSlots, public VHUserOptionSlots {
 public:
     /// The process-wide dispatcher, created on first use.
     static VHRecvManager& Instance();

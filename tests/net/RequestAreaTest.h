@@ -45,6 +45,7 @@ protected:
             SCOPED_TRACE(c.path);
             covered.emplace(c.path);
             current = c.path;
+            reached.erase(current);
             const auto session = GX::pd->strRefreshSession;
             c.send(sender);
             Settle();
