@@ -35,6 +35,7 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::Avatar);
     RegisterAll(VHRequests::Friend);
     RegisterAll(VHRequests::UserOption);
+    RegisterAll(VHRequests::Relic);
 }
 
 VHRecvManager::~VHRecvManager() {

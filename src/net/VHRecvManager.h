@@ -12,6 +12,7 @@
 #include "net/AvatarRequests.h"
 #include "net/FriendRequests.h"
 #include "net/ItemRequests.h"
+#include "net/RelicRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHRequest.h"
@@ -24,7 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
-class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots, public VHFriendSlots, public VHUserOptionSlots {
+class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots, public VHFriendSlots, public VHUserOptionSlots, public VHRelicSlots {
 public:
     /// The process-wide dispatcher, created on first use.
     static VHRecvManager& Instance();

@@ -16,6 +16,7 @@
 #include "net/ClientLogPolicy.h"
 #include "net/FriendRequests.h"
 #include "net/ItemRequests.h"
+#include "net/RelicRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHRequest.h"
 #include "net/VHSendCommand.h"
@@ -25,7 +26,7 @@
 #include <string>
 #include <vector>
 
-class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders, public VHFriendSenders, public VHUserOptionSenders {
+class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders, public VHFriendSenders, public VHUserOptionSenders, public VHRelicSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 

@@ -29,7 +29,7 @@ protected:
         std::apply(
             [&](const auto&... request) {
                 auto store = [&](const auto& r) {
-                    described.emplace(r.path);
+                    if (!r.path.empty()) described.emplace(r.path); // replies no request asks for
                     if (!r.slot) return;
                     slotted.emplace(r.path);
                     (recv.*r.slot).Set([&](const auto&) { ++reached[current]; });
