@@ -1,6 +1,7 @@
 #pragma once
 // The content-unlock manager: locked and newly opened contents. This holds only
-// what the static-data code calls so far; the start-up subsystem fills it in.
+// what the static-data code and the player state call so far; the start-up
+// subsystem fills it in.
 
 #include <memory>
 
@@ -15,6 +16,11 @@ public:
 
     /// Rebuilds the list of locked contents from the content-unlock table.
     void CheckStatus() {}
+    /// Rechecks which contents the hero level and the cleared zones have opened.
+    void CheckStatus_open() { ++checkOpenCount; }
+
+    /// How often the recheck was asked for (until the unlock rules exist).
+    int checkOpenCount = 0;
 
 private:
     static std::unique_ptr<OpenManager>& Slot() {

@@ -6,6 +6,7 @@
 
 #include "data/Catalogue.h"
 #include "data/GameType.h"
+#include "rules/GameDataRules.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "platform/Log.h"
@@ -38,7 +39,7 @@ class PVPGameManager;
 struct T_WEB_SERVER_DUNGEON_LIMIT;
 struct T_WEB_USER_FRIEND_ADVENTURE;
 
-class GameData {
+class GameData : public GameDataRules {
 public:
     /// A conversion loader: fills one table's container from its JSON rows.
     using DBdelegate = std::function<void(const nlohmann::json&)>;
@@ -215,7 +216,8 @@ public:
     [[nodiscard]] const NewEquipEnhanceDB* GetNewEquipEnhanceDB(std::int32_t level, std::int32_t grade) const;
     [[nodiscard]] const NewEquipEnhanceDB* GetNewEquipEnhanceDB_current(const EquipData& item) const;
     [[nodiscard]] const NewEquipEnhanceDB* GetNewEquipEnhanceDB_next(const EquipData& item) const;
-    [[nodiscard]] const EquipReforgeCostDB* GetEquipReforgeCostDB(std::int32_t grade, std::int32_t count) const;
+    [[nodiscard]] const EquipReforgeCostDB* GetEquipReforgeCostDB(std::int32_t grade,
+                                                                  std::int32_t count) const;
     /// The lock-slot key: the type followed by the index ("Equip3").
     [[nodiscard]] static std::string GetKeyLockSlotDB(std::string_view lockType, std::int32_t index);
     [[nodiscard]] const LockSlotDB* GetLockSlotDB(std::string_view lockType, std::int32_t index) const;
@@ -299,9 +301,12 @@ public:
     [[nodiscard]] const HeroSkillDB* GetHeroSkillDB(std::string_view skill_id) const;
     [[nodiscard]] const PassiveDB* GetPassiveDB(std::int32_t heroClass) const;
     [[nodiscard]] const FriendRankUpDB* GetFriendRankUpDB(std::int32_t grade, std::int32_t rank) const;
-    [[nodiscard]] const FriendRebirthDB* GetFriendRebirthData(std::int32_t rebirthLevel, std::int32_t grade) const;
-    [[nodiscard]] const FriendRebirthDB* GetNextFriendRebirthData(std::int32_t rebirthLevel, std::int32_t grade) const;
-    [[nodiscard]] const FriendReforgeCostDB* GetFriendReforgeCostDB(std::int32_t grade, std::int32_t count) const;
+    [[nodiscard]] const FriendRebirthDB* GetFriendRebirthData(std::int32_t rebirthLevel,
+                                                              std::int32_t grade) const;
+    [[nodiscard]] const FriendRebirthDB* GetNextFriendRebirthData(std::int32_t rebirthLevel,
+                                                                  std::int32_t grade) const;
+    [[nodiscard]] const FriendReforgeCostDB* GetFriendReforgeCostDB(std::int32_t grade,
+                                                                    std::int32_t count) const;
     [[nodiscard]] const FriendAdventureDB* GetFriendAdventureDB(std::string_view adventure_id) const;
     /// The grade row at place `grade` - 1 of the grade list; null outside the list.
     [[nodiscard]] const FriendAdventureGradeDB* GetFriendAdventureGradeDB(std::int32_t grade) const;
@@ -433,6 +438,9 @@ public:
     [[nodiscard]] static std::int64_t GetDaysFromSeconds(std::int64_t seconds) {
         return seconds / 86400;
     }
+    /// `offline_time` of the first offline row (table order) whose stage range holds
+    /// the zone number; 0 when none does.
+    [[nodiscard]] std::int32_t GetOfflineTime(std::int32_t zoneNumber) const;
 
     /// Derived containers filled right after the tables load (by the jewel and
     /// dungeon table families).
@@ -447,7 +455,8 @@ public:
     /// The dungeon key: the id immediately followed by the level in decimal.
     [[nodiscard]] static std::string GetKeyExtraDungeonDB(std::string_view dungeon_id, std::int32_t level);
     [[nodiscard]] const ExtraDungeonDB* GetExtraDungeonDB(std::string_view key) const;
-    [[nodiscard]] const ExtraDungeonDB* GetExtraDungeonDB(std::string_view dungeon_id, std::int32_t level) const;
+    [[nodiscard]] const ExtraDungeonDB* GetExtraDungeonDB(std::string_view dungeon_id,
+                                                          std::int32_t level) const;
     /// The stage-entry row of `startDungeonIndex`; null (and an error line) when absent.
     [[nodiscard]] const StageEntryDB* GetExtraDungeonEntry() const;
     /// Either dungeon stage mode (the challenge tower is not a dungeon here).
@@ -467,13 +476,14 @@ public:
     /// second form also gives the entries above the highest priced one.
     [[nodiscard]] const ExtraDungeonCostDB* GetExtraDungeonCostDB(std::string_view dungeon_id,
                                                                   std::int32_t enter_count) const;
-    [[nodiscard]] const ExtraDungeonCostDB* GetExtraDungeonCostDB(std::string_view dungeon_id, std::int32_t enter_count,
+    [[nodiscard]] const ExtraDungeonCostDB* GetExtraDungeonCostDB(std::string_view dungeon_id,
+                                                                  std::int32_t enter_count,
                                                                   std::int32_t& exceedCount) const;
     /// The re-entry price of a tower floor cleared `clear_count` times: the row of the
     /// greatest count from 0 to `clear_count` that the floor has; null when none (the
     /// price then comes from the global constants).
-    [[nodiscard]] const ChallengeTowerReenterCostDB* GetChallengeTowerReenterCostDB(std::string_view tower_id,
-                                                                                    std::int32_t clear_count) const;
+    [[nodiscard]] const ChallengeTowerReenterCostDB*
+    GetChallengeTowerReenterCostDB(std::string_view tower_id, std::int32_t clear_count) const;
 
     // ---- reward, ranking, achievement and title tables -------------------------------
     /// The box sprite of a reward id, or the empty text.

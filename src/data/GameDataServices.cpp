@@ -209,3 +209,9 @@ std::int32_t GameData::GetGoldPercent() const {
 std::int32_t GameData::GetExpPercent() const {
     return static_cast<std::int32_t>(array_stat_option[9]) + RelicManager::Instance().GetRelicPower("R_1701");
 }
+
+std::int32_t GameData::GetOfflineTime(std::int32_t zoneNumber) const {
+    for (const auto& [key, row] : dicOfflineDB)
+        if (row.min_stage <= zoneNumber && zoneNumber <= row.max_stage) return row.offline_time;
+    return 0;
+}

@@ -20,20 +20,20 @@ engine::Engine* CurrentEngine() {
     return engine::Engine::CurrentOrNull();
 }
 
-template <class T>
-T* SceneRoot() {
-    auto* e = CurrentEngine();
-    return e ? e->FindComponent<T>() : nullptr;
-}
-
 /// The error-level popup of the current scene: the lobby's, else the battle
 /// HUD's, else the title scene's, else the PVP scene's; none when none is loaded.
 PopReboot* GetUIReboot() {
-    if (auto* lobby = SceneRoot<MainScene>()) return lobby->cPopReboot.Get();
-    if (auto* stage = SceneRoot<GameManager>()) return stage->um ? stage->um->cPopReboot.Get() : nullptr;
-    if (auto* title = SceneRoot<TitleScene>()) return title->cPopReboot.Get();
-    if (auto* pvp = SceneRoot<PVPGameManager>()) return pvp->cPopReboot.Get();
+    auto& gd = *GX::gd;
+    if (auto* lobby = gd.GetMainSceneComponent()) return lobby->cPopReboot.Get();
+    if (auto* stage = gd.GetGameManagerComponent()) return stage->um ? stage->um->cPopReboot.Get() : nullptr;
+    if (auto* title = gd.GetTitleSceneComponent()) return title->cPopReboot.Get();
+    if (auto* pvp = gd.GetPVPGameManagerComponent()) return pvp->cPopReboot.Get();
     return nullptr;
+}
+
+LineMsg* LobbyToast() {
+    auto* lobby = GX::gd->GetMainSceneComponent();
+    return lobby ? lobby->cLineMsg.Get() : nullptr;
 }
 
 } // namespace
@@ -82,11 +82,11 @@ bool OpenRebootPopup(const std::string& title, const std::string& text, int leve
 
 void PauseForNetworkFailure() {
     if (GX::gd->curScene == GameType::E_SceneType::GAME_PVP) {
-        if (auto* pvp = SceneRoot<PVPGameManager>()) {
+        if (auto* pvp = GX::gd->GetPVPGameManagerComponent()) {
             pvp->SetPause(true);
             pvp->SetTimeScale(0);
         }
-    } else if (auto* stage = SceneRoot<GameManager>()) {
+    } else if (auto* stage = GX::gd->GetGameManagerComponent()) {
         stage->SetPause(true);
         stage->SetTimeScale(0);
     }
@@ -95,7 +95,7 @@ void PauseForNetworkFailure() {
 void PauseStageForError(int level) {
     const auto scene = GX::gd->curScene;
     if (scene != GameType::E_SceneType::GAME_PLAY && scene != GameType::E_SceneType::INTRO) return;
-    auto* stage = SceneRoot<GameManager>();
+    auto* stage = GX::gd->GetGameManagerComponent();
     if (!stage) return;
     const bool wasPaused = stage->bPause;
     stage->SetPause(true);
@@ -105,16 +105,15 @@ void PauseStageForError(int level) {
 }
 
 void ShowToast(const std::string& text, float seconds) {
-    if (auto* lobby = SceneRoot<MainScene>()) {
-        if (lobby->cLineMsg) lobby->cLineMsg->SetMsg(text, seconds, 0);
-    } else if (auto* stage = SceneRoot<GameManager>()) {
+    if (GX::gd->GetMainSceneComponent()) {
+        if (auto* toast = LobbyToast()) toast->SetMsg(text, seconds, 0);
+    } else if (auto* stage = GX::gd->GetGameManagerComponent()) {
         if (auto* hud = stage->um.Get(); hud && hud->cLineMsg) hud->cLineMsg->SetMsg(text, seconds, 0);
     }
 }
 
 void ShowLobbyToast(const std::string& text, float seconds) {
-    if (auto* lobby = SceneRoot<MainScene>(); lobby && lobby->cLineMsg)
-        lobby->cLineMsg->SetMsg(text, seconds, 0);
+    if (auto* toast = LobbyToast()) toast->SetMsg(text, seconds, 0);
 }
 
 void ShowConnecting() {

@@ -69,12 +69,15 @@ TEST_F(GameDataServicesTest, TutorialFlagsAndTheirText) {
     EXPECT_EQ(gd.tutorFlags, 0b1010);
 
     std::vector<std::pair<std::string, std::string>> sent;
-    gd.sendUserOption = [&](const std::string& name, const std::string& value) { sent.emplace_back(name, value); };
+    gd.sendUserOption = [&](const std::string& name, const std::string& value) {
+        sent.emplace_back(name, value);
+    };
     gd.ClearTutorial(1, true); // already done: nothing sent
     gd.ClearTutorial(0, false);
     EXPECT_TRUE(sent.empty());
     gd.ClearTutorial(2, true);
-    EXPECT_EQ(sent, (std::vector<std::pair<std::string, std::string>>{{"tutorial_data", "1/1/1/1/0/0/0/0/0/0/0/0/"}}));
+    EXPECT_EQ(sent, (std::vector<std::pair<std::string, std::string>>{
+                        {"tutorial_data", "1/1/1/1/0/0/0/0/0/0/0/0/"}}));
 }
 
 TEST_F(GameDataServicesTest, StoredOptionsGoThroughTheSettingsStore) {
@@ -106,6 +109,12 @@ TEST_F(GameDataServicesTest, BusyTestAndSmallConversions) {
     PopAnimCtrl::isAnimLock = false;
     gd.isPreLoader = true;
     EXPECT_TRUE(gd.IsConnecting());
+
+    gd.dicOfflineDB.TryAdd(1, OfflineDB{1, 1, 10, 60});
+    gd.dicOfflineDB.TryAdd(2, OfflineDB{2, 5, 20, 90}); // overlaps the first: the first row wins
+    EXPECT_EQ(gd.GetOfflineTime(7), 60);
+    EXPECT_EQ(gd.GetOfflineTime(15), 90);
+    EXPECT_EQ(gd.GetOfflineTime(21), 0);
 
     EXPECT_EQ(GameData::GetDaysFromSeconds(2 * 86400 - 1), 1);
     EXPECT_EQ(GameData::GetDaysFromSeconds(-1), 0);

@@ -22,7 +22,7 @@ protected:
         auto& stage = engine.CreateObject("GameManager").AddComponent<GameManager>();
         auto& hud = engine.CreateObject("UIManager").AddComponent<UIManager>();
         hud.cLineMsg = &engine.CreateObject("LineMsg").AddComponent<LineMsg>();
-        hud.cPopReboot = &AddPopup(hud.Owner());
+        hud.cPopReboot = &AddPopup(engine.GetScenes().Active(), hud.Owner());
         stage.um = &hud;
         popup = hud.cPopReboot.Get();
         return stage;
@@ -74,7 +74,7 @@ TEST_F(DispatcherTest, ScreenCallbacksDieWithTheirScreenOthersLive) {
 }
 
 TEST_F(DispatcherTest, ServerErrorsByCode) {
-    auto& lobby = AddLobby();
+    auto& lobby = LoadLobby();
     struct Row {
         int code;
         int level;
@@ -163,13 +163,20 @@ TEST_F(DispatcherTest, StageErrorsPauseAndMessageLevelsResumeOnClose) {
 }
 
 TEST_F(DispatcherTest, NetworkFailureInThePvpSceneStopsTheMatch) {
+    PVPGameManager* pvp = nullptr;
+    engine.GetScenes().Register("PVPGameScene", [&](engine::Scene& scene) {
+        pvp = &scene.CreateObject("PVPGameManager").AddComponent<PVPGameManager>();
+        pvp->cPopReboot = &AddPopup(scene, pvp->Owner());
+        popup = pvp->cPopReboot.Get();
+    });
+    engine.GetScenes().Load("PVPGameScene");
     GX::gd->curScene = GameType::E_SceneType::GAME_PVP;
-    auto& pvp = engine.CreateObject("PVPGameManager").AddComponent<PVPGameManager>();
     platform::NetworkReachability::Override(false);
     VHSendManager::Instance().VHItemLockItem(1, 1);
-    EXPECT_TRUE(pvp.bPause);
+    EXPECT_TRUE(pvp->bPause);
     EXPECT_EQ(engine.GetTime().TimeScale(), 0.0f);
     EXPECT_TRUE(popup->isOpen);
+    EXPECT_EQ(popup->strContent, "네트워크 연결을 확인해주세요.");
 }
 
 TEST_F(DispatcherTest, EngineErrorsBecomeClientLogLinesOnce) {

@@ -16,7 +16,7 @@ inline constexpr VHRequest<VHItemLockItemBody, T_WEB_ITEM_LOCK_ITEM, VHItemSlots
 using ExchangeTest = NetFixture;
 
 TEST_F(ExchangeTest, SuccessStoresTheSessionShowsTheFirstMessageAndCallsTheSlot) {
-    auto& lobby = AddLobby();
+    auto& lobby = LoadLobby();
     auto& toast = *lobby.cLineMsg;
     const std::string first = LogIn();
     devserver::Fault messages;

@@ -36,14 +36,15 @@ protected:
         GX::pd->SetServerURL(server.BaseUrl());
         VHSendManager::Instance().realClock = [this] { return realNow; };
 
-        auto& title = engine.CreateObject("TitleScene").AddComponent<TitleScene>();
-        title.cPopReboot = &AddPopup(title.Owner());
-        auto& overlay = engine.CreateObject("obj_connecting");
-        engine.CreateObject("block_touch").SetParent(&overlay);
-        engine.CreateObject("saw_tooth").SetParent(&overlay);
-        PopConnecting::Instance().FindAndSetConnectingObject();
-        overlay.SetActive(false);
-        popup = title.cPopReboot.Get();
+        engine.GetScenes().Register("TitleScene", [this](engine::Scene& scene) {
+            auto& overlay = AddOverlay(scene);
+            auto& title = scene.CreateObject("TitleScene").AddComponent<TitleScene>();
+            title.cPopReboot = &AddPopup(scene, title.Owner());
+            PopConnecting::Instance().FindAndSetConnectingObject(); // the title scene itself does not
+            overlay.SetActive(false);
+            popup = title.cPopReboot.Get();
+        });
+        engine.GetScenes().Load("TitleScene");
     }
     void TearDown() override {
         platform::HttpClient::Instance().SetTransport(nullptr);
@@ -56,25 +57,37 @@ protected:
         platform::DeploymentSettings::Reset();
     }
 
-    PopReboot& AddPopup(engine::GameObject& parent) {
-        auto& object = engine.CreateObject("PopReboot");
+    PopReboot& AddPopup(engine::Scene& scene, engine::GameObject& parent) {
+        auto& object = scene.CreateObject("PopReboot");
         object.SetParent(&parent);
         auto& p = object.AddComponent<PopReboot>();
         object.SetActive(false);
         return p;
     }
+    /// The scene's overlay pieces, active so that a scene root finds them.
+    static engine::GameObject& AddOverlay(engine::Scene& scene) {
+        auto& overlay = scene.CreateObject("obj_connecting");
+        scene.CreateObject("block_touch").SetParent(&overlay);
+        scene.CreateObject("saw_tooth").SetParent(&overlay);
+        return overlay;
+    }
 
-    /// A lobby root with its toast and popup; it takes over the overlay pieces as
-    /// the lobby does when it is created.
-    MainScene& AddLobby() {
-        auto* overlay = PopConnecting::Instance().obj_connecting.Get();
-        overlay->SetActive(true);
-        auto& lobby = engine.CreateObject("MainScene").AddComponent<MainScene>();
-        lobby.cLineMsg = &engine.CreateObject("LineMsg").AddComponent<LineMsg>();
-        lobby.cPopReboot = &AddPopup(lobby.Owner());
-        popup = lobby.cPopReboot.Get();
-        overlay->SetActive(false);
-        return lobby;
+    /// Loads the lobby: its root with its toast and popup, and its overlay pieces,
+    /// which the root takes over when it is created.
+    MainScene& LoadLobby() {
+        MainScene* root = nullptr;
+        engine.GetScenes().Register("MainScene", [&](engine::Scene& scene) {
+            auto& overlay = AddOverlay(scene);
+            auto& lobby = scene.CreateObject("MainScene").AddComponent<MainScene>();
+            lobby.cLineMsg = &scene.CreateObject("LineMsg").AddComponent<LineMsg>();
+            lobby.cPopReboot = &AddPopup(scene, lobby.Owner());
+            overlay.SetActive(false);
+            popup = lobby.cPopReboot.Get();
+            root = &lobby;
+        });
+        engine.GetScenes().Load("MainScene");
+        GX::gd->curScene = GameType::E_SceneType::MAIN;
+        return *root;
     }
 
     /// Logs in: the server issues a session and the client holds it.

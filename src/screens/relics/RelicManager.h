@@ -1,12 +1,16 @@
 #pragma once
 // The relic bookkeeping: relic progress and relic effect queries. This holds only
-// what the static-data code calls so far; the relic subsystem fills it in.
+// what the static data, the player state and the stat rules call so far: the
+// effect queries answer from a table of active relics with the powers of their
+// current levels. The relic subsystem fills it in from the player's relics.
 
 #include "data/GameData.h"
 #include "platform/Log.h"
 #include "state/GX.h"
 
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,13 +23,6 @@ public:
         return *slot;
     }
     static void ResetInstance() { Slot().reset(); }
-
-    /// Builds the base relic list and re-checks every threshold condition.
-    void InitRelicList() {}
-    /// Equips and sends the first owned portrait when none is equipped.
-    void SendFirstPortraitEquipped() {}
-    /// The power of the relic's current level; 0 unless the relic is active.
-    [[nodiscard]] std::int32_t GetRelicPower(std::string_view relicId) const { return 0; }
 
     /// The first six characters of a relic id: its base id.
     [[nodiscard]] static std::string GetBaseRid(std::string_view rid) {
@@ -42,7 +39,51 @@ public:
         return GX::gd->GetRelicDB(table::RelicLevelId(baseRid, level));
     }
 
+    /// Builds the base relic list and re-checks every threshold condition.
+    void InitRelicList() {}
+    /// Equips and sends the first owned portrait when none is equipped.
+    void SendFirstPortraitEquipped() {}
+    /// The powers of an active relic's current level and its collection count.
+    struct ActiveRelic {
+        float power_value = 0.0f;
+        float power_value_2 = 0.0f;
+        float power_value_3 = 0.0f;
+        std::int32_t collectionCount = 0;
+    };
+    /// Active relics by relic id.
+    std::map<std::string, ActiveRelic, std::less<>> activeRelics;
+
+    [[nodiscard]] bool IsRelicActivated(std::string_view rid) const { return Active(rid) != nullptr; }
+    [[nodiscard]] std::int32_t GetCollectionCount(std::string_view rid) const {
+        const ActiveRelic* r = Active(rid);
+        return r ? r->collectionCount : 0;
+    }
+    /// The truncated power of the relic's current level; 0 unless the relic is active.
+    [[nodiscard]] std::int32_t GetRelicPower(std::string_view rid) const {
+        return Power(rid, &ActiveRelic::power_value);
+    }
+    [[nodiscard]] std::int32_t GetRelicPower_2(std::string_view rid) const {
+        return Power(rid, &ActiveRelic::power_value_2);
+    }
+    [[nodiscard]] std::int32_t GetRelicPower_3(std::string_view rid) const {
+        return Power(rid, &ActiveRelic::power_value_3);
+    }
+    /// The attack percent of relic "R_0102", 0 when it is not active.
+    [[nodiscard]] float GetRelicAttack_R01_percent() const {
+        const ActiveRelic* r = Active("R_0102");
+        return r ? r->power_value : 0.0f;
+    }
+
 private:
+    [[nodiscard]] const ActiveRelic* Active(std::string_view rid) const {
+        const auto it = activeRelics.find(rid);
+        return it == activeRelics.end() ? nullptr : &it->second;
+    }
+    [[nodiscard]] std::int32_t Power(std::string_view rid, float ActiveRelic::*field) const {
+        const ActiveRelic* r = Active(rid);
+        return r ? static_cast<std::int32_t>(std::trunc(r->*field)) : 0;
+    }
+
     static std::unique_ptr<RelicManager>& Slot() {
         static std::unique_ptr<RelicManager> instance;
         return instance;

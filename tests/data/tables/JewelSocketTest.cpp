@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using GameType::E_JewelStatus;
@@ -26,7 +28,7 @@ JewelDB Jewel(std::string key, std::int32_t type, std::int32_t level,
 
 EquipData Item(std::vector<std::string> sockets) {
     EquipData item;
-    item.JewelSlot = std::move(sockets);
+    std::copy_n(sockets.begin(), std::min(sockets.size(), item.JewelSlot.size()), item.JewelSlot.begin());
     return item;
 }
 
@@ -99,14 +101,14 @@ TEST(JewelSockets, HolesAndJewelsOfAnItem) {
 TEST(JewelSockets, OpeningAndFillingSockets) {
     EquipData item = Item({"JW_A_01", "~", "~", "~", "~"});
     GameData::SetEquipJewelValue(item, 2);
-    EXPECT_EQ(item.JewelSlot, (std::vector<std::string>{"h", "h", "~", "~", "~"}));
+    EXPECT_EQ(std::vector<std::string>(item.JewelSlot.begin(), item.JewelSlot.end()), (std::vector<std::string>{"h", "h", "~", "~", "~"}));
     GameData::AddJewelToEquipment(item, "JW_B_03", 1);
     GameData::AddJewelHall(item, 4);
-    EXPECT_EQ(item.JewelSlot, (std::vector<std::string>{"h", "JW_B_03", "~", "~", "h"}));
+    EXPECT_EQ(std::vector<std::string>(item.JewelSlot.begin(), item.JewelSlot.end()), (std::vector<std::string>{"h", "JW_B_03", "~", "~", "h"}));
     GameData::AddJewelHall(item, 5);
     GameData::AddJewelToEquipment(item, "JW_B_03", -1);
     GameData::SetEquipJewelValue(item, 0);
-    EXPECT_EQ(item.JewelSlot, std::vector<std::string>(5, "~"));
+    EXPECT_EQ(std::vector<std::string>(item.JewelSlot.begin(), item.JewelSlot.end()), std::vector<std::string>(5, "~"));
 }
 
 TEST(JewelSockets, SocketIconsShowHolesAndJewels) {

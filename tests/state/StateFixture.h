@@ -1,0 +1,67 @@
+#pragma once
+// A fresh player state, static-data holder, settings store and server clock for
+// every test, with helpers that put table rows in place.
+
+#include "app/MgrTime.h"
+#include "app/OpenManager.h"
+#include "data/GameData.h"
+#include "data/ReadOnly.h"
+#include "platform/SettingsStore.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+class StateTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        PersistData::ResetInstance();
+        GameData::ResetInstance();
+        ReadOnly::ResetInstance();
+        OpenManager::ResetInstance();
+        platform::SettingsStore::ResetCurrent();
+        MgrTime::Instance().realSeconds = [this] { return realNow; };
+        SetServerNow(1'000'000);
+    }
+
+    static PersistData& pd() { return PersistData::GetInstance(); }
+    static GameData& gd() { return GameData::GetInstance(); }
+
+    /// Sets the server clock's current time.
+    void SetServerNow(std::int64_t seconds) {
+        realNow = 0.0;
+        MgrTime::Instance().SetServerTime(seconds);
+    }
+    /// Lets real seconds pass on the device.
+    void AdvanceReal(double seconds) { realNow += seconds; }
+
+    static void SetGlobal(std::int32_t row, const std::string& value) {
+        SPEC_GLOBALDATA r;
+        r.nGlobalIndex = row;
+        r.GlobalValue = value;
+        gd().specGlobalData.TryAdd(row, r);
+    }
+
+    static std::shared_ptr<EquipData> Item(std::int64_t uid, std::int32_t grade = 1) {
+        auto item = std::make_shared<EquipData>();
+        item->equip_uid = uid;
+        item->Grade = grade;
+        return item;
+    }
+    static std::shared_ptr<AvatarData> Costume(const std::string& id) {
+        auto avatar = std::make_shared<AvatarData>();
+        avatar->AvatarId = id;
+        return avatar;
+    }
+    static std::shared_ptr<FriendData> Companion(std::int64_t uid) {
+        auto unit = std::make_shared<FriendData>();
+        unit->unit_uid = uid;
+        return unit;
+    }
+
+private:
+    double realNow = 0.0;
+};
