@@ -36,6 +36,7 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::Friend);
     RegisterAll(VHRequests::UserOption);
     RegisterAll(VHRequests::Relic);
+    RegisterAll(VHRequests::Guild);
 }
 
 VHRecvManager::~VHRecvManager() {

@@ -11,6 +11,7 @@
 #include "net/ApiRequests.h"
 #include "net/AvatarRequests.h"
 #include "net/FriendRequests.h"
+#include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
 #include "net/RelicRequests.h"
 #include "net/UserOptionRequests.h"
@@ -25,7 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
-class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots, public VHFriendSlots, public VHUserOptionSlots, public VHRelicSlots {
+class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots, public VHFriendSlots, public VHUserOptionSlots, public VHRelicSlots, public VHGuildSlots {
 public:
     /// The process-wide dispatcher, created on first use.
     static VHRecvManager& Instance();

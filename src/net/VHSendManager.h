@@ -15,6 +15,7 @@
 #include "net/AvatarRequests.h"
 #include "net/ClientLogPolicy.h"
 #include "net/FriendRequests.h"
+#include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
 #include "net/RelicRequests.h"
 #include "net/UserOptionRequests.h"
@@ -26,7 +27,7 @@
 #include <string>
 #include <vector>
 
-class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders, public VHFriendSenders, public VHUserOptionSenders, public VHRelicSenders {
+class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders, public VHFriendSenders, public VHUserOptionSenders, public VHRelicSenders, public VHGuildSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 
