@@ -37,6 +37,7 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::UserOption);
     RegisterAll(VHRequests::Relic);
     RegisterAll(VHRequests::Guild);
+    RegisterAll(VHRequests::Pvp);
 }
 
 VHRecvManager::~VHRecvManager() {

@@ -13,6 +13,7 @@
 #include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
+#include "net/PvpRequests.h"
 #include "net/RelicRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHBaseProtocol.h"
@@ -26,7 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
-class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots, public VHFriendSlots, public VHUserOptionSlots, public VHRelicSlots, public VHGuildSlots {
+class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots, public VHFriendSlots, public VHUserOptionSlots, public VHRelicSlots, public VHGuildSlots, public VHPvpSlots {
 public:
     /// The process-wide dispatcher, created on first use.
     static VHRecvManager& Instance();

@@ -17,6 +17,7 @@
 #include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
+#include "net/PvpRequests.h"
 #include "net/RelicRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHRequest.h"
@@ -27,7 +28,7 @@
 #include <string>
 #include <vector>
 
-class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders, public VHFriendSenders, public VHUserOptionSenders, public VHRelicSenders, public VHGuildSenders {
+class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders, public VHFriendSenders, public VHUserOptionSenders, public VHRelicSenders, public VHGuildSenders, public VHPvpSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 
