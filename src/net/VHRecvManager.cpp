@@ -38,6 +38,7 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::Relic);
     RegisterAll(VHRequests::Guild);
     RegisterAll(VHRequests::Pvp);
+    RegisterAll(VHRequests::Shop);
 }
 
 VHRecvManager::~VHRecvManager() {

@@ -19,6 +19,7 @@
 #include "net/ItemRequests.h"
 #include "net/PvpRequests.h"
 #include "net/RelicRequests.h"
+#include "net/ShopRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHRequest.h"
 #include "net/VHSendCommand.h"
@@ -28,7 +29,7 @@
 #include <string>
 #include <vector>
 
-class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders, public VHFriendSenders, public VHUserOptionSenders, public VHRelicSenders, public VHGuildSenders, public VHPvpSenders {
+class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders, public VHFriendSenders, public VHUserOptionSenders, public VHRelicSenders, public VHGuildSenders, public VHPvpSenders, public VHShopSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 
