@@ -32,6 +32,13 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::Api);
     RegisterAll(VHRequests::Account);
     RegisterAll(VHRequests::Item);
+    RegisterAll(VHRequests::Avatar);
+    RegisterAll(VHRequests::Friend);
+    RegisterAll(VHRequests::UserOption);
+    RegisterAll(VHRequests::Relic);
+    RegisterAll(VHRequests::Guild);
+    RegisterAll(VHRequests::Pvp);
+    RegisterAll(VHRequests::Shop);
 }
 
 VHRecvManager::~VHRecvManager() {

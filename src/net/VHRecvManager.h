@@ -9,7 +9,14 @@
 
 #include "net/AccountRequests.h"
 #include "net/ApiRequests.h"
+#include "net/AvatarRequests.h"
+#include "net/FriendRequests.h"
+#include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
+#include "net/PvpRequests.h"
+#include "net/RelicRequests.h"
+#include "net/ShopRequests.h"
+#include "net/UserOptionRequests.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHRequest.h"
 #include "platform/Log.h"
@@ -21,7 +28,7 @@
 #include <unordered_map>
 #include <vector>
 
-class VHRecvManager : public VHAccountSlots, public VHItemSlots {
+class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots, public VHFriendSlots, public VHUserOptionSlots, public VHRelicSlots, public VHGuildSlots, public VHPvpSlots, public VHShopSlots {
 public:
     /// The process-wide dispatcher, created on first use.
     static VHRecvManager& Instance();

@@ -12,8 +12,15 @@
 #include "engine/Signal.h"
 #include "net/AccountRequests.h"
 #include "net/ApiRequests.h"
+#include "net/AvatarRequests.h"
 #include "net/ClientLogPolicy.h"
+#include "net/FriendRequests.h"
+#include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
+#include "net/PvpRequests.h"
+#include "net/RelicRequests.h"
+#include "net/ShopRequests.h"
+#include "net/UserOptionRequests.h"
 #include "net/VHRequest.h"
 #include "net/VHSendCommand.h"
 
@@ -22,7 +29,7 @@
 #include <string>
 #include <vector>
 
-class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders {
+class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders, public VHFriendSenders, public VHUserOptionSenders, public VHRelicSenders, public VHGuildSenders, public VHPvpSenders, public VHShopSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 

@@ -1,0 +1,230 @@
+#pragma once
+// Areas VHRelic, VHCollection, VHAlchemy and VHAchievement: relic, collection, alchemy and achievement
+// requests.
+
+#include "net/AccountRecords.h"
+#include "net/VHRequest.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
+
+struct T_WEB_RELIC_GET_USER_RELICLIST {
+    std::optional<std::vector<T_WEB_USER_RELIC>> tbl_user_relic_list;
+    std::optional<T_WEB_GOODS_DATA> goods_data;
+};
+VH_WIRE_RECORD(T_WEB_RELIC_GET_USER_RELICLIST, tbl_user_relic_list, goods_data)
+using WebRelicGetUserRelicList = WebEnvelope<T_WEB_RELIC_GET_USER_RELICLIST>;
+
+struct T_WEB_RELIC_RELIC_UPGRADE {
+    std::optional<std::vector<T_WEB_USER_RELIC>> tbl_user_relic_list;
+    std::optional<T_WEB_GOODS_DATA> goods_data;
+};
+VH_WIRE_RECORD(T_WEB_RELIC_RELIC_UPGRADE, tbl_user_relic_list, goods_data)
+using WebRelicRelicUpgrade = WebEnvelope<T_WEB_RELIC_RELIC_UPGRADE>;
+
+struct T_WEB_RELIC_SET_RELIC {
+    std::optional<std::vector<T_WEB_USER_RELIC>> tbl_user_relic_list;
+    std::optional<T_WEB_GOODS_DATA> goods_data;
+};
+VH_WIRE_RECORD(T_WEB_RELIC_SET_RELIC, tbl_user_relic_list, goods_data)
+using WebRelicSetRelic = WebEnvelope<T_WEB_RELIC_SET_RELIC>;
+
+struct T_WEB_COLLECTION_GET_USER_COLLECTIONLIST {
+    std::optional<std::vector<T_WEB_USER_COLLECTION>> tbl_user_collection_list;
+};
+VH_WIRE_RECORD(T_WEB_COLLECTION_GET_USER_COLLECTIONLIST, tbl_user_collection_list)
+using WebCollectionGetUserCollectionList = WebEnvelope<T_WEB_COLLECTION_GET_USER_COLLECTIONLIST>;
+
+struct T_WEB_COLLECTION_REWARD_COLLECTION {
+    std::optional<T_WEB_GOODS_DATA> goods_data;
+};
+VH_WIRE_RECORD(T_WEB_COLLECTION_REWARD_COLLECTION, goods_data)
+using WebCollectionRewardCollection = WebEnvelope<T_WEB_COLLECTION_REWARD_COLLECTION>;
+
+struct T_WEB_ACHIEVEMENT_GET_USER_ACHIEVEMENTLIST {
+    std::optional<std::vector<T_WEB_USER_ACHIEVEMENT>> tbl_user_achievement_list;
+};
+VH_WIRE_RECORD(T_WEB_ACHIEVEMENT_GET_USER_ACHIEVEMENTLIST, tbl_user_achievement_list)
+using WebAchievementGetUserAchievementList = WebEnvelope<T_WEB_ACHIEVEMENT_GET_USER_ACHIEVEMENTLIST>;
+
+struct T_WEB_ACHIEVEMENT_SET_ACHIEVEMENT {
+    std::optional<std::vector<T_WEB_USER_ACHIEVEMENT>> tbl_user_achievement_list;
+};
+VH_WIRE_RECORD(T_WEB_ACHIEVEMENT_SET_ACHIEVEMENT, tbl_user_achievement_list)
+using WebAchievementSetAchievement = WebEnvelope<T_WEB_ACHIEVEMENT_SET_ACHIEVEMENT>;
+
+struct T_WEB_ACHIEVEMENT_REWARD_ACHIEVEMENT {
+    std::optional<std::vector<T_WEB_USER_ACHIEVEMENT>> tbl_user_achievement_list;
+    std::optional<T_WEB_GOODS_DATA> goods_data;
+};
+VH_WIRE_RECORD(T_WEB_ACHIEVEMENT_REWARD_ACHIEVEMENT, tbl_user_achievement_list, goods_data)
+using WebAchievementRewardAchievement = WebEnvelope<T_WEB_ACHIEVEMENT_REWARD_ACHIEVEMENT>;
+
+struct T_WEB_GET_USER_ALCHEMY {
+    std::optional<std::vector<T_WEB_USER_ALCHEMY>> tbl_user_alchemy_list;
+};
+VH_WIRE_RECORD(T_WEB_GET_USER_ALCHEMY, tbl_user_alchemy_list)
+using WebGetUserAlchemy = WebEnvelope<T_WEB_GET_USER_ALCHEMY>;
+
+struct T_WEB_ALCHEMY_CREATE_OPTION {
+    std::optional<T_WEB_GOODS_DATA> goods_data;
+    std::optional<std::vector<T_WEB_USER_ALCHEMY>> tbl_user_alchemy_list;
+};
+VH_WIRE_RECORD(T_WEB_ALCHEMY_CREATE_OPTION, goods_data, tbl_user_alchemy_list)
+using WebAlchemyCreateOption = WebEnvelope<T_WEB_ALCHEMY_CREATE_OPTION>;
+
+struct T_WEB_ALCHEMY_SELECT_SLOT {
+    std::optional<std::vector<T_WEB_USER_ALCHEMY>> tbl_user_alchemy_list;
+};
+VH_WIRE_RECORD(T_WEB_ALCHEMY_SELECT_SLOT, tbl_user_alchemy_list)
+using WebAlchemySelectSlot = WebEnvelope<T_WEB_ALCHEMY_SELECT_SLOT>;
+
+struct T_WEB_ALCHEMY_OPEN_SLOT {
+    std::optional<T_WEB_GOODS_DATA> goods_data;
+    std::optional<std::vector<T_WEB_USER_ALCHEMY>> tbl_user_alchemy_list;
+};
+VH_WIRE_RECORD(T_WEB_ALCHEMY_OPEN_SLOT, goods_data, tbl_user_alchemy_list)
+using WebAlchemyOpenSlot = WebEnvelope<T_WEB_ALCHEMY_OPEN_SLOT>;
+
+/// Callback slots of the areas (VHRecvManager derives from it).
+struct VHRelicSlots {
+    CallbackSlot<T_WEB_GET_USER_ALCHEMY> callback_get_user_alchemy; ///< unused: the account load takes 3101
+    CallbackSlot<T_WEB_RELIC_RELIC_UPGRADE> callback_relic_relic_upgrade;
+    CallbackSlot<T_WEB_RELIC_GET_USER_RELICLIST> callback_relic_relic_update;
+    CallbackSlot<T_WEB_RELIC_SET_RELIC> callback_relic_set_relic;
+    CallbackSlot<T_WEB_COLLECTION_REWARD_COLLECTION> callback_item_reward_collection;
+    CallbackSlot<T_WEB_ACHIEVEMENT_GET_USER_ACHIEVEMENTLIST> callback_achievement_get_user_achievement_list;
+    CallbackSlot<T_WEB_ACHIEVEMENT_SET_ACHIEVEMENT> callback_achievement_set_achievement;
+    CallbackSlot<T_WEB_ACHIEVEMENT_REWARD_ACHIEVEMENT> callback_achievement_reward_achievement;
+    CallbackSlot<T_WEB_ALCHEMY_CREATE_OPTION> callback_alchemy_create_option;
+    CallbackSlot<T_WEB_ALCHEMY_SELECT_SLOT> callback_alchemy_select_slot;
+    CallbackSlot<T_WEB_ALCHEMY_OPEN_SLOT> callback_alchemy_open_slot;
+};
+
+struct VHRelicSetRelicBody {
+    std::string relic_id;
+    int relic_level = 0;
+    int is_equip = 0;
+    std::int64_t condition_count = 0;
+    std::int64_t remain_count = 0;
+};
+VH_WIRE_RECORD(VHRelicSetRelicBody, relic_id, relic_level, is_equip, condition_count, remain_count)
+
+struct VHCollectionRewardCollectionBody {
+    std::string collection_id;
+    int all_flag = 0;
+};
+VH_WIRE_RECORD(VHCollectionRewardCollectionBody, collection_id, all_flag)
+
+struct VHAchievementSetAchievementBody {
+    std::string achievement_id;
+    int update_goal_value = 0;
+};
+VH_WIRE_RECORD(VHAchievementSetAchievementBody, achievement_id, update_goal_value)
+
+struct VHAchievementRewardAchievementBody {
+    std::string achievement_id;
+};
+VH_WIRE_RECORD(VHAchievementRewardAchievementBody, achievement_id)
+
+struct VHAlchemyCreateOptionBody {
+    wire::DecimalText<int> alchemy_id;
+    wire::DecimalText<int> alchemy_index;
+    std::string equip_set_id;
+    wire::DecimalText<std::int64_t> material_item_uid_1;
+    wire::DecimalText<std::int64_t> material_item_uid_2;
+    wire::DecimalText<std::int64_t> material_item_uid_3;
+    wire::DecimalText<std::int64_t> material_item_uid_4;
+    wire::DecimalText<std::int64_t> material_item_uid_5;
+};
+VH_WIRE_RECORD(VHAlchemyCreateOptionBody, alchemy_id, alchemy_index, equip_set_id, material_item_uid_1,
+               material_item_uid_2, material_item_uid_3, material_item_uid_4, material_item_uid_5)
+
+struct VHAlchemyAlchemySelectSlotBody {
+    wire::DecimalText<int> alchemy_id;
+    wire::DecimalText<int> alchemy_index;
+};
+VH_WIRE_RECORD(VHAlchemyAlchemySelectSlotBody, alchemy_id, alchemy_index)
+
+struct VHAlchemyAlchemyOpenSlotBody {
+    wire::DecimalText<int> alchemy_id;
+    wire::DecimalText<int> alchemy_index;
+};
+VH_WIRE_RECORD(VHAlchemyAlchemyOpenSlotBody, alchemy_id, alchemy_index)
+
+namespace VHRequests {
+inline constexpr VHRequest<NoBody, T_WEB_RELIC_RELIC_UPGRADE, VHRelicSlots> RelicRelicUpgrade{
+    .path = "", .pid = 1402, .slot = &VHRelicSlots::callback_relic_relic_upgrade};
+inline constexpr VHRequest<NoBody, T_WEB_RELIC_GET_USER_RELICLIST, VHRelicSlots> RelicRelicUpdate{
+    .path = "", .pid = 1403, .slot = &VHRelicSlots::callback_relic_relic_update};
+inline constexpr VHRequest<VHRelicSetRelicBody, T_WEB_RELIC_SET_RELIC, VHRelicSlots> RelicSetRelic{
+    .path = "VHRelic/SetRelic", .pid = 1404, .slot = &VHRelicSlots::callback_relic_set_relic};
+inline constexpr VHRequest<VHCollectionRewardCollectionBody, T_WEB_COLLECTION_REWARD_COLLECTION, VHRelicSlots>
+    CollectionRewardCollection{.path = "VHCollection/RewardCollection",
+                               .pid = 1802,
+                               .slot = &VHRelicSlots::callback_item_reward_collection};
+inline constexpr VHRequest<NoBody, T_WEB_ACHIEVEMENT_GET_USER_ACHIEVEMENTLIST, VHRelicSlots>
+    AchievementGetUserAchievementList{.path = "VHAchievement/GetUserAchievementList",
+                                      .pid = 2001,
+                                      .slot = &VHRelicSlots::callback_achievement_get_user_achievement_list};
+inline constexpr VHRequest<VHAchievementSetAchievementBody, T_WEB_ACHIEVEMENT_SET_ACHIEVEMENT, VHRelicSlots>
+    AchievementSetAchievement{.path = "VHAchievement/SetAchievement",
+                              .pid = 2002,
+                              .overlay = false,
+                              .slot = &VHRelicSlots::callback_achievement_set_achievement};
+inline constexpr VHRequest<VHAchievementRewardAchievementBody, T_WEB_ACHIEVEMENT_REWARD_ACHIEVEMENT,
+                           VHRelicSlots>
+    AchievementRewardAchievement{.path = "VHAchievement/RewardAchievement",
+                                 .pid = 2003,
+                                 .slot = &VHRelicSlots::callback_achievement_reward_achievement};
+inline constexpr VHRequest<VHAlchemyCreateOptionBody, T_WEB_ALCHEMY_CREATE_OPTION, VHRelicSlots>
+    AlchemyCreateOption{.path = "VHAlchemy/AlchemyCreateOption",
+                        .pid = 3102,
+                        .slot = &VHRelicSlots::callback_alchemy_create_option};
+inline constexpr VHRequest<VHAlchemyAlchemySelectSlotBody, T_WEB_ALCHEMY_SELECT_SLOT, VHRelicSlots>
+    AlchemyAlchemySelectSlot{.path = "VHAlchemy/AlchemySelectSlot",
+                             .pid = 3103,
+                             .slot = &VHRelicSlots::callback_alchemy_select_slot};
+inline constexpr VHRequest<VHAlchemyAlchemyOpenSlotBody, T_WEB_ALCHEMY_OPEN_SLOT, VHRelicSlots>
+    AlchemyAlchemyOpenSlot{
+        .path = "VHAlchemy/AlchemyOpenSlot", .pid = 3104, .slot = &VHRelicSlots::callback_alchemy_open_slot};
+/// Every request of the areas, for the dispatcher's reply table.
+inline constexpr std::tuple Relic{RelicRelicUpgrade,
+                                  RelicRelicUpdate,
+                                  RelicSetRelic,
+                                  CollectionRewardCollection,
+                                  AchievementGetUserAchievementList,
+                                  AchievementSetAchievement,
+                                  AchievementRewardAchievement,
+                                  AlchemyCreateOption,
+                                  AlchemyAlchemySelectSlot,
+                                  AlchemyAlchemyOpenSlot};
+} // namespace VHRequests
+
+/// A 64-bit count as the 32-bit number the wire carries, held at the bounds
+/// instead of wrapping.
+[[nodiscard]] constexpr int SaturateToInt(std::int64_t value) {
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+/// Sender methods of the areas (VHSendManager derives from it).
+struct VHRelicSenders {
+    /// Posts with the overlay whatever bShowUIConnecting says.
+    void VHRelicSetRelic(std::string relic_id, int relic_level, int is_equip, std::int64_t condition_count,
+                         std::int64_t remain_count, bool bShowUIConnecting = false);
+    void VHCollectionRewardCollection(std::string collection_id, int all_flag);
+    void VHAchievementGetUserAchievementList();
+    void VHAchievementSetAchievement(std::string achievement_id, std::int64_t update_goal_value);
+    void VHAchievementRewardAchievement(std::string achievement_id);
+    void VHAlchemyCreateOption(int alchemy_id, int alchemy_index, std::string equip_set_id,
+                               std::int64_t material_item_uid_1, std::int64_t material_item_uid_2,
+                               std::int64_t material_item_uid_3, std::int64_t material_item_uid_4,
+                               std::int64_t material_item_uid_5);
+    void VHAlchemyAlchemySelectSlot(int alchemy_id, int alchemy_index);
+    void VHAlchemyAlchemyOpenSlot(int alchemy_id, int alchemy_index);
+};

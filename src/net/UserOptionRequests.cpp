@@ -1,0 +1,49 @@
+// Sender bodies of the player option, speech and hero-skill requests.
+#include "net/UserOptionRequests.h"
+
+#include "net/VHSendManager.h"
+
+#include <utility>
+
+void VHUserOptionSenders::VHUserOptionSetUserSkill(std::string hero_skill_list, std::string pvp_skill_list) {
+    static_cast<VHSendManager&>(*this).Send(VHRequests::UserOptionSetUserSkill,
+                                            {std::move(hero_skill_list), std::move(pvp_skill_list)});
+}
+
+void VHUserOptionSenders::VHUserOptionAddBoxdInven() {
+    static_cast<VHSendManager&>(*this).Send(VHRequests::UserOptionAddBoxdInven);
+}
+
+void VHUserOptionSenders::VHUserOptionAddEquipInven() {
+    static_cast<VHSendManager&>(*this).Send(VHRequests::UserOptionAddEquipInven);
+}
+
+void VHUserOptionSenders::VHUserOptionAddFriendInven() {
+    static_cast<VHSendManager&>(*this).Send(VHRequests::UserOptionAddFriendInven);
+}
+
+void VHUserOptionSenders::VHUserOptionSetUserOption(std::string option_name, std::string option_value) {
+    static_cast<VHSendManager&>(*this).Send(VHRequests::UserOptionSetUserOption,
+                                            {std::move(option_name), std::move(option_value)});
+}
+
+void VHUserOptionSenders::VHUserOptionGetAttendReward() {
+    static_cast<VHSendManager&>(*this).Send(VHRequests::UserOptionGetAttendReward);
+}
+
+void VHUserOptionSenders::VHUserOptionGetAccumulateReward() {
+    static_cast<VHSendManager&>(*this).Send(VHRequests::UserOptionGetAccumulateReward);
+}
+
+void VHUserOptionSenders::VHSpeechInsertUserSpeech(std::string key_string) {
+    static_cast<VHSendManager&>(*this).Send(VHRequests::SpeechInsertUserSpeech, {std::move(key_string)});
+}
+
+void VHUserOptionSenders::VHHeroSkillGetHeroSkillList() {
+    static_cast<VHSendManager&>(*this).Send(VHRequests::HeroSkillGetHeroSkillList);
+}
+
+void VHUserOptionSenders::VHHeroSkillBuyHeroSkill(std::string strSkillID, int nInstantFlag) {
+    static_cast<VHSendManager&>(*this).Send(VHRequests::HeroSkillBuyHeroSkill,
+                                            {std::move(strSkillID), nInstantFlag});
+}

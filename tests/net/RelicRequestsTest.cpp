@@ -1,0 +1,71 @@
+// The relic, collection, alchemy and achievement requests against the local server.
+#include "RequestAreaTest.h"
+
+namespace {
+
+class RelicRequestsTest : public RequestAreaTest {
+protected:
+    VHRecvManager::Dispatch Reply(int pid, const std::string& json) {
+        return VHRecvManager::Instance().RecvDataProcess(pid, std::string_view(json));
+    }
+};
+
+TEST_F(RelicRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
+    const RequestAreaTest::Case cases[] = {
+        {"VHRelic/SetRelic", [](auto& s) { s.VHRelicSetRelic("r7", 3, 1, 9000000000LL, 2, false); },
+         R"("relic_id":"r7","relic_level":3,"is_equip":1,"condition_count":9000000000,"remain_count":2)"},
+        {"VHCollection/RewardCollection", [](auto& s) { s.VHCollectionRewardCollection("c1", 1); },
+         R"("collection_id":"c1","all_flag":1)"},
+        {"VHAchievement/GetUserAchievementList", [](auto& s) { s.VHAchievementGetUserAchievementList(); },
+         ""},
+        // Progress beyond the 32-bit range is held at its bounds, never wrapped.
+        {"VHAchievement/SetAchievement", [](auto& s) { s.VHAchievementSetAchievement("a1", 4294967297LL); },
+         R"("achievement_id":"a1","update_goal_value":2147483647)"},
+        {"VHAchievement/RewardAchievement", [](auto& s) { s.VHAchievementRewardAchievement("a2"); },
+         R"("achievement_id":"a2")"},
+        {"VHAlchemy/AlchemyCreateOption",
+         [](auto& s) { s.VHAlchemyCreateOption(2, 1, "set3", 9000000000LL, 11, -1, -1, -1); },
+         R"("alchemy_id":"2","alchemy_index":"1","equip_set_id":"set3","material_item_uid_1":"9000000000",)"
+         R"("material_item_uid_2":"11","material_item_uid_3":"-1","material_item_uid_4":"-1",)"
+         R"("material_item_uid_5":"-1")"},
+        {"VHAlchemy/AlchemySelectSlot", [](auto& s) { s.VHAlchemyAlchemySelectSlot(4, 2); },
+         R"("alchemy_id":"4","alchemy_index":"2")"},
+        {"VHAlchemy/AlchemyOpenSlot", [](auto& s) { s.VHAlchemyAlchemyOpenSlot(5, 3); },
+         R"("alchemy_id":"5","alchemy_index":"3")"},
+    };
+    ExpectGoldenBodies(VHRequests::Relic, cases);
+}
+
+TEST_F(RelicRequestsTest, ProgressSaturatesAndRepliesCarryTheirRecords) {
+    EXPECT_EQ(SaturateToInt(-5), -5);
+    EXPECT_EQ(SaturateToInt(2147483647LL), 2147483647);
+    EXPECT_EQ(SaturateToInt(2147483648LL), 2147483647);
+    EXPECT_EQ(SaturateToInt(-2147483649LL), -2147483647 - 1);
+
+    LogIn();
+    auto& recv = VHRecvManager::Instance();
+    T_WEB_USER_RELIC shown;
+    recv.callback_relic_set_relic.Set([&](const T_WEB_RELIC_SET_RELIC& r) {
+        if (r.tbl_user_relic_list && !r.tbl_user_relic_list->empty()) shown = r.tbl_user_relic_list->front();
+    });
+    VHSendManager::Instance().VHRelicSetRelic("r9", 4, 0, 6000000000LL, 0);
+    EXPECT_TRUE(OverlayShown());
+    Settle();
+    EXPECT_EQ(shown.relic_id, "r9");
+    EXPECT_EQ(shown.relic_level, 4);
+    EXPECT_EQ(shown.condition_count, 6000000000LL);
+
+    // Replies no request asks for are read into their slots; the relic-list
+    // envelope of 1403 does not reach the set-relic slot.
+    int updates = 0;
+    recv.callback_relic_relic_update.Set([&](const T_WEB_RELIC_GET_USER_RELICLIST& r) {
+        updates += r.tbl_user_relic_list ? static_cast<int>(r.tbl_user_relic_list->size()) : 0;
+    });
+    shown = {};
+    EXPECT_EQ(Reply(1403, R"({"RDATA":{"tbl_user_relic_list":[{"relic_id":"x"}]}})"),
+              VHRecvManager::Dispatch::Handled);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(shown.relic_id, "");
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+// The shop, bank, box, mail, coupon and random-box requests against the local server.
+#include "RequestAreaTest.h"
+
+namespace {
+
+using ShopRequestsTest = RequestAreaTest;
+
+TEST_F(ShopRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
+    const RequestAreaTest::Case cases[] = {
+        {"VHBox/BoxReward", [](auto& s) { s.VHBoxBoxReward(9000000000LL); }, R"("box_uid":9000000000)"},
+        {"VHBox/AllBoxReward", [](auto& s) { s.VHBoxAllBoxReward(); }, ""},
+        {"VHBank/MakeGoldbar", [](auto& s) { s.VHBankMakeGoldbar(2); }, R"("make_count":2)"},
+        {"VHBank/OpenSlot", [](auto& s) { s.VHBankOpenSlot(); }, ""},
+        {"VHBank/ShopRefresh", [](auto& s) { s.VHBankShopRefresh(); }, ""},
+        {"VHBank/ShopBuy", [](auto& s) { s.VHBankShopBuy(4); }, R"("slot_id":4)"},
+        {"VHMail/GetUserMailList", [](auto& s) { s.VHMailGetUserMailList(); }, ""},
+        {"VHMail/RewardMail", [](auto& s) { s.VHMailRewardMail(9000000001LL); }, R"("mail_uid":9000000001)"},
+        {"VHMail/RewardMailAll", [](auto& s) { s.VHMailRewardMailAll(); }, ""},
+        {"VHShop/GetEventShopList", [](auto& s) { s.VHShopGetEventShopList(true); }, ""},
+        {"VHShop/BuyShopItem", [](auto& s) { s.VHShopBuyShopItem(17, 1); },
+         R"("new_shop_index":17,"buy_count":1)"},
+        {"VHShop/GetMonthlyProductList", [](auto& s) { s.VHShopGetMonthlyProductList(); }, ""},
+        {"VHShop/RewardMonthlyProduct", [](auto& s) { s.VHShopRewardMonthlyProduct("m1"); },
+         R"("product_id":"m1")"},
+        {"VHShop/BuyShopAvatar", [](auto& s) { s.VHShopBuyShopAvatar(8); }, R"("avatar_shop_index":8)"},
+        {"VHShop/RefreshGuildShop", [](auto& s) { s.VHShopRefreshGuildShop(); }, ""},
+        {"VHCoupon/CouponReward", [](auto& s) { s.VHCouponReward("ABC-123"); }, R"("coupon_uid":"ABC-123")"},
+        // The draw count goes before the id, unlike the parameters.
+        {"VHRandomBox/BuyRandomBox", [](auto& s) { s.VHRandomBoxBuyRandomBox("rb1", 10, 0); },
+         R"("randombox_count":"10","randombox_id":"rb1","is_free":"0")"},
+        {"VHRandomBox/GetEventRandomBoxList", [](auto& s) { s.VHRandomBoxGetEventRandomBoxList(); }, ""},
+    };
+    ExpectGoldenBodies(VHRequests::Shop, cases);
+}
+
+TEST_F(ShopRequestsTest, TheLobbyAsksForLimitsQuietlyAndRepliesCarryTheirRecords) {
+    LogIn();
+    auto& recv = VHRecvManager::Instance();
+    std::optional<T_WEB_SHOP_GET_EVENT_SHOP_LIST> limits;
+    recv.callback_shop_get_event_shop_list.Set([&](const auto& r) { limits = r; });
+    std::optional<T_WEB_RANDOM_BOX_BUY_RANDOM_BOX> draw;
+    recv.callback_randombox_buy_randombox.Set([&](const auto& r) { draw = r; });
+    auto& sender = VHSendManager::Instance();
+    sender.VHShopGetEventShopList(false);
+    EXPECT_FALSE(OverlayShown());
+    Settle();
+    sender.VHRandomBoxBuyRandomBox("rb2", 1, 1);
+    Settle();
+    ASSERT_TRUE(limits && limits->tbl_server_shop_limit_list);
+    EXPECT_EQ(limits->tbl_server_shop_limit_list->at(0).newshop_index, 5);
+    // A draw without options is valid.
+    ASSERT_TRUE(draw);
+    EXPECT_FALSE(draw->tbl_user_option);
+    EXPECT_EQ(draw->reward, std::vector<std::string>{"gold;10"});
+}
+
+} // namespace
