@@ -3,6 +3,7 @@
 
 #include "RulesFixture.h"
 #include "app/MainScene.h"
+#include "engine/Engine.h"
 #include "platform/Log.h"
 #include "rules/items/DungeonLimitRecord.h"
 #include "screens/content/UIDungeonResult.h"
@@ -44,7 +45,8 @@ protected:
     }
 
     ExtraDungeonDB dungeon;
-    LineMsg toast;
+    engine::Engine engine; // the toast shows itself on an object
+    LineMsg& toast = engine.CreateObject("LineMsg").AddComponent<LineMsg>();
     MainScene lobby;
 };
 
