@@ -84,40 +84,14 @@ void PopAnimCtrl::OpenFirstStep() {
     Owner().SetActive(true);
     isAnimLock = true;
 
-    auto& t = GetTransform();
+    if (tweenType < PopTweenType::ScaleTV || tweenType > PopTweenType::AlphaFading) {
+        OpenLastChain(); // no tween, and no accent either
+        return;
+    }
     engine::Handle<PopAnimCtrl> self(this);
-    auto next = [self] {
+    PlayFirst(goalVector, 1.0f, false, [self] {
         if (self) self->ChainSecondStep();
-    };
-    switch (tweenType) {
-    case PopTweenType::ScaleTV: {
-        const Vec3 goal = goalVector;
-        const engine::Ease ease = easeType;
-        const float seconds = duration;
-        Tweens::ScaleX(t, goal.x, seconds)->SetEase(ease).OnComplete([self, goal, ease, seconds, next] {
-            if (!self) return;
-            Tweens::ScaleY(self->GetTransform(), goal.y, seconds)->SetEase(ease).OnComplete(next);
-        });
-        break;
-    }
-    case PopTweenType::ScaleCenter:
-        Tweens::ScaleX(t, goalVector.x, duration)->SetEase(easeType);
-        Tweens::ScaleY(t, goalVector.y, duration)->SetEase(easeType).OnComplete(next);
-        break;
-    case PopTweenType::MoveFromDown:
-        Tweens::LocalMoveY(t, goalVector.y, duration)->SetEase(easeType).OnComplete(next);
-        break;
-    case PopTweenType::AlphaFading:
-        if (auto fade = FadePanel(GetEngine(), mPanel, 1.0f, duration)) {
-            fade->OnComplete(next);
-        } else {
-            ChainSecondStep();
-        }
-        break;
-    default:
-        OpenLastChain();
-        break;
-    }
+    });
 }
 
 void PopAnimCtrl::ChainSecondStep() {
@@ -157,38 +131,48 @@ void PopAnimCtrl::Close() {
     AfterObject(false);
     PopStack::Pop();
 
-    auto& t = GetTransform();
     engine::Handle<PopAnimCtrl> self(this);
-    auto end = [self] {
+    PlayFirst(startVector, 0.0f, true, [self] {
         if (self) self->EndClose();
-    };
+    });
+}
+
+void PopAnimCtrl::PlayFirst(Vec3 to, float alpha, bool yFirst, std::function<void()> then) {
+    auto& t = GetTransform();
+    const engine::Ease ease = easeType;
+    const float seconds = duration;
     switch (tweenType) {
     case PopTweenType::ScaleTV: {
-        const Vec3 start = startVector;
-        const engine::Ease ease = easeType;
-        const float seconds = duration;
-        Tweens::ScaleY(t, start.y, seconds)->SetEase(ease).OnComplete([self, start, ease, seconds, end] {
+        // One axis after the other: x then y when opening, the reverse when closing.
+        engine::Handle<PopAnimCtrl> self(this);
+        auto second = [self, to, ease, seconds, yFirst, then] {
             if (!self) return;
-            Tweens::ScaleX(self->GetTransform(), start.x, seconds)->SetEase(ease).OnComplete(end);
-        });
+            auto& st = self->GetTransform();
+            (yFirst ? Tweens::ScaleX(st, to.x, seconds) : Tweens::ScaleY(st, to.y, seconds))
+                ->SetEase(ease)
+                .OnComplete(then);
+        };
+        (yFirst ? Tweens::ScaleY(t, to.y, seconds) : Tweens::ScaleX(t, to.x, seconds))
+            ->SetEase(ease)
+            .OnComplete(second);
         break;
     }
     case PopTweenType::ScaleCenter:
-        Tweens::ScaleX(t, startVector.x, duration)->SetEase(easeType);
-        Tweens::ScaleY(t, startVector.y, duration)->SetEase(easeType).OnComplete(end);
+        Tweens::ScaleX(t, to.x, seconds)->SetEase(ease);
+        Tweens::ScaleY(t, to.y, seconds)->SetEase(ease).OnComplete(then);
         break;
     case PopTweenType::MoveFromDown:
-        Tweens::LocalMoveY(t, startVector.y, duration)->SetEase(easeType).OnComplete(end);
+        Tweens::LocalMoveY(t, to.y, seconds)->SetEase(ease).OnComplete(then);
         break;
     case PopTweenType::AlphaFading:
-        if (auto fade = FadePanel(GetEngine(), mPanel, 0.0f, duration)) {
-            fade->OnComplete(end);
+        if (auto fade = FadePanel(GetEngine(), mPanel, alpha, seconds)) {
+            fade->OnComplete(then);
         } else {
-            EndClose();
+            then();
         }
         break;
     default:
-        EndClose();
+        then();
         break;
     }
 }

@@ -64,5 +64,7 @@ public:
     }
 
 private:
+    /// The first tween towards `to` (or the panel alpha towards `alpha`), then `then`.
+    void PlayFirst(engine::Vec3 to, float alpha, bool yFirst, std::function<void()> then);
     void EndClose();
 };
