@@ -7,6 +7,7 @@
 #include "data/Catalogue.h"
 #include "data/GameType.h"
 #include "rules/GameDataRules.h"
+#include "rules/display/GameDataDisplay.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "platform/Log.h"
@@ -39,7 +40,7 @@ class PVPGameManager;
 struct T_WEB_SERVER_DUNGEON_LIMIT;
 struct T_WEB_USER_FRIEND_ADVENTURE;
 
-class GameData : public GameDataRules {
+class GameData : public GameDataRules, public GameDataDisplay {
 public:
     /// A conversion loader: fills one table's container from its JSON rows.
     using DBdelegate = std::function<void(const nlohmann::json&)>;

@@ -1,9 +1,10 @@
 #pragma once
-// The battle HUD. Only its toast line and error-level popup so far; the UI
-// subsystem builds the rest.
+// The battle HUD. Only its toast line, error-level popup and the hero's buff icon
+// row so far; the UI subsystem builds the rest.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "ui/BuffIconManager.h"
 #include "ui/LineMsg.h"
 
 class PopReboot;
@@ -12,4 +13,5 @@ class UIManager : public engine::Component {
 public:
     engine::Handle<LineMsg> cLineMsg; ///< the HUD's toast, a child of the HUD
     engine::Handle<PopReboot> cPopReboot;
+    engine::Handle<BuffIconManager> bufMgr_hero; ///< the hero's buff icons, a child of the HUD
 };

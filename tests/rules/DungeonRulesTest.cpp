@@ -34,8 +34,9 @@ protected:
         AttachToast();
     }
 
-    /// The lobby shows its toasts on `toast` (the one place that knows how the lobby holds it).
-    void AttachToast() { lobby.cLineMsg = &toast; }
+    /// The lobby shows its toasts on a toast object of the engine.
+    void AttachToast() { lobby.cLineMsg = &engine.CreateObject("LineMsg").AddComponent<LineMsg>(); }
+    [[nodiscard]] LineMsg& Toast() const { return *lobby.cLineMsg; }
 
     static void EntriesToday(const std::string& id, std::int32_t count) {
         auto info = std::make_shared<DungeonInfo>();
@@ -44,9 +45,8 @@ protected:
         pd().listDungeonInfo[id] = info;
     }
 
+    engine::Engine engine;
     ExtraDungeonDB dungeon;
-    engine::Engine engine; // the toast shows itself on an object
-    LineMsg& toast = engine.CreateObject("LineMsg").AddComponent<LineMsg>();
     MainScene lobby;
 };
 
@@ -70,9 +70,9 @@ TEST_F(DungeonRulesTest, EntryPaysTheFeeOfTheNextEntry) {
         pd().listDungeonInfo.clear();
         if (c.entriesToday >= 0) EntriesToday("D_1", c.entriesToday);
         pd().gold = c.gold;
-        toast.lastMsg.clear();
+        Toast().lastMsg.clear();
         EXPECT_EQ(gd().IsEnoughDungeonEnterCost(&dungeon, &lobby), c.allowed);
-        EXPECT_EQ(toast.lastMsg, c.allowed ? "" : "not enough money");
+        EXPECT_EQ(Toast().lastMsg, c.allowed ? "" : "not enough money");
     }
     EntriesToday("D_1", 6);
     const ExtraDungeonCostDB* fee = gd().GetCurrExtraDungeonCostDB("D_1");
@@ -85,7 +85,7 @@ TEST_F(DungeonRulesTest, FullBoxInventoryRefusesEvenAFreeEntry) {
     pd().free_dungeon_count = 3;
     pd().gold = 1000;
     EXPECT_FALSE(gd().IsEnoughDungeonEnterCost(&dungeon, &lobby));
-    EXPECT_EQ(toast.lastMsg, "box inventory full");
+    EXPECT_EQ(Toast().lastMsg, "box inventory full");
     EXPECT_FALSE(gd().IsEnoughDungeonEnterCost(&dungeon, nullptr));
 
     pd().openBoxInvenNum = 1;
@@ -100,7 +100,7 @@ TEST_F(DungeonRulesTest, PaidEntryWithoutAFeeRowIsRefused) {
     pd().gold = 1000000;
     EXPECT_FALSE(gd().IsEnoughDungeonEnterCost(&unpriced, &lobby));
     EXPECT_TRUE(log.Contains(platform::LogType::Error, "D_UNPRICED"));
-    EXPECT_EQ(toast.lastMsg, "");
+    EXPECT_EQ(Toast().lastMsg, "");
 }
 
 TEST_F(DungeonRulesTest, EnteringUsesOneQueuedRunAndResetsTheRun) {

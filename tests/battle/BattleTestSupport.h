@@ -1,0 +1,44 @@
+#pragma once
+// A stage with a HUD and helpers to make units, for the battle tests.
+
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
+#include "support/EngineTest.h"
+#include "ui/BuffIconManager.h"
+#include "ui/UIManager.h"
+
+namespace battle_test {
+
+class BattleTest : public testing_support::EngineTest {
+protected:
+    BattleTest() {
+        gm = &engine.CreateObject("GameManager").AddComponent<GameManager>();
+        heroRow = &engine.CreateObject("HeroBuffRow").AddComponent<BuffIconManager>();
+        hud = &engine.CreateObject("UIManager").AddComponent<UIManager>();
+        hud->bufMgr_hero = heroRow;
+        gm->um = hud;
+    }
+
+    /// A unit on the stage with the given hit points (current = maximum).
+    BaseUnit& MakeUnit(E_UnitType type = E_UnitType::HERO, std::int64_t hp = 1000) {
+        auto& unit = engine.CreateObject("Unit").AddComponent<BaseUnit>();
+        unit.unitType = type;
+        unit.gm = gm;
+        unit.statData.MaxHealthPoint(hp);
+        unit.statData.HealthPoint(hp);
+        return unit;
+    }
+
+    /// Runs frames until `seconds` of scaled time have passed since the engine
+    /// started. Checks land half a second between the loop's ticks.
+    void AdvanceTo(double seconds) {
+        while (engine.GetTime().Now() < seconds)
+            engine.Frame();
+    }
+
+    UIManager* hud = nullptr;
+    GameManager* gm = nullptr;
+    BuffIconManager* heroRow = nullptr;
+};
+
+} // namespace battle_test

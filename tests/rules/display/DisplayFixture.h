@@ -1,0 +1,52 @@
+#pragma once
+// A fresh static-data holder and engine per test, with helpers to add table rows and widgets.
+
+#include "data/GameData.h"
+#include "devtools/PLogger.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Widget.h"
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace display_test {
+
+class DisplayTest : public ::testing::Test {
+protected:
+    ~DisplayTest() override { GameData::ResetInstance(); }
+
+    GameData& gd = (GameData::ResetInstance(), GameData::GetInstance());
+    platform::LogCapture log;
+    engine::Engine engine;
+
+    engine::Label& NewLabel(std::string name = "label") {
+        return engine.CreateObject(std::move(name)).AddComponent<engine::Label>();
+    }
+    engine::Sprite& NewSprite(std::string name = "sprite") {
+        return engine.CreateObject(std::move(name)).AddComponent<engine::Sprite>();
+    }
+    /// A root with `count` children, each with a sprite.
+    engine::GameObject& NewRoot(std::size_t count) {
+        engine::GameObject& root = engine.CreateObject("root");
+        for (std::size_t i = 0; i < count; ++i)
+            root.AddChild("child" + std::to_string(i)).AddComponent<engine::Sprite>();
+        return root;
+    }
+    void AddAvatar(const std::string& id, int rank) {
+        AvatarDB row;
+        row.avatar_rank = rank;
+        gd.dicAvatarDB.TryAdd(id, row);
+    }
+};
+
+/// Which children of the root are active, as a text of 0 and 1.
+inline std::string ShownChildren(const engine::GameObject& root) {
+    std::string out;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i)
+        out += root.Child(i)->ActiveSelf() ? '1' : '0';
+    return out;
+}
+
+} // namespace display_test
