@@ -1,0 +1,32 @@
+#pragma once
+// A lobby full screen, opened through the popup manager. It stands on the popup
+// stack while active; its close button also asks the server for a lobby refresh.
+
+#include "app/MainScene.h"
+#include "engine/ComponentType.h"
+#include "engine/Object.h"
+#include "ui/PopStack.h"
+
+#include <functional>
+
+class PopBase : public PopStackBase {
+public:
+    /// The lobby root, given by the screen's template; may be absent.
+    engine::Handle<MainScene> main;
+
+    /// Sends the lobby refresh for the lobby root (reply handled by the lobby). The lobby
+    /// refresh request is installed here by the lobby once it exists; unset, nothing is sent.
+    static inline std::function<void(MainScene&)> sendLobbyRefresh;
+
+    /// Builds or rebuilds the screen's content.
+    virtual void Make() {}
+    /// The close button: refreshes the lobby when `main` is set, then closes the top.
+    virtual void OnClickClose();
+    /// Closes the top of the popup stack.
+    void Close() { PopStack::Close(); }
+
+    static void DeclareMethods(engine::MethodTable& m);
+
+protected:
+    void OnShow() override { PopStack::Push(*this); }
+};
