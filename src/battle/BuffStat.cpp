@@ -58,7 +58,7 @@ BuffStat& BuffStat::AddAllStat(const BuffStat& add, std::int32_t stack) {
 
 void BuffStatPercentage::ReverseAllStat() {
     for (float* p : {&MaxHealthPoint, &AttackPoint, &DefensePoint, &AttackSpeed, &MoveSpeed, &AttackDelay,
-                     &CriticalRate, &CriticalPoint, &AvoidRate, &PiercePoint, &BlockRate, &BlockDamageBaseRate,
-                     &SkillPoint, &EliteBossAttackPoint, &SuperResist})
+                     &CriticalRate, &CriticalPoint, &AvoidRate, &PiercePoint, &BlockRate,
+                     &BlockDamageBaseRate, &SkillPoint, &EliteBossAttackPoint, &SuperResist})
         *p = -*p;
 }

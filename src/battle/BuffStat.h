@@ -34,25 +34,79 @@ public:
     float EliteBossAttackPoint = 0.0f;
     std::int32_t SuperResist = 0; ///< extra resist chance against every status effect
 
-    BuffStat& AddMaxHealthPoint(std::int64_t v) { MaxHealthPoint += v; return *this; }
-    BuffStat& AddHealthRegen(std::int64_t v) { HealthRegen += v; return *this; }
-    BuffStat& AddAttackPoint(std::int64_t v) { AttackPoint += v; return *this; }
-    BuffStat& AddDefensePoint(std::int64_t v) { DefensePoint += v; return *this; }
-    BuffStat& AddAttackSpeed(float v) { AttackSpeed += v; return *this; }
-    BuffStat& AddMoveSpeed(float v) { MoveSpeed += v; return *this; }
-    BuffStat& AddAttackDelay(float v) { AttackDelay += v; return *this; }
-    BuffStat& AddCriticalRate(float v) { CriticalRate += v; return *this; }
-    BuffStat& AddCriticalPoint(float v) { CriticalPoint += v; return *this; }
-    BuffStat& AddAvoidRate(float v) { AvoidRate += v; return *this; }
-    BuffStat& AddPiercePoint(std::int32_t v) { PiercePoint += v; return *this; }
-    BuffStat& AddBlockRate(std::int32_t v) { BlockRate += static_cast<float>(v); return *this; }
-    BuffStat& AddBlockDamageBaseRate(std::int32_t v) { BlockDamageBaseRate += static_cast<float>(v); return *this; }
-    BuffStat& AddSkillPoint(std::int32_t v) { SkillPoint += static_cast<float>(v); return *this; }
-    BuffStat& AddEliteBossAttackPoint(std::int32_t v) { EliteBossAttackPoint += static_cast<float>(v); return *this; }
-    BuffStat& AddSuperResist(std::int32_t v) { SuperResist += v; return *this; }
+    BuffStat& AddMaxHealthPoint(std::int64_t v) {
+        MaxHealthPoint += v;
+        return *this;
+    }
+    BuffStat& AddHealthRegen(std::int64_t v) {
+        HealthRegen += v;
+        return *this;
+    }
+    BuffStat& AddAttackPoint(std::int64_t v) {
+        AttackPoint += v;
+        return *this;
+    }
+    BuffStat& AddDefensePoint(std::int64_t v) {
+        DefensePoint += v;
+        return *this;
+    }
+    BuffStat& AddAttackSpeed(float v) {
+        AttackSpeed += v;
+        return *this;
+    }
+    BuffStat& AddMoveSpeed(float v) {
+        MoveSpeed += v;
+        return *this;
+    }
+    BuffStat& AddAttackDelay(float v) {
+        AttackDelay += v;
+        return *this;
+    }
+    BuffStat& AddCriticalRate(float v) {
+        CriticalRate += v;
+        return *this;
+    }
+    BuffStat& AddCriticalPoint(float v) {
+        CriticalPoint += v;
+        return *this;
+    }
+    BuffStat& AddAvoidRate(float v) {
+        AvoidRate += v;
+        return *this;
+    }
+    BuffStat& AddPiercePoint(std::int32_t v) {
+        PiercePoint += v;
+        return *this;
+    }
+    BuffStat& AddBlockRate(std::int32_t v) {
+        BlockRate += static_cast<float>(v);
+        return *this;
+    }
+    BuffStat& AddBlockDamageBaseRate(std::int32_t v) {
+        BlockDamageBaseRate += static_cast<float>(v);
+        return *this;
+    }
+    BuffStat& AddSkillPoint(std::int32_t v) {
+        SkillPoint += static_cast<float>(v);
+        return *this;
+    }
+    BuffStat& AddEliteBossAttackPoint(std::int32_t v) {
+        EliteBossAttackPoint += static_cast<float>(v);
+        return *this;
+    }
+    BuffStat& AddSuperResist(std::int32_t v) {
+        SuperResist += v;
+        return *this;
+    }
 
-    BuffStat& SetUid(std::string value) { uid = std::move(value); return *this; }
-    BuffStat& SetBuffTime(float seconds) { time = seconds; return *this; }
+    BuffStat& SetUid(std::string value) {
+        uid = std::move(value);
+        return *this;
+    }
+    BuffStat& SetBuffTime(float seconds) {
+        time = seconds;
+        return *this;
+    }
     /// Chains `callBack` behind the completion actions already held.
     BuffStat& OnComplete(std::function<void()> callBack);
 

@@ -6,11 +6,11 @@
 
 #include "data/Catalogue.h"
 #include "data/GameType.h"
-#include "rules/GameDataRules.h"
-#include "rules/display/GameDataDisplay.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "platform/Log.h"
+#include "rules/GameDataRules.h"
+#include "rules/display/GameDataDisplay.h"
 
 #include <array>
 #include <cstdint>

@@ -28,7 +28,15 @@
 #include <unordered_map>
 #include <vector>
 
-class VHRecvManager : public VHAccountSlots, public VHItemSlots, public VHAvatarSlots, public VHFriendSlots, public VHUserOptionSlots, public VHRelicSlots, public VHGuildSlots, public VHPvpSlots, public VHShopSlots {
+class VHRecvManager : public VHAccountSlots,
+                      public VHItemSlots,
+                      public VHAvatarSlots,
+                      public VHFriendSlots,
+                      public VHUserOptionSlots,
+                      public VHRelicSlots,
+                      public VHGuildSlots,
+                      public VHPvpSlots,
+                      public VHShopSlots {
 public:
     /// The process-wide dispatcher, created on first use.
     static VHRecvManager& Instance();

@@ -29,7 +29,16 @@
 #include <string>
 #include <vector>
 
-class VHSendManager : public VHApiSenders, public VHAccountSenders, public VHItemSenders, public VHAvatarSenders, public VHFriendSenders, public VHUserOptionSenders, public VHRelicSenders, public VHGuildSenders, public VHPvpSenders, public VHShopSenders {
+class VHSendManager : public VHApiSenders,
+                      public VHAccountSenders,
+                      public VHItemSenders,
+                      public VHAvatarSenders,
+                      public VHFriendSenders,
+                      public VHUserOptionSenders,
+                      public VHRelicSenders,
+                      public VHGuildSenders,
+                      public VHPvpSenders,
+                      public VHShopSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 

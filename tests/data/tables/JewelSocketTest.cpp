@@ -6,9 +6,8 @@
 #include "engine/ui/Widget.h"
 #include "state/EquipData.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -101,14 +100,17 @@ TEST(JewelSockets, HolesAndJewelsOfAnItem) {
 TEST(JewelSockets, OpeningAndFillingSockets) {
     EquipData item = Item({"JW_A_01", "~", "~", "~", "~"});
     GameData::SetEquipJewelValue(item, 2);
-    EXPECT_EQ(std::vector<std::string>(item.JewelSlot.begin(), item.JewelSlot.end()), (std::vector<std::string>{"h", "h", "~", "~", "~"}));
+    EXPECT_EQ(std::vector<std::string>(item.JewelSlot.begin(), item.JewelSlot.end()),
+              (std::vector<std::string>{"h", "h", "~", "~", "~"}));
     GameData::AddJewelToEquipment(item, "JW_B_03", 1);
     GameData::AddJewelHall(item, 4);
-    EXPECT_EQ(std::vector<std::string>(item.JewelSlot.begin(), item.JewelSlot.end()), (std::vector<std::string>{"h", "JW_B_03", "~", "~", "h"}));
+    EXPECT_EQ(std::vector<std::string>(item.JewelSlot.begin(), item.JewelSlot.end()),
+              (std::vector<std::string>{"h", "JW_B_03", "~", "~", "h"}));
     GameData::AddJewelHall(item, 5);
     GameData::AddJewelToEquipment(item, "JW_B_03", -1);
     GameData::SetEquipJewelValue(item, 0);
-    EXPECT_EQ(std::vector<std::string>(item.JewelSlot.begin(), item.JewelSlot.end()), std::vector<std::string>(5, "~"));
+    EXPECT_EQ(std::vector<std::string>(item.JewelSlot.begin(), item.JewelSlot.end()),
+              std::vector<std::string>(5, "~"));
 }
 
 TEST(JewelSockets, SocketIconsShowHolesAndJewels) {
