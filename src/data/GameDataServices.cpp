@@ -8,6 +8,7 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "platform/Text.h"
 #include "screens/relics/RelicManager.h"
 #include "state/PersistData.h"
 #include "ui/PopAnimCtrl.h"
@@ -17,16 +18,8 @@
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
-
 std::optional<bool> ParseBool(std::string_view s) {
-    s = Trim(s);
+    s = platform::TrimSpace(s);
     auto equalsIgnoreCase = [&](std::string_view word) {
         if (s.size() != word.size()) return false;
         for (std::size_t i = 0; i < s.size(); ++i)
@@ -81,7 +74,7 @@ void GameData::SetSystemSettingInfo(std::string_view settingsText) {
                 badValue();
         } else if (has("platformType")) {
             std::int32_t n = 0;
-            const std::string_view digits = Trim(value);
+            const std::string_view digits = platform::TrimSpace(value);
             const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
             if (ec == std::errc() && end == digits.data() + digits.size() && n >= 0 && n <= 5)
                 platformType = static_cast<GameType::PlatformType>(n);
@@ -99,7 +92,7 @@ void GameData::SetSystemSettingInfo(std::string_view settingsText) {
 
 std::string GameData::GetEditorLoginID() const {
     if (const auto id = engine::Resources().LoadText("EditorLoginID")) {
-        const std::string_view trimmed = Trim(*id);
+        const std::string_view trimmed = platform::TrimSpace(*id);
         if (!trimmed.empty()) return std::string(trimmed);
     }
     return platform::DeploymentSettings::Instance().Find("editor_login_id").value_or("dev-editor-login");

@@ -1,23 +1,16 @@
 #include "data/TableRows.h"
 
+#include "platform/Text.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace data {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && space(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && space(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 template <class T>
 bool ParseInteger(std::string_view text, T& out) {
-    std::string_view s = Trim(text);
+    std::string_view s = platform::TrimSpace(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return false;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -46,7 +39,7 @@ bool ParseCell(std::string_view text, std::int64_t& out) {
 }
 
 bool ParseCell(std::string_view text, float& out) {
-    std::string_view s = Trim(text);
+    std::string_view s = platform::TrimSpace(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return false;
     float v = 0;

@@ -6,6 +6,7 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,14 +26,6 @@ constexpr const char* kWebErrorText = "Web Error 입니다. 문의해주세요."
 constexpr int kGotoTitleScene = 2; // VHDEFINE::EWebErrorLevel::GOTO_TITLE_SCENE
 constexpr int kPlatformGoogleGlobal = 5;
 constexpr std::string_view kClientLogPath = "VHApi/InsertClientLog";
-
-std::string Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return std::string(s);
-}
 
 bool IsHttpOrHttps(std::string_view url) {
     return url.starts_with("http://") || url.starts_with("https://");
@@ -178,7 +171,8 @@ void VHSendManager::ProbeAnswered(Exchange& exchange) {
         std::string form = sent.starts_with("vhsm=") ? sent.substr(5) : sent;
         if (std::string plain = net::Decipher(form); !plain.empty()) sent = plain;
         std::string line = "WWW Error ON - Error Messasge :  " + failed.errorText + " Url : " + failed.url +
-                           " SendParam : " + sent + " WebText : " + Trim(failed.text);
+                           " SendParam : " + sent +
+                           " WebText : " + std::string(platform::TrimSpace(failed.text));
         if (!isWebError) {
             isWebError = true;
             VHApiInsertClientLog(line);
@@ -211,7 +205,7 @@ void VHSendManager::VerificationWWW(const VHSendCommandPtr& recvWWW) {
         net::OpenRebootPopup(kNoticeTitle, kHeaderErrorText, kGotoTitleScene);
         return;
     }
-    const std::string body = Trim(www.text);
+    const std::string body(platform::TrimSpace(www.text));
     if (status->find("HTTP/1.1 200") == std::string::npos) {
         VHApiInsertClientLog("http error - " + body);
         net::OpenRebootPopup(kNoticeTitle, kWebErrorText, kGotoTitleScene);

@@ -1,5 +1,7 @@
 #include "platform/HttpClient.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -29,14 +31,6 @@ const std::string* HttpRequest::FindHeader(std::string_view name) const {
 }
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
 
 struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -139,14 +133,14 @@ private:
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
-        std::string_view line = Trim({data, size * count});
+        std::string_view line = platform::TrimSpace({data, size * count});
         if (line.starts_with("HTTP/")) {
             // A new status line starts a new header block (after an interim reply).
             t->request->headers.clear();
             t->request->headers["STATUS"] = std::string(line);
         } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-            t->request->headers[std::string(Trim(line.substr(0, colon)))] =
-                std::string(Trim(line.substr(colon + 1)));
+            t->request->headers[std::string(platform::TrimSpace(line.substr(0, colon)))] =
+                std::string(platform::TrimSpace(line.substr(colon + 1)));
         }
         return size * count;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Crypto.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,13 +20,6 @@ Json ReadJsonFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) return Json::object();
     return Json::parse(in, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-}
-
-std::string Trim(std::string s) {
-    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
-    s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
-    return s;
 }
 
 bool IsVersionOnly(const std::string& path) {
@@ -243,7 +237,7 @@ std::string DevServer::Encipher(const std::string& text) const {
 }
 
 std::optional<std::string> DevServer::Decipher(const std::string& base64) const {
-    auto bytes = platform::Base64Decode(Trim(base64));
+    auto bytes = platform::Base64Decode(platform::TrimSpace(base64));
     if (!bytes) return std::nullopt;
     auto plain = platform::AesCbcDecrypt(platform::AsBytes(key_), platform::AsBytes(iv_), *bytes);
     if (!plain) return std::nullopt;
