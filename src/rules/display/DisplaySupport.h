@@ -3,10 +3,16 @@
 
 #include "engine/GameObject.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace display {
+
+// Stat options of the vehicle relics' three values.
+constexpr std::int32_t kOptionAttack = 0;
+constexpr std::int32_t kOptionDefense = 6;
+constexpr std::int32_t kOptionMoveSpeed = 1013;
 
 inline void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);

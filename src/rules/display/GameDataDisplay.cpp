@@ -17,6 +17,9 @@
 #include <array>
 
 using display::HideChildren;
+using display::kOptionAttack;
+using display::kOptionDefense;
+using display::kOptionMoveSpeed;
 using display::ReplaceAll;
 using display::SetShown;
 using engine::Color;
@@ -513,16 +516,6 @@ std::optional<std::string> GameDataDisplay::GetUISpriteName_box(std::int32_t gra
     return std::string(kBoxes[static_cast<std::size_t>(grade - 1)]);
 }
 
-std::string GameDataDisplay::GetSpriteNameOfBoxInRewardList(std::string_view rewardId) const {
-    const RewardDB* row = Data().rewardDBList.Find(rewardId);
-    return row ? row->box_icon : std::string();
-}
-
-std::int32_t GameDataDisplay::GetGradeOfBox(std::string_view rewardId) const {
-    const RewardDB* row = Data().rewardDBList.Find(rewardId);
-    return row ? row->box_grade : 0;
-}
-
 std::string GameDataDisplay::GetUISpriteName_equip_part(std::int32_t part) {
     static constexpr std::array<std::string_view, 9> kParts{"ava_icon_2",  "ava_icon_3",  "ava_icon_4",
                                                             "ava_icon_5",  "ava_icon_17", "ava_icon_15",
@@ -644,11 +637,6 @@ namespace {
 bool IsOneOf(std::optional<std::string_view> id, std::initializer_list<std::string_view> ids) {
     return id && std::find(ids.begin(), ids.end(), *id) != ids.end();
 }
-
-// Stat options of the vehicle runes' three values.
-constexpr std::int32_t kOptionAttack = 0;
-constexpr std::int32_t kOptionDefense = 6;
-constexpr std::int32_t kOptionMoveSpeed = 1013;
 
 } // namespace
 
@@ -785,20 +773,6 @@ void GameDataDisplay::SetUINextDescRelic_Rune(engine::Label* label, const RelicD
 
 // ---- PVP tiers and guild emblems ----------------------------------------------------------
 
-std::int32_t GameDataDisplay::GetPvpTierGradeMinId(std::int32_t grade) const {
-    std::optional<std::int32_t> smallest;
-    for (const auto& [id, row] : Data().dicPvpTierDB)
-        if (row.tier_grade == grade && (!smallest || row.tier_id < *smallest)) smallest = row.tier_id;
-    return smallest.value_or(-1);
-}
-
-std::int32_t GameDataDisplay::GetPvpTierId(std::int32_t grade, std::int32_t step) const {
-    const std::int32_t first = GetPvpTierGradeMinId(grade);
-    if (first < 0) return -1;
-    const PvpTierDB* row = Data().dicPvpTierDB.Find(first + step);
-    return row && row->tier_grade == grade ? row->tier_id : -1; // never a tier of the next grade
-}
-
 void GameDataDisplay::SetUI_PvpTierGradeIcon(engine::GameObject* root, std::int32_t grade) {
     if (!root) return;
     HideChildren(*root);
@@ -819,11 +793,7 @@ void GameDataDisplay::SetPvpTierIcon(engine::GameObject* root, std::int32_t tier
     const PvpTierDB* row = Data().dicPvpTierDB.Find(tierId);
     if (engine::GameObject* name = icon->FindChild("lb_name"))
         if (auto* label = name->GetComponent<engine::Label>())
-            label->SetText(std::to_string(tierId - GetPvpTierGradeMinId(row->tier_grade) + 1));
-}
-
-bool GameDataDisplay::IsGuildEmblem(std::int32_t markId, std::int32_t colorId) const {
-    return Data().dicGuildEmblemDB.Find(markId) && Data().dicGuildEmblemColorDB.Find(colorId);
+            label->SetText(std::to_string(tierId - Data().GetPvpTierGradeMinId(row->tier_grade) + 1));
 }
 
 namespace {

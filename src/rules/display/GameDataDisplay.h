@@ -1,8 +1,10 @@
 #pragma once
 // The display routines of the static-data holder: texts and numbers as the screens show them,
-// name checks, grade and rank vocabulary (colours, badges, stars, marks) and the list orders of
-// owned items and companions. `GameData` derives from this class; the routines read its tables
-// and write into the widgets they are given, keeping no state of their own.
+// name checks, grade and rank vocabulary (colours, badges, stars, marks), the list orders of
+// owned items and companions, relic values, item and skill descriptions, the hero's base
+// textures and costume effects, widget links and the unlock notices. `GameData` derives from
+// this class; the routines read its tables and write into the widgets they are given. Their own
+// state is the base textures and the two seams below.
 
 #include "data/GameType.h"
 #include "data/TextFormat.h"
@@ -138,8 +140,6 @@ public:
 
     // ---- boxes and small marks --------------------------------------------------------
     [[nodiscard]] static std::optional<std::string> GetUISpriteName_box(std::int32_t grade);
-    [[nodiscard]] std::string GetSpriteNameOfBoxInRewardList(std::string_view rewardId) const;
-    [[nodiscard]] std::int32_t GetGradeOfBox(std::string_view rewardId) const;
     [[nodiscard]] static std::string GetUISpriteMultiItems() { return "GiftBox_2"; }
     [[nodiscard]] static std::string GetUISpriteName_equip_part(std::int32_t part);
     [[nodiscard]] static std::string GetEquipTypeMark_SpriteName(std::int32_t slot);
@@ -236,18 +236,13 @@ public:
     void SetUIDescriptionRune_vehicle(engine::Label* label, const RelicDB& relic, bool bJustOne) const;
     void SetUIDescriptionRune_vehicle_next_level(engine::Label* label, const RelicDB& relic) const;
 
-    // ---- PVP tiers and guild emblems --------------------------------------------------
-    /// The smallest tier id of a tier grade; -1 when the grade has none.
-    [[nodiscard]] std::int32_t GetPvpTierGradeMinId(std::int32_t grade) const;
-    /// The id of the step-th tier (from 0) of a grade; -1 past the grade's last tier.
-    [[nodiscard]] std::int32_t GetPvpTierId(std::int32_t grade, std::int32_t step) const;
+    // ---- PVP tiers and guild emblems (their lookups are the static data's) --------------
     /// Hides every child of the root, then shows "Tier_<grade>".
     static void SetUI_PvpTierGradeIcon(engine::GameObject* root, std::int32_t grade);
     /// Hides every child of the root and returns "Pvp_Tier_Icon_<grade>" of the tier, left hidden.
     [[nodiscard]] engine::GameObject* GetPvpTierIcon(engine::GameObject* root, std::int32_t tierId) const;
     /// Shows the tier's icon with its step within the grade (from 1) in the icon's "lb_name".
     void SetPvpTierIcon(engine::GameObject* root, std::int32_t tierId) const;
-    [[nodiscard]] bool IsGuildEmblem(std::int32_t markId, std::int32_t colorId) const;
     /// Draws a guild mark in its colours: a gradient, or for an animated colour a colour tween
     /// between the two colours on the sprite's object.
     void SetGuildEmblem(engine::Sprite* sprite, std::int32_t markId, std::int32_t colorId) const;

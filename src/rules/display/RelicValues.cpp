@@ -2,17 +2,17 @@
 
 #include "data/GameData.h"
 #include "platform/Log.h"
+#include "rules/display/DisplaySupport.h"
 #include "rules/display/GameDataDisplay.h"
 #include "state/GX.h"
 
 #include <algorithm>
 
-namespace {
+using display::kOptionAttack;
+using display::kOptionDefense;
+using display::kOptionMoveSpeed;
 
-// Stat options of the vehicle relics' three values.
-constexpr std::int32_t kOptionAttack = 0;
-constexpr std::int32_t kOptionDefense = 6;
-constexpr std::int32_t kOptionMoveSpeed = 1013;
+namespace {
 
 /// The number of entries both parallel arrays have: a row with a short value list adds what it has.
 template <class A, class B>
