@@ -8,9 +8,12 @@
 #include "engine/render/Renderers.h"
 #include "engine/template/TemplateLibrary.h"
 #include "platform/Log.h"
+#include "rules/display/DisplaySupport.h"
 #include "rules/display/GameDataDisplay.h"
 #include "state/EquipData.h"
 #include "ui/FlexibleParticleOrder.h"
+
+#include <filesystem>
 
 using GameType::E_SM_TextureType;
 
@@ -18,13 +21,20 @@ namespace {
 
 constexpr std::string_view kSubBase = "Textures/Equip/Sub/WS_BASE";
 
+/// A resource that is a picture (a template or a table of the same name is not a texture).
+bool IsPicture(const std::filesystem::path& file) {
+    const std::string extension = display::Lower(file.extension().string());
+    return extension == ".png" || extension == ".jpg" || extension == ".jpeg" || extension == ".tga";
+}
+
 } // namespace
 
 GameDataDisplay::TextureRef GameDataDisplay::LoadTexture(std::string_view path) {
     engine::Engine* engine = engine::Engine::CurrentOrNull();
     if (!engine) return std::nullopt;
     try {
-        if (engine->GetResources().Exists(path)) return std::string(path);
+        const auto file = engine->GetResources().Locate(path);
+        if (file && IsPicture(*file)) return std::string(path);
     } catch (const engine::ResourcePathError& refused) {
         platform::Log::Error(std::string("texture path refused: ") + refused.what());
     }

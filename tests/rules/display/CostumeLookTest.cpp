@@ -24,8 +24,8 @@ protected:
         engine.GetResources().SetRoot(root);
     }
     ~CostumeLookTest() override { std::filesystem::remove_all(root); }
-    void Put(const std::string& path) {
-        const std::filesystem::path file = root / (path + ".png");
+    void Put(const std::string& path, const char* extension = ".png") {
+        const std::filesystem::path file = root / (path + extension);
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << "png";
     }
@@ -85,9 +85,11 @@ TEST_F(CostumeLookTest, SubWeaponByPairAndWeaponType) {
 TEST_F(CostumeLookTest, MagicIconsAndRefusedPaths) {
     Put("Textures/Magic/icon_ar_helmet_on");
     Put("Textures/Magic/_on");
+    Put("Textures/Magic/icon_ar_sub_on", ".json");
     EXPECT_EQ(GameData::GetMagicTextureType(2, "_on"), "Textures/Magic/icon_ar_helmet_on");
     EXPECT_EQ(GameData::GetMagicTextureType(7, "_on"), "Textures/Magic/_on");
     EXPECT_FALSE(GameData::GetMagicTextureType(2, std::nullopt).has_value());
+    EXPECT_FALSE(GameData::GetMagicTextureType(1, "_on").has_value()) << "a resource that is no picture";
     EXPECT_FALSE(GameData::GetMagicTextureType(0, "/../../../etc/passwd").has_value());
     EXPECT_TRUE(log.Contains(platform::LogType::Error, "refused"));
 }
