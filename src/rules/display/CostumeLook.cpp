@@ -134,7 +134,6 @@ engine::GameObject* GameDataDisplay::AttachCostumeEffect(engine::GameObject* par
         return nullptr;
     }
     effect->SetName(std::string(effectId));
-    effect->SetParent(parent, false);
     engine::Transform& transform = effect->GetTransform();
     transform.SetLocalPosition({0, 0, 0});
     transform.SetLocalScale({1, 1, 1});
