@@ -16,6 +16,7 @@
 #include "net/PvpRequests.h"
 #include "net/RelicRequests.h"
 #include "net/ShopRequests.h"
+#include "net/StageRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHRequest.h"
@@ -36,7 +37,8 @@ class VHRecvManager : public VHAccountSlots,
                       public VHRelicSlots,
                       public VHGuildSlots,
                       public VHPvpSlots,
-                      public VHShopSlots {
+                      public VHShopSlots,
+                      public VHStageSlots {
 public:
     /// The process-wide dispatcher, created on first use.
     static VHRecvManager& Instance();

@@ -20,6 +20,7 @@
 #include "net/PvpRequests.h"
 #include "net/RelicRequests.h"
 #include "net/ShopRequests.h"
+#include "net/StageRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHRequest.h"
 #include "net/VHSendCommand.h"
@@ -38,7 +39,8 @@ class VHSendManager : public VHApiSenders,
                       public VHRelicSenders,
                       public VHGuildSenders,
                       public VHPvpSenders,
-                      public VHShopSenders {
+                      public VHShopSenders,
+                      public VHStageSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 
