@@ -40,6 +40,7 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::Pvp);
     RegisterAll(VHRequests::Shop);
     RegisterAll(VHRequests::Stage);
+    RegisterAll(VHRequests::Dev);
 }
 
 VHRecvManager::~VHRecvManager() {

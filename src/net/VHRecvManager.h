@@ -10,6 +10,7 @@
 #include "net/AccountRequests.h"
 #include "net/ApiRequests.h"
 #include "net/AvatarRequests.h"
+#include "net/DevRequests.h"
 #include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
@@ -38,7 +39,8 @@ class VHRecvManager : public VHAccountSlots,
                       public VHGuildSlots,
                       public VHPvpSlots,
                       public VHShopSlots,
-                      public VHStageSlots {
+                      public VHStageSlots,
+                      public VHDevSlots {
 public:
     /// The process-wide dispatcher, created on first use.
     static VHRecvManager& Instance();

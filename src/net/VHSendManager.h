@@ -14,6 +14,7 @@
 #include "net/ApiRequests.h"
 #include "net/AvatarRequests.h"
 #include "net/ClientLogPolicy.h"
+#include "net/DevRequests.h"
 #include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
@@ -40,7 +41,8 @@ class VHSendManager : public VHApiSenders,
                       public VHGuildSenders,
                       public VHPvpSenders,
                       public VHShopSenders,
-                      public VHStageSenders {
+                      public VHStageSenders,
+                      public VHDevSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 
