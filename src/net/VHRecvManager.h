@@ -10,12 +10,14 @@
 #include "net/AccountRequests.h"
 #include "net/ApiRequests.h"
 #include "net/AvatarRequests.h"
+#include "net/DevRequests.h"
 #include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
 #include "net/PvpRequests.h"
 #include "net/RelicRequests.h"
 #include "net/ShopRequests.h"
+#include "net/StageRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHRequest.h"
@@ -36,7 +38,9 @@ class VHRecvManager : public VHAccountSlots,
                       public VHRelicSlots,
                       public VHGuildSlots,
                       public VHPvpSlots,
-                      public VHShopSlots {
+                      public VHShopSlots,
+                      public VHStageSlots,
+                      public VHDevSlots {
 public:
     /// The process-wide dispatcher, created on first use.
     static VHRecvManager& Instance();

@@ -14,12 +14,14 @@
 #include "net/ApiRequests.h"
 #include "net/AvatarRequests.h"
 #include "net/ClientLogPolicy.h"
+#include "net/DevRequests.h"
 #include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
 #include "net/PvpRequests.h"
 #include "net/RelicRequests.h"
 #include "net/ShopRequests.h"
+#include "net/StageRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHRequest.h"
 #include "net/VHSendCommand.h"
@@ -38,7 +40,9 @@ class VHSendManager : public VHApiSenders,
                       public VHRelicSenders,
                       public VHGuildSenders,
                       public VHPvpSenders,
-                      public VHShopSenders {
+                      public VHShopSenders,
+                      public VHStageSenders,
+                      public VHDevSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 
