@@ -39,6 +39,7 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::Guild);
     RegisterAll(VHRequests::Pvp);
     RegisterAll(VHRequests::Shop);
+    RegisterAll(VHRequests::Login);
 }
 
 VHRecvManager::~VHRecvManager() {

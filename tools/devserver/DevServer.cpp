@@ -39,6 +39,7 @@ Fault FaultFromJson(const Json& j) {
     f.body_not_base64 = j.value("body_not_base64", false);
     f.bad_json = j.value("bad_json", false);
     f.no_rdata = j.value("no_rdata", false);
+    if (j.contains("rdata")) f.rdata = j["rdata"];
     if (j.contains("pid")) f.pid = j["pid"].get<int>();
     f.server_messages = j.value("server_messages", std::vector<std::string>{});
     f.hold = j.value("hold", false);
@@ -281,8 +282,9 @@ Json DevServer::Resolve(const Json& v, const Json& request) const {
             return it == request.end() ? Json(nullptr) : *it;
         }
         if (s.starts_with("$account.")) {
+            // Account values are resolved in turn: they may hold "{base}".
             auto it = account_.find(s.substr(9));
-            return it == account_.end() ? Json(nullptr) : *it;
+            return it == account_.end() ? Json(nullptr) : Resolve(*it, request);
         }
         if (s == "$now") {
             return std::chrono::duration_cast<std::chrono::seconds>(
@@ -388,8 +390,10 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         if (path == kLoginPath || (options_.rotate_session && path != kLogPath && !IsVersionOnly(path)))
             session = NewSessionLocked();
         envelope["REFRESH_SESSION"] = session;
-        if (!fault.no_rdata && route && route->contains("rdata"))
-            envelope["RDATA"] = Resolve((*route)["rdata"], request);
+        const Json* rdata = fault.rdata                         ? &*fault.rdata
+                            : route && route->contains("rdata") ? &(*route)["rdata"]
+                                                                : nullptr;
+        if (!fault.no_rdata && rdata) envelope["RDATA"] = Resolve(*rdata, request);
     }
     if (!fault.server_messages.empty()) {
         Json sm = Json::array();

@@ -33,15 +33,16 @@ struct Fault {
     int error_index = -1;
     int error_level = 2;
     std::string error_message = "서버 오류";
-    std::string refresh_session;              ///< REFRESH_SESSION of an error reply
-    std::optional<int> http_status;           ///< answer with this HTTP status (500, ...)
-    bool body_not_base64 = false;             ///< a reply body that is not Base64
-    bool bad_json = false;                    ///< a valid cipher text over text that is not JSON
-    bool no_rdata = false;                    ///< an envelope without RDATA
-    std::optional<int> pid;                   ///< answer with this PID instead of the route's
-    std::vector<std::string> server_messages; ///< SM of the reply
-    bool hold = false;                        ///< keep the reply until ReleaseHeld (or Stop)
-    bool drop_connection = false;             ///< cut the connection after the headers
+    std::string refresh_session;                 ///< REFRESH_SESSION of an error reply
+    std::optional<int> http_status;              ///< answer with this HTTP status (500, ...)
+    bool body_not_base64 = false;                ///< a reply body that is not Base64
+    bool bad_json = false;                       ///< a valid cipher text over text that is not JSON
+    bool no_rdata = false;                       ///< an envelope without RDATA
+    std::optional<nlohmann::ordered_json> rdata; ///< RDATA in place of the route's (resolved like it)
+    std::optional<int> pid;                      ///< answer with this PID instead of the route's
+    std::vector<std::string> server_messages;    ///< SM of the reply
+    bool hold = false;                           ///< keep the reply until ReleaseHeld (or Stop)
+    bool drop_connection = false;                ///< cut the connection after the headers
 };
 
 /// One request as the server received it.
