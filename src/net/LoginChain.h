@@ -10,10 +10,12 @@
 // the title scene, where a new run starts.
 //
 //     auto& chain = VHLoginChain::Instance();
-//     chain.Start({.onProgress = [&](const std::string& t) { label = t; },
-//                  .onServerList = [&] { ShowServers(); /* then */ chain.ConnectServer(); },
-//                  .onComplete = [&] { LoadLobby(); },
-//                  .onFailure = [&](const std::string& path) { ... }});
+//     VHLoginChain::Callbacks callbacks;
+//     callbacks.onProgress = [&](const std::string& text) { label = text; };
+//     callbacks.onServerList = [&] { ShowServers(); };  // the choice then calls chain.ConnectServer()
+//     callbacks.onComplete = [&] { LoadLobby(); };
+//     callbacks.onFailure = [&](const std::string& path) { ... };
+//     chain.Start(std::move(callbacks));
 
 #include "engine/Signal.h"
 
