@@ -2,9 +2,9 @@
 // links, the keys of every request, the progress texts, the side requests, the
 // slot take-over, failures that stop the run, and the account it fills.
 #include "net/LoginChain.h"
-#include "platform/SettingsStore.h"
 
 #include "NetFixture.h"
+#include "platform/SettingsStore.h"
 
 #include <algorithm>
 
@@ -243,6 +243,40 @@ TEST_F(LoginChainTest, ServerInformationThatRefusesTheClientStopsBeforeTheList) 
         EXPECT_EQ(popup->strContent, row.text);
         EXPECT_EQ(static_cast<int>(popup->eLevel), row.level);
     }
+}
+
+TEST_F(LoginChainTest, AfterTheFlagTheFirstOwnedPortraitIsEquippedThroughTheServer) {
+    // The fixture account owns relic R_0101 at level 2, not equipped; here it is a portrait.
+    RelicDB portrait;
+    portrait.relic_id = "R_0101";
+    portrait.active_flag = 8;
+    GX::gd->relicDBList.TryAdd("R_0101", portrait);
+    auto owned = std::make_shared<RelicData>();
+    owned->level = 2;
+    owned->conditionCount = 40;
+    owned->remainCount = 3;
+    GX::pd->relicDic["R_0101"] = owned;
+    devserver::Fault echo; // the reply carries the equip flag the request asked for
+    Json row = Json::object();
+    for (const char* key : {"relic_id", "relic_level", "is_equip", "condition_count", "remain_count"})
+        row[key] = std::string("$request.") + key;
+    echo.rdata = Json::object({{"tbl_user_relic_list", Json::array({row})}});
+    server.SetFault("VHRelic/SetRelic", echo);
+
+    Run();
+
+    ASSERT_EQ(completed, 1);
+    const auto paths = Paths();
+    const auto offline = std::find(paths.begin(), paths.end(), "VHAccount/OfflineReward");
+    ASSERT_NE(std::find(offline, paths.end(), "VHRelic/SetRelic"), paths.end()); // after the flag
+    const auto sent = Received("VHRelic/SetRelic");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].violation, "");
+    EXPECT_EQ(Json::parse(sent[0].json)["relic_id"], "R_0101");
+    EXPECT_EQ(Json::parse(sent[0].json)["relic_level"], 2);
+    EXPECT_EQ(Json::parse(sent[0].json)["is_equip"], 1);
+    EXPECT_EQ(Json::parse(sent[0].json)["condition_count"], 40);
+    EXPECT_FALSE(popup->isOpen) << popup->strContent;
 }
 
 TEST_F(LoginChainTest, AScreenThatTakesOverASlotLinkEndsTheRunThere) {

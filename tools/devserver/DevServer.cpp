@@ -203,7 +203,23 @@ void DevServer::WaitHeld() {
 std::string DevServer::NewSessionLocked() {
     auto random = platform::ToHex(platform::RandomBytes(8));
     session_ = "S" + std::to_string(++sessionCounter_) + "-" + random;
+    liveSessions_.push_back(session_);
+    if (liveSessions_.size() > kMaxLiveSessions) liveSessions_.pop_front();
     return session_;
+}
+
+std::string DevServer::ExpectedSessionLocked(const Json& request) const {
+    if (!request.is_object()) return session_;
+    const auto it = request.find("session_id");
+    if (it == request.end() || !it->is_string()) return session_;
+    const auto& sent = it->get_ref<const std::string&>();
+    return std::find(liveSessions_.begin(), liveSessions_.end(), sent) != liveSessions_.end() ? sent
+                                                                                              : session_;
+}
+
+void DevServer::SessionUsedLocked(const std::string& session) {
+    const auto it = std::find(liveSessions_.begin(), liveSessions_.end(), session);
+    if (it != liveSessions_.end()) liveSessions_.erase(liveSessions_.begin(), it);
 }
 
 std::string DevServer::IssueSession() {
@@ -331,7 +347,11 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     } else {
         receipt.violation = "the form field vhsm does not decipher";
     }
-    if (receipt.violation.empty()) receipt.violation = CheckRequest(path, receipt.keys, request, session_);
+    if (receipt.violation.empty()) {
+        const std::string expected = ExpectedSessionLocked(request);
+        receipt.violation = CheckRequest(path, receipt.keys, request, expected);
+        if (receipt.violation.empty() && request.contains("session_id")) SessionUsedLocked(expected);
+    }
 
     Fault fault;
     if (auto it = faults_.find(path); it != faults_.end()) fault = it->second;
