@@ -261,8 +261,10 @@ void VHSendManager::VerificationWWW(const VHSendCommandPtr& recvWWW) {
         FailedReply(*recvWWW, "reply without RDATA - PID " + std::to_string(envelope.PID) +
                                   " Url : " + recvWWW->GetUrl());
         break;
-    case VHRecvManager::Dispatch::Handled:
     case VHRecvManager::Dispatch::UnknownPid:
+        onExchangeFailed.Emit(*recvWWW); // dropped without a popup, but no handler ran
+        break;
+    case VHRecvManager::Dispatch::Handled:
         break;
     }
     DeleteWWWProcessList(recvWWW);

@@ -181,6 +181,8 @@ TEST_F(LoginChainTest, AFailedLinkStopsTheRunThereAndANewVisitRunsItAgain) {
          true},
         {"dropped connection at the end", "VHAccount/OfflineReward",
          [](auto& f) { f.drop_connection = true; }, true},
+        {"unknown reply id on the lobby data", "VHAccount/InitLobbyData", [](auto& f) { f.pid = 1104; },
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
