@@ -41,6 +41,7 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::Shop);
     RegisterAll(VHRequests::Stage);
     RegisterAll(VHRequests::Dev);
+    RegisterAll(VHRequests::Login);
 }
 
 VHRecvManager::~VHRecvManager() {

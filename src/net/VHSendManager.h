@@ -18,6 +18,7 @@
 #include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
+#include "net/LoginRequests.h"
 #include "net/PvpRequests.h"
 #include "net/RelicRequests.h"
 #include "net/ShopRequests.h"
@@ -42,7 +43,8 @@ class VHSendManager : public VHApiSenders,
                       public VHPvpSenders,
                       public VHShopSenders,
                       public VHStageSenders,
-                      public VHDevSenders {
+                      public VHDevSenders,
+                      public VHLoginSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 
@@ -82,6 +84,11 @@ public:
 
     /// The built-in base address of the server-information request, by edition.
     [[nodiscard]] static std::string GetServerURL();
+
+    /// Raised when an exchange ends without reaching its handler: the request was
+    /// refused before posting, the transport failed, the reply did not verify or
+    /// read, or the server answered with an error. The account load listens.
+    engine::Signal<const VHSendCommand&> onExchangeFailed;
 
     /// Real seconds for the client log's rate limit (tests pin it).
     std::function<double()> realClock;

@@ -6,6 +6,8 @@
 
 #include "data/GameData.h"
 #include "net/RelicRequests.h"
+#include "net/VHRecvManager.h"
+#include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "state/GX.h"
 
@@ -74,8 +76,25 @@ public:
 
     /// Builds the base relic list and re-checks every threshold condition.
     void InitRelicList() {}
-    /// Equips and sends the first owned portrait when none is equipped.
-    void SendFirstPortraitEquipped() {}
+    /// Equips and sends the first owned portrait when none is equipped: the relic request
+    /// with the equip flag 1 and the record's counts, its reply applied through
+    /// `VHRecvManager::Callback_equip_portrait`. The local record waits for the reply.
+    void SendFirstPortraitEquipped() {
+        constexpr std::int32_t kPortrait = 8; // active_flag of a portrait relic
+        std::string first;
+        for (const auto& [rid, row] : GX::gd->relicDBList) {
+            if (row.active_flag != kPortrait || rid != GetBaseRid(rid)) continue;
+            const auto it = GX::pd->relicDic.find(rid);
+            if (it == GX::pd->relicDic.end() || !it->second) continue;
+            if (it->second->equiped > 0) return; // a portrait is equipped
+            if (first.empty() && it->second->level >= 1) first = rid;
+        }
+        if (first.empty()) return;
+        const RelicData& relic = *GX::pd->relicDic.find(first)->second;
+        VHRecvManager::Instance().callback_relic_set_relic.Set(&VHRecvManager::Callback_equip_portrait);
+        VHSendManager::Instance().VHRelicSetRelic(first, relic.level, 1, relic.conditionCount,
+                                                  relic.remainCount);
+    }
     /// Re-check the threshold conditions of one target class.
     void CheckRelicTargetClass_hero_level() { checksAsked.emplace_back("hero_level"); }
     void CheckTargetClass_play_time() { checksAsked.emplace_back("play_time"); }
