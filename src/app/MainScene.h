@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/template/FieldTable.h"
 #include "net/PopConnecting.h"
 #include "ui/LineMsg.h"
 
@@ -13,6 +14,11 @@ class MainScene : public engine::Component {
 public:
     engine::Handle<LineMsg> cLineMsg; ///< the lobby's toast, a child of the lobby
     engine::Handle<PopReboot> cPopReboot;
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("cLineMsg", &MainScene::cLineMsg).Add("cPopReboot", &MainScene::cPopReboot);
+    }
 
 private:
     void OnCreate() override { PopConnecting::Instance().FindAndSetConnectingObject(); }

@@ -6,6 +6,7 @@
 
 #include "data/GameData.h"
 #include "platform/Log.h"
+#include "platform/SettingsStore.h"
 #include "state/GX.h"
 
 #include <cmath>
@@ -38,6 +39,18 @@ public:
         }
         return GX::gd->GetRelicDB(table::RelicLevelId(baseRid, level));
     }
+
+    /// Reads the two passive-relic switches ("passiveRelicR_3501", "passiveRelicR_3701"):
+    /// each is on unless stored as a value other than 1.
+    void Init() {
+        auto& store = platform::SettingsStore::Current();
+        bPassiveR_3501 = store.GetInt("passiveRelicR_3501", 1) == 1;
+        bPassiveR_3701 = store.GetInt("passiveRelicR_3701", 1) == 1;
+        bInit = true;
+    }
+    bool bInit = false;
+    bool bPassiveR_3501 = true;
+    bool bPassiveR_3701 = true;
 
     /// Builds the base relic list and re-checks every threshold condition.
     void InitRelicList() {}
