@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/template/FieldTable.h"
 #include "net/PopConnecting.h"
 #include "ui/LineMsg.h"
 #include "ui/PopupManager.h"
@@ -15,6 +16,11 @@ public:
     engine::Handle<LineMsg> cLineMsg; ///< the lobby's toast, a child of the lobby
     engine::Handle<PopReboot> cPopReboot;
     engine::Handle<PopupManager> pop; ///< the lobby's popups (reward, attendance, unlock)
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("cLineMsg", &MainScene::cLineMsg).Add("cPopReboot", &MainScene::cPopReboot);
+    }
 
 private:
     void OnCreate() override { PopConnecting::Instance().FindAndSetConnectingObject(); }

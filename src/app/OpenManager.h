@@ -16,6 +16,10 @@ public:
     }
     static void ResetInstance() { Slot().reset(); }
 
+    /// Marks the manager initialised (a second call does nothing); it exists from boot on.
+    void Init() { bInit = true; }
+    bool bInit = false;
+
     /// Rebuilds the list of locked contents from the content-unlock table.
     void CheckStatus() {}
     /// Rechecks which contents the hero level and the cleared zones have opened.

@@ -9,6 +9,7 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
+#include "platform/SettingsStore.h"
 #include "state/GX.h"
 
 #include <algorithm>
@@ -73,6 +74,18 @@ public:
             dicChanged_local.push_back(rid);
         }
     }
+
+    /// Reads the two passive-relic switches ("passiveRelicR_3501", "passiveRelicR_3701"):
+    /// each is on unless stored as a value other than 1.
+    void Init() {
+        auto& store = platform::SettingsStore::Current();
+        bPassiveR_3501 = store.GetInt("passiveRelicR_3501", 1) == 1;
+        bPassiveR_3701 = store.GetInt("passiveRelicR_3701", 1) == 1;
+        bInit = true;
+    }
+    bool bInit = false;
+    bool bPassiveR_3501 = true;
+    bool bPassiveR_3701 = true;
 
     /// Builds the base relic list and re-checks every threshold condition.
     void InitRelicList() {}
