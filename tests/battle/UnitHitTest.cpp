@@ -269,6 +269,40 @@ TEST_F(UnitHitTest, InstantShotHitsTheTargetTheSegmentOrBothAtTheSplashRate) {
     }
 }
 
+TEST_F(UnitHitTest, HitEffectsEndWithAPlayOnceClipOrAfterTheirTimeAndNotInSleepMode) {
+    engine::Json clip = {{"name", "boom"}, {"length", 0.3}};
+    engine::Json anim = {{"type", "FrameAnimator"}, {"defaultClip", "boom"}};
+    anim["clips"] = engine::Json::array({clip});
+    engine::Json animated = {{"name", "Boom"}};
+    animated["components"] = engine::Json::array({anim});
+    Library().Add("Test/Boom", animated);
+    Library().Add("Test/Still", engine::Json{{"name", "Still"}});
+    BaseUnit& hero = Unit("Test/Unit", 0, -1, 100);
+    auto& shot = gm->shotLayer->AddChild("Shot").AddComponent<ShotBase>();
+    shot.SetGameManager(&hero);
+    shot.owner = &hero;
+    shot.hitEff_destroyTime = 1.0f;
+    auto effects = [&] { return gm->shotLayer->ChildCount() - 1; };
+
+    shot.PlayHitEffect({1, 2, 5}, 2.0f, engine::TemplateRef("Test/Still"), {});
+    ASSERT_EQ(effects(), 1u);
+    const engine::Transform& still = gm->shotLayer->Child(1)->GetTransform();
+    EXPECT_FLOAT_EQ(still.Position().z, -3.0f) << "no target: drawn at depth -3";
+    EXPECT_FLOAT_EQ(still.LocalScale().x, -2.0f) << "mirrored by the owner's facing";
+    shot.targetUnit = &hero.Owner();
+    shot.PlayHitEffect({1, 2, 5}, 1.0f, engine::TemplateRef("Test/Boom"), {});
+    ASSERT_EQ(effects(), 2u);
+    EXPECT_FLOAT_EQ(gm->shotLayer->Child(2)->GetTransform().Position().z, 4.99f);
+    Advance(0.4);
+    EXPECT_EQ(effects(), 1u) << "the play-once clip ended its copy";
+    Advance(0.7);
+    EXPECT_EQ(effects(), 0u) << "the still copy went after its destroy time";
+
+    GX::pd->aloneMode = 1;
+    shot.PlayHitEffect({1, 2, 5}, 1.0f, engine::TemplateRef("Test/Boom"), {});
+    EXPECT_EQ(effects(), 0u);
+}
+
 TEST_F(UnitHitTest, SummonHealOfTheHeroIsNotCutTo32Bits) {
     BaseUnit& hero = Unit("Test/Unit", 0, 1, 10'000'000'000);
     hero.statData.HealthPoint(1);
