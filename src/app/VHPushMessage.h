@@ -1,16 +1,23 @@
 #pragma once
-// The push-message registration. This holds only what the server protocol uses so
-// far: the registration token the login sends; the start-up subsystem fills it in.
+// The push-message registration: the token the push service hands over travels
+// with the login request; the platform's topics are subscribed when it arrives.
+
+#include "app/ProcessSingleton.h"
 
 #include <string>
 
-class VHPushMessage {
+class VHPushMessage : public ProcessSingleton<VHPushMessage> {
 public:
-    static VHPushMessage& Instance() {
-        static VHPushMessage instance;
-        return instance;
-    }
+    /// Subscribes to the push service's events (not inside the editor); a second call only logs.
+    void Init();
+    /// The platform's topic: "/topics/android" on Android, "/topics/ios" on iOS, none elsewhere.
+    [[nodiscard]] static std::string GetTopics();
 
-    /// The registration token; empty until the platform has registered.
-    std::string sToken;
+    bool bInit = false;
+    bool bShowLog = false;
+    std::string sToken; ///< the latest registration token (never logged)
+
+private:
+    void OnTokenReceived(const std::string& token);
+    void DebugLog(const std::string& message) const;
 };

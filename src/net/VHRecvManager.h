@@ -10,6 +10,7 @@
 #include "net/AccountRequests.h"
 #include "net/ApiRequests.h"
 #include "net/AvatarRequests.h"
+#include "net/DevRequests.h"
 #include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
@@ -17,6 +18,7 @@
 #include "net/PvpRequests.h"
 #include "net/RelicRequests.h"
 #include "net/ShopRequests.h"
+#include "net/StageRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHRequest.h"
@@ -38,6 +40,8 @@ class VHRecvManager : public VHAccountSlots,
                       public VHGuildSlots,
                       public VHPvpSlots,
                       public VHShopSlots,
+                      public VHStageSlots,
+                      public VHDevSlots,
                       public VHLoginSlots {
 public:
     /// The process-wide dispatcher, created on first use.

@@ -14,6 +14,7 @@
 #include "net/ApiRequests.h"
 #include "net/AvatarRequests.h"
 #include "net/ClientLogPolicy.h"
+#include "net/DevRequests.h"
 #include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
@@ -21,6 +22,7 @@
 #include "net/PvpRequests.h"
 #include "net/RelicRequests.h"
 #include "net/ShopRequests.h"
+#include "net/StageRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHRequest.h"
 #include "net/VHSendCommand.h"
@@ -40,6 +42,8 @@ class VHSendManager : public VHApiSenders,
                       public VHGuildSenders,
                       public VHPvpSenders,
                       public VHShopSenders,
+                      public VHStageSenders,
+                      public VHDevSenders,
                       public VHLoginSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;

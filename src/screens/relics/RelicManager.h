@@ -9,6 +9,7 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
+#include "platform/SettingsStore.h"
 #include "state/GX.h"
 
 #include <algorithm>
@@ -19,6 +20,17 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace GameType {
+/// Kinds of monsters the relic kill check counts.
+enum class E_MonType : std::int32_t { NORMAL = 0, ELITE = 1, BOSS = 2 };
+} // namespace GameType
+
+/// One killed monster of a stage's kill list.
+struct MonKilled {
+    std::string ID;
+    GameType::E_MonType Type = GameType::E_MonType::NORMAL;
+};
 
 class RelicManager {
 public:
@@ -43,6 +55,37 @@ public:
         }
         return GX::gd->GetRelicDB(table::RelicLevelId(baseRid, level));
     }
+
+    /// Relic ids counted by the last kill check, one entry per counted relic.
+    std::vector<std::string> dicChanged_local;
+
+    /// Counts the stage's kills against every owned kill-counting relic ("kill_mon" by
+    /// "mon_id", "mon_type" or "anything"); each relic that counts kills has its condition
+    /// count advanced (in the player state when `bLocal`) and its id listed in
+    /// `dicChanged_local`. Level steps are the relic subsystem's.
+    void CheckRelicTargetClassKill_Monster(const std::vector<MonKilled>& monKilledList, bool bLocal) {
+        dicChanged_local.clear();
+        for (const auto& [rid, relic] : GX::pd->relicDic) {
+            const RelicDB* row = GX::gd->GetRelicDB(rid);
+            if (!relic || !row || row->target_class != "kill_mon") continue;
+            const std::int64_t count = KillsFor(*row, monKilledList);
+            if (count <= 0) continue;
+            if (bLocal) relic->conditionCount += count;
+            dicChanged_local.push_back(rid);
+        }
+    }
+
+    /// Reads the two passive-relic switches ("passiveRelicR_3501", "passiveRelicR_3701"):
+    /// each is on unless stored as a value other than 1.
+    void Init() {
+        auto& store = platform::SettingsStore::Current();
+        bPassiveR_3501 = store.GetInt("passiveRelicR_3501", 1) == 1;
+        bPassiveR_3701 = store.GetInt("passiveRelicR_3701", 1) == 1;
+        bInit = true;
+    }
+    bool bInit = false;
+    bool bPassiveR_3501 = true;
+    bool bPassiveR_3701 = true;
 
     /// Builds the base relic list and re-checks every threshold condition.
     void InitRelicList() {}
@@ -134,6 +177,27 @@ private:
     [[nodiscard]] std::int32_t Power(std::string_view rid, float ActiveRelic::*field) const {
         const ActiveRelic* r = Active(rid);
         return r ? static_cast<std::int32_t>(std::trunc(r->*field)) : 0;
+    }
+
+    /// Kills of the first listed monster id or kind that has kills; every kill for "anything".
+    [[nodiscard]] static std::int64_t KillsFor(const RelicDB& row, const std::vector<MonKilled>& kills) {
+        if (row.target_type == "anything") return static_cast<std::int64_t>(kills.size());
+        static constexpr std::string_view kKinds[] = {"NORMAL", "ELITE", "BOSS"};
+        std::string_view rest = row.target_value;
+        while (!rest.empty()) {
+            const auto cut = rest.find('/');
+            const std::string_view word = rest.substr(0, cut);
+            rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+            std::int64_t n = 0;
+            for (const auto& k : kills) {
+                if (row.target_type == "mon_id")
+                    n += k.ID == word ? 1 : 0;
+                else if (row.target_type == "mon_type")
+                    n += kKinds[static_cast<int>(k.Type)] == word ? 1 : 0;
+            }
+            if (n > 0) return n;
+        }
+        return 0;
     }
 
     static std::unique_ptr<RelicManager>& Slot() {
