@@ -103,7 +103,7 @@ protected:
         const bool mine = object->Layer() == engine::Layers::NameToLayer("UnitLayer");
         unit->targetLayer = engine::Layers::Mask({mine ? "MonsterLayer" : "UnitLayer"});
         unit->unitType = mine ? E_UnitType::HERO : E_UnitType::MONSTER;
-        unit->camp = mine ? party : monsters;
+        unit->camp = mine ? static_cast<BaseCamp*>(party) : static_cast<BaseCamp*>(monsters);
         return *unit;
     }
 
