@@ -75,6 +75,9 @@ struct T_WEB_USER_AVATAR_OPTION;
 struct T_WEB_USER_ZONE;
 struct T_WEB_USER_CHALLENGE_TOWER;
 struct T_WEB_PVP_RECORD;
+struct T_WEB_PVP_GET_PVP_RECORD;
+struct T_WEB_PVP_GET_PVP_DATA;
+struct T_WEB_ACCOUNT_OTHER_USER_INFO;
 struct PackageDB;
 struct NewShopDB;
 struct ExtraDungeonDB;
@@ -829,6 +832,15 @@ public:
     void SetPvpOpponent_RankingList(const std::vector<T_WEB_PVP_RANKING_LIST>* rows);
     /// The result flag (0 not fought, 1 lost, 2 won) of the battle against that opponent.
     [[nodiscard]] std::int32_t GetFlag_PvpReuslt_Opponent(std::int32_t user_index) const;
+    /// The PVP data reply: its change bundle, the season, the player's row and the opponents.
+    void SetPvpGetPvpData(const T_WEB_PVP_GET_PVP_DATA* reply);
+    /// The other-user records of the two fighters; none clears. Defined in
+    /// "state/OtherUserInfo.h", which the callers include.
+    template <class Reply = T_WEB_ACCOUNT_OTHER_USER_INFO>
+    void SetPvpPlayer_UserInfo(const Reply* reply);
+    template <class Reply = T_WEB_ACCOUNT_OTHER_USER_INFO>
+    void SetPvpOpponent_UserInfo(const Reply* reply);
+    void SetPvpPlayer_RecordList(const T_WEB_PVP_GET_PVP_RECORD* reply);
 
 private:
     template <class Row, class Map, class Key>

@@ -19,6 +19,7 @@ struct T_WEB_USER_ZONE {
     std::string reward_id;
     std::int32_t total_clear_count = 0;
 };
+VH_WIRE_RECORD(T_WEB_USER_ZONE, zone_id, user_status, reward_id, total_clear_count)
 
 struct T_WEB_USER_CHALLENGE_TOWER {
     std::string current_challenge_tower_id;
@@ -112,3 +113,65 @@ struct T_WEB_OFFLINE_DATA {
 };
 VH_WIRE_RECORD(T_WEB_OFFLINE_DATA, reward_flag, user_offline_second, old_user_gold, old_user_exp,
                old_guild_honor_coin)
+
+struct T_WEB_USER_OTHERINFO {
+    std::string hero_name;
+    std::int64_t play_time = 0;
+    int user_level = 0;
+    std::string user_kingdom;
+    std::string user_sex;
+    std::string country;
+};
+
+struct T_WEB_USER_ITEM_OTHERINFO {
+    std::int64_t item_uid = 0;
+    std::string item_id;
+    int item_level = 0;
+    int item_init_value = 0;
+    int item_trans_value = 0;
+    std::string item_jewel_slot_1;
+    std::string item_jewel_slot_2;
+    std::string item_jewel_slot_3;
+    std::string item_jewel_slot_4;
+    std::string item_jewel_slot_5;
+    int item_rebirth_level = 0;
+};
+
+struct T_WEB_USER_FRIEND_OTHERINFO {
+    std::int64_t unit_uid = 0;
+    std::string unit_id;
+    int unit_level = 0;
+    int unit_rank = 0;
+    int unit_rebirth_level = 0;
+    int unit_attack = 0;
+    int unit_attack_delay = 0;
+    int unit_defense = 0;
+    int unit_health = 0;
+};
+
+struct T_WEB_USER_AVATAR_OTHERINFO {
+    std::string avatar_id;
+    std::string s_avatar_id;
+    std::string avatar_option_list;
+};
+
+struct T_WEB_USER_GUILD_OTHERINFO {
+    int guild_uid = 0;
+    std::string guild_name;
+};
+
+struct T_WEB_GLOBAL_USER_OTHERINFO {
+    std::string user_portrait;
+    std::string portrait_edge;
+};
+
+struct T_WEB_ACCOUNT_OTHER_USER_INFO {
+    std::optional<T_WEB_USER_OTHERINFO> tbl_user_other_info;
+    std::optional<T_WEB_USER_OPTION_OTHERINFO> tbl_user_option_other_info;
+    std::optional<std::vector<T_WEB_USER_ITEM_OTHERINFO>> tbl_user_item_list_other_info;
+    std::optional<std::vector<T_WEB_USER_FRIEND_OTHERINFO>> tbl_user_friend_list_other_info;
+    std::optional<std::vector<T_WEB_USER_AVATAR_OTHERINFO>> tbl_user_avatar_list_other_info;
+    std::optional<std::vector<T_WEB_USER_GUILD_OTHERINFO>> tbl_global_guild_list_other_info;
+    std::optional<T_WEB_GLOBAL_USER_OTHERINFO> tbl_global_user_other_info;
+    std::optional<std::vector<T_WEB_PVP_RANKING_LIST>> tbl_pvp_ranking_list;
+};
