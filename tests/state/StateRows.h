@@ -175,3 +175,11 @@ struct T_WEB_ACCOUNT_OTHER_USER_INFO {
     std::optional<T_WEB_GLOBAL_USER_OTHERINFO> tbl_global_user_other_info;
     std::optional<std::vector<T_WEB_PVP_RANKING_LIST>> tbl_pvp_ranking_list;
 };
+
+struct T_WEB_CHALLENGE_TOWER_RANK_REWARD_CHALLENGE_TOWER {
+    std::optional<T_WEB_GOODS_DATA> goods_data;
+};
+
+struct T_WEB_ACCOUNT_TOTAL_RANKING_REWARD {
+    std::optional<std::vector<T_WEB_DUNGEON_RANKING>> tbl_dungeon_ranking;
+};
