@@ -22,6 +22,10 @@ public:
         return clock;
     }
 
+    /// Marks the clock initialised (a second call does nothing); it exists from boot on.
+    void Init() { bInit = true; }
+    bool bInit = false;
+
     /// Stores a server time (epoch seconds) received now.
     void SetServerTime(std::int64_t serverSeconds) {
         serverTime = serverSeconds;

@@ -3,7 +3,9 @@
 // what the static-data code and the player state call so far; the start-up
 // subsystem fills it in.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class OpenManager {
 public:
@@ -14,6 +16,10 @@ public:
     }
     static void ResetInstance() { Slot().reset(); }
 
+    /// Marks the manager initialised (a second call does nothing); it exists from boot on.
+    void Init() { bInit = true; }
+    bool bInit = false;
+
     /// Rebuilds the list of locked contents from the content-unlock table.
     void CheckStatus() {}
     /// Rechecks which contents the hero level and the cleared zones have opened.
@@ -21,6 +27,8 @@ public:
 
     /// How often the recheck was asked for (until the unlock rules exist).
     int checkOpenCount = 0;
+    /// Contents opened and not yet announced, in opening order.
+    std::vector<std::int32_t> listOpenData;
 
 private:
     static std::unique_ptr<OpenManager>& Slot() {

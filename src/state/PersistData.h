@@ -34,6 +34,7 @@
 #include <vector>
 
 struct T_WEB_SERVER_LIST;
+struct T_WEB_USER;
 struct T_WEB_SERVER_INFORMATION;
 struct T_WEB_SERVER_NOTICE;
 struct T_WEB_SERVER_SHOP_LIMIT;
