@@ -4,11 +4,11 @@
 
 #include "BattleTestSupport.h"
 #include "battle/BaseCamp.h"
-#include "battle/MonCamp.h"
-#include "battle/UnitCamp.h"
 #include "battle/BaseUnit.h"
 #include "battle/HitLabelPool.h"
+#include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
+#include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
 #include "devtools/PTestManager.h"
