@@ -1,37 +1,108 @@
 #pragma once
-// The server clock: the server time received last plus the whole real seconds
-// elapsed on the device since it was received. Only the current-time query the
-// player state needs exists so far; the real-seconds source can be replaced so a
-// test drives the clock.
+// The server clock and the hot-time events. At login the server's epoch seconds are
+// kept with the real seconds of their receipt; every later reading is that time plus
+// the real seconds elapsed since, so the device clock's setting never moves it. The
+// real-seconds counter keeps counting while the application is suspended.
+//
+// The clock, its two sources and the hot-time table are inline: the player state
+// reads the current time without linking the start-up library.
 
-#include <chrono>
+#include "data/TextFormat.h"
+#include "devtools/PLogger.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "net/AccountRecords.h"
+
 #include <cstdint>
+#include <ctime>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-class MgrTime {
+class MgrTime : public engine::Component {
 public:
+    /// The one clock: the engine's persistent manager, made on first use and kept across
+    /// scene loads; without a running engine a detached clock serves.
     static MgrTime& Instance() {
-        static MgrTime clock;
-        return clock;
+        if (auto* engine = engine::Engine::CurrentOrNull()) return engine->Persistent<MgrTime>();
+        static MgrTime detached;
+        return detached;
     }
 
-    /// Stores a server time (epoch seconds) received now.
+    /// Marks the clock initialised; later calls change nothing.
+    void Init();
+
+    /// Stores the server's epoch seconds received now, with the device's clock gap.
     void SetServerTime(std::int64_t serverSeconds) {
         serverTime = serverSeconds;
-        receivedAt = realSeconds();
+        serverTimeGap = deviceLocalSeconds() - serverTime;
+        PLogger::Log(text::Format("server time: {0:n0}", serverTime));
+        clientTime = realSeconds();
     }
 
+    /// The server time now, in epoch seconds.
     [[nodiscard]] std::int64_t GetCurrentTime() const {
-        return serverTime + static_cast<std::int64_t>(realSeconds() - receivedAt);
+        return serverTime + static_cast<std::int64_t>(realSeconds() - clientTime);
     }
 
-    /// Real seconds on the device (monotonic).
-    std::function<double()> realSeconds = [] {
-        using namespace std::chrono;
-        return duration<double>(steady_clock::now().time_since_epoch()).count();
-    };
+    /// A date text written in the server's wall-clock time, as server epoch seconds.
+    /// Throws std::invalid_argument for a text that is no date.
+    [[nodiscard]] std::int64_t GetDateToTime(std::string_view strDate) const;
 
-private:
+    /// Seconds until the guild shop's next refresh (0 once it is due).
+    [[nodiscard]] std::int64_t GetRemainSeconds_refresh_guild_shop() const;
+    [[nodiscard]] bool IsAvailableRefreshGuildShop() const {
+        return GetRemainSeconds_refresh_guild_shop() == 0;
+    }
+
+    /// Replaces the hot-time table; null leaves it empty; a later row of a type wins.
+    void SetEndTime_hot_time_event(const std::vector<T_WEB_SERVER_ADD_GOODS_EVENT>* events);
+    [[nodiscard]] std::int64_t GetRemainSeconds_hot_time_event(std::string_view goodsType) const;
+    [[nodiscard]] bool IsActivated_hot_time_event(std::string_view goodsType) const {
+        return GetRemainSeconds_hot_time_event(goodsType) > 0;
+    }
+    /// The event's rate whatever its end; 0 without a row.
+    [[nodiscard]] int GetAddRate_hot_time_event(std::string_view goodsType) const;
+
+    // Countdown texts of a second count.
+    [[nodiscard]] static std::string GetUIRemainTime_day_hour_minute_sec_global(std::int64_t t);
+    [[nodiscard]] static std::string GetUIRemainTime_hour_minute(std::int64_t t);
+    [[nodiscard]] static std::string GetUIRemainTime_Day(std::int64_t t) { return std::to_string(t / 86400); }
+    [[nodiscard]] static std::string GetUIRemainTime_Hour(std::int64_t t) { return std::to_string(t / 3600); }
+    [[nodiscard]] static std::string GetUIRemainTime_Minute(std::int64_t t) {
+        return std::to_string((t % 3600) / 60);
+    }
+    [[nodiscard]] static std::string GetUIRemainTime_Second(std::int64_t t) { return std::to_string(t % 60); }
+
+    /// Seconds from T to now on the server clock, clamped at 0.
+    [[nodiscard]] std::int64_t RemainUntil(std::int64_t t) const {
+        const std::int64_t r = t - GetCurrentTime();
+        return r > 0 ? r : 0;
+    }
+
+    bool _isInit = false;
     std::int64_t serverTime = 0;
-    double receivedAt = 0.0;
+    /// The device's local wall-clock epoch seconds at receipt minus `serverTime`.
+    std::int64_t serverTimeGap = 0;
+    /// Real seconds since start at receipt.
+    double clientTime = 0.0;
+    std::map<std::string, T_WEB_SERVER_ADD_GOODS_EVENT, std::less<>> dicHotTimeEvent;
+
+    /// Real seconds since application start (keeps counting while suspended). Empty:
+    /// the running engine's real-time clock.
+    std::function<double()> realSeconds = [] {
+        auto* engine = engine::Engine::CurrentOrNull();
+        return engine ? engine->GetTime().Realtime() : 0.0;
+    };
+    /// The device's local date and time as plain wall-clock epoch seconds (its time
+    /// zone and clock error included).
+    std::function<std::int64_t()> deviceLocalSeconds = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return static_cast<std::int64_t>(timegm(&local));
+    };
 };

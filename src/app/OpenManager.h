@@ -3,7 +3,9 @@
 // what the static-data code and the player state call so far; the start-up
 // subsystem fills it in.
 
+#include <map>
 #include <memory>
+#include <vector>
 
 class OpenManager {
 public:
@@ -21,6 +23,22 @@ public:
 
     /// How often the recheck was asked for (until the unlock rules exist).
     int checkOpenCount = 0;
+
+    /// The mark of a content index: 0 plain, 1 new (until the unlock rules exist).
+    std::map<int, int> marks;
+    /// Contents opened since the last unlock notice.
+    std::vector<int> listOpenData;
+    int updateUICount = 0;
+
+    /// Every registered unlock badge shows its lock state.
+    void UpdateUI() { ++updateUICount; }
+    /// Sets the mark of one content.
+    void UpdateUI(int index, int status) { marks[index] = status; }
+    /// True while the content's "new" mark is shown.
+    [[nodiscard]] bool OpenGuideUI(int index) const {
+        const auto it = marks.find(index);
+        return it != marks.end() && it->second == 1;
+    }
 
 private:
     static std::unique_ptr<OpenManager>& Slot() {
