@@ -109,6 +109,8 @@ void MainScene::OnCreate() {
     PopConnecting::Instance().FindAndSetConnectingObject();
     if (!IsLobby()) return;
     engine.GetApplication().SetSleepTimeout(engine::Application::kNeverSleep);
+    // Costs on the lobby's dialogs turn red against what the player owns.
+    if (!gd->ownMoney) gd->ownMoney = [](std::string_view kind) { return GX::pd->GetOwnMoney(kind); };
     PopStack::Init();
     engine.GetTime().SetTimeScale(1.0f);
     SetText(txt_ver, "v" + gd->strClientVersion.value_or(std::string()));

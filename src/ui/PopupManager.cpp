@@ -87,8 +87,7 @@ void PopupManager::Open(E_PopupState state) {
     for (const auto& guide : kGuides) {
         if (guide.state != state || !OpenManager::Instance().OpenGuideUI(guide.openIndex)) continue;
         if (auto* popGuide = cPopGuide.Get()) {
-            const std::string* page = GX::gd->GetGlobalDB(guide.globalRow);
-            popGuide->OpenUI(page ? *page : std::string(), true);
+            popGuide->OpenUI(GX::gd->GetGlobalText(guide.globalRow), true);
         }
         OpenManager::Instance().UpdateUI(guide.openIndex, 0);
         return;

@@ -82,8 +82,7 @@ void UI_MenuButtons::OnClickExtraction() {
     auto& unlocks = OpenManager::Instance();
     if (unlocks.OpenGuideUI(kAlchemyOpenIndex)) {
         if (auto* guide = registry->cPopGuide.Get()) {
-            const std::string* page = GX::gd->GetGlobalDB(kAlchemyGuideRow);
-            guide->OpenUI(page ? *page : std::string(), true);
+            guide->OpenUI(GX::gd->GetGlobalText(kAlchemyGuideRow), true);
         }
         unlocks.UpdateUI(kAlchemyOpenIndex, 0);
         return;
