@@ -17,6 +17,8 @@
 #include "ui/BackgroundManager.h"
 #include "ui/LineMsg.h"
 #include "ui/PopAnimCtrl.h"
+#include "ui/PopAskConfirm.h"
+#include "ui/PopDecision.h"
 #include "ui/PopExit.h"
 #include "ui/PopSubFunc.h"
 #include "ui/PopSubOk.h"
@@ -76,6 +78,8 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopSubFunc>();
         TemplateTypes::Register<PopSubOk>();
         TemplateTypes::Register<PopUserCode>();
+        TemplateTypes::Register<PopDecision>();
+        TemplateTypes::Register<PopAskConfirm>();
         return true;
     }();
     (void)once;

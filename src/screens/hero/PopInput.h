@@ -15,6 +15,10 @@ public:
     std::string strHeroName;
     /// The name choice offered when a guest name is stored, a child of the input.
     engine::Handle<PopSelectingHeroName> popSelectingHeroName;
+    int createCount = 0;
+
+    /// Sends the kingdom choice (step 1) or the hero name (step 0).
+    void CreateHeroName() { ++createCount; }
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
