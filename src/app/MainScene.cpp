@@ -68,17 +68,6 @@ bool Shown(const engine::Handle<engine::GameObject>& object) {
     return o && o->ActiveInHierarchy();
 }
 
-/// The kind of a goods string: the part before the first ":".
-std::string GoodsType(std::string_view goods) {
-    return std::string(goods.substr(0, goods.find(':')));
-}
-
-/// The value of a goods string: its third ":" part as a 64-bit integer (0 when absent).
-std::int64_t GoodsValue(std::string_view goods) {
-    const auto parts = state::Split(goods, ':', true);
-    return parts.size() > 2 ? state::ParseInt64(parts[2]).value_or(0) : 0;
-}
-
 /// FIXME(merge): PersistData::IsZoneClear once the zone record exists.
 bool ZoneCleared(const std::string&) {
     return true;
@@ -451,7 +440,7 @@ void MainScene::SetEquipSlotIndex() {
 }
 
 void MainScene::CallbackSetEquipSlotIndex(const T_WEB_USER_OPTION_SET_USER_OPTION& reply) {
-    (void)reply;
+    if (reply.tbl_user_option) pd->SetUserOption(*reply.tbl_user_option);
     if (auto* registry = pop.Get())
         if (auto* equip = registry->cPopEquip.Get()) equip->InitEquip();
     SetPage();
@@ -517,12 +506,12 @@ void MainScene::OpenRewardType(const std::vector<std::string>& goods) {
     realgoods.clear();
     dicReward.Clear();
     for (const std::string& entry : goods) {
-        const std::string type = GoodsType(entry);
+        const std::string type = PersistData::GetGoodsType(entry);
         if (!gd->dicMatInfoDB.ContainsKey(type)) {
             realgoods.push_back(entry);
             continue;
         }
-        const std::int64_t value = GoodsValue(entry);
+        const std::int64_t value = state::ParseInt64(PersistData::GetGoodsValue(entry)).value_or(0);
         if (std::int64_t* sum = dicReward.Find(type))
             *sum += value;
         else
@@ -585,5 +574,42 @@ void MainScene::DeclareMethods(engine::MethodTable& m) {
 }
 
 void MainScene::SetChallengeTowerReward() {
-    // The tower season and dungeon ranking reward requests come with the account area.
+    // The tower season and dungeon ranking reward requests come with the account area;
+    // their replies go to the two handlers below.
+    platform::Log::Message("lobby: season or ranking reward waiting");
+}
+
+namespace {
+
+std::vector<std::string> AddedGoods(const T_WEB_GOODS_DATA* goods) {
+    if (!goods || !goods->client_goods_data || !goods->client_goods_data->add_goods) return {};
+    return *goods->client_goods_data->add_goods;
+}
+
+void OpenRankResult(PopupManager* registry) {
+    auto* result = registry ? registry->cPopRankResult.Get() : nullptr;
+    if (result && result->CheckOpenUI()) result->Make();
+}
+
+} // namespace
+
+void MainScene::CallbackChallengeTowerReward(const T_WEB_GOODS_DATA* goods, std::int64_t beforeRank,
+                                             int beforeReward) {
+    if (goods) pd->SetUserGoodsData(*goods);
+    auto* registry = pop.Get();
+    if (auto* result = registry ? registry->cPopRankResult.Get() : nullptr)
+        result->SetChallengeTowerReward(AddedGoods(goods), beforeRank);
+    pd->isChallengeTowerReward = beforeReward == 1;
+    OpenRankResult(registry);
+}
+
+void MainScene::CallbackTotalRankingReward(const T_WEB_GOODS_DATA* goods,
+                                           std::optional<std::int64_t> totalRanking, int rewardFlag) {
+    if (!totalRanking) return;
+    if (goods) pd->SetUserGoodsData(*goods);
+    auto* registry = pop.Get();
+    if (auto* result = registry ? registry->cPopRankResult.Get() : nullptr)
+        result->SetDungeonReward(AddedGoods(goods), *totalRanking);
+    pd->nTotalRewardFlag = rewardFlag;
+    OpenRankResult(registry);
 }

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ class UI_SetCostume;
 class VHWebView;
 struct NewShopDB;
 struct T_WEB_ACCOUNT_MYREFUNDLIST;
+struct T_WEB_GOODS_DATA;
 struct T_WEB_SHOP_GET_EVENT_SHOP_LIST;
 struct T_WEB_USER_OPTION_SET_USER_OPTION;
 
@@ -153,6 +155,15 @@ public:
     void ShowStuffs();
     /// Asks for the waiting season and ranking rewards.
     void SetChallengeTowerReward();
+    /// The tower season reward of a reply: its change bundle applied, a season entry with
+    /// the bundle's added goods and the rank before the reset queued on the rank result
+    /// popup, the reward flag kept, and the popup opened when it waits hidden.
+    void CallbackChallengeTowerReward(const T_WEB_GOODS_DATA* goods, std::int64_t beforeRank,
+                                      int beforeReward);
+    /// The dungeon ranking reward of a reply with its first ranking row (none: nothing). Its
+    /// change bundle is applied too, so the reward is credited.
+    void CallbackTotalRankingReward(const T_WEB_GOODS_DATA* goods, std::optional<std::int64_t> totalRanking,
+                                    int rewardFlag);
     /// The reward list: other goods one entry each, then one entry per material type
     /// with its summed value; up to 8 entries to the reward popup, more to the
     /// many-materials popup.

@@ -5,7 +5,6 @@
 #include "state/PersistData.h"
 
 #include <cctype>
-#include <stdexcept>
 
 namespace {
 
@@ -59,7 +58,7 @@ void MgrTime::Init() {
 
 std::int64_t MgrTime::GetDateToTime(std::string_view strDate) const {
     const auto date = ParseDate(strDate);
-    if (!date) throw std::invalid_argument("not a date: " + std::string(strDate));
+    if (!date) return 0;
     // Plain wall-clock dates on both sides: the device's zone and clock error sit in the gap.
     return date->ToUnixSeconds() - serverTimeGap;
 }
@@ -69,20 +68,20 @@ std::int64_t MgrTime::GetRemainSeconds_refresh_guild_shop() const {
 }
 
 void MgrTime::SetEndTime_hot_time_event(const std::vector<T_WEB_SERVER_ADD_GOODS_EVENT>* events) {
-    dicHotTimeEvent.clear();
+    hotTimeEvents.clear();
     if (!events) return;
     for (const auto& row : *events)
-        dicHotTimeEvent.insert_or_assign(row.goods_type, row);
+        hotTimeEvents.insert_or_assign(row.goods_type, row);
 }
 
 std::int64_t MgrTime::GetRemainSeconds_hot_time_event(std::string_view goodsType) const {
-    const auto it = dicHotTimeEvent.find(goodsType);
-    return it == dicHotTimeEvent.end() ? 0 : RemainUntil(it->second.end_datetime);
+    const auto it = hotTimeEvents.find(goodsType);
+    return it == hotTimeEvents.end() ? 0 : RemainUntil(it->second.end_datetime);
 }
 
 int MgrTime::GetAddRate_hot_time_event(std::string_view goodsType) const {
-    const auto it = dicHotTimeEvent.find(goodsType);
-    return it == dicHotTimeEvent.end() ? 0 : it->second.goods_add_rate;
+    const auto it = hotTimeEvents.find(goodsType);
+    return it == hotTimeEvents.end() ? 0 : it->second.goods_add_rate;
 }
 
 std::string MgrTime::GetUIRemainTime_day_hour_minute_sec_global(std::int64_t t) {

@@ -48,8 +48,9 @@ public:
         return serverTime + static_cast<std::int64_t>(realSeconds() - clientTime);
     }
 
-    /// A date text written in the server's wall-clock time, as server epoch seconds.
-    /// Throws std::invalid_argument for a text that is no date.
+    /// A date text written in the server's wall-clock time ("YYYY-MM-DD hh:mm:ss", "/" or
+    /// "T" separators, a fraction or a missing time accepted), as server epoch seconds;
+    /// 0 for a text that is no date (an absent ticket time reads as long past).
     [[nodiscard]] std::int64_t GetDateToTime(std::string_view strDate) const;
 
     /// Seconds until the guild shop's next refresh (0 once it is due).
@@ -89,7 +90,7 @@ public:
     std::int64_t serverTimeGap = 0;
     /// Real seconds since start at receipt.
     double clientTime = 0.0;
-    std::map<std::string, T_WEB_SERVER_ADD_GOODS_EVENT, std::less<>> dicHotTimeEvent;
+    std::map<std::string, T_WEB_SERVER_ADD_GOODS_EVENT, std::less<>> hotTimeEvents;
 
     /// Real seconds since application start (keeps counting while suspended). Empty:
     /// the running engine's real-time clock.

@@ -8,6 +8,7 @@
 
 class NoticeManager : public engine::Component {
 public:
+    /// The engine's persistent badge manager, made on first use and kept across loads.
     static NoticeManager& Instance() { return engine::Engine::Current().Persistent<NoticeManager>(); }
 
     engine::Handle<MainScene> main;

@@ -162,7 +162,10 @@ TEST_F(LobbyPopupsTest, PageArrowsWrapAndSendThePageFromOne) {
     GX::pd->current_ui_slot_page_equip = 0;
     EXPECT_TRUE(screen.Click("UI/Menu/EquipSetPrev"));
     EXPECT_EQ(GX::pd->current_ui_slot_page_equip, 4);
-    Settle();
+    Settle(); // the reply's option record sets the page the server holds
+    const int held = GX::pd->current_ui_slot_page_equip;
+    EXPECT_EQ(screen.SpriteName("UI/Pages/Dot" + std::to_string(held)), "circle_1");
+    GX::pd->current_ui_slot_page_equip = 4;
     EXPECT_TRUE(screen.Click("UI/Menu/EquipSetNext"));
     EXPECT_EQ(GX::pd->current_ui_slot_page_equip, 0);
     Settle();
@@ -172,8 +175,43 @@ TEST_F(LobbyPopupsTest, PageArrowsWrapAndSendThePageFromOne) {
               std::string::npos)
         << sent[0].json;
     EXPECT_NE(sent[1].json.find(R"("option_value":"1")"), std::string::npos) << sent[1].json;
-    EXPECT_EQ(screen.SpriteName("UI/Pages/Dot0"), "circle_1");
-    EXPECT_EQ(screen.SpriteName("UI/Pages/Dot4"), "circle_2");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LobbyPopupsTest, SeasonAndRankingRewardsAreCreditedAndQueuedInTurn) {
+    auto& root = Opened();
+    auto& result = *Pop().cPopRankResult;
+    GX::pd->gold = 100;
+    GX::pd->isChallengeTowerReward = true;
+    GX::pd->nTotalRewardFlag = 0;
+
+    T_WEB_GOODS_DATA tower;
+    tower.tbl_user.emplace();
+    tower.tbl_user->user_gold = 600;
+    tower.client_goods_data.emplace();
+    tower.client_goods_data->add_goods = std::vector<std::string>{"gold:0:500"};
+    root.CallbackChallengeTowerReward(&tower, 12, 0);
+    EXPECT_EQ(GX::pd->gold, 600);
+    EXPECT_FALSE(GX::pd->isChallengeTowerReward);
+    ASSERT_EQ(result.entries.size(), 1u);
+    EXPECT_TRUE(result.entries[0].tower);
+    EXPECT_EQ(result.entries[0].rank, 12);
+    EXPECT_TRUE(result.Owner().ActiveSelf());
+
+    // The ranking reply's bundle is applied as well, so its goods are credited.
+    T_WEB_GOODS_DATA ranking = tower;
+    ranking.tbl_user->user_gold = 900;
+    root.CallbackTotalRankingReward(nullptr, std::nullopt, 1); // no ranking rows: nothing
+    EXPECT_EQ(GX::pd->nTotalRewardFlag, 0);
+    root.CallbackTotalRankingReward(&ranking, 3, 1);
+    EXPECT_EQ(GX::pd->gold, 900);
+    EXPECT_EQ(GX::pd->nTotalRewardFlag, 1);
+    ASSERT_EQ(result.entries.size(), 2u);
+    EXPECT_FALSE(result.entries[1].tower);
+    EXPECT_EQ(result.entries[1].goods, std::vector<std::string>{"gold:0:500"});
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 #include "state/GX.h"
 #include "support/EngineTest.h"
 
-#include <stdexcept>
-
 namespace {
 
 class MgrTimeTest : public testing_support::EngineTest {
@@ -49,8 +47,9 @@ TEST_F(MgrTimeTest, ServerDateTextsLandOnTheServerScaleWhateverTheDeviceClock) {
     clock.SetServerTime(kServer);
     EXPECT_EQ(clock.GetDateToTime("2023-11-16 07:13:20"), kServer);
     EXPECT_EQ(clock.GetDateToTime("1970, 1, 2"), 86400 - clock.serverTimeGap);
-    EXPECT_THROW((void)clock.GetDateToTime("not a date"), std::invalid_argument);
-    EXPECT_THROW((void)clock.GetDateToTime("2023-13-01"), std::invalid_argument);
+    EXPECT_EQ(clock.GetDateToTime("not a date"), 0);
+    EXPECT_EQ(clock.GetDateToTime("2023-13-01"), 0);
+    EXPECT_EQ(clock.GetDateToTime(""), 0);
 }
 
 TEST_F(MgrTimeTest, CountdownTexts) {
@@ -84,7 +83,7 @@ TEST_F(MgrTimeTest, HotTimeEventsEndAtTheirSecondAndAreReplacedWhole) {
     EXPECT_FALSE(clock.IsActivated_hot_time_event("oracle"));
 
     clock.SetEndTime_hot_time_event(nullptr);
-    EXPECT_TRUE(clock.dicHotTimeEvent.empty());
+    EXPECT_TRUE(clock.hotTimeEvents.empty());
     EXPECT_EQ(clock.GetAddRate_hot_time_event("gold"), 0);
 }
 

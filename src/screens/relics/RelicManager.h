@@ -5,15 +5,18 @@
 // current levels. The relic subsystem fills it in from the player's relics.
 
 #include "data/GameData.h"
+#include "net/RelicRequests.h"
 #include "platform/Log.h"
 #include "state/GX.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class RelicManager {
 public:
@@ -54,6 +57,36 @@ public:
     void InitRelicList() {}
     /// Equips and sends the first owned portrait when none is equipped.
     void SendFirstPortraitEquipped() {}
+    /// Re-check the threshold conditions of one target class.
+    void CheckRelicTargetClass_hero_level() { checksAsked.emplace_back("hero_level"); }
+    void CheckTargetClass_play_time() { checksAsked.emplace_back("play_time"); }
+    void CheckTargetClass_vip() { checksAsked.emplace_back("vip"); }
+    void CheckTargetClass_relic_level() { checksAsked.emplace_back("relic_level"); }
+    /// The target classes re-checked so far, in order (until the relic rules exist).
+    std::vector<std::string> checksAsked;
+
+    /// Relic ids changed by companions obtained here; the companion update clears it
+    /// and sends its first entry.
+    std::vector<std::string> listChanged_obtained_friend;
+    /// Counts an obtained companion towards the relics that ask for it; one counted
+    /// here lists those relics once.
+    void CheckRelicTargetClassCollect_Friend(const std::string& unitId, bool countedHere) {
+        for (const auto& [rid, row] : GX::gd->relicDBList) {
+            if (row.target_class != "obtained" || row.target_type != "friend" || row.target_value != unitId)
+                continue;
+            if (!IsNecessaryToCheck(&row) || !countedHere) continue;
+            if (std::find(listChanged_obtained_friend.begin(), listChanged_obtained_friend.end(), rid) ==
+                listChanged_obtained_friend.end())
+                listChanged_obtained_friend.push_back(rid);
+        }
+    }
+    /// Whether the relic still waits for its condition (a disabled row never does).
+    [[nodiscard]] bool IsNecessaryToCheck(const RelicDB* row) const { return row && row->enable_flag != 0; }
+    /// The reply of a relic obtained here: refills the held relics.
+    void CallbackRelicOptained(const T_WEB_RELIC_SET_RELIC& reply) {
+        GX::pd->SetUserRelicListToRelicData(reply.tbl_user_relic_list ? &*reply.tbl_user_relic_list
+                                                                      : nullptr);
+    }
     /// The powers of an active relic's current level and its collection count.
     struct ActiveRelic {
         float power_value = 0.0f;
