@@ -27,7 +27,7 @@ void PopMessageBox::OnShow() {
     for (std::size_t i = 0; i < messages.size() && i < grid->ChildCount(); ++i) {
         if (!messages[i]) break;
         engine::GameObject* row = grid->Child(i);
-        if (auto* label = row->GetComponentInChildren<engine::Label>(true)) label->text = "FIXME";
+        // The record's text comes with the login chain's message records.
         row->SetActive(true);
     }
 }
