@@ -4,6 +4,7 @@
 // subsystem fills it in.
 
 #include <map>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,10 @@ public:
     }
     static void ResetInstance() { Slot().reset(); }
 
+    /// Marks the manager initialised (a second call does nothing); it exists from boot on.
+    void Init() { bInit = true; }
+    bool bInit = false;
+
     /// Rebuilds the list of locked contents from the content-unlock table.
     void CheckStatus() {}
     /// Rechecks which contents the hero level and the cleared zones have opened.
@@ -23,11 +28,11 @@ public:
 
     /// How often the recheck was asked for (until the unlock rules exist).
     int checkOpenCount = 0;
+    /// Contents opened and not yet announced, in opening order.
+    std::vector<std::int32_t> listOpenData;
 
     /// The mark of a content index: 0 plain, 1 new (until the unlock rules exist).
     std::map<int, int> marks;
-    /// Contents opened since the last unlock notice.
-    std::vector<int> listOpenData;
     int updateUICount = 0;
 
     /// Every registered unlock badge shows its lock state.

@@ -1,94 +1,154 @@
 #pragma once
-// The error-level popup that ends a failed exchange. This holds only what the
-// server protocol needs so far; the start-up subsystem fills in the rest.
+// The error-level popup that ends a failed or refused exchange: a title, a text and
+// a level. The level names the subtitle and what the one button (and the back key,
+// through the popup stack) does: close, open the forum page, restart at the title,
+// quit, or open the store page and quit. Every action sets the time scale back to 1.
 
+#include "app/AppLog.h"
+#include "app/WebAddress.h"
 #include "battle/GameManager.h"
 #include "data/GameData.h"
 #include "data/VHDEFINE.h"
+#include "engine/ComponentType.h"
 #include "engine/Engine.h"
-#include "net/AccountRecords.h"
+#include "engine/template/FieldTable.h"
+#include "engine/ui/Widget.h"
+#include "platform/DeploymentSettings.h"
 #include "state/GX.h"
+#include "ui/PopStack.h"
 
 #include <string>
 
-class PopReboot : public engine::Component {
+class PopReboot : public PopStackBase {
 public:
     using Level = VHDEFINE::EWebErrorLevel;
 
-    /// Sets the title, the text and the subtitle of the level, keeps the level and shows the popup.
-    void SetAndOpenPopUp(const std::string& strTitle, const std::string& strContent, Level eError) {
-        this->strTitle = strTitle;
-        this->strContent = strContent;
-        switch (eError) {
+    /// The subtitle of a level.
+    [[nodiscard]] static const char* SubTitleOf(Level level) {
+        switch (level) {
+        case Level::MESSAGE:
+        case Level::MESSAGE_AND_OPEN_HOMEPAGE:
+            return "안내";
         case Level::CLIENT_EXIT:
         case Level::CLIENT_EXIT_AND_OPEN_HOME_PAGE:
         case Level::CLIENT_EXIT_AND_OPEN_MARKET:
-            strSubTitle = "게임 종료";
-            break;
+            return "게임 종료";
         case Level::PATCH:
-            strSubTitle = "패치 안내";
-            break;
-        case Level::GOTO_TITLE_SCENE:
-        case Level::OPEN_HOME_AND_GOTO_TITLE_SCENE:
-            strSubTitle = "게임 재시작";
-            break;
+            return "패치 안내";
         default:
-            strSubTitle = "안내";
-            break;
+            return "게임 재시작";
         }
-        eLevel = eError;
+    }
+
+    /// Fills the labels, keeps the level and shows the popup. Called again while shown,
+    /// it replaces the texts and the level.
+    void SetAndOpenPopUp(const std::string& title, const std::string& content, Level level) {
+        strTitle = title;
+        strContent = content;
+        strSubTitle = SubTitleOf(level);
+        if (auto* l = o_labelTitle.Get()) l->text = strTitle;
+        if (auto* l = o_labelContent.Get()) l->text = strContent;
+        if (auto* l = o_labelSubTitle.Get()) l->text = strSubTitle;
+        m_eError = eLevel = level;
         bResumeStageOnClose = false;
+        app::Progress("error popup [" + strSubTitle + "] " + strTitle + ": " + strContent);
         isOpen = true;
         Owner().SetActive(true);
     }
 
-    /// The close button: acts on the level, then sets the time scale back to 1.
+    /// The button, and the popup stack's close of this popup (the back key).
     void OnClickClose() {
         auto& app = GetEngine().GetApplication();
-        const std::string community = GX::pd->m_tServerInformation->community_url;
-        isOpen = false;
+        const bool resume = bResumeStageOnClose;
+        bResumeStageOnClose = false;
         switch (eLevel) {
-        case Level::MESSAGE:
-            break;
         case Level::MESSAGE_AND_OPEN_HOMEPAGE:
-            app.OpenUrl(community);
-            break;
-        case Level::GOTO_TITLE_SCENE:
-            GX::gd->ReStart();
+            OpenCommunityPage(app);
+            [[fallthrough]];
+        case Level::MESSAGE:
+            CloseSelf();
+            // A message that paused the stage resumes it: the popup alone would leave it paused.
+            if (resume) {
+                if (auto* stage = GetEngine().FindComponent<GameManager>()) stage->SetPause(false);
+            }
             break;
         case Level::OPEN_HOME_AND_GOTO_TITLE_SCENE:
-            app.OpenUrl(community);
-            GX::gd->ReStart();
-            break;
-        case Level::CLIENT_EXIT:
-            app.Quit();
+            OpenCommunityPage(app);
+            GameRestart();
             break;
         case Level::CLIENT_EXIT_AND_OPEN_HOME_PAGE:
-            app.OpenUrl(community);
+            OpenCommunityPage(app);
             app.Quit();
             break;
         case Level::CLIENT_EXIT_AND_OPEN_MARKET:
-            app.OpenUrl(VHDEFINE::GetMarketURL());
+            // The store page comes from the deployment settings; with none the quit happens all the same.
+            if (const auto market = VHDEFINE::GetMarketURL(); !market.empty())
+                app::OpenWebAddress(app, market);
             app.Quit();
             break;
+        case Level::CLIENT_EXIT:
         case Level::PATCH:
             app.Quit();
             break;
+        case Level::GOTO_TITLE_SCENE:
+        default:
+            GameRestart();
+            break;
         }
-        // A message that paused the stage resumes it: the popup alone would leave it paused.
-        if (bResumeStageOnClose) {
-            if (auto* stage = GetEngine().FindComponent<GameManager>()) stage->SetPause(false);
-        }
-        bResumeStageOnClose = false;
         GetEngine().GetTime().SetTimeScale(1.0f);
-        Owner().SetActive(false);
     }
 
-    bool isOpen = false;
+    /// Back to the title: the popup stack emptied, the requests in flight dropped, the
+    /// pending unlock notices cleared, "TitleScene" loaded without the loading screen.
+    void GameRestart() {
+        closeCallBack = nullptr;
+        PopStack::Init();
+        GX::gd->ReStart();
+    }
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("o_labelTitle", &PopReboot::o_labelTitle)
+            .Add("o_labelContent", &PopReboot::o_labelContent)
+            .Add("o_labelSubTitle", &PopReboot::o_labelSubTitle);
+    }
+    static void DeclareMethods(engine::MethodTable& m) {
+        m.Add("OnClickClose", &PopReboot::OnClickClose);
+        m.Add("GameRestart", &PopReboot::GameRestart);
+    }
+
+    engine::Handle<engine::Label> o_labelTitle;
+    engine::Handle<engine::Label> o_labelContent;
+    engine::Handle<engine::Label> o_labelSubTitle;
+    Level m_eError = Level::MESSAGE;
+
+    bool isOpen = false; ///< shown with a level, not closed yet
     std::string strTitle;
     std::string strContent;
     std::string strSubTitle;
-    Level eLevel = Level::MESSAGE;
+    Level eLevel = Level::MESSAGE; ///< the level of the open popup (the same as m_eError)
     /// Set when the error that opened the popup paused the stage (levels 0 and 1).
     bool bResumeStageOnClose = false;
+
+private:
+    void OnShow() override {
+        PopStack::Push(*this);
+        closeCallBack = [this] { OnClickClose(); };
+    }
+    void OnHide() override { isOpen = false; }
+
+    /// At the message levels the popup closes itself, wherever it stands on the stack.
+    void CloseSelf() {
+        closeCallBack = nullptr;
+        PopStack::CloseAt(*this);
+        isOpen = false;
+    }
+
+    /// The server's forum page when it is a web address, else the build's own.
+    static void OpenCommunityPage(engine::Application& app) {
+        std::string url = GX::pd->COMMUNITY_URL();
+        if (!app::IsWebAddress(url))
+            url = platform::DeploymentSettings::Instance().Find("community_url").value_or(std::string());
+        if (!url.empty()) app::OpenWebAddress(app, url);
+    }
 };

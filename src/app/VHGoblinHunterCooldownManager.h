@@ -18,6 +18,10 @@ public:
     }
     static void ResetInstance() { Slot().reset(); }
 
+    /// Marks the manager initialised (a second call does nothing); it exists from boot on.
+    void Init() { bInit = true; }
+    bool bInit = false;
+
     /// Reads the seven maximum cool-downs (seconds) from global rows 61 to 67.
     void LoadMaxCooldown();
 

@@ -6,7 +6,10 @@
 
 #include "data/GameData.h"
 #include "net/RelicRequests.h"
+#include "net/VHRecvManager.h"
+#include "net/VHSendManager.h"
 #include "platform/Log.h"
+#include "platform/SettingsStore.h"
 #include "state/GX.h"
 
 #include <algorithm>
@@ -17,6 +20,17 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace GameType {
+/// Kinds of monsters the relic kill check counts.
+enum class E_MonType : std::int32_t { NORMAL = 0, ELITE = 1, BOSS = 2 };
+} // namespace GameType
+
+/// One killed monster of a stage's kill list.
+struct MonKilled {
+    std::string ID;
+    GameType::E_MonType Type = GameType::E_MonType::NORMAL;
+};
 
 class RelicManager {
 public:
@@ -53,10 +67,58 @@ public:
         return equippedPortraitEdgeId.empty() ? nullptr : &equippedPortraitEdgeId;
     }
 
+    /// Relic ids counted by the last kill check, one entry per counted relic.
+    std::vector<std::string> dicChanged_local;
+
+    /// Counts the stage's kills against every owned kill-counting relic ("kill_mon" by
+    /// "mon_id", "mon_type" or "anything"); each relic that counts kills has its condition
+    /// count advanced (in the player state when `bLocal`) and its id listed in
+    /// `dicChanged_local`. Level steps are the relic subsystem's.
+    void CheckRelicTargetClassKill_Monster(const std::vector<MonKilled>& monKilledList, bool bLocal) {
+        dicChanged_local.clear();
+        for (const auto& [rid, relic] : GX::pd->relicDic) {
+            const RelicDB* row = GX::gd->GetRelicDB(rid);
+            if (!relic || !row || row->target_class != "kill_mon") continue;
+            const std::int64_t count = KillsFor(*row, monKilledList);
+            if (count <= 0) continue;
+            if (bLocal) relic->conditionCount += count;
+            dicChanged_local.push_back(rid);
+        }
+    }
+
+    /// Reads the two passive-relic switches ("passiveRelicR_3501", "passiveRelicR_3701"):
+    /// each is on unless stored as a value other than 1.
+    void Init() {
+        auto& store = platform::SettingsStore::Current();
+        bPassiveR_3501 = store.GetInt("passiveRelicR_3501", 1) == 1;
+        bPassiveR_3701 = store.GetInt("passiveRelicR_3701", 1) == 1;
+        bInit = true;
+    }
+    bool bInit = false;
+    bool bPassiveR_3501 = true;
+    bool bPassiveR_3701 = true;
+
     /// Builds the base relic list and re-checks every threshold condition.
     void InitRelicList() {}
-    /// Equips and sends the first owned portrait when none is equipped.
-    void SendFirstPortraitEquipped() {}
+    /// Equips and sends the first owned portrait when none is equipped: the relic request
+    /// with the equip flag 1 and the record's counts, its reply applied through
+    /// `VHRecvManager::Callback_equip_portrait`. The local record waits for the reply.
+    void SendFirstPortraitEquipped() {
+        constexpr std::int32_t kPortrait = 8; // active_flag of a portrait relic
+        std::string first;
+        for (const auto& [rid, row] : GX::gd->relicDBList) {
+            if (row.active_flag != kPortrait || rid != GetBaseRid(rid)) continue;
+            const auto it = GX::pd->relicDic.find(rid);
+            if (it == GX::pd->relicDic.end() || !it->second) continue;
+            if (it->second->equiped > 0) return; // a portrait is equipped
+            if (first.empty() && it->second->level >= 1) first = rid;
+        }
+        if (first.empty()) return;
+        const RelicData& relic = *GX::pd->relicDic.find(first)->second;
+        VHRecvManager::Instance().callback_relic_set_relic.Set(&VHRecvManager::Callback_equip_portrait);
+        VHSendManager::Instance().VHRelicSetRelic(first, relic.level, 1, relic.conditionCount,
+                                                  relic.remainCount);
+    }
     /// Re-check the threshold conditions of one target class.
     void CheckRelicTargetClass_hero_level() { checksAsked.emplace_back("hero_level"); }
     void CheckTargetClass_play_time() { checksAsked.emplace_back("play_time"); }
@@ -126,6 +188,27 @@ private:
     [[nodiscard]] std::int32_t Power(std::string_view rid, float ActiveRelic::*field) const {
         const ActiveRelic* r = Active(rid);
         return r ? static_cast<std::int32_t>(std::trunc(r->*field)) : 0;
+    }
+
+    /// Kills of the first listed monster id or kind that has kills; every kill for "anything".
+    [[nodiscard]] static std::int64_t KillsFor(const RelicDB& row, const std::vector<MonKilled>& kills) {
+        if (row.target_type == "anything") return static_cast<std::int64_t>(kills.size());
+        static constexpr std::string_view kKinds[] = {"NORMAL", "ELITE", "BOSS"};
+        std::string_view rest = row.target_value;
+        while (!rest.empty()) {
+            const auto cut = rest.find('/');
+            const std::string_view word = rest.substr(0, cut);
+            rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+            std::int64_t n = 0;
+            for (const auto& k : kills) {
+                if (row.target_type == "mon_id")
+                    n += k.ID == word ? 1 : 0;
+                else if (row.target_type == "mon_type")
+                    n += kKinds[static_cast<int>(k.Type)] == word ? 1 : 0;
+            }
+            if (n > 0) return n;
+        }
+        return 0;
     }
 
     static std::unique_ptr<RelicManager>& Slot() {

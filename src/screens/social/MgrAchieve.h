@@ -13,6 +13,10 @@ public:
     }
     static void ResetInstance() { Slot().reset(); }
 
+    /// Marks the bookkeeping initialised (a second call does nothing).
+    void Init() { bInit = true; }
+    bool bInit = false;
+
     /// Rebuilds the bookkeeping's tables from the player state's achievement map.
     void InitServerAchieveDic() { ++initCount; }
 

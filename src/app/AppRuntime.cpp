@@ -1,0 +1,90 @@
+#include "app/AppRuntime.h"
+
+#include "app/AppLog.h"
+#include "app/LangMgr.h"
+#include "app/Loading.h"
+#include "app/LogoScene.h"
+#include "app/MainScene.h"
+#include "app/PopReboot.h"
+#include "app/PreLoader.h"
+#include "app/ResourcePool.h"
+#include "app/TitlePopups.h"
+#include "app/TitleScene.h"
+#include "engine/Engine.h"
+#include "engine/template/TemplateLibrary.h"
+#include "net/PopConnecting.h"
+#include "platform/Log.h"
+#include "platform/PhoneServices.h"
+#include "ui/LineMsg.h"
+#include "ui/PopAnimCtrl.h"
+
+namespace app {
+namespace {
+
+/// The client's hooks into one engine: the per-frame delivery of the phone
+/// services' results and the progress line of every scene load.
+struct ClientHooks {
+    bool installed = false;
+    engine::Connection delivery;
+    engine::Connection sceneLoaded;
+};
+
+} // namespace
+
+void RegisterAppTemplateTypes() {
+    using engine::TemplateTypes;
+    engine::RegisterEngineTemplateTypes();
+    TemplateTypes::Register<LogoScene>();
+    TemplateTypes::Register<PermissionManager>();
+    TemplateTypes::Register<TitleScene>();
+    TemplateTypes::Register<PopAgree>();
+    TemplateTypes::Register<PopNotice>();
+    TemplateTypes::Register<PopNoticeServer>();
+    TemplateTypes::Register<PopServerClosing>();
+    TemplateTypes::Register<ServerListSlot>();
+    TemplateTypes::Register<PopReboot>();
+    TemplateTypes::Register<PreLoader>();
+    TemplateTypes::Register<Loading>();
+    TemplateTypes::Register<LoadingScene>();
+    TemplateTypes::Register<PRolling>();
+    TemplateTypes::Register<ResourcePool>();
+    TemplateTypes::Register<PreloadCashe>();
+    TemplateTypes::Register<PUILang>();
+    TemplateTypes::Register<LineMsg>();
+    TemplateTypes::Register<PopAnimCtrl>();
+    if (!engine::ComponentRegistry::Has("MainScene")) TemplateTypes::Register<MainScene>();
+}
+
+const std::vector<std::string>& SceneNames() {
+    static const std::vector<std::string> names{"LogoScene", "TitleScene", "LoadingScene",
+                                                "MainScene", "GameScene",  "PVPScene"};
+    return names;
+}
+
+void RegisterScenes(engine::Engine& engine) {
+    auto& scenes = engine.GetScenes();
+    for (const auto& name : SceneNames()) {
+        const std::string path = "Scenes/" + name;
+        if (!engine.GetResources().Exists(path + ".json")) continue;
+        scenes.Register(name, [path, name](engine::Scene& scene) {
+            auto& library = engine::TemplateLibrary::Of(scene.GetEngine());
+            if (!library.Instantiate(path)) platform::Log::Error("scene template \"" + path + "\" is empty");
+            // The request overlay of the scene, when the scene has one.
+            PopConnecting::Instance().FindAndSetConnectingObject();
+        });
+    }
+}
+
+void InstallClient(engine::Engine& engine) {
+    RegisterAppTemplateTypes();
+    RegisterScenes(engine);
+    auto& hooks = engine.Service<ClientHooks>();
+    if (hooks.installed) return;
+    hooks.installed = true;
+    hooks.delivery = engine.AddFrameHook(engine::FramePhase::BeforeUpdate,
+                                         [] { platform::PhoneServices::Current().DeliverPending(); });
+    hooks.sceneLoaded =
+        engine.GetScenes().onLoaded.Connect([](engine::Scene& scene) { Progress("scene " + scene.Name()); });
+}
+
+} // namespace app

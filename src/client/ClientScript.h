@@ -1,0 +1,80 @@
+#pragma once
+// Player scripts: what a player does to the headless client, one action per line.
+//
+//   click PATH            press the button at the object path (waits until it can be pressed)
+//   type PATH TEXT        type TEXT into the text input at PATH
+//   submit PATH           submit the text input at PATH
+//   back                  press the back key
+//   wait SECONDS          let virtual time pass
+//   scene NAME            wait until the scene NAME is active
+//   text PATH TEXT        wait until the label at PATH reads TEXT
+//   shown PATH            wait until the object at PATH is shown
+//
+// Paths start at a scene root ("TitleScene/PopAgree/BtnOk"). Blank lines and lines
+// starting with "#" are skipped. Every waiting action gives up after the step
+// time-out (virtual seconds) and fails the run with its reason.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace client {
+
+struct Action {
+    enum class Kind { Click, Type, Submit, Back, Wait, Scene, Text, Shown };
+    Kind kind = Kind::Wait;
+    std::string path; ///< object path, or scene name
+    std::string text; ///< typed or expected text
+    double seconds = 0;
+    int line = 0;
+    [[nodiscard]] std::string Describe() const;
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws ScriptError naming the line of an action it does not know.
+[[nodiscard]] std::vector<Action> ParseScript(std::string_view text);
+
+/// The script of a new player: permissions, terms, the first server, guest sign-in,
+/// through the login chain to the lobby.
+[[nodiscard]] std::string_view NewPlayerScript();
+
+struct RunOptions {
+    double stepTimeout = 60.0; ///< virtual seconds an action may wait
+    bool realTime = false;     ///< pace frames to the wall clock
+};
+
+/// @brief Plays a script on a client engine frame by frame, printing what happens.
+class ScriptRunner {
+public:
+    ScriptRunner(engine::Engine& engine, std::function<void(const std::string&)> print,
+                 RunOptions options = {});
+    /// Plays every action; true when all passed. On failure `Failure()` says why.
+    bool Run(const std::vector<Action>& actions);
+    [[nodiscard]] const std::string& Failure() const { return failure_; }
+    /// The text of an error-level popup that is open, empty when none is.
+    [[nodiscard]] std::string OpenErrorPopup() const;
+
+private:
+    bool Step(const Action& action);
+    /// Runs frames until `done` holds; false after the time-out or when the client quit.
+    bool RunUntil(const std::function<bool()>& done, double seconds, const std::string& what);
+    void OneFrame();
+    bool Fail(const std::string& reason);
+
+    engine::Engine& engine_;
+    std::function<void(const std::string&)> print_;
+    RunOptions options_;
+    std::string failure_;
+};
+
+} // namespace client

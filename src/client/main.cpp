@@ -1,0 +1,197 @@
+// vhclient: the headless game client. Boots on the virtual clock (or paced to real
+// time), reads the deployment settings, plays a script of player actions and prints
+// what happens. Exits 0 when the script passed, 1 when an expectation failed or the
+// client quit, 2 on a usage error.
+
+#include "app/AppLog.h"
+#include "app/AppRuntime.h"
+#include "client/ClientScript.h"
+#include "engine/Engine.h"
+#include "platform/DeploymentSettings.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/PhoneServices.h"
+#include "platform/SettingsStore.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr const char* kHelp = R"(usage: vhclient [options]
+
+Runs the game client headless: the boot scene, the title (terms, server list,
+sign-in, login chain) and on into the lobby, driven by a script of player actions.
+
+options:
+  --script FILE        the player script (default: a new player's way to the lobby)
+  --phone FILE         a JSON script for the phone's services (permissions, sign-in
+                       results, push token); see platform/PhoneServices.h
+  --server-info URL    the server-information address (instead of the deployment's)
+  --deployment FILE    the deployment settings file (default config/deployment.json
+                       or $VH_DEPLOYMENT_FILE)
+  --fresh              start as a new player: settings kept in memory only
+  --realtime           pace frames to the wall clock instead of the virtual clock
+  --step-timeout S     virtual seconds one action may wait (default 60)
+  --verbose            also print the debug log
+  --help               this text
+
+script actions, one per line ("#" starts a comment):
+  click PATH           press the button at the object path (waits until it can be pressed)
+  type PATH TEXT       type into the text input at PATH
+  submit PATH          submit the text input at PATH
+  back                 press the back key
+  wait SECONDS         let time pass
+  scene NAME           wait until the scene is active
+  text PATH TEXT       wait until the label at PATH reads TEXT
+  shown PATH           wait until the object at PATH is shown
+Paths start at a scene root, as in "TitleScene/PopAgree/BtnOk".
+
+exit status: 0 the script passed; 1 an expectation failed or the client quit
+(the reason is printed); 2 a usage or script error.
+)";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Prints each exchange: the path posted and the status of its reply.
+class LoggingTransport : public platform::HttpTransport {
+public:
+    LoggingTransport(std::unique_ptr<platform::HttpTransport> inner,
+                     std::function<void(const std::string&)> print)
+        : inner_(std::move(inner)), print_(std::move(print)) {}
+    void Start(const platform::HttpRequestPtr& request) override {
+        print_("request " + Path(request->url));
+        watched_.push_back(request);
+        inner_->Start(request);
+    }
+    void Poll() override {
+        inner_->Poll();
+        std::erase_if(watched_, [this](const platform::HttpRequestPtr& r) {
+            if (!r->done) return false;
+            print_("reply   " + Path(r->url) + " " +
+                   (r->error ? "failed: " + r->errorText : "HTTP " + std::to_string(r->status)));
+            return true;
+        });
+    }
+    void Wait(int timeoutMs) override { inner_->Wait(timeoutMs); }
+    [[nodiscard]] std::size_t Pending() const override { return inner_->Pending(); }
+
+private:
+    /// The request path without the scheme and host.
+    static std::string Path(const std::string& url) {
+        const auto scheme = url.find("://");
+        const auto slash = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+        return slash == std::string::npos ? url : url.substr(slash + 1);
+    }
+    std::unique_ptr<platform::HttpTransport> inner_;
+    std::function<void(const std::string&)> print_;
+    std::vector<platform::HttpRequestPtr> watched_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string scriptFile, phoneFile, serverInfo, deployment;
+    bool fresh = false, realTime = false, verbose = false;
+    double stepTimeout = 60.0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << "vhclient: " << arg << " needs a value\n";
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kHelp;
+            return 0;
+        } else if (arg == "--script") {
+            scriptFile = value();
+        } else if (arg == "--phone") {
+            phoneFile = value();
+        } else if (arg == "--server-info") {
+            serverInfo = value();
+        } else if (arg == "--deployment") {
+            deployment = value();
+        } else if (arg == "--step-timeout") {
+            stepTimeout = std::atof(value().c_str());
+        } else if (arg == "--fresh") {
+            fresh = true;
+        } else if (arg == "--realtime") {
+            realTime = true;
+        } else if (arg == "--verbose") {
+            verbose = true;
+        } else {
+            std::cerr << "vhclient: unknown option " << arg << " (see --help)\n";
+            return 2;
+        }
+    }
+
+    engine::EngineOptions options;
+    options.realTime = realTime;
+    engine::Engine engine(options);
+    auto print = [&engine](const std::string& line) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "[%8.3f] ", engine.GetTime().UnscaledNow());
+        std::cout << stamp << line << std::endl;
+    };
+
+    std::vector<client::Action> actions;
+    try {
+        if (!deployment.empty())
+            platform::DeploymentSettings::Override(platform::DeploymentSettings::FromFile(deployment));
+        if (!serverInfo.empty()) {
+            auto settings = platform::DeploymentSettings::Instance();
+            settings.Set("server_info_url", serverInfo);
+            settings.Set("server_info_url_global", serverInfo);
+            platform::DeploymentSettings::Override(settings);
+        }
+        if (!phoneFile.empty())
+            platform::PhoneServices::Current().ApplyScript(nlohmann::json::parse(ReadFile(phoneFile)));
+        actions = client::ParseScript(scriptFile.empty() ? std::string(client::NewPlayerScript())
+                                                         : ReadFile(scriptFile));
+    } catch (const std::exception& e) {
+        std::cerr << "vhclient: " << e.what() << "\n";
+        return 2;
+    }
+    if (!fresh)
+        platform::SettingsStore::SetCurrent(
+            platform::SettingsStore::OpenFile(platform::SettingsStore::DefaultFile()));
+
+    int listener = -1;
+    if (verbose)
+        listener = platform::Log::AddListener(
+            [&print](const platform::LogLine& line) { print("log: " + line.text); });
+    else // errors and warnings always show
+        listener = platform::Log::AddListener([&print](const platform::LogLine& line) {
+            if (line.type != platform::LogType::Message) print("log: " + line.text);
+        });
+    app::ProgressSink() = print;
+    platform::HttpClient::Instance().SetTransport(
+        std::make_unique<LoggingTransport>(platform::MakeCurlTransport(), print));
+    app::InstallClient(engine);
+    engine.GetScenes().Load("LogoScene");
+
+    client::ScriptRunner runner(engine, print, {stepTimeout, realTime});
+    const bool passed = runner.Run(actions);
+    app::ProgressSink() = nullptr;
+    platform::Log::RemoveListener(listener);
+    platform::HttpClient::Instance().SetTransport(nullptr);
+    if (!passed) {
+        std::cerr << "vhclient: " << runner.Failure() << "\n";
+        return 1;
+    }
+    print("script passed");
+    return 0;
+}

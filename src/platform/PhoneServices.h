@@ -1,0 +1,200 @@
+#pragma once
+// Stand-ins for the phone's own services: runtime permissions, the Android
+// game-services account, the iOS game centre, the social network login, push
+// messages, analytics and install attribution. Nothing leaves the process: each
+// service answers from a script (set by a test, or read from a JSON file by the
+// client) and records what it was asked. Results are not delivered inside the
+// call that asks for them: they wait in a queue that the frame loop empties once
+// per frame (`DeliverPending`), as a phone delivers them on its main loop.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// Queue of results waiting for the next frame.
+class PendingResults {
+public:
+    void Post(std::function<void()> result) { queue_.push_back(std::move(result)); }
+    /// Runs what was queued before the call; results posted meanwhile wait.
+    void DeliverPending();
+    [[nodiscard]] bool Empty() const { return queue_.empty(); }
+
+private:
+    std::deque<std::function<void()>> queue_;
+};
+
+/// Android runtime permissions.
+class PermissionService {
+public:
+    enum class Answer { Allow, Deny, DenyForever };
+    using Callback = std::function<void(const std::string& permission)>;
+
+    [[nodiscard]] bool IsGranted(const std::string& permission) const { return granted.contains(permission); }
+    /// Asks for one permission; the scripted answer (Allow unless scripted) arrives
+    /// on the next delivery through the callback of that answer.
+    void Request(const std::string& permission, Callback onAllow, Callback onDeny, Callback onDenyForever);
+    /// Forgets the result callbacks of the request under way.
+    void ResetCallbacks();
+    /// Opens this application's page of the system settings (recorded).
+    void OpenAppSettings() { ++settingsOpened; }
+
+    // Script and record.
+    std::set<std::string> granted;
+    /// The answers to give, per permission, one per request; Allow once they run out.
+    std::map<std::string, std::deque<Answer>> answers;
+    std::vector<std::string> requested;
+    int settingsOpened = 0;
+
+private:
+    friend class PhoneServices;
+    PendingResults* results_ = nullptr;
+    Callback onAllow_, onDeny_, onDenyForever_;
+};
+
+/// The Android game-services account.
+class GameServicesAccount {
+public:
+    using AuthCallback = std::function<void(bool success, const std::string& reason)>;
+    void Configure() { configured = true; }
+    void Initialize() { initialized = true; }
+    void Activate() { active = true; }
+    void Authenticate(AuthCallback callback);
+    [[nodiscard]] bool IsAuthenticated() const { return authenticated; }
+    [[nodiscard]] std::string UserId() const { return authenticated ? userId : std::string(); }
+    void SignOut() {
+        authenticated = false;
+        ++signOuts;
+    }
+
+    // Script and record.
+    bool succeed = true;
+    std::string userId = "g-player-1";
+    std::string failReason;
+    bool configured = false, initialized = false, active = false, authenticated = false;
+    int signOuts = 0;
+
+private:
+    friend class PhoneServices;
+    PendingResults* results_ = nullptr;
+};
+
+/// The iOS game centre.
+class GameCenter {
+public:
+    [[nodiscard]] bool IsInitialized() const { return initialized; }
+    /// Initialises; authentication follows and raises onAuthenticated on the next delivery.
+    void Initialize();
+    [[nodiscard]] std::string PlayerId() const { return initialized ? playerId : std::string(); }
+    /// Listeners of the authentication result (each registered one is called).
+    std::map<int, std::function<void(bool)>> onAuthenticated;
+
+    // Script.
+    bool succeed = true;
+    std::string playerId = "gc-player-1";
+    bool initialized = false;
+
+private:
+    friend class PhoneServices;
+    PendingResults* results_ = nullptr;
+};
+
+/// The social network login.
+class SocialService {
+public:
+    struct LoginResult {
+        bool loggedIn = false;
+        std::vector<std::string> grantedPermissions;
+    };
+    [[nodiscard]] bool IsInitialized() const { return initialized; }
+    /// Initialises; onInit on the next delivery.
+    void Init(std::function<void()> onInit, std::function<void(bool shown)> onHideUnity);
+    void ActivateApp() { ++activations; }
+    [[nodiscard]] bool IsLoggedIn() const { return loggedIn; }
+    void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                  std::function<void(const LoginResult&)> callback);
+    [[nodiscard]] std::string UserId() const { return loggedIn ? userId : std::string(); }
+    void LogOut() {
+        loggedIn = false;
+        ++logOuts;
+    }
+    /// Shows or hides the service's own screen over the game (a test's lever).
+    void ShowOwnScreen(bool shown) {
+        if (onHideUnity_) onHideUnity_(!shown);
+    }
+
+    // Script and record.
+    bool initSucceeds = true;
+    bool loginSucceeds = true;
+    std::string userId = "fb-user-1";
+    bool initialized = false, loggedIn = false;
+    int activations = 0, logOuts = 0;
+    std::vector<std::string> askedPermissions;
+
+private:
+    friend class PhoneServices;
+    PendingResults* results_ = nullptr;
+    std::function<void(bool)> onHideUnity_;
+};
+
+/// The push-message service.
+class PushService {
+public:
+    std::function<void(const std::string& token)> onTokenReceived;
+    std::function<void(const std::string& from)> onMessageReceived;
+    void Subscribe(const std::string& topic) { subscribed.push_back(topic); }
+    /// The service hands a registration token / a message to the game (tests, scripts).
+    void DeliverToken(const std::string& token) {
+        if (onTokenReceived) onTokenReceived(token);
+    }
+    void DeliverMessage(const std::string& from) {
+        if (onMessageReceived) onMessageReceived(from);
+    }
+    std::vector<std::string> subscribed;
+};
+
+/// Analytics and install attribution: events are recorded.
+class EventLog {
+public:
+    void LogEvent(const std::string& name) { events.push_back(name); }
+    std::vector<std::string> events;
+};
+
+/// @brief Every phone service of the process, with the queue of their results.
+class PhoneServices {
+public:
+    PhoneServices();
+    PhoneServices(const PhoneServices&) = delete;
+    PhoneServices& operator=(const PhoneServices&) = delete;
+
+    /// The process-wide services; `ResetCurrent` replaces them with fresh ones.
+    static PhoneServices& Current();
+    static void ResetCurrent();
+
+    /// Applies a script: {"permissions": {"granted": [..], "answers": {"NAME": ["deny", ..]}},
+    /// "game_services": {"succeed": b, "user_id": s, "fail_reason": s},
+    /// "game_center": {"succeed": b, "player_id": s},
+    /// "social": {"init_succeeds": b, "login_succeeds": b, "user_id": s}, "push_token": s}.
+    /// Throws std::invalid_argument naming a value it cannot use.
+    void ApplyScript(const nlohmann::json& script);
+    /// The token a script asks the push service to deliver once it is listened to.
+    std::string scriptedPushToken;
+
+    void DeliverPending() { results.DeliverPending(); }
+
+    PendingResults results;
+    PermissionService permissions;
+    GameServicesAccount gameServices;
+    GameCenter gameCenter;
+    SocialService social;
+    PushService push;
+    EventLog analytics;
+    EventLog attribution;
+};
+
+} // namespace platform
