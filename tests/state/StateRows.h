@@ -6,19 +6,13 @@
 
 #include "net/AccountRecords.h"
 #include "net/AvatarRequests.h"
+#include "net/LoginRequests.h"
 #include "net/ShopRequests.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-struct T_WEB_USER_ZONE {
-    std::string zone_id;
-    std::int32_t user_status = 0;
-    std::string reward_id;
-    std::int32_t total_clear_count = 0;
-};
 
 struct T_WEB_USER_CHALLENGE_TOWER {
     std::string current_challenge_tower_id;
@@ -61,33 +55,6 @@ struct T_WEB_SERVER_MESSAGE {
     std::string regdate;
 };
 
-struct T_WEB_SERVER_NOTICE {
-    std::string notice_index;
-    std::string start_datetime;
-    std::string end_datetime;
-    std::string notice_desc;
-    std::string link_url;
-    std::string target_platform;
-};
-
-struct T_WEB_ACCOUNT_INIT_LOBBY {
-    int new_mail_count = 0;
-    std::int64_t last_chatting_index = 0;
-    std::int64_t last_view_message = 0;
-    int total_reward_flag = 0;
-    int guild_request_user_count = 0;
-    int challenge_tower_reward = 0;
-    std::optional<T_WEB_USER> tbl_user;
-    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
-    std::optional<std::vector<T_WEB_GUILD_MEMBER>> tbl_global_guild_member_list;
-    std::optional<std::vector<T_WEB_GLOBAL_GUILD_CHATTING>> tbl_global_guild_chatting_list;
-    std::optional<std::vector<T_WEB_SERVER_ADD_GOODS_EVENT>> tbl_server_event_add_goods_list;
-};
-VH_WIRE_RECORD(T_WEB_ACCOUNT_INIT_LOBBY, new_mail_count, last_chatting_index, last_view_message,
-               total_reward_flag, guild_request_user_count, challenge_tower_reward, tbl_user,
-               tbl_global_guild_list, tbl_global_guild_member_list, tbl_global_guild_chatting_list,
-               tbl_server_event_add_goods_list)
-
 struct T_WEB_ACCOUNT_REFRESH_LOBBY {
     int new_mail_count = 0;
     std::int64_t last_chatting_index = 0;
@@ -102,13 +69,3 @@ struct T_WEB_ACCOUNT_REFRESH_LOBBY {
     std::optional<std::vector<T_WEB_GUILD_MEMBER>> tbl_global_guild_member_list;
     std::optional<std::vector<T_WEB_SERVER_MESSAGE>> tbl_server_message;
 };
-
-struct T_WEB_OFFLINE_DATA {
-    int reward_flag = 0;
-    std::string user_offline_second;
-    std::int64_t old_user_gold = 0;
-    std::int64_t old_user_exp = 0;
-    int old_guild_honor_coin = 0;
-};
-VH_WIRE_RECORD(T_WEB_OFFLINE_DATA, reward_flag, user_offline_second, old_user_gold, old_user_exp,
-               old_guild_honor_coin)
