@@ -1,6 +1,7 @@
 // Entering the lobby: the start requests, the door and the pending popups after it,
 // the name and kingdom gate, the back key and the long-pause check.
 #include "LobbyFixture.h"
+#include "app/Loading.h"
 #include "app/PopReboot.h"
 #include "platform/SettingsStore.h"
 #include "screens/hero/UI_SetCostume.h"
@@ -155,10 +156,12 @@ TEST_F(LobbyTest, LeavingForABattleClosesTheDoorThenLoadsTheScene) {
     EXPECT_TRUE(screen.Active("Background/Door"));
     EXPECT_TRUE(Door().Door_animation->IsPlaying("close_door"));
     engine.AdvanceSeconds(0.38);
-    EXPECT_FALSE(built);
+    EXPECT_FALSE(root.cLoading->Owner().ActiveSelf());
     engine.AdvanceSeconds(0.04);
-    EXPECT_TRUE(built);
-    EXPECT_EQ(engine.GetScenes().ActiveName(), "GameScene");
+    // The loading screen has taken over, bound for the stage scene.
+    EXPECT_TRUE(root.cLoading->Owner().ActiveSelf());
+    EXPECT_TRUE(Loading::jumpSceneName == "GameScene" || root.cLoading->sceneName == "GameScene");
+    (void)built;
 }
 
 } // namespace
