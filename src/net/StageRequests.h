@@ -51,31 +51,33 @@ struct T_WEB_SERVER_USER_DUNGEON {
 VH_WIRE_RECORD(T_WEB_SERVER_USER_DUNGEON, dungeon_id, daily_enter_count, daily_reset_count, clear_data,
                clear_count, reward_id)
 
+/// Entry limits of one daily-dungeon level: an int of 0 and a text of "~" mean no rule;
+/// the "h_" fields limit the hero, the "f_" fields the companions.
 struct T_WEB_SERVER_DUNGEON_LIMIT {
     std::string dungeon_id;
-    int dungeon_level = 0;
-    int h_enterlimit = 0;
-    int h_potion = 0;
-    int h_revival = 0;
-    int h_skill = 0;
-    int h_relic = 0;
-    std::string h_equip_kingdom;
-    int h_equipgrade_01 = 0;
-    int h_equipgrade_02 = 0;
-    int h_equipgrade_03 = 0;
-    int h_equipgrade_04 = 0;
-    int f_enterlimit = 0;
-    std::string f_kingdom;
-    std::string f_sex;
-    std::string f_race01;
-    std::string f_race02;
-    std::string f_type;
-    std::string f_attacktype01;
-    std::string f_attacktype02;
-    int f_grade_target01 = 0;
-    int f_grade_target02 = 0;
-    int f_grade_target03 = 0;
-    int f_grade_target04 = 0;
+    std::int32_t dungeon_level = 0;
+    std::int32_t h_enterlimit = 0;
+    std::int32_t h_potion = 0;
+    std::int32_t h_revival = 0;
+    std::int32_t h_skill = 0;
+    std::int32_t h_relic = 0;
+    std::string h_equip_kingdom = "~";
+    std::int32_t h_equipgrade_01 = 0;
+    std::int32_t h_equipgrade_02 = 0;
+    std::int32_t h_equipgrade_03 = 0;
+    std::int32_t h_equipgrade_04 = 0;
+    std::int32_t f_enterlimit = 0;
+    std::string f_kingdom = "~";
+    std::string f_sex = "~";
+    std::string f_race01 = "~";
+    std::string f_race02 = "~";
+    std::string f_type = "~";
+    std::string f_attacktype01 = "~";
+    std::string f_attacktype02 = "~";
+    std::int32_t f_grade_target01 = 0;
+    std::int32_t f_grade_target02 = 0;
+    std::int32_t f_grade_target03 = 0;
+    std::int32_t f_grade_target04 = 0;
 };
 VH_WIRE_RECORD(T_WEB_SERVER_DUNGEON_LIMIT, dungeon_id, dungeon_level, h_enterlimit, h_potion, h_revival,
                h_skill, h_relic, h_equip_kingdom, h_equipgrade_01, h_equipgrade_02, h_equipgrade_03,

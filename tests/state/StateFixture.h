@@ -34,7 +34,6 @@ protected:
         VHSendManager::ResetInstance();
         VHRecvManager::ResetInstance();
         MgrAchieve::ResetInstance();
-        NoticeManager::ResetInstance();
         platform::HttpClient::Instance().SetTransport(std::make_unique<HeldTransport>());
         platform::NetworkReachability::Override(true);
         PersistData::GetInstance().SetServerURL("http://127.0.0.1:9/");
