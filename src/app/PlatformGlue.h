@@ -4,6 +4,7 @@
 // install attribution and analytics event hooks.
 
 #include "app/ProcessSingleton.h"
+#include "app/VHPushMessage.h"
 
 #include <functional>
 #include <string>
@@ -23,22 +24,6 @@ public:
     void Logout();
 
     bool bInit = false;
-};
-
-class VHPushMessage : public ProcessSingleton<VHPushMessage> {
-public:
-    /// Subscribes to the push service's events (not inside the editor); a second call only logs.
-    void Init();
-    /// The platform's topic: "/topics/android" on Android, "/topics/ios" on iOS, none elsewhere.
-    [[nodiscard]] static std::string GetTopics();
-
-    bool bInit = false;
-    bool bShowLog = false;
-    std::string sToken; ///< the latest registration token (never logged)
-
-private:
-    void OnTokenReceived(const std::string& token);
-    void DebugLog(const std::string& message) const;
 };
 
 class VHAttribution : public ProcessSingleton<VHAttribution> {

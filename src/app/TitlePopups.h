@@ -17,7 +17,6 @@
 class MainScene;
 class TitleScene;
 struct T_WEB_SERVER_LIST;
-struct T_WEB_SERVER_MESSAGE;
 
 /// The terms agreement: two boxes to tick, then OK.
 class PopAgree : public engine::Component {
