@@ -3,7 +3,9 @@
 // what the static-data code and the player state call so far; the start-up
 // subsystem fills it in.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class OpenManager {
 public:
@@ -25,6 +27,8 @@ public:
 
     /// How often the recheck was asked for (until the unlock rules exist).
     int checkOpenCount = 0;
+    /// Contents opened and not yet announced, in opening order.
+    std::vector<std::int32_t> listOpenData;
 
 private:
     static std::unique_ptr<OpenManager>& Slot() {

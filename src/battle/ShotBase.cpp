@@ -1,9 +1,16 @@
 #include "battle/ShotBase.h"
 
 #include "battle/BaseUnit.h"
+#include "battle/BattleResources.h"
+#include "data/GameData.h"
 #include "data/ReadOnly.h"
 #include "devtools/PTestManager.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "rules/RuleTypes.h"
+#include "skills/CShotData.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
 
 #include <algorithm>
 
@@ -17,7 +24,100 @@ std::int64_t ToLong(float x) {
 float ToFloat(std::int64_t n) {
     return static_cast<float>(n);
 }
+/// A uniform integer roll in [0, 100) below the rate.
+bool RollBelow(float rate) {
+    return static_cast<float>(Rng().Range(0, 100)) < rate;
+}
 } // namespace
+
+// ---- kinds and links ---------------------------------------------------------------------------------
+
+void ShotBase::Fire(BaseUnit* unit, engine::GameObject* target) {
+    if (!unit) return;
+    SetGameManager(unit);
+    owner = unit;
+    targetUnit = target;
+    targetLayer = GetShotType() == E_ShotType::RECOVERY_INSTANT ? engine::LayerMask::Of(unit->Owner().Layer())
+                                                                : unit->targetLayer;
+    PlayShot();
+}
+
+void ShotBase::ApplyShotData(const CShotData& cShot) {
+    addAttackRate += cShot.attack_rate;
+    hitRange += cShot.hit_range;
+    shotRange = cShot.shot_range;
+    if (cShot.hit_type != E_ChangeHitType::NONE) hitType = static_cast<E_HitType>(cShot.hit_type);
+    attrList.insert(attrList.end(), cShot.attrList.begin(), cShot.attrList.end());
+}
+
+void ShotBase::SetGameManager(BaseUnit* unit) {
+    // A PVP match has its own manager, which the match work links.
+    if (!unit || unit->pvpType == E_PVPType::PVP) return;
+    gm = unit->gm;
+    GameManager* stage = gm.Get();
+    shotLayer = stage ? stage->shotLayer.Get() : nullptr;
+}
+
+void ShotBase::PlayHitEffect(engine::Vec3 position, float scale) {
+    PlayHitEffect(position, scale, prefab_hitEffect, snd_hit);
+}
+
+void ShotBase::PlayHitEffect(engine::Vec3 p, float s, const engine::TemplateRef& hit,
+                             const std::string& sound) {
+    if (!sound.empty()) PlayHitSfx(sound);
+    engine::GameObject* templ = hit.Get();
+    if (GX::pd->IsSleepMode() || !templ) return;
+    float x = s;
+    float y = s;
+    if (isHitEffectScale) {
+        x = Rng().Range(minHitScale.x, maxHitScale.x);
+        y = isHitRegularScale ? x : Rng().Range(minHitScale.y, maxHitScale.y);
+    }
+    const BaseUnit* unit = owner.Get();
+    const float dir = unit ? static_cast<float>(unit->direction) : 1.0f;
+    const engine::Vec3 scaled{x * dir, y, s};
+    engine::Engine& engine = GetEngine();
+    engine::GameObject* layer = shotLayer.Get();
+    const bool onUnit = static_cast<bool>(targetUnit);
+    auto place = [&](const engine::GameObject& original, engine::Vec3 at) {
+        engine::GameObject& copy = engine.Instantiate(original, layer, at);
+        copy.GetTransform().SetLocalScale(scaled);
+        copy.SetActive(true);
+        if (isHitEffectRotate) SetRandomRotate(copy.GetTransform());
+        BattleResources::EndEffectCopy(copy, hitEff_destroyTime);
+    };
+    if (templ->ChildCount() == 0) {
+        place(*templ, {p.x, p.y, onUnit ? p.z - 0.01f : -3.0f});
+        return;
+    }
+    for (std::size_t i = 0; i < templ->ChildCount(); ++i) {
+        const engine::GameObject& child = *templ->Child(i);
+        const engine::Vec3 c = child.GetTransform().LocalPosition();
+        place(child, {p.x + c.x, p.y + c.y, onUnit ? p.z + c.z - 0.01f : c.z});
+    }
+}
+
+void ShotBase::PlayHitSfx(const std::string& sound) {
+    if (GameManager* stage = gm.Get()) stage->PlayHitSfx(owner.Get(), sound);
+}
+
+void ShotBase::SetRandomScale(engine::Transform& t, engine::Vec2 min, engine::Vec2 max, int direction,
+                              bool isRegular) {
+    const float x = Rng().Range(min.x, max.x);
+    const float y = Rng().Range(min.y, max.y);
+    const engine::Vec3 old = t.LocalScale();
+    t.SetLocalScale({static_cast<float>(direction) * x, isRegular ? x : y, old.z});
+}
+
+void ShotBase::SetRandomRotate(engine::Transform& t) {
+    t.SetLocalEulerAngles({0, 0, Rng().Range(0.0f, 360.0f)});
+}
+
+void ShotBase::Free() {
+    if (!isChain || (isShotEnd && isChainEnd)) Owner().Destroy();
+}
+
+// ---- damage -----------------------------------------------------------------------------------------------
 
 std::int64_t ShotBase::BetaDamageCalc(std::int64_t damage, std::int64_t def) {
     const float c = PTestManager::Instance().betaDamageConstValue;
@@ -76,27 +176,54 @@ void ShotBase::OptionDamage(BaseUnit* cDefender, BaseUnit* cAttacker, float ar, 
     if (bCri) {
         float cp = a.CriticalPoint();
         if (addCriticalPoint >= 101) cp += static_cast<float>(addCriticalPoint - 100);
+        if (cAttacker->unitType == E_UnitType::HERO) CheckOnCriticalDamage(cAttacker);
         dmg = ToLong(ToFloat(dmg) * (cp / 100.0f + 1.0f));
     }
 
     switch (cDefender->unitType) {
-    case E_UnitType::HERO:
-        cDefender->DamagedStep(shotCount);
-        if (cDefender->isBlock && static_cast<float>(Rng().Range(0, 100)) < d.BlockRate())
+    case E_UnitType::HERO: {
+        bool guarding = cDefender->IsGuard();
+        if (guarding) {
+            if (cAttacker->attackType == E_AttackType::ATTACK_UNABLE_GUARD) {
+                cDefender->StopGuard();
+                guarding = false;
+            } else {
+                float cut = 0.0f;
+                if (cDefender->IsEquipedShield()) {
+                    cDefender->PlayGuardHit();
+                    cut = ToFloat(dmg) * (cDefender->BlockDamageRate() / 100.0f);
+                } else {
+                    cut = (ToFloat(dmg) * consts.fGuardReduceRate) / 100.0f;
+                }
+                dmg -= ToLong(cut);
+            }
+        }
+        if (!guarding && !cDefender->IsOnVehicle()) cDefender->DamagedStep(shotCount);
+        CheckHitedOptionEffect_Hero(cDefender, cAttacker, dmg, bCri);
+        if (cDefender->isBlock && RollBelow(d.BlockRate()))
             blocked_damage = ToLong(ToFloat(dmg) * ((d.BlockDamageBaseRate() + 70.0f) / 100.0f));
         break;
+    }
     case E_UnitType::FRIEND:
         cDefender->DamagedStep(shotCount);
         break;
     case E_UnitType::MONSTER:
         cDefender->HitedAni();
         cDefender->DamagedStep(shotCount);
+        if (cAttacker->unitType == E_UnitType::HERO)
+            CheckDashHitOptionEffect_Hero(shotDefender.Get(), shotAttacker.Get());
+        else if (cAttacker->unitType == E_UnitType::FRIEND && cAttacker->isSummonUnit)
+            CheckOptionEffectSummon(cAttacker);
         break;
     }
 
     if (blocked_damage > 0) {
         cDefender->CreateBlockLabel();
         dmg -= blocked_damage;
+    }
+    if (cDefender->cDivineGuard) {
+        dmg = cDefender->GetDivineGuardDamage(dmg);
+        cDefender->CreateBlockLabel();
     }
     InitAfterHited();
     if (dmg <= 0) dmg = 1;
@@ -107,4 +234,139 @@ void ShotBase::OptionDamage(BaseUnit* cDefender, BaseUnit* cAttacker, float ar, 
         cDefender->CreateLabel(LabelType::LabelHited, dmg, bCri);
     }
     cDefender->SetHealthPoint(-dmg);
+    if (cDefender->isDead) CheckKillOptionEffect(cAttacker);
+}
+
+void ShotBase::CheckOnCriticalDamage(BaseUnit* cAttacker) {
+    // In a PVP match the camp on the attacker's side holds the specials; the match work adds it.
+    GameManager* stage = gm.Get();
+    if (stage && stage->IsContainSpecialSkills("stormmind_1"))
+        stage->ActiveSpecialSkill("stormmind_1", cAttacker);
+}
+
+void ShotBase::CheckHitedOptionEffect_Hero(BaseUnit* defender, BaseUnit* attacker, std::int64_t damage,
+                                           bool bCri) {
+    if (!defender || !attacker) return;
+    auto reflect = [&](float percent) {
+        std::int64_t x = ToLong(ToFloat(damage) * (percent / 100.0f));
+        if (x <= 0) x = 1;
+        attacker->CreateLabel(LabelType::LabelHit, x, false);
+        attacker->SetHealthPoint(-x);
+    };
+    const auto& options = GX::gd->array_stat_option;
+    const auto reflection = static_cast<std::size_t>(GameType::E_StatOption::REFLECTION_DAMAGE_RATE);
+    if (const float o = reflection < options.size() ? options[reflection] : 0.0f; o > 0) reflect(o);
+
+    const auto freezeResist = static_cast<std::size_t>(GameType::E_ResistType::FREEZING);
+    for (const auto& entry : std::vector(defender->hited_skill_effectList)) {
+        if (!entry) continue;
+        const CTimeStatData& e = *entry;
+        if (e.stat_uid == "reflection_damage") {
+            if (RollBelow(e.incidenceRate)) reflect(e.option_value_1);
+        } else if (e.stat_uid == "shield") {
+            const StatManager& stats = defender->statData;
+            const bool on =
+                e.check == "health_down"
+                    ? ToFloat(stats.HealthPoint()) / ToFloat(stats.MaxHealthPoint()) * 100.0f < e.check_value
+                    : RollBelow(e.incidenceRate);
+            if (on)
+                defender->SetDivine(e.durationTime, static_cast<std::int32_t>(e.option_value_1), false, 1.0f);
+        } else if (e.stat_uid == "critical_up") {
+            if (e.check == "critical" && bCri) defender->statData.AddTimeStat(e, defender);
+        } else if (e.stat_uid == "freezing") {
+            OptionFreezing(e, attacker, nullptr, false);
+        } else if (e.stat_uid == "livyatan") {
+            const float resist = static_cast<float>(attacker->statData.unitData->Resist[freezeResist]);
+            if (RollBelow(e.incidenceRate + e.incidenceRate * resist / -100.0f)) {
+                defender->SetDivine(e.durationTime, static_cast<std::int32_t>(e.option_value_1), false, 1.0f);
+                OptionFreezing(e, attacker, nullptr, true);
+            }
+        }
+    }
+}
+
+void ShotBase::CheckDashHitOptionEffect_Hero(BaseUnit* defender, BaseUnit* attacker) {
+    if (attackStyle != E_AttackStyle::ATTACK_DASH) return;
+    for (const auto& entry : std::vector(GX::gd->use_dash_hit_effectList)) {
+        if (!entry) continue;
+        if (entry->stat_uid == "stun")
+            OptionStun(*entry, defender, attacker);
+        else if (entry->stat_uid == "boom")
+            OptionBoom(*entry, attacker);
+        else if (entry->durationTime > 0 && attacker)
+            attacker->statData.AddTimeStat(*entry, attacker);
+    }
+}
+
+void ShotBase::CheckOptionEffectSummon(BaseUnit* /*attacker*/) {
+    for (const auto& entry : std::vector(GX::gd->summon_skill_effectList)) {
+        if (!entry || entry->stat_uid != "blood_sucking") continue;
+        const bool hit = Rng().Range(0.0f, 100.0f) < entry->incidenceRate;
+        GameManager* stage = gm.Get();
+        BaseUnit* hero = stage ? stage->cHero.Get() : nullptr;
+        if (!hit || entry->target != "hero" || !hero) continue;
+        // Kept at 64 bits: a hero's maximum can pass what 32 bits hold.
+        const std::int64_t heal =
+            ToLong(ToFloat(hero->statData.MaxHealthPoint()) * (entry->option_value_1 / 100.0f));
+        hero->CreateLabel(LabelType::LabelHeal, heal, false);
+        hero->SetHealthPoint(heal);
+    }
+}
+
+void ShotBase::CheckKillOptionEffect(BaseUnit* unit) {
+    if (!unit || unit->unitType != E_UnitType::HERO) return;
+    for (const auto& entry : std::vector(GX::gd->use_kill_mon_effectList))
+        if (entry && entry->durationTime > 0) unit->statData.AddTimeStat(*entry, unit);
+}
+
+// ---- on-hit attributes
+// ---------------------------------------------------------------------------------------
+
+void ShotBase::SetAttr(E_HitOption type, std::int32_t rate, float duration, float stat1, float stat2,
+                       bool superOption, const engine::TemplateRef& obj_effect) {
+    attrList.clear();
+    AddAttr(type, rate, duration, stat1, stat2);
+    attrList.back()->isSuperOption = superOption;
+    attrList.back()->obj_effect = obj_effect;
+}
+
+void ShotBase::AddAttr(E_HitOption type, std::int32_t rate, float duration, float stat1, float stat2) {
+    auto attr = std::make_shared<CHitOptionAttrData>();
+    attr->hitOptionType = type;
+    attr->statData->incidenceRate = static_cast<float>(rate);
+    attr->statData->durationTime = duration;
+    attr->statData->option_value_1 = stat1;
+    attr->statData->option_value_2 = stat2;
+    attrList.push_back(std::move(attr));
+}
+
+bool ShotBase::IsResist(BaseUnit* cUnit, std::int32_t resist_val) const {
+    if (!cUnit) return false;
+    if (cUnit->unitType == E_UnitType::HERO && cUnit->IsGuard()) return true;
+    if (cUnit->unitType == E_UnitType::FRIEND && cUnit->isResistDebuf) return true;
+    return Rng().Range(0, 100) < resist_val;
+}
+
+void ShotBase::HitedOption(BaseUnit* cUnit) {
+    if (!cUnit) return;
+    shotDefender = cUnit;
+    shotAttacker = owner;
+    // A copy: the options may replace the list while it runs.
+    for (const auto& attr : std::vector(attrList)) {
+        switch (attr->hitOptionType) {
+        case E_HitOption::STUN:
+            OptionStun(*attr->statData, shotDefender.Get(), shotAttacker.Get());
+            break;
+        case E_HitOption::FREEZING:
+            OptionFreezing(*attr->statData, shotDefender.Get(), nullptr, false);
+            break;
+        case E_HitOption::NONE:
+        case E_HitOption::DAMAGE:
+        case E_HitOption::RECOVERY_MANA:
+            break;
+        default:
+            RunAttr(*attr);
+            break;
+        }
+    }
 }

@@ -1,15 +1,111 @@
 #pragma once
-// The base of every shot: what one hit of it does to one unit. This holds the
-// damage step so far; the shot work fills in flight, options and hooks.
+// The base of every shot object: the template settings every kind shares, the
+// run-time links, the per-hit bonuses, the hit effect, the damage step and the
+// on-hit attribute list.
 
-#include "battle/UnitTypes.h"
+#include "battle/UnitEnums.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Color.h"
+#include "engine/template/TemplateFields.h"
+#include "skills/CHitOptionAttrData.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 class BaseUnit;
+class CShotData;
+class CTimeStatData;
+class GameManager;
 
-class ShotBase {
+/// Slide of the attacker when an attack with this shot starts.
+class ShotOptionSlide : public engine::Component {
 public:
+    float distance = 0.2f;
+    float delayTime = 0.0f;
+    float time = 0.2f;
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("distance", &ShotOptionSlide::distance)
+            .Add("delayTime", &ShotOptionSlide::delayTime)
+            .Add("time", &ShotOptionSlide::time);
+    }
+};
+
+class ShotBase : public engine::Component {
+public:
+    ShotBase() = default;
+    ShotBase(const ShotBase&) = default;
+    ~ShotBase() override = default;
+
+    // ---- template settings ------------------------------------------------------------
+    E_ShotType shotType = E_ShotType::ATTACK_INSTANT;
+    bool isVehicleShot = false;
+    engine::TemplateRef prefab_motionEffect;
+    std::string snd_motion;
+    bool fixToCam = false;
+    bool isFixedMotionEffect = false;
+    float motionEff_destroyTime = 1.0f;
+    float motionEff_delayTime = 0.0f;
+    bool motionEff_groundPosOnVehicle = false;
+
+    engine::TemplateRef prefab_shotEffect;
+    bool isFixedShotEff = false;
+    bool isShotEffectRotate = false;
+    bool isShotEffectRandomY = false;
+    engine::Vec2 randomY;
+    bool isShotEffectScale = false;
+    bool isShotRegularScale = false;
+    engine::Vec2 minShotScale, maxShotScale;
+    float shotEff_destroyTime = 1.0f;
+    float shotEff_delayTime = 0.0f;
+    bool shotEff_groundPosOnVhicle = false;
+
+    engine::TemplateRef prefab_hitEffect;
+    bool isHitEffectRotate = false;
+    bool isHitEffectScale = false;
+    bool isHitRegularScale = false;
+    engine::Vec2 minHitScale, maxHitScale;
+    std::string snd_hit;
+    float hitEff_destroyTime = 1.0f;
+    E_HitType hitType = E_HitType::SINGLE;
+    float hitRange = 0.5f;
+    float hitDelay = 0.0f;
+    std::int32_t splashRate = 50;
+    bool isRandomTarget = false;
+    std::int32_t shotCount = 1;
+    float shotCountDelay = 0.2f;
+    E_HitPosition hitEffectTargetPoint = E_HitPosition::MIDDLE;
+    float randX = 0.0f;
+    float randY = 0.0f;
+
+    engine::TemplateRef prefab_body;
+    float shotSpeed = 2.5f;
+    float shotRange = 0.5f;
+
+    E_BGEffectType bgEffectType = E_BGEffectType::NONE;
+    bool isDamageColor = false;
+    engine::Color damageColor{0.5f, 0.5f, 0.5f, 0.0f};
+    E_HeroSkillColorType skillColorType = E_HeroSkillColorType::NONE;
+    engine::Color skillColor{0.5f, 0.5f, 0.5f, 0.0f};
+    float skillColorTime = 0.0f;
+
+    // ---- run-time state ----------------------------------------------------------------
+    E_AttackStyle attackStyle = E_AttackStyle::ATTACK_NORMAL;
+    engine::Vec3 targetUnitPos;
+    engine::Handle<GameManager> gm;
+    engine::Handle<engine::GameObject> shotLayer;
+    engine::Handle<BaseUnit> owner;
+    engine::Handle<engine::GameObject> targetUnit;
+    engine::LayerMask targetLayer;
+    bool isChain = false;
+    bool isShotEnd = false;
+    bool isChainEnd = false;
+
     // Per-hit fields: set by on-hit options before the damage step, cleared by it.
     float addAttackRate = 0.0f; ///< percent added to every hit of the shot (kept across hits)
     std::int32_t addCriticalRate = 0;
@@ -17,14 +113,46 @@ public:
     std::int32_t addHitAttackRate = 0;
     std::int64_t blocked_damage = 0;
 
-    E_AttackStyle attackStyle = E_AttackStyle::ATTACK_NORMAL;
-    std::int32_t shotCount = 1;
+    /// The on-hit attributes run by HitedOption.
+    std::vector<std::shared_ptr<CHitOptionAttrData>> attrList;
+    engine::Handle<BaseUnit> shotDefender; ///< the unit last hit
+    engine::Handle<BaseUnit> shotAttacker; ///< the owner at that hit
 
+    // ---- kinds -------------------------------------------------------------------------
+    [[nodiscard]] virtual E_ShotType GetShotType() const { return shotType; }
+    [[nodiscard]] virtual std::int32_t ShotCount() const { return 1; }
+    [[nodiscard]] virtual float ShotDelay() const { return 0.0f; }
+    [[nodiscard]] virtual bool IsRandomTarget() const { return false; }
+    /// Links the shot to its unit and target, then plays it.
+    virtual void Fire(BaseUnit* unit, engine::GameObject* target);
+    virtual void PlayShot() {}
+    virtual void OnComplete() {}
+    /// Applies the changes of a skill's shot record (only when it has effects): attack
+    /// rate, hit range, reach, hit type and attributes; kinds add their own fields.
+    virtual void ApplyShotData(const CShotData& cShot);
+
+    // ---- shared operations ---------------------------------------------------------------
+    /// Takes the stage manager and its shot layer from the unit.
+    void SetGameManager(BaseUnit* unit);
+    /// The hit sound and the hit effect of the template at a point.
+    void PlayHitEffect(engine::Vec3 position, float scale);
+    void PlayHitEffect(engine::Vec3 position, float scale, const engine::TemplateRef& hit,
+                       const std::string& sound);
+    void PlayHitSfx(const std::string& sound);
+    /// Scale (direction x rx, isRegular ? rx : ry, z), both numbers always drawn.
+    static void SetRandomScale(engine::Transform& t, engine::Vec2 min, engine::Vec2 max, int direction,
+                               bool isRegular);
+    static void SetRandomRotate(engine::Transform& t);
+    /// Destroys the shot object unless a chain still runs.
+    void Free();
+
+    // ---- damage --------------------------------------------------------------------------
     /// Computes the damage of one hit on `cDefender` and applies it: accuracy roll,
     /// pierce against defence, the defence curve, the rate of the hit, the hero's
-    /// skill factor, critical roll, the defender's reaction and block roll, floor of 1.
-    /// All arithmetic is in 32-bit float with 64-bit truncations, rolls in that order.
-    /// `pr` (the option's pierce rate) does not enter the formula.
+    /// skill factor, critical roll, the defender's reaction and block roll, the
+    /// divine guard, floor of 1, label, hit points, kill hooks. All arithmetic is in
+    /// 32-bit float with 64-bit truncations, rolls in that order. `pr` (the
+    /// option's pierce rate) does not enter the formula.
     void OptionDamage(BaseUnit* cDefender, BaseUnit* cAttacker, float ar, float pr);
 
     /// The defence curve: a * a / (a + def * C), a the attack (0 counts as 1).
@@ -36,4 +164,78 @@ public:
     [[nodiscard]] static bool IsHitedCritical(float rate);
     /// Clears the per-hit fields (not addAttackRate).
     void InitAfterHited();
+
+    /// The equip-set special "stormmind_1" on the hero's critical hit.
+    void CheckOnCriticalDamage(BaseUnit* cAttacker);
+    /// Reflection and the defender's on-hit skill effects of a hit hero.
+    void CheckHitedOptionEffect_Hero(BaseUnit* defender, BaseUnit* attacker, std::int64_t damage, bool bCri);
+    /// The hero's dash-hit skill effects (dash attacks only).
+    void CheckDashHitOptionEffect_Hero(BaseUnit* defender, BaseUnit* attacker);
+    /// The "blood_sucking" heal of the hero by a summoned companion's hit.
+    void CheckOptionEffectSummon(BaseUnit* attacker);
+    /// The hero's kill effects.
+    void CheckKillOptionEffect(BaseUnit* unit);
+
+    // ---- on-hit attributes ---------------------------------------------------------------
+    /// Empties the list and appends one attribute.
+    void SetAttr(E_HitOption type, std::int32_t rate, float duration, float stat1, float stat2,
+                 bool superOption, const engine::TemplateRef& obj_effect);
+    /// Appends one attribute and keeps the list.
+    void AddAttr(E_HitOption type, std::int32_t rate, float duration, float stat1, float stat2);
+    /// Runs every attribute of the list against the unit (nothing without one).
+    void HitedOption(BaseUnit* cUnit);
+    /// The simple resist check before a pull: the guarding hero always resists, a
+    /// debuff-immune companion too; otherwise a roll in [0, 100) below resist_val.
+    [[nodiscard]] bool IsResist(BaseUnit* cUnit, std::int32_t resist_val) const;
+    /// The status options of the list; their effects come with the status-effect work.
+    virtual void RunAttr(const CHitOptionAttrData& attr) {}
+    /// Freezing tried on a unit (the hero's "freezing" and "livyatan" reactions).
+    virtual void OptionFreezing(const CTimeStatData& statData, BaseUnit* defender, BaseUnit* attacker,
+                                bool forceOn) {}
+    virtual void OptionStun(const CTimeStatData& statData, BaseUnit* defender, BaseUnit* attacker) {}
+    virtual void OptionBoom(const CTimeStatData& statData, BaseUnit* attacker) {}
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("shotType", &ShotBase::shotType)
+            .Add("isVehicleShot", &ShotBase::isVehicleShot)
+            .Add("prefab_motionEffect", &ShotBase::prefab_motionEffect)
+            .Add("snd_motion", &ShotBase::snd_motion)
+            .Add("fixToCam", &ShotBase::fixToCam)
+            .Add("isFixedMotionEffect", &ShotBase::isFixedMotionEffect)
+            .Add("motionEff_destroyTime", &ShotBase::motionEff_destroyTime)
+            .Add("motionEff_delayTime", &ShotBase::motionEff_delayTime)
+            .Add("prefab_shotEffect", &ShotBase::prefab_shotEffect)
+            .Add("isFixedShotEff", &ShotBase::isFixedShotEff)
+            .Add("shotEff_destroyTime", &ShotBase::shotEff_destroyTime)
+            .Add("shotEff_delayTime", &ShotBase::shotEff_delayTime)
+            .Add("prefab_hitEffect", &ShotBase::prefab_hitEffect)
+            .Add("isHitEffectRotate", &ShotBase::isHitEffectRotate)
+            .Add("isHitEffectScale", &ShotBase::isHitEffectScale)
+            .Add("isHitRegularScale", &ShotBase::isHitRegularScale)
+            .Add("minHitScale", &ShotBase::minHitScale)
+            .Add("maxHitScale", &ShotBase::maxHitScale)
+            .Add("snd_hit", &ShotBase::snd_hit)
+            .Add("hitEff_destroyTime", &ShotBase::hitEff_destroyTime)
+            .Add("hitType", &ShotBase::hitType)
+            .Add("hitRange", &ShotBase::hitRange)
+            .Add("hitDelay", &ShotBase::hitDelay)
+            .Add("splashRate", &ShotBase::splashRate)
+            .Add("isRandomTarget", &ShotBase::isRandomTarget)
+            .Add("shotCount", &ShotBase::shotCount)
+            .Add("shotCountDelay", &ShotBase::shotCountDelay)
+            .Add("hitEffectTargetPoint", &ShotBase::hitEffectTargetPoint)
+            .Add("randX", &ShotBase::randX)
+            .Add("randY", &ShotBase::randY)
+            .Add("prefab_body", &ShotBase::prefab_body)
+            .Add("shotSpeed", &ShotBase::shotSpeed)
+            .Add("shotRange", &ShotBase::shotRange)
+            .Add("bgEffectType", &ShotBase::bgEffectType)
+            .Add("isDamageColor", &ShotBase::isDamageColor)
+            .Add("damageColor", &ShotBase::damageColor)
+            .Add("skillColorType", &ShotBase::skillColorType)
+            .Add("skillColor", &ShotBase::skillColor)
+            .Add("skillColorTime", &ShotBase::skillColorTime)
+            .Add("isChain", &ShotBase::isChain);
+    }
 };

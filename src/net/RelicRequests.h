@@ -217,6 +217,16 @@ struct VHRelicSenders {
     /// Posts with the overlay whatever bShowUIConnecting says.
     void VHRelicSetRelic(std::string relic_id, int relic_level, int is_equip, std::int64_t condition_count,
                          std::int64_t remain_count, bool bShowUIConnecting = false);
+    // The variants below read what they do not take from the player state for `relic_id`:
+    // the level (base id), the equip flag (exact id), the condition and remaining counts (base id).
+    void VHRelicSetRelic(std::string relic_id);
+    /// Empties `callback_relic_set_relic` first: the reply reaches no screen.
+    void VHRelicSetRelic_no_callback(std::string relic_id);
+    void VHRelicSetRelic_no_callback(std::string relic_id, int relic_level);
+    void VHRelicSetRelic_upgrade(std::string relic_id, int relic_level);
+    /// Sends the stored counts; the two count arguments are not used.
+    void VHRelicSetRelic_update(std::string relic_id, int is_equip, std::int64_t condition_count,
+                                std::int64_t remain_count, bool bShowUIConnecting = false);
     void VHCollectionRewardCollection(std::string collection_id, int all_flag);
     void VHAchievementGetUserAchievementList();
     void VHAchievementSetAchievement(std::string achievement_id, std::int64_t update_goal_value);

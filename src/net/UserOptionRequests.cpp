@@ -2,6 +2,7 @@
 #include "net/UserOptionRequests.h"
 
 #include "net/VHSendManager.h"
+#include "state/GX.h"
 
 #include <utility>
 
@@ -25,6 +26,19 @@ void VHUserOptionSenders::VHUserOptionAddFriendInven() {
 void VHUserOptionSenders::VHUserOptionSetUserOption(std::string option_name, std::string option_value) {
     static_cast<VHSendManager&>(*this).Send(VHRequests::UserOptionSetUserOption,
                                             {std::move(option_name), std::move(option_value)});
+}
+
+void VHUserOptionSenders::VHUserOptionSetUserStat(std::string strUserTotalStat, std::string strPvpTotalStat,
+                                                  int nSendType) {
+    auto& sender = static_cast<VHSendManager&>(*this);
+    if (nSendType == 0)
+        sender.Send(VHRequests::UserOptionSetUserStatHero,
+                    {std::move(strUserTotalStat), wire::DecimalText<int>{GX::pd->hero_point}});
+    else if (nSendType == 1)
+        sender.Send(VHRequests::UserOptionSetUserStatPvp,
+                    {std::move(strPvpTotalStat), wire::DecimalText<int>{GX::pd->pvp_hero_point}});
+    else
+        sender.Send(VHRequests::UserOptionSetUserStatNone);
 }
 
 void VHUserOptionSenders::VHUserOptionGetAttendReward() {

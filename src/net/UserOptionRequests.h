@@ -248,6 +248,9 @@ struct VHUserOptionSenders {
     void VHUserOptionAddEquipInven();
     void VHUserOptionAddFriendInven();
     void VHUserOptionSetUserOption(std::string option_name, std::string option_value);
+    /// By `nSendType`: 0 the hero stat text with `hero_point`, 1 the PVP stat text with
+    /// `pvp_hero_point`, any other value the common keys only. Never shows the overlay.
+    void VHUserOptionSetUserStat(std::string strUserTotalStat, std::string strPvpTotalStat, int nSendType);
     void VHUserOptionGetAttendReward();
     void VHUserOptionGetAccumulateReward();
     void VHSpeechInsertUserSpeech(std::string key_string);

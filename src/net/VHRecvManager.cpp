@@ -39,6 +39,9 @@ VHRecvManager::VHRecvManager() {
     RegisterAll(VHRequests::Guild);
     RegisterAll(VHRequests::Pvp);
     RegisterAll(VHRequests::Shop);
+    RegisterAll(VHRequests::Stage);
+    RegisterAll(VHRequests::Dev);
+    RegisterAll(VHRequests::Login);
 }
 
 VHRecvManager::~VHRecvManager() {

@@ -10,12 +10,15 @@
 #include "net/AccountRequests.h"
 #include "net/ApiRequests.h"
 #include "net/AvatarRequests.h"
+#include "net/DevRequests.h"
 #include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
+#include "net/LoginRequests.h"
 #include "net/PvpRequests.h"
 #include "net/RelicRequests.h"
 #include "net/ShopRequests.h"
+#include "net/StageRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHRequest.h"
@@ -36,7 +39,10 @@ class VHRecvManager : public VHAccountSlots,
                       public VHRelicSlots,
                       public VHGuildSlots,
                       public VHPvpSlots,
-                      public VHShopSlots {
+                      public VHShopSlots,
+                      public VHStageSlots,
+                      public VHDevSlots,
+                      public VHLoginSlots {
 public:
     /// The process-wide dispatcher, created on first use.
     static VHRecvManager& Instance();
@@ -95,6 +101,11 @@ public:
     CallbackSlot<VHProtocolError> callback_error_there_is_no_user;
     CallbackSlot<VHProtocolError> callback_error_duplicated_open_box;
 
+    /// Applies the relic rows of the reply to the first portrait's equip request
+    /// (stored in `callback_relic_set_relic` by the relic bookkeeping at the end of
+    /// the account load).
+    static void Callback_equip_portrait(const T_WEB_RELIC_SET_RELIC& record);
+
     /// Past dungeon-ranking rows from the account-load chain.
     std::optional<std::vector<T_WEB_DUNGEON_RANKING>> tbl_dungeon_ranking;
 
@@ -116,7 +127,9 @@ void VHRecvManager::Register(const VHRequest<Body, Reply, Slots>& request) {
     handlers_[request.pid] = [self = this, request](const WireJson& json) {
         (void)self; // unused by requests whose replies go to no slot
         auto envelope = wire::Read<WebEnvelope<Reply>>(json);
-        if (!envelope.RDATA) return Dispatch::MissingRecord;
+        // A record without members is never read, so its absence is no failure.
+        if (!envelope.RDATA && !std::is_empty_v<Reply>) return Dispatch::MissingRecord;
+        if (!envelope.RDATA) envelope.RDATA.emplace();
         if (request.handler) {
             request.handler(*envelope.RDATA);
         } else if constexpr (!std::is_same_v<Slots, NoSlots>) {

@@ -99,10 +99,12 @@ void VHSendManager::SetWebEvent(VHSendCommandPtr xSendCommand, bool bShowUIConne
         platform::Log::Error("request " + xSendCommand->GetPath() +
                              " has no http or https address; not sent");
         if (xSendCommand->IsWaited()) net::OpenRebootPopup(kNoticeTitle, kWebErrorText, kGotoTitleScene);
+        onExchangeFailed.Emit(*xSendCommand);
         return;
     }
     if (!platform::NetworkReachability::IsReachable()) {
         ShowUIReboot();
+        onExchangeFailed.Emit(*xSendCommand);
         return;
     }
     AttachToEngine();
@@ -181,6 +183,7 @@ void VHSendManager::ProbeAnswered(Exchange& exchange) {
     DeleteWWWProcessList(exchange.command);
     OverlayExchangeEnded(exchange);
     ShowUIReboot();
+    onExchangeFailed.Emit(*exchange.command);
 }
 
 void VHSendManager::ShowUIReboot() {
@@ -191,6 +194,7 @@ void VHSendManager::ShowUIReboot() {
 void VHSendManager::FailedReply(const VHSendCommand& command, const std::string& line) {
     VHApiInsertClientLog(line);
     if (command.IsWaited()) net::OpenRebootPopup(kNoticeTitle, kWebErrorText, kGotoTitleScene);
+    onExchangeFailed.Emit(command);
 }
 
 void VHSendManager::VerificationWWW(const VHSendCommandPtr& recvWWW) {
@@ -203,18 +207,21 @@ void VHSendManager::VerificationWWW(const VHSendCommandPtr& recvWWW) {
     if (!status) {
         VHApiInsertClientLog("http header error");
         net::OpenRebootPopup(kNoticeTitle, kHeaderErrorText, kGotoTitleScene);
+        onExchangeFailed.Emit(*recvWWW);
         return;
     }
     const std::string body(platform::TrimSpace(www.text));
     if (status->find("HTTP/1.1 200") == std::string::npos) {
         VHApiInsertClientLog("http error - " + body);
         net::OpenRebootPopup(kNoticeTitle, kWebErrorText, kGotoTitleScene);
+        onExchangeFailed.Emit(*recvWWW);
         return;
     }
     const std::string json = net::Decipher(body);
     if (json.empty()) {
         VHApiInsertClientLog("http error - " + body);
         net::OpenRebootPopup(kNoticeTitle, kWebErrorText, kGotoTitleScene);
+        onExchangeFailed.Emit(*recvWWW);
         return;
     }
 
@@ -233,6 +240,7 @@ void VHSendManager::VerificationWWW(const VHSendCommandPtr& recvWWW) {
     if (envelope.RCODE != 0) {
         if (envelope.ERROR) {
             VHRecvManager::Instance().HandlingError(*envelope.ERROR);
+            onExchangeFailed.Emit(*recvWWW);
         } else {
             FailedReply(*recvWWW, "reply error without ERROR - PID " + std::to_string(envelope.PID) +
                                       " RCODE " + std::to_string(envelope.RCODE) +
@@ -253,8 +261,10 @@ void VHSendManager::VerificationWWW(const VHSendCommandPtr& recvWWW) {
         FailedReply(*recvWWW, "reply without RDATA - PID " + std::to_string(envelope.PID) +
                                   " Url : " + recvWWW->GetUrl());
         break;
-    case VHRecvManager::Dispatch::Handled:
     case VHRecvManager::Dispatch::UnknownPid:
+        onExchangeFailed.Emit(*recvWWW); // dropped without a popup, but no handler ran
+        break;
+    case VHRecvManager::Dispatch::Handled:
         break;
     }
     DeleteWWWProcessList(recvWWW);

@@ -14,12 +14,15 @@
 #include "net/ApiRequests.h"
 #include "net/AvatarRequests.h"
 #include "net/ClientLogPolicy.h"
+#include "net/DevRequests.h"
 #include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
 #include "net/ItemRequests.h"
+#include "net/LoginRequests.h"
 #include "net/PvpRequests.h"
 #include "net/RelicRequests.h"
 #include "net/ShopRequests.h"
+#include "net/StageRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHRequest.h"
 #include "net/VHSendCommand.h"
@@ -38,7 +41,10 @@ class VHSendManager : public VHApiSenders,
                       public VHRelicSenders,
                       public VHGuildSenders,
                       public VHPvpSenders,
-                      public VHShopSenders {
+                      public VHShopSenders,
+                      public VHStageSenders,
+                      public VHDevSenders,
+                      public VHLoginSenders {
 public:
     static constexpr float kWatchdogSeconds = 20.0f;
 
@@ -78,6 +84,11 @@ public:
 
     /// The built-in base address of the server-information request, by edition.
     [[nodiscard]] static std::string GetServerURL();
+
+    /// Raised when an exchange ends without reaching its handler: the request was
+    /// refused before posting, the transport failed, the reply did not verify or
+    /// read, or the server answered with an error. The account load listens.
+    engine::Signal<const VHSendCommand&> onExchangeFailed;
 
     /// Real seconds for the client log's rate limit (tests pin it).
     std::function<double()> realClock;

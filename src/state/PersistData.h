@@ -30,9 +30,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct T_WEB_SERVER_LIST;
+struct T_WEB_USER;
 struct T_WEB_SERVER_INFORMATION;
 struct T_WEB_SERVER_NOTICE;
 struct T_WEB_SERVER_SHOP_LIMIT;
@@ -47,7 +49,28 @@ struct T_WEB_GUILD_MEMBER;
 struct T_WEB_GUILD_INFO;
 struct T_WEB_GLOBAL_GUILD_CHATTING;
 struct T_WEB_USER_HERO_SKILL;
+struct T_WEB_USER;
+struct T_WEB_USER_OPTION;
+struct T_WEB_USER_OPTION_SKILL;
 struct T_WEB_USER_ITEM;
+struct T_WEB_USER_FRIEND;
+struct T_WEB_USER_RELIC;
+struct T_WEB_USER_PARTY;
+struct T_WEB_USER_COLLECTION;
+struct T_WEB_USER_BOX;
+struct T_WEB_USER_JEWEL;
+struct T_WEB_USER_ALCHEMY;
+struct T_WEB_USER_VEHICLE;
+struct T_WEB_USER_SPEECH;
+struct T_WEB_USER_MAIL;
+struct T_WEB_USER_ACHIEVEMENT;
+struct CollectionDB;
+struct T_WEB_ACCOUNT_INIT_LOBBY;
+struct T_WEB_ACCOUNT_REFRESH_LOBBY;
+struct T_WEB_OFFLINE_DATA;
+struct T_WEB_GOODS_DATA;
+struct T_WEB_USER_STAGE_CLEAR;
+struct T_WEB_USER_OPTION_STAGE_CLEAR;
 struct T_WEB_USER_AVATAR;
 struct T_WEB_USER_AVATAR_OPTION;
 struct T_WEB_USER_ZONE;
@@ -288,6 +311,205 @@ public:
     /// another id sharing the icon); null without a row or when not owned.
     [[nodiscard]] std::shared_ptr<AvatarData> GetAvatarData(std::string_view avatarId) const;
     [[nodiscard]] std::shared_ptr<BoxData> GetBoxData(std::int64_t uid) const;
+
+    // ---- user record, session, option record and lobby data ---------------------------
+    /// Copies the user record; relic and unlock rechecks follow once the login chain ended.
+    void SetUser(const T_WEB_USER& user);
+    /// Keeps a new session string; an empty text keeps the old one.
+    void SetSession(std::string_view session);
+    /// Copies the option record, rebuilds every loadout page, recomputes the hero's
+    /// stats and uploads the PVP stat text once.
+    void SetUserOption(const T_WEB_USER_OPTION& option);
+    /// Rebuilds one PVE page (0 to 4) from a loadout list text; other pages are ignored.
+    void SetEquippedSlot_equip(std::string_view list, std::int32_t page);
+    void SetEquippedSlot_avatar(std::string_view list, std::int32_t page);
+    void SetEquippedSlot_freind(std::string_view list, std::int32_t page);
+    void SetEquippedPvp_equip(std::string_view list);
+    void SetEquippedPvp_avatar(std::string_view list);
+    void SetEquippedPvp_freind(std::string_view list);
+    void SetUserOptionSetUserSkill(const T_WEB_USER_OPTION_SKILL& skill);
+    /// The timer texts; the ampli time is not used.
+    void SetBuffTime(std::string_view buffTimes, float ampliTime, std::string_view potionTimes,
+                     float vehicleBoostSeconds);
+    /// The lobby data of the login chain: an empty guild list leaves the guild as it was.
+    template <class Row = T_WEB_ACCOUNT_INIT_LOBBY>
+    void SetLobbyDataFirst(const Row& lobby);
+    /// The lobby's refresh: an empty guild list means the player left the guild.
+    template <class Row = T_WEB_ACCOUNT_REFRESH_LOBBY>
+    void SetLobbyDataRefresh(const Row& lobby);
+    /// Keeps the offline-reward result and the uids of the boxes it gave (none for null).
+    template <class Row = T_WEB_OFFLINE_DATA, class Box = T_WEB_USER_BOX>
+    void SetOfflineReward(const Row& offline, const std::vector<Box>* boxes);
+    void IsOfflineModeReward(bool value) { m_IsOfflineModeReward = value; }
+    void offline_seconds(std::string value) { m_offline_seconds = std::move(value); }
+    void offline_old_gold(std::int64_t value) { m_offline_old_gold = value; }
+    void offline_old_exp(std::int64_t value) { m_offline_old_exp = value; }
+    void offline_old_honor_coin(std::int64_t value) { m_offline_old_honor_coin = value; }
+
+    // ---- login fill: each clears its containers, then rebuilds them in list order ------
+    // A null list counts as empty.
+    void SetUserItemList_at_first(const std::vector<T_WEB_USER_ITEM>* items);
+    void SetUserAvatarList_at_first(const std::vector<T_WEB_USER_AVATAR>* avatars);
+    void SetUserFriendList_at_first(const std::vector<T_WEB_USER_FRIEND>* units);
+    void SetUserRelicList_at_first(const std::vector<T_WEB_USER_RELIC>* relics);
+    static void SetUserRelicToRelicData(const T_WEB_USER_RELIC& row, RelicData& relic);
+    void SetUserSpeechList_at_first(const std::vector<T_WEB_USER_SPEECH>* /*speeches*/) {}
+    void SetUserSpeechList(const std::vector<T_WEB_USER_SPEECH>* /*speeches*/) {}
+    /// The set of companion ids ever collected.
+    void SetUserPartyList(const std::vector<T_WEB_USER_PARTY>* party);
+    void SetUserCollectionList_at_first(const std::vector<T_WEB_USER_COLLECTION>* collections);
+    static void SetUserCollectionToCollectEquipData(const T_WEB_USER_COLLECTION& row,
+                                                    CollectEquiptData& data);
+    void SetUserBoxList_at_first(const std::vector<T_WEB_USER_BOX>* boxes);
+    static void SetUserBoxToBoxData(const T_WEB_USER_BOX& row, BoxData& box);
+    void SetUserJewelList(const T_WEB_USER_JEWEL* jewel);
+    template <class Row = T_WEB_USER_AVATAR_OPTION>
+    void SetUserAvatarOptionList_at_first(const std::vector<Row>* options);
+    void SetUserAlchemyList_at_first(const std::vector<T_WEB_USER_ALCHEMY>* slots);
+    /// Stores one alchemy slot under "alchemy id _ index", replacing the slot of that key.
+    void SetUserAlchemy(const T_WEB_USER_ALCHEMY& row);
+    /// Rebuilds the vehicles, then recomputes the vehicle skill effects.
+    void SetUserVehicleList_at_first(const std::vector<T_WEB_USER_VEHICLE>* vehicles);
+
+    // ---- change bundle and partial updates -------------------------------------------
+    /// Applies every present part of a change bundle. Lists merge: a known key
+    /// updates the held record in place, a new key adds one; only the goods texts
+    /// of `del_goods` delete. The option record follows the lists it may name.
+    void SetUserGoodsData(const T_WEB_GOODS_DATA& goods);
+    // A null list changes nothing.
+    void SetUserBoxList(const std::vector<T_WEB_USER_BOX>* boxes);
+    void SetUserStageClear(const T_WEB_USER_STAGE_CLEAR& clear);
+    void SetUserOptionStageClear(const T_WEB_USER_OPTION_STAGE_CLEAR& clear);
+    void SetUserFriendList(const std::vector<T_WEB_USER_FRIEND>* units);
+    /// New items are added without the space check unless `checkSpace` asks for it:
+    /// the server already holds them.
+    void SetUserItemList(const std::vector<T_WEB_USER_ITEM>* items, bool checkSpace = false);
+    void SetUserAvatarList_Web(const std::vector<T_WEB_USER_AVATAR>* avatars);
+    void SetUserCollectionList(const std::vector<T_WEB_USER_COLLECTION>* collections);
+    /// A vehicle already owned stays as it is.
+    void SetUserVehicle(const std::vector<T_WEB_USER_VEHICLE>* vehicles);
+    void SetUserAlchemyList_update(const std::vector<T_WEB_USER_ALCHEMY>* slots);
+    /// Deletes the owned items, companions and boxes the goods texts name.
+    void RemoveUserGoods(const std::vector<std::string>& goods);
+    [[nodiscard]] static std::string GetGoodsType(std::string_view goods);
+    [[nodiscard]] static std::string GetGoodsMiddleID(std::string_view goods);
+    [[nodiscard]] static std::string GetGoodsValue(std::string_view goods);
+    // Update-only: records not held are ignored.
+    void SetUserItemListToEquipData(const std::vector<T_WEB_USER_ITEM>* items);
+    void SetUserFriendListToFriendData(const std::vector<T_WEB_USER_FRIEND>* units);
+    void SetUserAvatarListToAvatarData(const std::vector<T_WEB_USER_AVATAR>* avatars);
+    void SetUserCollectionListToCollectData(const std::vector<T_WEB_USER_COLLECTION>* collections);
+    void RemoveFriendList(const std::vector<std::int64_t>& uids);
+    template <class Row = T_WEB_USER_AVATAR_OPTION>
+    void AddUserAvatarOptionToInven(const std::vector<Row>* options);
+    void RemoveUserAvatarOption(std::int64_t optionUid);
+    [[nodiscard]] static std::shared_ptr<MoneyTogether>
+    GetMoneyTogether(const std::vector<std::string>& goods);
+    /// The sum of the values of the "ticket" texts.
+    [[nodiscard]] static std::int64_t Get_used_ticket(const std::vector<std::string>& goods);
+    [[nodiscard]] std::vector<std::shared_ptr<EquipData>>
+    GetEquipDataList(const std::vector<std::string>& goods) const;
+    [[nodiscard]] std::vector<std::shared_ptr<AvatarData>>
+    GetAvatarDataList(const std::vector<std::string>& goods) const;
+    [[nodiscard]] std::shared_ptr<CollectEquiptData> GetCollectEquipData(std::string_view key) const;
+
+    // ---- guild membership, guild chat indexes and mailbox -----------------------------
+    /// None (null) means the player left the guild: membership, chat lines and both
+    /// chat indexes go as well.
+    void SetMyGuildInfoData(const T_WEB_GUILD_INFO* info);
+    [[nodiscard]] std::shared_ptr<T_WEB_GUILD_INFO> GetMyGuildInfoData() const { return m_tMyGuildInfoData; }
+    void SetMyGuildMemberData(const T_WEB_GUILD_MEMBER* member);
+    [[nodiscard]] std::shared_ptr<T_WEB_GUILD_MEMBER> GetMyGuildMemberData() const {
+        return m_tMyGuildMemberData;
+    }
+    [[nodiscard]] std::int64_t GetLastGuildChattingIndex() const { return m_n64LastGuildChattingIndex; }
+    /// Only raises the index.
+    void SetLastGuildChattingIndex(std::int64_t index) {
+        if (index >= m_n64LastGuildChattingIndex) m_n64LastGuildChattingIndex = index;
+    }
+    [[nodiscard]] std::int64_t GetLastServerGuildChattingIndex() const {
+        return m_n64LastServerChattingIndex;
+    }
+    /// Only raises the index.
+    void SetLastServerGuildChattingIndex(std::int64_t index) {
+        if (index >= m_n64LastServerChattingIndex) m_n64LastServerChattingIndex = index;
+    }
+    [[nodiscard]] bool GetGuildNewChatting() const { return m_bCheckNewChatting; }
+    void SetNewGuildChatting(bool value) { m_bCheckNewChatting = value; }
+    void SetUserMailList_at_first(const std::vector<T_WEB_USER_MAIL>* mails);
+    static void SetUserMailToMailData(const T_WEB_USER_MAIL& row, MailData& mail);
+    [[nodiscard]] std::shared_ptr<MailData> GetMailData(std::int64_t mailUid) const;
+
+    // ---- achievements, collections, relics and alchemy -----------------------------------
+    void SetUserAchievementList_at_first(const std::vector<T_WEB_USER_ACHIEVEMENT>* achievements);
+    void SetUserAchievementListToAchieveData(const std::vector<T_WEB_USER_ACHIEVEMENT>* achievements);
+    static void SetUserAchieveToAchieveData(const T_WEB_USER_ACHIEVEMENT& row, AchieveData& data);
+    [[nodiscard]] std::shared_ptr<AchieveData> GetAchieveData(std::string_view id) const;
+    /// 1 for an achievement not held.
+    [[nodiscard]] std::int32_t GetAchieveLevel(std::string_view id) const;
+    [[nodiscard]] std::int64_t GetAchieveGoal(std::string_view id) const;
+    /// Whether the progress of this achievement is computed here rather than kept by the server.
+    [[nodiscard]] bool IsAlreadyStoredAchieve(std::string_view id) const;
+    [[nodiscard]] std::int64_t GetAlreadyStoredAchieveGoal(std::string_view id) const;
+    void SetAchieveGoal(const std::string& id, std::int64_t goal);
+    void SetAchieveGoal_local(std::string_view id, std::int64_t goal);
+    /// Started with at least four of its five parts.
+    [[nodiscard]] bool IsCollectionCompleted(std::string_view key) const;
+    [[nodiscard]] std::int32_t GetCollectionEquipCount(std::int32_t grade) const;
+    [[nodiscard]] std::int32_t GetCollectionFriendCount(std::int32_t grade) const;
+    [[nodiscard]] std::shared_ptr<RelicData> GetRelicData(std::string_view rid) const;
+    /// The level of the relic held under the id's base id; 0 when none is.
+    [[nodiscard]] std::int32_t GetRelicLevel(std::string_view rid) const;
+    /// Refills the held relics of the list; others are ignored.
+    void SetUserRelicListToRelicData(const std::vector<T_WEB_USER_RELIC>* relics);
+    [[nodiscard]] bool IsAlreadyStoredRelic(std::string_view rid) const;
+    [[nodiscard]] std::int64_t GetAlreadyStoredValueRelic(std::string_view rid) const;
+    [[nodiscard]] std::shared_ptr<AlchemyData> GetAlchemyData(std::int32_t alchemyId,
+                                                              std::int32_t subId) const;
+    /// The sub id of the first active slot of the alchemy; 0 when none is active.
+    [[nodiscard]] std::int32_t GetAlchemySubId(std::int32_t alchemyId) const;
+
+    // ---- relic progress and play counters ------------------------------------------------
+    [[nodiscard]] bool IsRelicOpened(std::string_view rid) const { return GetRelicLevel(rid) >= 0; }
+    [[nodiscard]] bool IsRelicLevelOneOrMore(std::string_view rid) const { return GetRelicLevel(rid) >= 1; }
+    [[nodiscard]] std::int64_t GetRelicCount(std::string_view rid) const;
+    // The setters ignore a relic that is not held.
+    void SetRelicCount(std::string_view rid, std::int64_t count);
+    [[nodiscard]] std::int64_t GetRelicRemainCount(std::string_view rid) const;
+    /// Sets the remaining count, then uploads the relic's state.
+    void SetRelicRemainCount(const std::string& rid, std::int64_t count);
+    /// -1 for a count leaves it; the total level is refreshed in every case.
+    void SetRelicLevel(std::string_view rid, std::int32_t level, std::int64_t conditionCount,
+                       std::int32_t remainCount);
+    void AddRelicSlot(std::string_view rid);
+    void SubmitRelicSlot(std::string_view rid);
+    [[nodiscard]] bool IsRelicEquiped(std::string_view rid) const;
+    [[nodiscard]] std::int32_t GetRelicTotalLevel() const;
+    void SetGamePlayInfoRelicTotalLevel();
+    void AddGamePlayInfo_bossKilledCount();
+
+    // ---- equipment collection steps -----------------------------------------------------
+    [[nodiscard]] bool IsCollected_equip(std::string_view key, std::int32_t part, std::int32_t count) const;
+    [[nodiscard]] bool IsCollectedOverOne(const CollectionDB& row) const;
+    [[nodiscard]] bool IsCollectedGetOne(const CollectionDB& row, std::string_view equipId) const;
+    [[nodiscard]] std::int32_t GetCollectedCount_equip(std::string_view key, std::int32_t part) const;
+    [[nodiscard]] std::int32_t GetTargetCollectionCount_equip(std::string_view key) const;
+    [[nodiscard]] bool IsDoneGetReward(std::string_view key) const;
+    [[nodiscard]] bool IsExistReward(const CollectionDB& row) const;
+    [[nodiscard]] bool IsExistReward(const CollectionDB& row, std::int32_t target) const;
+    [[nodiscard]] std::int32_t GetReceiveRewardCount(const CollectionDB& row) const;
+    /// Boxes the claim of every reached step not yet received brings.
+    [[nodiscard]] std::int32_t GetReceiveBoxCount(const CollectionDB& row) const;
+    [[nodiscard]] std::shared_ptr<MoneyTogether> GetReceiveMoneyTogether(const CollectionDB& row) const;
+    [[nodiscard]] std::int32_t GetCollectedTotalCount_equip() const;
+    [[nodiscard]] std::int32_t GetCollectionMaxCount_equip() const;
+
+    // ---- stat recomputation -------------------------------------------------------------
+    /// Companion skill effects, stat options, the hero's stats and hero point of the
+    /// current page; readers of the hero record see normal values afterwards.
+    void CalcStatOption();
+    /// The same for the PVP loadout; readers see PVP values until `CalcStatOption`.
+    void CalcPvpStatOption();
 
     // ---- currencies, money rules and inventory capacities -----------------------------
     [[nodiscard]] std::int64_t GetOwnMoney(std::string_view kind) const;
@@ -625,6 +847,11 @@ private:
     [[nodiscard]] std::int64_t RemainSecondsOf(std::string_view passId) const;
     [[nodiscard]] static std::int32_t DaysLeftOf(std::int32_t expireSecond);
     void ApplyMonthlyDefaults();
+    /// Posts one relic's state; the reply goes to the relic bookkeeping or nowhere.
+    void SendRelicState(const std::string& rid, std::int32_t level, bool replyToRelicBookkeeping);
+    /// The steps from the received count on that the collection has reached.
+    template <class Visit>
+    void ForClaimableSteps(const CollectionDB& row, Visit visit) const;
     /// Asks the content-unlock manager to recheck what the zone progress opened.
     static void NotifyZonesChanged();
 };

@@ -4,9 +4,40 @@
 // where the row's definition is visible; every caller uses the default row.
 #pragma once
 
+#include "app/MgrTime.h"
+#include "platform/Log.h"
 #include "state/TextSplit.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
+
+namespace state {
+/// The rows of a reply member that may be sent as a plain or an optional list; null when absent.
+template <class T>
+const std::vector<T>* ListOf(const std::vector<T>& list) {
+    return &list;
+}
+template <class T>
+const std::vector<T>* ListOf(const std::optional<std::vector<T>>& list) {
+    return list ? &*list : nullptr;
+}
+/// The first row of such a list; null when the list is absent or empty.
+template <class L>
+auto FirstOf(const L& list) -> decltype(&ListOf(list)->front()) {
+    const auto* rows = ListOf(list);
+    return rows && !rows->empty() ? &rows->front() : nullptr;
+}
+/// A reply member that may be sent as a plain or an optional record; null when absent.
+template <class T>
+const T* RecordOf(const T& record) {
+    return &record;
+}
+template <class T>
+const T* RecordOf(const std::optional<T>& record) {
+    return record ? &*record : nullptr;
+}
+} // namespace state
 
 template <class Row, class Map, class Key>
 const Row* PersistData::FindRow(const Map& map, const Key& key) {
@@ -266,4 +297,89 @@ template <class Row>
 void PersistData::SetShopMonthlyList_entire(const std::vector<Row>* records) {
     dicMonth.clear();
     SetShopMonthlyList<Row>(records);
+}
+
+// ---- lobby data and offline reward -------------------------------------------------
+
+template <class Row>
+void PersistData::SetLobbyDataFirst(const Row& lobby) {
+    if (const auto* guild = state::FirstOf(lobby.tbl_global_guild_list)) SetMyGuildInfoData(guild);
+    if (const auto* member = state::FirstOf(lobby.tbl_global_guild_member_list)) SetMyGuildMemberData(member);
+    if (const auto* lines = state::ListOf(lobby.tbl_global_guild_chatting_list))
+        for (const auto& line : *lines)
+            listGuildChat.push_back(std::make_shared<std::decay_t<decltype(line)>>(line));
+    if (lobby.last_chatting_index > m_n64LastGuildChattingIndex)
+        m_n64LastGuildChattingIndex = lobby.last_chatting_index;
+    if (const auto* user = state::RecordOf(lobby.tbl_user)) {
+        SetUser(*user);
+        if (user_title == -1) user_title = 1101;
+    }
+    nNewMailCount = lobby.new_mail_count;
+    nTotalRewardFlag = lobby.total_reward_flag;
+    isChallengeTowerReward = lobby.challenge_tower_reward == 1;
+    n64LastSMessageIndex = lobby.last_view_message;
+    MgrTime::Instance().SetEndTime_hot_time_event(state::ListOf(lobby.tbl_server_event_add_goods_list));
+    bguild_request_user = lobby.guild_request_user_count > 0;
+}
+
+template <class Row>
+void PersistData::SetLobbyDataRefresh(const Row& lobby) {
+    if (const auto* messages = state::ListOf(lobby.tbl_server_message); messages && !messages->empty()) {
+        n64LastSMessageIndex = messages->front().message_index;
+        AddServerMessage(*messages);
+    }
+    if (const auto* guild = state::FirstOf(lobby.tbl_global_guild_list)) {
+        SetMyGuildInfoData(guild);
+        SetLastGuildChattingIndex(lobby.last_chatting_index);
+        if (const auto* member = state::FirstOf(lobby.tbl_global_guild_member_list))
+            SetMyGuildMemberData(member);
+    } else {
+        SetMyGuildInfoData(nullptr);
+    }
+    if (const auto* user = state::RecordOf(lobby.tbl_user)) {
+        const std::int32_t titleBefore = user_title;
+        SetUser(*user);
+        if (user_title != titleBefore && user_title == -1) user_title = 1101;
+    }
+    nTotalRewardFlag = lobby.total_reward_flag;
+    nNewMailCount = lobby.new_mail_count;
+    isAttendReward = lobby.attend_reward == 1;
+    attendAccumulate = lobby.attend_accumulate;
+    attendAccumulateReward = lobby.attend_accumulate_reward;
+    isChallengeTowerReward = lobby.challenge_tower_reward == 1;
+    bguild_request_user = lobby.guild_request_user_count >= 1;
+}
+
+template <class Row, class Box>
+void PersistData::SetOfflineReward(const Row& offline, const std::vector<Box>* boxes) {
+    m_IsOfflineModeReward = offline.reward_flag == 1;
+    m_offline_seconds = offline.user_offline_second;
+    m_offline_old_gold = offline.old_user_gold;
+    m_offline_old_exp = offline.old_user_exp;
+    m_offline_old_honor_coin = offline.old_guild_honor_coin;
+    listOfflineBox.clear();
+    if (boxes != nullptr)
+        for (const Box& box : *boxes)
+            listOfflineBox.push_back(box.box_uid);
+}
+
+// ---- extracted costume options ------------------------------------
+
+template <class Row>
+void PersistData::SetUserAvatarOptionList_at_first(const std::vector<Row>* options) {
+    avatarOptionList.clear();
+    dicServerAvatarOptionList.clear();
+    AddUserAvatarOptionToInven(options);
+    platform::Log::Message("SetUserAvatarOptionList done!!");
+}
+
+template <class Row>
+void PersistData::AddUserAvatarOptionToInven(const std::vector<Row>* options) {
+    if (options == nullptr) return;
+    for (const Row& row : *options) {
+        auto option = std::make_shared<AvatarAddingOption>();
+        SetUserAvatarOptionToOption(&row, option.get());
+        avatarOptionList.push_back(option);
+        dicServerAvatarOptionList[row.option_uid] = option;
+    }
 }

@@ -316,6 +316,7 @@ TEST_F(BattleTest, AtZeroHitPointsTheDeltasGoAsARemovalDoes) {
     AdvanceTo(0.5);
     unit.SetHealthPoint(-100);
     EXPECT_TRUE(unit.isDead);
+    unit.CancelCalls("CoDie"); // the body stays for the revival below
     AdvanceTo(1.5);
     EXPECT_TRUE(unit.statData.buffList.empty());
     EXPECT_EQ(unit.statData.AttackPoint(), 0) << "the sum is rebuilt, not left stale";

@@ -89,4 +89,20 @@ TEST(DevServerReplies, SessionRotatesOnSuccessOnlyAndFaultsShapeTheEnvelope) {
     EXPECT_FALSE(server.Received().back().violation.empty());
 }
 
+TEST(DevServerReplies, ASessionStaysGoodUntilANewerOneIsUsed) {
+    // Requests sent side by side carry the same session; each reply brings a new one.
+    devserver::DevServer server{devserver::Options{}};
+    auto sound = [&](const std::string& session) {
+        server.Handle("VHItem/LockItem",
+                      server.Encipher(Json{{"version", "1"}, {"session_id", session}}.dump()));
+        return server.Received().back().violation.empty();
+    };
+    const std::string s1 = server.IssueSession();
+    EXPECT_TRUE(sound(s1));
+    const std::string s2 = server.Session();
+    EXPECT_TRUE(sound(s1)); // sent before the client read the reply that brought s2
+    EXPECT_TRUE(sound(s2)); // the client moved on: s1 is retired
+    EXPECT_FALSE(sound(s1));
+}
+
 } // namespace

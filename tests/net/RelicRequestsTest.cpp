@@ -68,4 +68,55 @@ TEST_F(RelicRequestsTest, ProgressSaturatesAndRepliesCarryTheirRecords) {
     EXPECT_EQ(shown.relic_id, "");
 }
 
+TEST_F(RelicRequestsTest, StoredValueVariantsReadThePlayerStateAndSomeDropTheirReply) {
+    LogIn();
+    auto& pd = *GX::pd;
+    // Level and counts live under the base id, the equip flag under the exact id.
+    pd.relicDic["R_0701"] = std::make_shared<RelicData>(RelicData{3, 9000000000LL, 4, 0});
+    pd.relicDic["R_0701_P"] = std::make_shared<RelicData>(RelicData{0, 0, 0, 1});
+    auto& recv = VHRecvManager::Instance();
+    auto& sender = VHSendManager::Instance();
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        const char* body;
+        bool slotKept;
+    };
+    const Case cases[] = {
+        {"stored", [&] { sender.VHRelicSetRelic("R_0701_P"); },
+         R"("relic_id":"R_0701_P","relic_level":3,"is_equip":1,"condition_count":9000000000,"remain_count":4)",
+         true},
+        {"no callback", [&] { sender.VHRelicSetRelic_no_callback("R_0701"); },
+         R"("relic_id":"R_0701","relic_level":3,"is_equip":0,"condition_count":9000000000,"remain_count":4)",
+         false},
+        {"no callback, level", [&] { sender.VHRelicSetRelic_no_callback("R_0701", 5); },
+         R"("relic_id":"R_0701","relic_level":5,"is_equip":0,"condition_count":9000000000,"remain_count":4)",
+         false},
+        // A purchase sends the stored level plus one.
+        {"upgrade", [&] { sender.VHRelicSetRelic_upgrade("R_0701", pd.GetRelicLevel("R_0701") + 1); },
+         R"("relic_id":"R_0701","relic_level":4,"is_equip":0,"condition_count":9000000000,"remain_count":4)",
+         true},
+        // The counts given are not used: the stored ones go out.
+        {"update", [&] { sender.VHRelicSetRelic_update("R_0701_P", 0, 1, 2); },
+         R"("relic_id":"R_0701_P","relic_level":3,"is_equip":0,"condition_count":9000000000,"remain_count":4)",
+         true},
+        {"not owned", [&] { sender.VHRelicSetRelic("R_0999"); },
+         R"("relic_id":"R_0999","relic_level":0,"is_equip":0,"condition_count":0,"remain_count":0)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int replies = 0;
+        recv.callback_relic_set_relic.Set([&](const auto&) { ++replies; });
+        const auto session = HeldSession();
+        c.send();
+        EXPECT_TRUE(OverlayShown());
+        Settle();
+        const auto got = Received("VHRelic/SetRelic");
+        ASSERT_EQ(got.size(), 1u);
+        server.ClearReceived();
+        EXPECT_EQ(got[0].json, R"({"version":"1.0.0","session_id":")" + session + "\"," + c.body + "}");
+        EXPECT_EQ(replies, c.slotKept ? 1 : 0);
+    }
+}
+
 } // namespace

@@ -119,7 +119,7 @@ TEST_F(OwnedRecordsTest, OptionListsSkipBadPiecesAndStopWhenFull) {
 }
 
 TEST_F(OwnedRecordsTest, ExtractedOptionCopiesIntoThreePlaces) {
-    T_WEB_USER_AVATAR_OPTION wire{41, 2, "10=1/11=2/12=3/13=4/"};
+    T_WEB_USER_AVATAR_OPTION wire{0, 41, 2, "10=1/11=2/12=3/13=4/"};
     AvatarAddingOption opt;
     pd().SetUserAvatarOptionToOption(&wire, &opt);
     EXPECT_EQ(opt.option_uid, 41);

@@ -6,7 +6,10 @@
 #include "app/OpenManager.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
+#include "net/VHSendManager.h"
+#include "platform/HttpClient.h"
 #include "platform/SettingsStore.h"
+#include "screens/relics/RelicManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "support/EngineTest.h"
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 class StateTest : public testing_support::EngineTest {
 protected:
@@ -23,8 +27,19 @@ protected:
         ReadOnly::ResetInstance();
         OpenManager::ResetInstance();
         platform::SettingsStore::ResetCurrent();
+        RelicManager::ResetInstance();
+        VHSendManager::ResetInstance();
+        platform::HttpClient::Instance().SetTransport(std::make_unique<HeldTransport>());
+        platform::NetworkReachability::Override(true);
+        PersistData::GetInstance().SetServerURL("http://127.0.0.1:9/");
         MgrTime::Instance().realSeconds = [this] { return realNow; };
         SetServerNow(1'000'000);
+    }
+
+    void TearDown() override {
+        VHSendManager::ResetInstance();
+        platform::HttpClient::Instance().SetTransport(nullptr);
+        platform::NetworkReachability::Override(std::nullopt);
     }
 
     static PersistData& pd() { return PersistData::GetInstance(); }
@@ -62,6 +77,24 @@ protected:
         return unit;
     }
 
+    /// The paths of the requests sent and still waiting for their reply, in order.
+    static std::vector<std::string> SentPaths() {
+        std::vector<std::string> paths;
+        for (const auto& command : VHSendManager::Instance().ListWWW())
+            paths.push_back(command->GetPath());
+        return paths;
+    }
+
 private:
+    /// Keeps every request pending: nothing leaves the process.
+    class HeldTransport final : public platform::HttpTransport {
+    public:
+        void Start(const platform::HttpRequestPtr& request) override { held.push_back(request); }
+        void Poll() override {}
+        void Wait(int) override {}
+        [[nodiscard]] std::size_t Pending() const override { return held.size(); }
+        std::vector<platform::HttpRequestPtr> held;
+    };
+
     double realNow = 0.0;
 };

@@ -1,32 +1,18 @@
 #pragma once
 // Server rows the player state keeps as received but whose wire descriptions do
 // not exist yet: the fields the player state reads, as the protocol names them.
-// Remove each one here when the protocol defines it.
+// Remove each one here when the protocol defines it; the protocol's own rows are
+// included for the tests that use them.
+
+#include "net/AccountRecords.h"
+#include "net/AvatarRequests.h"
+#include "net/LoginRequests.h"
+#include "net/ShopRequests.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
-
-struct T_WEB_SERVER_SHOP_LIMIT {
-    std::int32_t newshop_index = 0;
-    std::string period_flag;
-    std::int32_t period_limit = 0;
-    std::int32_t user_buy_count = 0;
-};
-
-struct T_WEB_SERVER_USER_MONTHLY_PRODUCT {
-    std::string product_id;
-    std::int32_t reward_flag = 0;
-    std::int32_t remain_reward_second = 0;
-    std::int32_t expire_second = 0;
-    std::int64_t expire_date = 0;
-};
-
-struct T_WEB_USER_ZONE {
-    std::string zone_id;
-    std::int32_t user_status = 0;
-    std::string reward_id;
-    std::int32_t total_clear_count = 0;
-};
+#include <vector>
 
 struct T_WEB_USER_CHALLENGE_TOWER {
     std::string current_challenge_tower_id;
@@ -69,17 +55,17 @@ struct T_WEB_SERVER_MESSAGE {
     std::string regdate;
 };
 
-struct T_WEB_SERVER_NOTICE {
-    std::string notice_index;
-    std::string start_datetime;
-    std::string end_datetime;
-    std::string notice_desc;
-    std::string link_url;
-    std::string target_platform;
-};
-
-struct T_WEB_USER_AVATAR_OPTION {
-    std::int64_t option_uid = 0;
-    std::int32_t option_type = 0;
-    std::string avatar_option_list;
+struct T_WEB_ACCOUNT_REFRESH_LOBBY {
+    int new_mail_count = 0;
+    std::int64_t last_chatting_index = 0;
+    int attend_reward = 0;
+    int attend_accumulate = 0;
+    int attend_accumulate_reward = 0;
+    int guild_request_user_count = 0;
+    int total_reward_flag = 0;
+    int challenge_tower_reward = 0;
+    std::optional<T_WEB_USER> tbl_user;
+    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
+    std::optional<std::vector<T_WEB_GUILD_MEMBER>> tbl_global_guild_member_list;
+    std::optional<std::vector<T_WEB_SERVER_MESSAGE>> tbl_server_message;
 };

@@ -39,6 +39,7 @@ Fault FaultFromJson(const Json& j) {
     f.body_not_base64 = j.value("body_not_base64", false);
     f.bad_json = j.value("bad_json", false);
     f.no_rdata = j.value("no_rdata", false);
+    if (j.contains("rdata")) f.rdata = j["rdata"];
     if (j.contains("pid")) f.pid = j["pid"].get<int>();
     f.server_messages = j.value("server_messages", std::vector<std::string>{});
     f.hold = j.value("hold", false);
@@ -202,7 +203,23 @@ void DevServer::WaitHeld() {
 std::string DevServer::NewSessionLocked() {
     auto random = platform::ToHex(platform::RandomBytes(8));
     session_ = "S" + std::to_string(++sessionCounter_) + "-" + random;
+    liveSessions_.push_back(session_);
+    if (liveSessions_.size() > kMaxLiveSessions) liveSessions_.pop_front();
     return session_;
+}
+
+std::string DevServer::ExpectedSessionLocked(const Json& request) const {
+    if (!request.is_object()) return session_;
+    const auto it = request.find("session_id");
+    if (it == request.end() || !it->is_string()) return session_;
+    const auto& sent = it->get_ref<const std::string&>();
+    return std::find(liveSessions_.begin(), liveSessions_.end(), sent) != liveSessions_.end() ? sent
+                                                                                              : session_;
+}
+
+void DevServer::SessionUsedLocked(const std::string& session) {
+    const auto it = std::find(liveSessions_.begin(), liveSessions_.end(), session);
+    if (it != liveSessions_.end()) liveSessions_.erase(liveSessions_.begin(), it);
 }
 
 std::string DevServer::IssueSession() {
@@ -281,8 +298,9 @@ Json DevServer::Resolve(const Json& v, const Json& request) const {
             return it == request.end() ? Json(nullptr) : *it;
         }
         if (s.starts_with("$account.")) {
+            // Account values are resolved in turn: they may hold "{base}".
             auto it = account_.find(s.substr(9));
-            return it == account_.end() ? Json(nullptr) : *it;
+            return it == account_.end() ? Json(nullptr) : Resolve(*it, request);
         }
         if (s == "$now") {
             return std::chrono::duration_cast<std::chrono::seconds>(
@@ -329,7 +347,11 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     } else {
         receipt.violation = "the form field vhsm does not decipher";
     }
-    if (receipt.violation.empty()) receipt.violation = CheckRequest(path, receipt.keys, request, session_);
+    if (receipt.violation.empty()) {
+        const std::string expected = ExpectedSessionLocked(request);
+        receipt.violation = CheckRequest(path, receipt.keys, request, expected);
+        if (receipt.violation.empty() && request.contains("session_id")) SessionUsedLocked(expected);
+    }
 
     Fault fault;
     if (auto it = faults_.find(path); it != faults_.end()) fault = it->second;
@@ -388,8 +410,10 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         if (path == kLoginPath || (options_.rotate_session && path != kLogPath && !IsVersionOnly(path)))
             session = NewSessionLocked();
         envelope["REFRESH_SESSION"] = session;
-        if (!fault.no_rdata && route && route->contains("rdata"))
-            envelope["RDATA"] = Resolve((*route)["rdata"], request);
+        const Json* rdata = fault.rdata                         ? &*fault.rdata
+                            : route && route->contains("rdata") ? &(*route)["rdata"]
+                                                                : nullptr;
+        if (!fault.no_rdata && rdata) envelope["RDATA"] = Resolve(*rdata, request);
     }
     if (!fault.server_messages.empty()) {
         Json sm = Json::array();

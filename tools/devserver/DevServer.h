@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,15 +34,16 @@ struct Fault {
     int error_index = -1;
     int error_level = 2;
     std::string error_message = "서버 오류";
-    std::string refresh_session;              ///< REFRESH_SESSION of an error reply
-    std::optional<int> http_status;           ///< answer with this HTTP status (500, ...)
-    bool body_not_base64 = false;             ///< a reply body that is not Base64
-    bool bad_json = false;                    ///< a valid cipher text over text that is not JSON
-    bool no_rdata = false;                    ///< an envelope without RDATA
-    std::optional<int> pid;                   ///< answer with this PID instead of the route's
-    std::vector<std::string> server_messages; ///< SM of the reply
-    bool hold = false;                        ///< keep the reply until ReleaseHeld (or Stop)
-    bool drop_connection = false;             ///< cut the connection after the headers
+    std::string refresh_session;                 ///< REFRESH_SESSION of an error reply
+    std::optional<int> http_status;              ///< answer with this HTTP status (500, ...)
+    bool body_not_base64 = false;                ///< a reply body that is not Base64
+    bool bad_json = false;                       ///< a valid cipher text over text that is not JSON
+    bool no_rdata = false;                       ///< an envelope without RDATA
+    std::optional<nlohmann::ordered_json> rdata; ///< RDATA in place of the route's (resolved like it)
+    std::optional<int> pid;                      ///< answer with this PID instead of the route's
+    std::vector<std::string> server_messages;    ///< SM of the reply
+    bool hold = false;                           ///< keep the reply until ReleaseHeld (or Stop)
+    bool drop_connection = false;                ///< cut the connection after the headers
 };
 
 /// One request as the server received it.
@@ -111,6 +113,11 @@ private:
     nlohmann::ordered_json Resolve(const nlohmann::ordered_json& v,
                                    const nlohmann::ordered_json& request) const;
     std::string NewSessionLocked();
+    /// The session a request is checked against: the one it carries while that is
+    /// still live, else the newest.
+    std::string ExpectedSessionLocked(const nlohmann::ordered_json& request) const;
+    /// A sound request used `session`: every older one is retired.
+    void SessionUsedLocked(const std::string& session);
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();
@@ -129,6 +136,11 @@ private:
     std::optional<int> probeStatus_ = 204;
     std::vector<Receipt> received_;
     std::string session_;
+    /// Sessions a request may still carry, oldest first: a session stays good until a
+    /// request carrying a newer one arrives, so requests the client sent side by side
+    /// before it read the newer reply are accepted, and a session it has moved past is not.
+    std::deque<std::string> liveSessions_;
+    static constexpr std::size_t kMaxLiveSessions = 64;
     std::uint64_t sessionCounter_ = 0;
 
     std::mutex holdMutex_;

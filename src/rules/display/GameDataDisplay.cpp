@@ -9,10 +9,19 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTweens.h"
 #include "platform/Log.h"
+#include "rules/display/DisplaySupport.h"
+#include "screens/relics/RelicManager.h"
 #include "state/EquipData.h"
+#include "state/GX.h"
 
 #include <array>
 
+using display::HideChildren;
+using display::kOptionAttack;
+using display::kOptionDefense;
+using display::kOptionMoveSpeed;
+using display::ReplaceAll;
+using display::SetShown;
 using engine::Color;
 
 namespace {
@@ -61,15 +70,6 @@ std::size_t Utf16Length(std::string_view text) {
 bool IsAllowedChar(char32_t c) {
     return (c >= 0xAC00 && c <= 0xD7AF) || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
            (c >= 'a' && c <= 'z');
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void HideChildren(engine::GameObject& root) {
-    for (std::size_t i = 0; i < root.ChildCount(); ++i)
-        root.Child(i)->SetActive(false);
 }
 
 /// Shows the root, hides its children and shows the child at `index` when there is one.
@@ -128,6 +128,10 @@ const GameData& GameDataDisplay::Data() const {
     return static_cast<const GameData&>(*this);
 }
 
+GameData& GameDataDisplay::MutableData() {
+    return static_cast<GameData&>(*this);
+}
+
 // ---- numbers and texts --------------------------------------------------------------------
 
 std::string GameDataDisplay::GetFormattedNumber(std::int64_t value) {
@@ -169,7 +173,7 @@ void GameDataDisplay::SetUICost(engine::Label* label, std::int64_t cost) {
 void GameDataDisplay::SetUICost_color(engine::Label* label, std::string_view kind, std::int64_t cost) const {
     if (!label) return;
     SetUICost(label, cost);
-    const std::int64_t owned = ownMoney ? ownMoney(kind) : 0;
+    const std::int64_t owned = ownMoney ? ownMoney(kind) : GX::pd->GetOwnMoney(kind);
     label->color = owned < cost ? Color{1, 0, 0, 1} : Color::White();
 }
 
@@ -512,16 +516,6 @@ std::optional<std::string> GameDataDisplay::GetUISpriteName_box(std::int32_t gra
     return std::string(kBoxes[static_cast<std::size_t>(grade - 1)]);
 }
 
-std::string GameDataDisplay::GetSpriteNameOfBoxInRewardList(std::string_view rewardId) const {
-    const RewardDB* row = Data().rewardDBList.Find(rewardId);
-    return row ? row->box_icon : std::string();
-}
-
-std::int32_t GameDataDisplay::GetGradeOfBox(std::string_view rewardId) const {
-    const RewardDB* row = Data().rewardDBList.Find(rewardId);
-    return row ? row->box_grade : 0;
-}
-
 std::string GameDataDisplay::GetUISpriteName_equip_part(std::int32_t part) {
     static constexpr std::array<std::string_view, 9> kParts{"ava_icon_2",  "ava_icon_3",  "ava_icon_4",
                                                             "ava_icon_5",  "ava_icon_17", "ava_icon_15",
@@ -543,10 +537,7 @@ std::string GameDataDisplay::GetUISpriteName_debuf(std::int32_t slot) {
 }
 
 std::string GameDataDisplay::GetUISpriteName_nation(std::string_view nation) {
-    std::string lower(nation);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
+    return display::Lower(nation);
 }
 
 const std::string* GameDataDisplay::GetUISkillIcon(std::string_view skillId) const {
@@ -647,17 +638,6 @@ bool IsOneOf(std::optional<std::string_view> id, std::initializer_list<std::stri
     return id && std::find(ids.begin(), ids.end(), *id) != ids.end();
 }
 
-// Stat options of the vehicle runes' three values.
-constexpr std::int32_t kOptionAttack = 0;
-constexpr std::int32_t kOptionDefense = 6;
-constexpr std::int32_t kOptionMoveSpeed = 1013;
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 } // namespace
 
 bool GameDataDisplay::IsEquipRune(std::optional<std::string_view> relicId) {
@@ -687,21 +667,24 @@ const RelicDB* GameDataDisplay::GetRelicDB_rune(const EquipDB* row) const {
 }
 
 std::int32_t GameDataDisplay::RelicCollectionCount(std::string_view relicId) const {
-    return relicValues.collectionCount ? relicValues.collectionCount(relicId) : 0;
+    return relicValues.collectionCount ? relicValues.collectionCount(relicId)
+                                       : RelicManager::Instance().GetCollectionCount(relicId);
 }
 
 float GameDataDisplay::RelicCollectionValue(std::string_view relicId, std::int32_t count,
                                             std::int32_t slot) const {
-    return relicValues.collectionOptionValue ? relicValues.collectionOptionValue(relicId, count, slot) : 0.0f;
+    return relicValues.collectionOptionValue ? relicValues.collectionOptionValue(relicId, count, slot)
+                                             : GetRelicCollectionOptionValue(relicId, count, slot);
 }
 
 float GameDataDisplay::RelicVehicleValue(std::string_view relicId, std::int32_t option, bool justOne) const {
-    return relicValues.vehicleValue ? relicValues.vehicleValue(relicId, option, justOne) : 0.0f;
+    return relicValues.vehicleValue ? relicValues.vehicleValue(relicId, option, justOne)
+                                    : GetRelicVehicleValue(relicId, option, justOne);
 }
 
 std::int32_t GameDataDisplay::RelicVehicleCount(const RelicDB& relic) const {
     const auto type = static_cast<std::int32_t>(relic.power_value);
-    return relicValues.vehicleCount ? relicValues.vehicleCount(type) : 0;
+    return relicValues.vehicleCount ? relicValues.vehicleCount(type) : GetTotalCount_vehicle(type);
 }
 
 void GameDataDisplay::SetUIDescriptionRune_collection_equip(engine::Label* label, const RelicDB& relic,
@@ -790,20 +773,6 @@ void GameDataDisplay::SetUINextDescRelic_Rune(engine::Label* label, const RelicD
 
 // ---- PVP tiers and guild emblems ----------------------------------------------------------
 
-std::int32_t GameDataDisplay::GetPvpTierGradeMinId(std::int32_t grade) const {
-    std::optional<std::int32_t> smallest;
-    for (const auto& [id, row] : Data().dicPvpTierDB)
-        if (row.tier_grade == grade && (!smallest || row.tier_id < *smallest)) smallest = row.tier_id;
-    return smallest.value_or(-1);
-}
-
-std::int32_t GameDataDisplay::GetPvpTierId(std::int32_t grade, std::int32_t step) const {
-    const std::int32_t first = GetPvpTierGradeMinId(grade);
-    if (first < 0) return -1;
-    const PvpTierDB* row = Data().dicPvpTierDB.Find(first + step);
-    return row && row->tier_grade == grade ? row->tier_id : -1; // never a tier of the next grade
-}
-
 void GameDataDisplay::SetUI_PvpTierGradeIcon(engine::GameObject* root, std::int32_t grade) {
     if (!root) return;
     HideChildren(*root);
@@ -824,11 +793,7 @@ void GameDataDisplay::SetPvpTierIcon(engine::GameObject* root, std::int32_t tier
     const PvpTierDB* row = Data().dicPvpTierDB.Find(tierId);
     if (engine::GameObject* name = icon->FindChild("lb_name"))
         if (auto* label = name->GetComponent<engine::Label>())
-            label->SetText(std::to_string(tierId - GetPvpTierGradeMinId(row->tier_grade) + 1));
-}
-
-bool GameDataDisplay::IsGuildEmblem(std::int32_t markId, std::int32_t colorId) const {
-    return Data().dicGuildEmblemDB.Find(markId) && Data().dicGuildEmblemColorDB.Find(colorId);
+            label->SetText(std::to_string(tierId - Data().GetPvpTierGradeMinId(row->tier_grade) + 1));
 }
 
 namespace {

@@ -1,13 +1,18 @@
 #pragma once
 // The display routines of the static-data holder: texts and numbers as the screens show them,
-// name checks, grade and rank vocabulary (colours, badges, stars, marks) and the list orders of
-// owned items and companions. `GameData` derives from this class; the routines read its tables
-// and write into the widgets they are given, keeping no state of their own.
+// name checks, grade and rank vocabulary (colours, badges, stars, marks), the list orders of
+// owned items and companions, relic values, item and skill descriptions, the hero's base
+// textures and costume effects, widget links and the unlock notices. `GameData` derives from
+// this class; the routines read its tables and write into the widgets they are given. Their own
+// state is the base textures and the two seams below.
 
 #include "data/GameType.h"
+#include "data/TextFormat.h"
 #include "engine/render/Color.h"
 
 #include <algorithm>
+#include <any>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,15 +28,41 @@ class MainScene;
 class EquipData;
 class FriendData;
 class AvatarData;
+class PopReboot;
 struct EquipDB;
 struct FriendDB;
 struct RelicDB;
+struct RelicCollectionDB;
+struct RelicVehicleDB;
+struct SkillEffectDB;
+struct NewSkillDB;
+struct T_WEB_USER_RELIC;
+struct T_WEB_CLIENT_GOODS_DATA;
 
 namespace engine {
+class Button;
+class Component;
 class GameObject;
 class Label;
+class ParticleSystem;
+class ScrollView;
 class Sprite;
 } // namespace engine
+
+namespace GameType {
+/// The body parts whose look is a swapped texture.
+enum class E_SM_TextureType : std::int32_t {
+    WEAPON = 0,
+    SUB = 1,
+    HELM = 2,
+    ARMOR = 3,
+    BODY = 4,
+    WING = 5,
+    MUFFLER = 6,
+    BACKDECO = 7,
+    HEADTAIL = 8,
+};
+} // namespace GameType
 
 class GameDataDisplay {
 public:
@@ -57,8 +88,7 @@ public:
     /// Replaces each typed line break (backslash, "n") by one blank.
     [[nodiscard]] static std::string GetReplaceAvatarName(std::string_view name);
 
-    /// How much the player owns of a money kind. The player state installs its reader; until
-    /// then every kind reads as 0.
+    /// How much the player owns of a money kind; unset, the player state's amount.
     std::function<std::int64_t(std::string_view)> ownMoney;
 
     // ---- name checks ------------------------------------------------------------------
@@ -110,8 +140,6 @@ public:
 
     // ---- boxes and small marks --------------------------------------------------------
     [[nodiscard]] static std::optional<std::string> GetUISpriteName_box(std::int32_t grade);
-    [[nodiscard]] std::string GetSpriteNameOfBoxInRewardList(std::string_view rewardId) const;
-    [[nodiscard]] std::int32_t GetGradeOfBox(std::string_view rewardId) const;
     [[nodiscard]] static std::string GetUISpriteMultiItems() { return "GiftBox_2"; }
     [[nodiscard]] static std::string GetUISpriteName_equip_part(std::int32_t part);
     [[nodiscard]] static std::string GetEquipTypeMark_SpriteName(std::int32_t slot);
@@ -172,8 +200,8 @@ public:
     }
 
     // ---- relic and rune descriptions ---------------------------------------------------
-    /// Where the rune descriptions read the player's collection and the relic bonus values.
-    /// The relic rules and the relic manager install these; an unset one reads as 0.
+    /// Where the rune descriptions read the player's collection and the relic bonus values. An
+    /// unset one reads the relic manager's count and the relic value rules below.
     struct RelicValueSource {
         /// The number of collected things a rune counts.
         std::function<std::int32_t(std::string_view relicId)> collectionCount;
@@ -208,21 +236,143 @@ public:
     void SetUIDescriptionRune_vehicle(engine::Label* label, const RelicDB& relic, bool bJustOne) const;
     void SetUIDescriptionRune_vehicle_next_level(engine::Label* label, const RelicDB& relic) const;
 
-    // ---- PVP tiers and guild emblems --------------------------------------------------
-    /// The smallest tier id of a tier grade; -1 when the grade has none.
-    [[nodiscard]] std::int32_t GetPvpTierGradeMinId(std::int32_t grade) const;
-    /// The id of the step-th tier (from 0) of a grade; -1 past the grade's last tier.
-    [[nodiscard]] std::int32_t GetPvpTierId(std::int32_t grade, std::int32_t step) const;
+    // ---- PVP tiers and guild emblems (their lookups are the static data's) --------------
     /// Hides every child of the root, then shows "Tier_<grade>".
     static void SetUI_PvpTierGradeIcon(engine::GameObject* root, std::int32_t grade);
     /// Hides every child of the root and returns "Pvp_Tier_Icon_<grade>" of the tier, left hidden.
     [[nodiscard]] engine::GameObject* GetPvpTierIcon(engine::GameObject* root, std::int32_t tierId) const;
     /// Shows the tier's icon with its step within the grade (from 1) in the icon's "lb_name".
     void SetPvpTierIcon(engine::GameObject* root, std::int32_t tierId) const;
-    [[nodiscard]] bool IsGuildEmblem(std::int32_t markId, std::int32_t colorId) const;
     /// Draws a guild mark in its colours: a gradient, or for an animated colour a colour tween
     /// between the two colours on the sprite's object.
     void SetGuildEmblem(engine::Sprite* sprite, std::int32_t markId, std::int32_t colorId) const;
+
+    // ---- relic values and new relics ---------------------------------------------------
+    /// One collection option's bonus per collected thing: its value when the option is set (not
+    /// -1) and the value is above 0; 0 otherwise, also for an index the row does not have.
+    [[nodiscard]] static float GetRelicCollectionOptionValue(const RelicCollectionDB* row,
+                                                             std::int32_t index);
+    /// That bonus times the collected count; 0 for a relic without a collection row.
+    [[nodiscard]] float GetRelicCollectionOptionValue(std::string_view relicId, std::int32_t collectedCount,
+                                                      std::int32_t index) const;
+    /// Owned vehicles of a relic vehicle type (vehicles of type -1 never count).
+    [[nodiscard]] std::int32_t GetTotalCount_vehicle(std::int32_t vehicleType) const;
+    /// The sum of a relic-vehicle row's positive values of one stat option.
+    [[nodiscard]] static float GetRelicVehicleValue(const RelicVehicleDB* row, std::int32_t eStatOption);
+    /// The rank-1 value of the relic's vehicle type (the integer part of its power): once with
+    /// `bJustOne`, else once per owned vehicle of the type. 0 (and an error line) without a relic row.
+    [[nodiscard]] float GetRelicVehicleValue(std::string_view relicId, std::int32_t eStatOption,
+                                             bool bJustOne) const;
+    [[nodiscard]] std::int32_t GetRelicVehicleAttackPoint(std::string_view relicId, bool bJustOne) const;
+    [[nodiscard]] std::int32_t GetRelicVehicleDefensePoint(std::string_view relicId, bool bJustOne) const;
+    /// The move-speed bonus in hundredths, as a fraction.
+    [[nodiscard]] float GetRelicVehicleMoveSpeed(std::string_view relicId, bool bJustOne) const;
+    void AddRelicNew(std::string_view baseRid);
+    [[nodiscard]] bool IsRelicNew(std::string_view baseRid) const;
+    void ClearRelicNew();
+
+    // ---- stat options, skill texts and goods descriptions ------------------------------
+    /// The text of one stat option with its value (and, for a range, its maximum); the empty
+    /// text for a type without a description row.
+    [[nodiscard]] std::string GetUIStatOption(std::int32_t optionType, std::string_view value,
+                                              std::optional<std::string_view> maximum = std::nullopt) const;
+    /// Whether options of this type add up when held more than once (flags and skill effects do not).
+    [[nodiscard]] static bool IsPossibleAdding(std::int32_t optionType);
+    [[nodiscard]] static std::string GetPossibleImpossibleDesc(std::int32_t optionType);
+    /// "ATT", "DEF", "CRI", "ACC", "MP" or "HP" of the item's main option; empty for others.
+    [[nodiscard]] static std::string GetUIStatTypeName_short(const EquipData& item);
+    [[nodiscard]] static std::int64_t GetUIMainStatValue(const EquipData& item);
+    /// The stat option of a vehicle bonus id; -1 for none or an unknown id.
+    [[nodiscard]] static std::int32_t GetUIStatIndex(std::optional<std::string_view> bonusId);
+    /// The value's text (floats in the short general form), green when `color` is on.
+    [[nodiscard]] static std::string GetDesc_color(bool color, const text::Arg& value);
+    /// The description with the skill effect's placeholders filled; an override above 0 takes
+    /// the place of `option_value_1`. Without a row the text is returned as it is.
+    [[nodiscard]] static std::string GetDesc_skill_effect_db(std::string_view desc, const SkillEffectDB* row,
+                                                             float overrideValue, std::int32_t minimum,
+                                                             std::int32_t maximum, bool color);
+    /// The row's own description filled; empty without a row.
+    [[nodiscard]] static std::string GetDesc_skill_effect_db(const SkillEffectDB* row, float overrideValue,
+                                                             bool color);
+    [[nodiscard]] static std::string
+    GetOptionDesc_skill_effect_db(const SkillEffectDB* row, std::int32_t minimum, std::int32_t maximum);
+    /// The skill's description with its numbers, followed by the descriptions of its effects.
+    [[nodiscard]] std::string GetDescBase(const NewSkillDB& skill) const;
+    /// Shows the steps of an equipment set in the step table (child i for step i).
+    void SetUISetStat(std::string_view setId, engine::GameObject* stepTable, engine::ScrollView* scrollView,
+                      bool allActive, bool withRange, bool isPvp) const;
+    /// The hero's attack, health, defence and attack speed on the panel's labels.
+    void SetUIFightPower(engine::GameObject* panel) const;
+    /// The hero's rates, points and bonus percents on the panel's labels.
+    void SetUITotalStat(engine::GameObject* panel) const;
+    /// Name, kind and description of a goods text; true when the description area is to show.
+    bool SetUIItemNameAndTypeAndDesc(engine::Label* name, engine::Label* kind, engine::Label* desc,
+                                     std::string_view goods, char separator, bool gradeColors) const;
+    /// The candidate goods of a reward box, each followed by "/"; empty for an unknown reward.
+    [[nodiscard]] std::string GetRewardStringData(std::string_view rewardId) const;
+    /// The sub-tab under the item view: 0 the set tab, 1 the jewel tab.
+    [[nodiscard]] static std::int32_t GetEquipBottomTab_first(const EquipData* item, const EquipDB* row,
+                                                              std::int32_t currentTab);
+    /// Keeps the goods a dungeon clear added, for the result box.
+    void SetUIDungeonResultBox(const T_WEB_CLIENT_GOODS_DATA* goods);
+
+    // ---- costume textures and effects --------------------------------------------------
+    /// A texture by its resource path: the path when the resource exists, empty when it does not
+    /// (or when the path is refused).
+    using TextureRef = std::optional<std::string>;
+    [[nodiscard]] static TextureRef LoadTexture(std::string_view path);
+    /// Base textures by `E_SM_TextureType`, and the base helm, armour and body of each sex.
+    std::array<TextureRef, 9> baseEquipTextures;
+    TextureRef texture_helm_mail, texture_armor_mail, texture_body_mail;
+    TextureRef texture_helm_femail, texture_armor_femail, texture_body_femail;
+    /// Loads the fifteen base textures (a missing one stays empty).
+    void LoadHeroBaseTexture();
+    /// The base helm, armour or body of a sex (male only for exactly "m"); empty for other parts.
+    [[nodiscard]] const TextureRef& GetCostumeBase(GameType::E_SM_TextureType part,
+                                                   std::string_view sex) const;
+    /// The sub-weapon drawn with an item (the owned item's row, else the given row).
+    [[nodiscard]] TextureRef GetBasicSubTex(const EquipData* item, const EquipDB* row) const;
+    /// The icon texture of a costume part's magic option, with the suffix.
+    [[nodiscard]] static TextureRef GetMagicTextureType(std::int32_t part,
+                                                        std::optional<std::string_view> suffix);
+    /// A costume effect of a weapon, helm or armour, made under the parent with the sorting order;
+    /// null (and an error line) for another kind or a missing template.
+    engine::GameObject* AttachCostumeEffect(engine::GameObject* parent, GameType::E_EquipType kind,
+                                            std::string_view effectId, int sortingOrder) const;
+    /// Gives every sprite and particle-order component below the effect the sorting order.
+    static void SetOrderCostumeEffect(engine::GameObject* effect, int sortingOrder);
+
+    // ---- scene popups and widget links ------------------------------------------------
+    /// The error-level popup of the active scene: the lobby's, the battle HUD's, the title
+    /// scene's or the PVP scene's, in that order; null outside them.
+    [[nodiscard]] PopReboot* GetUIReboot();
+    /// The child at a path ("A/B"); null for no parent, null and a warning for a missing child.
+    static engine::GameObject* GetUI_Transform(engine::GameObject* parent, std::string_view path);
+    /// Binds the button at the path under the target's object to the target's method of that name.
+    static void Set_OnClickEvent(engine::Component* target, std::string_view path, std::string_view method);
+    /// Replaces the button's click handlers by one call of the target's method of that name.
+    static void Set_OnClickEvent(engine::Component* target, engine::Button* button, std::string_view method);
+    /// The same with one argument, passed with the type it has in `value`; a child without a
+    /// button is reported.
+    static void Set_OnClickEvent(engine::Component* target, std::string_view path, std::string_view method,
+                                 std::any value);
+    static void Set_OnClickEvent(engine::Component* target, engine::Button* button, std::string_view method,
+                                 std::any value);
+    /// The particles of the icon's child "light", which is hidden first.
+    [[nodiscard]] static engine::ParticleSystem* GetPvpTierIconParticle(engine::GameObject* icon);
+
+    // ---- unlock notices ----------------------------------------------------------------
+    /// Queues the relics of a reply, then asks for the unlock popup.
+    void AddRelicObtained(const std::optional<std::vector<T_WEB_USER_RELIC>>& relics);
+    void AddVipRankRaised(std::int32_t rank);
+    /// Shows the unlock popup in the lobby unless the reward or attendance popup shows; otherwise
+    /// the notices wait in their lists.
+    void ShowPopUnLock();
+    void ShowPopUnLock(MainScene* lobby) const;
+    /// True when any notice list or the content-unlock queue holds an entry.
+    [[nodiscard]] bool IsPopUnlockList() const;
+    /// The battle HUD's notice of a content opened during a stage; nothing outside a stage.
+    void ShowOpenNoticeGame(std::int32_t contentIndex);
 
 protected:
     GameDataDisplay() = default;
@@ -230,6 +380,7 @@ protected:
 
 private:
     [[nodiscard]] const GameData& Data() const;
+    [[nodiscard]] GameData& MutableData();
     bool Refuse(MainScene* lobby, std::string_view key) const;
     void ShowChildOfName(engine::GameObject* root, std::string_view key) const;
     /// The rank of a costume row; nothing for an id the table lacks.

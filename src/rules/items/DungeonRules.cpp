@@ -54,6 +54,7 @@ const ExtraDungeonCostDB* GameDataRules::GetCurrExtraDungeonCostDB(const std::st
 
 void GameDataRules::AddDungeonOpenedList(const std::string& dungeon_id) {
     Self().dungeonOpenedList.push_back(dungeon_id);
+    Self().ShowPopUnLock();
 }
 
 void GameDataRules::SetDungeonEnterValue() {

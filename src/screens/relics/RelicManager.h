@@ -5,16 +5,32 @@
 // current levels. The relic subsystem fills it in from the player's relics.
 
 #include "data/GameData.h"
+#include "net/RelicRequests.h"
+#include "net/VHRecvManager.h"
+#include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace GameType {
+/// Kinds of monsters the relic kill check counts.
+enum class E_MonType : std::int32_t { NORMAL = 0, ELITE = 1, BOSS = 2 };
+} // namespace GameType
+
+/// One killed monster of a stage's kill list.
+struct MonKilled {
+    std::string ID;
+    GameType::E_MonType Type = GameType::E_MonType::NORMAL;
+};
 
 class RelicManager {
 public:
@@ -40,6 +56,25 @@ public:
         return GX::gd->GetRelicDB(table::RelicLevelId(baseRid, level));
     }
 
+    /// Relic ids counted by the last kill check, one entry per counted relic.
+    std::vector<std::string> dicChanged_local;
+
+    /// Counts the stage's kills against every owned kill-counting relic ("kill_mon" by
+    /// "mon_id", "mon_type" or "anything"); each relic that counts kills has its condition
+    /// count advanced (in the player state when `bLocal`) and its id listed in
+    /// `dicChanged_local`. Level steps are the relic subsystem's.
+    void CheckRelicTargetClassKill_Monster(const std::vector<MonKilled>& monKilledList, bool bLocal) {
+        dicChanged_local.clear();
+        for (const auto& [rid, relic] : GX::pd->relicDic) {
+            const RelicDB* row = GX::gd->GetRelicDB(rid);
+            if (!relic || !row || row->target_class != "kill_mon") continue;
+            const std::int64_t count = KillsFor(*row, monKilledList);
+            if (count <= 0) continue;
+            if (bLocal) relic->conditionCount += count;
+            dicChanged_local.push_back(rid);
+        }
+    }
+
     /// Reads the two passive-relic switches ("passiveRelicR_3501", "passiveRelicR_3701"):
     /// each is on unless stored as a value other than 1.
     void Init() {
@@ -54,8 +89,55 @@ public:
 
     /// Builds the base relic list and re-checks every threshold condition.
     void InitRelicList() {}
-    /// Equips and sends the first owned portrait when none is equipped.
-    void SendFirstPortraitEquipped() {}
+    /// Equips and sends the first owned portrait when none is equipped: the relic request
+    /// with the equip flag 1 and the record's counts, its reply applied through
+    /// `VHRecvManager::Callback_equip_portrait`. The local record waits for the reply.
+    void SendFirstPortraitEquipped() {
+        constexpr std::int32_t kPortrait = 8; // active_flag of a portrait relic
+        std::string first;
+        for (const auto& [rid, row] : GX::gd->relicDBList) {
+            if (row.active_flag != kPortrait || rid != GetBaseRid(rid)) continue;
+            const auto it = GX::pd->relicDic.find(rid);
+            if (it == GX::pd->relicDic.end() || !it->second) continue;
+            if (it->second->equiped > 0) return; // a portrait is equipped
+            if (first.empty() && it->second->level >= 1) first = rid;
+        }
+        if (first.empty()) return;
+        const RelicData& relic = *GX::pd->relicDic.find(first)->second;
+        VHRecvManager::Instance().callback_relic_set_relic.Set(&VHRecvManager::Callback_equip_portrait);
+        VHSendManager::Instance().VHRelicSetRelic(first, relic.level, 1, relic.conditionCount,
+                                                  relic.remainCount);
+    }
+    /// Re-check the threshold conditions of one target class.
+    void CheckRelicTargetClass_hero_level() { checksAsked.emplace_back("hero_level"); }
+    void CheckTargetClass_play_time() { checksAsked.emplace_back("play_time"); }
+    void CheckTargetClass_vip() { checksAsked.emplace_back("vip"); }
+    void CheckTargetClass_relic_level() { checksAsked.emplace_back("relic_level"); }
+    /// The target classes re-checked so far, in order (until the relic rules exist).
+    std::vector<std::string> checksAsked;
+
+    /// Relic ids changed by companions obtained here; the companion update clears it
+    /// and sends its first entry.
+    std::vector<std::string> listChanged_obtained_friend;
+    /// Counts an obtained companion towards the relics that ask for it; one counted
+    /// here lists those relics once.
+    void CheckRelicTargetClassCollect_Friend(const std::string& unitId, bool countedHere) {
+        for (const auto& [rid, row] : GX::gd->relicDBList) {
+            if (row.target_class != "obtained" || row.target_type != "friend" || row.target_value != unitId)
+                continue;
+            if (!IsNecessaryToCheck(&row) || !countedHere) continue;
+            if (std::find(listChanged_obtained_friend.begin(), listChanged_obtained_friend.end(), rid) ==
+                listChanged_obtained_friend.end())
+                listChanged_obtained_friend.push_back(rid);
+        }
+    }
+    /// Whether the relic still waits for its condition (a disabled row never does).
+    [[nodiscard]] bool IsNecessaryToCheck(const RelicDB* row) const { return row && row->enable_flag != 0; }
+    /// The reply of a relic obtained here: refills the held relics.
+    void CallbackRelicOptained(const T_WEB_RELIC_SET_RELIC& reply) {
+        GX::pd->SetUserRelicListToRelicData(reply.tbl_user_relic_list ? &*reply.tbl_user_relic_list
+                                                                      : nullptr);
+    }
     /// The powers of an active relic's current level and its collection count.
     struct ActiveRelic {
         float power_value = 0.0f;
@@ -95,6 +177,27 @@ private:
     [[nodiscard]] std::int32_t Power(std::string_view rid, float ActiveRelic::*field) const {
         const ActiveRelic* r = Active(rid);
         return r ? static_cast<std::int32_t>(std::trunc(r->*field)) : 0;
+    }
+
+    /// Kills of the first listed monster id or kind that has kills; every kill for "anything".
+    [[nodiscard]] static std::int64_t KillsFor(const RelicDB& row, const std::vector<MonKilled>& kills) {
+        if (row.target_type == "anything") return static_cast<std::int64_t>(kills.size());
+        static constexpr std::string_view kKinds[] = {"NORMAL", "ELITE", "BOSS"};
+        std::string_view rest = row.target_value;
+        while (!rest.empty()) {
+            const auto cut = rest.find('/');
+            const std::string_view word = rest.substr(0, cut);
+            rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+            std::int64_t n = 0;
+            for (const auto& k : kills) {
+                if (row.target_type == "mon_id")
+                    n += k.ID == word ? 1 : 0;
+                else if (row.target_type == "mon_type")
+                    n += kKinds[static_cast<int>(k.Type)] == word ? 1 : 0;
+            }
+            if (n > 0) return n;
+        }
+        return 0;
     }
 
     static std::unique_ptr<RelicManager>& Slot() {

@@ -1,23 +1,38 @@
 #pragma once
-// A fresh static-data holder and engine per test, with helpers to add table rows and widgets.
+// A fresh static-data holder, player state, relic and unlock managers and engine per test, with
+// helpers to add table rows and widgets.
 
+#include "app/OpenManager.h"
 #include "data/GameData.h"
 #include "devtools/PLogger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "platform/Log.h"
+#include "screens/relics/RelicManager.h"
+#include "state/PersistData.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace display_test {
 
-class DisplayTest : public ::testing::Test {
-protected:
-    ~DisplayTest() override { GameData::ResetInstance(); }
+/// Resets the process-wide holders when a test starts and when it ends.
+struct FreshHolders {
+    FreshHolders() { Reset(); }
+    ~FreshHolders() { Reset(); }
+    static void Reset() {
+        GameData::ResetInstance();
+        PersistData::ResetInstance();
+        RelicManager::ResetInstance();
+        OpenManager::ResetInstance();
+    }
+};
 
-    GameData& gd = (GameData::ResetInstance(), GameData::GetInstance());
+class DisplayTest : public ::testing::Test, private FreshHolders {
+protected:
+    GameData& gd = GameData::GetInstance();
+    PersistData& pd = PersistData::GetInstance();
     platform::LogCapture log;
     engine::Engine engine;
 

@@ -91,6 +91,15 @@ TEST_F(DisplayTest, CostColourComparesTheOwnedAmount) {
     }
 }
 
+TEST_F(DisplayTest, CostColourReadsThePlayerStateWithoutASeam) {
+    engine::Label& label = NewLabel();
+    pd.gold = 300;
+    gd.SetUICost_color(&label, "GOLD", 300);
+    EXPECT_EQ(label.color, engine::Color::White());
+    gd.SetUICost_color(&label, "gold", 301);
+    EXPECT_EQ(label.color, (engine::Color{1, 0, 0, 1}));
+}
+
 class NameCheckTest : public DisplayTest {
 protected:
     NameCheckTest() {

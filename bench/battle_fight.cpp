@@ -1,0 +1,63 @@
+// Simulated battle seconds per wall second: template-made units on two sides walk,
+// stop at contact and trade instant shots on the fixed frame step.
+
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
+#include "battle/HitLabelPool.h"
+#include "data/ReadOnly.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Layers.h"
+#include "engine/template/TemplateFields.h"
+#include "engine/template/TemplateLibrary.h"
+#include "skills/AttackShot.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFramesPerIteration = 60;
+
+void Place(engine::Engine& engine, const char* path, float x, int dir, const char* enemies) {
+    engine::GameObject* object = engine::TemplateLibrary::Of(engine).Instantiate(path);
+    auto* unit = object->GetComponent<BaseUnit>();
+    unit->SetDirection(dir);
+    object->GetTransform().SetLocalPosition({x, 0, 0});
+    unit->targetLayer = engine::Layers::Mask({enemies});
+    unit->unitType = dir > 0 ? E_UnitType::HERO : E_UnitType::MONSTER;
+    // Bodies that outlast the run keep the fight going at a steady size.
+    unit->statData.MaxHealthPoint(1'000'000'000'000);
+    unit->statData.HealthPoint(1'000'000'000'000);
+}
+
+void BM_Fight(benchmark::State& state) {
+    const auto perSide = state.range(0) / 2;
+    engine::Engine engine;
+    engine::RegisterEngineTemplateTypes();
+    RegisterUnitTemplateTypes();
+    RegisterSkillTemplateTypes();
+    ReadOnly::Get().fAttackAccRate = 100.0f;
+    auto& gm = engine.CreateObject("GameManager").AddComponent<GameManager>();
+    gm.shotLayer = &engine.CreateObject("ShotLayer");
+    gm.labelPool = &engine.CreateObject("Labels").AddComponent<HitLabelPool>();
+    for (std::int64_t i = 0; i < perSide; ++i) {
+        const float spread = 0.15f * static_cast<float>(i);
+        Place(engine, "Prefabs/Unit/Hero/Knight", -3.0f - spread, +1, "MonsterLayer");
+        Place(engine, i % 2 ? "Prefabs/Unit/Monster/Orc" : "Prefabs/Unit/Monster/Slime", 3.0f + spread, -1,
+              "UnitLayer");
+    }
+    engine.Frames(2);
+    for (auto _ : state) {
+        for (int f = 0; f < kFramesPerIteration; ++f)
+            engine.Frame();
+        gm.labelPool->shown.clear();
+    }
+    state.counters["sim_s_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()) *
+                                                           kFramesPerIteration * engine.GetTime().FrameStep(),
+                                                       benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Fight)->Arg(2)->Arg(50)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,259 @@
+// Attack play and shot launching: the attack clip, the slide, the motion and shot
+// effects, and the routines that launch a template's or a skill's shots one after
+// another, each at a target of its own.
+
+#include "battle/BaseCamp.h"
+#include "battle/BaseUnit.h"
+#include "battle/BattleResources.h"
+#include "battle/ShotBase.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tweens.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+
+namespace {
+bool NeedsTarget(E_ShotType kind) {
+    return kind == E_ShotType::ATTACK_INSTANT || kind == E_ShotType::DASH;
+}
+
+} // namespace
+
+void BaseUnit::AttackPlayStyle(E_AttackStyle style) {
+    attackStyle = style;
+    AttackPlay(template_shot.Get());
+}
+
+void BaseUnit::OnShotEffects(ShotBase& shot, E_BGEffectType when) {
+    // The background flash belongs to the stage's background effect, which plays
+    // nothing yet; the attacker's own tint is the unit's.
+    if (shot.skillColorType == when) SetUnitColor(shot.skillColor, shot.skillColorTime);
+}
+
+void BaseUnit::AttackPlay(engine::GameObject* templ) {
+    if (!templ) return;
+    template_curShot = templ;
+    curCshot.reset();
+    Slide(templ);
+    ShotBase* shot = templ->GetComponent<ShotBase>();
+    if (shot) OnShotEffects(*shot, E_BGEffectType::ON_ATTACK);
+    SetStartMotionEffect(shot);
+    AniPlay(clip_name_attack);
+}
+
+void BaseUnit::AttackPlay(std::shared_ptr<CShotData> cShot) {
+    if (!cShot) return;
+    template_curShot = nullptr;
+    curCshot = cShot;
+    ShotBase* shot = cShot->shot_base.Get();
+    Slide(shot ? &shot->Owner() : nullptr);
+    if (shot) OnShotEffects(*shot, E_BGEffectType::ON_ATTACK);
+    SetStartMotionEffect(shot);
+    AniPlay(clip_name_attack);
+}
+
+void BaseUnit::Slide(engine::GameObject* templ) {
+    if (pvpType == E_PVPType::PVP || !templ) return;
+    const auto* slide = templ->GetComponent<ShotOptionSlide>();
+    if (!slide || (IsCancelNormalSlide() && slide->distance > 0) || GetDebuf(E_BufState::KNOCKDOWN)) return;
+    const float d = static_cast<float>(direction) * slide->distance;
+    engine::Transform& t = GetTransform();
+    engine::Vec3 to = t.LocalPosition();
+    if (to.x + d < -3.0f) return;
+    to.x += d;
+    auto tween = engine::Tweens::LocalMove(t, to, slide->time);
+    if (slide->delayTime > 0) tween->SetDelay(slide->delayTime);
+    tween->OnComplete([this] { tweenSlide.reset(); });
+    tweenSlide = tween;
+}
+
+void BaseUnit::SetStartMotionEffect(ShotBase* shot) {
+    if (!shot) return;
+    if (shot->motionEff_delayTime > 0) {
+        const engine::Handle<ShotBase> handle(shot);
+        CallLater("StartMotionEffectCor", shot->motionEff_delayTime, [this, handle] {
+            if (ShotBase* s = handle.Get()) StartMotionEffect(s);
+        });
+        return;
+    }
+    StartMotionEffect(shot);
+}
+
+void BaseUnit::StartMotionEffect(ShotBase* shot) {
+    if (!shot) return;
+    if (!shot->snd_motion.empty())
+        engine::Audio::Of(GetEngine()).PlayOneShot(shot->snd_motion, GX::pd->sfxVolume);
+    engine::GameObject* templ = shot->prefab_motionEffect.Get();
+    if (!templ || SleepMode()) return;
+    const float dir = static_cast<float>(direction);
+    GameManager* stage = gm.Get();
+    engine::GameObject* layer = stage ? stage->shotLayer.Get() : nullptr;
+    for (std::size_t i = 0; i < templ->ChildCount(); ++i) {
+        engine::GameObject& child = *templ->Child(i);
+        const engine::Vec3 local = child.GetTransform().LocalPosition();
+        engine::GameObject* copy = nullptr;
+        if (shot->isFixedMotionEffect && layer) {
+            copy = &GetEngine().Instantiate(child, layer);
+            const engine::Vec3 self = GetTransform().LocalPosition();
+            copy->GetTransform().SetLocalPosition(
+                {self.x + local.x * dir, self.y + local.y * dir, self.z + local.z * dir});
+        } else {
+            copy = &GetEngine().Instantiate(child, &Owner());
+            copy->GetTransform().SetLocalPosition(local);
+        }
+        const engine::Vec3 s = child.GetTransform().LocalScale();
+        copy->GetTransform().SetLocalScale({s.x * dir, s.y, s.z});
+        copy->SetActive(true);
+        BattleResources::EndEffectCopy(*copy, shot->motionEff_destroyTime);
+    }
+}
+
+void BaseUnit::StartShotEffect(ShotBase* shot) {
+    if (!shot || SleepMode()) return;
+    engine::GameObject* templ = shot->prefab_shotEffect.Get();
+    if (!templ || templ->ChildCount() == 0) return;
+    const float dir = static_cast<float>(direction);
+    const engine::GameObject* muzzle = pos_shot.Get();
+    const engine::Vec3 base = muzzle ? muzzle->GetTransform().LocalPosition() : engine::Vec3{};
+    GameManager* stage = gm.Get();
+    engine::GameObject* layer = stage ? stage->shotLayer.Get() : nullptr;
+    engine::Random& random = GetEngine().GetRandom();
+    for (std::size_t i = 0; i < templ->ChildCount(); ++i) {
+        engine::GameObject& child = *templ->Child(i);
+        const engine::Vec3 local = child.GetTransform().LocalPosition();
+        float y = base.y + local.y;
+        if (shot->isShotEffectRandomY) y += random.Range(shot->randomY.x, shot->randomY.y);
+        engine::GameObject* copy = nullptr;
+        if (shot->isFixedShotEff && layer) {
+            copy = &GetEngine().Instantiate(child, layer);
+            const engine::Vec3 self = GetTransform().LocalPosition();
+            copy->GetTransform().SetPosition(
+                {self.x + base.x + local.x * dir, self.y + y, base.z + local.z - 0.01f});
+            engine::Vec3 s = copy->GetTransform().LocalScale();
+            s.x *= dir;
+            copy->GetTransform().SetLocalScale(s);
+        } else {
+            copy = &GetEngine().Instantiate(child, &Owner());
+            copy->GetTransform().SetLocalPosition({base.x + local.x, y, base.z + local.z});
+        }
+        if (shot->isShotEffectScale)
+            ShotBase::SetRandomScale(copy->GetTransform(), shot->minShotScale, shot->maxShotScale, 1,
+                                     shot->isShotRegularScale);
+        copy->SetActive(true);
+        if (shot->isShotEffectRotate) ShotBase::SetRandomRotate(copy->GetTransform());
+        BattleResources::EndEffectCopy(*copy, shot->shotEff_destroyTime);
+    }
+}
+
+void BaseUnit::AnimationTrigger(std::string_view clipName) {
+    if (clipName != clip_name_attack) return;
+    if (unitType != E_UnitType::MONSTER && curCshot) {
+        StartRoutine(AttackShot(curCshot));
+    } else if (engine::GameObject* templ = template_curShot.Get()) {
+        StartRoutine(AttackShot(templ));
+    }
+}
+
+engine::Vec3 BaseUnit::GetShotPos() {
+    const engine::GameObject* marker =
+        attackStyle != E_AttackStyle::ATTACK_NORMAL ? pos_center.Get() : pos_shot.Get();
+    return marker ? marker->GetTransform().Position() : GetTransform().Position();
+}
+
+engine::GameObject* BaseUnit::CreateShot(engine::GameObject* templ) {
+    if (!templ) return nullptr;
+    GameManager* stage = gm.Get();
+    engine::GameObject* layer = stage ? stage->shotLayer.Get() : nullptr;
+    engine::GameObject& made = GetEngine().Instantiate(*templ, layer, {0, 0, 0});
+    made.GetTransform().SetLocalScale({1, 1, 1});
+    made.SetActive(true);
+    return &made;
+}
+
+engine::GameObject* BaseUnit::ShotTarget(ShotBase& shot, engine::Vec3 muzzle, float range, bool aggressive) {
+    if (shot.GetShotType() == E_ShotType::RECOVERY_INSTANT) return &Owner();
+    const bool random = shot.IsRandomTarget();
+    GameManager* stage = gm.Get();
+    const BaseCamp* monsters = stage ? stage->monCamp.Get() : nullptr;
+    if (aggressive && monsters && monsters->bIsThereAggressiveUnit)
+        return CheckCollisionOneWithAggressive(muzzle, range, random);
+    return CheckCollisionOne(muzzle, range, random);
+}
+
+ShotBase* BaseUnit::MakeShot(engine::GameObject* templ, engine::Vec3 muzzle) {
+    engine::GameObject* made = CreateShot(templ);
+    ShotBase* shot = made ? made->GetComponent<ShotBase>() : nullptr;
+    if (shot) PrepareShot(*shot, muzzle);
+    return shot;
+}
+
+void BaseUnit::PrepareShot(ShotBase& shot, engine::Vec3 muzzle) {
+    if (shot.shotEff_delayTime > 0) {
+        const engine::Handle<ShotBase> handle(&shot);
+        CallLater("StartShotEffectCor", shot.shotEff_delayTime, [this, handle] {
+            if (ShotBase* s = handle.Get()) StartShotEffect(s);
+        });
+    } else {
+        StartShotEffect(&shot);
+    }
+    shot.GetTransform().SetPosition(muzzle);
+    shot.attackStyle = attackStyle;
+}
+
+engine::Routine BaseUnit::AttackShot(engine::GameObject* templ) {
+    ShotBase* model = templ ? templ->GetComponent<ShotBase>() : nullptr;
+    if (!model) co_return;
+    OnShotEffects(*model, E_BGEffectType::ON_SHOT);
+    const std::int32_t count = model->ShotCount();
+    const float delay = model->ShotDelay();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const engine::Vec3 muzzle = GetShotPos();
+        engine::GameObject* target = ShotTarget(*model, muzzle, model->shotRange, true);
+        if (!target && NeedsTarget(model->GetShotType())) co_return;
+        if (ShotBase* shot = MakeShot(templ, muzzle)) shot->Fire(this, target);
+        if (i < count - 1) co_await engine::WaitSeconds(delay);
+    }
+}
+
+void BaseUnit::AttackShotNonDelay(engine::GameObject* templ) {
+    ShotBase* model = templ ? templ->GetComponent<ShotBase>() : nullptr;
+    if (!model) return;
+    OnShotEffects(*model, E_BGEffectType::ON_SHOT);
+    for (std::int32_t i = 0; i < model->ShotCount(); ++i) {
+        const engine::Vec3 muzzle = GetShotPos();
+        engine::GameObject* target = ShotTarget(*model, muzzle, model->shotRange, true);
+        if (!target && NeedsTarget(model->GetShotType())) return;
+        if (ShotBase* shot = MakeShot(templ, muzzle)) shot->Fire(this, target);
+    }
+}
+
+engine::Routine BaseUnit::AttackShot(std::shared_ptr<CShotData> cShot) {
+    ShotBase* model = cShot ? cShot->shot_base.Get() : nullptr;
+    if (!model) co_return;
+    engine::GameObject* templ = &model->Owner();
+    const std::int32_t count = model->ShotCount() + cShot->shot_count;
+    float delay = model->ShotDelay();
+    if (cShot->shot_count >= 1 && delay < 0.1f) delay += 0.1f;
+    OnShotEffects(*model, E_BGEffectType::ON_SHOT);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const engine::Vec3 muzzle = GetShotPos();
+        engine::GameObject* target = ShotTarget(*model, muzzle, cShot->shot_range, false);
+        if (!target && NeedsTarget(model->GetShotType())) co_return;
+        if (ShotBase* shot = MakeShot(templ, muzzle)) {
+            // The unit's timed on-hit options join here once the unit carries them.
+            if (cShot->hasEffect) shot->ApplyShotData(*cShot);
+            GameManager* stage = gm.Get();
+            BaseUnit* targetUnit = target ? target->GetComponent<BaseUnit>() : nullptr;
+            if (targetUnit && !targetUnit->onHitedCallBack && stage &&
+                stage->IsContainSpecialSkills("deathhand")) {
+                const engine::Handle<GameManager> manager(stage);
+                targetUnit->onHitedCallBack = [manager](BaseUnit* hit) {
+                    if (GameManager* m = manager.Get()) m->ActiveSpecialSkill("deathhand", hit);
+                };
+            }
+            shot->Fire(this, target);
+        }
+        if (i < count - 1) co_await engine::WaitSeconds(delay);
+    }
+}

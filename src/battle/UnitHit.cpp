@@ -1,0 +1,286 @@
+// Hits, hit points and death, and what the player sees of them: labels, the HP
+// bar, the damage tint and the divine guard.
+
+#include "battle/BaseCamp.h"
+#include "battle/BaseUnit.h"
+#include "battle/BattleResources.h"
+#include "battle/HitLabelPool.h"
+#include "battle/ShotBase.h"
+#include "data/GameData.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
+#include "skills/HitOptionBase.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr float kGoreLifetime = 2.0f;
+}
+
+// ---- hits ------------------------------------------------------------------------------------------
+
+void BaseUnit::Hited(engine::GameObject* shotObject) {
+    if (isIgnore || !shotObject) return;
+    std::vector<engine::Handle<HitOptionBase>> options;
+    for (const auto& component : shotObject->Components())
+        if (auto* option = dynamic_cast<HitOptionBase*>(component.get())) options.emplace_back(option);
+    ShotBase* shot = shotObject->GetComponent<ShotBase>();
+    if (shot) {
+        shot->HitedOption(this);
+        if (shot->isDamageColor) SetDamageColor(shot->damageColor);
+    }
+    if (onHitedCallBack) onHitedCallBack(this);
+    for (const auto& handle : options) {
+        if (isDead) break;
+        if (HitOptionBase* option = handle.Get()) option->Hited(this, shot);
+    }
+}
+
+void BaseUnit::GroupHited(engine::GameObject* shot) {
+    engine::GameObject* group = Owner().FindChild("Group");
+    if (!group) return;
+    for (std::size_t i = 0; i < group->ChildCount(); ++i)
+        if (BaseUnit* member = group->Child(i)->GetComponent<BaseUnit>()) member->Hited(shot);
+}
+
+void BaseUnit::HitedAni() {
+    if (!ignoreHitAni && monType != E_MonType::BOSS && !IsAniPlaying(clip_name_attack) &&
+        statData.HealthPoint() > 0 && !bHitedAni) {
+        bHitedAni = true;
+        AniPlay(clip_name_hited);
+        CallLater("CoHitedAniFinish", 0.2f, [this] { CoHitedAniFinish(); });
+    }
+    if (BaseCamp* own = camp.Get()) own->CheckHitCombo();
+}
+
+void BaseUnit::DamagedStep(std::int32_t shot_count) {
+    using GameType::E_SceneType;
+    const E_SceneType scene = GX::gd->curScene;
+    if (unitType2 != E_UnitType2::NONE || monType == E_MonType::BOSS || ignoreDamageStep ||
+        pvpType == E_PVPType::PVP ||
+        (scene != E_SceneType::GAME_PLAY && scene != E_SceneType::INTRO && scene != E_SceneType::GAME_PVP) ||
+        GetDebuf(E_BufState::KNOCKDOWN) || GetDebuf(E_BufState::KNOCKBACK) || isAir)
+        return;
+    const float step = damageStep / static_cast<float>(shot_count == 0 ? 1 : shot_count);
+    const float back = step * static_cast<float>(direction);
+    engine::Transform& t = GetTransform();
+    engine::Vec3 p = t.LocalPosition();
+    const GameManager* stage = gm.Get();
+    if (unitType != E_UnitType::MONSTER && !(stage && stage->MapBlocked()) && p.x - back < -1.0f) return;
+    p.x -= back;
+    t.SetLocalPosition(p);
+}
+
+// ---- hit points and death -----------------------------------------------------------------------------
+
+void BaseUnit::SetHealthPoint(std::int64_t point) {
+    if (isDead) return;
+    std::int64_t hp = statData.HealthPoint() + point;
+    if (hp > statData.MaxHealthPoint()) hp = statData.MaxHealthPoint();
+    statData.HealthPoint(hp);
+    if (hp <= 0) {
+        isDead = true;
+        statData.HealthPoint(0);
+        SetDieKnockdown(0.5f, 1.0f, 0.5f);
+        OnDeath();
+        CheckTrueBoss();
+    }
+    CalcHpGage();
+}
+
+void BaseUnit::RecoveryHited(std::int64_t healPoint) {
+    CreateLabel(LabelType::LabelHeal, healPoint, false);
+    SetHealthPoint(healPoint);
+}
+
+void BaseUnit::CheckTrueBoss() {
+    if (!bTrueBoss) return;
+    monType = E_MonType::BOSS;
+    // The stage's flash, music, party freeze and clear reward come with the stage work.
+    if (GameManager* stage = gm.Get()) stage->SetTimeScale(1.0f);
+}
+
+void BaseUnit::SetDieKnockdown(float height, float dist, float time) {
+    if (!snd_die_knockdown.empty())
+        engine::Audio::Of(GetEngine()).PlayOneShot(snd_die_knockdown, GX::pd->sfxVolume);
+    isDieKnockdown = true;
+    if (engine::BoxCollider2D* body = coll2d.Get()) body->SetEnabled(false);
+    if (!dieKnockDown) {
+        CoDie();
+        return;
+    }
+    CallLater("CoDie", time + 0.5f, [this] { CoDie(); });
+    // The knock-down flight itself is the status effect's; its copy marks the slot's place.
+    if (!GetDebuf(E_BufState::KNOCKDOWN))
+        if (engine::GameObject* knock = BattleResources::Instantiate(GetEngine(), "KNOCKDOWN", &Owner())) {
+            knock->SetName("KNOCKDOWN");
+            knock->GetTransform().SetLocalPosition({0, 0, -0.001f});
+        }
+}
+
+void BaseUnit::CoDie() {
+    if (isDeadNoti) return;
+    if (GameManager* stage = gm.Get())
+        stage->DieEffect(template_dieEff, GetTransform().Position(), GetTransform().LocalScale(), 1.0f);
+    Die();
+    isDeadNoti = true;
+}
+
+void BaseUnit::Die() {
+    GameManager* stage = gm.Get();
+    if (stage && isSummonUnit && unitType == E_UnitType::MONSTER) --stage->summonMonCount;
+    if (BaseCamp* own = camp.Get()) own->UnitDead(&Owner());
+    statData.HealthPoint(0);
+    isDead = true;
+    DieBomb();
+}
+
+void BaseUnit::DieBomb() {
+    if (createBlood) {
+        CreateMeat(3);
+        CreateBlood();
+    }
+    // A summoned companion leaves the summon lists with the party work; either way
+    // the object goes at the end of the frame.
+    Owner().Destroy();
+}
+
+void BaseUnit::CreateMeat(std::int32_t count) {
+    if (count < 1 || SleepMode()) return;
+    GameManager* stage = gm.Get();
+    engine::GameObject* layer = stage ? stage->actingLayer.Get() : nullptr;
+    const engine::GameObject* centre = pos_center.Get();
+    const engine::Vec3 at = centre ? centre->GetTransform().Position() : GetTransform().Position();
+    for (std::int32_t i = 0; i < count; ++i)
+        if (engine::GameObject* piece = BattleResources::Instantiate(GetEngine(), "MeatPiece", layer)) {
+            piece->SetName("MeatPiece");
+            piece->GetTransform().SetPosition({at.x + 0.4f, at.y, at.z - 0.01f});
+            GetEngine().Destroy(piece, kGoreLifetime);
+        }
+}
+
+void BaseUnit::CreateBlood() {
+    if (SleepMode()) return;
+    GameManager* stage = gm.Get();
+    engine::GameObject* layer = stage ? stage->actingLayer.Get() : nullptr;
+    if (engine::GameObject* blood = BattleResources::Instantiate(GetEngine(), "Blood", layer)) {
+        blood->SetName("Blood");
+        blood->GetTransform().SetPosition(GetTransform().Position());
+        GetEngine().Destroy(blood, kGoreLifetime);
+    }
+}
+
+// ---- labels ----------------------------------------------------------------------------------------------
+
+std::string BaseUnit::DamageLabelText(std::int64_t n) {
+    if (n < 10'000) return std::to_string(n);
+    const bool eok = n >= 100'000'000;
+    const float value = static_cast<float>(n) / (eok ? 100'000'000.0f : 10'000.0f);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f%s", static_cast<double>(value), eok ? "억" : "만");
+    return text;
+}
+
+void BaseUnit::CreateLabel(LabelType type, std::int64_t n, bool bCri, BaseUnit* attacker) {
+    using GameType::E_DamageLabelOption;
+    const PersistData& pd = GX::pd;
+    const E_DamageLabelOption option = pd.DamagelabelOption;
+    if (option == E_DamageLabelOption::ONLY_HERO && attacker && attacker->unitType != E_UnitType::HERO)
+        return;
+    if (SleepMode() || option == E_DamageLabelOption::DONT_SEE || (n == 0 && type != LabelType::LabelMiss))
+        return;
+    GameManager* stage = gm.Get();
+    HitLabelPool* pool = stage ? stage->labelPool.Get() : nullptr;
+    if (!pool) return;
+    const LabelType shown = bCri ? LabelType::LabelCritical : type;
+    std::string text = (type == LabelType::LabelMiss && !bCri) ? std::string() : DamageLabelText(n);
+    const HitLabelPool::Style style = bGroupedUnit                            ? HitLabelPool::Style::Grouped
+                                      : option == E_DamageLabelOption::SIMPLE ? HitLabelPool::Style::Simple
+                                                                              : HitLabelPool::Style::Normal;
+    pool->Show(this, shown, std::move(text), bCri, style);
+}
+
+void BaseUnit::CreateBlockLabel() {
+    if (SleepMode()) return;
+    GameManager* stage = gm.Get();
+    HitLabelPool* pool = stage ? stage->labelPool.Get() : nullptr;
+    if (!pool) return;
+    const bool simple = GX::pd->DamagelabelOption == GameType::E_DamageLabelOption::SIMPLE;
+    pool->Show(this, LabelType::LabelBlock, {}, false,
+               simple ? HitLabelPool::Style::Simple : HitLabelPool::Style::Normal);
+}
+
+// ---- HP bar and tint ---------------------------------------------------------------------------------
+
+void BaseUnit::CalcHpGage() {
+    engine::GameObject* bar = hpBar.Get();
+    if (!bar) return;
+    const std::int64_t hp = statData.HealthPoint();
+    const std::int64_t max = statData.MaxHealthPoint();
+    double ratio = unitType == E_UnitType::MONSTER
+                       ? static_cast<double>(hp) / static_cast<double>(max)
+                       : static_cast<double>(static_cast<float>(hp) / static_cast<float>(max));
+    if (!(ratio >= 0.0)) ratio = 0.0; // negative, or 0 / 0
+    hpClipX = -(1.0f - static_cast<float>(ratio));
+    if (isShownHpBar) return;
+    isShownHpBar = true;
+    bar->SetActive(true);
+    CallLater("CoHideHpBar", 3.0f, [this] { CoHideHpBar(); });
+}
+
+void BaseUnit::CoHideHpBar() {
+    isShownHpBar = false;
+    if (engine::GameObject* bar = hpBar.Get()) bar->SetActive(false);
+}
+
+void BaseUnit::SetDamageColor(engine::Color damageColor) {
+    if (isDead || bDamageColored) return;
+    nDamageColorFrameCount = 2;
+    bDamageColored = true;
+    currentColor = {damageColor.r, damageColor.g, damageColor.b, 0.0f};
+}
+
+void BaseUnit::Update_SetOriginColor() {
+    const std::int32_t before = nDamageColorFrameCount--;
+    if (before > 1) return;
+    bDamageColored = false;
+    SetOriginColor();
+}
+
+void BaseUnit::SetOriginColor() {
+    currentColor = originColor;
+}
+
+// ---- divine guard ----------------------------------------------------------------------------------------
+
+void BaseUnit::SetDivine(float time, std::int32_t damagePer, bool /*noEffect*/, float scale) {
+    if (cDivineGuard) {
+        divineGuardAttackerPer = std::max(divineGuardAttackerPer, damagePer);
+        return;
+    }
+    divineGuardAttackerPer = damagePer;
+    if (!SleepMode())
+        if (engine::GameObject* guard = BattleResources::Instantiate(GetEngine(), "DivineGuard", &Owner())) {
+            const engine::GameObject* centre = pos_center.Get();
+            guard->GetTransform().SetLocalPosition(centre ? centre->GetTransform().LocalPosition()
+                                                          : engine::Vec3{});
+            guard->GetTransform().SetLocalScale({scale, scale, scale});
+            cDivineGuard = guard;
+        }
+    CallLater("CoStopDivineEffect", time, [this] { CoStopDivineEffect(); });
+}
+
+void BaseUnit::CoStopDivineEffect() {
+    if (engine::GameObject* guard = cDivineGuard.Get()) guard->Destroy();
+    cDivineGuard = nullptr;
+}
+
+std::int64_t BaseUnit::GetDivineGuardDamage(std::int64_t damage) const {
+    if (!cDivineGuard) return damage;
+    return damage - static_cast<std::int64_t>(static_cast<float>(damage) *
+                                              static_cast<float>(divineGuardAttackerPer) / 100.0f);
+}

@@ -1,0 +1,136 @@
+// Scene popups, widget links and button bindings by method name, the tier icon's particles, and
+// the queue of unlock notices that the lobby's unlock popup shows one after another.
+
+#include "app/MainScene.h"
+#include "app/OpenManager.h"
+#include "app/PopReboot.h"
+#include "app/TitleScene.h"
+#include "battle/GameManager.h"
+#include "data/GameData.h"
+#include "engine/GameObject.h"
+#include "engine/render/Renderers.h"
+#include "engine/ui/Controls.h"
+#include "net/AccountRecords.h"
+#include "platform/Log.h"
+#include "pvp/match/PVPGameManager.h"
+#include "rules/display/GameDataDisplay.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+bool IsShowing(const engine::Component* popup) {
+    return popup && popup->Owner().ActiveSelf();
+}
+
+/// The button at a path under the target's object: null without a target or such a child.
+engine::GameObject* ChildOfTarget(engine::Component* target, std::string_view path) {
+    return target ? GameDataDisplay::GetUI_Transform(&target->Owner(), path) : nullptr;
+}
+
+/// One click handler that calls the target's method by name, while the target lives.
+void Bind(engine::Component* target, engine::Button* button, std::string_view method, std::any value) {
+    if (!button) return;
+    engine::Handle<engine::Component> handle(target);
+    engine::Set(button->onClick, [handle, name = std::string(method), value = std::move(value)] {
+        if (engine::Component* live = handle.Get()) live->CallMethod(name, value);
+    });
+}
+
+} // namespace
+
+// ---- scene popups and widget links ------------------------------------------------------------
+
+PopReboot* GameDataDisplay::GetUIReboot() {
+    GameData& gd = MutableData();
+    if (MainScene* lobby = gd.GetMainSceneComponent()) return lobby->cPopReboot.Get();
+    if (GameManager* stage = gd.GetGameManagerComponent()) {
+        UIManager* hud = stage->um.Get();
+        return hud ? hud->cPopReboot.Get() : nullptr;
+    }
+    if (TitleScene* title = gd.GetTitleSceneComponent()) return title->cPopReboot.Get();
+    if (PVPGameManager* pvp = gd.GetPVPGameManagerComponent()) return pvp->cPopReboot.Get();
+    return nullptr;
+}
+
+engine::GameObject* GameDataDisplay::GetUI_Transform(engine::GameObject* parent, std::string_view path) {
+    if (!parent) return nullptr;
+    engine::GameObject* child = parent->Find(path);
+    if (!child) platform::Log::Warning(parent->Name() + " " + std::string(path) + " is null");
+    return child;
+}
+
+void GameDataDisplay::Set_OnClickEvent(engine::Component* target, std::string_view path,
+                                       std::string_view method) {
+    if (engine::GameObject* child = ChildOfTarget(target, path))
+        if (auto* button = child->GetComponent<engine::Button>()) Set_OnClickEvent(target, button, method);
+}
+
+void GameDataDisplay::Set_OnClickEvent(engine::Component* target, engine::Button* button,
+                                       std::string_view method) {
+    Bind(target, button, method, {});
+}
+
+void GameDataDisplay::Set_OnClickEvent(engine::Component* target, std::string_view path,
+                                       std::string_view method, std::any value) {
+    engine::GameObject* child = ChildOfTarget(target, path);
+    if (!child) return;
+    auto* button = child->GetComponent<engine::Button>();
+    if (!button) {
+        platform::Log::Warning(target->Owner().Name() + " " + std::string(path) + " has no button");
+        return;
+    }
+    Set_OnClickEvent(target, button, method, std::move(value));
+}
+
+void GameDataDisplay::Set_OnClickEvent(engine::Component* target, engine::Button* button,
+                                       std::string_view method, std::any value) {
+    Bind(target, button, method, std::move(value));
+}
+
+engine::ParticleSystem* GameDataDisplay::GetPvpTierIconParticle(engine::GameObject* icon) {
+    engine::GameObject* light = icon ? icon->FindChild("light") : nullptr;
+    if (!light) return nullptr;
+    light->SetActive(false);
+    return light->GetComponent<engine::ParticleSystem>();
+}
+
+// ---- unlock notices ---------------------------------------------------------------------------
+
+void GameDataDisplay::AddRelicObtained(const std::optional<std::vector<T_WEB_USER_RELIC>>& relics) {
+    if (!relics) return;
+    for (const T_WEB_USER_RELIC& relic : *relics)
+        MutableData().relicObtainedList.push_back(relic.relic_id);
+    ShowPopUnLock();
+}
+
+void GameDataDisplay::AddVipRankRaised(std::int32_t rank) {
+    MutableData().vipRankRaisedList.push_back(std::to_string(rank));
+    ShowPopUnLock();
+}
+
+void GameDataDisplay::ShowPopUnLock() {
+    MainScene* lobby = MutableData().GetMainSceneComponent();
+    if (!lobby) return;
+    const PopupManager* pop = lobby->pop.Get();
+    if (pop && (IsShowing(pop->cPopGetReward.Get()) || IsShowing(pop->cPopAttendance.Get()))) return;
+    ShowPopUnLock(lobby);
+}
+
+void GameDataDisplay::ShowPopUnLock(MainScene* lobby) const {
+    if (!lobby || !IsPopUnlockList()) return;
+    const PopupManager* pop = lobby->pop.Get();
+    if (PopUnlock* unlock = pop ? pop->cPopUnlock.Get() : nullptr) unlock->Owner().SetActive(true);
+}
+
+bool GameDataDisplay::IsPopUnlockList() const {
+    const GameData& gd = Data();
+    return !gd.relicObtainedList.empty() || !gd.skillObtainedList.empty() || !gd.dungeonOpenedList.empty() ||
+           !gd.vipRankRaisedList.empty() || !OpenManager::Instance().listOpenData.empty();
+}
+
+void GameDataDisplay::ShowOpenNoticeGame(std::int32_t contentIndex) {
+    GameManager* stage = MutableData().GetGameManagerComponent();
+    UIManager* hud = stage ? stage->um.Get() : nullptr;
+    if (OpenNoticeGame* notice = hud ? hud->cOpenNoticeGame.Get() : nullptr) notice->OpenUI(contentIndex);
+}

@@ -1,0 +1,135 @@
+#pragma once
+// A stage for unit tests: template types registered, a shot layer, a label pool,
+// two counting camps, and helpers to make units from templates.
+
+#include "BattleTestSupport.h"
+#include "battle/BaseCamp.h"
+#include "battle/BaseUnit.h"
+#include "battle/HitLabelPool.h"
+#include "battle/ShotBase.h"
+#include "data/GameData.h"
+#include "data/ReadOnly.h"
+#include "devtools/PTestManager.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Layers.h"
+#include "engine/template/TemplateFields.h"
+#include "engine/template/TemplateLibrary.h"
+#include "skills/AttackShot.h"
+#include "state/PersistData.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace battle_test {
+
+/// A camp that records each death report with its time.
+class CountingCamp : public BaseCamp {
+public:
+    std::vector<std::pair<std::string, double>> deaths;
+    std::vector<BaseUnit*> friends;
+    void UnitDead(engine::GameObject* unit) override {
+        deaths.emplace_back(unit ? unit->Name() : std::string(), GetEngine().GetTime().Now());
+    }
+    std::vector<BaseUnit*> GetFriendList() override { return friends; }
+};
+
+/// A shot that records when and at what it was fired, and does nothing else.
+class FireLog : public ShotBase {
+public:
+    struct Entry {
+        double time;
+        engine::GameObject* target;
+        engine::Vec3 position;
+    };
+    static std::vector<Entry>& Log() {
+        static std::vector<Entry> log;
+        return log;
+    }
+    std::int32_t ShotCount() const override { return shotCount; }
+    float ShotDelay() const override { return shotCountDelay; }
+    void Fire(BaseUnit* unit, engine::GameObject* target) override {
+        ShotBase::Fire(unit, target);
+        Log().push_back({GetEngine().GetTime().Now(), target, GetTransform().Position()});
+    }
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        ShotBase::Fields(f);
+    }
+};
+
+class UnitTest : public BattleTest {
+protected:
+    UnitTest() {
+        engine::RegisterEngineTemplateTypes();
+        RegisterUnitTemplateTypes();
+        RegisterSkillTemplateTypes();
+        engine::TemplateTypes::Register<FireLog>();
+        FireLog::Log().clear();
+        GameData::ResetInstance();
+        PersistData::ResetInstance();
+        ReadOnly& consts = ReadOnly::Get();
+        consts.fAttackAccRate = 100.0f;
+        consts.fMaxPiercePoint = 50.0f;
+        PTestManager::Instance().betaDamageConstValue = 1.0f;
+        gm->shotLayer = &engine.CreateObject("ShotLayer");
+        gm->actingLayer = &engine.CreateObject("ActingLayer");
+        labels = &engine.CreateObject("Labels").AddComponent<HitLabelPool>();
+        gm->labelPool = labels;
+        party = &engine.CreateObject("UnitCamp").AddComponent<CountingCamp>();
+        monsters = &engine.CreateObject("MonCamp").AddComponent<CountingCamp>();
+        gm->unitCamp = party;
+        gm->monCamp = monsters;
+    }
+    ~UnitTest() override {
+        ReadOnly::ResetInstance();
+        PTestManager::ResetInstance();
+        PersistData::ResetInstance();
+        GameData::ResetInstance();
+    }
+
+    engine::TemplateLibrary& Library() { return engine::TemplateLibrary::Of(engine); }
+
+    /// A unit copied from a template, placed at x facing `dir`, fighting the other side.
+    BaseUnit& Spawn(std::string_view path, float x, int dir) {
+        engine::GameObject* object = Library().Instantiate(path);
+        EXPECT_NE(object, nullptr) << path;
+        auto* unit = object->GetComponent<BaseUnit>();
+        unit->SetDirection(dir);
+        object->GetTransform().SetLocalPosition({x, 0, 0});
+        const bool mine = object->Layer() == engine::Layers::NameToLayer("UnitLayer");
+        unit->targetLayer = engine::Layers::Mask({mine ? "MonsterLayer" : "UnitLayer"});
+        unit->unitType = mine ? E_UnitType::HERO : E_UnitType::MONSTER;
+        unit->camp = mine ? party : monsters;
+        return *unit;
+    }
+
+    /// A plain unit template with a 1 x 1 body, built in code, on the given layer.
+    void AddBodyTemplate(const std::string& path, const std::string& layer,
+                         engine::Json unit = engine::Json::object()) {
+        unit["type"] = "BaseUnit";
+        engine::Json collider = {{"type", "BoxCollider2D"}};
+        collider["size"] = engine::Json::array({1, 1});
+        collider["offset"] = engine::Json::array({0, 0.4});
+        engine::Json root = {{"name", "Body"}, {"layer", layer}};
+        root["components"] = engine::Json::array({collider, unit});
+        Library().Add(path, root);
+    }
+
+    /// Runs frames until the condition holds or `limit` seconds have passed.
+    template <class Fn>
+    bool RunUntil(Fn&& done, double limit) {
+        const double end = engine.GetTime().Now() + limit;
+        while (!done()) {
+            if (engine.GetTime().Now() > end) return false;
+            engine.Frame();
+        }
+        return true;
+    }
+
+    HitLabelPool* labels = nullptr;
+    CountingCamp* party = nullptr;
+    CountingCamp* monsters = nullptr;
+};
+
+} // namespace battle_test
