@@ -10,6 +10,7 @@
 #include "app/ResourcePool.h"
 #include "app/TitlePopups.h"
 #include "app/TitleScene.h"
+#include "app/lobby/LobbyScene.h"
 #include "engine/Engine.h"
 #include "engine/template/TemplateLibrary.h"
 #include "net/PopConnecting.h"
@@ -52,7 +53,7 @@ void RegisterAppTemplateTypes() {
     TemplateTypes::Register<PUILang>();
     TemplateTypes::Register<LineMsg>();
     TemplateTypes::Register<PopAnimCtrl>();
-    if (!engine::ComponentRegistry::Has("MainScene")) TemplateTypes::Register<MainScene>();
+    lobby::RegisterLobbyTypes();
 }
 
 const std::vector<std::string>& SceneNames() {
@@ -73,6 +74,8 @@ void RegisterScenes(engine::Engine& engine) {
             PopConnecting::Instance().FindAndSetConnectingObject();
         });
     }
+    // The lobby is built from its own templates.
+    lobby::RegisterMainScene(scenes);
 }
 
 void InstallClient(engine::Engine& engine) {

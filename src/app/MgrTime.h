@@ -1,76 +1,109 @@
 #pragma once
-// The server clock: the server time received last plus the whole real seconds
-// elapsed on the device since it was received. Only the current-time query the
-// player state needs exists so far; the real-seconds source can be replaced so a
-// test drives the clock.
+// The server clock and the hot-time events. At login the server's epoch seconds are
+// kept with the real seconds of their receipt; every later reading is that time plus
+// the real seconds elapsed since, so the device clock's setting never moves it. The
+// real-seconds counter keeps counting while the application is suspended.
+//
+// The clock, its two sources and the hot-time table are inline: the player state
+// reads the current time without linking the start-up library.
 
+#include "data/TextFormat.h"
+#include "devtools/PLogger.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
 #include "net/AccountRecords.h"
 
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class MgrTime {
+class MgrTime : public engine::Component {
 public:
+    /// The one clock: the engine's persistent manager, made on first use and kept across
+    /// scene loads; without a running engine a detached clock serves.
     static MgrTime& Instance() {
-        static MgrTime clock;
-        return clock;
+        if (auto* engine = engine::Engine::CurrentOrNull()) return engine->Persistent<MgrTime>();
+        static MgrTime detached;
+        return detached;
     }
 
-    /// Marks the clock initialised (a second call does nothing); it exists from boot on.
-    void Init() { bInit = true; }
-    bool bInit = false;
+    /// Marks the clock initialised; later calls change nothing.
+    void Init();
 
-    /// Stores a server time (epoch seconds) received now.
+    /// Stores the server's epoch seconds received now, with the device's clock gap.
     void SetServerTime(std::int64_t serverSeconds) {
         serverTime = serverSeconds;
-        receivedAt = realSeconds();
+        serverTimeGap = deviceLocalSeconds() - serverTime;
+        PLogger::Log(text::Format("server time: {0:n0}", serverTime));
+        clientTime = realSeconds();
     }
 
+    /// The server time now, in epoch seconds.
     [[nodiscard]] std::int64_t GetCurrentTime() const {
-        return serverTime + static_cast<std::int64_t>(realSeconds() - receivedAt);
+        return serverTime + static_cast<std::int64_t>(realSeconds() - clientTime);
     }
 
-    /// Seconds since 1970-01-01 of a server date "YYYY-MM-DD hh:mm:ss" (UTC; "/" or "T"
-    /// separators and a missing time accepted), minus `serverTimeGap`; 0 when it does not read.
-    [[nodiscard]] std::int64_t GetDateToTime(std::string_view date) const {
-        int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-        std::string text(date);
-        for (char& c : text)
-            if (c == '/' || c == 'T') c = (c == 'T') ? ' ' : '-';
-        const int read = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s);
-        if (read != 3 && read != 6) return 0;
-        using namespace std::chrono;
-        const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)},
-                                 std::chrono::day{static_cast<unsigned>(d)}};
-        if (!ymd.ok()) return 0;
-        const auto days = sys_days{ymd}.time_since_epoch().count();
-        return static_cast<std::int64_t>(days) * 86400 + h * 3600 + mi * 60 + s - serverTimeGap;
+    /// A date text written in the server's wall-clock time ("YYYY-MM-DD hh:mm:ss", "/" or
+    /// "T" separators, a fraction or a missing time accepted), as server epoch seconds;
+    /// 0 for a text that is no date (an absent ticket time reads as long past).
+    [[nodiscard]] std::int64_t GetDateToTime(std::string_view strDate) const;
+
+    /// Seconds until the guild shop's next refresh (0 once it is due).
+    [[nodiscard]] std::int64_t GetRemainSeconds_refresh_guild_shop() const;
+    [[nodiscard]] bool IsAvailableRefreshGuildShop() const {
+        return GetRemainSeconds_refresh_guild_shop() == 0;
     }
 
-    /// Replaces the hot-time events, one per goods kind (a later one of a kind wins).
-    void SetEndTime_hot_time_event(const std::vector<T_WEB_SERVER_ADD_GOODS_EVENT>* events) {
-        hotTimeEvents.clear();
-        if (events == nullptr) return;
-        for (const auto& e : *events)
-            hotTimeEvents[e.goods_type] = e;
+    /// Replaces the hot-time table; null leaves it empty; a later row of a type wins.
+    void SetEndTime_hot_time_event(const std::vector<T_WEB_SERVER_ADD_GOODS_EVENT>* events);
+    [[nodiscard]] std::int64_t GetRemainSeconds_hot_time_event(std::string_view goodsType) const;
+    [[nodiscard]] bool IsActivated_hot_time_event(std::string_view goodsType) const {
+        return GetRemainSeconds_hot_time_event(goodsType) > 0;
+    }
+    /// The event's rate whatever its end; 0 without a row.
+    [[nodiscard]] int GetAddRate_hot_time_event(std::string_view goodsType) const;
+
+    // Countdown texts of a second count.
+    [[nodiscard]] static std::string GetUIRemainTime_day_hour_minute_sec_global(std::int64_t t);
+    [[nodiscard]] static std::string GetUIRemainTime_hour_minute(std::int64_t t);
+    [[nodiscard]] static std::string GetUIRemainTime_Day(std::int64_t t) { return std::to_string(t / 86400); }
+    [[nodiscard]] static std::string GetUIRemainTime_Hour(std::int64_t t) { return std::to_string(t / 3600); }
+    [[nodiscard]] static std::string GetUIRemainTime_Minute(std::int64_t t) {
+        return std::to_string((t % 3600) / 60);
+    }
+    [[nodiscard]] static std::string GetUIRemainTime_Second(std::int64_t t) { return std::to_string(t % 60); }
+
+    /// Seconds from T to now on the server clock, clamped at 0.
+    [[nodiscard]] std::int64_t RemainUntil(std::int64_t t) const {
+        const std::int64_t r = t - GetCurrentTime();
+        return r > 0 ? r : 0;
     }
 
+    bool _isInit = false;
+    std::int64_t serverTime = 0;
+    /// The device's local wall-clock epoch seconds at receipt minus `serverTime`.
     std::int64_t serverTimeGap = 0;
+    /// Real seconds since start at receipt.
+    double clientTime = 0.0;
     std::map<std::string, T_WEB_SERVER_ADD_GOODS_EVENT, std::less<>> hotTimeEvents;
 
-    /// Real seconds on the device (monotonic).
+    /// Real seconds since application start (keeps counting while suspended). Empty:
+    /// the running engine's real-time clock.
     std::function<double()> realSeconds = [] {
-        using namespace std::chrono;
-        return duration<double>(steady_clock::now().time_since_epoch()).count();
+        auto* engine = engine::Engine::CurrentOrNull();
+        return engine ? engine->GetTime().Realtime() : 0.0;
     };
-
-private:
-    std::int64_t serverTime = 0;
-    double receivedAt = 0.0;
+    /// The device's local date and time as plain wall-clock epoch seconds (its time
+    /// zone and clock error included).
+    std::function<std::int64_t()> deviceLocalSeconds = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return static_cast<std::int64_t>(timegm(&local));
+    };
 };

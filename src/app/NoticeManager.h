@@ -1,27 +1,25 @@
 #pragma once
-// The lobby's badge manager. This holds only what the player state calls so far;
-// the start-up subsystem fills it in.
+// The 13 lobby badges. Only the calls the lobby makes exist so far; the badge rules
+// come with their own work.
 
-#include <memory>
+#include "app/MainScene.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
 
-class NoticeManager {
+class NoticeManager : public engine::Component {
 public:
-    static NoticeManager& Instance() {
-        auto& slot = Slot();
-        if (!slot) slot = std::make_unique<NoticeManager>();
-        return *slot;
-    }
-    static void ResetInstance() { Slot().reset(); }
+    /// The engine's persistent badge manager, made on first use and kept across loads.
+    static NoticeManager& Instance() { return engine::Engine::Current().Persistent<NoticeManager>(); }
 
-    /// Shows the box badge exactly when a box is held (while the lobby is up).
-    void RefreshNoti_Box() { ++boxRefreshCount; }
-
-    /// How often the box badge was refreshed (until the badges exist).
+    engine::Handle<MainScene> main;
+    int refreshCount = 0;
     int boxRefreshCount = 0;
 
-private:
-    static std::unique_ptr<NoticeManager>& Slot() {
-        static std::unique_ptr<NoticeManager> instance;
-        return instance;
+    /// Binds the current lobby, reads the notification option and refreshes every badge.
+    void SetMainScene(MainScene* lobby) {
+        main = lobby;
+        RefreshNoti();
     }
+    void RefreshNoti() { ++refreshCount; }
+    void RefreshNoti_Box() { ++boxRefreshCount; }
 };

@@ -3,6 +3,7 @@
 // what the static-data code and the player state call so far; the start-up
 // subsystem fills it in.
 
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,6 +30,20 @@ public:
     int checkOpenCount = 0;
     /// Contents opened and not yet announced, in opening order.
     std::vector<std::int32_t> listOpenData;
+
+    /// The mark of a content index: 0 plain, 1 new (until the unlock rules exist).
+    std::map<int, int> marks;
+    int updateUICount = 0;
+
+    /// Every registered unlock badge shows its lock state.
+    void UpdateUI() { ++updateUICount; }
+    /// Sets the mark of one content.
+    void UpdateUI(int index, int status) { marks[index] = status; }
+    /// True while the content's "new" mark is shown.
+    [[nodiscard]] bool OpenGuideUI(int index) const {
+        const auto it = marks.find(index);
+        return it != marks.end() && it->second == 1;
+    }
 
 private:
     static std::unique_ptr<OpenManager>& Slot() {

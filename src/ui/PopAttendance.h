@@ -1,7 +1,4 @@
 #pragma once
-// The lobby's attendance popup. Only its type so far: the unlock notices wait while its object
-// shows. The UI subsystem fills it in.
+// The attendance popup lives with the social screens.
 
-#include "engine/Component.h"
-
-class PopAttendance : public engine::Component {};
+#include "screens/social/PopAttendance.h"

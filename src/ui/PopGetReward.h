@@ -1,7 +1,19 @@
 #pragma once
-// The lobby's reward popup. Only its type so far: the unlock notices wait while its object shows.
-// The UI subsystem fills it in.
+// The reward popup of up to eight goods. Only its opening with the goods list exists
+// so far; the shared reward popups fill it in.
 
-#include "engine/Component.h"
+#include "ui/PopSubBase.h"
 
-class PopGetReward : public engine::Component {};
+#include <string>
+#include <vector>
+
+class PopGetReward : public PopSubBase {
+public:
+    std::vector<std::string> goods;
+
+    /// Shows the first `count` goods strings.
+    void Open(const std::vector<std::string>& list, int count) {
+        goods.assign(list.begin(), list.begin() + count);
+        Owner().SetActive(true);
+    }
+};

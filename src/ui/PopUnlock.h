@@ -1,8 +1,7 @@
 #pragma once
-// The lobby's unlock popup. When shown it takes the relic, skill, dungeon and VIP notices of
-// `GameData` and the contents of `OpenManager::listOpenData` one by one. This holds only what the
-// display routines use so far (the popup is shown through its object); the UI subsystem fills it in.
+// The unlock notice. Only the popup itself exists so far; the unlock notices fill
+// it in.
 
-#include "engine/Component.h"
+#include "ui/PopSubBase.h"
 
-class PopUnlock : public engine::Component {};
+class PopUnlock : public PopSubBase {};

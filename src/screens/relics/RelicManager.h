@@ -56,6 +56,17 @@ public:
         return GX::gd->GetRelicDB(table::RelicLevelId(baseRid, level));
     }
 
+    /// The equipped portrait relic (active flag 8) and portrait-edge relic (flag 9); empty
+    /// when none is equipped (until the relic subsystem fills them from the player's relics).
+    std::string equippedPortraitId;
+    std::string equippedPortraitEdgeId;
+    [[nodiscard]] const std::string* GetEquipped_portrait_id() const {
+        return equippedPortraitId.empty() ? nullptr : &equippedPortraitId;
+    }
+    [[nodiscard]] const std::string* GetEquipped_portrait_edge_id() const {
+        return equippedPortraitEdgeId.empty() ? nullptr : &equippedPortraitEdgeId;
+    }
+
     /// Relic ids counted by the last kill check, one entry per counted relic.
     std::vector<std::string> dicChanged_local;
 

@@ -1,0 +1,100 @@
+#include "app/lobby/LobbyScene.h"
+
+#include "app/Loading.h"
+#include "app/MainScene.h"
+#include "app/PopReboot.h"
+#include "app/PopSelectingHeroName.h"
+#include "app/VHWebView.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/template/TemplateFields.h"
+#include "engine/template/TemplateLibrary.h"
+#include "net/VHSendManager.h"
+#include "platform/Log.h"
+#include "screens/hero/PopHeroInfo.h"
+#include "screens/hero/TitleSlotItem.h"
+#include "screens/hero/UI_SetCostume.h"
+#include "ui/BackgroundManager.h"
+#include "ui/LineMsg.h"
+#include "ui/PopAnimCtrl.h"
+#include "ui/PopAskConfirm.h"
+#include "ui/PopDecision.h"
+#include "ui/PopExit.h"
+#include "ui/PopSubFunc.h"
+#include "ui/PopSubOk.h"
+#include "ui/PopUserCode.h"
+#include "ui/PopupManager.h"
+#include "ui/UI_MenuButtons.h"
+
+namespace lobby {
+
+void RegisterLobbyTypes() {
+    static const bool once = [] {
+        using engine::TemplateTypes;
+        engine::RegisterEngineTemplateTypes();
+        TemplateTypes::Register<MainScene>();
+        TemplateTypes::Register<PopupManager>();
+        TemplateTypes::Register<UI_MenuButtons>();
+        TemplateTypes::Register<BackgroundManager>();
+        TemplateTypes::Register<CustomHSVColor>();
+        TemplateTypes::Register<UITextureGradientChangable>();
+        TemplateTypes::Register<LineMsg>();
+        TemplateTypes::Register<PopAnimCtrl>();
+        TemplateTypes::Register<Loading>();
+        TemplateTypes::Register<PopReboot>();
+        TemplateTypes::Register<VHWebView>();
+        TemplateTypes::Register<UI_SetCostume>();
+        TemplateTypes::Register<HeroPlay>();
+        TemplateTypes::Register<VehiclePlay>();
+        TemplateTypes::Register<PopHeroInfo>();
+        TemplateTypes::Register<TitleSlotItem>();
+        // The lobby's full screens and dialogs.
+        TemplateTypes::Register<PopBase>();
+        TemplateTypes::Register<PopEquip>();
+        TemplateTypes::Register<PopFriend>();
+        TemplateTypes::Register<PopSkill>();
+        TemplateTypes::Register<PopBox>();
+        TemplateTypes::Register<PopShop>();
+        TemplateTypes::Register<PopZone>();
+        TemplateTypes::Register<PopRandomBox>();
+        TemplateTypes::Register<PopMessageBox>();
+        TemplateTypes::Register<PopAttendance>();
+        TemplateTypes::Register<PopAlchemy>();
+        TemplateTypes::Register<PopRankResult>();
+        TemplateTypes::Register<PopConfirmFunc>();
+        TemplateTypes::Register<PopHighGrade>();
+        TemplateTypes::Register<PopExtentInven>();
+        TemplateTypes::Register<PopUnlock>();
+        TemplateTypes::Register<PopOfflineMode>();
+        TemplateTypes::Register<PopDungeonResult>();
+        TemplateTypes::Register<PopShopBuyPackage>();
+        TemplateTypes::Register<PopMultiMatResult>();
+        TemplateTypes::Register<PopGetReward>();
+        TemplateTypes::Register<PopRefund>();
+        TemplateTypes::Register<PopGuide>();
+        TemplateTypes::Register<PopExit>();
+        TemplateTypes::Register<PopInput>();
+        TemplateTypes::Register<PopSelectingHeroName>();
+        TemplateTypes::Register<PopSubFunc>();
+        TemplateTypes::Register<PopSubOk>();
+        TemplateTypes::Register<PopUserCode>();
+        TemplateTypes::Register<PopDecision>();
+        TemplateTypes::Register<PopAskConfirm>();
+        return true;
+    }();
+    (void)once;
+}
+
+void RegisterMainScene(engine::SceneManager& scenes) {
+    RegisterLobbyTypes();
+    scenes.Register("MainScene", [](engine::Scene&) {
+        auto& library = engine::TemplateLibrary::Of(engine::Engine::Current());
+        // The request overlay is its own root, shown while the lobby root binds it.
+        engine::GameObject* overlay = library.Instantiate(kConnectingTemplate);
+        if (!library.Instantiate(kLobbyTemplate))
+            platform::Log::Error(std::string("the lobby template is missing: ") + kLobbyTemplate);
+        if (overlay && !VHSendManager::Instance().IsConnecting()) overlay->SetActive(false);
+    });
+}
+
+} // namespace lobby

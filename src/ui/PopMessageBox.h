@@ -1,0 +1,23 @@
+#pragma once
+// The lobby's server-message box (a full screen): one row per stored server message,
+// newest first, up to the first empty entry.
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/template/FieldTable.h"
+#include "ui/PopAnimCtrl.h"
+#include "ui/PopBase.h"
+
+class PopMessageBox : public PopBase {
+public:
+    engine::Handle<PopAnimCtrl> anim;
+    engine::Handle<engine::GameObject> objScrollGrid; ///< its children are the message rows
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("anim", &PopMessageBox::anim).Add("objScrollGrid", &PopMessageBox::objScrollGrid);
+    }
+
+protected:
+    void OnShow() override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The result popup of many goods. Only its opening with the goods list exists so
+// far; the shared reward popups fill it in.
+
+#include "ui/PopSubBase.h"
+
+#include <string>
+#include <vector>
+
+class PopMultiMatResult : public PopSubBase {
+public:
+    std::vector<std::string> goods;
+
+    void Open(const std::vector<std::string>& list, int count) {
+        goods.assign(list.begin(), list.begin() + count);
+        Owner().SetActive(true);
+    }
+};

@@ -1,0 +1,18 @@
+#pragma once
+// A plain notice with one button that closes it.
+
+#include "app/MainScene.h"
+#include "engine/Object.h"
+#include "ui/PopSubBase.h"
+
+class PopSubOk : public PopSubBase {
+public:
+    engine::Handle<MainScene> main;
+
+    void OnClickOk() { Close(); }
+
+    static void DeclareMethods(engine::MethodTable& m) {
+        PopSubBase::DeclareMethods(m);
+        m.Add("OnClickOk", &PopSubOk::OnClickOk);
+    }
+};

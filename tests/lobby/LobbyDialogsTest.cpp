@@ -1,0 +1,150 @@
+// The shared confirms as a player uses them, and the lobby backdrop: tiles, fade and
+// carousel.
+#include "LobbyFixture.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+class LobbyDialogsTest : public LobbyTest {
+protected:
+    MainScene& Opened() {
+        auto& root = Enter();
+        engine.AdvanceSeconds(1.5);
+        return root;
+    }
+    static void AddZone(const std::string& id, const std::string& chapter, int type = 1) {
+        ZoneDB zone;
+        zone.zone_id = id;
+        zone.chapter = chapter;
+        zone.zone_type = type;
+        GX::gd->dicZoneDB.TryAdd(id, zone);
+    }
+    static void AddColors(const std::string& chapter, const std::string& top, const std::string& tile,
+                          float hue) {
+        BackgroundColorDB row;
+        row.Chapter = chapter;
+        row.TopColor = top;
+        row.Tile = tile;
+        row.Hue = hue;
+        GX::gd->dicBackgroundColorDB.TryAdd(chapter, row);
+    }
+};
+
+TEST_F(LobbyDialogsTest, ConfirmShowsItsCostsAndRunsTheActionAfterClosing) {
+    Opened();
+    GX::pd->gold = 100;
+    auto& confirm = *Pop().cPopConfirm;
+    screen.SetRoot(confirm.Owner());
+    confirm.Open();
+    EXPECT_FALSE(screen.Active("Icon"));
+    EXPECT_FALSE(screen.Active("Costs/Cost1"));
+    confirm.SetTitle("구매");
+    confirm.SetCost(100, "gold");
+    EXPECT_EQ(screen.Text("Title"), "구매");
+    EXPECT_TRUE(screen.Active("Costs/Cost1"));
+    EXPECT_FALSE(screen.Active("Costs/Cost2"));
+    EXPECT_EQ(confirm.txt_cost_num->color, engine::Color::White()); // barely affordable
+    confirm.SetCost2(101, "gold");
+    EXPECT_TRUE(screen.Active("Costs/Cost2"));
+    EXPECT_EQ(confirm.txt_cost_num2->color, (engine::Color{1, 0, 0, 1}));
+
+    int yes = 0;
+    confirm.callback_void_yes = [&] {
+        EXPECT_FALSE(confirm.Owner().ActiveSelf()); // closed first
+        ++yes;
+    };
+    EXPECT_TRUE(screen.Click("Yes"));
+    EXPECT_EQ(yes, 1);
+    EXPECT_TRUE(PopStack::IsEmpty());
+
+    // Reopened without new callbacks: "yes" runs nothing.
+    confirm.Open();
+    EXPECT_TRUE(screen.Click("Yes"));
+    EXPECT_EQ(yes, 1);
+}
+
+TEST_F(LobbyDialogsTest, HighGradeRunsThenClosesExtensionClosesThenRunsBothWaitWhileBusy) {
+    Opened();
+    auto& high = *Pop().cPopHighGrade;
+    auto& extend = *Pop().cPopExtentInven;
+    std::vector<std::string> order;
+    high.Open([&] { order.push_back(high.Owner().ActiveSelf() ? "high open" : "high closed"); }, true);
+    EXPECT_TRUE(high.friend_->ActiveSelf());
+    EXPECT_FALSE(high.equip->ActiveSelf());
+    extend.Open([&] { order.push_back(extend.Owner().ActiveSelf() ? "extend open" : "extend closed"); }, 50,
+                "확장");
+    EXPECT_EQ(extend.txt_cost->text, "50");
+
+    PopAnimCtrl::isAnimLock = true;
+    extend.OnClickYes();
+    high.OnClickYes();
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(extend.Owner().ActiveSelf());
+    PopAnimCtrl::isAnimLock = false;
+
+    extend.OnClickYes();
+    high.OnClickYes();
+    EXPECT_EQ(order, (std::vector<std::string>{"extend closed", "high open"}));
+    EXPECT_FALSE(high.Owner().ActiveSelf());
+}
+
+TEST_F(LobbyDialogsTest, TilesTakeTheZoneColoursAndTheCarouselComesBack) {
+    AddZone("ZN_001", "1");
+    AddZone("ZN_002", "2");
+    AddZone("ZN_003", "2");
+    AddColors("1", "FF0000", "tile_forest", 0.5f);
+    AddColors("2", "00FF00", "tile_desert", 0.25f);
+    AddColors("bad", "zz", "tile_bad", 0);
+    Opened();
+    auto& bg = Door();
+    // No stored zone: ZN_001 in the middle and, without a zone 0, on the left too.
+    EXPECT_EQ(bg.sprTile[0]->spriteName, "tile_forest");
+    EXPECT_EQ(bg.sprTile[1]->spriteName, "tile_forest");
+    EXPECT_EQ(bg.sprTile[2]->spriteName, "tile_desert");
+    EXPECT_EQ(bg.hsvColor[2]->hue, 0.25f);
+    EXPECT_EQ(bg.sprMask->topColor, (engine::Color{1, 0, 0, 1}));
+
+    const std::array<engine::Sprite*, 3> before{bg.sprTile[0].Get(), bg.sprTile[1].Get(),
+                                                bg.sprTile[2].Get()};
+    std::array<float, 3> xs{};
+    for (int i = 0; i < 3; ++i)
+        xs[i] = before[i]->GetTransform().LocalPosition().x;
+    auto& holder = bg.tr_movableTile->GetTransform();
+    const float start = holder.LocalPosition().x;
+    for (const char* zone : {"ZN_002", "ZN_003", "ZN_003"}) {
+        bg.MoveNextBackground(zone);
+        engine.AdvanceSeconds(0.3);
+    }
+    EXPECT_EQ(bg.nCenter, -3);
+    EXPECT_FLOAT_EQ(holder.LocalPosition().x, start - 3 * bg.fMoveX);
+    EXPECT_EQ(bg.sprMask->topColor, (engine::Color{0, 1, 0, 1}));
+    for (const char* zone : {"ZN_002", "ZN_001", "ZN_001"}) {
+        bg.MovePrevBackground(zone);
+        engine.AdvanceSeconds(0.3);
+    }
+    EXPECT_EQ(bg.nCenter, 0);
+    EXPECT_FLOAT_EQ(holder.LocalPosition().x, start);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(bg.sprTile[i].Get(), before[i]);
+        EXPECT_FLOAT_EQ(before[i]->GetTransform().LocalPosition().x, xs[i]);
+    }
+    bg.MoveNextBackground("ZN_999"); // not a zone: nothing moves
+    EXPECT_EQ(bg.nCenter, 0);
+    EXPECT_FALSE(BackgroundManager::ParseHtmlColor("#zz"));
+}
+
+TEST_F(LobbyDialogsTest, TheFadeKeepsTheLobbyBusyForItsLength) {
+    Opened();
+    auto& bg = Door();
+    bg.PlayFadeAnim();
+    EXPECT_TRUE(GX::gd->IsConnecting());
+    EXPECT_TRUE(bg.obj_fade->ActiveSelf());
+    EXPECT_TRUE(bg.Fade_Animation->IsPlaying("stagestart2"));
+    engine.AdvanceSeconds(1.38);
+    EXPECT_TRUE(GX::gd->IsConnecting());
+    engine.AdvanceSeconds(0.04);
+    EXPECT_FALSE(GX::gd->IsConnecting());
+    EXPECT_FALSE(bg.obj_fade->ActiveSelf());
+}
+
+} // namespace

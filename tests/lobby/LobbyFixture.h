@@ -1,0 +1,68 @@
+#pragma once
+// The lobby scene built from its template against the local game server: a logged-in
+// player with a name and a kingdom, and helpers to enter the lobby and read it.
+
+#include "app/MainScene.h"
+#include "app/OpenManager.h"
+#include "app/lobby/LobbyScene.h"
+#include "net/NetFixture.h"
+#include "support/ScreenHarness.h"
+#include "ui/BackgroundManager.h"
+#include "ui/PopAnimCtrl.h"
+#include "ui/PopStack.h"
+#include "ui/PopupManager.h"
+#include "ui/SideTalkingSystem.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class LobbyTest : public NetFixture {
+protected:
+    void SetUp() override {
+        NetFixture::SetUp();
+        lobby::RegisterMainScene(engine.GetScenes());
+        OpenManager::ResetInstance();
+        PopStack::Init();
+        PopAnimCtrl::isAnimLock = false;
+        SideTalkingSystem::isTalkingLock = false;
+        GX::pd->heroName = "용사";
+        GX::pd->herokingdom = "griffon";
+        LogIn();
+        // The lobby sends its start requests together, all with the session of the moment.
+        server.SetRotateSession(false);
+    }
+    void TearDown() override {
+        PopStack::Init();
+        PopAnimCtrl::isAnimLock = false;
+        NetFixture::TearDown();
+    }
+
+    /// Loads the lobby and runs its first frame (the start steps).
+    MainScene& Enter() {
+        engine.GetScenes().Load("MainScene");
+        engine.Frame();
+        MainScene* root = GX::gd->GetMainSceneComponent();
+        EXPECT_NE(root, nullptr);
+        screen.SetRoot(root->Owner());
+        popup = root->cPopReboot.Get();
+        return *root;
+    }
+    PopupManager& Pop() { return *GX::gd->GetMainSceneComponent()->pop; }
+    BackgroundManager& Door() { return *GX::gd->GetMainSceneComponent()->backGroundMgr; }
+
+    /// How many log lines contain the text.
+    [[nodiscard]] long LogCount(std::string_view text) const {
+        return std::count_if(log.Lines().begin(), log.Lines().end(), [&](const platform::LogLine& l) {
+            return l.text.find(text) != std::string::npos;
+        });
+    }
+    static void SetGlobal(int row, const std::string& value) {
+        SPEC_GLOBALDATA r;
+        r.nGlobalIndex = row;
+        r.GlobalValue = value;
+        GX::gd->specGlobalData.TryAdd(row, r);
+    }
+
+    testing_support::ScreenHarness screen{engine};
+};

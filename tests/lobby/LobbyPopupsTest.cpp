@@ -1,0 +1,217 @@
+// What the lobby shows once its door has opened, the merged reward list, the screen
+// switch of the popup manager and the menu buttons.
+#include "LobbyFixture.h"
+#include "app/VHWebView.h"
+
+namespace {
+
+using GameType::E_PopupState;
+
+class LobbyPopupsTest : public LobbyTest {
+protected:
+    MainScene& Opened() {
+        auto& root = Enter();
+        engine.AdvanceSeconds(1.5); // the door has opened; nothing was pending
+        return root;
+    }
+    static bool Shown(const engine::Component* c) { return c && c->Owner().ActiveSelf(); }
+};
+
+TEST_F(LobbyPopupsTest, ShowStuffsShowsOneItemPerCallInItsOrder) {
+    auto& root = Opened();
+    auto& pop = Pop();
+    GX::gd->isResultMode = true;
+    GX::gd->stageMode = GameType::E_StageMode::EXTRA_DUNGEON;
+    GX::pd->m_IsOfflineModeReward = true;
+    GX::pd->isAttendReward = true;
+    GX::gd->relicObtainedList = {"R_1001"};
+    GX::pd->platform = "GUEST";
+
+    root.ShowStuffs();
+    EXPECT_TRUE(Shown(pop.cPopDungeonResult.Get()));
+    EXPECT_TRUE(pop.cPopDungeonResult->bRecord);
+    EXPECT_FALSE(GX::gd->isResultMode);
+    EXPECT_EQ(GX::gd->stageMode, GameType::E_StageMode::NORMAL);
+    EXPECT_FALSE(Shown(pop.cPopOfflineMode.Get()));
+
+    root.ShowStuffs();
+    EXPECT_TRUE(Shown(pop.cPopOfflineMode.Get()));
+    EXPECT_FALSE(GX::pd->IsOfflineModeReward());
+
+    // Attendance: with global row 108 at 1 the community page opens first.
+    SetGlobal(108, "1");
+    root.ShowStuffs();
+    EXPECT_TRUE(Shown(pop.cPopAttendance.Get()));
+    EXPECT_EQ(root.webView->noticeCount, 1);
+    GX::pd->isAttendReward = false; // the attendance reply clears it
+
+    root.ShowStuffs();
+    EXPECT_TRUE(Shown(pop.cPopUnlock.Get()));
+    GX::gd->relicObtainedList.clear(); // the unlock notice empties its lists
+
+    // The guest suggestion shows once per process.
+    root.ShowStuffs();
+    EXPECT_TRUE(pop.popGuestSuggestion->ActiveSelf());
+    pop.popGuestSuggestion->SetActive(false);
+    root.ShowStuffs();
+    EXPECT_FALSE(pop.popGuestSuggestion->ActiveSelf());
+    EXPECT_EQ(LogCount("lobby: nothing pending"), 2); // at the door and now
+}
+
+TEST_F(LobbyPopupsTest, AttendanceWithoutTheCommunityRowAndTheTutorialShowNothingElse) {
+    auto& root = Opened();
+    GX::pd->isAttendReward = true;
+    GX::gd->isTutor = true;
+    root.ShowStuffs();
+    EXPECT_FALSE(Shown(Pop().cPopAttendance.Get()));
+    GX::gd->isTutor = false;
+    root.ShowStuffs();
+    EXPECT_TRUE(Shown(Pop().cPopAttendance.Get()));
+    EXPECT_EQ(root.webView->noticeCount, 0);
+}
+
+TEST_F(LobbyPopupsTest, RewardListMergesMaterialsAfterTheOtherGoods) {
+    auto& root = Opened();
+    for (const char* type : {"mat_stone", "mat_wood"}) {
+        MatInfoDB row;
+        row.item_id = type;
+        GX::gd->dicMatInfoDB.TryAdd(type, row);
+    }
+    struct Case {
+        std::vector<std::string> goods;
+        std::vector<std::string> merged;
+        bool many;
+    };
+    std::vector<std::string> nine, forty;
+    for (int i = 0; i < 9; ++i)
+        nine.push_back("equip:EQ_" + std::to_string(i) + ":1");
+    for (int i = 0; i < 40; ++i)
+        forty.push_back("avatar:AV_" + std::to_string(i) + ":1");
+    const Case cases[] = {
+        {{"mat_stone:3:10", "gold:0:500", "mat_stone:7:5", "equip:EQ_1:1", "mat_stone:1:1"},
+         {"gold:0:500", "equip:EQ_1:1", "mat_stone:0:16"},
+         false},
+        {{"mat_wood:0:2", "mat_stone:0:3", "mat_wood:9:4"}, {"mat_wood:0:6", "mat_stone:0:3"}, false},
+        {nine, nine, true},
+        // More than 32 entries stay whole.
+        {forty, forty, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goods.front());
+        Pop().cPopGetReward->Owner().SetActive(false);
+        Pop().cPopMultiMatResult->Owner().SetActive(false);
+        root.OpenRewardType(c.goods);
+        EXPECT_EQ(root.realgoods, c.merged);
+        EXPECT_EQ(Shown(Pop().cPopMultiMatResult.Get()), c.many);
+        EXPECT_EQ(Shown(Pop().cPopGetReward.Get()), !c.many);
+        EXPECT_EQ(c.many ? Pop().cPopMultiMatResult->goods : Pop().cPopGetReward->goods, c.merged);
+    }
+}
+
+TEST_F(LobbyPopupsTest, OpenShowsTheGuideFirstForANewContentThenTheScreen) {
+    Opened();
+    auto& pop = Pop();
+    pop.Open(E_PopupState::POP_EQUIP);
+    EXPECT_TRUE(Shown(pop.cPopEquip.Get()));
+    pop.cPopConfirm->Open(); // a dialog over the screen
+
+    OpenManager::Instance().UpdateUI(13, 1); // the companion content is new
+    pop.Open(E_PopupState::POP_FRIEND);
+    EXPECT_EQ(pop.popState, E_PopupState::POP_FRIEND);
+    EXPECT_FALSE(Shown(pop.cPopEquip.Get()));
+    EXPECT_FALSE(Shown(pop.cPopConfirm.Get()));
+    EXPECT_FALSE(Shown(pop.cPopFriend.Get()));
+    EXPECT_TRUE(Shown(pop.cPopGuide.Get()));
+    EXPECT_EQ(pop.cPopGuide->page, "guide_friend");
+    EXPECT_TRUE(pop.cPopGuide->hideContentList);
+    EXPECT_FALSE(OpenManager::Instance().OpenGuideUI(13));
+    EXPECT_EQ(pop.curPopup.Get(), pop.cPopEquip.Get());
+
+    pop.Open(E_PopupState::POP_FRIEND);
+    EXPECT_TRUE(Shown(pop.cPopFriend.Get()));
+    EXPECT_EQ(pop.curPopup.Get(), pop.cPopFriend.Get());
+
+    // A state without a screen closes the open one and opens nothing.
+    pop.Open(E_PopupState::POP_PUB);
+    EXPECT_FALSE(Shown(pop.cPopFriend.Get()));
+    EXPECT_TRUE(PopStack::IsEmpty());
+    EXPECT_EQ(pop.popState, E_PopupState::POP_PUB);
+}
+
+TEST_F(LobbyPopupsTest, MenuButtonsWaitWhileBusyAndSetTheShopTab) {
+    Opened();
+    auto& pop = Pop();
+    PopAnimCtrl::isAnimLock = true; // a popup tween runs
+    EXPECT_TRUE(screen.Click("UI/Menu/Equip"));
+    EXPECT_FALSE(Shown(pop.cPopEquip.Get()));
+    PopAnimCtrl::isAnimLock = false;
+
+    EXPECT_TRUE(screen.Click("UI/Menu/_shop_gold"));
+    EXPECT_TRUE(Shown(pop.cPopShop.Get()));
+    EXPECT_EQ(pop.cPopShop->tabIndex, PopShop::E_ShopTab::GOLD);
+    EXPECT_TRUE(screen.Click("UI/Menu/MakeEquip"));
+    EXPECT_FALSE(Shown(pop.cPopShop.Get()));
+    EXPECT_EQ(pop.popState, E_PopupState::POP_CREATE);
+    EXPECT_TRUE(screen.Click("UI/Menu/Quest"));
+    EXPECT_TRUE(GX::gd->GetMainSceneComponent()->cLineMsg->bShown);
+}
+
+TEST_F(LobbyPopupsTest, PageArrowsWrapAndSendThePageFromOne) {
+    Opened();
+    Settle();
+    GX::pd->current_ui_slot_page_equip = 0;
+    EXPECT_TRUE(screen.Click("UI/Menu/EquipSetPrev"));
+    EXPECT_EQ(GX::pd->current_ui_slot_page_equip, 4);
+    Settle(); // the reply's option record sets the page the server holds
+    const int held = GX::pd->current_ui_slot_page_equip;
+    EXPECT_EQ(screen.SpriteName("UI/Pages/Dot" + std::to_string(held)), "circle_1");
+    GX::pd->current_ui_slot_page_equip = 4;
+    EXPECT_TRUE(screen.Click("UI/Menu/EquipSetNext"));
+    EXPECT_EQ(GX::pd->current_ui_slot_page_equip, 0);
+    Settle();
+    const auto sent = Received("VHUserOption/SetUserOption");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NE(sent[0].json.find(R"("option_name":"current_equip_slot_index","option_value":"5")"),
+              std::string::npos)
+        << sent[0].json;
+    EXPECT_NE(sent[1].json.find(R"("option_value":"1")"), std::string::npos) << sent[1].json;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LobbyPopupsTest, SeasonAndRankingRewardsAreCreditedAndQueuedInTurn) {
+    auto& root = Opened();
+    auto& result = *Pop().cPopRankResult;
+    GX::pd->gold = 100;
+    GX::pd->isChallengeTowerReward = true;
+    GX::pd->nTotalRewardFlag = 0;
+
+    T_WEB_GOODS_DATA tower;
+    tower.tbl_user.emplace();
+    tower.tbl_user->user_gold = 600;
+    tower.client_goods_data.emplace();
+    tower.client_goods_data->add_goods = std::vector<std::string>{"gold:0:500"};
+    root.CallbackChallengeTowerReward(&tower, 12, 0);
+    EXPECT_EQ(GX::pd->gold, 600);
+    EXPECT_FALSE(GX::pd->isChallengeTowerReward);
+    ASSERT_EQ(result.entries.size(), 1u);
+    EXPECT_TRUE(result.entries[0].tower);
+    EXPECT_EQ(result.entries[0].rank, 12);
+    EXPECT_TRUE(result.Owner().ActiveSelf());
+
+    // The ranking reply's bundle is applied as well, so its goods are credited.
+    T_WEB_GOODS_DATA ranking = tower;
+    ranking.tbl_user->user_gold = 900;
+    root.CallbackTotalRankingReward(nullptr, std::nullopt, 1); // no ranking rows: nothing
+    EXPECT_EQ(GX::pd->nTotalRewardFlag, 0);
+    root.CallbackTotalRankingReward(&ranking, 3, 1);
+    EXPECT_EQ(GX::pd->gold, 900);
+    EXPECT_EQ(GX::pd->nTotalRewardFlag, 1);
+    ASSERT_EQ(result.entries.size(), 2u);
+    EXPECT_FALSE(result.entries[1].tower);
+    EXPECT_EQ(result.entries[1].goods, std::vector<std::string>{"gold:0:500"});
+}
+
+} // namespace
