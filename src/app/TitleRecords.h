@@ -1,4 +1,4 @@
 #pragma once
-// The title's server list and notice rows: the wire records of the login requests.
+// The server list and server notice rows the title shows: the protocol's records.
 
 #include "net/LoginRequests.h"

@@ -11,7 +11,9 @@
 #include "data/VHDEFINE.h"
 #include "devtools/PTestManager.h"
 #include "engine/Engine.h"
+#include "net/LoginChain.h"
 #include "net/VHRecvManager.h"
+#include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "platform/PhoneServices.h"
 #include "platform/SettingsStore.h"
@@ -547,19 +549,31 @@ void PatchManager::StartPatch_second() {
 
 namespace {
 
-/// Until the login chain is wired in, the title can only say that it cannot connect.
-class UnconnectedTitle : public TitleConnection {
+/// The title's requests through the game server protocol: the login chain run.
+class ProtocolTitleConnection : public TitleConnection {
 public:
-    void GetServerInformation() override { Refuse(); }
-    void GetServerNotice() override { Refuse(); }
-    void InsertClientLog(const std::string&) override {}
-
-private:
-    static void Refuse() { platform::Log::Error("the title has no connection to the game server"); }
+    void GetServerInformation() override {
+        VHLoginChain::Callbacks callbacks;
+        callbacks.onServerList = [] {
+            if (auto* title = GX::gd->GetTitleSceneComponent()) {
+                title->SetUIMessage("");
+                title->ReceiveServerList();
+            }
+        };
+        callbacks.onComplete = [] { app::Progress("account chain complete"); };
+        callbacks.onFailure = [](const std::string& path) {
+            app::Progress("account chain stopped at " + path);
+        };
+        VHLoginChain::Instance().Start(std::move(callbacks));
+    }
+    void GetServerNotice() override { VHLoginChain::Instance().ConnectServer(); }
+    void InsertClientLog(const std::string& text) override {
+        VHSendManager::Instance().VHApiInsertClientLog(text);
+    }
 };
 
 std::unique_ptr<TitleConnection> ProtocolConnection() {
-    return std::make_unique<UnconnectedTitle>();
+    return std::make_unique<ProtocolTitleConnection>();
 }
 
 } // namespace

@@ -106,6 +106,7 @@ click TitleScene/PopAgree/BtnOk
 click TitleScene/PopServerSelect/Grid/Slot0/Select
 click TitleScene/BtnLogin
 click TitleScene/PlatformSelector/BtnGuest
+click TitleScene/PopNotice/Two/BtnClose
 scene MainScene
 )";
 }

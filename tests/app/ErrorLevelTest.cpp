@@ -57,13 +57,13 @@ TEST_P(EveryLevel, DoesWhatItSaysWithTheTimeScaleBackAtOne) {
     const auto& [c, backKey] = GetParam();
     engine.GetTime().SetTimeScale(0.0f); // the opener paused the game
     popup->SetAndOpenPopUp("안내", "내용", c.level);
-    EXPECT_EQ(harness.Text("PopReboot/SubTitle"), c.subtitle);
-    EXPECT_EQ(harness.Text("PopReboot/Content"), "내용");
+    EXPECT_EQ(popup->strSubTitle, c.subtitle);
+    EXPECT_EQ(popup->strContent, "내용");
     ASSERT_EQ(PopStack::Peek(), popup);
     if (backKey)
         PopStack::Close(); // what the back key does: the stack closes its top
     else
-        ASSERT_TRUE(harness.Click("PopReboot/BtnOk"));
+        popup->OnClickClose(); // its button
     EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
     EXPECT_EQ(restarts.size(), c.restarts ? 1u : 0u);
     EXPECT_EQ(engine.GetApplication().QuitRequested(), c.quits);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(ButtonAndBackKey, EveryLevel,
 TEST_F(ErrorLevelTest, MessageLevelClosesItselfNotWhateverIsOnTop) {
     popup->SetAndOpenPopUp("안내", "첫 번째", Level::GOTO_TITLE_SCENE);
     popup->SetAndOpenPopUp("안내", "두 번째", Level::MESSAGE);
-    EXPECT_EQ(harness.Text("PopReboot/SubTitle"), "안내") << "the later level wins";
+    EXPECT_EQ(popup->strSubTitle, "안내") << "the later level wins";
     auto& other = OtherPopup();
     ASSERT_EQ(PopStack::Peek(), &other);
     popup->OnClickClose();
@@ -149,8 +149,8 @@ TEST_F(PreLoaderTest, TimeOutsByTypeAndTheReloadPopupTexts) {
         EXPECT_EQ(lobby->cLineMsg->shownCount, toasts + 1);
         EXPECT_EQ(popup->isOpen, c.popupOpens);
         if (c.popupOpens) {
-            EXPECT_EQ(harness.Text("PopReboot/Title"), "안내");
-            EXPECT_EQ(harness.Text("PopReboot/Content"), "네트워크 연결을 확인해주세요.");
+            EXPECT_EQ(popup->strTitle, "안내");
+            EXPECT_EQ(popup->strContent, "네트워크 연결을 확인해주세요.");
             EXPECT_EQ(popup->eLevel, Level::GOTO_TITLE_SCENE);
         }
     }

@@ -10,7 +10,7 @@ protected:
     LoadingTest() {
         engine.GetScenes().Register("Target", [](engine::Scene& scene) { scene.CreateObject("TargetRoot"); });
         engine.GetScenes().SetLoadFrames(1); // a load that is ready at once
-        engine.GetScenes().Load("MainScene");
+        engine.GetScenes().Load("TitleScene");
         loading = engine.FindComponent<Loading>(true);
         harness.SetRoot(loading->Owner());
     }
@@ -27,7 +27,7 @@ TEST_F(LoadingTest, ActivationWaitsForTheBarAndTheCoverFade) {
     float lastBar = 0.0f;
     bool barRose = false;
     bool coverFaded = false;
-    while (engine.GetScenes().ActiveName() == "MainScene") {
+    while (engine.GetScenes().ActiveName() == "TitleScene") {
         const float bar = loading->Loadingbar->value;
         EXPECT_GE(bar, lastBar);
         barRose = barRose || bar > 0.5f;
@@ -58,7 +58,7 @@ TEST_F(LoadingTest, EmptySceneKeepsTheTipAndGoesOnToTheTarget) {
     EXPECT_FALSE(second->randomDesc);
     EXPECT_EQ(second->txt_desc->text, tip) << "the empty scene shows the tip of the scene before it";
     ASSERT_TRUE(engine.RunUntil([&] { return engine.GetScenes().ActiveName() == "Target"; }, 60 * 120));
-    EXPECT_EQ(scenes, (std::vector<std::string>{"MainScene", "LoadingScene", "Target"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"TitleScene", "LoadingScene", "Target"}));
 }
 
 TEST_F(LoadingTest, RollingTickerShowsASingleTipAsBothAndWrapsOthers) {

@@ -1,0 +1,99 @@
+// The whole way of a new player against the local game server, on the virtual
+// clock: boot, permissions, terms, the first server, guest sign-in, the table load,
+// the notice, the login and the account chain, the fade and the door, and the
+// loading of "MainScene".
+
+#include "AppFixture.h"
+#include "DevServer.h"
+#include "client/ClientScript.h"
+#include "platform/DeploymentSettings.h"
+#include "platform/HttpClient.h"
+
+#include <algorithm>
+
+namespace {
+
+class BootToLobbyTest : public AppFixture {
+protected:
+    BootToLobbyTest() {
+        TitleConnection::Install(nullptr); // the game server protocol
+        EXPECT_TRUE(server.Start());
+        auto settings = platform::DeploymentSettings::Instance();
+        settings.Set("server_info_url", server.BaseUrl());
+        settings.Set("server_info_url_global", server.BaseUrl());
+        settings.Set("probe_url", server.ProbeUrl());
+        platform::DeploymentSettings::Override(settings);
+    }
+    ~BootToLobbyTest() override {
+        server.Stop();
+        platform::DeploymentSettings::Reset();
+    }
+
+    /// The paths the server received, in order, without the client log lines.
+    std::vector<std::string> Paths() const {
+        std::vector<std::string> paths;
+        for (const auto& r : server.Received())
+            if (r.path != "VHApi/InsertClientLog") paths.push_back(r.path);
+        return paths;
+    }
+    /// The title's steps in the order the progress log shows them.
+    std::vector<std::string> Steps() const {
+        std::vector<std::string> steps;
+        for (const auto& line : progress)
+            if (line.rfind("title step ", 0) == 0) steps.push_back(line.substr(11));
+        return steps;
+    }
+    bool Play(std::string_view script) {
+        engine.GetScenes().Load("LogoScene");
+        client::ScriptRunner runner(engine, nullptr);
+        const bool passed = runner.Run(client::ParseScript(script));
+        EXPECT_TRUE(passed) << runner.Failure();
+        return passed;
+    }
+
+    devserver::DevServer server{devserver::Options{}};
+};
+
+TEST_F(BootToLobbyTest, NewPlayerReachesTheLobby) {
+    ASSERT_TRUE(Play(client::NewPlayerScript()));
+    EXPECT_EQ(LogoScene::initOrder.front(), "RelicManager");
+    EXPECT_EQ(LogoScene::initOrder.back(), "VHSocialLogin");
+    EXPECT_EQ(scenes, (std::vector<std::string>{"LogoScene", "TitleScene", "MainScene"}));
+    EXPECT_TRUE(GX::gd->bReceivedAllInfo);
+    EXPECT_TRUE(GX::gd->isLoaded);
+    EXPECT_EQ(GX::pd->login_id, engine.GetApplication().Facts().deviceUniqueIdentifier);
+    EXPECT_EQ(Store().GetString("login_platform"), "GUEST");
+    EXPECT_EQ(Store().GetInt("connect_server_number", -1), 1);
+
+    const auto paths = Paths();
+    ASSERT_GE(paths.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 4),
+              (std::vector<std::string>{"VHServer/GetServerInformation", "VHServer/GetServerList",
+                                        "VHServer/GetServerNotice", "VHAccount/Login"}));
+    EXPECT_GT(paths.size(), 10u) << "the account chain follows the login";
+    for (const auto& r : server.Received())
+        EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"AGREEMENT", "GET_SERVER_INFO", "WAIT_SERVER_INFO",
+                                                 "SELECTING_SERVER", "SELECTING_LOGIN_PLATFORM",
+                                                 "WAITING_PLATFROM_CHOICE", "CONNECTING_LOGIN_PLATFORM",
+                                                 "WATING_PATCH", "CONNECTING_GAME_SERVER", "NONE"}));
+}
+
+TEST_F(BootToLobbyTest, ReturningPlayerGoesStraightThroughWithTheRememberedServer) {
+    Store().SetString("agree", "agree");
+    Store().SetString("login_platform", "GUEST");
+    Store().SetInt("connect_server_number", 1);
+    platform::PhoneServices::Current().permissions.granted = {PermissionManager::GET_ACCOUNTS,
+                                                              PermissionManager::READ_PHONE_STATE,
+                                                              PermissionManager::READ_EXTERNAL_STORAGE};
+    ASSERT_TRUE(Play("scene TitleScene\nclick TitleScene/BtnLogin\nclick "
+                     "TitleScene/PopNotice/Two/BtnClose\nscene MainScene\n"));
+    const auto steps = Steps();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front(), "GET_SERVER_INFO") << "no terms";
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "WAITING_PLATFROM_CHOICE"), 1);
+    EXPECT_TRUE(Phone().permissions.requested.empty());
+}
+
+} // namespace
