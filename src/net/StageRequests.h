@@ -8,6 +8,7 @@
 // player state as it was, and nothing is resent on its own.
 
 #include "net/AccountRecords.h"
+#include "net/LoginRequests.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>
@@ -102,14 +103,6 @@ struct T_WEB_DUNGEON_RANKING_RANKER {
 VH_WIRE_RECORD(T_WEB_DUNGEON_RANKING_RANKER, season_index, user_index, user_ranking, dungeon_id,
                dungeon_level, play_time, clear_score, reg_datetime, total_ranking, reward_flag, hero_name,
                user_portrait, portrait_edge, country, guild_name)
-
-struct T_WEB_USER_ZONE {
-    std::string zone_id;
-    int user_status = 0;
-    std::string reward_id;
-    int total_clear_count = 0;
-};
-VH_WIRE_RECORD(T_WEB_USER_ZONE, zone_id, user_status, reward_id, total_clear_count)
 
 struct T_WEB_USER_CHALLENGE_TOWER {
     std::string current_challenge_tower_id;
@@ -237,12 +230,6 @@ using WebStageGetTotalRankingList = WebEnvelope<T_WEB_STAGE_GET_TOTAL_RANKING_LI
 
 // ---- zone replies ----------------------------------------------------------------------------
 
-struct T_WEB_ZONE_GET_USER_ZONE_LIST {
-    std::optional<std::vector<T_WEB_USER_ZONE>> tbl_user_zone_list;
-};
-VH_WIRE_RECORD(T_WEB_ZONE_GET_USER_ZONE_LIST, tbl_user_zone_list)
-using WebZoneGetUserZoneList = WebEnvelope<T_WEB_ZONE_GET_USER_ZONE_LIST>;
-
 struct T_WEB_ZONE_ENTER_ZONE {
     std::optional<std::vector<T_WEB_USER_ZONE>> tbl_user_zone_list;
 };
@@ -314,8 +301,6 @@ struct VHStageSlots {
     CallbackSlot<T_WEB_STAGE_DUNGEON_MOPUP> callback_stage_dungeon_mopup;
     CallbackSlot<T_WEB_STAGE_GET_SPECIAL_REWARD> callback_stage_get_special_reward;
     CallbackSlot<T_WEB_STAGE_GET_TOTAL_RANKING_LIST> callback_stage_get_total_ranking_list;
-    /// The zone list of the account load (its link stores here).
-    CallbackSlot<T_WEB_ZONE_GET_USER_ZONE_LIST> callback_zone_get_user_zone_list;
     CallbackSlot<T_WEB_ZONE_ENTER_ZONE> callback_zone_enter_zone;
     CallbackSlot<T_WEB_ZONE_CLEAR_ZONE> callback_zone_clear_zone;
     CallbackSlot<T_WEB_CHALLENGE_TOWER_GET_USER_CHALLENGE_TOWER>

@@ -709,20 +709,6 @@ public:
     template <class Row = T_WEB_SERVER_MESSAGE>
     [[nodiscard]] std::string GetServerMessage(const Row& message) const;
 
-    // ---- relic progress and the account row, as the request senders and replies use them ---
-    /// The level of the relic stored under the id's base id; 0 when not owned.
-    [[nodiscard]] std::int32_t GetRelicLevel(std::string_view relicId) const;
-    /// The condition count stored under the base id; 0 when not owned or when the relic's
-    /// row counts "user_max_soul".
-    [[nodiscard]] std::int64_t GetRelicCount(std::string_view relicId) const;
-    /// The remaining count stored under the base id; 0 when not owned.
-    [[nodiscard]] std::int64_t GetRelicRemainCount(std::string_view relicId) const;
-    /// Whether the relic stored under exactly this id sits in a relic slot.
-    [[nodiscard]] bool IsRelicEquiped(std::string_view relicId) const;
-    /// Copies the account row's identity, currencies, stage token and counters.
-    template <class Row = T_WEB_USER>
-    void SetUser(const Row& user);
-
     // ---- zone and tower progress ------------------------------------------------------
     template <class Row = T_WEB_USER_ZONE>
     void InitHeroZone(const std::vector<Row>* records);
@@ -871,4 +857,3 @@ private:
 };
 
 #include "state/PersistDataRows.inl"
-#include "state/PersistStageRows.inl"
