@@ -69,8 +69,8 @@ TEST_F(DeviceTest, ServerInformationDecidesWhetherTheClientGoesOn) {
 }
 
 TEST_F(DeviceTest, ServerNoticeKeepsTheFirstOfTheList) {
-    const std::vector<T_WEB_SERVER_NOTICE> notices{{"1", "", "", "first", "", ""},
-                                                   {"2", "", "", "second", "", ""}};
+    const std::vector<T_WEB_SERVER_NOTICE> notices{{1, "", "", "first", "", ""},
+                                                   {2, "", "", "second", "", ""}};
     pd().SetServerNotice(&notices);
     ASSERT_TRUE(pd().m_tServerNotice);
     EXPECT_EQ(pd().m_tServerNotice->notice_desc, "first");
