@@ -10,6 +10,7 @@
 #include "net/AccountRecords.h"
 #include "net/LoginRequests.h"
 #include "net/VHRequest.h"
+#include "rules/items/DungeonLimitRecord.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,32 +53,7 @@ struct T_WEB_SERVER_USER_DUNGEON {
 VH_WIRE_RECORD(T_WEB_SERVER_USER_DUNGEON, dungeon_id, daily_enter_count, daily_reset_count, clear_data,
                clear_count, reward_id)
 
-struct T_WEB_SERVER_DUNGEON_LIMIT {
-    std::string dungeon_id;
-    int dungeon_level = 0;
-    int h_enterlimit = 0;
-    int h_potion = 0;
-    int h_revival = 0;
-    int h_skill = 0;
-    int h_relic = 0;
-    std::string h_equip_kingdom;
-    int h_equipgrade_01 = 0;
-    int h_equipgrade_02 = 0;
-    int h_equipgrade_03 = 0;
-    int h_equipgrade_04 = 0;
-    int f_enterlimit = 0;
-    std::string f_kingdom;
-    std::string f_sex;
-    std::string f_race01;
-    std::string f_race02;
-    std::string f_type;
-    std::string f_attacktype01;
-    std::string f_attacktype02;
-    int f_grade_target01 = 0;
-    int f_grade_target02 = 0;
-    int f_grade_target03 = 0;
-    int f_grade_target04 = 0;
-};
+// The limit row is the rules' record (rules/items/DungeonLimitRecord.h).
 VH_WIRE_RECORD(T_WEB_SERVER_DUNGEON_LIMIT, dungeon_id, dungeon_level, h_enterlimit, h_potion, h_revival,
                h_skill, h_relic, h_equip_kingdom, h_equipgrade_01, h_equipgrade_02, h_equipgrade_03,
                h_equipgrade_04, f_enterlimit, f_kingdom, f_sex, f_race01, f_race02, f_type, f_attacktype01,
