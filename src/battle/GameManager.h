@@ -1,58 +1,227 @@
 #pragma once
-// The stage manager. This holds only what the server protocol calls so far; the
-// battle subsystem fills in the rest.
+// The stage manager: the root component of the stage scene. It owns the camps, the
+// scene layers, the battle camera, the stage music and hit-sound limits, the time
+// scale of a running stage, the pause flags, play time, the vehicle game-speed
+// state and the registry of equip-set special skills.
 
+#include "battle/BattleCamera.h"
+#include "battle/MonCamp.h"
+#include "battle/UnitCamp.h"
 #include "data/GameType.h"
 #include "engine/Engine.h"
-#include "engine/Math.h"
+#include "engine/audio/Audio.h"
 #include "engine/template/TemplateFields.h"
+#include "engine/tween/Tweens.h"
 #include "net/PopConnecting.h"
+#include "skills/EquipSetSpecialSkill.h"
 #include "ui/UIManager.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-class BaseCamp;
 class BaseUnit;
+class GameData;
 class HitLabelPool;
+class PersistData;
 
+/// @brief The stage manager. One per stage scene; it runs many stages, each begun
+/// by `ResetGame`. Every battle object reads `IsPause` and holds still while it is true.
 class GameManager : public engine::Component {
 public:
+    GameManager() = default;
+    GameManager(const GameManager&) = default;
+
+    // ---- data, in declared order (the scene carries the objects) --------------------
+    GameType::E_SceneType sceneType = GameType::E_SceneType::GAME_PLAY;
+    engine::Handle<engine::GameObject> bgLayer;         ///< parent of the map copy
+    engine::Handle<engine::GameObject> unitLayer;       ///< parent of the hero and companions
+    engine::Handle<engine::GameObject> monsterLayer;    ///< parent of the monsters
+    engine::Handle<engine::GameObject> goldGoblinLayer; ///< parent of the gold goblin
+    engine::Handle<engine::GameObject> actingLayer;     ///< objects units place during actions
+    engine::Handle<engine::GameObject> shotLayer;       ///< shots and death effects
+    engine::Handle<engine::GameObject> rewardLayer;     ///< coins and reward boxes
     /// The battle HUD, whose toast and error-level popup the protocol uses.
     engine::Handle<UIManager> um;
+    engine::Handle<UnitCamp> unitCamp;
+    engine::Handle<MonCamp> monCamp;
+    std::string snd_bgm;      ///< last stage music loaded (clip path)
+    std::string snd_boss_bgm; ///< last boss music loaded (clip path)
+    bool bClear = false;
+    engine::Handle<engine::GameObject> curMap; ///< the map copy in use
+    engine::Handle<engine::GameObject> thirdaryBg;
+    bool isFollowCamera = false;
+    bool isFollowZoomCamera = false;
+    engine::Handle<BattleCamera> tkCamera;
+    engine::Handle<engine::GameObject> t_cam;     ///< the camera's object
+    engine::Handle<engine::GameObject> t_camUnit; ///< what the camera follows
+    engine::TemplateRef template_lighting;        ///< shot of the lightning mystery-box attack
+    engine::TemplateRef template_meteor;          ///< shot of the meteor mystery-box attack
+    /// The stage is paused (popups and overlays).
     bool bPause = false;
+    bool isGoMain = false; ///< the stage is leaving for the lobby
+    engine::Handle<engine::AudioSource> au;
+    std::string bgmName; ///< music playing; empty for none
+    GameData* gd = nullptr;
+    PersistData* pd = nullptr;
+    bool bShake = false;
+    engine::Handle<BaseUnit> cHero;
+    engine::Handle<HitLabelPool> labelPool; ///< floating hit labels
+    bool arti_lighting = false;
+    bool arti_meteor = false;
+    bool arti_vehicle_meteor = false;
+    std::int32_t rate_vehicle_meteor = 0;
+    std::string prevMapName;
+    float elapsedPlayTime = 0.0f; ///< unscaled seconds toward the next play-time second
+    std::int32_t sfxCountByHero = 0;
+    std::int32_t sfxCountByOther = 0;
+    std::int32_t relic_goldRate = 0;
+    std::int32_t relicRateR17 = 0;
+    std::int32_t relicRateR18 = 0;
+    bool isFirstZoom = false;
+    float zoomValue = 0.0f; ///< the player's zoom: stored slider value + 1
+    std::int32_t summonMonCount = 0;
+    std::map<std::string, std::vector<engine::Handle<engine::GameObject>>> summonFriendCountDic;
+    float cam_fixed_pos_x = 1.5f;
+    bool isVehicleGameSpeed = false;
+    double pausedTime = 0.0; ///< real time at which the application was suspended
+    bool isVehicle = false;
+    std::int32_t revive_count = 0;
+    float fSkuld_move_speed = 0.0f;
+    bool bMapBlock = false;
+    float fMapBlockMax = 0.0f;
+    float fMapBlockMin = 0.0f;
+    float fHeroStartPos = 0.0f;
+    float camSpeed = 0.05f;
+    float camZoomFactor = 0.2f;
+    float camMaxZoom = 1.4f;
     /// True while the stage is on its way back to the lobby.
     bool isGoMainCorRunning = false;
-    /// The stage's normal speed, which ResetTimeScale restores.
+    std::int32_t gc_count = 0;
+    std::map<std::string, std::shared_ptr<EquipSetSpecialSkill>, std::less<>> dicEquipSpecialSkill;
+    /// The base of the time-scale rule (1), on which the vehicle and advert bonuses add.
     float normalTimeScale = 1.0f;
+    /// Memory clean-ups that ran, and how many of them released unreferenced assets.
+    std::int32_t gcCollections = 0;
+    std::int32_t assetReleases = 0;
 
+    // ---- stage, pause and time scale ---------------------------------------------------
+    /// (Re)starts the stage.
+    void ResetGame();
+    [[nodiscard]] bool IsPause() const { return bPause || isGoMain; }
     /// Sets the stage manager's pause flag; nothing else.
     void SetPause(bool pause) { bPause = pause; }
     /// Sets the engine's time scale.
     void SetTimeScale(float scale) { GetEngine().GetTime().SetTimeScale(scale); }
-    /// Puts the time scale back at the stage's normal speed.
-    void ResetTimeScale() { SetTimeScale(normalTimeScale); }
-
-    // ---- what the units and shots use (stand-in until the stage work) --------------------
-    GameType::E_SceneType sceneType = GameType::E_SceneType::GAME_PLAY;
-    engine::Handle<engine::GameObject> shotLayer;   ///< parent of shots and effects
-    engine::Handle<engine::GameObject> actingLayer; ///< parent of what units place during actions
-    engine::Handle<BaseUnit> cHero;                 ///< the hero
-    engine::Handle<BaseCamp> unitCamp;              ///< the player's side
-    engine::Handle<BaseCamp> monCamp;               ///< the monsters' side
-    engine::Handle<HitLabelPool> labelPool;         ///< floating hit labels
-    std::int32_t summonMonCount = 0;                ///< summoned monsters alive
-    bool bMapBlock = false;                         ///< the map has fixed bounds
+    /// 1, plus the vehicle game-speed bonus while it lasts, plus global row 100 while
+    /// the advert speed boost is on; 1 outside a play scene.
+    void ResetTimeScale();
+    void SetFirstScene() { isFirstZoom = true; }
     [[nodiscard]] bool MapBlocked() const { return bMapBlock; }
-    [[nodiscard]] bool IsPause() const { return bPause || isGoMainCorRunning; }
-    /// The death effect of a unit at a point.
-    void DieEffect(const engine::TemplateRef& eff, engine::Vec3 targetPos, engine::Vec3 localScale,
-                   float time) {}
-    /// A hit sound of a shot of `owner`.
-    void PlayHitSfx(BaseUnit* owner, const std::string& clip) {}
-    [[nodiscard]] bool IsContainSpecialSkills(std::string_view key) const { return false; }
-    void ActiveSpecialSkill(std::string_view key, BaseUnit* unit) {}
+    /// The map's flag: a blocked map hides the zoom slider and fills both camps' clamp lists.
+    void MapBlocked(bool value);
+
+    // ---- layers and memory -------------------------------------------------------------
+    void ClearMonLayer();
+    void ClearActingLayer();
+    void ClearShotLayer();
+    /// Coins and boxes of the reward layer go back to their pools through their Clear.
+    void ClearRewardLayer();
+    /// Memory clean-up on every second call; `flag` also releases unreferenced assets.
+    void GC(bool flag);
+
+    // ---- set-up steps ------------------------------------------------------------------
+    void InitRelicData();
+    void InitVehicleData();
+    void InitMysteryBox_index_5_6();
+    void SetVehicleGameSpeedTime();
+
+    // ---- special skills ----------------------------------------------------------------
+    /// Registers a skill under a key; a key already present keeps its first skill.
+    void AddSpecialSkill(const std::string& key, std::shared_ptr<EquipSetSpecialSkill> skill);
+    [[nodiscard]] bool IsContainSpecialSkills(std::string_view key) const;
+    [[nodiscard]] bool IsReadySpecialSkills(std::string_view key, BaseUnit* unit) const;
+    void ActiveSpecialSkill(std::string_view key, BaseUnit* unit);
+    void ClearEquipSpecialSkill() { dicEquipSpecialSkill.clear(); }
+
+    // ---- camera and map ----------------------------------------------------------------
+    /// Trailing camera of a free map.
+    void MoveCamera();
+    /// Framing camera of a blocked map: between the party and the monsters, in bounds.
+    void Update_Camera_BlockedMap();
+    void SetCamUnit(engine::GameObject* t_unit);
+    void ResetMap();
+    void ChangeMap(const std::string& mapName);
+    void FadeZoom();
+    void OnCamZoomComplete();
+    void ZoomInCameraTweeninig();
+    [[nodiscard]] float GetStartCamProperties_BlockedMap() const;
+    void ZoomCamera(float s);
+    void ShakeCamera(std::int32_t count);
+    void ShakeCameraDelay(std::int32_t count, float delay);
+
+    // ---- music and sounds --------------------------------------------------------------
+    /// The stage music.
+    void PlayBGM();
+    /// Loops a clip at the music volume.
+    void PlayBGM(const std::string& clip);
+    void PlayBossBGM();
+    void StopBGM();
+    void PlaySound(const std::string& clip, float volume, bool loop);
+    void StopSound();
+    /// A hit sound, at most 5 of the hero's and 3 of any other unit's at once.
+    void PlayHitSfx(BaseUnit* owner, const std::string& clip);
+    void CoStopHitSfxByHero();
+    void CoStopHitSfxByOther();
+    /// A copy of the template under the shot layer, destroyed `time` seconds later.
+    void DieEffect(const engine::GameObject* templ, engine::Vec3 targetPos, engine::Vec3 localScale,
+                   float time);
+
+    static void DeclareMethods(engine::MethodTable& table);
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("sceneType", &GameManager::sceneType)
+            .Add("bgLayer", &GameManager::bgLayer)
+            .Add("unitLayer", &GameManager::unitLayer)
+            .Add("monsterLayer", &GameManager::monsterLayer)
+            .Add("goldGoblinLayer", &GameManager::goldGoblinLayer)
+            .Add("actingLayer", &GameManager::actingLayer)
+            .Add("shotLayer", &GameManager::shotLayer)
+            .Add("rewardLayer", &GameManager::rewardLayer)
+            .Add("um", &GameManager::um)
+            .Add("unitCamp", &GameManager::unitCamp)
+            .Add("monCamp", &GameManager::monCamp)
+            .Add("thirdaryBg", &GameManager::thirdaryBg)
+            .Add("tkCamera", &GameManager::tkCamera)
+            .Add("template_lighting", &GameManager::template_lighting)
+            .Add("template_meteor", &GameManager::template_meteor)
+            .Add("cam_fixed_pos_x", &GameManager::cam_fixed_pos_x)
+            .Add("camSpeed", &GameManager::camSpeed)
+            .Add("camZoomFactor", &GameManager::camZoomFactor)
+            .Add("camMaxZoom", &GameManager::camMaxZoom);
+    }
 
 private:
-    void OnCreate() override { PopConnecting::Instance().FindAndSetConnectingObject(); }
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnApplicationPause(bool paused) override;
+
+    void CheckPlayTime();
+    void CheckVehicleTime();
+    [[nodiscard]] bool IsAloneMode() const;
+    /// x after one step toward `goal` and the clamp into the bounds of a blocked map.
+    [[nodiscard]] float BlockedMapCameraX(float goal, float halfView) const;
+    [[nodiscard]] float BlockedMapZoom(float x, float halfView) const;
+    /// Loads a music clip by name into `bgmName`; the clip path, or empty when missing.
+    [[nodiscard]] std::string LoadBgmClip(const std::string& name);
+    engine::Routine CoShake(std::int32_t count, float step);
+    /// Tweens the camera's zoom to `target` in 1 s after 1.5 s of scaled time.
+    void TweenZoom(float target, std::function<void()> onComplete);
+
+    engine::FloatTween zoomTween_;
 };

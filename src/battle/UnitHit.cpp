@@ -125,7 +125,7 @@ void BaseUnit::SetDieKnockdown(float height, float dist, float time) {
 void BaseUnit::CoDie() {
     if (isDeadNoti) return;
     if (GameManager* stage = gm.Get())
-        stage->DieEffect(template_dieEff, GetTransform().Position(), GetTransform().LocalScale(), 1.0f);
+        stage->DieEffect(template_dieEff.Get(), GetTransform().Position(), GetTransform().LocalScale(), 1.0f);
     Die();
     isDeadNoti = true;
 }

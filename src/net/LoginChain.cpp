@@ -16,9 +16,6 @@
 #include <memory>
 #include <string_view>
 
-// Interim: the player-state fills land with the player state.
-#define PENDING_FILL(...) ((void)sizeof(#__VA_ARGS__))
-
 namespace {
 
 std::unique_ptr<VHLoginChain>& InstanceSlot() {
@@ -169,33 +166,33 @@ void VHLoginChainLinks::VHServerGetServerNotice(const T_WEB_SERVER_GET_SERVER_NO
 }
 
 void VHLoginChainLinks::VHAccountLogin(const T_WEB_ACCOUNT_LOGIN& record) {
-    if (record.tbl_user) PENDING_FILL(GX::pd->SetUser(*record.tbl_user));
+    if (record.tbl_user) GX::pd->SetUser(*record.tbl_user);
     MgrTime::Instance().SetServerTime(record.server_tick);
     Send().VHItemGetUserItemList();
     Progress("유저정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::VHItemGetUserItemList(const T_WEB_ITEM_GET_USER_ITEMLIST& record) {
-    PENDING_FILL(GX::pd->SetUserItemList_at_first(Ptr(record.tbl_user_item_list)));
+    GX::pd->SetUserItemList_at_first(Ptr(record.tbl_user_item_list));
     Send().VHAvatarGetUserAvatarList();
     Progress("장비정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::VHAvatarGetUserAvatarList(const T_WEB_AVATAR_GET_USER_AVATARLIST& record) {
-    PENDING_FILL(GX::pd->SetUserAvatarList_at_first(Ptr(record.tbl_user_avatar_list)));
+    GX::pd->SetUserAvatarList_at_first(Ptr(record.tbl_user_avatar_list));
     Send().VHFriendGetUserFriendList();
     Progress("아바타정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::VHFriendGetUserFriendList(const T_WEB_FRIEND_GET_USER_FIRENDLIST& record) {
-    PENDING_FILL(GX::pd->SetUserFriendList_at_first(Ptr(record.tbl_user_friend_list)));
+    GX::pd->SetUserFriendList_at_first(Ptr(record.tbl_user_friend_list));
     Send().VHRelicGetUserRelicList();
     Progress("동료정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::VHRelicGetUserRelicList(const T_WEB_RELIC_GET_USER_RELICLIST& record) {
-    PENDING_FILL(GX::pd->SetUserRelicList_at_first(Ptr(record.tbl_user_relic_list)));
-    if (record.goods_data) PENDING_FILL(GX::pd->SetUserGoodsData(*record.goods_data));
+    GX::pd->SetUserRelicList_at_first(Ptr(record.tbl_user_relic_list));
+    if (record.goods_data) GX::pd->SetUserGoodsData(*record.goods_data);
     Send().VHUserOptionGetUserOption();
     Progress("유물정보를 받았습니다.");
 }
@@ -203,51 +200,51 @@ void VHLoginChainLinks::VHRelicGetUserRelicList(const T_WEB_RELIC_GET_USER_RELIC
 void VHLoginChainLinks::VHUserOptionGetUserOption(const T_WEB_USER_OPTION_GET_USER_OPTION& record) {
     // Also posts the PVP stat text; vehicles, alchemy and jewels are not in yet, so
     // the end of the load posts it again.
-    if (record.tbl_user_option) PENDING_FILL(GX::pd->SetUserOption(*record.tbl_user_option));
+    if (record.tbl_user_option) GX::pd->SetUserOption(*record.tbl_user_option);
     Send().VHSpeechGetUserSpeechList();
     Progress("옵션정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::VHSpeechGetUserSpeechList(const T_WEB_SPEECH_GET_USER_SPEECHLIST& record) {
-    PENDING_FILL(GX::pd->SetUserSpeechList_at_first(Ptr(record.tbl_user_speech_list)));
+    GX::pd->SetUserSpeechList_at_first(Ptr(record.tbl_user_speech_list));
     Send().VHPartyGetUserPartyList();
     Progress("대사정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::VHPartyGetUserPartyList(const T_WEB_PARTY_GET_USER_PARTYLIST& record) {
-    PENDING_FILL(GX::pd->SetUserPartyList(Ptr(record.tbl_user_party_list)));
+    GX::pd->SetUserPartyList(Ptr(record.tbl_user_party_list));
     Send().VHCollectionGetUserCollectionList();
     Progress("동료파티정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::VHCollectionGetUserCollectionList(
     const T_WEB_COLLECTION_GET_USER_COLLECTIONLIST& record) {
-    PENDING_FILL(GX::pd->SetUserCollectionList_at_first(Ptr(record.tbl_user_collection_list)));
+    GX::pd->SetUserCollectionList_at_first(Ptr(record.tbl_user_collection_list));
     Send().VHBoxGetUserBoxList();
     Progress("장비도감정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::VHBoxGetUserBoxList(const T_WEB_BOX_GET_USER_BOXLIST& record) {
-    PENDING_FILL(GX::pd->SetUserBoxList_at_first(Ptr(record.tbl_user_box_list)));
+    GX::pd->SetUserBoxList_at_first(Ptr(record.tbl_user_box_list));
     Send().VHJewelGetUserJewelList();
     Progress("상자정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::VHJewelGetUserJewelList(const T_WEB_JEWEL_GET_USER_JEWELLIST& record) {
-    PENDING_FILL(GX::pd->SetUserJewelList(Ptr(record.tbl_user_jewel)));
+    GX::pd->SetUserJewelList(Ptr(record.tbl_user_jewel));
     Send().VHAvatarGetUserAvatarOptionList();
     Progress("보석정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::VHAvatarGetUserAvatarOptionList(
     const T_WEB_AVATAR_GET_USER_AVATAROPTIONLIST& record) {
-    PENDING_FILL(GX::pd->SetUserAvatarOptionList_at_first(Ptr(record.tbl_user_avatar_option_list)));
+    GX::pd->SetUserAvatarOptionList_at_first(Ptr(record.tbl_user_avatar_option_list));
     Send().VHAlchemyGetUserAlchemy();
     Progress("아바타옵션정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::VHAlchemyGetUserAlchemy(const T_WEB_GET_USER_ALCHEMY& record) {
-    PENDING_FILL(GX::pd->SetUserAlchemyList_at_first(Ptr(record.tbl_user_alchemy_list)));
+    GX::pd->SetUserAlchemyList_at_first(Ptr(record.tbl_user_alchemy_list));
     Send().VHAccountGetPastRankingList();
     Progress("연금술 정보를 받았습니다.");
 }
@@ -259,14 +256,13 @@ void VHLoginChainLinks::VHAccountGetPastRankingList(const T_WEB_ACCOUNT_GET_PAST
 }
 
 void VHLoginChainLinks::VHVehicleGetUserVehicleList(const T_WEB_VEHICLE_GET_USER_VEHICLE_LIST& record) {
-    PENDING_FILL(GX::pd->SetUserVehicleList_at_first(Ptr(record.tbl_user_vehicle_list)));
-    GX::gd->SetVehicle_StatSkillEffect();
+    GX::pd->SetUserVehicleList_at_first(Ptr(record.tbl_user_vehicle_list)); // also the vehicle skill effects
     Send().VHAccountInitLobbyData();
     Progress("탈것정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::VHAccountInitLobbyData(const T_WEB_ACCOUNT_INIT_LOBBY& record) {
-    PENDING_FILL(GX::pd->SetLobbyDataFirst(record));
+    GX::pd->SetLobbyDataFirst(record);
     Recv().callback_shop_get_monthly_product_list.Set(&CallbackCheckMonth);
     Send().VHShopGetMonthlyProductList();
     Progress("로비 정보를 받았습니다.");
@@ -306,16 +302,18 @@ void VHLoginChainLinks::CallbackUserFriendAdventureData(
 
 void VHLoginChainLinks::CallbackAccountOfflineReward(const T_WEB_ACCOUNT_ACCOUNT_OFFLINE_REWARD& record) {
     // A reply without the change bundle still ends the load.
-    [[maybe_unused]] const std::vector<T_WEB_USER_BOX>* boxes = nullptr;
+    const std::vector<T_WEB_USER_BOX>* boxes = nullptr;
     if (record.goods_data) {
-        PENDING_FILL(GX::pd->SetUserGoodsData(*record.goods_data));
+        GX::pd->SetUserGoodsData(*record.goods_data);
         boxes = Ptr(record.goods_data->tbl_user_box_list);
     }
-    PENDING_FILL(GX::pd->SetOfflineReward(Ptr(record.offline_data), boxes));
+    GX::pd->SetOfflineReward(record.offline_data.value_or(T_WEB_OFFLINE_DATA{}), boxes);
     GX::gd->SetReceivedAllInfoAndInitialize();
     // The PVP stat text the option link posted was built before the vehicles, the
     // alchemy and the jewels arrived: post the complete one, so the server's copy is.
+    GX::pd->CalcPvpStatOption();
     Send().VHUserOptionSetUserStat(std::string(), GX::pd->GetHeroPvpStatString(), 1);
+    GX::pd->CalcStatOption(); // readers see the normal loadout again
     Progress("오프라인 정보를 받았습니다.");
     VHLoginChain::Instance().Completed();
 }
@@ -327,5 +325,5 @@ void VHLoginChainLinks::VHServerAccountSwitching(const T_WEB_SERVER_ACCOUNT_SWIT
 }
 
 void VHRecvManager::Callback_equip_portrait(const T_WEB_RELIC_SET_RELIC& record) {
-    if (record.tbl_user_relic_list) PENDING_FILL(GX::pd->SetUserRelicListToRelicData(*record.tbl_user_relic_list));
+    GX::pd->SetUserRelicListToRelicData(Ptr(record.tbl_user_relic_list));
 }

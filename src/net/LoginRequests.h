@@ -10,6 +10,7 @@
 #include "net/FriendRequests.h"
 #include "net/RelicRequests.h"
 #include "net/ShopRequests.h"
+#include "net/StageRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHRequest.h"
 
@@ -158,25 +159,9 @@ struct T_WEB_VEHICLE_GET_USER_VEHICLE_LIST {
 VH_WIRE_RECORD(T_WEB_VEHICLE_GET_USER_VEHICLE_LIST, tbl_user_vehicle_list)
 using WebVehicleGetUserVehicleList = WebEnvelope<T_WEB_VEHICLE_GET_USER_VEHICLE_LIST>;
 
-/// One zone of the player; it counts as cleared when `total_clear_count` is above 0.
-struct T_WEB_USER_ZONE {
-    std::string zone_id;
-    int user_status = 0;
-    std::string reward_id;
-    int total_clear_count = 0;
-};
-VH_WIRE_RECORD(T_WEB_USER_ZONE, zone_id, user_status, reward_id, total_clear_count)
-
-struct T_WEB_ZONE_GET_USER_ZONE_LIST {
-    std::optional<std::vector<T_WEB_USER_ZONE>> tbl_user_zone_list;
-};
-VH_WIRE_RECORD(T_WEB_ZONE_GET_USER_ZONE_LIST, tbl_user_zone_list)
-using WebZoneGetUserZoneList = WebEnvelope<T_WEB_ZONE_GET_USER_ZONE_LIST>;
-
 /// Callback slots of the load's requests that go through slots (VHRecvManager derives from it).
 struct VHLoginSlots {
     CallbackSlot<T_WEB_ACCOUNT_ACCOUNT_OFFLINE_REWARD> callback_account_offline_reward;
-    CallbackSlot<T_WEB_ZONE_GET_USER_ZONE_LIST> callback_zone_get_user_zone_list;
 };
 
 /// The links of the account load that are handlers of their own: each applies its
@@ -299,8 +284,8 @@ inline constexpr LoginLink<T_WEB_VEHICLE_GET_USER_VEHICLE_LIST> VehicleGetUserVe
     .path = "VHVehicle/GetUserVehicleList", .pid = 2901, .handler = &ChainLinks::VHVehicleGetUserVehicleList};
 inline constexpr LoginLink<T_WEB_ACCOUNT_INIT_LOBBY> AccountInitLobbyData{
     .path = "VHAccount/InitLobbyData", .pid = 1012, .handler = &ChainLinks::VHAccountInitLobbyData};
-inline constexpr LoginLink<T_WEB_ZONE_GET_USER_ZONE_LIST> ZoneGetUserZoneList{
-    .path = "VHZone/GetUserZoneList", .pid = 3601, .slot = &VHLoginSlots::callback_zone_get_user_zone_list};
+inline constexpr VHRequest<NoBody, T_WEB_ZONE_GET_USER_ZONE_LIST, VHStageSlots> ZoneGetUserZoneList{
+    .path = "VHZone/GetUserZoneList", .pid = 3601, .slot = &VHStageSlots::callback_zone_get_user_zone_list};
 inline constexpr VHRequest<VHAccountOfflineRewardBody, T_WEB_ACCOUNT_ACCOUNT_OFFLINE_REWARD, VHLoginSlots>
     AccountOfflineReward{.path = "VHAccount/OfflineReward",
                          .pid = 1008,

@@ -49,7 +49,7 @@ std::optional<std::string> Session() {
 }
 
 void SetSession(const std::string& session) {
-    if (!session.empty()) GX::pd->strRefreshSession = session;
+    GX::pd->SetSession(session);
 }
 
 std::string ServerUrl() {

@@ -76,6 +76,9 @@ struct T_WEB_USER_AVATAR_OPTION;
 struct T_WEB_USER_ZONE;
 struct T_WEB_USER_CHALLENGE_TOWER;
 struct T_WEB_PVP_RECORD;
+struct T_WEB_PVP_GET_PVP_RECORD;
+struct T_WEB_PVP_GET_PVP_DATA;
+struct T_WEB_ACCOUNT_OTHER_USER_INFO;
 struct PackageDB;
 struct NewShopDB;
 struct ExtraDungeonDB;
@@ -84,6 +87,8 @@ class SubOtherOption;
 class PvpUserRankingInfo;
 struct T_WEB_PVP_RANKING_LIST;
 class MoneyTogether;
+class VHSendManager;
+class VHRecvManager;
 class MainScene;
 
 namespace GameType {
@@ -340,6 +345,19 @@ public:
     /// Keeps the offline-reward result and the uids of the boxes it gave (none for null).
     template <class Row = T_WEB_OFFLINE_DATA, class Box = T_WEB_USER_BOX>
     void SetOfflineReward(const Row& offline, const std::vector<Box>* boxes);
+    /// The same for a reply whose offline record may be absent: then only the box list is rebuilt.
+    template <class Row = T_WEB_OFFLINE_DATA, class Box = T_WEB_USER_BOX>
+    void SetOfflineReward(const Row* offline, const std::vector<Box>* boxes);
+    /// Asks for the season rewards that wait: the tower season reward and the
+    /// total-ranking reward, each with its reply callback in the sender's slot.
+    template <class Sender = VHSendManager, class Recv = VHRecvManager>
+    void SetChallengeTowerReward();
+    /// Applies the reply's change bundle and keeps the reply.
+    template <class Reply = T_WEB_CHALLENGE_TOWER_RANK_REWARD_CHALLENGE_TOWER>
+    void CallbackChallengeTowerReward(const Reply& reply);
+    /// Keeps the reply when it carries a ranking row.
+    template <class Reply = T_WEB_ACCOUNT_TOTAL_RANKING_REWARD>
+    void CallbackTotalRankingReward(const Reply& reply);
     void IsOfflineModeReward(bool value) { m_IsOfflineModeReward = value; }
     void offline_seconds(std::string value) { m_offline_seconds = std::move(value); }
     void offline_old_gold(std::int64_t value) { m_offline_old_gold = value; }
@@ -462,6 +480,9 @@ public:
     [[nodiscard]] std::int32_t GetRelicLevel(std::string_view rid) const;
     /// Refills the held relics of the list; others are ignored.
     void SetUserRelicListToRelicData(const std::vector<T_WEB_USER_RELIC>* relics);
+    void SetUserRelicListToRelicData(const std::vector<T_WEB_USER_RELIC>& relics) {
+        SetUserRelicListToRelicData(&relics);
+    }
     [[nodiscard]] bool IsAlreadyStoredRelic(std::string_view rid) const;
     [[nodiscard]] std::int64_t GetAlreadyStoredValueRelic(std::string_view rid) const;
     [[nodiscard]] std::shared_ptr<AlchemyData> GetAlchemyData(std::int32_t alchemyId,
@@ -830,6 +851,15 @@ public:
     void SetPvpOpponent_RankingList(const std::vector<T_WEB_PVP_RANKING_LIST>* rows);
     /// The result flag (0 not fought, 1 lost, 2 won) of the battle against that opponent.
     [[nodiscard]] std::int32_t GetFlag_PvpReuslt_Opponent(std::int32_t user_index) const;
+    /// The PVP data reply: its change bundle, the season, the player's row and the opponents.
+    void SetPvpGetPvpData(const T_WEB_PVP_GET_PVP_DATA* reply);
+    /// The other-user records of the two fighters; none clears. Defined in
+    /// "state/OtherUserInfo.h", which the callers include.
+    template <class Reply = T_WEB_ACCOUNT_OTHER_USER_INFO>
+    void SetPvpPlayer_UserInfo(const Reply* reply);
+    template <class Reply = T_WEB_ACCOUNT_OTHER_USER_INFO>
+    void SetPvpOpponent_UserInfo(const Reply* reply);
+    void SetPvpPlayer_RecordList(const T_WEB_PVP_GET_PVP_RECORD* reply);
 
 private:
     template <class Row, class Map, class Key>

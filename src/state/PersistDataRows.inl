@@ -352,15 +352,50 @@ void PersistData::SetLobbyDataRefresh(const Row& lobby) {
 
 template <class Row, class Box>
 void PersistData::SetOfflineReward(const Row& offline, const std::vector<Box>* boxes) {
-    m_IsOfflineModeReward = offline.reward_flag == 1;
-    m_offline_seconds = offline.user_offline_second;
-    m_offline_old_gold = offline.old_user_gold;
-    m_offline_old_exp = offline.old_user_exp;
-    m_offline_old_honor_coin = offline.old_guild_honor_coin;
+    SetOfflineReward<Row, Box>(&offline, boxes);
+}
+
+template <class Row, class Box>
+void PersistData::SetOfflineReward(const Row* offline, const std::vector<Box>* boxes) {
+    if (offline != nullptr) {
+        m_IsOfflineModeReward = offline->reward_flag == 1;
+        m_offline_seconds = offline->user_offline_second;
+        m_offline_old_gold = offline->old_user_gold;
+        m_offline_old_exp = offline->old_user_exp;
+        m_offline_old_honor_coin = offline->old_guild_honor_coin;
+    }
     listOfflineBox.clear();
     if (boxes != nullptr)
         for (const Box& box : *boxes)
             listOfflineBox.push_back(box.box_uid);
+}
+
+template <class Sender, class Recv>
+void PersistData::SetChallengeTowerReward() {
+    ChallengeSeasonRewardData.reset();
+    DungeonRewardData.reset();
+    if (isChallengeTowerReward) {
+        Recv::Instance().callback_challenge_tower_rank_reward_challenge_tower.Set(
+            [](const auto& reply) { GetInstance().CallbackChallengeTowerReward(reply); });
+        Sender::Instance().VHChallengeTowerRankRewardChallengeTower();
+    }
+    if (nTotalRewardFlag == 0) {
+        Recv::Instance().callback_account_total_ranking_reward.Set(
+            [](const auto& reply) { GetInstance().CallbackTotalRankingReward(reply); });
+        Sender::Instance().VHAccountTotalRankingReward();
+    }
+}
+
+template <class Reply>
+void PersistData::CallbackChallengeTowerReward(const Reply& reply) {
+    if (const auto* goods = state::RecordOf(reply.goods_data)) SetUserGoodsData(*goods);
+    ChallengeSeasonRewardData = std::make_shared<Reply>(reply);
+}
+
+template <class Reply>
+void PersistData::CallbackTotalRankingReward(const Reply& reply) {
+    if (state::FirstOf(reply.tbl_dungeon_ranking) != nullptr)
+        DungeonRewardData = std::make_shared<Reply>(reply);
 }
 
 // ---- extracted costume options ------------------------------------

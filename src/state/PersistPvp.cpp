@@ -4,6 +4,7 @@
 #include "app/MgrTime.h"
 #include "data/GameData.h"
 #include "net/AccountRecords.h"
+#include "net/PvpRequests.h"
 #include "state/GX.h"
 #include "state/OtherUserInfo.h"
 #include "state/PersistData.h"
@@ -76,4 +77,22 @@ std::int32_t PersistData::GetFlag_PvpReuslt_Opponent(std::int32_t user_index) co
         if (battles[i][0] == key) return state::ParseInt32(battles[i][1]).value_or(0);
     }
     return 0;
+}
+
+void PersistData::SetPvpGetPvpData(const T_WEB_PVP_GET_PVP_DATA* reply) {
+    if (reply == nullptr) return;
+    if (reply->goods_data) SetUserGoodsData(*reply->goods_data);
+    pvp_season_end_time = reply->season_end_timestamp;
+    pvp_season_reward_flag = reply->season_reward_flag;
+    pvp_tier_reward_flag = reply->tier_reward_flag;
+    // An empty player list leaves the player's row as it was.
+    if (const auto* row = state::FirstOf(reply->tbl_pvp_ranking_list)) SetPvpPlayer_RankingInfo(*row);
+    SetPvpOpponent_RankingList(state::ListOf(reply->tbl_pvp_ranking_other_info));
+}
+
+void PersistData::SetPvpPlayer_RecordList(const T_WEB_PVP_GET_PVP_RECORD* reply) {
+    array_pvp_record_info.clear();
+    if (reply == nullptr || !reply->pvp_record_list) return;
+    for (const auto& record : *reply->pvp_record_list)
+        array_pvp_record_info.push_back(std::make_shared<T_WEB_PVP_RECORD>(record));
 }

@@ -4,7 +4,9 @@
 
 #include "app/OpenNoticeGame.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ui/Controls.h"
 #include "ui/BuffIconManager.h"
 #include "ui/LineMsg.h"
 
@@ -16,4 +18,26 @@ public:
     engine::Handle<PopReboot> cPopReboot;
     engine::Handle<BuffIconManager> bufMgr_hero;    ///< the hero's buff icons, a child of the HUD
     engine::Handle<OpenNoticeGame> cOpenNoticeGame; ///< the notice of a content unlocked in a stage
+
+    // ---- what the stage manager calls (the HUD work gives them their overlays) ----------
+    engine::Handle<engine::Slider> camZoomSlider; ///< the player's zoom, 0 to 1
+    float minZoomVal = 1.0f;                      ///< the smallest zoom of a free map
+
+    /// Applies idle mode on or off to the HUD.
+    void SetUIAloneMode() {}
+    /// Shows the auto-skill mark.
+    void SetUISkillAuto() {}
+    /// Starts the stage-start overlay.
+    void ClearStartFade() {}
+    /// Shows the clear-fade overlay unless in idle mode.
+    void ClearFade() {}
+    /// Refreshes the per-stage HUD.
+    void ResetData() {}
+    /// Sets the zoom slider to val - 1 (0 below 1) and hides it.
+    void InitCamZoom(float val) {
+        engine::Slider* slider = camZoomSlider.Get();
+        if (!slider) return;
+        slider->value = val < 1.0f ? 0.0f : val - 1.0f;
+        slider->Owner().SetActive(false);
+    }
 };

@@ -12,7 +12,13 @@ namespace battle_test {
 class BattleTest : public testing_support::EngineTest {
 protected:
     BattleTest() {
-        gm = &engine.CreateObject("GameManager").AddComponent<GameManager>();
+        // A test scene: the stage manager sets up but resets no stage, so the time
+        // scale stays what a test sets.
+        auto& stage = engine.CreateObject("GameManager");
+        stage.SetActive(false);
+        gm = &stage.AddComponent<GameManager>();
+        gm->sceneType = GameType::E_SceneType::TEST;
+        stage.SetActive(true);
         heroRow = &engine.CreateObject("HeroBuffRow").AddComponent<BuffIconManager>();
         hud = &engine.CreateObject("UIManager").AddComponent<UIManager>();
         hud->bufMgr_hero = heroRow;

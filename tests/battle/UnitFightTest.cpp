@@ -66,6 +66,30 @@ TEST_F(UnitFightTest, TemplateUnitsWalkStopAtContactAttackAtTheClampedDelayAndDi
     EXPECT_TRUE(party->deaths.empty());
 }
 
+TEST_F(UnitFightTest, OneSeedReplaysOneFightExactly) {
+    // Hit points of both sides frame by frame, with criticals drawn from the seeded source.
+    auto fight = [&](std::uint64_t seed) {
+        engine.GetRandom().Seed(seed);
+        BaseUnit& knight = Spawn("Prefabs/Unit/Hero/Knight", -2.0f, +1);
+        BaseUnit& orc = Spawn("Prefabs/Unit/Monster/Orc", 2.0f, -1);
+        knight.statData.CriticalRate(50);
+        std::vector<std::int64_t> trace;
+        for (int f = 0; f < 360; ++f) {
+            engine.Frame();
+            trace.push_back(knight.statData.HealthPoint());
+            trace.push_back(orc.statData.HealthPoint());
+        }
+        knight.Owner().Destroy();
+        orc.Owner().Destroy();
+        engine.Frame();
+        return trace;
+    };
+    const auto first = fight(7);
+    EXPECT_LT(first.back(), first[1]) << "the fight dealt damage";
+    EXPECT_EQ(fight(7), first);
+    EXPECT_NE(fight(8), first) << "another seed rolls other criticals";
+}
+
 TEST_F(UnitFightTest, AttackDelayDividesBySpeedAndIsClamped) {
     AddBodyTemplate("Test/Unit", "UnitLayer");
     BaseUnit& unit = Spawn("Test/Unit", 0, 1);

@@ -4,6 +4,8 @@
 
 #include "BattleTestSupport.h"
 #include "battle/BaseCamp.h"
+#include "battle/MonCamp.h"
+#include "battle/UnitCamp.h"
 #include "battle/BaseUnit.h"
 #include "battle/HitLabelPool.h"
 #include "battle/ShotBase.h"
@@ -24,12 +26,13 @@
 namespace battle_test {
 
 /// A camp that records each death report with its time.
-class CountingCamp : public BaseCamp {
+template <class Camp>
+class CountingCamp : public Camp {
 public:
     std::vector<std::pair<std::string, double>> deaths;
     std::vector<BaseUnit*> friends;
     void UnitDead(engine::GameObject* unit) override {
-        deaths.emplace_back(unit ? unit->Name() : std::string(), GetEngine().GetTime().Now());
+        deaths.emplace_back(unit ? unit->Name() : std::string(), this->GetEngine().GetTime().Now());
     }
     std::vector<BaseUnit*> GetFriendList() override { return friends; }
 };
@@ -76,8 +79,8 @@ protected:
         gm->actingLayer = &engine.CreateObject("ActingLayer");
         labels = &engine.CreateObject("Labels").AddComponent<HitLabelPool>();
         gm->labelPool = labels;
-        party = &engine.CreateObject("UnitCamp").AddComponent<CountingCamp>();
-        monsters = &engine.CreateObject("MonCamp").AddComponent<CountingCamp>();
+        party = &engine.CreateObject("UnitCamp").AddComponent<CountingCamp<UnitCamp>>();
+        monsters = &engine.CreateObject("MonCamp").AddComponent<CountingCamp<MonCamp>>();
         gm->unitCamp = party;
         gm->monCamp = monsters;
     }
@@ -100,7 +103,7 @@ protected:
         const bool mine = object->Layer() == engine::Layers::NameToLayer("UnitLayer");
         unit->targetLayer = engine::Layers::Mask({mine ? "MonsterLayer" : "UnitLayer"});
         unit->unitType = mine ? E_UnitType::HERO : E_UnitType::MONSTER;
-        unit->camp = mine ? party : monsters;
+        unit->camp = mine ? static_cast<BaseCamp*>(party) : static_cast<BaseCamp*>(monsters);
         return *unit;
     }
 
@@ -128,8 +131,8 @@ protected:
     }
 
     HitLabelPool* labels = nullptr;
-    CountingCamp* party = nullptr;
-    CountingCamp* monsters = nullptr;
+    CountingCamp<UnitCamp>* party = nullptr;
+    CountingCamp<MonCamp>* monsters = nullptr;
 };
 
 } // namespace battle_test

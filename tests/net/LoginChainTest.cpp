@@ -104,6 +104,13 @@ protected:
 };
 
 TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTheFlag) {
+    // The fixture account holds two rows of one costume, both with a magic option.
+    for (const char* id : {"A_HEAD_001", "A_BODY_001"}) {
+        AvatarDB costume;
+        costume.avatar_id = id;
+        costume.icon_id = id;
+        GX::gd->dicAvatarDB.TryAdd(id, costume);
+    }
     Run();
 
     EXPECT_EQ(VHLoginChain::Instance().GetState(), VHLoginChain::State::Done);
@@ -142,6 +149,23 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
          {"VHServer/GetServerInformation", "VHServer/GetServerList", "VHServer/GetServerNotice"})
         EXPECT_EQ(Received(path)[0].keys, std::vector<std::string>{"version"}) << path;
 
+    // Side requests go out with the link that causes them, beside the next link's request.
+    const auto all = Paths();
+    auto at = [&](const std::string& p, std::size_t from = 0) {
+        return static_cast<std::size_t>(std::find(all.begin() + from, all.end(), p) - all.begin());
+    };
+    const auto extract = at("VHAvatar/Season3AvatarOptionExtract");
+    EXPECT_GT(extract, at("VHAvatar/GetUserAvatarList"));
+    EXPECT_LT(extract, at("VHRelic/GetUserRelicList"));
+    const auto firstStat = at("VHUserOption/SetUserStat");
+    EXPECT_GT(firstStat, at("VHUserOption/GetUserOption"));
+    EXPECT_LT(firstStat, at("VHParty/GetUserPartyList"));
+    ASSERT_EQ(Received("VHAvatar/Season3AvatarOptionExtract").size(), 1u);
+    const auto pair = Json::parse(Received("VHAvatar/Season3AvatarOptionExtract")[0].json);
+    EXPECT_EQ(pair["avatar_1"], "A_HEAD_001");
+    EXPECT_EQ(pair["avatar_2"], "A_HEAD_001");
+    EXPECT_EQ(Received("VHUserOption/SetUserStat").size(), 2u);
+
     // The PVP stat text is posted again once the whole account is in, after the flag.
     const auto paths = Paths();
     ASSERT_FALSE(paths.empty());
@@ -162,6 +186,20 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
     EXPECT_EQ(VHRecvManager::Instance().tbl_dungeon_ranking->at(0).clear_score, 1200);
     ASSERT_TRUE(GX::gd->AdvatureData);
     EXPECT_EQ(GX::gd->AdvatureData->refresh_count, 2);
+    const auto& pd = *GX::pd;
+    EXPECT_EQ(pd.user_index, 1001);
+    EXPECT_EQ(pd.heroName, "용사김철수");
+    EXPECT_EQ(pd.stage_otp, "otp-0001");
+    EXPECT_EQ(pd.dicServerEquipList.count(50000000001), 1u);
+    EXPECT_EQ(pd.dicServerFriendList.count(70000000001), 1u);
+    ASSERT_EQ(pd.relicDic.count("R_0101"), 1u);
+    EXPECT_EQ(pd.relicDic.at("R_0101")->conditionCount, 40);
+    EXPECT_EQ(pd.dicServerBoxList.count(80000000001), 1u);
+    EXPECT_EQ(pd.dicAlchemy.size(), 1u);
+    EXPECT_TRUE(pd.IsOwnVehicle("V_001"));
+    EXPECT_EQ(pd.dicHeroZones.count("ZN_001"), 1u);
+    EXPECT_EQ(pd.dicMonth.count("m1"), 1u);
+    EXPECT_TRUE(pd.IsOfflineModeReward());
 }
 
 TEST_F(LoginChainTest, AFailedLinkStopsTheRunThereAndANewVisitRunsItAgain) {
@@ -253,17 +291,15 @@ TEST_F(LoginChainTest, AfterTheFlagTheFirstOwnedPortraitIsEquippedThroughTheServ
     portrait.relic_id = "R_0101";
     portrait.active_flag = 8;
     GX::gd->relicDBList.TryAdd("R_0101", portrait);
-    auto owned = std::make_shared<RelicData>();
-    owned->level = 2;
-    owned->conditionCount = 40;
-    owned->remainCount = 3;
-    GX::pd->relicDic["R_0101"] = owned;
     devserver::Fault echo; // the reply carries the equip flag the request asked for
     Json row = Json::object();
     for (const char* key : {"relic_id", "relic_level", "is_equip", "condition_count", "remain_count"})
         row[key] = std::string("$request.") + key;
     echo.rdata = Json::object({{"tbl_user_relic_list", Json::array({row})}});
     server.SetFault("VHRelic/SetRelic", echo);
+    // The relic reply leads to further relic requests beside the stat text's; which
+    // session each carries depends on reply order, which is not what this test is about.
+    server.SetRotateSession(false);
 
     Run();
 
@@ -279,6 +315,9 @@ TEST_F(LoginChainTest, AfterTheFlagTheFirstOwnedPortraitIsEquippedThroughTheServ
     EXPECT_EQ(Json::parse(sent[0].json)["is_equip"], 1);
     EXPECT_EQ(Json::parse(sent[0].json)["condition_count"], 40);
     EXPECT_FALSE(popup->isOpen) << popup->strContent;
+    // The reply, not the request, equips the portrait in the player state.
+    ASSERT_EQ(GX::pd->relicDic.count("R_0101"), 1u);
+    EXPECT_EQ(GX::pd->relicDic.at("R_0101")->equiped, 1);
 }
 
 TEST_F(LoginChainTest, AScreenThatTakesOverASlotLinkEndsTheRunThere) {

@@ -4,6 +4,7 @@
 #include "StateFixture.h"
 #include "StateRows.h"
 #include "net/AccountRecords.h"
+#include "net/CallbackSlot.h"
 #include "net/UserOptionRequests.h"
 
 #include <gmock/gmock.h>
@@ -252,4 +253,59 @@ TEST_F(AccountTest, OfflineRewardKeepsTheBoxUids) {
 
     pd().SetOfflineReward<T_WEB_OFFLINE_DATA, T_WEB_USER_BOX>(offline, nullptr);
     EXPECT_TRUE(pd().listOfflineBox.empty());
+}
+
+namespace {
+/// The two season-reward requests and their reply slots, as the sender and the
+/// dispatcher offer them.
+struct SeasonSender {
+    static SeasonSender& Instance() {
+        static SeasonSender sender;
+        return sender;
+    }
+    void VHChallengeTowerRankRewardChallengeTower() {
+        sent.emplace_back("VHChallengeTower/RankRewardChallengeTower");
+    }
+    void VHAccountTotalRankingReward() { sent.emplace_back("VHAccount/TotalRankingReward"); }
+    std::vector<std::string> sent;
+};
+struct SeasonSlots {
+    static SeasonSlots& Instance() {
+        static SeasonSlots slots;
+        return slots;
+    }
+    CallbackSlot<T_WEB_CHALLENGE_TOWER_RANK_REWARD_CHALLENGE_TOWER>
+        callback_challenge_tower_rank_reward_challenge_tower;
+    CallbackSlot<T_WEB_ACCOUNT_TOTAL_RANKING_REWARD> callback_account_total_ranking_reward;
+};
+} // namespace
+
+TEST_F(AccountTest, SeasonRewardsAskOnlyForWhatWaits) {
+    SeasonSender::Instance().sent.clear();
+    pd().ChallengeSeasonRewardData = std::make_shared<T_WEB_CHALLENGE_TOWER_RANK_REWARD_CHALLENGE_TOWER>();
+    pd().isChallengeTowerReward = false;
+    pd().nTotalRewardFlag = 1;
+    pd().SetChallengeTowerReward<SeasonSender, SeasonSlots>();
+    EXPECT_TRUE(SeasonSender::Instance().sent.empty());
+    EXPECT_EQ(pd().ChallengeSeasonRewardData, nullptr) << "the held replies are cleared first";
+
+    pd().isChallengeTowerReward = true;
+    pd().nTotalRewardFlag = 0;
+    pd().SetChallengeTowerReward<SeasonSender, SeasonSlots>();
+    EXPECT_THAT(SeasonSender::Instance().sent,
+                ElementsAre("VHChallengeTower/RankRewardChallengeTower", "VHAccount/TotalRankingReward"));
+
+    T_WEB_CHALLENGE_TOWER_RANK_REWARD_CHALLENGE_TOWER tower;
+    tower.goods_data.emplace().tbl_user = With<T_WEB_USER>([](auto& u) { u.user_gold = 777; });
+    EXPECT_TRUE(SeasonSlots::Instance().callback_challenge_tower_rank_reward_challenge_tower.Invoke(tower));
+    EXPECT_EQ(pd().gold, 777) << "the reply's change bundle is applied";
+    EXPECT_NE(pd().ChallengeSeasonRewardData, nullptr);
+
+    T_WEB_ACCOUNT_TOTAL_RANKING_REWARD ranking;
+    ranking.tbl_dungeon_ranking.emplace();
+    SeasonSlots::Instance().callback_account_total_ranking_reward.Invoke(ranking);
+    EXPECT_EQ(pd().DungeonRewardData, nullptr) << "kept only with a ranking row";
+    ranking.tbl_dungeon_ranking->emplace_back();
+    SeasonSlots::Instance().callback_account_total_ranking_reward.Invoke(ranking);
+    EXPECT_NE(pd().DungeonRewardData, nullptr);
 }

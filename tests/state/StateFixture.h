@@ -3,13 +3,16 @@
 // every test, with helpers that put table rows in place.
 
 #include "app/MgrTime.h"
+#include "app/NoticeManager.h"
 #include "app/OpenManager.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
+#include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/HttpClient.h"
 #include "platform/SettingsStore.h"
 #include "screens/relics/RelicManager.h"
+#include "screens/social/MgrAchieve.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "support/EngineTest.h"
@@ -29,6 +32,9 @@ protected:
         platform::SettingsStore::ResetCurrent();
         RelicManager::ResetInstance();
         VHSendManager::ResetInstance();
+        VHRecvManager::ResetInstance();
+        MgrAchieve::ResetInstance();
+        NoticeManager::ResetInstance();
         platform::HttpClient::Instance().SetTransport(std::make_unique<HeldTransport>());
         platform::NetworkReachability::Override(true);
         PersistData::GetInstance().SetServerURL("http://127.0.0.1:9/");

@@ -1,6 +1,9 @@
 #pragma once
-// The server rows the player state keeps as received: every one is now described
-// by the protocol.
+// The server rows the player-state tests build: the protocol's own records.
 
-#include "net/VHRecvManager.h"
-#include "net/VHSendManager.h"
+#include "net/AccountRecords.h"
+#include "net/AccountRequests.h"
+#include "net/AvatarRequests.h"
+#include "net/LoginRequests.h"
+#include "net/ShopRequests.h"
+#include "net/StageRequests.h"

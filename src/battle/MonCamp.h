@@ -1,0 +1,25 @@
+#pragma once
+// The monster camp. This holds only what the stage manager calls so far; the
+// monster camp work fills in waves, kills and the clear.
+
+#include "battle/BaseCamp.h"
+
+#include <memory>
+#include <string>
+
+class MonCamp : public BaseCamp {
+public:
+    MonCamp() { campType = E_CampType::MONSTER; }
+    MonCamp(const MonCamp&) = default;
+
+    void PlayGame() override {}
+    void StopGame() override {}
+    engine::GameObject* CreateUnit(const std::string&, E_UnitType) override { return nullptr; }
+    std::shared_ptr<UnitData> MakeUnitData(BaseUnit*) override { return nullptr; }
+    void UnitDead(engine::GameObject*) override {}
+
+    /// Preloads the monsters of a zone through the camp's spawner.
+    virtual void CachingMonsters(const std::string& zoneId) {}
+    /// The x of the monsters' reference unit, which the camera of a blocked map frames.
+    [[nodiscard]] virtual float GetCamTargetUnitPosX() const { return 0.0f; }
+};

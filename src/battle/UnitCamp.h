@@ -1,0 +1,35 @@
+#pragma once
+// The party camp. This holds only what the stage manager calls so far; the party
+// camp work fills in the hero, the companions and their deaths.
+
+#include "battle/BaseCamp.h"
+#include "engine/GameObject.h"
+
+#include <memory>
+#include <string>
+
+class UnitCamp : public BaseCamp {
+public:
+    UnitCamp() { campType = E_CampType::UNIT; }
+    UnitCamp(const UnitCamp&) = default;
+
+    /// Where the hero stands at the start of a stage.
+    engine::Handle<engine::GameObject> pos_hero;
+
+    void PlayGame() override {}
+    void StopGame() override {}
+    engine::GameObject* CreateUnit(const std::string&, E_UnitType) override { return nullptr; }
+    std::shared_ptr<UnitData> MakeUnitData(BaseUnit*) override { return nullptr; }
+    void UnitDead(engine::GameObject*) override {}
+
+    /// Puts the party at its start positions.
+    virtual void ResetToStartPos() {}
+    /// The x of the party's reference unit, which the camera of a blocked map frames.
+    [[nodiscard]] virtual float GetCamTargetUnitPosX() const { return 0.0f; }
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        BaseCamp::Fields(f);
+        f.Add("pos_hero", &UnitCamp::pos_hero);
+    }
+};

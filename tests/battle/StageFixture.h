@@ -1,0 +1,158 @@
+#pragma once
+// A stage scene for the stage-manager tests: the layers, a camera, a HUD with its
+// zoom slider and error-level popup, and camps that note when they are called.
+
+#include "app/PopReboot.h"
+#include "battle/FieldTemplateTypes.h"
+#include "battle/GameManager.h"
+#include "data/GameData.h"
+#include "engine/template/TemplateLibrary.h"
+#include "screens/relics/RelicManager.h"
+#include "state/GX.h"
+#include "support/EngineTest.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace stage_test {
+
+using Notes = std::vector<std::string>;
+
+/// A party camp whose slots note their calls and run an optional probe.
+class NotingUnitCamp : public UnitCamp {
+public:
+    Notes* notes = nullptr;
+    std::function<void()> onPlayGame;
+    std::function<void()> onResetToStartPos;
+    float camTargetX = 0.0f;
+
+    void PlayGame() override {
+        if (notes) notes->push_back("unitCamp.PlayGame");
+        if (onPlayGame) onPlayGame();
+    }
+    void ResetToStartPos() override {
+        if (notes) notes->push_back("unitCamp.ResetToStartPos");
+        if (onResetToStartPos) onResetToStartPos();
+    }
+    [[nodiscard]] float GetCamTargetUnitPosX() const override { return camTargetX; }
+};
+
+class NotingMonCamp : public MonCamp {
+public:
+    Notes* notes = nullptr;
+    std::function<void()> onPlayGame;
+    float camTargetX = 0.0f;
+
+    void PlayGame() override {
+        if (notes) notes->push_back("monCamp.PlayGame");
+        if (onPlayGame) onPlayGame();
+    }
+    void CachingMonsters(const std::string& zoneId) override {
+        if (notes) notes->push_back("CachingMonsters " + zoneId);
+    }
+    [[nodiscard]] float GetCamTargetUnitPosX() const override { return camTargetX; }
+};
+
+class StageTest : public testing_support::EngineTest {
+protected:
+    StageTest() {
+        GameData::ResetInstance();
+        PersistData::ResetInstance();
+        RelicManager::ResetInstance();
+        RegisterFieldTemplateTypes();
+        GX::gd->curScene = GameType::E_SceneType::GAME_PLAY;
+        GX::pd->current_zone_id = "ZN_001";
+
+        field = &engine.CreateObject("Field");
+        for (const char* name : {"BG", "Units", "Monsters", "Goblin", "Acting", "Shots", "Rewards"})
+            layers.push_back(&field->AddChild(name));
+        cameraObject = &engine.CreateObject("Camera");
+        camera = &cameraObject->AddComponent<BattleCamera>();
+        hudObject = &engine.CreateObject("UIManager");
+        hud = &hudObject->AddComponent<UIManager>();
+        slider = &hudObject->AddChild("ZoomSlider").AddComponent<engine::Slider>();
+        hud->camZoomSlider = slider;
+        auto& popupObject = hudObject->AddChild("PopReboot");
+        popupObject.SetActive(false);
+        popup = &popupObject.AddComponent<PopReboot>();
+        hud->cPopReboot = popup;
+        unitCamp = &engine.CreateObject("UnitCamp").AddComponent<NotingUnitCamp>();
+        monCamp = &engine.CreateObject("MonCamp").AddComponent<NotingMonCamp>();
+        unitCamp->notes = &notes;
+        monCamp->notes = &notes;
+    }
+
+    /// Makes the stage manager of the given kind; its creation runs at once.
+    GameManager& MakeStage(GameType::E_SceneType type = GameType::E_SceneType::GAME_PLAY) {
+        auto& object = engine.CreateObject("GameManager");
+        object.SetActive(false);
+        gm = &object.AddComponent<GameManager>();
+        gm->sceneType = type;
+        gm->bgLayer = layers[0];
+        gm->unitLayer = layers[1];
+        gm->monsterLayer = layers[2];
+        gm->goldGoblinLayer = layers[3];
+        gm->actingLayer = layers[4];
+        gm->shotLayer = layers[5];
+        gm->rewardLayer = layers[6];
+        gm->um = hud;
+        gm->unitCamp = unitCamp;
+        gm->monCamp = monCamp;
+        gm->tkCamera = camera;
+        unitCamp->gm = gm;
+        monCamp->gm = gm;
+        object.SetActive(true);
+        return *gm;
+    }
+
+    /// Adds a map template built in code under "Prefabs/Map/<name>".
+    void AddMap(const std::string& name, bool blocked, float minX = 0, float maxX = 0, float heroStart = 0) {
+        engine::Json map = {{"name", name},
+                            {"components",
+                             {{{"type", "ParallaxMap"},
+                               {"isBlock", blocked},
+                               {"fMapBlockMin", minX},
+                               {"fMapBlockMax", maxX},
+                               {"fHeroStartPos", heroStart},
+                               {"sky", {{"ref", "Sky"}}}}}},
+                            {"children", {{{"name", "Sky"}, {"position", {0, 3, 0}}}}}};
+        engine::TemplateLibrary::Of(engine).Add("Prefabs/Map/" + name, map);
+    }
+
+    /// A zone row with its map and music, made the current zone.
+    void AddZone(const std::string& id, const std::string& map, const std::string& bgm = "~",
+                 const std::string& bossBgm = "~") {
+        ZoneDB row;
+        row.zone_id = id;
+        row.map_name = map;
+        row.bgm_normal = bgm;
+        row.bgm_boss = bossBgm;
+        GX::gd->dicZoneDB.TryAdd(id, row);
+        GX::pd->current_zone_id = id;
+    }
+
+    /// Runs frames until `seconds` of scaled time have passed since the engine started.
+    void AdvanceTo(double seconds) {
+        while (engine.GetTime().Now() < seconds - 1e-6)
+            engine.Frame();
+    }
+
+    [[nodiscard]] float CamX() const { return cameraObject->GetTransform().Position().x; }
+    [[nodiscard]] float Scale() { return engine.GetTime().TimeScale(); }
+
+    Notes notes;
+    engine::GameObject* field = nullptr;
+    std::vector<engine::GameObject*> layers;
+    engine::GameObject* cameraObject = nullptr;
+    BattleCamera* camera = nullptr;
+    engine::GameObject* hudObject = nullptr;
+    UIManager* hud = nullptr;
+    engine::Slider* slider = nullptr;
+    PopReboot* popup = nullptr;
+    NotingUnitCamp* unitCamp = nullptr;
+    NotingMonCamp* monCamp = nullptr;
+    GameManager* gm = nullptr;
+};
+
+} // namespace stage_test
