@@ -8,9 +8,7 @@
 // player state as it was, and nothing is resent on its own.
 
 #include "net/AccountRecords.h"
-#include "net/LoginRequests.h"
 #include "net/VHRequest.h"
-#include "rules/items/DungeonLimitRecord.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,7 +51,32 @@ struct T_WEB_SERVER_USER_DUNGEON {
 VH_WIRE_RECORD(T_WEB_SERVER_USER_DUNGEON, dungeon_id, daily_enter_count, daily_reset_count, clear_data,
                clear_count, reward_id)
 
-// The limit row is the rules' record (rules/items/DungeonLimitRecord.h).
+struct T_WEB_SERVER_DUNGEON_LIMIT {
+    std::string dungeon_id;
+    int dungeon_level = 0;
+    int h_enterlimit = 0;
+    int h_potion = 0;
+    int h_revival = 0;
+    int h_skill = 0;
+    int h_relic = 0;
+    std::string h_equip_kingdom;
+    int h_equipgrade_01 = 0;
+    int h_equipgrade_02 = 0;
+    int h_equipgrade_03 = 0;
+    int h_equipgrade_04 = 0;
+    int f_enterlimit = 0;
+    std::string f_kingdom;
+    std::string f_sex;
+    std::string f_race01;
+    std::string f_race02;
+    std::string f_type;
+    std::string f_attacktype01;
+    std::string f_attacktype02;
+    int f_grade_target01 = 0;
+    int f_grade_target02 = 0;
+    int f_grade_target03 = 0;
+    int f_grade_target04 = 0;
+};
 VH_WIRE_RECORD(T_WEB_SERVER_DUNGEON_LIMIT, dungeon_id, dungeon_level, h_enterlimit, h_potion, h_revival,
                h_skill, h_relic, h_equip_kingdom, h_equipgrade_01, h_equipgrade_02, h_equipgrade_03,
                h_equipgrade_04, f_enterlimit, f_kingdom, f_sex, f_race01, f_race02, f_type, f_attacktype01,
@@ -79,6 +102,14 @@ struct T_WEB_DUNGEON_RANKING_RANKER {
 VH_WIRE_RECORD(T_WEB_DUNGEON_RANKING_RANKER, season_index, user_index, user_ranking, dungeon_id,
                dungeon_level, play_time, clear_score, reg_datetime, total_ranking, reward_flag, hero_name,
                user_portrait, portrait_edge, country, guild_name)
+
+struct T_WEB_USER_ZONE {
+    std::string zone_id;
+    int user_status = 0;
+    std::string reward_id;
+    int total_clear_count = 0;
+};
+VH_WIRE_RECORD(T_WEB_USER_ZONE, zone_id, user_status, reward_id, total_clear_count)
 
 struct T_WEB_USER_CHALLENGE_TOWER {
     std::string current_challenge_tower_id;
@@ -206,6 +237,12 @@ using WebStageGetTotalRankingList = WebEnvelope<T_WEB_STAGE_GET_TOTAL_RANKING_LI
 
 // ---- zone replies ----------------------------------------------------------------------------
 
+struct T_WEB_ZONE_GET_USER_ZONE_LIST {
+    std::optional<std::vector<T_WEB_USER_ZONE>> tbl_user_zone_list;
+};
+VH_WIRE_RECORD(T_WEB_ZONE_GET_USER_ZONE_LIST, tbl_user_zone_list)
+using WebZoneGetUserZoneList = WebEnvelope<T_WEB_ZONE_GET_USER_ZONE_LIST>;
+
 struct T_WEB_ZONE_ENTER_ZONE {
     std::optional<std::vector<T_WEB_USER_ZONE>> tbl_user_zone_list;
 };
@@ -277,6 +314,8 @@ struct VHStageSlots {
     CallbackSlot<T_WEB_STAGE_DUNGEON_MOPUP> callback_stage_dungeon_mopup;
     CallbackSlot<T_WEB_STAGE_GET_SPECIAL_REWARD> callback_stage_get_special_reward;
     CallbackSlot<T_WEB_STAGE_GET_TOTAL_RANKING_LIST> callback_stage_get_total_ranking_list;
+    /// The zone list of the account load (its link stores here).
+    CallbackSlot<T_WEB_ZONE_GET_USER_ZONE_LIST> callback_zone_get_user_zone_list;
     CallbackSlot<T_WEB_ZONE_ENTER_ZONE> callback_zone_enter_zone;
     CallbackSlot<T_WEB_ZONE_CLEAR_ZONE> callback_zone_clear_zone;
     CallbackSlot<T_WEB_CHALLENGE_TOWER_GET_USER_CHALLENGE_TOWER>
