@@ -112,6 +112,8 @@ TEST_F(UnitHitTest, HitPointsClampAndDeathReportsOnceAfterTheKnockDown) {
 TEST_F(UnitHitTest, HpBarShowsForThreeSecondsFromItsFirstChange) {
     Library().Add("Prefabs/Battle/HpBar",
                   engine::Json{{"name", "HpBar"}, {"children", engine::Json::array({{{"name", "spr_fg"}}})}});
+    engine.Frame(); // the stage manager starts as a test scene; units then see a stage in play
+    gm->sceneType = GameType::E_SceneType::GAME_PLAY;
     BaseUnit& mon = Unit("Test/Mon", 0, -1, 200);
     mon.forceStop = true;
     engine.Frame(); // the start step attaches the bar, hidden

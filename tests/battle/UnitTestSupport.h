@@ -71,6 +71,9 @@ protected:
         FireLog::Log().clear();
         GameData::ResetInstance();
         PersistData::ResetInstance();
+        // The stage manager took the holders when it was made; give it the fresh ones.
+        gm->gd = &GameData::GetInstance();
+        gm->pd = &PersistData::GetInstance();
         ReadOnly& consts = ReadOnly::Get();
         consts.fAttackAccRate = 100.0f;
         consts.fMaxPiercePoint = 50.0f;

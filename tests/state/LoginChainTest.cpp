@@ -55,7 +55,7 @@ protected:
         auto& p = pd();
         const auto& login = chain.at("VHAccount/Login");
         p.SetUser(Read<T_WEB_USER>(login, "tbl_user"));
-        MgrTime::Instance().SetServerTime(login.at("server_tick").get<std::int64_t>());
+        SetServerNow(login.at("server_tick").get<std::int64_t>());
         const auto items = List<T_WEB_USER_ITEM>(chain.at("VHItem/GetUserItemList"), "tbl_user_item_list");
         p.SetUserItemList_at_first(&items);
         const auto avatars =

@@ -38,6 +38,8 @@ protected:
         platform::NetworkReachability::Override(true);
         PersistData::GetInstance().SetServerURL("http://127.0.0.1:9/");
         MgrTime::Instance().realSeconds = [this] { return realNow; };
+        // The device clock shows the server's time: date texts convert without a gap.
+        MgrTime::Instance().deviceLocalSeconds = [this] { return deviceNow; };
         SetServerNow(1'000'000);
     }
 
@@ -53,10 +55,12 @@ protected:
     /// Sets the server clock's current time.
     void SetServerNow(std::int64_t seconds) {
         realNow = 0.0;
+        deviceNow = seconds;
         MgrTime::Instance().SetServerTime(seconds);
     }
     /// Lets real seconds pass on the device.
     void AdvanceReal(double seconds) { realNow += seconds; }
+    std::int64_t deviceNow = 0;
 
     static void SetGlobal(std::int32_t row, const std::string& value) {
         SPEC_GLOBALDATA r;

@@ -94,6 +94,7 @@ protected:
             engine::GameObject& root = engine.CreateObject("MainScene");
             auto& main = root.AddComponent<MainScene>();
             main.cPopReboot = &root.AddChild("PopReboot").AddComponent<PopReboot>();
+            sceneReboot = &main.cPopReboot->Owner();
             auto& pop = root.AddChild("Popups").AddComponent<PopupManager>();
             main.pop = &pop;
             pop.cPopGetReward = &pop.Owner().AddChild("Reward").AddComponent<PopGetReward>();
@@ -109,17 +110,20 @@ protected:
             engine::GameObject& root = engine.CreateObject("TitleScene");
             root.AddComponent<TitleScene>().cPopReboot =
                 &root.AddChild("PopReboot").AddComponent<PopReboot>();
+            sceneReboot = root.FindChild("PopReboot");
         });
         scenes.Register("PVPGameScene", [this](engine::Scene&) {
             engine::GameObject& root = engine.CreateObject("PVPGameManager");
             root.AddComponent<PVPGameManager>().cPopReboot =
                 &root.AddChild("PopReboot").AddComponent<PopReboot>();
+            sceneReboot = root.FindChild("PopReboot");
         });
     }
     void StageRoot() {
         engine::GameObject& root = engine.CreateObject("GameManager");
         auto& hud = root.AddChild("UI").AddComponent<UIManager>();
         hud.cPopReboot = &hud.Owner().AddChild("PopReboot").AddComponent<PopReboot>();
+        stageReboot = &hud.cPopReboot->Owner();
         hud.cOpenNoticeGame = &hud.Owner().AddChild("Notice").AddComponent<OpenNoticeGame>();
         hud.cOpenNoticeGame->Owner().SetActive(false);
         root.AddComponent<GameManager>().um = &hud;
@@ -132,23 +136,24 @@ protected:
     PopupManager& Pop() { return *gd.GetMainSceneComponent()->pop; }
     bool UnlockShown() { return Pop().cPopUnlock->Owner().ActiveSelf(); }
     bool withStageObject = false;
+    engine::GameObject* sceneReboot = nullptr; ///< the error popup of the scene's root
+    engine::GameObject* stageReboot = nullptr; ///< the error popup of the stage's HUD
 };
 
 TEST_F(ScenePopupTest, ErrorPopupOfTheActiveScene) {
     EXPECT_EQ(gd.GetUIReboot(), nullptr);
-    const std::pair<const char*, const char*> cases[] = {
-        {"GameScene", "GameManager/UI/PopReboot"},
-        {"TitleScene", "TitleScene/PopReboot"},
-        {"PVPGameScene", "PVPGameManager/PopReboot"},
-        {"MainScene", "MainScene/PopReboot"},
-    };
-    for (const auto& [scene, path] : cases) {
+    // The popups hide themselves when made, so they are compared with what each scene made.
+    Load("GameScene");
+    ASSERT_NE(stageReboot, nullptr);
+    EXPECT_EQ(Named(gd.GetUIReboot()), stageReboot) << "GameScene";
+    for (const char* scene : {"TitleScene", "PVPGameScene", "MainScene"}) {
         Load(scene);
-        EXPECT_EQ(Named(gd.GetUIReboot()), engine.FindObject(path)) << scene;
+        ASSERT_NE(sceneReboot, nullptr);
+        EXPECT_EQ(Named(gd.GetUIReboot()), sceneReboot) << scene;
     }
     withStageObject = true; // the lobby's popup even with a stage manager about
     Load("MainScene");
-    EXPECT_EQ(Named(gd.GetUIReboot()), engine.FindObject("MainScene/PopReboot"));
+    EXPECT_EQ(Named(gd.GetUIReboot()), sceneReboot);
 }
 
 TEST_F(ScenePopupTest, NoticesWaitWhileTheRewardOrAttendancePopupShows) {
