@@ -3,8 +3,8 @@
 // what the static-data code and the player state call so far; the start-up
 // subsystem fills it in.
 
-#include <map>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
