@@ -318,6 +318,16 @@ void VHLoginChainLinks::CallbackAccountOfflineReward(const T_WEB_ACCOUNT_ACCOUNT
     VHLoginChain::Instance().Completed();
 }
 
+void VHLoginChainLinks::VHAccountOfflineCheck(const T_WEB_ACCOUNT_ACCOUNT_OFFLINE_CHECK& record) {
+    if (!record.offline_data || record.offline_data->offline_raise_stage < 1) {
+        GX::gd->SetReceivedAllInfoAndInitialize();
+    } else {
+        Recv().callback_account_offline_reward.Set(&CallbackAccountOfflineReward);
+        Send().VHAccountOfflineReward(0);
+    }
+    Progress("오프라인등반을 확인중입니다.");
+}
+
 void VHLoginChainLinks::VHServerAccountSwitching(const T_WEB_SERVER_ACCOUNT_SWITCHING&) {
     GX::pd->DeleteGuestHeroName();
     GX::pd->DeleteGuestLoginID();

@@ -98,6 +98,10 @@ void VHLoginSenders::VHZoneGetUserZoneList() {
 void VHLoginSenders::VHAccountOfflineReward(int client_offline_sec) {
     Sender(*this).Send(VHRequests::AccountOfflineReward, {client_offline_sec});
 }
+
+void VHLoginSenders::VHAccountOfflineCheck(int client_offline_sec) {
+    Sender(*this).Send(VHRequests::AccountOfflineCheck, {client_offline_sec});
+}
 void VHLoginSenders::VHServerAccountSwitching(std::string target_login_id) {
     Sender(*this).Send(VHRequests::ServerAccountSwitching, {std::move(target_login_id)});
 }

@@ -126,6 +126,12 @@ struct T_WEB_ACCOUNT_ACCOUNT_OFFLINE_REWARD {
 VH_WIRE_RECORD(T_WEB_ACCOUNT_ACCOUNT_OFFLINE_REWARD, offline_data, goods_data)
 using WebAccountOfflineReward = WebEnvelope<T_WEB_ACCOUNT_ACCOUNT_OFFLINE_REWARD>;
 
+struct T_WEB_ACCOUNT_ACCOUNT_OFFLINE_CHECK {
+    std::optional<T_WEB_OFFLINE_DATA> offline_data;
+};
+VH_WIRE_RECORD(T_WEB_ACCOUNT_ACCOUNT_OFFLINE_CHECK, offline_data)
+using WebAccountOfflineCheck = WebEnvelope<T_WEB_ACCOUNT_ACCOUNT_OFFLINE_CHECK>;
+
 // ---- the list replies of the account load ------------------------------------------------
 
 struct T_WEB_ITEM_GET_USER_ITEMLIST {
@@ -195,6 +201,8 @@ struct VHLoginChainLinks {
     static void
     CallbackUserFriendAdventureData(const T_WEB_FRIEND_ADVENTURE_GET_USER_FIREND_ADVENTURE& record);
     static void CallbackAccountOfflineReward(const T_WEB_ACCOUNT_ACCOUNT_OFFLINE_REWARD& record);
+    /// Reply 1007: nothing climbed offline ends the load; otherwise the offline reward is asked.
+    static void VHAccountOfflineCheck(const T_WEB_ACCOUNT_ACCOUNT_OFFLINE_CHECK& record);
     /// Reply 2303: the record is not read; back to the title scene for the switched account.
     static void VHServerAccountSwitching(const T_WEB_SERVER_ACCOUNT_SWITCHING& record);
 };
@@ -220,6 +228,8 @@ struct VHAccountOfflineRewardBody {
     int client_offline_sec = 0;
 };
 VH_WIRE_RECORD(VHAccountOfflineRewardBody, client_offline_sec)
+/// The offline check sends the same single field.
+using VHAccountOfflineCheckBody = VHAccountOfflineRewardBody;
 
 struct VHServerAccountSwitchingBody {
     std::string target_login_id;
@@ -290,6 +300,9 @@ inline constexpr VHRequest<VHAccountOfflineRewardBody, T_WEB_ACCOUNT_ACCOUNT_OFF
     AccountOfflineReward{.path = "VHAccount/OfflineReward",
                          .pid = 1008,
                          .slot = &VHLoginSlots::callback_account_offline_reward};
+inline constexpr VHRequest<VHAccountOfflineCheckBody, T_WEB_ACCOUNT_ACCOUNT_OFFLINE_CHECK, VHLoginSlots>
+    AccountOfflineCheck{
+        .path = "VHAccount/OfflineCheck", .pid = 1007, .handler = &ChainLinks::VHAccountOfflineCheck};
 inline constexpr VHRequest<VHServerAccountSwitchingBody, T_WEB_SERVER_ACCOUNT_SWITCHING, VHLoginSlots>
     ServerAccountSwitching{
         .path = "VHServer/AccountSwitching", .pid = 2303, .handler = &ChainLinks::VHServerAccountSwitching};
@@ -316,6 +329,7 @@ inline constexpr std::tuple Login{ServerGetServerInformation,
                                   AccountInitLobbyData,
                                   ZoneGetUserZoneList,
                                   AccountOfflineReward,
+                                  AccountOfflineCheck,
                                   ServerAccountSwitching};
 } // namespace VHRequests
 
@@ -343,5 +357,7 @@ struct VHLoginSenders {
     void VHAccountInitLobbyData();
     void VHZoneGetUserZoneList();
     void VHAccountOfflineReward(int client_offline_sec);
+    /// Asks what was climbed offline; nothing calls it during the load.
+    void VHAccountOfflineCheck(int client_offline_sec);
     void VHServerAccountSwitching(std::string target_login_id);
 };

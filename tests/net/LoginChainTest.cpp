@@ -347,6 +347,31 @@ TEST_F(LoginChainTest, AnOfflineRewardWithoutTheBundleStillEndsTheLoad) {
     EXPECT_TRUE(GX::gd->bReceivedAllInfo);
 }
 
+TEST_F(LoginChainTest, TheOfflineCheckEndsTheLoadOrAsksForTheOfflineReward) {
+    struct Case {
+        int raisedStages;
+        bool rewardAsked;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
+        SCOPED_TRACE(c.raisedStages);
+        GX::pd->SetServerURL(server.BaseUrl());
+        LogIn();
+        GX::gd->bReceivedAllInfo = false;
+        server.ClearReceived();
+        devserver::Fault raised;
+        raised.rdata = Json{{"offline_data", {{"offline_raise_stage", c.raisedStages}}}};
+        server.SetFault("VHAccount/OfflineCheck", raised);
+        VHSendManager::Instance().VHAccountOfflineCheck(600);
+        Settle();
+        const auto sent = Received("VHAccount/OfflineCheck");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].violation, "");
+        EXPECT_EQ(Received("VHAccount/OfflineReward").size(), c.rewardAsked ? 1u : 0u);
+        EXPECT_TRUE(GX::gd->bReceivedAllInfo) << "either way the load ends with the flag";
+        EXPECT_EQ(label, c.rewardAsked ? "오프라인 정보를 받았습니다." : "오프라인등반을 확인중입니다.");
+    }
+}
+
 TEST_F(LoginChainTest, AccountSwitchingForgetsTheGuestAndGoesBackToTheTitle) {
     GX::pd->SetServerURL(server.BaseUrl());
     LogIn();
