@@ -4,8 +4,8 @@
 #include "RulesFixture.h"
 #include "app/MainScene.h"
 #include "engine/Engine.h"
+#include "net/StageRequests.h"
 #include "platform/Log.h"
-#include "rules/items/DungeonLimitRecord.h"
 #include "screens/content/UIDungeonResult.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // counters, and the rule questions of a daily dungeon.
 
 #include "app/MainScene.h"
+#include "net/StageRequests.h"
 #include "platform/Log.h"
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
-#include "rules/items/DungeonLimitRecord.h"
 #include "screens/content/UIDungeonResult.h"
 #include "ui/LineMsg.h"
 
