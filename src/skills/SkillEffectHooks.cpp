@@ -1,0 +1,6 @@
+#include "skills/SkillEffectHooks.h"
+
+SkillEffectHooks& SkillEffectHooks::Current() {
+    static SkillEffectHooks hooks;
+    return hooks;
+}
