@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/template/TemplateFields.h"
 #include "skills/EquipSetSpecialSkill.h"
+#include "skills/SkillEnums.h"
 #include "ui/HeroEffects.h"
 
 #include <array>
@@ -24,8 +25,6 @@ class SkillPack;
 
 /// Body kind of the hero.
 enum class E_HeroType : std::int32_t { HERO = 0, VEHICLE = 1 };
-/// How a dash meets an enemy.
-enum class E_CollisionType : std::int32_t { STOP = 0, PUSH = 1 };
 
 class HeroUnit : public BaseUnit {
 public:
