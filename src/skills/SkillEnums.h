@@ -49,7 +49,8 @@ namespace skill_names {
 template <class E, std::size_t N>
 [[nodiscard]] constexpr std::string_view At(const std::array<std::string_view, N>& names, E value) {
     const auto i = static_cast<std::int32_t>(value);
-    return i >= 0 && static_cast<std::size_t>(i) < N ? names[static_cast<std::size_t>(i)] : std::string_view();
+    return i >= 0 && static_cast<std::size_t>(i) < N ? names[static_cast<std::size_t>(i)]
+                                                     : std::string_view();
 }
 inline constexpr std::array<std::string_view, 11> kMove = {"move_a", "move_b", "move_c", "move_d",
                                                            "move_e", "move_f", "move_g", "move_h",
@@ -64,19 +65,29 @@ inline constexpr std::array<std::string_view, 8> kFall = {"fall_a", "fall_b", "f
 inline constexpr std::array<std::string_view, 6> kBack = {"back_a", "back_b", "back_c",
                                                           "back_d", "back_e", "back_f"};
 inline constexpr std::array<std::string_view, 12> kShield = {
-    "guard_blue", "guard_blue2", "guard_blue3", "guard_green", "guard_green2", "guard_grey",
+    "guard_blue", "guard_blue2", "guard_blue3", "guard_green",  "guard_green2",  "guard_grey",
     "guard_red",  "guard_red2",  "guard_red3",  "guard_yellow", "guard_yellow2", "guard_red4"};
 } // namespace skill_names
 
 /// The clip (or texture) name of a member.
-[[nodiscard]] constexpr std::string_view ClipName(ClipAttackType v) { return ClipAttackName(v); }
-[[nodiscard]] constexpr std::string_view ClipName(ClipMoveType v) { return skill_names::At(skill_names::kMove, v); }
-[[nodiscard]] constexpr std::string_view ClipName(ClipIdleType v) { return skill_names::At(skill_names::kIdle, v); }
+[[nodiscard]] constexpr std::string_view ClipName(ClipAttackType v) {
+    return ClipAttackName(v);
+}
+[[nodiscard]] constexpr std::string_view ClipName(ClipMoveType v) {
+    return skill_names::At(skill_names::kMove, v);
+}
+[[nodiscard]] constexpr std::string_view ClipName(ClipIdleType v) {
+    return skill_names::At(skill_names::kIdle, v);
+}
 [[nodiscard]] constexpr std::string_view ClipName(ClipGuardType v) {
     return skill_names::At(skill_names::kGuard, v);
 }
-[[nodiscard]] constexpr std::string_view ClipName(ClipFallType v) { return skill_names::At(skill_names::kFall, v); }
-[[nodiscard]] constexpr std::string_view ClipName(ClipBackType v) { return skill_names::At(skill_names::kBack, v); }
+[[nodiscard]] constexpr std::string_view ClipName(ClipFallType v) {
+    return skill_names::At(skill_names::kFall, v);
+}
+[[nodiscard]] constexpr std::string_view ClipName(ClipBackType v) {
+    return skill_names::At(skill_names::kBack, v);
+}
 [[nodiscard]] constexpr std::string_view ClipName(ShieldResName v) {
     return skill_names::At(skill_names::kShield, v);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The data component of a hero skill template: which shots the skill fires, in
-// which order, with which clips, cool time and ranges. This holds only what the hero
-// reads so far; the skill work fills it in.
+// which order, with which clips, cool time and ranges.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -9,7 +8,11 @@
 #include "engine/template/TemplateFields.h"
 #include "skills/SkillEnums.h"
 
+#include <memory>
 #include <vector>
+
+class CShotData;
+class ShotBase;
 
 /// One shot of a skill pack: its template, the body clip that fires it, the clip's
 /// speed and the wait before the next shot.
@@ -20,6 +23,17 @@ public:
     /// 0 or less: the attack speed stat sets the clip speed.
     float clip_speed = 0.0f;
     float delay = 0.0f; ///< seconds
+
+    /// The speed to play the clip at with the given attack speed. Computed per play,
+    /// so the template's own value never changes.
+    [[nodiscard]] float ClipSpeed(float attackSpeed) const {
+        return clip_speed > 0.0f ? clip_speed : attackSpeed;
+    }
+    /// The shot component of the template, or null when it has none.
+    [[nodiscard]] ShotBase* Shot() const;
+    /// The shot description a unit fires from this set: the shot, the clip's name and
+    /// the shot's reach (no shot and reach 0 when the template has no shot).
+    [[nodiscard]] std::shared_ptr<CShotData> MakeShotData() const;
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
@@ -36,11 +50,17 @@ public:
     SkillPack(const SkillPack&) = default;
 
     CShotFireType fireType = CShotFireType::SEQ_AUTO;
+    /// The first shot fires at once, without a skill sequence (not while guarding).
     bool none_clip = false;
+    /// Seconds: the normal attack's cool time, or the skill's before the cool-down stat.
     float attackCoolTime = 0.0f;
     std::vector<CShotSet> shot_base;
+    /// Local position of the shot point while this pack is the normal attack.
     engine::Vec2 pos_shot;
     float stopRange = 0.0f;
+
+    /// One shot description per shot set, in the sets' order.
+    [[nodiscard]] std::vector<std::shared_ptr<CShotData>> MakeShotDataList() const;
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
@@ -52,3 +72,7 @@ public:
             .Add("stopRange", &SkillPack::stopRange);
     }
 };
+
+/// Registers the skill pack, the hero-skill objects, the equipment and the passive
+/// components for templates.
+void RegisterHeroSkillTemplateTypes();
