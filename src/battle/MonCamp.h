@@ -22,8 +22,8 @@ public:
     virtual void CachingMonsters(const std::string& zoneId) {}
     /// The stage ends with a boss.
     bool bBossStage = false;
-    /// The stage's monsters are all beaten.
-    [[nodiscard]] virtual bool IsClear() const { return false; }
     /// The x of the monsters' reference unit, which the camera of a blocked map frames.
     [[nodiscard]] virtual float GetCamTargetUnitPosX() const { return 0.0f; }
+    /// Every wave of the stage is beaten.
+    [[nodiscard]] virtual bool IsClear() const { return false; }
 };

@@ -24,6 +24,7 @@ using GameType::E_DUNGEON_RULE;
 constexpr const char* kStatUpUid = "CampStatUp";
 constexpr const char* kSpeedUpUid = "CampSpeedUp";
 constexpr float kLimitTick = 0.1f;
+constexpr std::int32_t kStatDecreaseSlot = 666; ///< the HUD's buff type of the stat decrease
 
 engine::GameObject* InstantiateOrNull(engine::Engine& engine, const std::string& path,
                                       engine::GameObject* parent) {
@@ -108,6 +109,11 @@ void UnitCamp::InitData() {
 
 HeroUnit* UnitCamp::Hero() const {
     return cHero.Get();
+}
+
+UIManager* UnitCamp::Hud() const {
+    const GameManager* stage = gm.Get();
+    return stage ? stage->um.Get() : nullptr;
 }
 
 engine::GameObject* UnitCamp::CreateUnit(const std::string& uid, E_UnitType type) {
@@ -280,7 +286,10 @@ void UnitCamp::PlayGame() {
     for (const auto& handle : destroyUnitOnNextStageList)
         if (FriendUnit* unit = handle.Get(); unit && unit->isSummonUnit) unit->Owner().Destroy();
     destroyUnitOnNextStageList.clear();
-    // The HUD redraws the hero's gauges when it shows them.
+    if (UIManager* hud = Hud()) {
+        hud->SetUIHeroHpGage(false);
+        hud->SetUIHeroExpGage();
+    }
     SetLimitTime();
 }
 
@@ -326,8 +335,13 @@ void UnitCamp::UnitDead(engine::GameObject* unitObject) {
 // ---- stats ---------------------------------------------------------------------------------------------
 
 void UnitCamp::SetHeroStatDecrease() {
-    // The HUD's stat-decrease icon and button follow the same test when they are shown.
-    if (pd->IsLackOfHeroPoint(pd->dungeon_point) && pd->heroData) pd->SetUnitStatDecrease(*pd->heroData);
+    UIManager* hud = Hud();
+    if (pd->IsLackOfHeroPoint(pd->dungeon_point)) {
+        if (pd->heroData) pd->SetUnitStatDecrease(*pd->heroData);
+        if (hud) hud->SetUIBuffSlot(3, kStatDecreaseSlot, "skill_boodooDoll", 0);
+    } else if (hud) {
+        hud->ClearUIBuffSlot(kStatDecreaseSlot);
+    }
 }
 
 void UnitCamp::SetOriginHeroStat(const UnitData* data) {
@@ -625,6 +639,9 @@ void UnitCamp::Revive() {
         hero->isDead = false;
         hero->isSkillActive = false;
         if (GameManager* stage = gm.Get()) stage->SetCamUnit(&hero->Owner());
+    }
+    if (UIManager* hud = Hud()) hud->SetUIHeroHpGage(false);
+    if (hero) {
         hero->SetDivine(1, 100, false, 1);
     }
     for (FriendUnit* unit : GetFriendUnits())
@@ -680,7 +697,7 @@ void UnitCamp::CalcLimitTime() {
     HeroUnit* hero = Hero();
     if (!hero || hero->isDead || LimitTime == 0.0f) return;
     LimitTime_flew += kLimitTick;
-    if (LimitTime_flew < LimitTime) return; // the HUD shows the count from these two fields
+    if (LimitTime_flew < LimitTime) return; // the HUD's time display reads these two fields
     GameManager* stage = gm.Get();
     if (const MonCamp* monsters = stage ? stage->monCamp.Get() : nullptr; monsters && monsters->IsClear())
         return;

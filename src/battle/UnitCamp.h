@@ -19,6 +19,7 @@ class CTimeStatData;
 class FriendData;
 class FriendUnit;
 class HeroUnit;
+class UIManager;
 struct SkillEffectDB;
 
 class UnitCamp : public BaseCamp {
@@ -87,7 +88,7 @@ public:
     void SetHeroStatDecrease();
     void SetOriginHeroStat(const UnitData* data);
     void SetUnitDataToOrgUnitData_friend(const UnitData& friendUnitData, std::int32_t idx);
-    void RefreshHeroStatus();
+    virtual void RefreshHeroStatus();
 
     // ---- party skills ----------------------------------------------------------------------
     void SetSkillFriendToHero();
@@ -115,7 +116,7 @@ public:
 
     // ---- revival ---------------------------------------------------------------------------
     /// The hero's revival row when it may revive now (its cool-down then starts), else null.
-    std::shared_ptr<CTimeStatData> CheckRevival();
+    virtual std::shared_ptr<CTimeStatData> CheckRevival();
     void Revive();
     void RevivalFriend(std::int32_t index, float revivalHp);
     void RevivalAllFriend(float revivalHp);
@@ -126,9 +127,9 @@ public:
     void CalcLimitTime();
 
     // ---- boosts ----------------------------------------------------------------------------
-    void SetStatUp();
+    virtual void SetStatUp();
     void RestoreStatUp();
-    void SetSpeedUp();
+    virtual void SetSpeedUp();
     void RestoreSpeedUp();
     void SetDivineFriends(float time);
 
@@ -143,4 +144,5 @@ private:
     /// Re-makes a dead slot with its hit points scaled; null when it cannot be made.
     FriendUnit* ReviveSlot(std::int32_t partyIdx, float revivalHp);
     [[nodiscard]] HeroUnit* Hero() const;
+    [[nodiscard]] UIManager* Hud() const;
 };

@@ -207,6 +207,29 @@ TEST_F(FriendUnitTest, LowHealthEffectsFireOncePerCoolDownAndNotOnTheKillingChan
     EXPECT_FALSE(other.coolTimer.Contains("health_down_defense_rate_up"));
 }
 
+TEST_F(FriendUnitTest, ADeathFiresTheNecromancerSkillForPartyMembersAndTheSkeletonKnightOnly) {
+    std::vector<BaseUnit*> log;
+    auto probe = std::make_shared<SpecialSkillProbe>();
+    probe->log = &log;
+    gm->AddSpecialSkill("necromancer_power_1", probe);
+    BaseUnit& hero = MakeUnit(E_UnitType::HERO);
+    gm->cHero = &hero;
+    struct Case {
+        bool summon;
+        const char* name;
+        bool fires;
+    };
+    for (const Case& c : {Case{false, "F_A", true}, Case{true, "F_4_SkeletonKnight_Evo", true},
+                          Case{true, "F_4_SkeletonKnight", false}}) {
+        log.clear();
+        FriendUnit& unit = Spawn();
+        unit.isSummonUnit = c.summon;
+        unit.Owner().SetName(c.name);
+        unit.SetHealthPoint(-5000);
+        EXPECT_EQ(log, c.fires ? std::vector<BaseUnit*>{&hero} : std::vector<BaseUnit*>{}) << c.name;
+    }
+}
+
 TEST_F(FriendUnitTest, SetNewSkillRoutesOwnEffectsByApplyTypeAndLeavesOthersToTheParty) {
     SkillEffectDB hitFirst = Effect("E_HIT_FIRST", "hit_option", "enemy");
     SkillEffectDB ownStat = Effect("E_OWN_STAT", "stat_option", "self");

@@ -29,6 +29,13 @@ struct Applied {
     const void* target; ///< the unit or the shot record
 };
 
+/// An equip-set special skill that notes the units it fires on.
+class SpecialSkillProbe : public EquipSetSpecialSkill {
+public:
+    std::vector<BaseUnit*>* log = nullptr;
+    void Active(BaseUnit* unit) override { log->push_back(unit); }
+};
+
 class PartyTest : public battle_test::BattleTest {
 protected:
     /// Companions of the fixture account by party slot.

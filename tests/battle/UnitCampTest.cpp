@@ -74,10 +74,16 @@ TEST_F(PartyTest, BlockedMapWalksThePartyInByListPosition) {
 
 TEST_F(PartyTest, ADeadCompanionAloneIsRemadeAndReceivesThePartySkillsAgain) {
     GiveSkill("F_A", "S_PARTY", {Effect("E_PARTY", "stat_option", "friend")});
+    SkillEffectDB set = Effect("E_SET", "unit_option", "all");
+    set.target_skill = "friend";
+    GX::gd->skillEffectDBDic.TryAdd("E_SET", set);
+    GX::gd->listSkillEffectId_equip_set = {"E_SET", "E_NOT_IN_TABLE"};
     MakeCamp();
     StartStage();
     EXPECT_EQ(AppliedOf("stat_friend").size(), 3u) << "the party skill reaches every companion";
     applied.clear();
+    HeroUnit* hero = camp->cHero.Get();
+    hero->statData.HealthPoint(hero->statData.MaxHealthPoint() - 7);
 
     FriendUnit* hurt = InSlot(0);
     hurt->SetHealthPoint(-10);
@@ -95,6 +101,11 @@ TEST_F(PartyTest, ADeadCompanionAloneIsRemadeAndReceivesThePartySkillsAgain) {
     const auto again = AppliedOf("stat_friend");
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].target, remade);
+    const auto setEffects = AppliedOf("unit");
+    ASSERT_EQ(setEffects.size(), 1u) << "the equip-set companion effect, for the re-made only";
+    EXPECT_EQ(setEffects[0].target, remade);
+    EXPECT_EQ(hero->statData.HealthPoint(), hero->statData.MaxHealthPoint() - 7)
+        << "a normal stage keeps the hero's";
 }
 
 TEST_F(PartyTest, ReviveRestoresTheWholePartyAndGuardsTheHeroForASecond) {
@@ -122,30 +133,54 @@ TEST_F(PartyTest, ReviveRestoresTheWholePartyAndGuardsTheHeroForASecond) {
 TEST_F(PartyTest, TheTimeLimitEndsTheStageAfterItsTicksUnlessTheMonstersAreBeaten) {
     MakeCamp();
     StartStage();
+    gm->sceneType = GameType::E_SceneType::GAME_PLAY;
     camp->LimitTime = 60.0f;
+    camp->cHero->isDead = true;
+    camp->CalcLimitTime();
+    EXPECT_FLOAT_EQ(camp->LimitTime_flew, 0.0f) << "no count while the hero is dead";
+    camp->cHero->isDead = false;
+
+    class ClearedCamp : public MonCamp {
+        [[nodiscard]] bool IsClear() const override { return true; }
+    };
+    engine::GameObject& cleared = engine.CreateObject("MonCamp");
+    gm->monCamp = &cleared.AddComponent<ClearedCamp>();
+    camp->LimitTime_flew = 59.95f;
+    camp->CalcLimitTime();
+    EXPECT_TRUE(hud->cLineMsg->lastMsg.empty());
+    EXPECT_FALSE(GX::gd->isDefeat) << "an expiry after the clear does nothing";
+    gm->monCamp = nullptr;
+
+    camp->LimitTime_flew = 0.0f;
     int ticks = 0;
-    while (camp->LimitTime_flew > 0.0f || ticks == 0) {
+    while (!GX::gd->isDefeat) {
         camp->CalcLimitTime();
         ++ticks;
         ASSERT_LT(ticks, 1000);
     }
     EXPECT_NEAR(ticks, 600, 1) << "a float sum of steps of 0.1";
+    EXPECT_FLOAT_EQ(camp->LimitTime_flew, 0.0f);
     EXPECT_EQ(hud->cLineMsg->lastMsg, "TIME OVER");
     EXPECT_FLOAT_EQ(hud->cLineMsg->lastSeconds, 3.0f);
+    Advance(1.0);
+    EXPECT_EQ(gm->gameOverCount, 1) << "the defeat ends the stage";
+}
 
-    class ClearedCamp : public MonCamp {
-        [[nodiscard]] bool IsClear() const override { return true; }
-    };
-    gm->monCamp = &engine.CreateObject("MonCamp").AddComponent<ClearedCamp>();
-    hud->cLineMsg->lastMsg.clear();
-    camp->LimitTime_flew = 59.95f;
-    camp->CalcLimitTime();
-    EXPECT_TRUE(hud->cLineMsg->lastMsg.empty());
-
-    camp->LimitTime_flew = 0.0f;
-    camp->cHero->isDead = true;
-    camp->CalcLimitTime();
-    EXPECT_FLOAT_EQ(camp->LimitTime_flew, 0.0f) << "no count while the hero is dead";
+TEST_F(PartyTest, AnExtraDungeonTakesItsLimitFromTheEntryAndEndsWithoutAContinue) {
+    auto& gd = *GX::gd;
+    gd.stageMode = GameType::E_StageMode::EXTRA_DUNGEON;
+    gd.startDungeonIndex = 4;
+    StageEntryDB entry;
+    entry.StageTimeLimit = 2;
+    gd.dicExtraDungeonEntryDB.TryAdd(4, entry);
+    MakeCamp();
+    StartStage();
+    gm->sceneType = GameType::E_SceneType::GAME_PLAY;
+    EXPECT_FLOAT_EQ(camp->LimitTime, 2.0f);
+    for (int tick = 0; tick < 25 && !gd.isDefeat; ++tick)
+        camp->CalcLimitTime();
+    EXPECT_TRUE(gd.isDefeat);
+    EXPECT_EQ(gm->gameOverCount, 1) << "at once, no continue offer";
 }
 
 TEST_F(PartyTest, RevivalFriendChecksItsIndexAndASlotThatCannotBeMade) {
@@ -209,6 +244,23 @@ TEST_F(PartyTest, EvolvedCompanionsUseTheirEvolvedTemplates) {
     EXPECT_EQ(InSlot(1)->statData.UnitId(), "F_7_Kelahan");
     EXPECT_EQ(InSlot(2)->Owner().Name(), "F_B_Evo");
     EXPECT_EQ(InSlot(2)->statData.UnitId(), "F_B");
+}
+
+TEST_F(PartyTest, UndeadCompanionsMeetTheRegisteredSpecialSkills) {
+    std::vector<BaseUnit*> necklace;
+    auto probe = std::make_shared<SpecialSkillProbe>();
+    probe->log = &necklace;
+    GX::gd->dicUnitFriendDB.Find("F_C")->use_race = "undead";
+    MakeCamp();
+    gm->AddSpecialSkill("devils_necklace_1", probe); // the camp's creation empties the registry
+    gm->AddSpecialSkill("demon_bone_cloth_1", std::make_shared<EquipSetSpecialSkill>());
+    StartStage();
+    FriendUnit* undead = InSlot(5);
+    EXPECT_EQ(necklace, (std::vector<BaseUnit*>{undead}));
+    const std::int64_t max = undead->statData.MaxHealthPoint();
+    EXPECT_EQ(undead->statData.HealthPoint(),
+              max - static_cast<std::int64_t>(static_cast<float>(max) * 0.5f));
+    EXPECT_EQ(InSlot(0)->statData.HealthPoint(), InSlot(0)->statData.MaxHealthPoint());
 }
 
 TEST_F(PartyTest, APartySkillTakesEffectForItsFirstLimitCountHolders) {
