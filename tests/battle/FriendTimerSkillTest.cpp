@@ -216,6 +216,15 @@ TEST_F(FriendTimerSkillTest, ACoolDownResetAdvancesTheOtherSkillsOfTheCompanions
     reset->Active(tank);
     EXPECT_FLOAT_EQ(tank->friendTimerSkillList[0]->currTime, 4.0f) << "self ignores the filter";
     EXPECT_FLOAT_EQ(ranger->friendTimerSkillList[0]->currTime, 4.0f);
+
+    HeroUnit* hero = camp->cHero.Get();
+    hero->skill_cool_time = {10, 20, 30, 40, 50};
+    hero->elapsed_skill_cool_time = {};
+    reset->targetType = E_SupportHitType::ALL;
+    reset->attackType = E_UnitAttackType::NONE;
+    reset->Active(tank);
+    EXPECT_FLOAT_EQ(hero->elapsed_skill_cool_time[1], 4.0f) << "the hero's cool-downs by the same rate";
+    EXPECT_FLOAT_EQ(ranger->friendTimerSkillList[0]->currTime, 6.0f);
 }
 
 TEST_F(FriendTimerSkillTest, AShieldReachesTheCompanionsOfItsAttackTypeAndTheHero) {

@@ -358,6 +358,39 @@ TEST_F(PartyTest, BoostsAddOneDeltaFromTheOriginStatsAndLeaveCleanly) {
     EXPECT_FLOAT_EQ(tank->GetTransform().LocalScale().y, 1.0f);
 }
 
+TEST_F(PartyTest, StopPauseAndTheNextStartReachTheWholePartyAndItsSummons) {
+    MakeCamp();
+    StartStage();
+    engine::GameObject& summoned = engine.CreateObject("Summoned");
+    gm->summonFriendCountDic["F_SKELETON"].emplace_back(&summoned);
+    camp->StopUnit();
+    EXPECT_TRUE(camp->cHero->unable);
+    for (FriendUnit* unit : camp->GetFriendUnits())
+        EXPECT_TRUE(unit->unable);
+    EXPECT_TRUE(gm->summonFriendCountDic["F_SKELETON"].empty());
+    engine.Frame();
+    EXPECT_EQ(engine.FindObject("Summoned"), nullptr);
+
+    camp->PauseUnit(true, 2.0f);
+    EXPECT_TRUE(InSlot(5)->forceStop);
+    Advance(2.1);
+    EXPECT_FALSE(InSlot(5)->forceStop);
+    EXPECT_FALSE(camp->cHero->forceStop);
+
+    // A summoned companion is removed at the next start, a listed party member is not.
+    FriendUnit* summon = InSlot(2);
+    summon->isSummonUnit = true;
+    camp->destroyUnitOnNextStageList = {summon, InSlot(0)};
+    gm->fSkuld_move_speed = 0.6f;
+    StartStage();
+    EXPECT_TRUE(camp->destroyUnitOnNextStageList.empty());
+    EXPECT_FALSE(camp->cHero->unable) << "re-armed";
+    EXPECT_FLOAT_EQ(InSlot(0)->statData.SkuldSpeed, 0.6f);
+    engine.Frame();
+    EXPECT_EQ(InSlot(2), nullptr);
+    EXPECT_NE(InSlot(0), nullptr);
+}
+
 TEST_F(PartyTest, CheckRevivalNeedsALivingCompanionAndStartsTheCoolDown) {
     MakeCamp();
     StartStage();
