@@ -1,6 +1,6 @@
 #include "battle/FriendUnit.h"
 
-#include "battle/BattleResources.h"
+#include "app/Rsc.h"
 #include "battle/ShotBase.h"
 #include "battle/UnitMoveOption.h"
 #include "data/GameData.h"
@@ -76,8 +76,9 @@ void FriendUnit::AttachHpSpBar(std::string_view resName) {
     engine::GameObject& self = Owner();
     engine::GameObject* bar = self.FindChild(resName);
     if (!bar) {
-        bar = BattleResources::Instantiate(GetEngine(), resName, &self);
+        bar = Rsc::Instance(resName);
         if (!bar) return;
+        bar->SetParent(&self, false);
         bar->SetName(std::string(resName));
         bar->GetTransform().SetLocalPosition({0, GetHpLocalPosY() + 0.1f, 0});
     }
@@ -93,8 +94,9 @@ void FriendUnit::AttachSpeedUp() {
     engine::GameObject& self = Owner();
     engine::GameObject* aura = self.FindChild("SpeedUp");
     if (!aura) {
-        aura = BattleResources::Instantiate(GetEngine(), "SpeedUp", &self);
+        aura = Rsc::Instance("SpeedUp");
         if (aura) {
+            aura->SetParent(&self, false);
             aura->SetName("SpeedUp");
             aura->GetTransform().SetLocalPosition({0, 0, 0});
             aura->SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/template/TemplateLibrary.h"
 #include "skills/CShotData.h"
+#include "skills/FriendSkillBuffShot.h"
 #include "skills/FriendTimerSKill.h"
 #include "skills/SkillEffectHooks.h"
 #include "state/GX.h"
@@ -32,11 +33,15 @@ E_UnitAttackType CheckedAttackType(const SkillEffectDB& db) {
                                      : E_UnitAttackType::NONE;
 }
 
-engine::GameObject* LoadSkillShot(engine::Engine& engine, const std::string& name) {
+std::string SkillShotPath(const std::string& name) {
     std::string path(kFriendSkillShotFolder);
     path += name;
+    return path;
+}
+
+engine::GameObject* LoadSkillShot(engine::Engine& engine, const std::string& name) {
     try {
-        return engine::TemplateLibrary::Of(engine).Load(path);
+        return engine::TemplateLibrary::Of(engine).Load(SkillShotPath(name));
     } catch (const std::exception&) {
         return nullptr; // a name that makes no safe path loads nothing
     }
@@ -169,16 +174,15 @@ void SetShotOption_BuffShot(const SkillEffectDB& db, BaseUnit* baseUnit, float c
     skill.supportType = support;
     if (db.check == "attack_type")
         skill.targetAttackType = GameData::GetUnitAttackTypeEnum(db.check_value_str);
-    skill.shotPrefab = LoadSkillShot(unit->GetEngine(), db.add_effect);
+    if (LoadSkillShot(unit->GetEngine(), db.add_effect)) skill.shotPrefab = SkillShotPath(db.add_effect);
     skill.buff_uid = db.skill_code;
     skill.buff_icon = db.buff_icon;
     skill.maxStackLimit = db.stack;
     skill.activeTime = ActiveTimeOrNever(coolTime);
-    auto percent = std::make_shared<BuffStatPercentage>();
+    BuffStatPercentage* percent = skill.buffStatPercent.get();
     percent->time = db.duration;
     const float x = _ex_value <= 0.0f ? db.option_value_1 : _ex_value;
     if (!db.option_type_1.empty()) ApplyBuffOption(skill, *percent, db.option_type_1, x, db.duration);
     if (!db.option_type_2.empty() && db.option_type_2 != "~")
         ApplyBuffOption(skill, *percent, db.option_type_2, db.option_value_2, db.duration);
-    skill.buffStatPercent = std::move(percent);
 }

@@ -5,6 +5,7 @@
 #include "battle/HeroUnit.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
+#include "skills/FriendSkillBuffShot.h"
 #include "skills/SkillEffectHooks.h"
 #include "state/FriendData.h"
 #include "state/GX.h"

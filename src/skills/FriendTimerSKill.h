@@ -3,7 +3,6 @@
 // seconds in place of its normal attack. The companion adds the frame time to each
 // `currTime` and, at its attack turn, fires the first skill that is strictly ready.
 
-#include "battle/BuffStat.h"
 #include "battle/UnitEnums.h"
 #include "data/GameType.h"
 #include "engine/Object.h"
@@ -20,8 +19,6 @@ namespace engine {
 class GameObject;
 }
 
-/// Whom a companion's support skill reaches.
-enum class E_SupportHitType : std::int32_t { SELF = 0, HERO = 1, FRIENDS = 2, ALL = 3 };
 using GameType::E_UnitAttackType;
 
 class FriendTimerSKill {
@@ -82,23 +79,6 @@ private:
 class FriendSkillAttackShot : public FriendTimerSKill {
 public:
     std::shared_ptr<CShotData> shotData;
-
-    void Active(BaseUnit* unit) override;
-};
-
-/// A buff, debuff or heal shot.
-class FriendSkillBuffShot : public FriendTimerSKill {
-public:
-    E_ShotType shotType = E_ShotType::BUFF_STAT;
-    E_SupportHitType supportType = E_SupportHitType::SELF;
-    E_UnitAttackType targetAttackType = E_UnitAttackType::NONE;
-    engine::Handle<engine::GameObject> shotPrefab;
-    std::string buff_uid;
-    std::string buff_icon;
-    std::int32_t maxStackLimit = 0;
-    /// Shared with every shot it fires, so a later duration change reaches them too.
-    std::shared_ptr<BuffStatPercentage> buffStatPercent;
-    float healRate = 50.0f;
 
     void Active(BaseUnit* unit) override;
 };

@@ -1,4 +1,5 @@
 #include "PartyTestSupport.h"
+#include "skills/FriendSkillBuffShot.h"
 #include "skills/FriendSkillFactory.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 // with its standing points, and a recording table of skill-effect appliers.
 
 #include "BattleTestSupport.h"
+#include "app/Rsc.h"
 #include "battle/FriendUnit.h"
 #include "battle/HeroUnit.h"
 #include "battle/UnitCamp.h"
@@ -58,6 +59,7 @@ protected:
         RelicManager::ResetInstance();
         SkillEffectHooks::Reset();
         RecordAppliers();
+        Rsc::LoadAll("Prefabs/Etc"); // the combined bar and the speed-up aura
         gm->gd = &GameData::GetInstance();
         gm->pd = &PersistData::GetInstance();
         GX::gd->curScene = GameType::E_SceneType::GAME_PLAY;
@@ -84,6 +86,7 @@ protected:
             AddCompanion(m.slot, m.id, m.attackType);
     }
     ~PartyTest() override {
+        Rsc::RemoveAll();
         SkillEffectHooks::Reset();
         RelicManager::ResetInstance();
         PersistData::ResetInstance();
