@@ -102,7 +102,11 @@ void FriendUnit::AttachSpeedUp() {
             aura->SetActive(false);
         }
     }
-    cSpeedUp = aura ? aura->GetComponent<SpeedUpEffect>() : nullptr;
+    cSpeedUp = nullptr;
+    if (!aura) return;
+    // The aura's look is the template's; its show and hide are the effect component's.
+    SpeedUpEffect* effect = aura->GetComponent<SpeedUpEffect>();
+    cSpeedUp = effect ? effect : &aura->AddComponent<SpeedUpEffect>();
 }
 
 void FriendUnit::SetNewSkill() {

@@ -119,7 +119,7 @@ public:
     virtual std::shared_ptr<CTimeStatData> CheckRevival();
     void Revive();
     void RevivalFriend(std::int32_t index, float revivalHp);
-    void RevivalAllFriend(float revivalHp);
+    virtual void RevivalAllFriend(float revivalHp);
 
     // ---- time limit ------------------------------------------------------------------------
     void SetLimitTime();

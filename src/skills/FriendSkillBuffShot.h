@@ -15,7 +15,7 @@
 class FriendSkillBuffShot : public FriendTimerSKill {
 public:
     E_ShotType shotType = E_ShotType::BUFF_STAT;
-    E_SupportHitType supportType = E_SupportHitType::SELF;
+    E_SupportHitType supportType = E_SupportHitType::ALL;
     GameType::E_UnitAttackType targetAttackType = GameType::E_UnitAttackType::NONE;
     engine::TemplateRef shotPrefab; ///< the buff shot template; empty when it did not load
     std::string buff_uid;

@@ -6,7 +6,6 @@
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "skills/FriendSkillBuffShot.h"
-#include "skills/SkillEffectHooks.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -146,6 +145,5 @@ void FriendSkillAttackShot::Active(BaseUnit* unit) {
 }
 
 void FriendSkillBuffShot::Active(BaseUnit* unit) {
-    if (!unit || !shotPrefab) return;
-    if (auto& fire = SkillEffectHooks::Current().BuffShot) fire(unit, *this);
+    if (unit) unit->BuffShot(*this);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The skill-effect appliers the party and its companions call while they set up
-// their skills: stat, unit, hit and shot options of a skill-effect row, and the
-// buff shot a companion's buff skill fires. The skill-effect work installs them;
-// an applier left empty applies nothing.
+// their skills: stat, unit, hit and shot options of a skill-effect row. The
+// skill-effect work installs them; an applier left empty applies nothing.
 
 #include <functional>
 #include <memory>
@@ -10,7 +9,6 @@
 
 class BaseUnit;
 class CShotData;
-class FriendSkillBuffShot;
 class FriendUnit;
 struct SkillEffectDB;
 
@@ -27,8 +25,6 @@ struct SkillEffectHooks {
     /// A shot option of a skill effect on a configured shot.
     std::function<void(const std::string& skillId, const SkillEffectDB&, CShotData*, float)>
         SetShotOption_SkillEffect;
-    /// Fires a companion's buff shot with the skill's data.
-    std::function<void(BaseUnit*, const FriendSkillBuffShot&)> BuffShot;
 
     /// The process-wide table.
     static SkillEffectHooks& Current();
