@@ -9,6 +9,7 @@
 #include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
 #include "battle/UnitCamp.h"
+#include "battle/VehiclePlay.h"
 #include "battle/VehicleUnit.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
@@ -48,6 +49,8 @@ void RegisterHeroTemplateTypes() {
     engine::TemplateTypes::Register<BoneGuard>();
     engine::TemplateTypes::Register<SpeedUpEffect>();
     engine::TemplateTypes::Register<LevelUpEffect>();
+    engine::TemplateTypes::Register<VehiclePlay>();
+    engine::TemplateTypes::Register<SkinnedMeshSortingOrder>();
 }
 
 void HeroUnit::DeclareMethods(engine::MethodTable& table) {

@@ -1,4 +1,5 @@
 #include "HeroTestSupport.h"
+#include "battle/VehiclePlay.h"
 #include "data/tables/SkillTables.h"
 #include "data/tables/VehicleTables.h"
 #include "state/InventoryRecords.h"
@@ -117,6 +118,52 @@ TEST_F(VehicleUnitTest, EveryOwnedVehiclesPassiveSkillActsOnTheHero) {
     gm->sceneType = GameType::E_SceneType::TEST;
     hero.SetSkillEffectAll();
     EXPECT_TRUE(unitOptions.empty()) << "nothing in a test scene";
+}
+
+TEST_F(VehicleUnitTest, TheDisplayModelCarriesTwoRidersOnTheUiLayerAndSwapsTheirEffects) {
+    engine::Json part = {{"type", "FrameAnimator"}, {"playAutomatically", false}};
+    part["clips"] = engine::Json::array({Clip("idle", 1, true), Clip("run", 1, true)});
+    engine::Json play = {{"type", "VehiclePlay"}, {"sort_order", 7}};
+    play["animator_parts"] = engine::Json::array({engine::Json{{"ref", "Body"}}});
+    play["tr_bone_heros"] =
+        engine::Json::array({engine::Json{{"ref", "Front"}}, engine::Json{{"ref", "Back"}}});
+    engine::Json root = {{"name", "Display"}, {"components", engine::Json::array({play})}};
+    root["children"] = engine::Json::array(
+        {engine::Json{{"name", "Body"},
+                      {"components", engine::Json::array({engine::Json{{"type", "SpriteRenderer"}}, part})}},
+         engine::Json{{"name", "Front"}}, engine::Json{{"name", "Back"}}});
+    Library().Add("Test/Display", root);
+    AvatarDB costume;
+    costume.avatar_id = "A_1";
+    costume.idle_clip_name = "idle_a";
+    GX::gd->dicAvatarDB.TryAdd("A_1", costume);
+
+    VehiclePlay& display = *Library().Instantiate("Test/Display")->GetComponent<VehiclePlay>();
+    ASSERT_EQ(display.c_bone_heros.size(), 2u);
+    for (const auto& rig : display.c_bone_heros) {
+        ASSERT_TRUE(rig.Get());
+        EXPECT_EQ(rig->Owner().Layer(), engine::Layers::NameToLayer("UI"));
+        EXPECT_EQ(rig->GetComponent<SkinnedMeshSortingOrder>()->order, 7);
+        EXPECT_TRUE(rig->IsPlaying("move_a")) << "shown: the rider clip plays";
+    }
+    EXPECT_TRUE(display.heroBone.Get());
+    EXPECT_EQ(display.animator_parts[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder, 7);
+    EXPECT_TRUE(display.animator_parts[0]->IsPlaying("idle"));
+
+    display.PlayAvatar("A_1", true);
+    EXPECT_EQ(display.bone_clipName, "move_a") << "a preview keeps the rider clip";
+    display.PlayAvatar("A_1", false);
+    EXPECT_TRUE(display.c_bone_heros[0]->IsPlaying("idle_a"));
+
+    for (const char* none : {"~", ""}) {
+        engine::GameObject& old = engine.CreateObject("OldEffect");
+        const engine::Handle<engine::GameObject> oldHandle(&old);
+        display.bone_eff_weapon = &old;
+        display.AttachCostumeEffect(static_cast<std::int32_t>(GameType::E_EquipType::WEAPON), none);
+        engine.Frame();
+        EXPECT_FALSE(oldHandle.Get()) << "the old effect goes";
+        EXPECT_FALSE(display.bone_eff_weapon.Get()) << "and none comes for '" << none << "'";
+    }
 }
 
 } // namespace
