@@ -3,7 +3,6 @@
 #include "battle/VehicleUnit.h"
 #include "data/GameData.h"
 #include "engine/physics/Layers.h"
-#include "engine/template/TemplateLibrary.h"
 
 namespace {
 using GameType::E_EquipType;
@@ -23,18 +22,9 @@ void VehiclePlay::OnCreate() {
 
 void VehiclePlay::MakeBoneHeros() {
     bBoneHerosMade = true;
-    c_bone_heros.assign(tr_bone_heros.size(), {});
-    engine::TemplateLibrary& library = engine::TemplateLibrary::Of(GetEngine());
-    const char* rigs[] = {VehicleUnit::kFrontRig, VehicleUnit::kBackRig};
-    for (std::size_t i = 0; i < 2 && i < tr_bone_heros.size(); ++i) {
-        engine::GameObject* mount = tr_bone_heros[i].Get();
-        engine::GameObject* rig = mount ? library.Instantiate(rigs[i], mount) : nullptr;
-        if (!rig) continue;
-        rig->GetTransform().SetLocalPosition({0, 0, 0});
-        rig->GetTransform().SetLocalScale({1, 1, 1});
-        c_bone_heros[i] = rig->GetComponentInChildren<engine::BoneAnimator>(true);
-        if (i == 0) heroBone = rig->GetComponentInChildren<VehicleHeroBone>(true);
-    }
+    RiderRigs made = HangRiderRigs(GetEngine(), tr_bone_heros);
+    c_bone_heros = std::move(made.rigs);
+    heroBone = made.front;
     const std::int32_t ui = engine::Layers::NameToLayer("UI");
     for (const auto& handle : c_bone_heros) {
         engine::BoneAnimator* rig = handle.Get();
