@@ -234,5 +234,49 @@ TEST_F(HeroSkillTest, LoadoutSkillsComeFromTheirTemplatesWithTheClassDefaultAtta
     EXPECT_FLOAT_EQ(hero.skill_cool_time[2], 12.0f);
 }
 
+TEST_F(HeroSkillTest, EachNormalAttackRollsTheArtifactsTheFifthSkillAndTheHeal) {
+    MysteryBoxDB box;
+    box.mystery_id = 5;
+    box.param_01 = 30;
+    GX::gd->dicMysteryBoxDB.TryAdd(5, box);
+    GX::gd->array_stat_option[static_cast<std::size_t>(GameType::E_StatOption::HEALTH_RECOVERY_ATT)] = 10.0f;
+    Library().Add(
+        "Prefabs/Skill/Fifth/Fifth",
+        engine::Json{{"name", "Fifth"},
+                     {"components",
+                      engine::Json::array({engine::Json{
+                          {"type", "FireLog"}, {"shotType", static_cast<int>(E_ShotType::ATTACK_LINE)}}})}});
+    gm->arti_lighting = true;
+    gm->template_lighting = engine::TemplateRef("Test/Shot1");
+    heroHud->fifthSkillRemainTime = 1;
+    heroHud->fifthSkillRate = 50.0f;
+    heroHud->fifthSkillRscName = "Fifth";
+    HeroUnit& hero = SpawnHero();
+    hero.forceStop = true;
+    hero.LoadSkill_NormalAttack(&MakePack(CShotFireType::SEQ_AUTO, 1));
+    hero.statData.HealthPoint(500);
+    auto fired = [this] {
+        std::vector<std::string> shots;
+        for (std::size_t i = 0; i < gm->shotLayer->ChildCount(); ++i)
+            shots.push_back(gm->shotLayer->Child(i)->Name());
+        return shots;
+    };
+
+    engine.GetRandom().Script({10, 20, 4}); // lightning below 30, fifth below 50, heal at 4 or less
+    hero.AttackSequence();
+    EXPECT_EQ(fired(), (std::vector<std::string>{"Shot1", "Fifth"}));
+    EXPECT_EQ(hero.statData.HealthPoint(), 600) << "a tenth of 1000";
+    engine::GameObject* fifth = hero.template_fifth_skill_shot.Get();
+    ASSERT_NE(fifth, nullptr);
+
+    heroHud->fifthSkillRscName = "Other";
+    engine.GetRandom().Script({30, 49.0, 5});
+    hero.AttackSequence();
+    EXPECT_EQ(fired(), (std::vector<std::string>{"Shot1", "Fifth", "Fifth"})) << "the template is kept";
+    EXPECT_EQ(hero.template_fifth_skill_shot.Get(), fifth);
+    EXPECT_EQ(hero.statData.HealthPoint(), 600) << "no heal on a roll of 5";
+    EXPECT_EQ(engine.GetRandom().ScriptLeft(), 0u);
+}
+
 } // namespace
 } // namespace battle_test
