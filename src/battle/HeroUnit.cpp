@@ -367,7 +367,7 @@ void HeroUnit::SetDieKnockdown(float height, float dist, float time) {
     }
     // The knock-down flight itself is the status effect's; its copy marks the slot's place.
     if (!GetDebuf(E_BufState::KNOCKDOWN))
-        if (engine::GameObject* knock = BattleResources::Instantiate(GetEngine(), "KNOCKDOWN", &Owner())) {
+        if (engine::GameObject* knock = BattleResources::Instance("KNOCKDOWN", &Owner())) {
             knock->SetName("KNOCKDOWN");
             knock->GetTransform().SetLocalPosition({0, 0, -0.001f});
         }

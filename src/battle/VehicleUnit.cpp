@@ -1,6 +1,7 @@
 #include "battle/VehicleUnit.h"
 
 #include "battle/HeroServices.h"
+#include "battle/PartsUnit.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "engine/template/TemplateLibrary.h"
@@ -102,7 +103,10 @@ bool VehicleUnit::IsAniPlaying(std::string_view clipName) {
 }
 
 void VehicleUnit::AniStop() {
-    if (engine::FrameAnimator* body = animator.Get()) body->Stop();
+    if (engine::FrameAnimator* body = animator.Get()) {
+        body->Stop();
+        if (PartsUnit* parts = partsUnit.Get()) parts->StopPartsAni();
+    }
     for (engine::BoneAnimator* rig : ClipBodies())
         rig->Stop();
 }
@@ -119,6 +123,7 @@ void VehicleUnit::AniPlayVehicle(std::string_view clipName) {
     const std::string_view b = BodyClipName(clipName);
     if (body->FindClip(b)) body->PlayFromFrame(b, 0);
     if (engine::FrameAnimator* sub = sub_animator.Get(); sub && sub->FindClip(b)) sub->PlayFromFrame(b, 0);
+    if (PartsUnit* parts = partsUnit.Get()) parts->PlayPartsAni(b);
 }
 
 bool VehicleUnit::Update_Guard() {
