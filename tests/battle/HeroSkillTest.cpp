@@ -9,17 +9,21 @@ using GameType::E_SceneType;
 
 class HeroSkillTest : public HeroTest {
 protected:
-    /// The attack clips the hero starts over `seconds`, each with the number of finished
-    /// attack cycles (HUD attack-button turns) at its start.
+    /// The attack clips the hero starts over `seconds`, each with the number of normal
+    /// attack cycles begun by then.
     std::vector<std::pair<std::string, int>> AttackClips(HeroUnit& hero, double seconds) {
         std::vector<std::pair<std::string, int>> clips;
         engine::BoneAnimator& body = *hero.bone_animation;
         std::string last;
+        bool delaying = false;
+        int cycles = 0;
         const double end = engine.GetTime().Now() + seconds;
         while (engine.GetTime().Now() < end) {
             engine.Frame();
+            if (hero.bAttackDelaying && !delaying) ++cycles;
+            delaying = hero.bAttackDelaying;
             const std::string now = body.CurrentClip();
-            if (now != last && now.starts_with("attack")) clips.emplace_back(now, heroHud->attackBtn);
+            if (now != last && now.starts_with("attack")) clips.emplace_back(now, cycles);
             last = now;
         }
         return clips;
@@ -55,11 +59,10 @@ TEST_F(HeroSkillTest, NormalAttackOrderFollowsTheFireType) {
         // the whole sequence in one cycle, each set after the previous set's delay
         {CShotFireType::SEQ_MANUAL,
          0.5f,
-         {{"attack_a", 0}, {"attack_b", 0}, {"attack_c", 1}, {"attack_a", 1}}},
+         {{"attack_a", 1}, {"attack_b", 1}, {"attack_c", 1}, {"attack_a", 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.fire));
-        heroHud->attackBtn = 0;
         HeroUnit& hero = SpawnHero();
         hero.LoadSkill_NormalAttack(&MakePack(c.fire, 3, false, 0.0f, c.setDelay));
         BaseUnit& mon = Monster(1.0f);
