@@ -1,5 +1,4 @@
 #include "HeroTestSupport.h"
-#include "skills/EquipComponents.h"
 
 namespace battle_test {
 namespace {
@@ -11,12 +10,6 @@ constexpr const char* kKnight = "Prefabs/Unit/Hero/Knight/Knight";
 
 class HeroEquipTest : public HeroTest {
 protected:
-    HeroEquipTest() {
-        engine::TemplateTypes::Register<EquipWeapon>();
-        engine::TemplateTypes::Register<EquipShield>();
-        engine::TemplateTypes::Register<EquipDash>();
-    }
-
     static EquipDB& Row(const std::string& id, std::int32_t pairType) {
         EquipDB row;
         row.equip_id = id;

@@ -305,6 +305,27 @@ TEST_F(HeroUnitTest, GuardDashAndBackStep) {
     EXPECT_FALSE(hero.isDash) << "the dash lasts its clip's length";
 }
 
+TEST_F(HeroUnitTest, AStoppingDashEndsAtTheEnemyAndAPushingOneGoesOn) {
+    for (E_CollisionType kind : {E_CollisionType::STOP, E_CollisionType::PUSH}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        HeroUnit& hero = SpawnHero();
+        BaseUnit& mon = Monster(1.6f);
+        hero.LoadTemplateDashShotAndSetDash(nullptr, false); // the base shoes slide 1.5 in 0.3 s
+        hero.dashCollsionType = kind;
+        ASSERT_TRUE(hero.Dash());
+        for (int i = 0; i < 30; ++i)
+            engine.Frame();
+        const float x = hero.GetTransform().LocalPosition().x;
+        if (kind == E_CollisionType::STOP)
+            EXPECT_TRUE(x > 0.3f && x < 1.0f) << x << ": cut where the enemy came into reach";
+        else
+            EXPECT_NEAR(x, 1.5f, 1e-3f);
+        hero.Owner().Destroy();
+        mon.Owner().Destroy();
+        engine.Frame();
+    }
+}
+
 TEST_F(HeroUnitTest, ExperienceRaisesTheLevelBelowTheCapAndAlwaysCountsForTheStage) {
     PersistData& pd = GX::pd;
     pd.pStageClear = std::make_shared<PStageClear>();
