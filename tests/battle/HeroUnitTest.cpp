@@ -71,6 +71,8 @@ TEST_F(HeroUnitTest, ZeroHitPointsFollowTheDecisionTree) {
          true, 0, 1, 0, 0, 1.0f},
         {"zone defeat", [](HeroUnit&) {}, true, 0, 0, 0, 1, 0.2f},
     };
+    LineMsg& toast = engine.CreateObject("Toast").AddComponent<LineMsg>();
+    heroHud->cLineMsg = &toast;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameData::ResetInstance();
@@ -88,6 +90,8 @@ TEST_F(HeroUnitTest, ZeroHitPointsFollowTheDecisionTree) {
         c.setup(hero);
 
         hero.SetHealthPoint(-5000);
+        EXPECT_EQ(toast.lastMsg == "부활하였습니다.", c.hp == 300) << "the revival toast";
+        toast.lastMsg.clear();
         EXPECT_EQ(hero.isDead, c.dead);
         EXPECT_EQ(hero.statData.HealthPoint(), c.hp);
         EXPECT_EQ(gm->gameOverCount, c.gameOverAtOnce);
