@@ -3,7 +3,6 @@
 // "MeatPiece", "Blood"): copies of the templates the cache holds by name, or
 // objects of the stage's pools, and how an effect copy ends.
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 #include <string_view>
@@ -21,10 +20,6 @@ engine::GameObject* Take(GameManager* stage, std::string_view name, engine::Game
 /// After `seconds` of scaled time: back to the stage's pool of its name when there is
 /// one, else destroyed.
 void Release(engine::GameObject& object, GameManager* stage, float seconds);
-/// The older form of `Instance`, for callers that still pass the engine.
-inline engine::GameObject* Instantiate(engine::Engine&, std::string_view name, engine::GameObject* parent) {
-    return Instance(name, parent);
-}
 /// An effect copy ends with its clip when that plays once, else after `destroyTime`.
 void EndEffectCopy(engine::GameObject& copy, float destroyTime);
 

@@ -32,6 +32,9 @@ engine::GameObject* InstantiateOrNull(engine::Engine& engine, const std::string&
         return engine::TemplateLibrary::Of(engine).Instantiate(path, parent);
     } catch (const engine::ResourcePathError&) {
         return nullptr; // an id that makes no safe path has no template
+    } catch (const engine::TemplateError& error) {
+        platform::Log::Warning(std::string("UnitCamp: no unit from a faulty template: ") + error.what());
+        return nullptr;
     }
 }
 
