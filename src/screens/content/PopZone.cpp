@@ -1,5 +1,6 @@
 #include "screens/content/PopZone.h"
 
+#include "app/AppLog.h"
 #include "app/MainScene.h"
 #include "data/GameData.h"
 #include "data/TextFormat.h"
@@ -75,6 +76,7 @@ void PopZone::OnShow() {
     if (auto* a = anim.Get()) a->Open();
     ShowLobby(false);
     Make();
+    if (const ZoneDB* zone = Current()) app::Progress("zone picker: shows " + zone->zone_id);
 }
 
 void PopZone::CloseCallback() {
@@ -238,6 +240,7 @@ void PopZone::OnClickJoin() {
     recv.callback_zone_enter_zone.Set(
         Owner(), [this](const T_WEB_ZONE_ENTER_ZONE& reply) { CallbackEnterZone(reply); });
     VHSendManager::Instance().VHZoneEnterZone(zone->zone_id);
+    app::Progress("zone picker: enters " + zone->zone_id);
 }
 
 void PopZone::CallbackEnterZone(const T_WEB_ZONE_ENTER_ZONE& reply) {
@@ -245,6 +248,7 @@ void PopZone::CallbackEnterZone(const T_WEB_ZONE_ENTER_ZONE& reply) {
     const auto* zones = reply.tbl_user_zone_list ? &*reply.tbl_user_zone_list : nullptr;
     pd.SetHeroZone(zones);
     pd.SetHeroZoneRewardBox(zones);
+    app::Progress("zone " + pd.current_zone_id + " entered: to the stage");
     if (MainScene* lobby = Lobby()) lobby->LoadGameScene();
     VHRecvManager::Instance().callback_zone_enter_zone.Clear();
 }
