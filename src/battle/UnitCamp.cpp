@@ -700,8 +700,11 @@ void UnitCamp::CalcLimitTime() {
     HeroUnit* hero = Hero();
     if (!hero || hero->isDead || LimitTime == 0.0f) return;
     LimitTime_flew += kLimitTick;
-    if (LimitTime_flew < LimitTime) return; // the HUD's time display reads these two fields
     GameManager* stage = gm.Get();
+    if (LimitTime_flew < LimitTime) {
+        if (UIManager* hud = Hud()) hud->SetStageLimitTime(LimitTime_flew, LimitTime);
+        return;
+    }
     if (const MonCamp* monsters = stage ? stage->monCamp.Get() : nullptr; monsters && monsters->IsClear())
         return;
     if (UIManager* hud = stage ? stage->um.Get() : nullptr)

@@ -103,7 +103,7 @@ public:
     // ---- placement and control ---------------------------------------------------------------
     virtual void ResetToStartPos();
     void SetFriendPosition(FriendUnit* cFriend, std::int32_t idx);
-    void StopUnit();
+    virtual void StopUnit();
     void PauseUnit(bool value, float releaseTime);
     void PlayIdle();
     /// The hero's x, which the camera of a blocked map frames; 0 without a living hero.
@@ -124,7 +124,7 @@ public:
     // ---- time limit ------------------------------------------------------------------------
     void SetLimitTime();
     /// One tick of 0.1 s of the time limit.
-    void CalcLimitTime();
+    virtual void CalcLimitTime();
 
     // ---- boosts ----------------------------------------------------------------------------
     virtual void SetStatUp();
