@@ -391,6 +391,24 @@ TEST_F(PartyTest, StopPauseAndTheNextStartReachTheWholePartyAndItsSummons) {
     EXPECT_NE(InSlot(0), nullptr);
 }
 
+TEST_F(PartyTest, RefreshHeroStatusRebuildsTheHeroAndTheCompanionsFromTheRules) {
+    MakeCamp();
+    StartStage();
+    HeroUnit* hero = camp->cHero.Get();
+    FriendUnit* tank = InSlot(0);
+    const std::int64_t heroAttack = hero->statData.AttackPoint();
+    const std::int64_t tankAttack = tank->statData.AttackPoint();
+    hero->statData.HealthPoint(1);
+    GX::gd->dicHeroLevelDB.Find(10)->attack_point = 300;
+
+    camp->RefreshHeroStatus();
+    EXPECT_GT(hero->statData.AttackPoint(), heroAttack);
+    EXPECT_EQ(camp->orgHeroData->AttackPoint, hero->statData.AttackPoint());
+    EXPECT_EQ(hero->statData.HealthPoint(), hero->statData.MaxHealthPoint()) << "at full health";
+    EXPECT_GT(tank->statData.AttackPoint(), tankAttack) << "a share of the hero's new attack";
+    EXPECT_EQ(camp->orgFriendDataList[0]->AttackPoint, tank->statData.AttackPoint());
+}
+
 TEST_F(PartyTest, CheckRevivalNeedsALivingCompanionAndStartsTheCoolDown) {
     MakeCamp();
     StartStage();
