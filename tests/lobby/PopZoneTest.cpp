@@ -221,3 +221,17 @@ TEST_F(PopZoneTest, AnEmptyZoneListDrawsNothingAndPagesNowhere) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PopZoneTest, AnotherScreenOpenedOverThePickerClosesItWithoutLeavingTheLobbyBusy) {
+    auto& picker = Opened();
+    Pop().Open(GameType::E_PopupState::POP_SHOP);
+    engine.AdvanceSeconds(1.0);
+    EXPECT_FALSE(picker.Owner().ActiveSelf());
+    EXPECT_TRUE(Pop().cPopShop->Owner().ActiveSelf());
+    EXPECT_FALSE(GX::gd->IsConnecting()) << "the closing tween released the animation lock";
+    EXPECT_TRUE(screen.Active("UI/TopBar"));
+}
+
+} // namespace
