@@ -235,3 +235,20 @@ TEST_F(PopZoneTest, AnotherScreenOpenedOverThePickerClosesItWithoutLeavingTheLob
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PopZoneTest, AZoneOfAnotherUnlockTypeShowsLockedYetMayBeJoined) {
+    auto& picker = Opened();
+    for (int i = 0; i < 3; ++i)
+        screen.Click("Popups/PopZone/Next");
+    ASSERT_EQ(picker.Current()->zone_id, "ZN_004");
+    EXPECT_TRUE(Active("Locked"));
+    EXPECT_FALSE(picker.IsZoneOpened(*picker.Current()));
+    screen.Click("Popups/PopZone/Join");
+    Settle();
+    ASSERT_EQ(Received("VHZone/EnterZone").size(), 1u);
+    EXPECT_EQ(GX::pd->current_zone_id, "ZN_004");
+}
+
+} // namespace
