@@ -223,6 +223,16 @@ TEST_F(HeroUnitTest, FrameStepWalksStandsForGuardAndForceStopAndTicksSpecialSkil
         engine.Frame();
     EXPECT_EQ(skill->activations, 3) << "held frames do not count";
     EXPECT_FALSE(FireLog::Log().empty()) << "the fighting hero attacks by itself";
+
+    gm->sceneType = E_SceneType::TEST;
+    GX::gd->_isSkillAuto = true;
+    SkillPack& clipLess = MakePack(CShotFireType::SEQ_AUTO, 1, true);
+    hero.LoadSkill_Buff(&clipLess);
+    FireLog::Log().clear();
+    RunFor(3.0);
+    EXPECT_EQ(skill->activations, 3) << "off a play stage no special skill ticks";
+    EXPECT_GT(hero.elapsed_skill_cool_time[2], 2.9f) << "and no skill fires";
+    EXPECT_FALSE(FireLog::Log().empty()) << "but the hero still attacks";
 }
 
 TEST_F(HeroUnitTest, StartInATestSceneTakesTheCampAndAOneSecondDash) {
