@@ -210,7 +210,7 @@ public:
     void SetAllSkillCooltimeDecPercentInit(float percent);
     /// Shortens the full cool-down of one slot; an index outside 0 to 4 changes nothing.
     void SetSkillCooltimeDecInit(std::int32_t index, float time);
-    void ResetSkillCoolTime();
+    void ResetSkillCoolTime() override;
     bool AttackAuto();
     void AttackManual();
     bool IsAttackCoolTime();

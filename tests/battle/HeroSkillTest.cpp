@@ -160,7 +160,7 @@ TEST_F(HeroSkillTest, CoolDownAdjustmentsIgnoreBadSlotsAndRevivedStages) {
     hero.SetAllSkillCooltimeDecPercentInit(50);
     hero.SetSkillCooltimeDecInit(0, 1);
     EXPECT_EQ(hero.skill_cool_time, (std::array<float, 5>{5, 5, 3.5f, 5, 5})) << "not shortened twice";
-    hero.ResetSkillCoolTime();
+    static_cast<BaseUnit&>(hero).ResetSkillCoolTime(); // as the stage flow calls it
     EXPECT_EQ(hero.elapsed_skill_cool_time, hero.skill_cool_time);
 }
 
