@@ -185,9 +185,6 @@ public:
     void ActiveSpecialSkill(std::string_view key, BaseUnit* unit);
     void ClearEquipSpecialSkill() { dicEquipSpecialSkill.clear(); }
 
-    /// Game-overs opened in this scene.
-    std::int32_t gameOverCount = 0;
-
     // ---- camera and map ----------------------------------------------------------------
     /// Trailing camera of a free map.
     void MoveCamera();

@@ -182,7 +182,6 @@ void GameManager::CallbackPlayDungeon(const T_WEB_STAGE_ENTER_DUNGEON& reply) {
 // ---- defeat -------------------------------------------------------------------------------------------
 
 void GameManager::OpenGameOver() {
-    ++gameOverCount;
     isFirstZoom = true;
     ClearRewardLayer();
     if (UnitCamp* party = unitCamp.Get()) party->StopGame();

@@ -70,6 +70,9 @@ protected:
         gm->shotLayer = layers[2];
         gm->actingLayer = layers[3];
         hud->cLineMsg = &engine.CreateObject("LineMsg").AddComponent<LineMsg>();
+        defeatOverlay = &engine.CreateObject("SceneDefeat");
+        defeatOverlay->SetActive(false);
+        hud->scene_defeat = defeatOverlay;
 
         AddUnitTemplate("Prefabs/Unit/Hero/Knight/Knight", "HeroUnit");
         auto& pd = *GX::pd;
@@ -222,7 +225,11 @@ protected:
         return out;
     }
 
+    /// The game-over flow has begun: the defeat overlay is shown.
+    [[nodiscard]] bool GameOver() const { return defeatOverlay->ActiveSelf(); }
+
     std::vector<engine::GameObject*> layers;
+    engine::GameObject* defeatOverlay = nullptr;
     UnitCamp* camp = nullptr;
     std::vector<Applied> applied;
 

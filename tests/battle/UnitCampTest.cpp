@@ -163,7 +163,7 @@ TEST_F(PartyTest, TheTimeLimitEndsTheStageAfterItsTicksUnlessTheMonstersAreBeate
     EXPECT_EQ(hud->cLineMsg->lastMsg, "TIME OVER");
     EXPECT_FLOAT_EQ(hud->cLineMsg->lastSeconds, 3.0f);
     Advance(1.0);
-    EXPECT_EQ(gm->gameOverCount, 1) << "the defeat ends the stage";
+    EXPECT_TRUE(GameOver()) << "the defeat ends the stage";
 }
 
 TEST_F(PartyTest, AnExtraDungeonTakesItsLimitFromTheEntryAndEndsWithoutAContinue) {
@@ -180,7 +180,7 @@ TEST_F(PartyTest, AnExtraDungeonTakesItsLimitFromTheEntryAndEndsWithoutAContinue
     for (int tick = 0; tick < 25 && !gd.isDefeat; ++tick)
         camp->CalcLimitTime();
     EXPECT_TRUE(gd.isDefeat);
-    EXPECT_EQ(gm->gameOverCount, 1) << "at once, no continue offer";
+    EXPECT_TRUE(GameOver()) << "at once, no continue offer";
 }
 
 TEST_F(PartyTest, RevivalFriendChecksItsIndexAndASlotThatCannotBeMade) {
