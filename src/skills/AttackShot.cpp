@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "skills/CShotData.h"
 #include "skills/HitOptionDamage.h"
+#include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 
@@ -18,6 +19,7 @@
 void RegisterSkillTemplateTypes() {
     engine::TemplateTypes::Register<AttackShot>();
     engine::TemplateTypes::Register<HitOptionDamage>();
+    RegisterHeroSkillTemplateTypes();
 }
 
 void AttackShot::Fire(BaseUnit* unit, engine::GameObject* target) {
