@@ -148,6 +148,11 @@ public:
     void ActiveSpecialSkill(std::string_view key, BaseUnit* unit);
     void ClearEquipSpecialSkill() { dicEquipSpecialSkill.clear(); }
 
+    // ---- stage flow --------------------------------------------------------------------
+    /// Ends the stage in the game-over flow (the stage flow work builds it).
+    virtual void OpenGameOver() { ++gameOverCount; }
+    std::int32_t gameOverCount = 0;
+
     // ---- camera and map ----------------------------------------------------------------
     /// Trailing camera of a free map.
     void MoveCamera();

@@ -14,13 +14,17 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class CShotSet;
 class SkillPack;
+class UIManager;
+class UnitCamp;
 
 /// Body kind of the hero.
 enum class E_HeroType : std::int32_t { HERO = 0, VEHICLE = 1 };
@@ -236,10 +240,48 @@ public:
             .Add("bone_eff2_weapon", &HeroUnit::bone_eff2_weapon);
     }
 
+    // Bodies play clips through these (a vehicle plays them on its rider rigs).
+    void AniPlay(std::string_view clipName) override;
+
 protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+
+    /// The skill kinds fired from the slots: active, special, buff, vehicle.
+    enum class SkillKind : std::uint8_t { Active = 0, Special = 1, Buff = 2, Vehicle = 3 };
+    struct SkillKindInfo {
+        std::int32_t slot;
+        E_AttackStyle style;
+        const char* routine;
+    };
+    [[nodiscard]] static const SkillKindInfo& InfoOf(SkillKind kind);
+    [[nodiscard]] std::vector<std::shared_ptr<CShotData>>& ListOf(SkillKind kind);
+    [[nodiscard]] engine::Handle<SkillPack>& PackOf(SkillKind kind);
+    void LoadSkillKind(SkillKind kind, const std::string& skillName, std::int32_t classType);
+    void LoadSkillKind(SkillKind kind, SkillPack* skillPack);
+    bool AttackSkillKind(SkillKind kind);
+    void CoSkillKind(SkillKind kind);
+    std::int32_t AttackSequenceKind(SkillKind kind);
+
+    /// Plays the set's clip at its own speed, or the attack speed when it has none, times
+    /// the attack speed. The speed is kept per clip name for the body's next plays; the
+    /// shared skill template is never written.
+    void SetClipSpeed(const std::vector<CShotSet>& shotSet, std::int32_t idx);
+    /// The bone bodies that play the hero's clips: its bone animation, or its rider rigs.
+    [[nodiscard]] virtual std::vector<engine::BoneAnimator*> ClipBodies();
+    [[nodiscard]] float PlaySpeedOf(std::string_view clipName) const;
+    /// Fills a kind's shot list from a pack: one shot per shot set.
+    static void FillShotList(const SkillPack& pack, std::vector<std::shared_ptr<CShotData>>& list);
+    void StartShot(engine::GameObject* templ);
+
+    [[nodiscard]] UIManager* Hud() const;
+    [[nodiscard]] UnitCamp* Party() const;
+    void FindEffects();
+    /// Dead, at zero hit points, knocked down, and the HUD's hero buff icons cleared.
+    void KnockDownDead();
+
+    std::map<std::string, float, std::less<>> clipSpeeds_; ///< play speed of a clip, by name
 };
 
 /// Registers the hero and vehicle components for templates.

@@ -10,6 +10,9 @@
 #include "ui/BuffIconManager.h"
 #include "ui/LineMsg.h"
 
+#include <cstdint>
+#include <string>
+
 class PopReboot;
 
 class UIManager : public engine::Component {
@@ -40,4 +43,28 @@ public:
         slider->value = val < 1.0f ? 0.0f : val - 1.0f;
         slider->Owner().SetActive(false);
     }
+
+    // ---- what the hero calls and reads (the HUD work draws them) -----------------------
+    std::int32_t backstepMaxCount = 2; ///< back-steps allowed before the HUD's cool-down
+    std::int32_t fifthSkillRemainTime = 0;
+    float fifthSkillRate = 0.0f; ///< percent chance of the fifth skill per normal attack
+    std::string fifthSkillRscName;
+    /// Redraws the hero's hit-point bar; without forceSet nothing while its tween runs.
+    virtual void SetUIHeroHpGage(bool forceSet) {}
+    virtual void SetUIHeroExpGage() {}
+    virtual void SetLevel() {}
+    virtual void OpenPopContinue() {}
+    /// Starts the attack button's cool-down animation.
+    virtual void SetAttackBtnRotation() {}
+    /// With true hides the macro-lock buttons.
+    virtual void MacroLock(bool b_Lock) {}
+    /// Shows a buff slot of that type; nothing when one of that type is shown.
+    virtual void SetUIBuffSlot(std::int32_t style, std::int32_t type, const std::string& iconName,
+                               std::int32_t sec) {}
+    virtual void ClearUIBuffSlot(std::int32_t type) {}
+    /// Starts the hero's guard unless the HUD's guard cool-down runs.
+    virtual void PressHeroGuard(bool is100Percent) {}
+    virtual void ReleaseHeroGuard(bool is100Percent) {}
+    /// The guard button's release by touch.
+    virtual void OnReleaseHeroGuard() { ReleaseHeroGuard(false); }
 };
