@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "skills/CShotData.h"
 #include "skills/HitOptionDamage.h"
+#include "skills/SkillEffectInstall.h"
 #include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -20,6 +21,8 @@ void RegisterSkillTemplateTypes() {
     engine::TemplateTypes::Register<AttackShot>();
     engine::TemplateTypes::Register<HitOptionDamage>();
     RegisterHeroSkillTemplateTypes();
+    // The one call that brings the skills into a program also connects their appliers.
+    InstallSkillEffectAppliers();
 }
 
 void AttackShot::Fire(BaseUnit* unit, engine::GameObject* target) {

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+using skill_test::Row;
+
 namespace {
 
 class HeroSkillTemplatesTest : public skill_test::SkillTest {
@@ -48,6 +50,37 @@ TEST_F(HeroSkillTemplatesTest, EveryHeroSkillAndClassDefaultHasAPlayableTemplate
     ExpectPlayablePack("M_001", 3, 1);
     for (const auto& row : Source("VehicleData"))
         if (row["active_skill_id"] != "~") ExpectPlayablePack(row["active_skill_id"], 0, 5);
+}
+
+TEST_F(HeroSkillTemplatesTest, TheHeroLoadsShippedPacksAndTheirEffectsThroughTheAppliers) {
+    // The fixture registered the skills, which connected the appliers.
+    HeroUnit& hero = MakeHero();
+    hero.LoadSkill_NormalAttack("W_001", 1);
+    ASSERT_EQ(hero.shot_normalAttackList.size(), 3u);
+    EXPECT_EQ(hero.shot_normalAttackList[1]->clip_name, "attack_b");
+    EXPECT_EQ(hero.cSkillPack_normalAttack.Get(),
+              gd->GetHeroSkillPrefab("W_001", 1, 1)->GetComponent<SkillPack>());
+
+    SkillEffectDB burn = Row("hit_option", "burning", 10);
+    burn.shot_index = 9;
+    SkillEffectDB range = Row("shot_option", "add_shot_ability", 2);
+    range.option_type_1 = "shot_range";
+    range.target_skill = "HS_N_ACTIVE";
+    range.shot_index = 2;
+    burn.skilleffect_id = "burn";
+    range.skilleffect_id = "range";
+    AddRow(burn);
+    AddRow(range);
+    NewSkillDB skill;
+    skill.skill_id = "HS_N_ACTIVE";
+    skill.add_effectList = {"burn", "range", "0", "0", "0"};
+    gd->newSkillDBDic.TryAdd(skill.skill_id, skill);
+    auto shots = Shots(3);
+    hero.SetSkillEffect("HS_N_ACTIVE", shots);
+    for (const auto& shot : shots)
+        EXPECT_EQ(shot->attrList.size(), 1u);
+    EXPECT_FLOAT_EQ(shots[1]->shot_range, 2);
+    EXPECT_FLOAT_EQ(shots[0]->shot_range + shots[2]->shot_range, 0);
 }
 
 TEST_F(HeroSkillTemplatesTest, APackGivesOneShotDescriptionPerShotSetInOrder) {
