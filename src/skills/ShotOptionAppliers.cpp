@@ -7,13 +7,13 @@
 #include "skills/SkillEffectRow.h"
 #include "skills/SkillHeroLinks.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
 
 namespace {
 
+using skill_effect::FindCode;
 using skill_effect::kNone;
 
 /// A row passes when no skill is named, "~" is named, or the row aims at that skill.
@@ -81,17 +81,6 @@ constexpr std::array<HitOptionKind, 25> kHitOptions = {{
     {"critical_rate_up", E_HitOption::CRITICAL_RATE_UP, false, 1, 1},
     {"get_gold", E_HitOption::GET_GOLD, false, 1, 1},
 }};
-
-template <class Table>
-auto FindCode(const Table& table, std::string_view code) -> const typename Table::value_type* {
-    const auto it = std::find_if(table.begin(), table.end(), [code](const auto& e) {
-        if constexpr (requires { e.code; })
-            return e.code == code;
-        else
-            return e.first == code;
-    });
-    return it == table.end() ? nullptr : &*it;
-}
 
 } // namespace
 

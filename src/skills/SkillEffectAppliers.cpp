@@ -70,13 +70,6 @@ constexpr std::array<std::pair<std::string_view, UnitStatChange>, 9> kUnitStatCh
      }},
 }};
 
-template <class Table>
-auto Lookup(const Table& table, std::string_view code) -> const typename Table::value_type* {
-    const auto it =
-        std::find_if(table.begin(), table.end(), [code](const auto& e) { return e.first == code; });
-    return it == table.end() ? nullptr : &*it;
-}
-
 bool IsGoodsCode(std::string_view code) {
     return code == "gold_amount" || code == "exp_amount" || code == "soul_amount";
 }
@@ -85,13 +78,13 @@ bool IsGoodsCode(std::string_view code) {
 
 void GameData::SetStatOption_HeroSkillEffect(const SkillEffectDB* db, float value) {
     if (!db) return;
-    if (const auto* entry = Lookup(kHeroStatOptions, db->skill_code))
+    if (const auto* entry = skill_effect::FindCode(kHeroStatOptions, db->skill_code))
         array_stat_option[static_cast<std::size_t>(entry->second)] += Value(value, *db);
 }
 
 void GameData::SetStatOption_FriendSkillEffect(const SkillEffectDB* db, BaseUnit* unit, float value) {
     if (!db || !unit) return;
-    if (const auto* entry = Lookup(kUnitStatChanges, db->skill_code))
+    if (const auto* entry = skill_effect::FindCode(kUnitStatChanges, db->skill_code))
         entry->second(unit->statData, Value(value, *db) / 100.0f);
 }
 

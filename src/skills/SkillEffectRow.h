@@ -58,6 +58,20 @@ inline constexpr std::string_view kNone = "~";
     }
 }
 
+/// The entry of a code table (a list of entries whose code is their `first`, or
+/// their `code`) for a code, or null.
+template <class Table>
+[[nodiscard]] auto FindCode(const Table& table, std::string_view code) -> const typename Table::value_type* {
+    for (const auto& entry : table) {
+        if constexpr (requires { entry.code; }) {
+            if (entry.code == code) return &entry;
+        } else if (entry.first == code) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 /// Calls fn with each row of the equip-set list; ids without a row are skipped.
 template <class Fn>
 void ForEachEquipSetRow(const GameData& gd, Fn&& fn) {
