@@ -236,7 +236,8 @@ TEST_F(ShotOptionAppliersTest, EquipmentRowsReachTheShotsTheirIndexNames) {
 }
 
 TEST_F(ShotOptionAppliersTest, TheEquipSetWalkerSendsCoolDownRowsToTheSlotAndTheRestToTheShots) {
-    MakeHero();
+    HeroUnit& hero = MakeHero();
+    hero.skill_cool_time = {10, 10, 10, 10, 10};
     SkillEffectDB cool = Row("shot_option", "cooldown", 2);
     cool.skilleffect_id = "cool";
     cool.target_skill = "HS_N_ACTIVE";
@@ -254,11 +255,14 @@ TEST_F(ShotOptionAppliersTest, TheEquipSetWalkerSendsCoolDownRowsToTheSlotAndThe
     gd->SetSkillEffect_equip_exOption("HS_N_ACTIVE", shots, gm, 0);
     EXPECT_FLOAT_EQ(shots[0]->shot_range, 3);
     EXPECT_FALSE(shots[1]->hasEffect) << "the cool-down row went to the skill slot";
+    EXPECT_FLOAT_EQ(hero.skill_cool_time[0], 8);
+    EXPECT_FLOAT_EQ(hero.skill_cool_time[1], 10);
 
     // Without a slot the cool-down row is a shot row like any other.
     const auto more = Shots(2);
     gd->SetSkillEffect_equip_exOption("HS_N_ACTIVE", more, gm, -1);
     EXPECT_TRUE(more[1]->hasEffect);
+    EXPECT_FLOAT_EQ(hero.skill_cool_time[0], 8);
 }
 
 TEST_F(ShotOptionAppliersTest, TheFifthSkillRowsAndFlags) {

@@ -277,8 +277,11 @@ TEST_F(SkillEffectAppliersTest, CoolDownRowsForTheHeroReachTheHeroOfTheUnitsSide
     EXPECT_EQ(skill_links::HeroOfSide(&hero), &hero);
     SkillEffectDB toHero = Row("unit_option", "cooldown", 10);
     toHero.target_1 = "hero";
+    hero.skill_cool_time = {10, 20, 30, 40, 50};
     gd->SetUnitOption_SkillEffect(&toHero, &companion, -1);
     EXPECT_TRUE(companion.skill_effectList.empty()) << "a hero cool-down is no unit option";
+    EXPECT_FLOAT_EQ(hero.skill_cool_time[0], 9);
+    EXPECT_FLOAT_EQ(hero.skill_cool_time[4], 45);
 
     SkillEffectDB toSelf = toHero;
     toSelf.target_1 = "self";
@@ -298,6 +301,10 @@ TEST_F(SkillEffectAppliersTest, CoolDownRowsForTheHeroReachTheHeroOfTheUnitsSide
     auto& rivalHero = engine.CreateObject("RivalHero").AddComponent<HeroUnit>();
     pvp.heroUnits[1] = &rivalHero;
     EXPECT_EQ(skill_links::HeroOfSide(&rival), &rivalHero);
+    rivalHero.skill_cool_time = {10, 10, 10, 10, 10};
+    gd->SetUnitOption_SkillEffect(&toHero, &rival, 50);
+    EXPECT_FLOAT_EQ(rivalHero.skill_cool_time[0], 5);
+    EXPECT_FLOAT_EQ(hero.skill_cool_time[0], 9) << "not the other side's hero";
     rival.direction = 1;
     EXPECT_EQ(skill_links::HeroOfSide(&rival), nullptr);
 }
