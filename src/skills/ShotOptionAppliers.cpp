@@ -8,7 +8,6 @@
 #include "skills/SkillHeroLinks.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 namespace {
