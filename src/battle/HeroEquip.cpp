@@ -53,8 +53,7 @@ std::string EquippedId(E_EquipType type) {
 const AvatarDB* CostumeRow(E_EquipType type) {
     const std::shared_ptr<AvatarData> costume = GX::pd->GetEquippedAvatar_current_page(EquipSlot(type));
     if (!costume) return nullptr;
-    const std::string shape = GX::pd->GetAvatarShapeId(costume->AvatarId);
-    return GX::gd->GetAvatarDB(shape.empty() ? costume->AvatarId : shape);
+    return HeroUnit::GetAvatarDBDependingOnAvatarShapeId(costume->AvatarId);
 }
 
 TextureRef Texture(std::string_view folder, std::string_view id) {
@@ -78,80 +77,125 @@ const engine::Shader& WingShader(std::int32_t flag) {
 void HeroUnit::LoadEquip() {
     curAttackIdx = 0;
     LoadTemplateWeaponAndSetWeaponType();
-    GameData& gd = GX::gd;
-
-    // Weapon.
-    if (const AvatarDB* costume = CostumeRow(E_EquipType::WEAPON)) {
-        SetIfFound(mat_weapon, Texture("Textures/Equip/Weapon/", costume->res_id));
-        if (costume->effect_id != "~")
-            gd.AttachCostumeEffect(t_bone_weapon.Get(), E_EquipType::WEAPON, costume->effect_id, 0);
-    } else if (const EquipDB* item = EquippedRow(E_EquipType::WEAPON)) {
-        const EquipDB* basic = gd.GetBasicWeaponDB(*item);
-        SetIfFound(mat_weapon, basic ? Texture("Textures/Equip/Weapon/", basic->res_id) : TextureRef{});
-    } else {
-        SetIfFound(mat_weapon, Base(E_SM_TextureType::WEAPON));
-    }
-
+    SetWeaponMainTexture();
     LoadTemplateShieldAndSetShield();
-
-    // Sub-weapon and muffler.
-    if (const AvatarDB* costume = CostumeRow(E_EquipType::SUB)) {
-        SetIfFound(mat_sub, Texture("Textures/Equip/Sub/", costume->res_id));
-        SetIfFound(mat_muffler, costume->muffler_id != "~"
-                                    ? Texture("Textures/Equip/Muffler/", costume->muffler_id)
-                                    : Base(E_SM_TextureType::MUFFLER));
-    } else {
-        const bool equippedSub = GX::pd->GetEquippedEquip_current_page(EquipSlot(E_EquipType::SUB)) != nullptr;
-        SetIfFound(mat_sub, equippedSub ? gd.GetBasicSubTex(nullptr, EquippedRow(E_EquipType::WEAPON))
-                                        : Base(E_SM_TextureType::SUB));
-        SetIfFound(mat_muffler, Base(E_SM_TextureType::MUFFLER));
-    }
-
-    // Helm, head tail and eyes.
-    const std::string& sex = GX::pd->heroSex;
-    bool dyingEye = false;
-    if (const AvatarDB* costume = CostumeRow(E_EquipType::HELM)) {
-        SetIfFound(mat_helm, Texture("Textures/Equip/Helm/", costume->res_id));
-        SetIfFound(mat_headTail, Texture("Textures/Equip/HeadTail/", costume->headtail_id));
-        dyingEye = costume->dying_eye == 1;
-        if (costume->effect_id != "~")
-            gd.AttachCostumeEffect(t_bone_helm.Get(), E_EquipType::HELM, costume->effect_id, 0);
-    } else {
-        SetIfFound(mat_helm, gd.GetCostumeBase(E_SM_TextureType::HELM, sex));
-        SetIfFound(mat_headTail, Base(E_SM_TextureType::HEADTAIL));
-    }
-    if (mat_eye)
-        mat_eye->SetMainTexture(GameDataDisplay::LoadTexture(dyingEye ? "Textures/Equip/Eye/eye"
-                                                                      : "Textures/Equip/Eye/eye_empty"));
-
-    // Armour and body.
-    if (const AvatarDB* costume = CostumeRow(E_EquipType::ARMOR)) {
-        SetIfFound(mat_armor, Texture("Textures/Equip/Armor/", costume->res_id));
-        SetIfFound(mat_body, Texture("Textures/Equip/Body/", costume->body_id));
-        if (costume->effect_id != "~")
-            gd.AttachCostumeEffect(t_bone_armor.Get(), E_EquipType::ARMOR, costume->effect_id, 0);
-    } else {
-        SetIfFound(mat_armor, gd.GetCostumeBase(E_SM_TextureType::ARMOR, sex));
-        SetIfFound(mat_body, gd.GetCostumeBase(E_SM_TextureType::BODY, sex));
-    }
-
-    // Wing and back decoration.
-    if (const AvatarDB* costume = CostumeRow(E_EquipType::WING)) {
-        if (mat_wing) {
-            mat_wing->SetMainTexture(Texture("Textures/Equip/Wing/", costume->wing_id));
-            mat_wing->SetShader(&WingShader(costume->wing_shader));
-        }
-        if (mat_backDeco) {
-            mat_backDeco->SetMainTexture(Texture("Textures/Equip/BackDeco/", costume->backdeco_id));
-            mat_backDeco->SetShader(&WingShader(costume->backdeco_shader));
-        }
-    } else {
-        if (mat_wing) mat_wing->SetMainTexture(Base(E_SM_TextureType::WING));
-        if (mat_backDeco) mat_backDeco->SetMainTexture(Base(E_SM_TextureType::BACKDECO));
-    }
-
+    SetSubMainTexture();
+    SetHelmMainTexture();
+    SetArmorMainTexture();
+    SetWingMainTexture();
     LoadTemplateDashShotAndSetDash();
     SetResistKnocked();
+}
+
+// ---- textures ------------------------------------------------------------------------------
+
+const AvatarDB* HeroUnit::GetAvatarDBDependingOnAvatarShapeId(const std::string& avatar_id) {
+    const std::string shape = GX::pd->GetAvatarShapeId(avatar_id);
+    return GX::gd->GetAvatarDB(shape.empty() ? avatar_id : shape);
+}
+
+void HeroUnit::SetWeaponMainTexture() {
+    SetWeaponMainTexture(CostumeRow(E_EquipType::WEAPON), EquippedRow(E_EquipType::WEAPON));
+}
+
+void HeroUnit::SetWeaponMainTexture(const AvatarDB* avatarDB, const EquipDB* equipDB) {
+    GameData& gd = GX::gd;
+    TextureRef texture;
+    if (avatarDB) {
+        texture = Texture("Textures/Equip/Weapon/", avatarDB->res_id);
+        if (avatarDB->effect_id != "~")
+            gd.AttachCostumeEffect(t_bone_weapon.Get(), E_EquipType::WEAPON, avatarDB->effect_id, 0);
+    } else if (equipDB) {
+        if (const EquipDB* basic = gd.GetBasicWeaponDB(*equipDB))
+            texture = Texture("Textures/Equip/Weapon/", basic->res_id);
+    } else {
+        texture = Base(E_SM_TextureType::WEAPON);
+    }
+    SetIfFound(mat_weapon, texture);
+}
+
+void HeroUnit::SetSubMainTexture() {
+    const bool equippedSub = GX::pd->GetEquippedEquip_current_page(EquipSlot(E_EquipType::SUB)) != nullptr;
+    SetSubMainTexture(CostumeRow(E_EquipType::SUB), equippedSub, EquippedRow(E_EquipType::WEAPON));
+}
+
+void HeroUnit::SetSubMainTexture(const AvatarDB* avatarDB, bool bEquippedSub, const EquipDB* weaponEquipDB) {
+    if (avatarDB) {
+        SetIfFound(mat_sub, Texture("Textures/Equip/Sub/", avatarDB->res_id));
+        SetIfFound(mat_muffler, avatarDB->muffler_id != "~"
+                                    ? Texture("Textures/Equip/Muffler/", avatarDB->muffler_id)
+                                    : Base(E_SM_TextureType::MUFFLER));
+        return;
+    }
+    SetIfFound(mat_sub, GetSubBasicTexture(bEquippedSub, weaponEquipDB));
+    SetIfFound(mat_muffler, Base(E_SM_TextureType::MUFFLER));
+}
+
+std::optional<std::string> HeroUnit::GetSubBasicTexture(bool bEquippedSub, const EquipDB* weaponEquipDB) {
+    return bEquippedSub ? GX::gd->GetBasicSubTex(nullptr, weaponEquipDB) : Base(E_SM_TextureType::SUB);
+}
+
+void HeroUnit::SetHelmMainTexture() {
+    SetHelmMainTexture(CostumeRow(E_EquipType::HELM), GX::pd->heroSex);
+}
+
+void HeroUnit::SetHelmMainTexture(const AvatarDB* avatarDB, const std::string& hero_sex) {
+    GameData& gd = GX::gd;
+    bool dyingEye = false;
+    if (avatarDB) {
+        SetIfFound(mat_helm, Texture("Textures/Equip/Helm/", avatarDB->res_id));
+        SetIfFound(mat_headTail, Texture("Textures/Equip/HeadTail/", avatarDB->headtail_id));
+        dyingEye = avatarDB->dying_eye == 1;
+        if (avatarDB->effect_id != "~")
+            gd.AttachCostumeEffect(t_bone_helm.Get(), E_EquipType::HELM, avatarDB->effect_id, 0);
+    } else {
+        SetIfFound(mat_helm, gd.GetCostumeBase(E_SM_TextureType::HELM, hero_sex));
+        SetIfFound(mat_headTail, Base(E_SM_TextureType::HEADTAIL));
+    }
+    SetMaterialEye(dyingEye);
+}
+
+void HeroUnit::SetMaterialEye(bool isDyingEye) {
+    if (mat_eye)
+        mat_eye->SetMainTexture(GameDataDisplay::LoadTexture(isDyingEye ? "Textures/Equip/Eye/eye"
+                                                                        : "Textures/Equip/Eye/eye_empty"));
+}
+
+void HeroUnit::SetArmorMainTexture() {
+    SetArmorMainTexture(CostumeRow(E_EquipType::ARMOR), GX::pd->heroSex);
+}
+
+void HeroUnit::SetArmorMainTexture(const AvatarDB* avatarDB, const std::string& hero_sex) {
+    GameData& gd = GX::gd;
+    if (avatarDB) {
+        SetIfFound(mat_armor, Texture("Textures/Equip/Armor/", avatarDB->res_id));
+        SetIfFound(mat_body, Texture("Textures/Equip/Body/", avatarDB->body_id));
+        if (avatarDB->effect_id != "~")
+            gd.AttachCostumeEffect(t_bone_armor.Get(), E_EquipType::ARMOR, avatarDB->effect_id, 0);
+        return;
+    }
+    SetIfFound(mat_armor, gd.GetCostumeBase(E_SM_TextureType::ARMOR, hero_sex));
+    SetIfFound(mat_body, gd.GetCostumeBase(E_SM_TextureType::BODY, hero_sex));
+}
+
+void HeroUnit::SetWingMainTexture() {
+    SetWingMainTexture(CostumeRow(E_EquipType::WING));
+}
+
+void HeroUnit::SetWingMainTexture(const AvatarDB* avatarDB) {
+    if (!avatarDB) {
+        if (mat_wing) mat_wing->SetMainTexture(Base(E_SM_TextureType::WING));
+        if (mat_backDeco) mat_backDeco->SetMainTexture(Base(E_SM_TextureType::BACKDECO));
+        return;
+    }
+    if (mat_wing) {
+        mat_wing->SetMainTexture(Texture("Textures/Equip/Wing/", avatarDB->wing_id));
+        mat_wing->SetShader(&WingShader(avatarDB->wing_shader));
+    }
+    if (mat_backDeco) {
+        mat_backDeco->SetMainTexture(Texture("Textures/Equip/BackDeco/", avatarDB->backdeco_id));
+        mat_backDeco->SetShader(&WingShader(avatarDB->backdeco_shader));
+    }
 }
 
 // ---- weapon --------------------------------------------------------------------------------
@@ -231,17 +275,22 @@ void HeroUnit::SetShieldAndShieldMainTexture(engine::GameObject* shieldTemplate)
 // ---- dash ----------------------------------------------------------------------------------
 
 void HeroUnit::LoadTemplateDashShotAndSetDash() {
+    LoadTemplateDashShotAndSetDash(EquippedRow(E_EquipType::SHOES), true);
+}
+
+void HeroUnit::LoadTemplateDashShotAndSetDash(const EquipDB* equipDB, bool bWith_array_stat_option) {
     float cool = 5.0f;
     engine::GameObject* dash = nullptr;
-    if (const EquipDB* row = EquippedRow(E_EquipType::SHOES)) {
-        dash = LoadTemplate(GetEngine(), TemplatePath("Prefabs/Equip/Shoes/", row->prefab_id));
-        cool = row->dash_cooltime;
+    if (equipDB) {
+        dash = LoadTemplate(GetEngine(), TemplatePath("Prefabs/Equip/Shoes/", equipDB->prefab_id));
+        cool = equipDB->dash_cooltime;
     }
     if (!dash) dash = LoadTemplate(GetEngine(), kShoesBase);
     template_dash_shot = dash;
     // No lower bound: the stat option may bring the cool-down to 0 or below.
-    cool -=
-        GX::gd->array_stat_option[static_cast<std::size_t>(GameType::E_StatOption::DASH_COOLTIME_BASE_POINT)];
+    if (bWith_array_stat_option)
+        cool -= GX::gd->array_stat_option[static_cast<std::size_t>(
+            GameType::E_StatOption::DASH_COOLTIME_BASE_POINT)];
     dashCoolTime = cool;
     if (const EquipDash* kind = dash ? dash->GetComponent<EquipDash>() : nullptr) {
         clip_name_dash = ClipName(kind->clip_name);

@@ -9,6 +9,7 @@
 #include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
 #include "battle/UnitCamp.h"
+#include "battle/VehiclePlay.h"
 #include "battle/VehicleUnit.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
@@ -48,6 +49,8 @@ void RegisterHeroTemplateTypes() {
     engine::TemplateTypes::Register<BoneGuard>();
     engine::TemplateTypes::Register<SpeedUpEffect>();
     engine::TemplateTypes::Register<LevelUpEffect>();
+    engine::TemplateTypes::Register<VehiclePlay>();
+    engine::TemplateTypes::Register<SkinnedMeshSortingOrder>();
 }
 
 void HeroUnit::DeclareMethods(engine::MethodTable& table) {
@@ -364,7 +367,7 @@ void HeroUnit::SetDieKnockdown(float height, float dist, float time) {
     }
     // The knock-down flight itself is the status effect's; its copy marks the slot's place.
     if (!GetDebuf(E_BufState::KNOCKDOWN))
-        if (engine::GameObject* knock = BattleResources::Instantiate(GetEngine(), "KNOCKDOWN", &Owner())) {
+        if (engine::GameObject* knock = BattleResources::Instance("KNOCKDOWN", &Owner())) {
             knock->SetName("KNOCKDOWN");
             knock->GetTransform().SetLocalPosition({0, 0, -0.001f});
         }

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+struct AvatarDB;
+struct EquipDB;
 class CShotSet;
 class SkillPack;
 class UIManager;
@@ -224,6 +226,22 @@ public:
     void LoadTemplateShieldAndSetShield(const std::string& sub_equip_id);
     void SetShieldAndShieldMainTexture(engine::GameObject* shieldTemplate);
     void LoadTemplateDashShotAndSetDash();
+    void LoadTemplateDashShotAndSetDash(const EquipDB* equipDB, bool bWith_array_stat_option);
+    [[nodiscard]] static const AvatarDB* GetAvatarDBDependingOnAvatarShapeId(const std::string& avatar_id);
+    // The forms with rows are the ones another player's hero is dressed with.
+    void SetWeaponMainTexture();
+    void SetWeaponMainTexture(const AvatarDB* avatarDB, const EquipDB* equipDB);
+    void SetSubMainTexture();
+    void SetSubMainTexture(const AvatarDB* avatarDB, bool bEquippedSub, const EquipDB* weaponEquipDB);
+    [[nodiscard]] static std::optional<std::string> GetSubBasicTexture(bool bEquippedSub,
+                                                                       const EquipDB* weaponEquipDB);
+    void SetHelmMainTexture();
+    void SetHelmMainTexture(const AvatarDB* avatarDB, const std::string& hero_sex);
+    void SetArmorMainTexture();
+    void SetArmorMainTexture(const AvatarDB* avatarDB, const std::string& hero_sex);
+    void SetWingMainTexture();
+    void SetWingMainTexture(const AvatarDB* avatarDB);
+    void SetMaterialEye(bool isDyingEye);
     void SetResistKnocked();
     void LoadBoneMaterial();
     void SetDefaultColor();

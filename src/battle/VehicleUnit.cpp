@@ -1,6 +1,7 @@
 #include "battle/VehicleUnit.h"
 
 #include "battle/HeroServices.h"
+#include "battle/PartsUnit.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "engine/template/TemplateLibrary.h"
@@ -34,26 +35,33 @@ void VehicleUnit::SetVehicleShotPos() {
         pos_shot_vehicle = marker->GetTransform().LocalPosition();
 }
 
-std::vector<engine::Handle<engine::BoneAnimator>>& VehicleUnit::Bone_vehicles() {
-    if (bBoneVehiclesMade) return c_bone_vehicles;
-    bBoneVehiclesMade = true;
-    c_bone_vehicles.assign(tr_bone_vehicles.size(), {});
-    if (tr_bone_vehicles.empty()) return c_bone_vehicles;
-    engine::TemplateLibrary& library = engine::TemplateLibrary::Of(GetEngine());
-    const char* rigs[] = {kFrontRig, kBackRig};
-    for (std::size_t i = 0; i < 2 && i < tr_bone_vehicles.size(); ++i) {
-        engine::GameObject* mount = tr_bone_vehicles[i].Get();
+RiderRigs HangRiderRigs(engine::Engine& engine,
+                        const std::vector<engine::Handle<engine::GameObject>>& mounts) {
+    RiderRigs made;
+    made.rigs.assign(mounts.size(), {});
+    engine::TemplateLibrary& library = engine::TemplateLibrary::Of(engine);
+    const char* rigs[] = {VehicleUnit::kFrontRig, VehicleUnit::kBackRig};
+    for (std::size_t i = 0; i < 2 && i < mounts.size(); ++i) {
+        engine::GameObject* mount = mounts[i].Get();
         engine::GameObject* rig = mount ? library.Instantiate(rigs[i], mount) : nullptr;
         if (!rig) continue;
         rig->GetTransform().SetLocalPosition({0, 0, 0});
         rig->GetTransform().SetLocalScale({1, 1, 1});
-        c_bone_vehicles[i] = rig->GetComponentInChildren<engine::BoneAnimator>(true);
-        if (i != 0) continue;
-        if (const VehicleHeroBone* bones = rig->GetComponentInChildren<VehicleHeroBone>(true)) {
-            t_bone_weapon = bones->t_bone_weapon;
-            t_bone_helm = bones->t_bone_helm;
-            t_bone_armor = bones->t_bone_armor;
-        }
+        made.rigs[i] = rig->GetComponentInChildren<engine::BoneAnimator>(true);
+        if (i == 0) made.front = rig->GetComponentInChildren<VehicleHeroBone>(true);
+    }
+    return made;
+}
+
+std::vector<engine::Handle<engine::BoneAnimator>>& VehicleUnit::Bone_vehicles() {
+    if (bBoneVehiclesMade) return c_bone_vehicles;
+    bBoneVehiclesMade = true;
+    RiderRigs made = HangRiderRigs(GetEngine(), tr_bone_vehicles);
+    c_bone_vehicles = std::move(made.rigs);
+    if (const VehicleHeroBone* bones = made.front.Get()) {
+        t_bone_weapon = bones->t_bone_weapon;
+        t_bone_helm = bones->t_bone_helm;
+        t_bone_armor = bones->t_bone_armor;
     }
     return c_bone_vehicles;
 }
@@ -95,7 +103,10 @@ bool VehicleUnit::IsAniPlaying(std::string_view clipName) {
 }
 
 void VehicleUnit::AniStop() {
-    if (engine::FrameAnimator* body = animator.Get()) body->Stop();
+    if (engine::FrameAnimator* body = animator.Get()) {
+        body->Stop();
+        if (PartsUnit* parts = partsUnit.Get()) parts->StopPartsAni();
+    }
     for (engine::BoneAnimator* rig : ClipBodies())
         rig->Stop();
 }
@@ -112,6 +123,7 @@ void VehicleUnit::AniPlayVehicle(std::string_view clipName) {
     const std::string_view b = BodyClipName(clipName);
     if (body->FindClip(b)) body->PlayFromFrame(b, 0);
     if (engine::FrameAnimator* sub = sub_animator.Get(); sub && sub->FindClip(b)) sub->PlayFromFrame(b, 0);
+    if (PartsUnit* parts = partsUnit.Get()) parts->PlayPartsAni(b);
 }
 
 bool VehicleUnit::Update_Guard() {

@@ -25,6 +25,15 @@ public:
     }
 };
 
+/// The rider rigs of a vehicle: one place per mount point, filled for the first two.
+struct RiderRigs {
+    std::vector<engine::Handle<engine::BoneAnimator>> rigs;
+    engine::Handle<VehicleHeroBone> front; ///< attach points of the front rig
+};
+/// Hangs the front and back rider rigs under the first two mount points (local position 0, scale 1).
+[[nodiscard]] RiderRigs HangRiderRigs(engine::Engine& engine,
+                                      const std::vector<engine::Handle<engine::GameObject>>& mounts);
+
 class VehicleUnit : public HeroUnit {
 public:
     /// Rider rig templates hung on the front and back mount points.

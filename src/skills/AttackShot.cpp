@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/tween/Tweens.h"
+#include "skills/BuffShot.h"
 #include "skills/CShotData.h"
 #include "skills/HitOptionDamage.h"
 #include "skills/SkillEffectInstall.h"
@@ -20,6 +21,7 @@
 void RegisterSkillTemplateTypes() {
     engine::TemplateTypes::Register<AttackShot>();
     engine::TemplateTypes::Register<HitOptionDamage>();
+    engine::TemplateTypes::Register<BuffShot>();
     RegisterHeroSkillTemplateTypes();
     // The one call that brings the skills into a program also connects their appliers.
     InstallSkillEffectAppliers();

@@ -59,3 +59,14 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>&) {}
 };
+
+/// Sets the sorting order of a skinned mesh (a rider rig) and keeps it.
+class SkinnedMeshSortingOrder : public engine::Component {
+public:
+    std::int32_t order = 0;
+    void SetOrder(std::int32_t n) { order = n; }
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("order", &SkinnedMeshSortingOrder::order);
+    }
+};

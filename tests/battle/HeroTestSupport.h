@@ -7,11 +7,12 @@
 #include "battle/HeroServices.h"
 #include "battle/HeroUnit.h"
 #include "battle/VehicleUnit.h"
+#include "skills/EquipComponents.h"
 #include "skills/HitOptionBase.h"
 #include "skills/SkillPack.h"
-#include "state/GX.h"
 #include "state/AvatarData.h"
 #include "state/EquipData.h"
+#include "state/GX.h"
 
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ protected:
     HeroTest() {
         RegisterHeroTemplateTypes();
         engine::TemplateTypes::Register<SkillPack>();
+        engine::TemplateTypes::Register<EquipWeapon>();
+        engine::TemplateTypes::Register<EquipShield>();
+        engine::TemplateTypes::Register<EquipDash>();
         HeroSkillHooks::Reset();
         engine.Frame(); // the stage manager starts in its test scene
         heroHud = &engine.CreateObject("HeroHud").AddComponent<RecordingHud>();

@@ -221,6 +221,48 @@ TEST_F(HeroUnitTest, FrameStepWalksStandsForGuardAndForceStopAndTicksSpecialSkil
     EXPECT_FALSE(FireLog::Log().empty()) << "the fighting hero attacks by itself";
 }
 
+TEST_F(HeroUnitTest, StartInATestSceneTakesTheCampAndAOneSecondDash) {
+    HeroUnit* registered = nullptr;
+    HeroSkillHooks::Current().SetEquipSpecialOption = [&](HeroUnit* hero) { registered = hero; };
+    gm->fSkuld_move_speed = 3.0f;
+    gm->AddSpecialSkill("old", std::make_shared<TickingSkill>());
+    HeroUnit& hero = SpawnHero();
+    hero.dashCoolTime = 5.0f;
+    engine.Frame();
+    EXPECT_FLOAT_EQ(hero.dashCoolTime, 1.0f);
+    EXPECT_EQ(heroParty->cHero.Get(), &hero);
+    EXPECT_FLOAT_EQ(gm->fSkuld_move_speed, 0.0f);
+    EXPECT_FALSE(gm->IsContainSpecialSkills("old"));
+    EXPECT_EQ(registered, &hero) << "the equip-set special skills are registered last";
+}
+
+TEST_F(HeroUnitTest, ForcedActionsAreRefusedOnlyByHardStates) {
+    HeroUnit& hero = SpawnHero();
+    engine::GameObject& knock = engine.CreateObject("Knock");
+    HitBuf& knockdown = knock.AddComponent<HitBuf>();
+    struct Case {
+        const char* state;
+        std::function<void(bool)> set;
+        bool refused, refusedForced;
+    } const cases[] = {
+        {"guard", [&](bool on) { hero.isGuard = on; }, true, false},
+        {"dash", [&](bool on) { hero.isDash = on; }, true, false},
+        {"skill cast", [&](bool on) { hero.isSkillActive = on; }, true, false},
+        {"counter", [&](bool on) { hero.isCounter = on; }, true, false},
+        {"knocked down", [&](bool on) { hero.SetDebuf(E_BufState::KNOCKDOWN, on ? &knockdown : nullptr); },
+         true, true},
+        {"paused", [&](bool on) { gm->SetPause(on); }, true, true},
+        {"dead", [&](bool on) { hero.isDead = on; }, true, true},
+    };
+    EXPECT_FALSE(hero.IsNotAbleToAct(false));
+    for (const Case& c : cases) {
+        c.set(true);
+        EXPECT_EQ(hero.IsNotAbleToAct(false), c.refused) << c.state;
+        EXPECT_EQ(hero.IsNotAbleToAct(true), c.refusedForced) << c.state;
+        c.set(false);
+    }
+}
+
 TEST_F(HeroUnitTest, GuardDashAndBackStep) {
     HeroUnit& hero = SpawnHero();
     hero.orgStopRange = 0.7f;
@@ -261,6 +303,27 @@ TEST_F(HeroUnitTest, GuardDashAndBackStep) {
     EXPECT_TRUE(hero.isDash);
     RunFor(0.1);
     EXPECT_FALSE(hero.isDash) << "the dash lasts its clip's length";
+}
+
+TEST_F(HeroUnitTest, AStoppingDashEndsAtTheEnemyAndAPushingOneGoesOn) {
+    for (E_CollisionType kind : {E_CollisionType::STOP, E_CollisionType::PUSH}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        HeroUnit& hero = SpawnHero();
+        BaseUnit& mon = Monster(1.6f);
+        hero.LoadTemplateDashShotAndSetDash(nullptr, false); // the base shoes slide 1.5 in 0.3 s
+        hero.dashCollsionType = kind;
+        ASSERT_TRUE(hero.Dash());
+        for (int i = 0; i < 30; ++i)
+            engine.Frame();
+        const float x = hero.GetTransform().LocalPosition().x;
+        if (kind == E_CollisionType::STOP)
+            EXPECT_TRUE(x > 0.3f && x < 1.0f) << x << ": cut where the enemy came into reach";
+        else
+            EXPECT_NEAR(x, 1.5f, 1e-3f);
+        hero.Owner().Destroy();
+        mon.Owner().Destroy();
+        engine.Frame();
+    }
 }
 
 TEST_F(HeroUnitTest, ExperienceRaisesTheLevelBelowTheCapAndAlwaysCountsForTheStage) {
