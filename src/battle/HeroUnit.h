@@ -116,6 +116,9 @@ public:
     void AttackPlayStyle(E_AttackStyle style) override;
     bool IsCancelNormalSlide() override;
     engine::Vec3 GetShotPos() override;
+    /// Applies a signed change in full (a sum beyond the 64-bit range holds at its end),
+    /// clamps to the maximum, runs the low-HP callbacks, and at zero tries a revival,
+    /// else continues a dungeon or ends the stage.
     void SetHealthPoint(std::int64_t point) override;
     void Hited(engine::GameObject* shot) override;
     void SetDieKnockdown(float height, float dist, float time) override;
@@ -135,6 +138,8 @@ public:
     virtual void CoAttackAuto();
     virtual std::int32_t AttackSequence();
     virtual void AttackArtifact();
+    /// Paused, dead, disabled, stunned or frozen; knocked down; or, unless forced, guarding,
+    /// dashing or casting.
     virtual bool IsNotAbleToAct(bool isForce);
     virtual bool CheckRevival();
     virtual bool Dash();
@@ -203,6 +208,7 @@ public:
     void SetSkillCooltimeDec(float t);
     void SetSkillCooltimeDecPercent(float percent);
     void SetAllSkillCooltimeDecPercentInit(float percent);
+    /// Shortens the full cool-down of one slot; an index outside 0 to 4 changes nothing.
     void SetSkillCooltimeDecInit(std::int32_t index, float time);
     void ResetSkillCoolTime();
     bool AttackAuto();

@@ -187,6 +187,33 @@ TEST_F(HeroSkillTest, ClipSpeedIsComputedPerPlayAndNeverWrittenIntoTheTemplate) 
     EXPECT_FLOAT_EQ(hero.GetClipTime("attack_a"), 0.1f);
 }
 
+TEST_F(HeroSkillTest, ShotsLeaveFromTheMarkerOfTheirStyle) {
+    HeroUnit& hero = SpawnHero(2.0f);
+    SkillPack& active = MakePack(CShotFireType::SEQ_AUTO, 1);
+    active.pos_shot = {1.0f, 0.2f};
+    hero.LoadSkill_Active(&active);
+    hero.pos_center->GetTransform().SetLocalPosition({0, 0.7f, 0});
+    hero.pos_shot_vehicle = {0.5f, 0.1f, 0};
+    struct Case {
+        E_AttackStyle style;
+        E_HeroType body;
+        float x, y;
+    } const cases[] = {
+        {E_AttackStyle::ATTACK_NORMAL, E_HeroType::HERO, 2.5f, 0.5f},
+        {E_AttackStyle::ATTACK_EQUIP_SKILL, E_HeroType::HERO, 2.5f, 0.5f}, // no skill marker: the muzzle
+        {E_AttackStyle::ATTACK_ACTIVE, E_HeroType::HERO, 3.0f, 0.2f},
+        {E_AttackStyle::ATTACK_ACTIVE, E_HeroType::VEHICLE, 3.5f, 0.3f},
+        {E_AttackStyle::ATTACK_BUFF, E_HeroType::VEHICLE, 2.0f, 0.7f},
+    };
+    for (const Case& c : cases) {
+        hero.attackStyle = c.style;
+        hero.heroType = c.body;
+        const engine::Vec3 at = hero.GetShotPos();
+        EXPECT_FLOAT_EQ(at.x, c.x) << static_cast<int>(c.style);
+        EXPECT_FLOAT_EQ(at.y, c.y) << static_cast<int>(c.style);
+    }
+}
+
 TEST_F(HeroSkillTest, AttackDelayIgnoresSlowSpeedsAndStaysWithinBounds) {
     HeroUnit& hero = SpawnHero();
     struct Case {

@@ -23,14 +23,12 @@ namespace battle_test {
 class RecordingHud : public UIManager {
 public:
     std::vector<bool> hpGage; ///< forceSet of each hit-point bar redraw
-    int expGage = 0, level = 0, continues = 0, attackBtn = 0, guardPresses = 0;
+    int expGage = 0, level = 0, continues = 0;
     std::vector<int> buffSlots;
     void SetUIHeroHpGage(bool forceSet) override { hpGage.push_back(forceSet); }
     void SetUIHeroExpGage() override { ++expGage; }
     void SetLevel() override { ++level; }
     void OpenPopContinue() override { ++continues; }
-    void SetAttackBtnRotation() override { ++attackBtn; }
-    void PressHeroGuard(bool) override { ++guardPresses; }
     void SetUIBuffSlot(std::int32_t, std::int32_t type, const std::string&, std::int32_t) override {
         buffSlots.push_back(type);
     }

@@ -71,6 +71,8 @@ TEST_F(HeroUnitTest, ZeroHitPointsFollowTheDecisionTree) {
          true, 0, 1, 0, 0, 1.0f},
         {"zone defeat", [](HeroUnit&) {}, true, 0, 0, 0, 1, 0.2f},
     };
+    LineMsg& toast = engine.CreateObject("Toast").AddComponent<LineMsg>();
+    heroHud->cLineMsg = &toast;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameData::ResetInstance();
@@ -88,6 +90,8 @@ TEST_F(HeroUnitTest, ZeroHitPointsFollowTheDecisionTree) {
         c.setup(hero);
 
         hero.SetHealthPoint(-5000);
+        EXPECT_EQ(toast.lastMsg == "부활하였습니다.", c.hp == 300) << "the revival toast";
+        toast.lastMsg.clear();
         EXPECT_EQ(hero.isDead, c.dead);
         EXPECT_EQ(hero.statData.HealthPoint(), c.hp);
         EXPECT_EQ(gm->gameOverCount, c.gameOverAtOnce);
@@ -219,6 +223,16 @@ TEST_F(HeroUnitTest, FrameStepWalksStandsForGuardAndForceStopAndTicksSpecialSkil
         engine.Frame();
     EXPECT_EQ(skill->activations, 3) << "held frames do not count";
     EXPECT_FALSE(FireLog::Log().empty()) << "the fighting hero attacks by itself";
+
+    gm->sceneType = E_SceneType::TEST;
+    GX::gd->_isSkillAuto = true;
+    SkillPack& clipLess = MakePack(CShotFireType::SEQ_AUTO, 1, true);
+    hero.LoadSkill_Buff(&clipLess);
+    FireLog::Log().clear();
+    RunFor(3.0);
+    EXPECT_EQ(skill->activations, 3) << "off a play stage no special skill ticks";
+    EXPECT_GT(hero.elapsed_skill_cool_time[2], 2.9f) << "and no skill fires";
+    EXPECT_FALSE(FireLog::Log().empty()) << "but the hero still attacks";
 }
 
 TEST_F(HeroUnitTest, StartInATestSceneTakesTheCampAndAOneSecondDash) {

@@ -94,6 +94,21 @@ TEST_F(VehicleUnitTest, AMountedHeroWalksInEveryWalkingFrame) {
     EXPECT_NEAR(mounted.GetTransform().LocalPosition().x, 0.5f, 0.02f);
 }
 
+TEST_F(VehicleUnitTest, AMountedHeroFightsThroughItsFrontRider) {
+    VehicleUnit& unit = Mount(0);
+    unit.LoadSkill_NormalAttack(&MakePack(CShotFireType::SEQ_AUTO, 1));
+    unit.statData.AttackSpeed(2.0f);
+    Monster(1.5f);
+    bool bodyAttacked = false;
+    for (int i = 0; i < 120 && FireLog::Log().empty(); ++i) {
+        engine.Frame();
+        bodyAttacked = bodyAttacked || BodyClip(unit) == "attack";
+    }
+    EXPECT_FALSE(FireLog::Log().empty()) << "the front rider's clip event fires the shot";
+    EXPECT_TRUE(bodyAttacked);
+    EXPECT_FLOAT_EQ(unit.c_bone_vehicles[1]->ClipSpeed(), 4.0f) << "every rider plays at the attack speed";
+}
+
 TEST_F(VehicleUnitTest, EveryOwnedVehiclesPassiveSkillActsOnTheHero) {
     std::vector<std::string> unitOptions;
     int clears = 0;
