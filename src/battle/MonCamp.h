@@ -3,9 +3,11 @@
 // monster camp work fills in waves, kills and the clear.
 
 #include "battle/BaseCamp.h"
+#include "screens/relics/RelicManager.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class MonCamp : public BaseCamp {
 public:
@@ -18,6 +20,15 @@ public:
     std::shared_ptr<UnitData> MakeUnitData(BaseUnit*) override { return nullptr; }
     void UnitDead(engine::GameObject*) override {}
 
+    bool bBossStage = false; ///< the stage's boss wave has come
+    bool bBossDie = false;   ///< the stage's boss is dead
+    /// Waves cleared in the stage, which the wave counter shows.
+    std::int32_t clear_wave_count = 0;
+    /// The kills of the run, counted against the relics.
+    std::vector<MonKilled> monKilledList;
+
+    /// Counts the run's kills against the relics.
+    virtual void Check_monster_killed() {}
     /// Preloads the monsters of a zone through the camp's spawner.
     virtual void CachingMonsters(const std::string& zoneId) {}
     /// The x of the monsters' reference unit, which the camera of a blocked map frames.

@@ -24,13 +24,10 @@ public:
     engine::Handle<HeroUnit> cHero;
     /// Origin copy of the hero's base stats.
     std::shared_ptr<UnitData> orgHeroData = std::make_shared<UnitData>();
-    bool isRevived = false; ///< a continue revived the party in this stage
     bool isSpeedUp = false;
     bool isStatUp = false;
     /// The hero's revival effect when it holds one that is not cooling down (its cool-down starts).
     virtual std::shared_ptr<CTimeStatData> CheckRevival() { return nullptr; }
-    /// Recomputes the hero's stats from the player state.
-    virtual void RefreshHeroStatus() {}
     virtual void SetSpeedUp() {}
     virtual void SetStatUp() {}
 
@@ -40,6 +37,18 @@ public:
     std::shared_ptr<UnitData> MakeUnitData(BaseUnit*) override { return nullptr; }
     void UnitDead(engine::GameObject*) override {}
 
+    /// Set by the defeat overlay's end: the next stage starts after a defeat.
+    bool isRevived = false;
+    /// The stage's time limit and its elapsed time, counted by CalcLimitTime.
+    float LimitTime = 0.0f;
+    float LimitTime_flew = 0.0f;
+
+    /// Holds every unit of the party where it stands.
+    virtual void StopUnit() {}
+    /// Refreshes the hero's stats and bars from the player state.
+    virtual void RefreshHeroStatus() {}
+    /// One 0.1 s step of the stage's time limit.
+    virtual void CalcLimitTime() {}
     /// Re-creates every dead companion with hit points scaled by healRate.
     virtual void RevivalAllFriend(float healRate) {}
     /// Puts the party at its start positions.

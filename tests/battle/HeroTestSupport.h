@@ -7,6 +7,7 @@
 #include "battle/HeroServices.h"
 #include "battle/HeroUnit.h"
 #include "battle/VehicleUnit.h"
+#include "engine/ui/Widget.h"
 #include "skills/EquipComponents.h"
 #include "skills/HitOptionBase.h"
 #include "skills/SkillPack.h"
@@ -18,21 +19,6 @@
 #include <vector>
 
 namespace battle_test {
-
-/// A HUD that records what the hero asks of it.
-class RecordingHud : public UIManager {
-public:
-    std::vector<bool> hpGage; ///< forceSet of each hit-point bar redraw
-    int expGage = 0, level = 0, continues = 0;
-    std::vector<int> buffSlots;
-    void SetUIHeroHpGage(bool forceSet) override { hpGage.push_back(forceSet); }
-    void SetUIHeroExpGage() override { ++expGage; }
-    void SetLevel() override { ++level; }
-    void OpenPopContinue() override { ++continues; }
-    void SetUIBuffSlot(std::int32_t, std::int32_t type, const std::string&, std::int32_t) override {
-        buffSlots.push_back(type);
-    }
-};
 
 /// A party camp that hands out its revival row and counts the hero's calls.
 class RecordingParty : public CountingCamp<UnitCamp> {
@@ -73,8 +59,15 @@ protected:
         engine::TemplateTypes::Register<EquipDash>();
         HeroSkillHooks::Reset();
         engine.Frame(); // the stage manager starts in its test scene
-        heroHud = &engine.CreateObject("HeroHud").AddComponent<RecordingHud>();
+        heroHud = &engine.CreateObject("HeroHud").AddComponent<UIManager>();
         heroHud->bufMgr_hero = heroRow;
+        heroHud->gm = gm;
+        popContinue = &HudPiece("PopContinue");
+        heroHud->cPopContinue = popContinue;
+        defeatOverlay = &HudPiece("SceneDefeat");
+        heroHud->scene_defeat = defeatOverlay;
+        levelLabel = &engine.CreateObject("Level").AddComponent<engine::Label>();
+        heroHud->txt_level = levelLabel;
         gm->um = heroHud;
         heroParty = &engine.CreateObject("HeroParty").AddComponent<RecordingParty>();
         heroMonsters = &engine.CreateObject("HeroMonsters").AddComponent<ClearableMonsters>();
@@ -87,6 +80,22 @@ protected:
         Library().Add("Test/Hero", HeroJson("HeroUnit"));
     }
     ~HeroTest() override { HeroSkillHooks::Reset(); }
+
+    /// A hidden object of the HUD (a popup or an overlay) that shows when opened.
+    engine::GameObject& HudPiece(const std::string& name) {
+        engine::GameObject& piece = engine.CreateObject(name);
+        piece.SetActive(false);
+        return piece;
+    }
+    /// The game-over flow has begun: the defeat overlay is shown.
+    [[nodiscard]] bool GameOver() const { return defeatOverlay->ActiveSelf(); }
+    /// Hides the HUD's popups and drops its pending steps, for the next case.
+    void ResetHud() {
+        heroHud->CancelCalls();
+        popContinue->SetActive(false);
+        defeatOverlay->SetActive(false);
+        gm->SetPause(false);
+    }
 
     static engine::Json Clip(const std::string& name, double length, bool loop, bool shotEvent = false) {
         engine::Json clip = {{"name", name}, {"length", length}, {"loop", loop}};
@@ -174,7 +183,10 @@ protected:
             page[static_cast<std::size_t>(slot)] = item;
     }
 
-    RecordingHud* heroHud = nullptr;
+    UIManager* heroHud = nullptr;
+    engine::GameObject* popContinue = nullptr;
+    engine::GameObject* defeatOverlay = nullptr;
+    engine::Label* levelLabel = nullptr;
     RecordingParty* heroParty = nullptr;
     ClearableMonsters* heroMonsters = nullptr;
 };

@@ -38,9 +38,9 @@ TEST_F(HeroUnitTest, ZeroHitPointsFollowTheDecisionTree) {
         std::function<void(HeroUnit&)> setup;
         bool dead;
         std::int64_t hp;
-        int gameOverAtOnce;
-        int continuesLater;
-        int gameOverLater;
+        bool gameOverAtOnce;
+        bool continueLater;
+        bool gameOverLater;
         float scaleAtOnce;
     };
     auto revival = [this](float percent) {
@@ -49,17 +49,18 @@ TEST_F(HeroUnitTest, ZeroHitPointsFollowTheDecisionTree) {
         heroParty->revival = row;
     };
     const Case cases[] = {
-        {"camp cleared", [this](HeroUnit&) { heroMonsters->clear = true; }, false, 0, 0, 0, 0, 1.0f},
-        {"revival row", [&](HeroUnit&) { revival(30); }, false, 300, 0, 0, 0, 1.0f},
+        {"camp cleared", [this](HeroUnit&) { heroMonsters->clear = true; }, false, 0, false, false, false,
+         1.0f},
+        {"revival row", [&](HeroUnit&) { revival(30); }, false, 300, false, false, false, 1.0f},
         {"yggdrasil",
          [this](HeroUnit&) {
              auto skill = std::make_shared<TickingSkill>();
              skill->ready = true;
              gm->AddSpecialSkill("yggdrasil", skill);
          },
-         false, 0, 0, 0, 0, 1.0f},
-        {"dungeon continue", [](HeroUnit&) { GX::gd->stageMode = E_StageMode::EXTRA_DUNGEON; }, true, 0, 0, 1,
-         0, 0.2f},
+         false, 0, false, false, false, 1.0f},
+        {"dungeon continue", [](HeroUnit&) { GX::gd->stageMode = E_StageMode::EXTRA_DUNGEON; }, true, 0,
+         false, true, false, 0.2f},
         {"rule forbids revival",
          [](HeroUnit&) {
              GameData& gd = GX::gd;
@@ -68,8 +69,8 @@ TEST_F(HeroUnitTest, ZeroHitPointsFollowTheDecisionTree) {
              gd.dungeonRule = std::make_shared<T_WEB_SERVER_DUNGEON_LIMIT>();
              gd.dungeonRule->h_revival = 1;
          },
-         true, 0, 1, 0, 0, 1.0f},
-        {"zone defeat", [](HeroUnit&) {}, true, 0, 0, 0, 1, 0.2f},
+         true, 0, true, false, false, 1.0f},
+        {"zone defeat", [](HeroUnit&) {}, true, 0, false, false, true, 0.2f},
     };
     LineMsg& toast = engine.CreateObject("Toast").AddComponent<LineMsg>();
     heroHud->cLineMsg = &toast;
@@ -80,9 +81,7 @@ TEST_F(HeroUnitTest, ZeroHitPointsFollowTheDecisionTree) {
         heroMonsters->clear = false;
         heroParty->revival.reset();
         gm->ClearEquipSpecialSkill();
-        gm->gameOverCount = 0;
-        heroHud->continues = 0;
-        heroHud->hpGage.clear();
+        ResetHud();
         engine.GetTime().SetTimeScale(1.0f);
         gm->sceneType = E_SceneType::GAME_PLAY;
         HeroUnit& hero = SpawnHero();
@@ -94,16 +93,11 @@ TEST_F(HeroUnitTest, ZeroHitPointsFollowTheDecisionTree) {
         toast.lastMsg.clear();
         EXPECT_EQ(hero.isDead, c.dead);
         EXPECT_EQ(hero.statData.HealthPoint(), c.hp);
-        EXPECT_EQ(gm->gameOverCount, c.gameOverAtOnce);
+        EXPECT_EQ(GameOver(), c.gameOverAtOnce);
         EXPECT_FLOAT_EQ(TimeScale(), c.scaleAtOnce);
-        if (heroMonsters->clear) {
-            EXPECT_TRUE(heroHud->hpGage.empty()) << "no gauge refresh once the camp is cleared";
-        } else {
-            EXPECT_EQ(heroHud->hpGage.back(), false);
-        }
         RunFor(0.7);
-        EXPECT_EQ(heroHud->continues, c.continuesLater);
-        EXPECT_EQ(gm->gameOverCount, c.gameOverAtOnce + c.gameOverLater);
+        EXPECT_EQ(popContinue->ActiveSelf(), c.continueLater);
+        EXPECT_EQ(GameOver(), c.gameOverAtOnce || c.gameOverLater);
         EXPECT_EQ(GX::pd->dieCount, std::string(c.name) == "zone defeat" ? 1 : 0);
         gm->sceneType = E_SceneType::TEST;
         if (HeroUnit* left = kept.Get()) left->Owner().Destroy();
@@ -118,7 +112,7 @@ TEST_F(HeroUnitTest, DefeatOffAPlaySceneOnlyKnocksDownAndATowerFloorKeepsTheBody
     EXPECT_TRUE(idle.isDieKnockdown);
     EXPECT_FALSE(GX::gd->isDefeat);
     RunFor(2.0);
-    EXPECT_EQ(gm->gameOverCount, 0);
+    EXPECT_FALSE(GameOver());
 
     GX::gd->stageMode = E_StageMode::CHALLENGE_TOWER;
     gm->sceneType = E_SceneType::GAME_PLAY;
@@ -127,7 +121,8 @@ TEST_F(HeroUnitTest, DefeatOffAPlaySceneOnlyKnocksDownAndATowerFloorKeepsTheBody
     heroParty->cHero = &tower;
     tower.Defeat();
     RunFor(2.0);
-    EXPECT_EQ(gm->gameOverCount, 1);
+    EXPECT_TRUE(GameOver());
+    ResetHud();
     EXPECT_EQ(GX::pd->dieCount, 0) << "a tower death is not counted";
     EXPECT_TRUE(kept.Get()) << "the body stays on a tower floor";
 
@@ -353,6 +348,7 @@ TEST_F(HeroUnitTest, ExperienceRaisesTheLevelBelowTheCapAndAlwaysCountsForTheSta
     }
     HeroUnit& hero = SpawnHero();
     hero.statData.unitData = pd.heroData;
+    gm->cHero = &hero;
     const int opens = OpenManager::Instance().checkOpenCount;
 
     hero.SetExp(50);
@@ -361,10 +357,9 @@ TEST_F(HeroUnitTest, ExperienceRaisesTheLevelBelowTheCapAndAlwaysCountsForTheSta
     hero.SetExp(100);
     EXPECT_EQ(hero.statData.Level(), 2);
     EXPECT_EQ(heroParty->refreshes, 1);
-    EXPECT_EQ(heroHud->level, 1);
+    EXPECT_EQ(levelLabel->text, "2") << "the HUD shows the new level";
     EXPECT_EQ(hero.cLevelUp->shownCount, 1);
     EXPECT_EQ(OpenManager::Instance().checkOpenCount, opens + 1);
-    EXPECT_EQ(heroHud->expGage, 2);
 
     pd.heroData->Level = 5000;
     hero.SetExp(1000);

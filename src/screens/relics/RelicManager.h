@@ -122,6 +122,19 @@ public:
     }
     /// Re-check the threshold conditions of one target class.
     void CheckRelicTargetClass_hero_level() { checksAsked.emplace_back("hero_level"); }
+    /// Takes the server's relic rows after a clear; the relic subsystem adds the
+    /// obtained notices.
+    void UpdateRelicListAndAddRelicObtained(const std::vector<T_WEB_USER_RELIC>* records) {
+        checksAsked.emplace_back("relic_list");
+        if (!records) return;
+        for (const auto& r : *records) {
+            auto& relic = GX::pd->relicDic[r.relic_id];
+            if (!relic) relic = std::make_shared<RelicData>();
+            relic->level = r.relic_level;
+            relic->conditionCount = r.condition_count;
+            relic->remainCount = r.remain_count;
+        }
+    }
     void CheckTargetClass_play_time() { checksAsked.emplace_back("play_time"); }
     void CheckTargetClass_vip() { checksAsked.emplace_back("vip"); }
     void CheckTargetClass_relic_level() { checksAsked.emplace_back("relic_level"); }
