@@ -66,7 +66,7 @@ public:
     /// How many of the last issued sessions a request may carry. Requests the client sends
     /// side by side carry one session while each reply brings a new one, and the client
     /// keeps the session of the reply it handled last, which need not be the newest issued.
-    static constexpr std::size_t kLiveSessions = 16;
+    static constexpr std::size_t kLiveSessions = 64;
 
     explicit DevServer(Options options);
     ~DevServer();
