@@ -75,7 +75,6 @@ void LobbyLog(const std::string& line) {
     app::Progress(line);
 }
 
-
 } // namespace
 
 // ---- start ------------------------------------------------------------------------------

@@ -33,4 +33,6 @@ public:
     virtual void CachingMonsters(const std::string& zoneId) {}
     /// The x of the monsters' reference unit, which the camera of a blocked map frames.
     [[nodiscard]] virtual float GetCamTargetUnitPosX() const { return 0.0f; }
+    /// Every wave of the stage is beaten.
+    [[nodiscard]] virtual bool IsClear() const { return false; }
 };

@@ -59,6 +59,7 @@ struct Receipt {
 struct Options {
     int port = 0;               ///< 0 picks a free port
     std::string fixtures;       ///< folder of routes.json and account.json
+    std::string levelTable;     ///< the hero level table (default: the game data's)
     bool rotate_session = true; ///< a new session with every successful reply
 };
 
@@ -152,6 +153,8 @@ private:
     std::deque<std::string> liveSessions_;
     std::uint64_t sessionCounter_ = 0;
     std::int64_t boxCounter_ = 90000000000; ///< ids of the boxes the play areas add
+    /// Hero level and the experience it needs, from the game's level table.
+    std::vector<std::pair<std::int32_t, std::int64_t>> heroLevels_;
 
     std::mutex holdMutex_;
     std::condition_variable holdCv_;
