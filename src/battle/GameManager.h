@@ -25,6 +25,7 @@
 #include <vector>
 
 class BaseUnit;
+class DropData;
 class GameData;
 class HitLabelPool;
 class PersistData;
@@ -139,6 +140,23 @@ public:
     void InitVehicleData();
     void InitMysteryBox_index_5_6();
     void SetVehicleGameSpeedTime();
+
+    // ---- rewards and drops -------------------------------------------------------------
+    /// The experience paid for a base amount, with the player's bonuses.
+    [[nodiscard]] std::int64_t GetExpCalc(std::int64_t expBase) const;
+    /// The gold paid for a base amount, with the player's bonuses.
+    [[nodiscard]] std::int64_t GetGoldCalc(std::int64_t goldBase) const;
+    /// The drop template of a money kind ("GOLD" for an unknown kind).
+    [[nodiscard]] static std::string GetResName_money(std::string_view money_type);
+    /// Throws the money items of an amount from a position; the first made carries it.
+    void CreateItem(engine::Vec3 position, std::int64_t itemNum, std::string_view money_type, bool bOnlyShow,
+                    bool bBossDrop);
+    /// Throws a table box from a position.
+    void CreateBox(engine::Vec3 pos, bool bAir, float bGroundPosY, const std::string& reward_id,
+                   std::int32_t pos_order);
+    /// Throws a box the server fixed at the entry.
+    void CreateBox(engine::Vec3 pos, bool bAir, float bGroundPosY, const DropData& dropData,
+                   std::int32_t pos_order);
 
     // ---- special skills ----------------------------------------------------------------
     /// Registers a skill under a key; a key already present keeps its first skill.

@@ -26,6 +26,12 @@ public:
     virtual void ResetToStartPos() {}
     /// The x of the party's reference unit, which the camera of a blocked map frames.
     [[nodiscard]] virtual float GetCamTargetUnitPosX() const { return 0.0f; }
+    /// Holds the hero and companions still (`value`), released after `releaseTime` seconds.
+    virtual void PauseUnit(bool /*value*/, float /*releaseTime*/) {}
+    /// Stops the party at the end of a stage.
+    virtual void StopUnit() {}
+    /// Seconds counted against the stage time limit.
+    float LimitTime_flew = 0.0f;
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

@@ -10,6 +10,10 @@
 #include "ui/BuffIconManager.h"
 #include "ui/LineMsg.h"
 
+#include <cstdint>
+
+class BaseUnit;
+class DropArtifactBox;
 class PopReboot;
 
 class UIManager : public engine::Component {
@@ -40,4 +44,30 @@ public:
         slider->value = val < 1.0f ? 0.0f : val - 1.0f;
         slider->Owner().SetActive(false);
     }
+
+    // ---- what the monster camp and its units call (the HUD work gives them their overlays) ----
+    engine::Handle<engine::GameObject> obj_limitTime; ///< the time-limit display
+    engine::Handle<engine::GameObject> monHp;         ///< the monster HP panel
+    bool buf_boss = false;                            ///< the boss buff row is the one shown
+    engine::Handle<DropArtifactBox> cDropArtifactBox; ///< the mystery box of the HUD
+    /// True plays the boss music at once; false shows the boss warning.
+    void PlayBoss(bool /*ignoreWarning*/) {}
+    /// Starts the zone time limit after `delay` seconds.
+    void SetLimitTimeZone(float /*delay*/) {}
+    /// Blocks the buttons and plays the fight intro.
+    void ShowFight() {}
+    /// Redraws the wave counter.
+    void SetWaveCount() {}
+    /// Hides the monster HP bar.
+    void MonGageDisable() {}
+    /// Refreshes the gold and oracle labels.
+    void SetUIMoney() {}
+    /// Refreshes the box counter.
+    void SetBox() {}
+    /// Stops the play-time timers.
+    void StopGame() {}
+    /// Hides the mystery box and grants the reward of its id.
+    void SetRewardMysteryBox() {}
+    /// Shows the monster HP panel with the boss's change.
+    void CalcBossHpGage(BaseUnit* /*unit*/, std::int64_t /*point*/) {}
 };
