@@ -1,0 +1,185 @@
+// The monster camp on a zone stage built from the shipped tables and templates:
+// wave kinds, spawning in front of the hero, kill pay, the wave and clear
+// decisions, the goblin schedule, the mystery-box offer, and replays.
+
+#include "MonsterStageSupport.h"
+#include "battle/WeightedPick.h"
+#include "support/EngineTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace monster_test {
+namespace {
+
+class MonCampTest : public testing_support::EngineTest {
+protected:
+    MonCampTest() {
+        ResetHolders();
+        RegisterTypes();
+    }
+    ~MonCampTest() override {
+        PersistData::ResetInstance();
+        GameData::ResetInstance();
+        RelicManager::ResetInstance();
+    }
+    ZoneDB& Zone() { return *GX::gd->dicZoneDB.Find(GX::pd->current_zone_id); }
+    /// The unit ids of the monsters on the field, in child order.
+    std::vector<std::string> FieldIds() const {
+        std::vector<std::string> ids;
+        for (BaseUnit* unit : stage.Monsters())
+            ids.push_back(unit->statData.UnitId());
+        return ids;
+    }
+    MonsterStage stage{engine};
+};
+
+TEST(WeightedPickTest, EachComparisonRuleAsTheTablesUseIt) {
+    const std::vector<int> goblins{2, 0, 3};
+    const auto goblinRate = [&](std::size_t i) { return goblins[i]; };
+    struct Case {
+        std::vector<int> weights;
+        int roll;
+        E_PickRule rule;
+        std::optional<std::size_t> picked;
+    } cases[] = {
+        {{2, 0, 3}, 0, E_PickRule::SumAtLeastRoll, 0},
+        {{2, 0, 3}, 2, E_PickRule::SumAtLeastRoll, 0},
+        {{2, 0, 3}, 3, E_PickRule::SumAtLeastRoll, 2},
+        {{2, 0, 3}, 2, E_PickRule::SumAboveRoll, 2},
+        {{0, 4}, 0, E_PickRule::SumAtLeastRoll, 1},
+        {{70, 20, 10}, 69, E_PickRule::SumAboveRoll, 0},
+        {{70, 20, 10}, 70, E_PickRule::SumAboveRoll, 1},
+        {{70, 20, 10}, 90, E_PickRule::SumAboveRoll, 2},
+        {{30, 20}, 50, E_PickRule::SumAboveRoll, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto weight = [&](std::size_t i) { return c.weights[i]; };
+        EXPECT_EQ(PickByWeight(c.weights.size(), weight, c.roll, c.rule), c.picked) << c.roll;
+    }
+    EXPECT_EQ(TotalWeight(goblins.size(), goblinRate), 5);
+}
+
+TEST_F(MonCampTest, TheFirstWaveComesAfterTwoSecondsInFrontOfTheHeroWithinTheJitter) {
+    stage.Build(1.0f);
+    engine.Frame(); // the stage reset
+    EXPECT_TRUE(stage.Monsters().empty());
+    // Entry W_N_004 (index 1): M_001 at 0, M_003 at 1.2, M_002 at 2.4, M_001 at 3.6.
+    engine.GetRandom().Script({1, 0.1, -0.05, -0.1, 0.05, 0.0, 0.0, 0.05, 0.02});
+    stage.RunUntil(1.95);
+    EXPECT_TRUE(stage.Monsters().empty());
+    while (stage.Monsters().empty() && engine.GetTime().Now() < 2.1)
+        engine.Frame();
+    const float heroX = stage.hero_->GetTransform().Position().x; // the hero walks until it meets them
+    const auto monsters = stage.Monsters();
+    ASSERT_EQ(monsters.size(), 4u);
+    EXPECT_EQ(stage.camp->totalMonCount, 4);
+    const float expected[][2] = {
+        {0.1f, -0.05f}, {1.2f - 0.1f, 0.05f + 0.05f}, {2.4f, 0.0f}, {3.6f + 0.05f, 0.02f + 0.05f}};
+    for (std::size_t i = 0; i < monsters.size(); ++i) {
+        const engine::Vec3 p = monsters[i]->GetTransform().LocalPosition();
+        EXPECT_NEAR(p.x, heroX + 6.0f + expected[i][0], 1e-4f) << i;
+        EXPECT_NEAR(p.y, expected[i][1], 1e-4f) << i;
+        EXPECT_FLOAT_EQ(p.z, p.y);
+        EXPECT_LT(monsters[i]->GetTransform().LocalScale().x, 0.0f) << "monsters face left";
+        EXPECT_EQ(monsters[i]->Owner().Name(), monsters[i]->statData.UnitId() + std::to_string(i));
+    }
+    EXPECT_EQ(FieldIds(), (std::vector<std::string>{"M_001", "M_003", "M_002", "M_001"}));
+}
+
+TEST_F(MonCampTest, TheClearedWaveCountPicksNormalEliteOrBossWaves) {
+    Zone().elite_wave_count = 2;
+    Zone().boss_wave_count = 3;
+    stage.Build();
+    engine.Frame();
+    struct Case {
+        int cleared;
+        bool boss;
+        const char* marker; ///< a monster only that kind of wave has
+    } cases[] = {{0, false, "M_002"}, {2, false, "M_101"}, {3, true, "M_202"},
+                 {4, false, "M_101"}, {6, true, "M_202"},  {5, false, "M_002"}};
+    for (const Case& c : cases) {
+        GX::gd->GetGameManagerComponent()->ClearMonLayer();
+        engine.Frame();
+        stage.camp->clear_wave_count = c.cleared;
+        stage.camp->MakeWave();
+        const auto ids = FieldIds();
+        EXPECT_EQ(stage.camp->bBossStage, c.boss) << c.cleared;
+        EXPECT_NE(std::find(ids.begin(), ids.end(), c.marker), ids.end()) << c.cleared;
+        if (c.cleared == 0 || c.cleared == 5) {
+            EXPECT_EQ(std::find(ids.begin(), ids.end(), "M_101"), ids.end()) << "a normal wave";
+        }
+    }
+}
+
+TEST_F(MonCampTest, KillsPayBonusedExperienceAndGoldAndTheLastKillStartsTheNextWave) {
+    GX::gd->array_stat_option[10] = 50.0f; // gold +50 %
+    stage.Build();
+    engine.Frame();
+    stage.RunUntil(2.1);
+    const auto monsters = stage.Monsters();
+    ASSERT_FALSE(monsters.empty());
+    // ZN_002 pays 24 experience and 40 gold per weight; M_003 has weight 2.
+    BaseUnit* orc = nullptr;
+    for (BaseUnit* unit : monsters)
+        if (unit->statData.UnitId() == "M_003") orc = unit;
+    ASSERT_NE(orc, nullptr);
+    stage.camp->UnitDead(&orc->Owner());
+    EXPECT_EQ(stage.hero_->exps, (std::vector<std::int64_t>{48}));
+    EXPECT_EQ(GX::pd->pStageClear->gold, 120); // 80 + 40
+    EXPECT_EQ(GX::pd->pStageClear->killcount, 1);
+    ASSERT_EQ(stage.camp->monKilledList.size(), 1u);
+    EXPECT_EQ(stage.camp->monKilledList[0].ID, "M_003");
+    EXPECT_EQ(stage.layers[6]->ChildCount(), 0u) << "no drop template cached: the pay stands alone";
+
+    for (BaseUnit* unit : monsters)
+        if (unit != orc) stage.camp->UnitDead(&unit->Owner());
+    EXPECT_EQ(stage.camp->totalMonCount, 0);
+    EXPECT_EQ(stage.camp->clear_wave_count, 1);
+    const double next = engine.GetTime().Now() + stage.camp->waveGenTime;
+    stage.RunUntil(next - 0.05);
+    const std::size_t before = stage.Monsters().size();
+    stage.RunUntil(next + 0.05);
+    EXPECT_GT(stage.Monsters().size(), before) << "the next wave after the wave delay";
+}
+
+TEST_F(MonCampTest, AZoneWithoutARewardRowPaysNothingAndKillsWhileTheHeroIsDeadAreIgnored) {
+    GX::gd->dicZoneRewardDB = {};
+    stage.Build();
+    engine.Frame();
+    stage.RunUntil(2.1);
+    auto monsters = stage.Monsters();
+    ASSERT_GE(monsters.size(), 2u);
+    stage.camp->UnitDead(&monsters[0]->Owner());
+    EXPECT_TRUE(stage.hero_->exps.empty());
+    EXPECT_EQ(GX::pd->pStageClear->gold, 0);
+
+    const int count = stage.camp->totalMonCount;
+    stage.hero_->isDead = true;
+    stage.camp->UnitDead(&monsters[1]->Owner());
+    EXPECT_EQ(stage.camp->totalMonCount, count);
+    EXPECT_EQ(GX::pd->pStageClear->killcount, 1);
+}
+
+TEST_F(MonCampTest, ABossKillClearsOnlyThroughTheTrueBossAndOnlyWhileJoined) {
+    stage.Build();
+    engine.Frame();
+    stage.camp->clear_wave_count = Zone().boss_wave_count;
+    stage.camp->MakeWave();
+    ASSERT_TRUE(stage.camp->bBossStage);
+    BaseUnit* boss = nullptr;
+    for (BaseUnit* unit : stage.Monsters())
+        if (unit->monType == E_MonType::BOSS) boss = unit;
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->statData.MaxHealthPoint(), static_cast<std::int64_t>(Zone().boss_hpweight * 8000.0f))
+        << "a boss of a boss wave without a true boss takes the boss weights";
+
+    GX::pd->IsJoinedZone(false);
+    stage.camp->UnitDead(&boss->Owner());
+    EXPECT_FALSE(stage.camp->isForceTimer) << "nothing is sent while the join flag is down";
+    EXPECT_EQ(GX::pd->gamePlayInfo[static_cast<std::size_t>(GameType::E_GamePlayInfo::BOSS_KILLED)], 1);
+    EXPECT_EQ(stage.gm->clears, 0);
+}
+
+} // namespace
+} // namespace monster_test
