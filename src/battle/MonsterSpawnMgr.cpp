@@ -9,6 +9,8 @@
 #include "engine/template/TemplateLibrary.h"
 #include "state/GX.h"
 
+#include <limits>
+
 namespace {
 
 constexpr float kJitterX = 0.1f;
@@ -31,6 +33,14 @@ void CollectPoints(const engine::GameObject& root, const engine::GameObject& nod
         }
         CollectPoints(root, child, out);
     }
+}
+
+/// A float product cut to a 32-bit integer; products beyond the range are held at its
+/// bounds, where a plain conversion would be undefined.
+std::int32_t ToInt32(float value) {
+    if (!(value > -2147483648.0f)) return value != value ? 0 : std::numeric_limits<std::int32_t>::min();
+    if (value >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
 }
 
 } // namespace
@@ -168,8 +178,8 @@ void MonsterSpawnMgr::MakeUnitData(BaseUnit* unit, bool bBossWeight) {
     stats.MaxHealthPoint(hp);
     stats.HealthPoint(hp);
     // Defence and attack pass through a 32-bit integer before widening.
-    stats.DefensePoint(static_cast<std::int32_t>(w.defWeight * static_cast<float>(row->defense_point)));
-    stats.AttackPoint(static_cast<std::int32_t>(w.atkWeight * static_cast<float>(row->attack_point)));
+    stats.DefensePoint(ToInt32(w.defWeight * static_cast<float>(row->defense_point)));
+    stats.AttackPoint(ToInt32(w.atkWeight * static_cast<float>(row->attack_point)));
     stats.AttackSpeed(1.0f);
     stats.AttackDelay(w.attDelayWeight * row->attack_delay);
     stats.MoveSpeed(row->move_speed);
