@@ -1,9 +1,9 @@
 // Simulated battle seconds per wall second: template-made units on two sides walk,
 // stop at contact and trade instant shots on the fixed frame step.
 
+#include "app/ResourcePool.h"
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
-#include "battle/HitLabelPool.h"
 #include "data/ReadOnly.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -11,6 +11,8 @@
 #include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
 #include "skills/AttackShot.h"
+#include "ui/HitedLabel2.h"
+#include "ui/UIManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +32,26 @@ void Place(engine::Engine& engine, const char* path, float x, int dir, const cha
     unit->statData.HealthPoint(1'000'000'000'000);
 }
 
+/// The stage's label pool: a few labels of each kind, recycled as their motions end.
+void MakeLabels(engine::Engine& engine, GameManager& gm) {
+    auto& pool = engine.CreateObject("Pool").AddComponent<ResourcePool>();
+    gm.pool = &pool;
+    auto& hud = engine.CreateObject("UIManager").AddComponent<UIManager>();
+    hud.labelLayer = &engine.CreateObject("Labels");
+    gm.um = &hud;
+    engine::GameObject& root = engine.CreateObject("LabelPool");
+    for (int kind = 0; kind <= static_cast<int>(LabelType::LabelBlock); ++kind) {
+        const char* name = ResourcePool::LabelName(static_cast<LabelType>(kind));
+        engine::GameObject& node = root.AddChild(name);
+        for (int i = 0; i < 16; ++i) {
+            engine::GameObject& label = node.AddChild(name);
+            label.AddComponent<HitedLabel2>();
+            label.SetActive(false);
+        }
+    }
+    pool.InitLabelPool(&root);
+}
+
 void BM_Fight(benchmark::State& state) {
     const auto perSide = state.range(0) / 2;
     engine::Engine engine;
@@ -39,7 +61,7 @@ void BM_Fight(benchmark::State& state) {
     ReadOnly::Get().fAttackAccRate = 100.0f;
     auto& gm = engine.CreateObject("GameManager").AddComponent<GameManager>();
     gm.shotLayer = &engine.CreateObject("ShotLayer");
-    gm.labelPool = &engine.CreateObject("Labels").AddComponent<HitLabelPool>();
+    MakeLabels(engine, gm);
     for (std::int64_t i = 0; i < perSide; ++i) {
         const float spread = 0.15f * static_cast<float>(i);
         Place(engine, "Prefabs/Unit/Hero/Knight", -3.0f - spread, +1, "MonsterLayer");
@@ -50,7 +72,6 @@ void BM_Fight(benchmark::State& state) {
     for (auto _ : state) {
         for (int f = 0; f < kFramesPerIteration; ++f)
             engine.Frame();
-        gm.labelPool->shown.clear();
     }
     state.counters["sim_s_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()) *
                                                            kFramesPerIteration * engine.GetTime().FrameStep(),

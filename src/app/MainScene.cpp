@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "app/AppLog.h"
 #include "app/Loading.h"
 #include "app/NoticeManager.h"
 #include "app/OpenManager.h"
@@ -68,10 +69,10 @@ bool Shown(const engine::Handle<engine::GameObject>& object) {
     return o && o->ActiveInHierarchy();
 }
 
-/// Whether the zone is cleared. The player's zone record comes with the login chain's
-/// records; until then a stored zone counts as open.
-bool ZoneCleared(const std::string&) {
-    return true;
+/// A lobby line for the debug log and the client's progress log.
+void LobbyLog(const std::string& line) {
+    platform::Log::Message(line);
+    app::Progress(line);
 }
 
 bool IsPopUnlockList() {
@@ -130,13 +131,16 @@ void MainScene::OnStart() {
     recv.callback_shop_get_event_shop_list.Set(Owner(),
                                                [this](const auto& reply) { CallbackOnEnable(reply); });
     send.VHShopGetEventShopList(false);
+    recv.callback_account_mygoods_refund.Set(
+        Owner(), [this](const auto& reply) { CallbackAccountMygoodsRefund(reply); });
+    send.VHAccountMyRefundList();
 
     if (auto* background = backGroundMgr.Get()) {
         background->OpenDoor();
         background->SetBackgroundColor();
     }
     if (auto* music = audioSource.Get(); music && !music->clip.empty()) music->volume = pd->bgmVolume();
-    platform::Log::Message("lobby: started, the door opens");
+    LobbyLog("lobby: started, the door opens");
 }
 
 void MainScene::SendHeroStat() {
@@ -147,6 +151,11 @@ void MainScene::SendHeroStat() {
 void MainScene::CallbackOnEnable(const T_WEB_SHOP_GET_EVENT_SHOP_LIST& reply) {
     pd->SetShopPackageList_at_first(reply.tbl_server_shop_limit_list ? &*reply.tbl_server_shop_limit_list
                                                                      : nullptr);
+}
+
+void MainScene::CallbackAccountMygoodsRefund(const T_WEB_ACCOUNT_MYREFUNDLIST& reply) {
+    pd->refund_info = std::make_shared<T_WEB_ACCOUNT_MYREFUNDLIST>(reply);
+    SetShown(obj_btn_refund, reply.refund_list && !reply.refund_list->empty());
 }
 
 void MainScene::SetAttendanceNew() {
@@ -177,7 +186,10 @@ void MainScene::CoShowContents() {
     SetUIHeroName();
     if (auto* background = backGroundMgr.Get(); background && !background->onCompleteOpen)
         background->onCompleteOpen = [handle = engine::Handle<MainScene>(this)] {
-            if (auto* lobby = handle.Get()) lobby->ShowStuffs();
+            if (auto* lobby = handle.Get()) {
+                LobbyLog("lobby: the door is open");
+                lobby->ShowStuffs();
+            }
         };
 }
 
@@ -283,7 +295,7 @@ void MainScene::SetChapter() {
         return;
     }
     std::string chapter = zone->chapter;
-    if (zone->unlock_type == "boss_clear" && !ZoneCleared(zone->unlock_value)) {
+    if (zone->unlock_type == "boss_clear" && !pd->IsZoneClear(zone->unlock_value)) {
         settings.SetString("currPlayingZone", kDefaultZone);
         chapter = "1";
     }
@@ -469,25 +481,25 @@ void MainScene::ShowStuffs() {
         gd->isResultMode = false;
         gd->isChallengeTowerResultMode = false;
         gd->stageMode = GameType::E_StageMode::NORMAL;
-        platform::Log::Message("lobby: shows the run result");
+        LobbyLog("lobby: shows the run result");
         return;
     }
     if (pd->IsOfflineModeReward()) {
         pd->m_IsOfflineModeReward = false;
         if (auto* offline = registry->cPopOfflineMode.Get()) offline->OpenUI(this);
-        platform::Log::Message("lobby: shows the offline reward");
+        LobbyLog("lobby: shows the offline reward");
         return;
     }
     if (pd->isAttendReward) {
         if (gd->GetGlobalInt(kCommunityOnAttendanceRow) == 1)
             if (auto* view = webView.Get()) view->OpenNotice();
         if (auto* attendance = registry->cPopAttendance.Get()) attendance->Open();
-        platform::Log::Message("lobby: shows the attendance");
+        LobbyLog("lobby: shows the attendance");
         return;
     }
     if (IsPopUnlockList()) {
         if (auto* unlock = registry->cPopUnlock.Get()) unlock->Owner().SetActive(true);
-        platform::Log::Message("lobby: shows the unlock notice");
+        LobbyLog("lobby: shows the unlock notice");
         return;
     }
     if (pd->isChallengeTowerReward || pd->nTotalRewardFlag == 0) {
@@ -497,10 +509,10 @@ void MainScene::ShowStuffs() {
     if (pd->platform == "GUEST" && gd->isGuestSuggestionShow) {
         if (auto* suggestion = registry->popGuestSuggestion.Get()) suggestion->SetActive(true);
         gd->isGuestSuggestionShow = false;
-        platform::Log::Message("lobby: suggests leaving the guest account");
+        LobbyLog("lobby: suggests leaving the guest account");
         return;
     }
-    platform::Log::Message("lobby: nothing pending");
+    LobbyLog("lobby: nothing pending");
 }
 
 void MainScene::OpenRewardType(const std::vector<std::string>& goods) {
@@ -575,9 +587,29 @@ void MainScene::DeclareMethods(engine::MethodTable& m) {
 }
 
 void MainScene::SetChallengeTowerReward() {
-    // The tower season and dungeon ranking reward requests come with the account area;
-    // their replies go to the two handlers below.
-    platform::Log::Message("lobby: season or ranking reward waiting");
+    auto& recv = VHRecvManager::Instance();
+    auto& send = VHSendManager::Instance();
+    if (pd->isChallengeTowerReward) {
+        recv.callback_challenge_tower_rank_reward_challenge_tower.Set(Owner(), [this](const auto& reply) {
+            const auto& tower = reply.tbl_user_challenge_tower;
+            CallbackChallengeTowerReward(reply.goods_data ? &*reply.goods_data : nullptr,
+                                         tower ? tower->before_rank : 0, tower ? tower->before_reward : 0);
+        });
+        send.VHChallengeTowerRankRewardChallengeTower();
+        LobbyLog("lobby: asks for the tower season reward");
+    }
+    if (pd->nTotalRewardFlag == 0) {
+        recv.callback_account_total_ranking_reward.Set(Owner(), [this](const auto& reply) {
+            const auto& rows = reply.tbl_dungeon_ranking;
+            const bool ranked = rows && !rows->empty();
+            CallbackTotalRankingReward(reply.goods_data ? &*reply.goods_data : nullptr,
+                                       ranked ? std::optional<std::int64_t>(rows->front().total_ranking)
+                                              : std::nullopt,
+                                       ranked ? rows->front().reward_flag : pd->nTotalRewardFlag);
+        });
+        send.VHAccountTotalRankingReward();
+        LobbyLog("lobby: asks for the ranking reward");
+    }
 }
 
 namespace {

@@ -113,6 +113,8 @@ public:
     // ---- start -----------------------------------------------------------------------
     void SendHeroStat();
     void CallbackOnEnable(const T_WEB_SHOP_GET_EVENT_SHOP_LIST& reply);
+    /// Keeps the refund history and shows its button while it lists a refund.
+    void CallbackAccountMygoodsRefund(const T_WEB_ACCOUNT_MYREFUNDLIST& reply);
     void SetAttendanceNew();
     /// The name and kingdom gate before the pending popups.
     void CoShowContents();

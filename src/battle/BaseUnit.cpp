@@ -1,6 +1,7 @@
 #include "battle/BaseUnit.h"
 
 #include "battle/BattleResources.h"
+#include "battle/PartsUnit.h"
 #include "battle/ShotBase.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
@@ -19,6 +20,7 @@ void ReadStat(const engine::Json& json, const char* key, V& field) {
 void RegisterUnitTemplateTypes() {
     engine::TemplateTypes::Register<BaseUnit>();
     engine::TemplateTypes::Register<ShotOptionSlide>();
+    RegisterPartsUnitTemplateTypes();
 }
 
 void BaseUnit::OnCreate() {
@@ -110,6 +112,8 @@ void BaseUnit::InitBodyAnimator() {
         InitAniWrapMode();
         if (engine::GameObject* sub = self.FindChild("Sub"); sub && sub->ChildCount() > 0)
             sub_animator = sub->Child(0)->GetComponentInChildren<engine::FrameAnimator>(true);
+        partsUnit = GetComponent<PartsUnit>();
+        if (PartsUnit* parts = partsUnit.Get()) parts->AttachParts(body);
         return;
     }
     bone_animation = self.GetComponentInChildren<engine::BoneAnimator>(true);
@@ -148,7 +152,7 @@ void BaseUnit::OnStart() {
 void BaseUnit::AttachHpBar(std::string_view resName, bool bShow) {
     engine::GameObject& self = Owner();
     if (self.FindChild(resName)) return;
-    engine::GameObject* bar = BattleResources::Instantiate(GetEngine(), resName, &self);
+    engine::GameObject* bar = BattleResources::Instance(resName, &self);
     if (!bar) return;
     bar->SetName(std::string(resName));
     bar->GetTransform().SetLocalPosition({0, GetHpLocalPosY() + 0.1f, 0});
@@ -211,6 +215,7 @@ void BaseUnit::AniPlay(std::string_view clipName) {
         if (body->FindClip(clipName)) body->PlayFromFrame(clipName, 0);
         if (engine::FrameAnimator* sub = sub_animator.Get(); sub && sub->FindClip(clipName))
             sub->PlayFromFrame(clipName, 0);
+        if (PartsUnit* parts = partsUnit.Get()) parts->PlayPartsAni(clipName);
         return;
     }
     if (engine::BoneAnimator* bone = bone_animation.Get(); bone && bone->HasClip(clipName))
@@ -224,9 +229,10 @@ bool BaseUnit::IsAniPlaying(std::string_view clipName) {
 }
 
 void BaseUnit::AniStop() {
-    if (engine::FrameAnimator* body = animator.Get())
+    if (engine::FrameAnimator* body = animator.Get()) {
         body->Stop();
-    else if (engine::BoneAnimator* bone = bone_animation.Get())
+        if (PartsUnit* parts = partsUnit.Get()) parts->StopPartsAni();
+    } else if (engine::BoneAnimator* bone = bone_animation.Get())
         bone->Stop();
     if (engine::FrameAnimator* sub = sub_animator.Get()) {
         sub->Stop();

@@ -31,6 +31,10 @@
 #include <vector>
 
 class BaseCamp;
+class CustomMoEff;
+class FriendSkillBuffShot;
+class HitedLabel2;
+class PartsUnit;
 class ShotBase;
 
 class BaseUnit : public engine::Component {
@@ -85,6 +89,7 @@ public:
     engine::Handle<engine::BoneAnimator> bone_animation;
     engine::Handle<engine::FrameAnimator> animator;
     engine::Handle<engine::FrameAnimator> sub_animator;
+    engine::Handle<PartsUnit> partsUnit; ///< a body made of parts, which play and tint with it
 
     float stopRange = 0.1f;
     float shotRange = 0.0f;
@@ -227,6 +232,12 @@ public:
     // ---- attacks -------------------------------------------------------------------------------
     void AttackPlay(engine::GameObject* templ);
     void AttackPlay(std::shared_ptr<CShotData> cShot);
+    /// As AttackPlay (cShot) with the custom motion effect in place of the shot's, and
+    /// without the on-attack effects.
+    void AttackPlayCustomEff(std::shared_ptr<CShotData> cShot, const CustomMoEff* moEff);
+    void StartCustomMotionEffect(const CustomMoEff* moEff);
+    /// Launches a companion's buff shot at a target of its own.
+    void BuffShot(const FriendSkillBuffShot& data);
     void Slide(engine::GameObject* templ);
     void SetStartMotionEffect(ShotBase* shot);
     engine::Routine AttackShot(std::shared_ptr<CShotData> cShot);
@@ -297,11 +308,25 @@ private:
     [[nodiscard]] engine::GameObject* ShotTarget(ShotBase& shot, engine::Vec3 muzzle, float range,
                                                  bool aggressive);
     void OnShotEffects(ShotBase& shot, E_BGEffectType when);
+    /// One motion effect: a shot's own (mirrored in the fixed place, turned only when
+    /// hung on the unit) or a custom one (unmirrored, always turned).
+    struct MotionEffect {
+        engine::GameObject* templ;
+        const std::string& sound;
+        bool fixToCam;
+        bool fixed;
+        float destroyTime;
+        bool groundPosOnVehicle;
+        bool custom;
+    };
+    void PlayMotionEffect(const MotionEffect& effect);
     /// A copy of the shot template with its shot effect, at the muzzle, with the
     /// unit's attack style; null when the template makes no shot.
     ShotBase* MakeShot(engine::GameObject* templ, engine::Vec3 muzzle);
     void PrepareShot(ShotBase& shot, engine::Vec3 muzzle);
     [[nodiscard]] bool SleepMode() const;
+    /// A free label of the kind from the stage's label pool, or null.
+    static HitedLabel2* TakeLabel(GameManager& stage, LabelType type);
 };
 
 /// Registers the unit components (and the shot slide option) for templates.

@@ -1,38 +1,26 @@
 #pragma once
-// The battle's named templates ("HpBar", "Rush", "DivineGuard", "KNOCKDOWN",
-// "MeatPiece", "Blood"): data files under "Prefabs/Battle/".
+// The battle's named pieces ("HpBar", "Rush", "DivineGuard", "KNOCKDOWN",
+// "MeatPiece", "Blood"): copies of the templates the cache holds by name, or
+// objects of the stage's pools, and how an effect copy ends.
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/anim/FrameAnimator.h"
-#include "engine/template/TemplateLibrary.h"
 
-#include <string>
 #include <string_view>
+
+class GameManager;
 
 namespace BattleResources {
 
-inline constexpr std::string_view kFolder = "Prefabs/Battle/";
-
-/// A copy of the named template under `parent`, or null when there is none.
-inline engine::GameObject* Instantiate(engine::Engine& engine, std::string_view name,
-                                       engine::GameObject* parent) {
-    std::string path(kFolder);
-    path += name;
-    return engine::TemplateLibrary::Of(engine).Instantiate(path, parent);
-}
-
+/// A copy of the cached template of that name, hung under `parent`; null when the
+/// cache holds no such template.
+engine::GameObject* Instance(std::string_view name, engine::GameObject* parent);
+/// The first waiting object of that name in the stage's pool, else a copy of the
+/// cached template named after it; hung under `parent`, or null when neither exists.
+engine::GameObject* Take(GameManager* stage, std::string_view name, engine::GameObject* parent);
+/// After `seconds` of scaled time: back to the stage's pool of its name when there is
+/// one, else destroyed.
+void Release(engine::GameObject& object, GameManager* stage, float seconds);
 /// An effect copy ends with its clip when that plays once, else after `destroyTime`.
-inline void EndEffectCopy(engine::GameObject& copy, float destroyTime) {
-    if (auto* anim = copy.GetComponentInChildren<engine::FrameAnimator>(true)) {
-        const engine::Handle<engine::GameObject> handle(&copy);
-        anim->onCompleted = [handle](engine::FrameAnimator&, const engine::AnimationClip&) {
-            if (engine::GameObject* o = handle.Get()) o->Destroy();
-        };
-        anim->PlayDefault();
-        if (const engine::AnimationClip* clip = anim->CurrentClip(); clip && !clip->loop) return;
-    }
-    copy.GetEngine().Destroy(&copy, destroyTime);
-}
+void EndEffectCopy(engine::GameObject& copy, float destroyTime);
 
 } // namespace BattleResources

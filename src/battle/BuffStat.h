@@ -2,6 +2,8 @@
 // Stat deltas of a fighter: a flat delta (BuffStat) and a delta given as fractions
 // of the base values (BuffStatPercentage).
 
+#include "engine/template/FieldTable.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -110,6 +112,28 @@ public:
     /// Chains `callBack` behind the completion actions already held.
     BuffStat& OnComplete(std::function<void()> callBack);
 
+    /// The duration and the sixteen values, as a template writes them.
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("time", &BuffStat::time)
+            .Add("MaxHealthPoint", &BuffStat::MaxHealthPoint)
+            .Add("HealthRegen", &BuffStat::HealthRegen)
+            .Add("AttackPoint", &BuffStat::AttackPoint)
+            .Add("DefensePoint", &BuffStat::DefensePoint)
+            .Add("AttackSpeed", &BuffStat::AttackSpeed)
+            .Add("MoveSpeed", &BuffStat::MoveSpeed)
+            .Add("AttackDelay", &BuffStat::AttackDelay)
+            .Add("CriticalRate", &BuffStat::CriticalRate)
+            .Add("CriticalPoint", &BuffStat::CriticalPoint)
+            .Add("AvoidRate", &BuffStat::AvoidRate)
+            .Add("PiercePoint", &BuffStat::PiercePoint)
+            .Add("BlockRate", &BuffStat::BlockRate)
+            .Add("BlockDamageBaseRate", &BuffStat::BlockDamageBaseRate)
+            .Add("SkillPoint", &BuffStat::SkillPoint)
+            .Add("EliteBossAttackPoint", &BuffStat::EliteBossAttackPoint)
+            .Add("SuperResist", &BuffStat::SuperResist);
+    }
+
     /// Sets the sixteen stat values to 0; the bookkeeping stays.
     void Reset();
     /// Negates all sixteen stat values (a debuff made from a buff).
@@ -147,4 +171,25 @@ public:
 
     /// Negates every percentage except HealthRegen, which keeps its sign.
     void ReverseAllStat();
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("time", &BuffStatPercentage::time)
+            .Add("MaxHealthPoint", &BuffStatPercentage::MaxHealthPoint)
+            .Add("HealthRegen", &BuffStatPercentage::HealthRegen)
+            .Add("AttackPoint", &BuffStatPercentage::AttackPoint)
+            .Add("DefensePoint", &BuffStatPercentage::DefensePoint)
+            .Add("AttackSpeed", &BuffStatPercentage::AttackSpeed)
+            .Add("MoveSpeed", &BuffStatPercentage::MoveSpeed)
+            .Add("AttackDelay", &BuffStatPercentage::AttackDelay)
+            .Add("CriticalRate", &BuffStatPercentage::CriticalRate)
+            .Add("CriticalPoint", &BuffStatPercentage::CriticalPoint)
+            .Add("AvoidRate", &BuffStatPercentage::AvoidRate)
+            .Add("PiercePoint", &BuffStatPercentage::PiercePoint)
+            .Add("BlockRate", &BuffStatPercentage::BlockRate)
+            .Add("BlockDamageBaseRate", &BuffStatPercentage::BlockDamageBaseRate)
+            .Add("SkillPoint", &BuffStatPercentage::SkillPoint)
+            .Add("EliteBossAttackPoint", &BuffStatPercentage::EliteBossAttackPoint)
+            .Add("SuperResist", &BuffStatPercentage::SuperResist);
+    }
 };

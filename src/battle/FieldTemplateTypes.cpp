@@ -1,11 +1,15 @@
 #include "battle/FieldTemplateTypes.h"
 
+#include "app/ResourcePool.h"
+#include "battle/BaseUnit.h"
 #include "battle/BattleCamera.h"
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "battle/ParallaxMap.h"
 #include "battle/UnitCamp.h"
 #include "engine/template/TemplateFields.h"
+#include "skills/AttackShot.h"
+#include "ui/HitedLabel2.h"
 #include "ui/UIManager.h"
 
 void RegisterFieldTemplateTypes() {
@@ -16,4 +20,9 @@ void RegisterFieldTemplateTypes() {
     engine::TemplateTypes::Register<BattleCamera>();
     engine::TemplateTypes::Register<ParallaxMap>();
     engine::TemplateTypes::Register<UIManager>();
+    engine::TemplateTypes::Register<ResourcePool>();
+    engine::TemplateTypes::Register<HitedLabel2>();
+    // The units, shots and on-hit options the stage's templates carry.
+    RegisterUnitTemplateTypes();
+    RegisterSkillTemplateTypes();
 }

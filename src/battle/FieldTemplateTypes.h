@@ -1,5 +1,6 @@
 #pragma once
-// Registers the stage manager, the camps' base kinds, the battle camera and the map
-// component (and the HUD stand-in) for templates, so a stage scene and its maps are data.
+// Registers what a stage scene's templates carry: the stage manager, the camps' base
+// kinds, the battle camera, the map component, the HUD and its pools and labels, and
+// the units, shots and on-hit options, so a stage is assembled from data alone.
 
 void RegisterFieldTemplateTypes();

@@ -4,6 +4,8 @@
 #include "battle/GameManager.h"
 
 #include "app/PopReboot.h"
+#include "app/ResourcePool.h"
+#include "app/Rsc.h"
 #include "battle/BaseUnit.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
@@ -83,6 +85,11 @@ void GameManager::OnCreate() {
     app.SetTargetFrameRate(pd->nGameFrame());
     gd->curScene = sceneType;
     app.SetSleepTimeout(engine::Application::kNeverSleep);
+    Rsc::LoadDefault();
+    if (ResourcePool* pools = pool.Get()) {
+        pools->InitPool();
+        pools->InitLabelPool(um ? um->labelPool.Get() : nullptr);
+    }
     PopStack::Init();
     isFirstZoom = true;
     zoomValue = platform::SettingsStore::Current().GetFloat("camZoom", 0.5f) + 1.0f;
@@ -104,6 +111,10 @@ void GameManager::OnCreate() {
     pd->LoadAdsGamespeed();
     if (gd->stageMode == GameType::E_StageMode::NORMAL && monCamp)
         monCamp->CachingMonsters(pd->current_zone_id);
+}
+
+void GameManager::OnHide() {
+    Rsc::RemoveAll();
 }
 
 void GameManager::OnStart() {

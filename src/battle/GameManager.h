@@ -27,7 +27,7 @@
 class BaseUnit;
 class DropData;
 class GameData;
-class HitLabelPool;
+class ResourcePool;
 class PersistData;
 
 /// @brief The stage manager. One per stage scene; it runs many stages, each begun
@@ -39,6 +39,7 @@ public:
 
     // ---- data, in declared order (the scene carries the objects) --------------------
     GameType::E_SceneType sceneType = GameType::E_SceneType::GAME_PLAY;
+    engine::Handle<ResourcePool> pool;                  ///< object pools of the scene (gore, hit labels)
     engine::Handle<engine::GameObject> bgLayer;         ///< parent of the map copy
     engine::Handle<engine::GameObject> unitLayer;       ///< parent of the hero and companions
     engine::Handle<engine::GameObject> monsterLayer;    ///< parent of the monsters
@@ -71,7 +72,6 @@ public:
     PersistData* pd = nullptr;
     bool bShake = false;
     engine::Handle<BaseUnit> cHero;
-    engine::Handle<HitLabelPool> labelPool; ///< floating hit labels
     bool arti_lighting = false;
     bool arti_meteor = false;
     bool arti_vehicle_meteor = false;
@@ -203,6 +203,7 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("sceneType", &GameManager::sceneType)
+            .Add("pool", &GameManager::pool)
             .Add("bgLayer", &GameManager::bgLayer)
             .Add("unitLayer", &GameManager::unitLayer)
             .Add("monsterLayer", &GameManager::monsterLayer)
@@ -228,6 +229,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnApplicationPause(bool paused) override;
+    /// The scene ends: the template cache is emptied.
+    void OnHide() override;
 
     void CheckPlayTime();
     void CheckVehicleTime();

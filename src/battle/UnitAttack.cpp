@@ -9,9 +9,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Renderers.h"
 #include "engine/tween/Tweens.h"
+#include "skills/BuffShot.h"
+#include "skills/FriendSkillBuffShot.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "ui/CustomMoEff.h"
 
 namespace {
 bool NeedsTarget(E_ShotType kind) {
@@ -53,6 +57,16 @@ void BaseUnit::AttackPlay(std::shared_ptr<CShotData> cShot) {
     AniPlay(clip_name_attack);
 }
 
+void BaseUnit::AttackPlayCustomEff(std::shared_ptr<CShotData> cShot, const CustomMoEff* moEff) {
+    if (!cShot) return;
+    template_curShot = nullptr;
+    curCshot = cShot;
+    ShotBase* shot = cShot->shot_base.Get();
+    Slide(shot ? &shot->Owner() : nullptr);
+    StartCustomMotionEffect(moEff);
+    AniPlay(clip_name_attack);
+}
+
 void BaseUnit::Slide(engine::GameObject* templ) {
     if (pvpType == E_PVPType::PVP || !templ) return;
     const auto* slide = templ->GetComponent<ShotOptionSlide>();
@@ -82,30 +96,61 @@ void BaseUnit::SetStartMotionEffect(ShotBase* shot) {
 
 void BaseUnit::StartMotionEffect(ShotBase* shot) {
     if (!shot) return;
-    if (!shot->snd_motion.empty())
-        engine::Audio::Of(GetEngine()).PlayOneShot(shot->snd_motion, GX::pd->sfxVolume);
-    engine::GameObject* templ = shot->prefab_motionEffect.Get();
-    if (!templ || SleepMode()) return;
+    PlayMotionEffect({shot->prefab_motionEffect.Get(), shot->snd_motion, shot->fixToCam,
+                      shot->isFixedMotionEffect, shot->motionEff_destroyTime,
+                      shot->motionEff_groundPosOnVehicle, false});
+}
+
+void BaseUnit::StartCustomMotionEffect(const CustomMoEff* moEff) {
+    if (!moEff) return;
+    PlayMotionEffect({moEff->moPrefab.Get(), moEff->sndMotion, moEff->fixToCam, moEff->fixedMotionEff,
+                      moEff->destroyTime, moEff->groundPosOnVehicle, true});
+}
+
+void BaseUnit::PlayMotionEffect(const MotionEffect& effect) {
+    if (!effect.sound.empty()) engine::Audio::Of(GetEngine()).PlayOneShot(effect.sound, GX::pd->sfxVolume);
+    if (!effect.templ || SleepMode()) return;
     const float dir = static_cast<float>(direction);
     GameManager* stage = gm.Get();
     engine::GameObject* layer = stage ? stage->shotLayer.Get() : nullptr;
-    for (std::size_t i = 0; i < templ->ChildCount(); ++i) {
-        engine::GameObject& child = *templ->Child(i);
+    engine::GameObject* camera = stage ? stage->t_cam.Get() : nullptr;
+    for (std::size_t i = 0; i < effect.templ->ChildCount(); ++i) {
+        engine::GameObject& child = *effect.templ->Child(i);
         const engine::Vec3 local = child.GetTransform().LocalPosition();
         engine::GameObject* copy = nullptr;
-        if (shot->isFixedMotionEffect && layer) {
+        bool turn = effect.custom;
+        if (effect.fixToCam && camera) {
+            copy = &GetEngine().Instantiate(child, camera);
+            const engine::Vec3 cam = camera->GetTransform().Position();
+            copy->GetTransform().SetLocalPosition({local.x - 2.0f, local.y - cam.y, -0.01f - cam.z});
+        } else if (effect.fixed && layer) {
             copy = &GetEngine().Instantiate(child, layer);
             const engine::Vec3 self = GetTransform().LocalPosition();
+            const float mirror = effect.custom ? 1.0f : dir;
             copy->GetTransform().SetLocalPosition(
-                {self.x + local.x * dir, self.y + local.y * dir, self.z + local.z * dir});
+                {self.x + local.x * mirror, self.y + local.y * mirror, self.z + local.z * mirror});
         } else {
-            copy = &GetEngine().Instantiate(child, &Owner());
+            engine::GameObject* parent = &Owner();
+            // A rider's effect hangs on the rig unless it stays on the ground.
+            if (IsOnVehicle() && !effect.groundPosOnVehicle && !Bone_vehicles().empty())
+                if (engine::BoneAnimator* rig = Bone_vehicles().front().Get(); rig && rig->Owner().Parent())
+                    parent = rig->Owner().Parent();
+            copy = &GetEngine().Instantiate(child, parent);
             copy->GetTransform().SetLocalPosition(local);
+            turn = true;
+        }
+        if (turn && direction == -1) {
+            engine::Vec3 e = copy->GetTransform().LocalEulerAngles();
+            e.y += 180.0f;
+            copy->GetTransform().SetLocalEulerAngles(e);
         }
         const engine::Vec3 s = child.GetTransform().LocalScale();
         copy->GetTransform().SetLocalScale({s.x * dir, s.y, s.z});
         copy->SetActive(true);
-        BattleResources::EndEffectCopy(*copy, shot->motionEff_destroyTime);
+        if (auto* sprite = copy->GetComponentInChildren<engine::SpriteRenderer>(true);
+            sprite && copy->GetComponentInChildren<engine::FrameAnimator>(true))
+            sprite->sortingOrder = sprite->sortingOrder > 0 ? 1 : 0;
+        BattleResources::EndEffectCopy(*copy, effect.destroyTime);
     }
 }
 
@@ -256,4 +301,34 @@ engine::Routine BaseUnit::AttackShot(std::shared_ptr<CShotData> cShot) {
         }
         if (i < count - 1) co_await engine::WaitSeconds(delay);
     }
+}
+
+void BaseUnit::BuffShot(const FriendSkillBuffShot& data) {
+    const engine::Vec3 muzzle = GetShotPos();
+    engine::GameObject* templ = data.shotPrefab.Get();
+    if (!templ) return;
+    engine::GameObject* made = CreateShot(templ);
+    auto* shot = made ? made->GetComponent<::BuffShot>() : nullptr;
+    if (!shot) {
+        if (made) made->Destroy();
+        return;
+    }
+    OnShotEffects(*shot, E_BGEffectType::ON_SHOT);
+    engine::GameObject* target = ShotTarget(*shot, muzzle, shot->shotRange, false);
+    if (!target && NeedsTarget(shot->GetShotType())) {
+        made->Destroy();
+        return;
+    }
+    shot->isPercentBuffStat = true;
+    shot->shotType = data.shotType;
+    shot->buff_uid = data.buff_uid;
+    shot->maxStackLimit = data.maxStackLimit;
+    if (data.buffStatPercent) shot->buffStatPercent = data.buffStatPercent;
+    shot->healRate = data.healRate;
+    shot->buff_icon = data.buff_icon;
+    shot->supportType = data.supportType;
+    shot->targetAttackType = data.targetAttackType;
+    SetStartMotionEffect(shot);
+    PrepareShot(*shot, muzzle);
+    shot->Fire(this, target);
 }

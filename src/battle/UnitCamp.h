@@ -22,6 +22,8 @@ public:
     std::shared_ptr<UnitData> MakeUnitData(BaseUnit*) override { return nullptr; }
     void UnitDead(engine::GameObject*) override {}
 
+    /// Re-creates every dead companion with hit points scaled by healRate.
+    virtual void RevivalAllFriend(float healRate) {}
     /// Puts the party at its start positions.
     virtual void ResetToStartPos() {}
     /// The x of the party's reference unit, which the camera of a blocked map frames.

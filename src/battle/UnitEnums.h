@@ -63,6 +63,9 @@ enum class E_ShotType : std::int32_t {
     REVIVAL_FRIEND = 15,
 };
 
+/// Who receives a buff shot: the owner only, the hero, the companions, or every unit reached.
+enum class E_SupportHitType : std::int32_t { SELF = 0, HERO = 1, FRIENDS = 2, ALL = 3 };
+
 /// Which units one hit reaches.
 enum class E_HitType : std::int32_t { SINGLE = 0, EXPLOSION = 1, SPLASH = 2 };
 /// A skill's replacement of the hit type; NONE keeps the shot's own.

@@ -1,10 +1,11 @@
 // Hits, hit points and death, and what the player sees of them: labels, the HP
 // bar, the damage tint and the divine guard.
 
+#include "app/ResourcePool.h"
 #include "battle/BaseCamp.h"
 #include "battle/BaseUnit.h"
 #include "battle/BattleResources.h"
-#include "battle/HitLabelPool.h"
+#include "battle/PartsUnit.h"
 #include "battle/ShotBase.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
@@ -13,9 +14,11 @@
 #include "skills/HitOptionBase.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "ui/HitedLabel2.h"
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 constexpr float kGoreLifetime = 2.0f;
@@ -116,7 +119,7 @@ void BaseUnit::SetDieKnockdown(float height, float dist, float time) {
     CallLater("CoDie", time + 0.5f, [this] { CoDie(); });
     // The knock-down flight itself is the status effect's; its copy marks the slot's place.
     if (!GetDebuf(E_BufState::KNOCKDOWN))
-        if (engine::GameObject* knock = BattleResources::Instantiate(GetEngine(), "KNOCKDOWN", &Owner())) {
+        if (engine::GameObject* knock = BattleResources::Instance("KNOCKDOWN", &Owner())) {
             knock->SetName("KNOCKDOWN");
             knock->GetTransform().SetLocalPosition({0, 0, -0.001f});
         }
@@ -156,10 +159,10 @@ void BaseUnit::CreateMeat(std::int32_t count) {
     const engine::GameObject* centre = pos_center.Get();
     const engine::Vec3 at = centre ? centre->GetTransform().Position() : GetTransform().Position();
     for (std::int32_t i = 0; i < count; ++i)
-        if (engine::GameObject* piece = BattleResources::Instantiate(GetEngine(), "MeatPiece", layer)) {
+        if (engine::GameObject* piece = BattleResources::Take(stage, "MeatPiece", layer)) {
             piece->SetName("MeatPiece");
             piece->GetTransform().SetPosition({at.x + 0.4f, at.y, at.z - 0.01f});
-            GetEngine().Destroy(piece, kGoreLifetime);
+            BattleResources::Release(*piece, stage, kGoreLifetime);
         }
 }
 
@@ -167,10 +170,10 @@ void BaseUnit::CreateBlood() {
     if (SleepMode()) return;
     GameManager* stage = gm.Get();
     engine::GameObject* layer = stage ? stage->actingLayer.Get() : nullptr;
-    if (engine::GameObject* blood = BattleResources::Instantiate(GetEngine(), "Blood", layer)) {
+    if (engine::GameObject* blood = BattleResources::Take(stage, "Blood", layer)) {
         blood->SetName("Blood");
         blood->GetTransform().SetPosition(GetTransform().Position());
-        GetEngine().Destroy(blood, kGoreLifetime);
+        BattleResources::Release(*blood, stage, kGoreLifetime);
     }
 }
 
@@ -194,24 +197,39 @@ void BaseUnit::CreateLabel(LabelType type, std::int64_t n, bool bCri, BaseUnit* 
     if (SleepMode() || option == E_DamageLabelOption::DONT_SEE || (n == 0 && type != LabelType::LabelMiss))
         return;
     GameManager* stage = gm.Get();
-    HitLabelPool* pool = stage ? stage->labelPool.Get() : nullptr;
-    if (!pool) return;
-    const LabelType shown = bCri ? LabelType::LabelCritical : type;
-    std::string text = (type == LabelType::LabelMiss && !bCri) ? std::string() : DamageLabelText(n);
-    const HitLabelPool::Style style = bGroupedUnit                            ? HitLabelPool::Style::Grouped
-                                      : option == E_DamageLabelOption::SIMPLE ? HitLabelPool::Style::Simple
-                                                                              : HitLabelPool::Style::Normal;
-    pool->Show(this, shown, std::move(text), bCri, style);
+    HitedLabel2* label = stage ? TakeLabel(*stage, bCri ? LabelType::LabelCritical : type) : nullptr;
+    if (!label) return;
+    std::optional<std::string> text;
+    if (type != LabelType::LabelMiss || bCri) text = DamageLabelText(n);
+    label->SetData(*stage, std::move(text));
+    if (bGroupedUnit) {
+        const engine::GameObject* parent = Owner().Parent();
+        const engine::GameObject* group = parent ? parent->Parent() : nullptr;
+        label->ShowHitedLabel2_GroupedUnit(this, bCri,
+                                           group ? group->GetTransform().LocalPosition() : engine::Vec3{});
+    } else if (option == E_DamageLabelOption::SIMPLE) {
+        label->ShowHitedLabel_Old(this, bCri, false);
+    } else {
+        label->ShowHitedLabel2(this, bCri);
+    }
 }
 
 void BaseUnit::CreateBlockLabel() {
     if (SleepMode()) return;
     GameManager* stage = gm.Get();
-    HitLabelPool* pool = stage ? stage->labelPool.Get() : nullptr;
-    if (!pool) return;
-    const bool simple = GX::pd->DamagelabelOption == GameType::E_DamageLabelOption::SIMPLE;
-    pool->Show(this, LabelType::LabelBlock, {}, false,
-               simple ? HitLabelPool::Style::Simple : HitLabelPool::Style::Normal);
+    HitedLabel2* label = stage ? TakeLabel(*stage, LabelType::LabelBlock) : nullptr;
+    if (!label) return;
+    label->SetData(*stage, std::nullopt);
+    if (GX::pd->DamagelabelOption == GameType::E_DamageLabelOption::SIMPLE)
+        label->ShowHitedLabel_Old(this, false, true);
+    else
+        label->ShowHitedLabel2(this, false);
+}
+
+HitedLabel2* BaseUnit::TakeLabel(GameManager& stage, LabelType type) {
+    const ResourcePool* pool = stage.pool.Get();
+    engine::GameObject* object = pool ? pool->LoadLabel(type) : nullptr;
+    return object ? object->GetComponent<HitedLabel2>() : nullptr;
 }
 
 // ---- HP bar and tint ---------------------------------------------------------------------------------
@@ -242,6 +260,8 @@ void BaseUnit::SetDamageColor(engine::Color damageColor) {
     nDamageColorFrameCount = 2;
     bDamageColored = true;
     currentColor = {damageColor.r, damageColor.g, damageColor.b, 0.0f};
+    if (PartsUnit* parts = partsUnit.Get())
+        parts->SetDamageColor(damageColor.r, damageColor.g, damageColor.b, 0.0f);
 }
 
 void BaseUnit::Update_SetOriginColor() {
@@ -249,6 +269,7 @@ void BaseUnit::Update_SetOriginColor() {
     if (before > 1) return;
     bDamageColored = false;
     SetOriginColor();
+    if (PartsUnit* parts = partsUnit.Get()) parts->SetOriginColor();
 }
 
 void BaseUnit::SetOriginColor() {
@@ -264,7 +285,7 @@ void BaseUnit::SetDivine(float time, std::int32_t damagePer, bool /*noEffect*/, 
     }
     divineGuardAttackerPer = damagePer;
     if (!SleepMode())
-        if (engine::GameObject* guard = BattleResources::Instantiate(GetEngine(), "DivineGuard", &Owner())) {
+        if (engine::GameObject* guard = BattleResources::Instance("DivineGuard", &Owner())) {
             const engine::GameObject* centre = pos_center.Get();
             guard->GetTransform().SetLocalPosition(centre ? centre->GetTransform().LocalPosition()
                                                           : engine::Vec3{});

@@ -239,7 +239,7 @@ void BaseUnit::AttachRush() {
     engine::GameObject* effect = cRushEffect.Get();
     if (!effect) effect = Owner().FindChild("Rush");
     if (!effect) {
-        effect = BattleResources::Instantiate(GetEngine(), "Rush", &Owner());
+        effect = BattleResources::Instance("Rush", &Owner());
         if (!effect) return;
         effect->SetName("Rush");
         effect->GetTransform().SetLocalPosition({0, 0, 0});

@@ -1,5 +1,6 @@
 #include "client/ClientScript.h"
 
+#include "app/AppLog.h"
 #include "app/PopReboot.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
@@ -45,6 +46,8 @@ std::string Action::Describe() const {
         return "text " + path + " \"" + text + "\"";
     case Kind::Shown:
         return "shown " + path;
+    case Kind::Said:
+        return "said \"" + text + "\"";
     }
     return "?";
 }
@@ -80,6 +83,10 @@ std::vector<Action> ParseScript(std::string_view text) {
             action.kind = verb == "type" ? Action::Kind::Type : Action::Kind::Text;
             action.path = path;
             action.text = value;
+        } else if (verb == "said") {
+            if (rest.empty()) fail("said needs a text");
+            action.kind = Action::Kind::Said;
+            action.text = rest;
         } else if (verb == "back") {
             action.kind = Action::Kind::Back;
         } else if (verb == "wait") {
@@ -108,12 +115,22 @@ click TitleScene/BtnLogin
 click TitleScene/PlatformSelector/BtnGuest
 click TitleScene/PopNotice/Two/BtnClose
 scene MainScene
+said lobby: the door is open
 )";
 }
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, std::function<void(const std::string&)> print,
                            RunOptions options)
-    : engine_(engine), print_(std::move(print)), options_(options) {}
+    : engine_(engine), print_(std::move(print)), options_(options), previousSink_(app::ProgressSink()) {
+    app::ProgressSink() = [this](const std::string& line) {
+        said_.push_back(line);
+        if (previousSink_) previousSink_(line);
+    };
+}
+
+ScriptRunner::~ScriptRunner() {
+    app::ProgressSink() = std::move(previousSink_);
+}
 
 bool ScriptRunner::Fail(const std::string& reason) {
     failure_ = reason;
@@ -213,6 +230,17 @@ bool ScriptRunner::Step(const Action& action) {
             options_.stepTimeout, where);
     case Action::Kind::Shown:
         return RunUntil([&] { return object() != nullptr; }, options_.stepTimeout, where);
+    case Action::Kind::Said: {
+        auto heard = [&] {
+            for (; saidFrom_ < said_.size(); ++saidFrom_)
+                if (said_[saidFrom_].find(action.text) != std::string::npos) {
+                    ++saidFrom_;
+                    return true;
+                }
+            return false;
+        };
+        return RunUntil(heard, options_.stepTimeout, where);
+    }
     }
     return true;
 }

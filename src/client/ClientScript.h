@@ -9,6 +9,7 @@
 //   scene NAME            wait until the scene NAME is active
 //   text PATH TEXT        wait until the label at PATH reads TEXT
 //   shown PATH            wait until the object at PATH is shown
+//   said TEXT             wait until the client's progress log has a line containing TEXT
 //
 // Paths start at a scene root ("TitleScene/PopAgree/BtnOk"). Blank lines and lines
 // starting with "#" are skipped. Every waiting action gives up after the step
@@ -27,7 +28,7 @@ class Engine;
 namespace client {
 
 struct Action {
-    enum class Kind { Click, Type, Submit, Back, Wait, Scene, Text, Shown };
+    enum class Kind { Click, Type, Submit, Back, Wait, Scene, Text, Shown, Said };
     Kind kind = Kind::Wait;
     std::string path; ///< object path, or scene name
     std::string text; ///< typed or expected text
@@ -45,7 +46,7 @@ public:
 [[nodiscard]] std::vector<Action> ParseScript(std::string_view text);
 
 /// The script of a new player: permissions, terms, the first server, guest sign-in,
-/// through the login chain to the lobby.
+/// through the login chain to the lobby, until its door has opened.
 [[nodiscard]] std::string_view NewPlayerScript();
 
 struct RunOptions {
@@ -56,8 +57,13 @@ struct RunOptions {
 /// @brief Plays a script on a client engine frame by frame, printing what happens.
 class ScriptRunner {
 public:
+    /// Listens to the progress log (for `said`) until destroyed, passing each line on to
+    /// the listener there was before.
     ScriptRunner(engine::Engine& engine, std::function<void(const std::string&)> print,
                  RunOptions options = {});
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
     /// Plays every action; true when all passed. On failure `Failure()` says why.
     bool Run(const std::vector<Action>& actions);
     [[nodiscard]] const std::string& Failure() const { return failure_; }
@@ -75,6 +81,9 @@ private:
     std::function<void(const std::string&)> print_;
     RunOptions options_;
     std::string failure_;
+    std::function<void(const std::string&)> previousSink_;
+    std::vector<std::string> said_; ///< progress lines since the run started
+    std::size_t saidFrom_ = 0;      ///< where the next `said` starts looking
 };
 
 } // namespace client

@@ -25,7 +25,8 @@ namespace {
 constexpr const char* kHelp = R"(usage: vhclient [options]
 
 Runs the game client headless: the boot scene, the title (terms, server list,
-sign-in, login chain) and on into the lobby, driven by a script of player actions.
+sign-in, login chain) and on into the lobby until its door has opened and the
+pending popups showed, driven by a script of player actions.
 
 options:
   --script FILE        the player script (default: a new player's way to the lobby)
@@ -49,6 +50,7 @@ script actions, one per line ("#" starts a comment):
   scene NAME           wait until the scene is active
   text PATH TEXT       wait until the label at PATH reads TEXT
   shown PATH           wait until the object at PATH is shown
+  said TEXT            wait until the client printed a progress line containing TEXT
 Paths start at a scene root, as in "TitleScene/PopAgree/BtnOk".
 
 exit status: 0 the script passed; 1 an expectation failed or the client quit
@@ -183,13 +185,18 @@ int main(int argc, char** argv) {
     app::InstallClient(engine);
     engine.GetScenes().Load("LogoScene");
 
-    client::ScriptRunner runner(engine, print, {stepTimeout, realTime});
-    const bool passed = runner.Run(actions);
+    bool passed = false;
+    std::string failure;
+    {
+        client::ScriptRunner runner(engine, print, {stepTimeout, realTime});
+        passed = runner.Run(actions);
+        failure = runner.Failure();
+    }
     app::ProgressSink() = nullptr;
     platform::Log::RemoveListener(listener);
     platform::HttpClient::Instance().SetTransport(nullptr);
     if (!passed) {
-        std::cerr << "vhclient: " << runner.Failure() << "\n";
+        std::cerr << "vhclient: " << failure << "\n";
         return 1;
     }
     print("script passed");

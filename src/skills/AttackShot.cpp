@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/tween/Tweens.h"
+#include "skills/BuffShot.h"
 #include "skills/CShotData.h"
 #include "skills/HitOptionDamage.h"
 #include "state/GX.h"
@@ -18,6 +19,7 @@
 void RegisterSkillTemplateTypes() {
     engine::TemplateTypes::Register<AttackShot>();
     engine::TemplateTypes::Register<HitOptionDamage>();
+    engine::TemplateTypes::Register<BuffShot>();
 }
 
 void AttackShot::Fire(BaseUnit* unit, engine::GameObject* target) {

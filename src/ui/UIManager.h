@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/TemplateFields.h"
 #include "engine/ui/Controls.h"
 #include "ui/BuffIconManager.h"
 #include "ui/LineMsg.h"
@@ -24,8 +25,15 @@ public:
     engine::Handle<OpenNoticeGame> cOpenNoticeGame; ///< the notice of a content unlocked in a stage
 
     // ---- what the stage manager calls (the HUD work gives them their overlays) ----------
-    engine::Handle<engine::Slider> camZoomSlider; ///< the player's zoom, 0 to 1
-    float minZoomVal = 1.0f;                      ///< the smallest zoom of a free map
+    engine::Handle<engine::GameObject> labelLayer; ///< parent of the floating hit labels
+    engine::Handle<engine::GameObject> labelPool;  ///< root of the hit-label pool
+    engine::Handle<engine::Slider> camZoomSlider;  ///< the player's zoom, 0 to 1
+    float minZoomVal = 1.0f;                       ///< the smallest zoom of a free map
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("labelLayer", &UIManager::labelLayer).Add("labelPool", &UIManager::labelPool);
+    }
 
     /// Applies idle mode on or off to the HUD.
     void SetUIAloneMode() {}

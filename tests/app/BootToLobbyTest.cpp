@@ -74,6 +74,25 @@ TEST_F(BootToLobbyTest, NewPlayerReachesTheLobby) {
     for (const auto& r : server.Received())
         EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
 
+    // The lobby's start requests follow the account load's last (sent together, so they
+    // may arrive in any order), all accepted while the server rotates the session.
+    const auto last = std::find(paths.begin(), paths.end(), "VHAccount/OfflineReward");
+    ASSERT_NE(last, paths.end());
+    std::vector<std::string> lobby(last + 1, paths.end());
+    ASSERT_EQ(lobby.size(), 4u);
+    EXPECT_EQ(lobby[0], "VHUserOption/SetUserStat") << "the account load's own stat text";
+    std::sort(lobby.begin() + 1, lobby.end());
+    EXPECT_EQ(std::vector<std::string>(lobby.begin() + 1, lobby.end()),
+              (std::vector<std::string>{"VHAccount/MyRefundList", "VHShop/GetEventShopList",
+                                        "VHUserOption/SetUserStat"}));
+    // The door opened once and the first pending item (the new account's offline reward)
+    // showed right then.
+    const auto open = std::find(progress.begin(), progress.end(), "lobby: the door is open");
+    ASSERT_NE(open, progress.end());
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), "lobby: the door is open"), 1);
+    ASSERT_NE(open + 1, progress.end());
+    EXPECT_EQ(*(open + 1), "lobby: shows the offline reward");
+
     EXPECT_EQ(Steps(), (std::vector<std::string>{"AGREEMENT", "GET_SERVER_INFO", "WAIT_SERVER_INFO",
                                                  "SELECTING_SERVER", "SELECTING_LOGIN_PLATFORM",
                                                  "WAITING_PLATFROM_CHOICE", "CONNECTING_LOGIN_PLATFORM",

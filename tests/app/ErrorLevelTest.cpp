@@ -1,6 +1,8 @@
 #include "AppFixture.h"
 #include "app/MainScene.h"
 #include "app/PreLoader.h"
+#include "net/ScriptedTransport.h"
+#include "platform/HttpClient.h"
 #include "ui/PopSubBase.h"
 
 namespace {
@@ -14,7 +16,16 @@ protected:
         auto info = std::make_shared<T_WEB_SERVER_INFORMATION>();
         info->community_url = "https://forum.example.invalid/";
         GX::pd->m_tServerInformation = info;
+        // The lobby's start requests stay unanswered and are then dropped: these tests are
+        // about the popups, not the exchanges.
+        GX::pd->SetServerURL("http://127.0.0.1:9/");
+        GX::pd->heroName = "용사"; // no name or kingdom popup at the start
+        GX::pd->herokingdom = "griffon";
+        platform::HttpClient::Instance().SetTransport(
+            std::make_unique<ScriptedTransport>() /* nothing scripted: all held */);
         engine.GetScenes().Load("MainScene");
+        engine.Frame();
+        VHSendManager::ResetInstance();
         lobby = engine.FindComponent<MainScene>();
         popup = lobby->cPopReboot.Get();
         harness.SetRoot(lobby->Owner());
@@ -25,6 +36,8 @@ protected:
         auto& other = object.AddComponent<PopSubBase>();
         return other;
     }
+    ~ErrorLevelTest() override { platform::HttpClient::Instance().SetTransport(nullptr); }
+
     std::vector<std::string> restarts;
     MainScene* lobby = nullptr;
     PopReboot* popup = nullptr;

@@ -1,10 +1,13 @@
 #include "StageFixture.h"
+#include "app/ResourcePool.h"
+#include "app/Rsc.h"
 #include "battle/BaseUnit.h"
 #include "engine/anim/FrameAnimator.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "platform/SettingsStore.h"
 #include "support/TempDir.h"
+#include "ui/HitedLabel2.h"
 
 #include <gtest/gtest.h>
 
@@ -346,4 +349,16 @@ TEST_F(StageTest, AStageSceneIsAssembledFromItsTemplateAndTheTables) {
     EXPECT_EQ(stage->prevMapName, "Map1");
     EXPECT_FLOAT_EQ(scene->Find("Camera")->GetTransform().Position().y, 0.41f);
     EXPECT_EQ(stage->tkCamera->zoomFactor, 3.0f) << "the opening zoom has begun";
+
+    // The cache of named pieces and the scene's pools are ready from creation.
+    EXPECT_TRUE(Rsc::Has("HpBar"));
+    EXPECT_TRUE(Rsc::Has("KNOCKDOWN"));
+    ASSERT_TRUE(stage->pool);
+    EXPECT_NE(stage->pool->Load("MeatPiece"), nullptr);
+    engine::GameObject* label = stage->pool->LoadLabel(LabelType::LabelCritical);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->GetComponent<HitedLabel2>(), nullptr);
+    scene->Destroy();
+    engine.Frame();
+    EXPECT_FALSE(Rsc::Has("HpBar")) << "the scene's end empties the cache";
 }

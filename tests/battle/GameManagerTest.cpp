@@ -2,6 +2,7 @@
 #include "battle/BaseUnit.h"
 #include "platform/SettingsStore.h"
 #include "skills/CSkillGameSpeedData.h"
+#include "skills/HitOptionDamage.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,6 @@ public:
     int clears = 0;
     void Clear() { ++clears; }
     static void DeclareMethods(engine::MethodTable& t) { t.Add("Clear", &DropBox::Clear); }
-};
-
-/// The damage option of a mystery-box shot template.
-class HitOptionDamage : public engine::Component {
-public:
-    float attackRate = 0;
-    template <class T>
-    static void Fields(engine::FieldTable<T>& f) {
-        f.Add("attackRate", &HitOptionDamage::attackRate);
-    }
 };
 
 class Skill : public EquipSetSpecialSkill {
@@ -116,7 +107,6 @@ TEST_F(StageTest, CreationReadsTheZoomTheRelicsAndTheMysteryBoxRates) {
     platform::SettingsStore::Current().SetFloat("camZoom", 0.3f);
     RelicManager::Instance().activeRelics["R_1014"].power_value = 12.9f;
     RelicManager::Instance().activeRelics["R_1801"].power_value = 3.0f;
-    engine::TemplateTypes::Register<HitOptionDamage>();
     auto& library = engine::TemplateLibrary::Of(engine);
     auto shot = [](const char* name) {
         return engine::Json{
@@ -142,7 +132,8 @@ TEST_F(StageTest, CreationReadsTheZoomTheRelicsAndTheMysteryBoxRates) {
     EXPECT_EQ(stage.relicRateR17, 0);
     EXPECT_EQ(stage.relicRateR18, 3);
     auto rate = [&](const char* path) {
-        return library.Find(path)->Child(0)->GetComponent<HitOptionDamage>()->attackRate;
+        const auto* option = library.Find(path)->Child(0)->GetComponent<HitOptionDamage>();
+        return option ? option->attackRate : -1.0f;
     };
     EXPECT_EQ(rate("Prefabs/Shot/Lightning"), 175.0f);
     EXPECT_EQ(rate("Prefabs/Shot/Meteor"), 300.0f) << "the shipped value stands in for a missing row";

@@ -1,5 +1,8 @@
 #include "UnitTestSupport.h"
+#include "battle/PartsUnit.h"
+#include "engine/render/Renderers.h"
 #include "skills/CShotData.h"
+#include "ui/CustomMoEff.h"
 
 namespace battle_test {
 namespace {
@@ -249,6 +252,87 @@ TEST_F(UnitAttackTest, BoneUnitsFallBackToAttackAAndWaitAFullDelayBeforeTheirFir
     Spawn("Test/SpriteRig", 0, 1);
     ASSERT_TRUE(RunUntil([] { return !FireLog::Log().empty(); }, 3.0));
     EXPECT_LT(FireLog::Log()[0].time - start, 0.2) << "a sprite unit may attack at once";
+}
+
+TEST_F(UnitAttackTest, CustomMotionEffectReplacesTheShotsOwnUnmirroredAndTurned) {
+    Library().Add(
+        "Test/Motion",
+        engine::Json{{"name", "Motion"},
+                     {"children", engine::Json::array({{{"name", "Swing"}, {"position", {0.5, 0.2, 0}}}})}});
+    engine::Json shot = {{"type", "FireLog"},           {"prefab_motionEffect", "Test/Motion"},
+                         {"isFixedMotionEffect", true}, {"skillColorType", 2},
+                         {"skillColor", {1, 0, 0, 0}},  {"skillColorTime", 1}};
+    Library().Add("Test/Swing", engine::Json{{"name", "Shot"}, {"components", engine::Json::array({shot})}});
+    auto* model = Library().Find("Test/Swing")->GetComponent<FireLog>();
+    BaseUnit& unit = Spawn("Test/Unit", 2, -1);
+    auto record = Record(*model);
+
+    unit.AttackPlay(record);
+    CustomMoEff custom;
+    custom.moPrefab = engine::TemplateRef("Test/Motion");
+    custom.fixedMotionEff = true;
+    unit.AttackPlayCustomEff(record, &custom);
+    ASSERT_EQ(gm->shotLayer->ChildCount(), 2u);
+    const engine::Transform& own = gm->shotLayer->Child(0)->GetTransform();
+    const engine::Transform& mine = gm->shotLayer->Child(1)->GetTransform();
+    EXPECT_FLOAT_EQ(own.LocalPosition().x, 1.5f) << "the shot's effect is mirrored with the facing";
+    EXPECT_FLOAT_EQ(own.LocalEulerAngles().y, 0.0f);
+    EXPECT_FLOAT_EQ(mine.LocalPosition().x, 2.5f) << "the custom effect is not";
+    EXPECT_FLOAT_EQ(mine.LocalEulerAngles().y, 180.0f);
+    EXPECT_FLOAT_EQ(mine.LocalScale().x, -1.0f);
+    EXPECT_EQ(unit.curCshot, record);
+
+    custom.moPrefab = {};
+    unit.AttackPlayCustomEff(record, &custom);
+    unit.AttackPlayCustomEff(record, nullptr);
+    EXPECT_EQ(gm->shotLayer->ChildCount(), 2u) << "no template, no record: nothing shows";
+}
+
+TEST_F(UnitAttackTest, APartsBodyPlaysAndTintsWithTheUnit) {
+    auto clips = [](const char* first) {
+        return engine::Json::array({{{"name", first}, {"length", 0.5}}, {{"name", "idle"}, {"length", 1}}});
+    };
+    engine::Json arm = {
+        {"name", "Arm"},
+        {"components", engine::Json::array({{{"type", "SpriteRenderer"}},
+                                            {{"type", "FrameAnimator"}, {"clips", clips("attack")}}})}};
+    engine::Json leg = {
+        {"name", "Leg"},
+        {"components", engine::Json::array({{{"type", "SpriteRenderer"}},
+                                            {{"type", "FrameAnimator"}, {"clips", clips("kick")}}})}};
+    engine::Json body = {
+        {"name", "Body"},
+        {"components",
+         engine::Json::array(
+             {{{"type", "SpriteRenderer"}},
+              {{"type", "FrameAnimator"}, {"clips", clips("attack")}},
+              {{"type", "SpriteAttachPoint"},
+               {"parts", engine::Json::array({{{"ref", "Body/Arm"}}, {{"ref", "Body/Leg"}}})}}})},
+        {"children", engine::Json::array({arm, leg})}};
+    Library().Add(
+        "Test/Golem",
+        engine::Json{{"name", "Golem"},
+                     {"layer", "MonsterLayer"},
+                     {"components", engine::Json::array({{{"type", "BaseUnit"}}, {{"type", "PartsUnit"}}})},
+                     {"children", engine::Json::array({body})}});
+    BaseUnit& golem = Spawn("Test/Golem", 0, -1);
+    PartsUnit* parts = golem.partsUnit.Get();
+    ASSERT_NE(parts, nullptr);
+    ASSERT_EQ(parts->parts_animatorList.size(), 2u);
+    ASSERT_EQ(parts->parts_materialList.size(), 2u);
+    golem.AniPlay("attack");
+    EXPECT_TRUE(parts->parts_animatorList[0]->IsPlaying("attack"));
+    EXPECT_FALSE(parts->parts_animatorList[1]->IsPlaying()) << "a part without the clip stays";
+    golem.AniStop();
+    EXPECT_FALSE(parts->parts_animatorList[0]->IsPlaying());
+
+    golem.SetDamageColor({0.5f, 0.25f, 0.0f, 1.0f});
+    const engine::Color tinted = parts->parts_materialList[1]->GetColor(PartsUnit::kAddColor);
+    EXPECT_FLOAT_EQ(tinted.r, 0.5f);
+    EXPECT_FLOAT_EQ(tinted.a, 0.0f);
+    golem.Update_SetOriginColor();
+    golem.Update_SetOriginColor();
+    EXPECT_FLOAT_EQ(parts->parts_materialList[1]->GetColor(PartsUnit::kAddColor).r, 0.0f);
 }
 
 } // namespace

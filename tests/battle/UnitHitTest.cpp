@@ -43,37 +43,37 @@ TEST_F(UnitHitTest, LabelsFollowThePlayersSettingAndSleepMode) {
     mon.CreateLabel(LabelType::LabelHit, 12'345, true, &hero);
     mon.CreateLabel(LabelType::LabelMiss, 0, false);
     mon.CreateLabel(LabelType::LabelHit, 0, false);
-    ASSERT_EQ(labels->shown.size(), 2u) << "a zero shows only as a miss";
-    EXPECT_EQ(labels->shown[0].type, LabelType::LabelCritical);
-    EXPECT_EQ(labels->shown[0].text, "1.2만");
-    EXPECT_EQ(labels->shown[1].type, LabelType::LabelMiss);
-    EXPECT_EQ(labels->shown[1].text, "");
+    ASSERT_EQ(Shown().size(), 2u) << "a zero shows only as a miss";
+    EXPECT_EQ(Shown()[0].type, LabelType::LabelCritical);
+    EXPECT_EQ(Shown()[0].text, "1.2만");
+    EXPECT_EQ(Shown()[1].type, LabelType::LabelMiss);
+    EXPECT_EQ(Shown()[1].text, "");
 
-    labels->shown.clear();
+    FreeLabels();
     pd.DamagelabelOption = GameType::E_DamageLabelOption::ONLY_HERO;
     mon.CreateLabel(LabelType::LabelHit, 5, false, &ally);
     mon.CreateLabel(LabelType::LabelHit, 6, false, &hero);
     mon.CreateLabel(LabelType::LabelHit, 7, false);
-    ASSERT_EQ(labels->shown.size(), 2u);
-    EXPECT_EQ(labels->shown[0].text, "6");
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown()[0].text, "6");
 
-    labels->shown.clear();
+    FreeLabels();
     pd.DamagelabelOption = GameType::E_DamageLabelOption::DONT_SEE;
     mon.CreateLabel(LabelType::LabelHit, 6, false, &hero);
     mon.CreateBlockLabel();
-    ASSERT_EQ(labels->shown.size(), 1u);
-    EXPECT_EQ(labels->shown[0].type, LabelType::LabelBlock) << "block labels ignore DONT_SEE";
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].type, LabelType::LabelBlock) << "block labels ignore DONT_SEE";
 
-    labels->shown.clear();
+    FreeLabels();
     pd.DamagelabelOption = GameType::E_DamageLabelOption::SIMPLE;
     pd.aloneMode = 1;
     mon.CreateLabel(LabelType::LabelHit, 6, false, &hero);
     mon.CreateBlockLabel();
-    EXPECT_TRUE(labels->shown.empty());
+    EXPECT_TRUE(Shown().empty());
     pd.aloneMode = 0;
     mon.CreateLabel(LabelType::LabelHit, 6, false, &hero);
-    ASSERT_EQ(labels->shown.size(), 1u);
-    EXPECT_EQ(labels->shown[0].style, HitLabelPool::Style::Simple);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].motion, HitedLabel2::Motion::Simple);
 }
 
 TEST_F(UnitHitTest, HitPointsClampAndDeathReportsOnceAfterTheKnockDown) {
@@ -110,8 +110,6 @@ TEST_F(UnitHitTest, HitPointsClampAndDeathReportsOnceAfterTheKnockDown) {
 }
 
 TEST_F(UnitHitTest, HpBarShowsForThreeSecondsFromItsFirstChange) {
-    Library().Add("Prefabs/Battle/HpBar",
-                  engine::Json{{"name", "HpBar"}, {"children", engine::Json::array({{{"name", "spr_fg"}}})}});
     engine.Frame(); // the stage manager starts as a test scene; units then see a stage in play
     gm->sceneType = GameType::E_SceneType::GAME_PLAY;
     BaseUnit& mon = Unit("Test/Mon", 0, -1, 200);
@@ -175,14 +173,14 @@ TEST_F(UnitHitTest, DamageStepTakesTheDivineGuardsShareAndShowsTheBlockLabel) {
     ally.unitType = E_UnitType::FRIEND;
     attacker.statData.AttackPoint(1'000);
     ally.SetDivine(5.0f, 30, false, 1.0f);
-    labels->shown.clear();
+    FreeLabels();
     engine.GetRandom().Script({0, 100}); // hit, no critical
     auto& shot = gm->shotLayer->AddChild("Shot").AddComponent<ShotBase>();
     shot.OptionDamage(&ally, &attacker, 100, 100);
     EXPECT_EQ(ally.statData.HealthPoint(), 100'000 - 700);
-    ASSERT_EQ(labels->shown.size(), 2u);
-    EXPECT_EQ(labels->shown[0].type, LabelType::LabelBlock);
-    EXPECT_EQ(labels->shown[1].text, "700");
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown()[0].type, LabelType::LabelBlock);
+    EXPECT_EQ(Shown()[1].text, "700");
 }
 
 TEST_F(UnitHitTest, PushBackKeepsCompanionsInsideTheLeftBoundUnlessTheMapIsBlocked) {
@@ -334,6 +332,35 @@ TEST_F(UnitHitTest, HeroReflectsTheDamageBeforeBlockAndDivineGuard) {
     shot.OptionDamage(&hero, &mon, 100, 100);
     EXPECT_EQ(mon.statData.HealthPoint(), 100'000 - 100) << "10 % of 1,000";
     EXPECT_EQ(hero.statData.HealthPoint(), 100'000 - 300) << "the block takes 70 %";
+}
+
+} // namespace
+} // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(UnitHitTest, LabelsAndGoreComeFromThePoolsAndGoBackWhenTheyEnd) {
+    BaseUnit& mon = Unit("Test/Mon", 0, -1, 100);
+    for (int i = 0; i < 5; ++i)
+        mon.CreateLabel(LabelType::LabelHit, 10 + i, false);
+    ASSERT_EQ(Shown().size(), 4u) << "four labels wait; the fifth hit shows none";
+    EXPECT_EQ(Shown()[3].text, "13");
+    Advance(0.7);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(pool->labelPoolList["LabelHit"]->ChildCount(), 4u);
+
+    engine::GameObject& node = pool->Owner().AddChild("MeatPiece");
+    for (int i = 0; i < 2; ++i)
+        node.AddChild("MeatPiece").SetActive(false);
+    pool->InitPool();
+    mon.CreateMeat(3);
+    EXPECT_EQ(node.ChildCount(), 0u);
+    ASSERT_EQ(gm->actingLayer->ChildCount(), 3u) << "the third piece is a copy of the cached template";
+    Advance(2.1);
+    EXPECT_EQ(node.ChildCount(), 3u) << "every piece joins the pool of its name, the copy too";
+    EXPECT_FALSE(node.Child(0)->ActiveSelf());
+    EXPECT_EQ(gm->actingLayer->ChildCount(), 0u);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 // two counting camps, and helpers to make units from templates.
 
 #include "BattleTestSupport.h"
+#include "app/ResourcePool.h"
 #include "battle/BaseCamp.h"
 #include "battle/BaseUnit.h"
-#include "battle/HitLabelPool.h"
 #include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
 #include "battle/UnitCamp.h"
@@ -18,6 +18,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "skills/AttackShot.h"
 #include "state/PersistData.h"
+#include "ui/HitedLabel2.h"
 
 #include <string>
 #include <utility>
@@ -80,8 +81,7 @@ protected:
         PTestManager::Instance().betaDamageConstValue = 1.0f;
         gm->shotLayer = &engine.CreateObject("ShotLayer");
         gm->actingLayer = &engine.CreateObject("ActingLayer");
-        labels = &engine.CreateObject("Labels").AddComponent<HitLabelPool>();
-        gm->labelPool = labels;
+        MakeLabelPool(4);
         party = &engine.CreateObject("UnitCamp").AddComponent<CountingCamp<UnitCamp>>();
         monsters = &engine.CreateObject("MonCamp").AddComponent<CountingCamp<MonCamp>>();
         gm->unitCamp = party;
@@ -95,6 +95,49 @@ protected:
     }
 
     engine::TemplateLibrary& Library() { return engine::TemplateLibrary::Of(engine); }
+
+    /// The stage's pool with `perKind` labels of each kind waiting, and the HUD's label layer.
+    void MakeLabelPool(int perKind) {
+        pool = &engine.CreateObject("Pool").AddComponent<ResourcePool>();
+        gm->pool = pool;
+        hud->labelLayer = &engine.CreateObject("Labels");
+        engine::GameObject& root = engine.CreateObject("LabelPool");
+        for (int kind = 0; kind <= static_cast<int>(LabelType::LabelBlock); ++kind) {
+            const char* name = ResourcePool::LabelName(static_cast<LabelType>(kind));
+            engine::GameObject& node = root.AddChild(name);
+            for (int i = 0; i < perKind; ++i) {
+                engine::GameObject& label = node.AddChild(name);
+                label.AddComponent<HitedLabel2>();
+                label.SetActive(false);
+            }
+        }
+        pool->InitLabelPool(&root);
+    }
+
+    struct ShownLabel {
+        LabelType type;
+        std::string text;
+        HitedLabel2::Motion motion;
+    };
+    /// The labels showing now, in the order they were taken.
+    std::vector<ShownLabel> Shown() const {
+        std::vector<ShownLabel> out;
+        const engine::GameObject& layer = *hud->labelLayer;
+        for (std::size_t i = 0; i < layer.ChildCount(); ++i) {
+            const engine::GameObject& object = *layer.Child(i);
+            const auto* label = object.GetComponent<HitedLabel2>();
+            int kind = 0;
+            while (object.Name() != ResourcePool::LabelName(static_cast<LabelType>(kind)))
+                ++kind;
+            out.push_back({static_cast<LabelType>(kind), label->text, label->motion});
+        }
+        return out;
+    }
+    /// Every showing label back to its pool.
+    void FreeLabels() {
+        while (hud->labelLayer->ChildCount() > 0)
+            hud->labelLayer->Child(0)->GetComponent<HitedLabel2>()->Free();
+    }
 
     /// A unit copied from a template, placed at x facing `dir`, fighting the other side.
     BaseUnit& Spawn(std::string_view path, float x, int dir) {
@@ -133,7 +176,7 @@ protected:
         return true;
     }
 
-    HitLabelPool* labels = nullptr;
+    ResourcePool* pool = nullptr;
     CountingCamp<UnitCamp>* party = nullptr;
     CountingCamp<MonCamp>* monsters = nullptr;
 };

@@ -9,6 +9,7 @@ class LobbyDialogsTest : public LobbyTest {
 protected:
     MainScene& Opened() {
         auto& root = Enter();
+        Settle(); // the start requests answered, the refund history's overlay gone
         engine.AdvanceSeconds(1.5);
         return root;
     }

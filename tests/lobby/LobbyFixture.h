@@ -29,8 +29,6 @@ protected:
         GX::pd->heroName = "용사";
         GX::pd->herokingdom = "griffon";
         LogIn();
-        // The lobby sends its start requests together, all with the session of the moment.
-        server.SetRotateSession(false);
     }
     void TearDown() override {
         PopStack::Init();

@@ -11,6 +11,7 @@ class LobbyPopupsTest : public LobbyTest {
 protected:
     MainScene& Opened() {
         auto& root = Enter();
+        Settle();                   // the start requests answered, the refund history's overlay gone
         engine.AdvanceSeconds(1.5); // the door has opened; nothing was pending
         return root;
     }
@@ -180,6 +181,42 @@ TEST_F(LobbyPopupsTest, PageArrowsWrapAndSendThePageFromOne) {
 } // namespace
 
 namespace {
+
+TEST_F(LobbyPopupsTest, WaitingSeasonAndRankingRewardsAreAskedForTogether) {
+    auto& root = Opened();
+    Settle();
+    server.ClearReceived();
+    devserver::Fault season;
+    season.rdata = nlohmann::ordered_json::parse(
+        R"({"tbl_user_challenge_tower": {"before_rank": 7, "before_reward": 0},
+            "goods_data": {"tbl_user": {"user_gold": 4321}, "client_goods_data": {"add_goods": ["gold:0:4000"]}}})");
+    server.SetFault("VHChallengeTower/RankRewardChallengeTower", season);
+    GX::pd->isChallengeTowerReward = true;
+    GX::pd->nTotalRewardFlag = 0;
+    root.ShowStuffs();
+    std::vector<std::string> sent;
+    for (const auto& command : VHSendManager::Instance().ListWWW())
+        sent.push_back(command->GetPath());
+    EXPECT_EQ(sent, (std::vector<std::string>{"VHChallengeTower/RankRewardChallengeTower",
+                                              "VHAccount/TotalRankingReward"}));
+    Settle();
+    for (auto& r : server.Received())
+        EXPECT_EQ(r.violation, "") << r.path;
+    EXPECT_FALSE(GX::pd->isChallengeTowerReward);
+    EXPECT_EQ(GX::pd->gold, 4321);
+    // Both queued, in the order their replies arrived.
+    auto& result = *Pop().cPopRankResult;
+    ASSERT_EQ(result.entries.size(), 2u);
+    const bool towerFirst = result.entries[0].tower;
+    const auto& tower = result.entries[towerFirst ? 0 : 1];
+    const auto& ranking = result.entries[towerFirst ? 1 : 0];
+    EXPECT_TRUE(tower.tower);
+    EXPECT_EQ(tower.rank, 7);
+    EXPECT_EQ(tower.goods, std::vector<std::string>{"gold:0:4000"});
+    EXPECT_FALSE(ranking.tower);
+    EXPECT_EQ(ranking.rank, 3); // the fixture's first ranking row
+    EXPECT_EQ(GX::pd->nTotalRewardFlag, 0);
+}
 
 TEST_F(LobbyPopupsTest, SeasonAndRankingRewardsAreCreditedAndQueuedInTurn) {
     auto& root = Opened();

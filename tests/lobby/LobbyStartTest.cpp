@@ -16,7 +16,9 @@ TEST_F(LobbyTest, StartSendsTheLobbyRequestsOpensTheDoorAndShowsThePendingOnce) 
     std::vector<std::string> sent;
     for (const auto& command : VHSendManager::Instance().ListWWW())
         sent.push_back(command->GetPath());
-    EXPECT_EQ(sent, (std::vector<std::string>{"VHUserOption/SetUserStat", "VHShop/GetEventShopList"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"VHUserOption/SetUserStat", "VHShop/GetEventShopList",
+                                              "VHAccount/MyRefundList"}));
+    EXPECT_TRUE(GX::gd->IsConnecting()) << "the refund history is sent with the overlay";
     EXPECT_EQ(GX::gd->curScene, GameType::E_SceneType::MAIN);
     EXPECT_EQ(engine.GetApplication().SleepTimeout(), engine::Application::kNeverSleep);
     EXPECT_EQ(screen.Text("UI/Identity/Name"), "용사");
@@ -39,9 +41,14 @@ TEST_F(LobbyTest, StartSendsTheLobbyRequestsOpensTheDoorAndShowsThePendingOnce) 
     Settle();
     engine.AdvanceSeconds(2);
     EXPECT_EQ(LogCount(kNothingPending), 1); // once
+    // The refund history is kept and its button shows while it lists a refund.
+    ASSERT_TRUE(GX::pd->refund_info);
+    EXPECT_EQ(GX::pd->refund_info->refund_list->size(), 1u);
+    EXPECT_TRUE(screen.Active("UI/RefundButton"));
     EXPECT_EQ(Received("VHUserOption/SetUserStat").size(), 1u);
     EXPECT_EQ(Received("VHShop/GetEventShopList").size(), 1u);
-    for (auto& r : server.Received())
+    EXPECT_EQ(Received("VHAccount/MyRefundList").size(), 1u);
+    for (auto& r : server.Received()) // all accepted while the server rotates the session
         EXPECT_EQ(r.violation, "") << r.path;
     EXPECT_FALSE(popup->isOpen);
     EXPECT_NE(Received("VHUserOption/SetUserStat")[0].json.find("\"user_total_stat\""), std::string::npos);
@@ -97,6 +104,7 @@ TEST_F(LobbyTest, TheKingdomAndTheStoredGuestNameGateInTurn) {
 
 TEST_F(LobbyTest, BackKeyWaitsWhenBusyClosesTheTopThenOffersQuit) {
     Enter();
+    Settle();
     engine.AdvanceSeconds(1.5); // the door is open
     auto& pop = Pop();
     auto* exitDialog = pop.popExit.Get();

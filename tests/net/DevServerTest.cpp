@@ -83,14 +83,17 @@ TEST(DevServerReplies, SessionRotatesOnSuccessOnlyAndFaultsShapeTheEnvelope) {
     EXPECT_EQ(server.Session(), s2);
 
     server.ClearFaults();
+    for (std::size_t i = 0; i < devserver::DevServer::kLiveSessions; ++i)
+        server.IssueSession();
     Json stale = call("VHItem/LockItem", {{"version", "1"}, {"session_id", s1}});
     EXPECT_EQ(stale["RCODE"], -1);
     EXPECT_EQ(stale["ERROR"]["error_level"], 2);
     EXPECT_FALSE(server.Received().back().violation.empty());
 }
 
-TEST(DevServerReplies, ASessionStaysGoodUntilANewerOneIsUsed) {
-    // Requests sent side by side carry the same session; each reply brings a new one.
+TEST(DevServerReplies, ASessionStaysGoodForTheRepliesStillInFlight) {
+    // Requests sent side by side carry one session; each reply brings a new one, and the
+    // client keeps whichever reply it handled last.
     devserver::DevServer server{devserver::Options{}};
     auto sound = [&](const std::string& session) {
         server.Handle("VHItem/LockItem",
@@ -101,8 +104,14 @@ TEST(DevServerReplies, ASessionStaysGoodUntilANewerOneIsUsed) {
     EXPECT_TRUE(sound(s1));
     const std::string s2 = server.Session();
     EXPECT_TRUE(sound(s1)); // sent before the client read the reply that brought s2
-    EXPECT_TRUE(sound(s2)); // the client moved on: s1 is retired
+    const std::string s3 = server.Session();
+    EXPECT_TRUE(sound(s3));
+    EXPECT_TRUE(sound(s2)); // the reply that brought s2 was handled after the one of s3
+    // A session the server has long moved past is refused.
+    for (std::size_t i = 0; i + 1 < devserver::DevServer::kLiveSessions; ++i)
+        EXPECT_TRUE(sound(server.Session()));
     EXPECT_FALSE(sound(s1));
+    EXPECT_FALSE(sound("S0-forged"));
 }
 
 } // namespace

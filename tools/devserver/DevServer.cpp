@@ -204,7 +204,7 @@ std::string DevServer::NewSessionLocked() {
     auto random = platform::ToHex(platform::RandomBytes(8));
     session_ = "S" + std::to_string(++sessionCounter_) + "-" + random;
     liveSessions_.push_back(session_);
-    if (liveSessions_.size() > kMaxLiveSessions) liveSessions_.pop_front();
+    if (liveSessions_.size() > kLiveSessions) liveSessions_.pop_front();
     return session_;
 }
 
@@ -215,11 +215,6 @@ std::string DevServer::ExpectedSessionLocked(const Json& request) const {
     const auto& sent = it->get_ref<const std::string&>();
     return std::find(liveSessions_.begin(), liveSessions_.end(), sent) != liveSessions_.end() ? sent
                                                                                               : session_;
-}
-
-void DevServer::SessionUsedLocked(const std::string& session) {
-    const auto it = std::find(liveSessions_.begin(), liveSessions_.end(), session);
-    if (it != liveSessions_.end()) liveSessions_.erase(liveSessions_.begin(), it);
 }
 
 std::string DevServer::IssueSession() {
@@ -350,7 +345,6 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     if (receipt.violation.empty()) {
         const std::string expected = ExpectedSessionLocked(request);
         receipt.violation = CheckRequest(path, receipt.keys, request, expected);
-        if (receipt.violation.empty() && request.contains("session_id")) SessionUsedLocked(expected);
     }
 
     Fault fault;

@@ -3,7 +3,7 @@
 // speaks the client's protocol: a POST whose form field "vhsm" holds the
 // enciphered JSON request, answered by an enciphered JSON envelope. It binds
 // 127.0.0.1 only, checks each request's common keys and session, answers from
-// JSON fixture files, rotates the session, records what it received, and can be
+// JSON fixture files, rotates the session (keeping the last few good), records what it received, and can be
 // told per path to misbehave (fault knobs) so tests reach every failure path.
 //
 // Requests are handled one at a time (one lock), so receipts and sessions follow
@@ -62,6 +62,11 @@ struct Options {
 
 class DevServer {
 public:
+    /// How many of the last issued sessions a request may carry. Requests the client sends
+    /// side by side carry one session while each reply brings a new one, and the client
+    /// keeps the session of the reply it handled last, which need not be the newest issued.
+    static constexpr std::size_t kLiveSessions = 16;
+
     explicit DevServer(Options options);
     ~DevServer();
     DevServer(const DevServer&) = delete;
@@ -116,8 +121,6 @@ private:
     /// The session a request is checked against: the one it carries while that is
     /// still live, else the newest.
     std::string ExpectedSessionLocked(const nlohmann::ordered_json& request) const;
-    /// A sound request used `session`: every older one is retired.
-    void SessionUsedLocked(const std::string& session);
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();
@@ -136,11 +139,8 @@ private:
     std::optional<int> probeStatus_ = 204;
     std::vector<Receipt> received_;
     std::string session_;
-    /// Sessions a request may still carry, oldest first: a session stays good until a
-    /// request carrying a newer one arrives, so requests the client sent side by side
-    /// before it read the newer reply are accepted, and a session it has moved past is not.
+    /// Sessions a request may still carry, oldest first (at most kLiveSessions).
     std::deque<std::string> liveSessions_;
-    static constexpr std::size_t kMaxLiveSessions = 64;
     std::uint64_t sessionCounter_ = 0;
 
     std::mutex holdMutex_;
