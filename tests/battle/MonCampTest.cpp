@@ -3,6 +3,7 @@
 // decisions, the goblin schedule, the mystery-box offer, and replays.
 
 #include "MonsterStageSupport.h"
+#include "battle/DropItem.h"
 #include "battle/WeightedPick.h"
 #include "support/EngineTest.h"
 
@@ -130,7 +131,9 @@ TEST_F(MonCampTest, KillsPayBonusedExperienceAndGoldAndTheLastKillStartsTheNextW
     EXPECT_EQ(GX::pd->pStageClear->killcount, 1);
     ASSERT_EQ(stage.camp->monKilledList.size(), 1u);
     EXPECT_EQ(stage.camp->monKilledList[0].ID, "M_003");
-    EXPECT_EQ(stage.layers[6]->ChildCount(), 0u) << "no drop template cached: the pay stands alone";
+    const auto coins = stage.layers[6]->GetComponentsInChildren<DropItem>();
+    ASSERT_EQ(coins.size(), 1u) << "120 gold: one middle coin";
+    EXPECT_EQ(coins[0]->num, 120);
 
     for (BaseUnit* unit : monsters)
         if (unit != orc) stage.camp->UnitDead(&unit->Owner());

@@ -16,6 +16,7 @@ protected:
         RegisterTypes();
         stage.Build();
         engine.Frame();
+        Rsc::RemoveAll(); // no drop objects: the rolls below are the goblin's own
         row.touch_count = 2;
         row.mat_type = {"gold", "oracle", "~", "~"};
         row.mat_rate = {3000, 2000, 5000, 0};
