@@ -3,7 +3,6 @@
 #include "battle/BattleResources.h"
 #include "battle/PartsUnit.h"
 #include "battle/ShotBase.h"
-#include "battle/StageTemplateTypes.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -21,7 +20,6 @@ void ReadStat(const engine::Json& json, const char* key, V& field) {
 void RegisterUnitTemplateTypes() {
     engine::TemplateTypes::Register<BaseUnit>();
     engine::TemplateTypes::Register<ShotOptionSlide>();
-    RegisterStageTemplateTypes(); // the drops the template cache loads with the stage
     RegisterPartsUnitTemplateTypes();
 }
 

@@ -1,5 +1,6 @@
 #include "battle/EliteUnit.h"
 
+#include "battle/BaseApear.h"
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
@@ -15,6 +16,7 @@ void RegisterMonsterUnitTemplateTypes() {
     engine::TemplateTypes::Register<EliteUnit>();
     engine::TemplateTypes::Register<BossUnit>();
     engine::TemplateTypes::Register<TeleportOption>();
+    engine::TemplateTypes::Register<DropApear>();
 }
 
 void EliteUnit::DeclareMethods(engine::MethodTable& table) {
@@ -44,7 +46,7 @@ void EliteUnit::OnStart() {
     } else if (engine::GameObject* mark = Owner().FindChild("Mark")) {
         mark->SetActive(false);
     }
-    ApearComplete();
+    if (!GetComponent<BaseApear>()) ApearComplete();
     if (useBoneEquip) LoadBoneEquip();
 }
 
@@ -178,7 +180,7 @@ void BossUnit::OnStart() {
     unitType = E_UnitType::MONSTER;
     SetShotRange();
     groundPosY = GetTransform().LocalPosition().y;
-    ApearComplete();
+    if (!GetComponent<BaseApear>()) ApearComplete();
     if (useBoneEquip) LoadBoneEquip();
     if (useBgColor && stage)
         if (engine::GameObject* bg = stage->thirdaryBg.Get()) bg->SetActive(true);

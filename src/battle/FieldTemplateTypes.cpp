@@ -6,7 +6,6 @@
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "battle/ParallaxMap.h"
-#include "battle/StageTemplateTypes.h"
 #include "battle/UnitCamp.h"
 #include "engine/template/TemplateFields.h"
 #include "skills/AttackShot.h"

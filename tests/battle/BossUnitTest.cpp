@@ -102,5 +102,44 @@ TEST_F(BossUnitTest, ThirtyPointNinePercentTeleportsThirtyOneDoesNot) {
     }
 }
 
+TEST_F(BossUnitTest, AnEquippedEliteWaitsEachClipPlusTheAttackDelayInTurn) {
+    engine::Json clips = engine::Json::array();
+    for (const auto& [name, length] :
+         {std::pair<const char*, double>{"idle", 1.0}, {"attack_a", 1.2}, {"attack_b", 0.8}})
+        clips.push_back({{"name", name}, {"length", length}, {"frames", {name}}});
+    engine::Json equip = {{"type", "BoneEquip"},
+                          {"shot_attack",
+                           {{{"template_shot", "Prefabs/Shot/Instant/attack_normal"}, {"clip_name", 0}},
+                            {{"template_shot", "Prefabs/Shot/Instant/attack_splash"}, {"clip_name", 1}}}}};
+    engine::Json elite = {
+        {"name", "Elite"},
+        {"layer", "MonsterLayer"},
+        {"components",
+         {{{"type", "EliteUnit"}, {"template_shot", "Prefabs/Shot/Instant/attack_normal"}}, equip}},
+        {"children",
+         {{{"name", "Body"},
+           {"components", {{{"type", "FrameAnimator"}, {"defaultClip", "idle"}, {"clips", clips}}}}}}}};
+    engine::TemplateLibrary::Of(engine).Add("Test/Elite", elite);
+    auto* unit = engine::TemplateLibrary::Of(engine)
+                     .Instantiate("Test/Elite", stage.layers[2])
+                     ->GetComponent<EliteUnit>();
+    ASSERT_TRUE(unit->useBoneEquip);
+    unit->statData.AttackDelay(2.0f);
+    unit->statData.AttackSpeed(1.0f);
+    unit->maxAttackDelay = 20.0f;
+    unit->forceStop = true; // held: only the calls below attack
+    engine.Frame();         // the start step loads the equipment
+    ASSERT_EQ(unit->attack_clip_nameList, (std::vector<std::string>{"attack_a", "attack_b"}));
+    for (const float wait : {3.2f, 2.8f}) {
+        const double start = engine.GetTime().Now();
+        ASSERT_TRUE(unit->AttackAuto());
+        EXPECT_FALSE(unit->AttackAuto()) << "one attack at a time";
+        stage.RunUntil(start + wait - 0.05);
+        EXPECT_TRUE(unit->bAttackDelaying) << wait;
+        stage.RunUntil(start + wait + 0.05);
+        EXPECT_FALSE(unit->bAttackDelaying) << wait;
+    }
+}
+
 } // namespace
 } // namespace monster_test

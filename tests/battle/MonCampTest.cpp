@@ -5,6 +5,7 @@
 #include "MonsterStageSupport.h"
 #include "battle/DropItem.h"
 #include "battle/WeightedPick.h"
+#include "screens/content/UIDungeonResult.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
@@ -182,6 +183,98 @@ TEST_F(MonCampTest, ABossKillClearsOnlyThroughTheTrueBossAndOnlyWhileJoined) {
     EXPECT_FALSE(stage.camp->isForceTimer) << "nothing is sent while the join flag is down";
     EXPECT_EQ(GX::pd->gamePlayInfo[static_cast<std::size_t>(GameType::E_GamePlayInfo::BOSS_KILLED)], 1);
     EXPECT_EQ(stage.gm->clears, 0);
+}
+
+TEST_F(MonCampTest, DungeonAndTowerBossesEndTheStageByTheirOwnRules) {
+    stage.Build();
+    engine.Frame();
+    MonCamp& camp = *stage.camp;
+    auto unit = [&](const char* name, E_MonType kind, bool dungeonBoss, bool trueBoss) {
+        auto& object = stage.layers[2]->AddChild(name);
+        auto& u = object.AddComponent<BaseUnit>();
+        u.monType = kind;
+        u.isDungeonBoss = dungeonBoss;
+        u.bTrueBoss = trueBoss;
+        u.statData.UnitId("M_001");
+        return &object;
+    };
+    // A layout dungeon counts only whether the boss still lives.
+    GX::gd->stageMode = GameType::E_StageMode::EXTRA_DUNGEON_PREFAB;
+    GX::pd->isPracticeMode = true;
+    camp.totalMonCount = 3;
+    camp.UnitDead(unit("a", E_MonType::NORMAL, false, false));
+    EXPECT_EQ(camp.totalMonCount, 1);
+    camp.UnitDead(unit("boss", E_MonType::BOSS, true, false));
+    EXPECT_EQ(camp.totalMonCount, 0);
+    EXPECT_TRUE(camp.bBossDie);
+    EXPECT_EQ(stage.gm->clears, 1) << "practice mode clears at once";
+    const std::int64_t kills = GX::pd->pStageClear->killcount;
+    camp.UnitDead(unit("late", E_MonType::NORMAL, false, false));
+    EXPECT_EQ(GX::pd->pStageClear->killcount, kills) << "deaths after the boss's are ignored";
+
+    // A tower floor with a true boss ends only with the true boss.
+    GX::gd->stageMode = GameType::E_StageMode::CHALLENGE_TOWER;
+    camp.bBossDie = false;
+    camp.bBossStage = true;
+    camp.bTrueBossStage = true;
+    camp.totalMonCount = 2;
+    camp.UnitDead(unit("boss", E_MonType::BOSS, false, false));
+    EXPECT_FALSE(camp.bBossDie);
+    camp.UnitDead(unit("true", E_MonType::BOSS, false, true));
+    EXPECT_TRUE(camp.bBossDie);
+}
+
+TEST_F(MonCampTest, ATowerReplyWithoutARankingEntryHasRankZero) {
+    GX::pd->current_zone_id = "ZT_001";
+    GX::gd->stageMode = GameType::E_StageMode::CHALLENGE_TOWER;
+    stage.Build();
+    engine.Frame();
+    T_WEB_CHALLENGE_TOWER_CLEAR_CHALLENGE_TOWER reply;
+    reply.tbl_challenge_tower_ranking_info.emplace();
+    stage.camp->Callback_ChallengeTower_clear(reply);
+    ASSERT_TRUE(GX::gd->ui_dungeonResult);
+    EXPECT_EQ(GX::gd->ui_dungeonResult->rank, 0);
+    EXPECT_TRUE(GX::gd->isChallengeTowerResultMode);
+    EXPECT_EQ(stage.gm->clears, 1);
+
+    reply.tbl_challenge_tower_ranking_info->emplace_back().challenge_tower_ranking = 5;
+    stage.camp->Callback_ChallengeTower_clear(reply);
+    EXPECT_EQ(GX::gd->ui_dungeonResult->rank, 5);
+}
+
+TEST_F(MonCampTest, GoblinsDueInABossWaveStaySpentAndTheNextWaveDrawsANewDelay) {
+    stage.Build();
+    engine.Frame();
+    MonCamp& camp = *stage.camp;
+    camp.bBossStage = true;
+    camp.fWillShowGolbGoblin_time = 0.05f;
+    engine.AdvanceSeconds(0.1);
+    EXPECT_LE(camp.fWillShowGolbGoblin_time, 0.0f);
+    EXPECT_EQ(stage.layers[3]->ChildCount(), 0u);
+    camp.clear_wave_count = 1;
+    camp.MakeWave();
+    EXPECT_GE(camp.fWillShowGolbGoblin_time, 30.0f); // global rows 83 and 84: [30, 120)
+    EXPECT_LT(camp.fWillShowGolbGoblin_time, 120.0f);
+    camp.fWillShowGolbGoblin_time = 0.05f;
+    engine.AdvanceSeconds(0.1);
+    EXPECT_GE(stage.layers[3]->ChildCount(), 1u) << "a normal wave lets them come";
+}
+
+TEST_F(MonCampTest, TheMysteryBoxIsOfferedOncePerStageAndNeverInTheFirstZone) {
+    SetGlobal(17, "100");
+    for (const char* zone : {"ZN_001", "ZN_002"}) {
+        GX::pd->current_zone_id = zone;
+        MonsterStage fresh(engine);
+        fresh.Build();
+        engine.Frame();
+        for (int wave = 1; wave <= 3; ++wave) {
+            fresh.camp->clear_wave_count = wave;
+            fresh.camp->MakeWave();
+        }
+        const bool first = std::string(zone) == "ZN_001";
+        EXPECT_EQ(fresh.camp->bExist_mystery_box, !first) << zone;
+        EXPECT_EQ(fresh.mysteryBox->Owner().ActiveSelf(), !first) << zone;
+    }
 }
 
 } // namespace

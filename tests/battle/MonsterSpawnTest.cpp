@@ -3,6 +3,9 @@
 #include "MonsterStageSupport.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace monster_test {
 namespace {
 
@@ -90,6 +93,32 @@ TEST_F(MonsterSpawnTest, MissingTemplatesAreSkippedAndAnUnknownEntryKeepsThePrev
     ASSERT_EQ(monsters.size(), 2u);
     EXPECT_EQ(monsters[0]->Owner().Name(), "M_TEST0");
     EXPECT_EQ(monsters[1]->Owner().Name(), "M_TEST1") << "numbered by the monsters made before it";
+}
+
+TEST_F(MonsterSpawnTest, ADroppingMonsterHidesUntilATargetIsInReachThenFallsIn) {
+    std::ifstream file(std::string(VH_SOURCE_DIR) +
+                       "/Assets/Resources/Prefabs/Unit/Monster/M_001/M_001.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    engine::Json unit = engine::Json::parse(text.str());
+    unit["components"].push_back({{"type", "DropApear"}, {"height", 3.0}, {"actionDistance", 2.0}});
+    engine::TemplateLibrary::Of(engine).Add("Prefabs/Unit/Monster/M_DROP/M_DROP", unit);
+    GX::gd->unitMonDBList.TryAdd("M_DROP", *GX::gd->unitMonDBList.Find("M_001"));
+    const float heroX = stage.hero_->GetTransform().Position().x;
+    BaseUnit* monster = stage.spawner->CreateMonster("M_DROP");
+    monster->GetTransform().SetLocalPosition({heroX + 4.0f, 0, 0});
+    engine::GameObject* body = monster->Owner().FindChild("Body");
+    engine.Frame();
+    EXPECT_FALSE(body->ActiveSelf()) << "hidden until a target comes within reach";
+    const engine::Handle<BaseUnit> handle(monster);
+    for (int i = 0; i < 600 && handle && !monster->isApear; ++i)
+        engine.Frame();
+    ASSERT_TRUE(monster->isApear);
+    EXPECT_TRUE(body->ActiveSelf());
+    EXPECT_GT(body->GetTransform().Position().y, 2.5f) << "the body starts high";
+    engine.AdvanceSeconds(0.6);
+    EXPECT_FALSE(monster->isApear);
+    EXPECT_NEAR(body->GetTransform().Position().y, 0.0f, 1e-4f);
 }
 
 } // namespace
