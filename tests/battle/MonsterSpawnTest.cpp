@@ -73,6 +73,11 @@ TEST_F(MonsterSpawnTest, TheThreeStatRoutinesWeighTheTableRowTheirOwnWay) {
         EXPECT_EQ(unit->statData.unitData->Resist[8], 9);
         EXPECT_EQ(unit->monType, E_MonType::BOSS);
     }
+    // A wave product past the 32-bit range is held at its bound instead of wrapping.
+    stage.spawner->monWeight = {1.0e9f, 1.0e9f, 1.0f, 1.0f};
+    BaseUnit* huge = stage.spawner->CreateMonster("M_TEST");
+    EXPECT_EQ(huge->statData.AttackPoint(), 2147483647);
+    EXPECT_EQ(huge->statData.DefensePoint(), 2147483647);
     GX::gd->unitMonDBList.Find("M_TEST")->mon_type = 3;
     EXPECT_EQ(stage.spawner->CreateMonster("M_TEST")->monType, E_MonType::NORMAL) << "kind 3 and above";
 }

@@ -109,12 +109,12 @@ std::vector<std::pair<std::uint64_t, std::string>> RunStage(std::uint64_t seed, 
     stage.hero_->statData.MaxHealthPoint(1'000'000);
     stage.hero_->statData.HealthPoint(1'000'000);
     std::int32_t wavesBefore = 0;
-    std::int64_t killsBefore = 0;
+    std::size_t killsBefore = 0;
     while (engine.GetTime().Now() < seconds) {
         engine.Frame();
-        const std::int64_t killsNow = GX::pd->pStageClear->killcount;
-        for (; killsBefore < killsNow; ++killsBefore)
-            kills.emplace_back(engine.GetTime().FrameCount(), "kill");
+        const auto& killed = stage.camp->monKilledList;
+        for (; killsBefore < killed.size(); ++killsBefore)
+            kills.emplace_back(engine.GetTime().FrameCount(), killed[killsBefore].ID);
         if (stage.camp->clear_wave_count != wavesBefore) {
             wavesBefore = stage.camp->clear_wave_count;
             kills.emplace_back(engine.GetTime().FrameCount(), "wave " + std::to_string(wavesBefore));
