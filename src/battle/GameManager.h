@@ -32,7 +32,7 @@ class PersistData;
 
 /// @brief The stage manager. One per stage scene; it runs many stages, each begun
 /// by `ResetGame`. Every battle object reads `IsPause` and holds still while it is true.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public StageClearFlow {
 public:
     GameManager() = default;
     GameManager(const GameManager&) = default;

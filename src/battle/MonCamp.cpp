@@ -59,7 +59,7 @@ BaseUnit* MonCamp::Hero() const {
 }
 
 StageClearFlow* MonCamp::ClearFlow() const {
-    return dynamic_cast<StageClearFlow*>(gm.Get());
+    return gm.Get();
 }
 
 void MonCamp::CachingMonsters(const std::string& zoneId) {
@@ -266,12 +266,10 @@ void MonCamp::UnitDead(engine::GameObject* object) {
 
     GameManager* stage = gm.Get();
     UIManager* hud = stage ? stage->um.Get() : nullptr;
-    if (IsDungeonMode(mode)) {
-        if (isBoss && unit->isDungeonBoss) {
-            if (hud) hud->MonGageDisable();
-            bBossDie = true;
-            SendClear();
-        }
+    if (IsDungeonMode(mode) && isBoss && unit->isDungeonBoss) {
+        if (hud) hud->MonGageDisable();
+        bBossDie = true;
+        SendClear();
         return;
     }
     if (mode == GameType::E_StageMode::CHALLENGE_TOWER) {

@@ -21,14 +21,19 @@ struct T_WEB_STAGE_DUNGEON_CLEAR;
 struct T_WEB_ZONE_CLEAR_ZONE;
 
 /// What the stage manager does with an accepted clear report: the stage clear flow.
-/// The monster camp hands every clear reply on through it.
+/// The monster camp hands every clear reply on through it; the stage manager is one.
 class StageClearFlow {
 public:
     virtual ~StageClearFlow() = default;
     /// The stage is cleared: the clear popup and then the next stage.
-    virtual void ClearGame() = 0;
-    /// The result of a dungeon run (score, rank and boxes).
-    virtual void CallbackSetDungeonResult(const T_WEB_STAGE_DUNGEON_CLEAR& reply) = 0;
+    virtual void ClearGame() {}
+    /// The result of a dungeon run (score, rank and boxes), before the clear.
+    virtual void OnDungeonResult(const T_WEB_STAGE_DUNGEON_CLEAR& /*reply*/) {}
+
+protected:
+    StageClearFlow() = default;
+    StageClearFlow(const StageClearFlow&) = default;
+    StageClearFlow& operator=(const StageClearFlow&) = default;
 };
 
 class MonCamp : public BaseCamp {
@@ -86,7 +91,8 @@ public:
     [[nodiscard]] bool IsNextWaveElite(std::int32_t count) const;
     [[nodiscard]] bool IsNextWaveBoss(std::int32_t count) const;
     [[nodiscard]] bool IsClear() const;
-    void Check_monster_killed();
+    /// Hands the kills to the relic kill check and empties the list.
+    virtual void Check_monster_killed();
 
     // ---- marks and the boss's death -----------------------------------------------------
     void SetMarked(bool marked, BaseUnit* unit);

@@ -130,7 +130,7 @@ void MonCamp::Callback_dungeon_clear(const T_WEB_STAGE_DUNGEON_CLEAR& reply) {
     PersistData& player = GX::pd;
     GameData& data = GX::gd;
     StageClearFlow* flow = ClearFlow();
-    if (flow) flow->CallbackSetDungeonResult(reply);
+    if (flow) flow->OnDungeonResult(reply);
     if (reply.goods_data) player.SetUserGoodsData(*reply.goods_data);
     if (reply.tbl_user_hero_skill_list) player.SetHeroSkill(*reply.tbl_user_hero_skill_list);
     player.SetDungeonInfoList(reply.tbl_user_dungeon_list ? &*reply.tbl_user_dungeon_list : nullptr);

@@ -240,6 +240,11 @@ TEST_F(MonCampTest, ATowerReplyWithoutARankingEntryHasRankZero) {
     reply.tbl_challenge_tower_ranking_info->emplace_back().challenge_tower_ranking = 5;
     stage.camp->Callback_ChallengeTower_clear(reply);
     EXPECT_EQ(GX::gd->ui_dungeonResult->rank, 5);
+
+    // A dungeon reply hands its result on before the clear.
+    stage.camp->Callback_dungeon_clear(T_WEB_STAGE_DUNGEON_CLEAR{});
+    EXPECT_EQ(stage.gm->dungeonResults, 1);
+    EXPECT_EQ(stage.gm->clears, 3);
 }
 
 TEST_F(MonCampTest, GoblinsDueInABossWaveStaySpentAndTheNextWaveDrawsANewDelay) {

@@ -48,7 +48,7 @@ public:
 };
 
 /// A stage manager whose clear flow counts what the camp hands on.
-class FlowStage : public GameManager, public StageClearFlow {
+class FlowStage : public GameManager {
 public:
     int clears = 0;
     int dungeonResults = 0;
@@ -56,7 +56,7 @@ public:
         ++clears;
         bClear = true;
     }
-    void CallbackSetDungeonResult(const T_WEB_STAGE_DUNGEON_CLEAR&) override { ++dungeonResults; }
+    void OnDungeonResult(const T_WEB_STAGE_DUNGEON_CLEAR&) override { ++dungeonResults; }
 };
 
 inline void SetGlobal(std::int32_t row, const std::string& value) {
