@@ -282,5 +282,46 @@ TEST_F(MonCampTest, TheMysteryBoxIsOfferedOncePerStageAndNeverInTheFirstZone) {
     }
 }
 
+TEST_F(MonCampTest, ALayoutDungeonPlacesItsMonstersAndItsBossWithTheBossKingWeights) {
+    GX::gd->stageMode = GameType::E_StageMode::EXTRA_DUNGEON_PREFAB;
+    GX::gd->startDungeonIndex = 1001;
+    StageEntryDB& entry = *GX::gd->dicExtraDungeonEntryDB.Find(1001);
+    entry.MonEntryType = 7;
+    entry.HpWeight = 2.0f;
+    entry.BossKingHpWeight = 3.0f;
+    auto member = [](const char* name, engine::Json unit) {
+        unit["type"] = "BaseUnit";
+        return engine::Json{{"name", name}, {"components", {unit}}};
+    };
+    engine::Json grouped = member("M_003", {{"isGroup", true}});
+    grouped["children"] = {{{"name", "Group"}, {"children", {member("M_001", engine::Json::object())}}}};
+    const engine::Json layout = {
+        {"name", "7"},
+        {"children",
+         {member("M_001", engine::Json::object()), grouped, member("M_201", {{"isDungeonBoss", true}})}}};
+    engine::TemplateLibrary::Of(engine).Add("Prefabs/MonEntry/7", layout);
+    stage.Build();
+    engine.Frame();
+
+    MonCamp& camp = *stage.camp;
+    EXPECT_EQ(camp.totalMonCount, 3) << "the layout's direct children; grouped units do not count";
+    EXPECT_TRUE(camp.bBossStage);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < stage.layers[2]->ChildCount(); ++i)
+        names.push_back(stage.layers[2]->Child(i)->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"M_0010", "M_0031", "M_2012"}));
+    BaseUnit* boss = camp.cBoss.Get();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->monType, E_MonType::BOSS);
+    EXPECT_EQ(boss->statData.MaxHealthPoint(), 15000); // 3 x 5000
+    const auto* first = stage.layers[2]->Child(0)->GetComponent<BaseUnit>();
+    EXPECT_EQ(first->statData.MaxHealthPoint(), 200); // 2 x 100
+    const auto* inGroup = stage.layers[2]->Child(1)->FindChild("Group")->Child(0)->GetComponent<BaseUnit>();
+    EXPECT_TRUE(inGroup->bGroupedUnit);
+    EXPECT_EQ(inGroup->Owner().Name(), "M_001") << "grouped units keep their names";
+    EXPECT_EQ(inGroup->statData.MaxHealthPoint(), 200);
+    EXPECT_FALSE(camp.IsClear());
+}
+
 } // namespace
 } // namespace monster_test
