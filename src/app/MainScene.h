@@ -26,6 +26,7 @@
 
 class BackgroundManager;
 class GameData;
+class InterfaceAnim;
 class Loading;
 class PersistData;
 class PopHeroInfo;
@@ -81,6 +82,7 @@ public:
     engine::Handle<LineMsg> cLineMsg; ///< the lobby's toast
     engine::Handle<PopReboot> cPopReboot;
     engine::Handle<VHWebView> webView;
+    engine::Handle<InterfaceAnim> interfaceAnim; ///< the interface panels full screens slide out
     // Top bar, chapter and identity.
     engine::Handle<engine::Label> txt_gold;
     engine::Handle<engine::Label> txt_oracle;
@@ -195,6 +197,7 @@ public:
             .Add("cLineMsg", &MainScene::cLineMsg)
             .Add("cPopReboot", &MainScene::cPopReboot)
             .Add("webView", &MainScene::webView)
+            .Add("interfaceAnim", &MainScene::interfaceAnim)
             .Add("txt_gold", &MainScene::txt_gold)
             .Add("txt_oracle", &MainScene::txt_oracle)
             .Add("txt_QuestPoint", &MainScene::txt_QuestPoint)

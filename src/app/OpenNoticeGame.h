@@ -13,6 +13,8 @@ public:
         Owner().SetActive(true);
     }
 
+    void CloseUI() { Owner().SetActive(false); }
+
     /// The content index last shown; -1 before any.
     int contentIndex = -1;
 };

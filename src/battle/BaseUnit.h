@@ -190,6 +190,8 @@ public:
     /// The shield's block sound and the guard effect's hit clip.
     virtual void PlayGuardHit() {}
     [[nodiscard]] virtual bool IsOnVehicle() const { return false; }
+    /// The hero's skills ready again at the start of a dungeon run or tower floor.
+    virtual void ResetSkillCoolTime() {}
 
     // ---- set-up ----------------------------------------------------------------------------
     void Init();

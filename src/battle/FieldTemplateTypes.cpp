@@ -1,5 +1,7 @@
 #include "battle/FieldTemplateTypes.h"
 
+#include "app/Loading.h"
+#include "app/PopReboot.h"
 #include "app/ResourcePool.h"
 #include "battle/BaseUnit.h"
 #include "battle/BattleCamera.h"
@@ -8,6 +10,7 @@
 #include "battle/ParallaxMap.h"
 #include "battle/UnitCamp.h"
 #include "engine/template/TemplateFields.h"
+#include "screens/content/PopClear.h"
 #include "skills/AttackShot.h"
 #include "ui/HitedLabel2.h"
 #include "ui/UIManager.h"
@@ -22,6 +25,8 @@ void RegisterFieldTemplateTypes() {
     engine::TemplateTypes::Register<UIManager>();
     engine::TemplateTypes::Register<ResourcePool>();
     engine::TemplateTypes::Register<HitedLabel2>();
+    engine::TemplateTypes::Register<Sleepmode>();
+    engine::TemplateTypes::Register<PopClear>();
     // The units, shots and on-hit options the stage's templates carry.
     RegisterUnitTemplateTypes();
     RegisterSkillTemplateTypes();

@@ -71,6 +71,7 @@ void GameManager::DeclareMethods(engine::MethodTable& table) {
     table.Add("CoStopHitSfxByHero", &GameManager::CoStopHitSfxByHero);
     table.Add("CoStopHitSfxByOther", &GameManager::CoStopHitSfxByOther);
     table.Add("OnCamZoomComplete", &GameManager::OnCamZoomComplete);
+    table.Add("ShowPopUpClear", &GameManager::ShowPopUpClear);
 }
 
 bool GameManager::IsAloneMode() const {

@@ -27,6 +27,12 @@
 class BaseUnit;
 class DropData;
 class GameData;
+struct T_WEB_CHALLENGE_TOWER_CLEAR_CHALLENGE_TOWER;
+struct T_WEB_CHALLENGE_TOWER_ENTER_CHALLENGE_TOWER;
+struct T_WEB_STAGE_DUNGEON_CLEAR;
+struct T_WEB_STAGE_ENTER_DUNGEON;
+struct T_WEB_ZONE_CLEAR_ZONE;
+struct T_WEB_ZONE_ENTER_ZONE;
 class ResourcePool;
 class PersistData;
 
@@ -158,6 +164,37 @@ public:
     void CreateBox(engine::Vec3 pos, bool bAir, float bGroundPosY, const DropData& dropData,
                    std::int32_t pos_order);
 
+    // ---- stage flow: clear, defeat, the next stage and the way to the lobby --------------
+    /// The stage is cleared: camps and HUD timers stop; the clear overlay follows.
+    void ClearGame() override;
+    void ShowPopUpClear();
+    /// After the clear overlay: the next zone, a repeated dungeon or the tower popup.
+    void NextStage();
+    /// The run is lost: camps stop and the defeat overlay opens.
+    void OpenGameOver();
+    /// After the defeat overlay: the previous zone, or the lobby with a give-up report.
+    void PrevStage();
+    /// Leaves for the lobby, reporting a run that was announced and not reported yet;
+    /// at most once per scene.
+    void GoMain_OnSend();
+    /// Leaves for the lobby without a report.
+    void GoMain_OffSend();
+    void GoMainRoutine_OnSend();
+    /// The run was already reported: straight to the lobby.
+    void GoMainDuplicateHandling();
+    void CallbackEnterZone(const T_WEB_ZONE_ENTER_ZONE& reply);
+    void CallbackEnterChallengeTower(const T_WEB_CHALLENGE_TOWER_ENTER_CHALLENGE_TOWER& reply);
+    void CallbackPlayDungeon(const T_WEB_STAGE_ENTER_DUNGEON& reply);
+    void CallbackPlayPreviousZone(const T_WEB_ZONE_CLEAR_ZONE& reply);
+    void CallbackGoMainAfterZoneClear(const T_WEB_ZONE_CLEAR_ZONE& reply);
+    void CallbackGoMainAfterDungeonClear(const T_WEB_STAGE_DUNGEON_CLEAR& reply);
+    void CallbackGoMainAfterChallengeTowerClear(const T_WEB_CHALLENGE_TOWER_CLEAR_CHALLENGE_TOWER& reply);
+    /// The dungeon result record from a dungeon clear reply.
+    static void CallbackSetDungeonResult(const T_WEB_STAGE_DUNGEON_CLEAR& reply);
+    /// The player's rank in a tower clear reply: the first ranking row's, 0 without one.
+    [[nodiscard]] static std::int32_t
+    ChallengeTowerClearRank(const T_WEB_CHALLENGE_TOWER_CLEAR_CHALLENGE_TOWER& reply);
+
     // ---- special skills ----------------------------------------------------------------
     /// Registers a skill under a key; a key already present keeps its first skill.
     void AddSpecialSkill(const std::string& key, std::shared_ptr<EquipSetSpecialSkill> skill);
@@ -241,6 +278,19 @@ private:
     /// Loads a music clip by name into `bgmName`; the clip path, or empty when missing.
     [[nodiscard]] std::string LoadBgmClip(const std::string& name);
     engine::Routine CoShake(std::int32_t count, float step);
+    engine::Routine GoMainCor_OnSend();
+    engine::Routine GoMainCor_OffSend();
+    /// Shows the HUD's door and plays its closing clip.
+    void CloseDoor();
+    /// Both camps stopped, the stage still for good, scale 1.
+    void StopForLobby();
+    /// StopForLobby, and the lobby loads.
+    void LeaveForLobby();
+    void LoadMainScene();
+    void SendEnterZone();
+    void SendEnterChallengeTower();
+    void SendEnterDungeon();
+    [[nodiscard]] bool ReserveReturnShown() const;
     /// Tweens the camera's zoom to `target` in 1 s after 1.5 s of scaled time.
     void TweenZoom(float target, std::function<void()> onComplete);
 

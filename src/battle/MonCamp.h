@@ -27,8 +27,6 @@ public:
     virtual ~StageClearFlow() = default;
     /// The stage is cleared: the clear popup and then the next stage.
     virtual void ClearGame() {}
-    /// The result of a dungeon run (score, rank and boxes), before the clear.
-    virtual void OnDungeonResult(const T_WEB_STAGE_DUNGEON_CLEAR& /*reply*/) {}
 
 protected:
     StageClearFlow() = default;

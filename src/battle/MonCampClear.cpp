@@ -129,8 +129,7 @@ void MonCamp::Callback_zone_clear(const T_WEB_ZONE_CLEAR_ZONE& reply) {
 void MonCamp::Callback_dungeon_clear(const T_WEB_STAGE_DUNGEON_CLEAR& reply) {
     PersistData& player = GX::pd;
     GameData& data = GX::gd;
-    StageClearFlow* flow = ClearFlow();
-    if (flow) flow->OnDungeonResult(reply);
+    GameManager::CallbackSetDungeonResult(reply);
     if (reply.goods_data) player.SetUserGoodsData(*reply.goods_data);
     if (reply.tbl_user_hero_skill_list) player.SetHeroSkill(*reply.tbl_user_hero_skill_list);
     player.SetDungeonInfoList(reply.tbl_user_dungeon_list ? &*reply.tbl_user_dungeon_list : nullptr);
@@ -140,7 +139,7 @@ void MonCamp::Callback_dungeon_clear(const T_WEB_STAGE_DUNGEON_CLEAR& reply) {
             data.extra_dungeon_key ? data.GetExtraDungeonDB(*data.extra_dungeon_key) : nullptr)
         RelicManager::Instance().CheckRelicTargetClassClear_ExDungeon(dungeon->dungeon_id,
                                                                       dungeon->dungeon_level, false);
-    if (flow) flow->ClearGame();
+    if (StageClearFlow* flow = ClearFlow()) flow->ClearGame();
 }
 
 void MonCamp::Callback_ChallengeTower_clear(const T_WEB_CHALLENGE_TOWER_CLEAR_CHALLENGE_TOWER& reply) {

@@ -22,6 +22,18 @@ public:
     std::shared_ptr<UnitData> MakeUnitData(BaseUnit*) override { return nullptr; }
     void UnitDead(engine::GameObject*) override {}
 
+    /// Set by the defeat overlay's end: the next stage starts after a defeat.
+    bool isRevived = false;
+    /// The stage's time limit and its elapsed time, counted by CalcLimitTime.
+    float LimitTime = 0.0f;
+    float LimitTime_flew = 0.0f;
+
+    /// Holds every unit of the party where it stands.
+    virtual void StopUnit() {}
+    /// Refreshes the hero's stats and bars from the player state.
+    virtual void RefreshHeroStatus() {}
+    /// One 0.1 s step of the stage's time limit.
+    virtual void CalcLimitTime() {}
     /// Re-creates every dead companion with hit points scaled by healRate.
     virtual void RevivalAllFriend(float healRate) {}
     /// Puts the party at its start positions.
@@ -30,10 +42,6 @@ public:
     [[nodiscard]] virtual float GetCamTargetUnitPosX() const { return 0.0f; }
     /// Holds the hero and companions still (`value`), released after `releaseTime` seconds.
     virtual void PauseUnit(bool /*value*/, float /*releaseTime*/) {}
-    /// Stops the party at the end of a stage.
-    virtual void StopUnit() {}
-    /// Seconds counted against the stage time limit.
-    float LimitTime_flew = 0.0f;
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

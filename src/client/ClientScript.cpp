@@ -103,7 +103,8 @@ std::vector<Action> ParseScript(std::string_view text) {
 }
 
 std::string_view NewPlayerScript() {
-    return R"(# A new player: permissions, terms, the first server, guest sign-in, to the lobby.
+    return R"(# A new player: permissions, terms, the first server, guest sign-in, to the lobby,
+# then the zone picker and the first zone.
 scene LogoScene
 click LogoScene/PermissionManager/Canvas
 scene TitleScene
@@ -116,6 +117,9 @@ click TitleScene/PlatformSelector/BtnGuest
 click TitleScene/PopNotice/Two/BtnClose
 scene MainScene
 said lobby: the door is open
+click MainScene/UI/Menu/Zone
+click MainScene/Popups/PopZone/Join
+said loading "GameScene"
 )";
 }
 

@@ -46,7 +46,8 @@ public:
 [[nodiscard]] std::vector<Action> ParseScript(std::string_view text);
 
 /// The script of a new player: permissions, terms, the first server, guest sign-in,
-/// through the login chain to the lobby, until its door has opened.
+/// through the login chain to the lobby until its door has opened, then the zone picker
+/// and the entry of the zone shown first, until the stage scene loads.
 [[nodiscard]] std::string_view NewPlayerScript();
 
 struct RunOptions {

@@ -26,10 +26,12 @@ constexpr const char* kHelp = R"(usage: vhclient [options]
 
 Runs the game client headless: the boot scene, the title (terms, server list,
 sign-in, login chain) and on into the lobby until its door has opened and the
-pending popups showed, driven by a script of player actions.
+pending popups showed, then into the zone picker and the first zone until the
+stage scene loads, driven by a script of player actions.
 
 options:
-  --script FILE        the player script (default: a new player's way to the lobby)
+  --script FILE        the player script (default: a new player's way to the lobby
+                       and into the first zone)
   --phone FILE         a JSON script for the phone's services (permissions, sign-in
                        results, push token); see platform/PhoneServices.h
   --server-info URL    the server-information address (instead of the deployment's)

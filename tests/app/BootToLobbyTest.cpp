@@ -25,6 +25,8 @@ protected:
         platform::DeploymentSettings::Override(settings);
     }
     ~BootToLobbyTest() override {
+        // The client's open connections go first, so the server stops without waiting them out.
+        platform::HttpClient::Instance().SetTransport(nullptr);
         server.Stop();
         platform::DeploymentSettings::Reset();
     }
@@ -58,7 +60,7 @@ TEST_F(BootToLobbyTest, NewPlayerReachesTheLobby) {
     ASSERT_TRUE(Play(client::NewPlayerScript()));
     EXPECT_EQ(LogoScene::initOrder.front(), "RelicManager");
     EXPECT_EQ(LogoScene::initOrder.back(), "VHSocialLogin");
-    EXPECT_EQ(scenes, (std::vector<std::string>{"LogoScene", "TitleScene", "MainScene"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"LogoScene", "TitleScene", "MainScene", "LoadingScene"}));
     EXPECT_TRUE(GX::gd->bReceivedAllInfo);
     EXPECT_TRUE(GX::gd->isLoaded);
     EXPECT_EQ(GX::pd->login_id, engine.GetApplication().Facts().deviceUniqueIdentifier);
@@ -78,7 +80,10 @@ TEST_F(BootToLobbyTest, NewPlayerReachesTheLobby) {
     // may arrive in any order), all accepted while the server rotates the session.
     const auto last = std::find(paths.begin(), paths.end(), "VHAccount/OfflineReward");
     ASSERT_NE(last, paths.end());
-    std::vector<std::string> lobby(last + 1, paths.end());
+    const auto entry = std::find(last, paths.end(), "VHZone/EnterZone");
+    ASSERT_NE(entry, paths.end());
+    EXPECT_EQ(entry + 1, paths.end()) << "the zone entry is the last request";
+    std::vector<std::string> lobby(last + 1, entry);
     ASSERT_EQ(lobby.size(), 4u);
     EXPECT_EQ(lobby[0], "VHUserOption/SetUserStat") << "the account load's own stat text";
     std::sort(lobby.begin() + 1, lobby.end());
@@ -92,6 +97,14 @@ TEST_F(BootToLobbyTest, NewPlayerReachesTheLobby) {
     EXPECT_EQ(std::count(progress.begin(), progress.end(), "lobby: the door is open"), 1);
     ASSERT_NE(open + 1, progress.end());
     EXPECT_EQ(*(open + 1), "lobby: shows the offline reward");
+    // Then the zone picker at the first zone, its entry, and the stage scene's load.
+    const auto picker = std::find(open, progress.end(), "zone picker: shows ZN_001");
+    ASSERT_NE(picker, progress.end());
+    const auto entered = std::find(picker, progress.end(), "zone ZN_001 entered: to the stage");
+    ASSERT_NE(entered, progress.end());
+    EXPECT_NE(std::find(entered, progress.end(), "loading \"GameScene\""), progress.end());
+    EXPECT_EQ(GX::pd->current_zone_id, "ZN_001");
+    EXPECT_TRUE(GX::pd->IsJoinedZone());
 
     EXPECT_EQ(Steps(), (std::vector<std::string>{"AGREEMENT", "GET_SERVER_INFO", "WAIT_SERVER_INFO",
                                                  "SELECTING_SERVER", "SELECTING_LOGIN_PLATFORM",

@@ -350,6 +350,12 @@ TEST_F(StageTest, AStageSceneIsAssembledFromItsTemplateAndTheTables) {
     EXPECT_FLOAT_EQ(scene->Find("Camera")->GetTransform().Position().y, 0.41f);
     EXPECT_EQ(stage->tkCamera->zoomFactor, 3.0f) << "the opening zoom has begun";
 
+    // The HUD's overlays and the stage manager reach each other from the data.
+    ASSERT_TRUE(stage->um);
+    EXPECT_EQ(stage->um->gm.Get(), stage);
+    EXPECT_TRUE(stage->um->scene_clear && stage->um->scene_defeat && stage->um->checkGoMain);
+    EXPECT_FALSE(stage->um->checkGoMain->ActiveSelf());
+
     // The cache of named pieces and the scene's pools are ready from creation.
     EXPECT_TRUE(Rsc::Has("HpBar"));
     EXPECT_TRUE(Rsc::Has("KNOCKDOWN"));

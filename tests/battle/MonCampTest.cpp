@@ -242,8 +242,10 @@ TEST_F(MonCampTest, ATowerReplyWithoutARankingEntryHasRankZero) {
     EXPECT_EQ(GX::gd->ui_dungeonResult->rank, 5);
 
     // A dungeon reply hands its result on before the clear.
-    stage.camp->Callback_dungeon_clear(T_WEB_STAGE_DUNGEON_CLEAR{});
-    EXPECT_EQ(stage.gm->dungeonResults, 1);
+    T_WEB_STAGE_DUNGEON_CLEAR dungeon;
+    dungeon.clear_score = 900;
+    stage.camp->Callback_dungeon_clear(dungeon);
+    EXPECT_EQ(GX::gd->ui_dungeonResult->score, 900);
     EXPECT_EQ(stage.gm->clears, 3);
 }
 

@@ -51,12 +51,10 @@ public:
 class FlowStage : public GameManager {
 public:
     int clears = 0;
-    int dungeonResults = 0;
     void ClearGame() override {
         ++clears;
         bClear = true;
     }
-    void OnDungeonResult(const T_WEB_STAGE_DUNGEON_CLEAR&) override { ++dungeonResults; }
 };
 
 inline void SetGlobal(std::int32_t row, const std::string& value) {

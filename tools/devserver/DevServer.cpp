@@ -389,6 +389,18 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         rcode = -1;
         fault.error_message = "unknown path " + path;
     }
+    // The play areas answer from the account, which their requests change.
+    Json played;
+    if (rcode == 0 && route && IsPlayPath(path) && !fault.rdata && !fault.no_rdata) {
+        played = route->contains("rdata") ? Resolve((*route)["rdata"], request) : Json::object();
+        if (std::string refused = PlayLocked(path, request, played); !refused.empty()) {
+            rcode = -1;
+            fault.with_error = true;
+            fault.error_index = -1;
+            fault.error_level = 2;
+            fault.error_message = refused;
+        }
+    }
     envelope["RCODE"] = rcode;
     if (rcode != 0) {
         envelope["REFRESH_SESSION"] = fault.refresh_session;
@@ -407,7 +419,10 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         const Json* rdata = fault.rdata                         ? &*fault.rdata
                             : route && route->contains("rdata") ? &(*route)["rdata"]
                                                                 : nullptr;
-        if (!fault.no_rdata && rdata) envelope["RDATA"] = Resolve(*rdata, request);
+        if (!played.is_null())
+            envelope["RDATA"] = std::move(played);
+        else if (!fault.no_rdata && rdata)
+            envelope["RDATA"] = Resolve(*rdata, request);
     }
     if (!fault.server_messages.empty()) {
         Json sm = Json::array();

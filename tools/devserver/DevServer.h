@@ -3,7 +3,8 @@
 // speaks the client's protocol: a POST whose form field "vhsm" holds the
 // enciphered JSON request, answered by an enciphered JSON envelope. It binds
 // 127.0.0.1 only, checks each request's common keys and session, answers from
-// JSON fixture files, rotates the session (keeping the last few good), records what it received, and can be
+// JSON fixture files, keeps the account's play progress (zones, dungeons, tower,
+// gold, experience), rotates the session (keeping the last few good), records what it received, and can be
 // told per path to misbehave (fault knobs) so tests reach every failure path.
 //
 // Requests are handled one at a time (one lock), so receipts and sessions follow
@@ -121,6 +122,12 @@ private:
     /// The session a request is checked against: the one it carries while that is
     /// still live, else the newest.
     std::string ExpectedSessionLocked(const nlohmann::ordered_json& request) const;
+    /// Whether the path is one of the play areas whose replies come from the account state.
+    [[nodiscard]] static bool IsPlayPath(const std::string& path);
+    /// Applies a play request to the account and fills its reply's record; the reason it
+    /// was refused, empty when taken. In DevServerPlay.cpp.
+    std::string PlayLocked(const std::string& path, const nlohmann::ordered_json& request,
+                           nlohmann::ordered_json& rdata);
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();
@@ -142,6 +149,7 @@ private:
     /// Sessions a request may still carry, oldest first (at most kLiveSessions).
     std::deque<std::string> liveSessions_;
     std::uint64_t sessionCounter_ = 0;
+    std::int64_t boxCounter_ = 90000000000; ///< ids of the boxes the play areas add
 
     std::mutex holdMutex_;
     std::condition_variable holdCv_;

@@ -15,6 +15,8 @@
 #include "screens/hero/TitleSlotItem.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "ui/BackgroundManager.h"
+#include "ui/GenericItemSlot.h"
+#include "ui/InterfaceAnim.h"
 #include "ui/LineMsg.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopAskConfirm.h"
@@ -80,6 +82,8 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopUserCode>();
         TemplateTypes::Register<PopDecision>();
         TemplateTypes::Register<PopAskConfirm>();
+        TemplateTypes::Register<GenericItemSlot>();
+        TemplateTypes::Register<InterfaceAnim>();
         return true;
     }();
     (void)once;

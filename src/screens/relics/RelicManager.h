@@ -121,16 +121,24 @@ public:
     }
     /// Re-check the threshold conditions of one target class.
     void CheckRelicTargetClass_hero_level() { checksAsked.emplace_back("hero_level"); }
+    /// Takes the server's relic rows after a clear; the relic subsystem adds the
+    /// obtained notices.
+    void UpdateRelicListAndAddRelicObtained(const std::vector<T_WEB_USER_RELIC>* records) {
+        checksAsked.emplace_back("relic_list");
+        if (!records) return;
+        for (const auto& r : *records) {
+            auto& relic = GX::pd->relicDic[r.relic_id];
+            if (!relic) relic = std::make_shared<RelicData>();
+            relic->level = r.relic_level;
+            relic->conditionCount = r.condition_count;
+            relic->remainCount = r.remain_count;
+        }
+    }
     void CheckTargetClass_play_time() { checksAsked.emplace_back("play_time"); }
     void CheckTargetClass_vip() { checksAsked.emplace_back("vip"); }
     void CheckTargetClass_relic_level() { checksAsked.emplace_back("relic_level"); }
     /// The target classes re-checked so far, in order (until the relic rules exist).
     std::vector<std::string> checksAsked;
-    /// A zone clear's relic list: refills the held relics (obtained notices come with the relic rules).
-    void UpdateRelicListAndAddRelicObtained(const std::vector<T_WEB_USER_RELIC>* list) {
-        if (list) GX::pd->SetUserRelicListToRelicData(list);
-        checksAsked.emplace_back("relic_obtained");
-    }
     /// Re-check the dungeon-clear and goblin-capture target classes.
     void CheckRelicTargetClassClear_ExDungeon(const std::string& /*dungeonId*/, std::int32_t /*level*/,
                                               bool /*bLocal*/) {

@@ -1,0 +1,188 @@
+// The local server keeps the play areas' progress: zone, dungeon and tower entries and
+// clear reports change the account, so repeated clears advance and a defeat report is
+// credited as sent without counting a clear.
+#include "NetFixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class PlayProgressTest : public NetFixture {
+protected:
+    /// Applies the zone replies to the player state as the stage flow does.
+    void SetUp() override {
+        NetFixture::SetUp();
+        LogIn();
+        auto& recv = VHRecvManager::Instance();
+        recv.callback_zone_enter_zone.Set([this](const T_WEB_ZONE_ENTER_ZONE& r) {
+            GX::pd->SetHeroZone(r.tbl_user_zone_list ? &*r.tbl_user_zone_list : nullptr);
+            ++entries;
+        });
+        recv.callback_zone_clear_zone.Set([this](const T_WEB_ZONE_CLEAR_ZONE& r) {
+            GX::pd->SetHeroZone(r.tbl_user_zone_list ? &*r.tbl_user_zone_list : nullptr);
+            if (r.goods_data) GX::pd->SetUserGoodsData(*r.goods_data);
+            lastAdded = r.goods_data && r.goods_data->client_goods_data
+                            ? r.goods_data->client_goods_data->add_goods.value_or(std::vector<std::string>{})
+                            : std::vector<std::string>{};
+        });
+    }
+    /// The server's account record as a later reply shows it.
+    Json User() {
+        const auto reply = server.Handle(
+            "VHAccount/SetMacroUser",
+            server.Encipher(
+                Json{{"version", "1.0.0"}, {"session_id", server.Session()}, {"macro_flag", "0"}}.dump()));
+        return Json::parse(*server.Decipher(reply.body))["RDATA"]["tbl_user"];
+    }
+    /// One request straight to the server; its envelope.
+    Json Call(const std::string& path, Json body) {
+        Json request{{"version", "1.0.0"}, {"session_id", server.Session()}};
+        for (auto& [k, v] : body.items())
+            request[k] = v;
+        return Json::parse(*server.Decipher(server.Handle(path, server.Encipher(request.dump())).body));
+    }
+    const T_WEB_USER_ZONE* Zone(const std::string& id) const {
+        auto it = GX::pd->dicHeroZones.find(id);
+        return it == GX::pd->dicHeroZones.end() ? nullptr : it->second.get();
+    }
+
+    int entries = 0;
+    std::vector<std::string> lastAdded;
+};
+
+TEST_F(PlayProgressTest, RepeatedZoneClearsAdvanceAndPayWhatTheyReport) {
+    auto& sender = VHSendManager::Instance();
+    const Json before = User();
+    sender.VHZoneEnterZone("ZN_002");
+    Settle();
+    ASSERT_EQ(entries, 1);
+    ASSERT_NE(Zone("ZN_002"), nullptr);
+    EXPECT_FALSE(GX::pd->IsZoneClear("ZN_002")) << "entered, not yet cleared";
+    EXPECT_EQ(Zone("ZN_002")->reward_id, "RW_Z_002");
+
+    for (int clear = 1; clear <= 3; ++clear) {
+        SCOPED_TRACE(clear);
+        sender.VHZoneClearZone("ZN_002", 1000, 250, 2, 1);
+        Settle();
+        EXPECT_EQ(Zone("ZN_002")->total_clear_count, clear);
+        EXPECT_EQ(GX::pd->gold, before["user_gold"].get<std::int64_t>() + 1000 * clear);
+        EXPECT_EQ(lastAdded, (std::vector<std::string>{"gold:0:1000", "exp:0:250", "oracle:0:2"}));
+        sender.VHZoneEnterZone("ZN_003");
+        Settle();
+    }
+    EXPECT_TRUE(GX::pd->IsZoneClear("ZN_002"));
+    const Json after = User();
+    EXPECT_EQ(after["user_gold"], before["user_gold"].get<std::int64_t>() + 3000);
+    EXPECT_EQ(after["user_exp"], before["user_exp"].get<std::int64_t>() + 750);
+    EXPECT_EQ(after["user_oracle"], before["user_oracle"].get<std::int64_t>() + 6);
+    EXPECT_FALSE(popup->isOpen);
+    for (const auto& r : server.Received())
+        EXPECT_EQ(r.violation, "") << r.path;
+}
+
+TEST_F(PlayProgressTest, ADefeatReportIsCreditedAsSentWithoutCountingAClear) {
+    // After a defeat the stage flow reports the stage's gold and, as experience, the
+    // snapshot the last clear reply left in client_exp; the server takes both as sent
+    // (it cannot tell a defeat from a give-up) and counts no clear.
+    auto& sender = VHSendManager::Instance();
+    sender.VHZoneEnterZone("ZN_001");
+    Settle();
+    const int clears = Zone("ZN_001")->total_clear_count;
+    const Json before = User();
+    sender.VHZoneClearZone("ZN_001", 40, 0, 0, 1);
+    Settle();
+    const std::int64_t snapshot = 250;
+    sender.VHZoneClearZone("ZN_001", 30, snapshot, 0, 0);
+    Settle();
+    EXPECT_EQ(Zone("ZN_001")->total_clear_count, clears + 1) << "only the real clear counts";
+    EXPECT_EQ(lastAdded, (std::vector<std::string>{"gold:0:30", "exp:0:250"}));
+    const Json after = User();
+    EXPECT_EQ(after["user_gold"], before["user_gold"].get<std::int64_t>() + 70);
+    EXPECT_EQ(after["user_exp"], before["user_exp"].get<std::int64_t>() + snapshot);
+}
+
+TEST_F(PlayProgressTest, DungeonRunsCountEntriesAndClearsAndKeepTheirBoxes) {
+    const Json entered =
+        Call("VHStage/EnterDungeon",
+             {{"dungeon_id", "D_07"}, {"dungeon_level", 2}, {"enhance_flag", 0}, {"is_free", 0}});
+    ASSERT_EQ(entered["RCODE"], 0);
+    EXPECT_EQ(entered["RDATA"]["tbl_user_dungeon_list"][0]["daily_enter_count"], 1);
+    constexpr std::size_t owned = 1; // the fixture account holds one box
+    Json clear{{"dungeon_id", "D_07"}, {"dungeon_level", 2}, {"clear_flag", 1},
+               {"add_user_gold", 500}, {"add_user_exp", 60}, {"add_box_array", Json::array()}};
+    clear["add_box_array"].push_back(
+        {{"box_type", 2}, {"box_level", 3}, {"box_stage", 0}, {"reward_id", "RW_9"}});
+    Json first = Call("VHStage/DungeonClear", clear);
+    ASSERT_EQ(first["RCODE"], 0);
+    EXPECT_EQ(first["RDATA"]["tbl_user_dungeon_list"][0]["clear_count"], "2=1/");
+    const auto& boxes = first["RDATA"]["goods_data"]["tbl_user_box_list"];
+    ASSERT_EQ(boxes.size(), owned + 1);
+    EXPECT_EQ(boxes.back()["reward_id"], "RW_9");
+    EXPECT_EQ(boxes.back()["box_level"], 3);
+    clear["add_box_array"] = Json::array();
+    Json second = Call("VHStage/DungeonClear", clear);
+    EXPECT_EQ(second["RDATA"]["tbl_user_dungeon_list"][0]["clear_count"], "2=2/");
+    EXPECT_EQ(second["RDATA"]["goods_data"]["tbl_user_box_list"].size(), owned + 1)
+        << "kept, not added again";
+}
+
+TEST_F(PlayProgressTest, TowerFloorsCountTheirClearsAndSpendFreeEntries) {
+    Json entered =
+        Call("VHChallengeTower/EnterChallengeTower", {{"challenge_tower_id", "ZT_002"}, {"free_enter", "1"}});
+    ASSERT_EQ(entered["RCODE"], 0);
+    const auto& tower = entered["RDATA"]["tbl_user_challenge_tower"];
+    EXPECT_EQ(tower["current_challenge_tower_id"], "ZT_002");
+    EXPECT_EQ(tower["free_enter_remain_count"], 0);
+    EXPECT_NE(Call("VHChallengeTower/EnterChallengeTower",
+                   {{"challenge_tower_id", "ZT_002"}, {"free_enter", "1"}})["RCODE"],
+              0)
+        << "no free entry is left";
+    Json clear{{"challenge_tower_id", "ZT_002"},
+               {"add_gold", "10"},
+               {"add_exp", "5"},
+               {"is_clear", "1"},
+               {"challenge_tower_score", "-3"},
+               {"challenge_tower_clear_second", "61.5"}};
+    Call("VHChallengeTower/ClearChallengeTower", clear);
+    Json again = Call("VHChallengeTower/ClearChallengeTower", clear);
+    EXPECT_EQ(again["RDATA"]["tbl_user_challenge_tower"]["clear_challenge_tower_id"], "ZT_001=1/ZT_002=2/");
+}
+
+TEST_F(PlayProgressTest, MalformedReportsAreRefusedAndChangeNothing) {
+    const Json before = User();
+    struct Case {
+        const char* path;
+        Json body;
+    };
+    const Case cases[] = {
+        {"VHZone/ClearZone",
+         {{"zone_id", "ZN_001"},
+          {"add_gold", "12x"},
+          {"add_exp", "0"},
+          {"add_oracle", "0"},
+          {"is_clear", 1}}},
+        {"VHZone/ClearZone",
+         {{"zone_id", "ZN_001"}, {"add_gold", "-5"}, {"add_exp", "0"}, {"add_oracle", "0"}, {"is_clear", 1}}},
+        {"VHZone/ClearZone", {{"add_gold", "5"}, {"add_exp", "0"}, {"add_oracle", "0"}, {"is_clear", 1}}},
+        {"VHStage/DungeonClear",
+         {{"dungeon_id", "D_07"},
+          {"dungeon_level", 1},
+          {"clear_flag", 1},
+          {"add_user_gold", 5},
+          {"add_user_exp", 1}}},
+        {"VHChallengeTower/ClearChallengeTower",
+         {{"challenge_tower_id", "ZT_001"}, {"add_gold", ""}, {"add_exp", "0"}, {"is_clear", "1"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.dump());
+        const Json reply = Call(c.path, c.body);
+        EXPECT_EQ(reply["RCODE"], -1);
+        EXPECT_TRUE(reply.contains("ERROR"));
+        EXPECT_FALSE(reply.contains("RDATA"));
+    }
+    EXPECT_EQ(User()["user_gold"], before["user_gold"]);
+}
+
+} // namespace

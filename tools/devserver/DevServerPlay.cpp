@@ -1,0 +1,204 @@
+// The play areas the local server keeps state for: zone, dungeon and tower entry and
+// clear reports change the account (zone progress, gold, experience, oracle, boxes,
+// dungeon counts, cleared floors), so a client that clears again and again advances,
+// and every later reply that shows the account ("$account.KEY") shows the change.
+
+#include "DevServer.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace devserver {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+/// A request member that is a whole number, as a number or as a decimal text; none when
+/// it is absent or malformed.
+std::optional<std::int64_t> WholeNumber(const Json& request, const char* key) {
+    const auto it = request.find(key);
+    if (it == request.end()) return std::nullopt;
+    if (it->is_number_integer()) return it->get<std::int64_t>();
+    if (!it->is_string()) return std::nullopt;
+    const auto& text = it->get_ref<const std::string&>();
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::string Text(const Json& request, const char* key) {
+    const auto it = request.find(key);
+    return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+/// The row of a list whose `key` member is `id`; added from `fresh` when absent.
+Json& RowOf(Json& list, const char* key, const std::string& id, const Json& fresh) {
+    if (!list.is_array()) list = Json::array();
+    for (auto& row : list)
+        if (row.value(key, std::string()) == id) return row;
+    list.push_back(fresh);
+    return list.back();
+}
+
+/// Adds to a 64-bit account counter, held at the bounds instead of wrapping.
+std::int64_t AddTo(Json& user, const char* key, std::int64_t amount) {
+    const std::int64_t now = user.value(key, std::int64_t{0});
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(now, amount, &sum))
+        sum =
+            amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    user[key] = sum;
+    return sum;
+}
+
+/// "ID=N/" entries: the count of `id` raised by one (added at the end when absent).
+std::string CountUp(const std::string& counts, const std::string& id) {
+    std::string out;
+    bool found = false;
+    std::string_view rest = counts == "~" ? std::string_view() : std::string_view(counts);
+    while (!rest.empty()) {
+        const auto slash = rest.find('/');
+        const std::string_view entry = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        const auto eq = entry.find('=');
+        if (eq == std::string_view::npos) continue;
+        long long n = 0;
+        std::from_chars(entry.data() + eq + 1, entry.data() + entry.size(), n);
+        if (entry.substr(0, eq) == id) {
+            ++n;
+            found = true;
+        }
+        out += std::string(entry.substr(0, eq)) + "=" + std::to_string(n) + "/";
+    }
+    if (!found) out += id + "=1/";
+    return out;
+}
+
+/// The change bundle of a report: the account record and what it added.
+Json GoodsOf(const Json& user, std::int64_t gold, std::int64_t exp, std::int64_t oracle) {
+    Json added = Json::array();
+    if (gold != 0) added.push_back("gold:0:" + std::to_string(gold));
+    if (exp != 0) added.push_back("exp:0:" + std::to_string(exp));
+    if (oracle != 0) added.push_back("oracle:0:" + std::to_string(oracle));
+    return {{"tbl_user", user}, {"client_goods_data", {{"add_goods", added}}}};
+}
+
+} // namespace
+
+bool DevServer::IsPlayPath(const std::string& path) {
+    return path == "VHZone/EnterZone" || path == "VHZone/ClearZone" || path == "VHStage/EnterDungeon" ||
+           path == "VHStage/DungeonClear" || path == "VHChallengeTower/EnterChallengeTower" ||
+           path == "VHChallengeTower/ClearChallengeTower";
+}
+
+std::string DevServer::PlayLocked(const std::string& path, const Json& request, Json& rdata) {
+    Json& user = account_["tbl_user"];
+    if (path == "VHZone/EnterZone" || path == "VHZone/ClearZone") {
+        const std::string zone = Text(request, "zone_id");
+        if (zone.empty()) return "zone_id is missing";
+        // A zone first entered gets the drop reward named after it.
+        const std::string number = zone.size() > 3 ? zone.substr(3) : zone;
+        Json& row = RowOf(account_["tbl_user_zone_list"], "zone_id", zone,
+                          {{"zone_id", zone},
+                           {"user_status", 1},
+                           {"reward_id", "RW_Z_" + number},
+                           {"total_clear_count", 0}});
+        if (path == "VHZone/ClearZone") {
+            const auto gold = WholeNumber(request, "add_gold");
+            const auto exp = WholeNumber(request, "add_exp");
+            const auto oracle = WholeNumber(request, "add_oracle");
+            const auto cleared = WholeNumber(request, "is_clear");
+            if (!gold || !exp || !oracle || !cleared) return "a clear amount is not a whole number";
+            if (*gold < 0 || *exp < 0 || *oracle < 0) return "a clear amount is negative";
+            AddTo(user, "user_gold", *gold);
+            AddTo(user, "user_exp", *exp);
+            AddTo(user, "user_oracle", *oracle);
+            if (*cleared == 1) row["total_clear_count"] = row.value("total_clear_count", 0) + 1;
+            rdata["goods_data"] = GoodsOf(user, *gold, *exp, *oracle);
+        }
+        rdata["tbl_user_zone_list"] = Json::array({row});
+        return {};
+    }
+    if (path == "VHStage/EnterDungeon" || path == "VHStage/DungeonClear") {
+        const std::string dungeon = Text(request, "dungeon_id");
+        const auto level = WholeNumber(request, "dungeon_level");
+        if (dungeon.empty() || !level) return "dungeon_id or dungeon_level is missing";
+        Json fresh = rdata.contains("tbl_user_dungeon_list") && !rdata["tbl_user_dungeon_list"].empty()
+                         ? rdata["tbl_user_dungeon_list"][0]
+                         : Json::object();
+        fresh["dungeon_id"] = dungeon;
+        fresh["daily_enter_count"] = 0;
+        fresh["clear_count"] = "~";
+        Json& row = RowOf(account_["tbl_user_dungeon_list"], "dungeon_id", dungeon, fresh);
+        if (path == "VHStage/EnterDungeon") {
+            row["daily_enter_count"] = row.value("daily_enter_count", 0) + 1;
+            rdata["goods_data"] = Json::object();
+        } else {
+            const auto gold = WholeNumber(request, "add_user_gold");
+            const auto exp = WholeNumber(request, "add_user_exp");
+            const auto cleared = WholeNumber(request, "clear_flag");
+            const auto boxes = request.find("add_box_array");
+            if (!gold || !exp || !cleared || boxes == request.end() || !boxes->is_array())
+                return "a dungeon report member is missing";
+            if (*gold < 0 || *exp < 0) return "a clear amount is negative";
+            AddTo(user, "user_gold", *gold);
+            AddTo(user, "user_exp", *exp);
+            if (*cleared == 1)
+                row["clear_count"] =
+                    CountUp(row.value("clear_count", std::string("~")), std::to_string(*level));
+            // The boxes the run obtained join the account's boxes with new ids.
+            Json& owned = account_["tbl_user_box_list"];
+            if (!owned.is_array()) owned = Json::array();
+            for (const auto& box : *boxes) {
+                if (!box.is_object()) return "a box is not an object";
+                owned.push_back({{"user_index", user.value("user_index", 0)},
+                                 {"box_uid", ++boxCounter_},
+                                 {"box_position_index", static_cast<int>(owned.size())},
+                                 {"box_type", box.value("box_type", 0)},
+                                 {"box_level", box.value("box_level", 0)},
+                                 {"box_stage", box.value("box_stage", 0)},
+                                 {"reward_id", box.value("reward_id", std::string())},
+                                 {"reward_type", 0}});
+            }
+            Json goods = GoodsOf(user, *gold, *exp, 0);
+            goods["tbl_user_box_list"] = owned;
+            rdata["goods_data"] = goods;
+        }
+        rdata["tbl_user_dungeon_list"] = Json::array({row});
+        return {};
+    }
+    // The tower: its state starts as the route's and is kept from then on.
+    Json& tower = account_["tbl_user_challenge_tower"];
+    if (!tower.is_object())
+        tower =
+            rdata.contains("tbl_user_challenge_tower") ? rdata["tbl_user_challenge_tower"] : Json::object();
+    const std::string floor = Text(request, "challenge_tower_id");
+    if (floor.empty()) return "challenge_tower_id is missing";
+    if (path == "VHChallengeTower/EnterChallengeTower") {
+        const auto free = WholeNumber(request, "free_enter");
+        if (!free) return "free_enter is not a whole number";
+        const int left = tower.value("free_enter_remain_count", 0);
+        if (*free == 1 && left < 1) return "no free entry is left";
+        if (*free == 1) tower["free_enter_remain_count"] = left - 1;
+        tower["current_challenge_tower_id"] = floor;
+        rdata["goods_data"] = Json::object();
+    } else {
+        const auto gold = WholeNumber(request, "add_gold");
+        const auto exp = WholeNumber(request, "add_exp");
+        const auto cleared = WholeNumber(request, "is_clear");
+        if (!gold || !exp || !cleared) return "a clear amount is not a whole number";
+        if (*gold < 0 || *exp < 0) return "a clear amount is negative";
+        AddTo(user, "user_gold", *gold);
+        AddTo(user, "user_exp", *exp);
+        if (*cleared == 1)
+            tower["clear_challenge_tower_id"] =
+                CountUp(tower.value("clear_challenge_tower_id", std::string("~")), floor);
+        rdata["goods_data"] = GoodsOf(user, *gold, *exp, 0);
+    }
+    rdata["tbl_user_challenge_tower"] = tower;
+    return {};
+}
+
+} // namespace devserver
