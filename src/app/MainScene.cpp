@@ -75,12 +75,6 @@ void LobbyLog(const std::string& line) {
     app::Progress(line);
 }
 
-bool IsPopUnlockList() {
-    const auto& gd = *GX::gd;
-    return !gd.relicObtainedList.empty() || !gd.skillObtainedList.empty() || !gd.dungeonOpenedList.empty() ||
-           !gd.vipRankRaisedList.empty() || !OpenManager::Instance().listOpenData.empty();
-}
-
 } // namespace
 
 // ---- start ------------------------------------------------------------------------------
@@ -497,7 +491,7 @@ void MainScene::ShowStuffs() {
         LobbyLog("lobby: shows the attendance");
         return;
     }
-    if (IsPopUnlockList()) {
+    if (gd->IsPopUnlockList()) {
         if (auto* unlock = registry->cPopUnlock.Get()) unlock->Owner().SetActive(true);
         LobbyLog("lobby: shows the unlock notice");
         return;

@@ -1,12 +1,14 @@
 #pragma once
-// The content-unlock manager: locked and newly opened contents. This holds only
-// what the static-data code and the player state call so far; the start-up
-// subsystem fills it in.
+// The content-unlock manager: which lobby contents are still locked (by hero level or
+// by a cleared zone) and which have just opened and wait to be announced. The lock
+// badges of the controls come later; the lists and their checks are here.
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
+
+struct OpenContentsDB;
 
 class OpenManager {
 public:
@@ -21,13 +23,21 @@ public:
     void Init() { bInit = true; }
     bool bInit = false;
 
-    /// Rebuilds the list of locked contents from the content-unlock table.
-    void CheckStatus() {}
-    /// Rechecks which contents the hero level and the cleared zones have opened.
-    void CheckStatus_open() { ++checkOpenCount; }
+    /// Rebuilds the list of locked contents from the content-unlock table (both lists
+    /// start empty).
+    void CheckStatus();
+    /// Moves the locked contents whose condition the hero level or the cleared zones now
+    /// meet to the pending list, each once, and asks the lobby or the battle to announce.
+    void CheckStatus_open();
+    /// One content whose condition is met: pending unless it is not locked or already so.
+    void SetStatus_open(std::int32_t index);
+    /// Whether the row's condition ("level", "clear_zone") is met; other types never are.
+    [[nodiscard]] static bool IsConditionMet(const OpenContentsDB& row);
 
-    /// How often the recheck was asked for (until the unlock rules exist).
+    /// How often the recheck was asked for.
     int checkOpenCount = 0;
+    /// Contents still locked (a pending one stays here until it was announced).
+    std::vector<std::int32_t> listCloseData;
     /// Contents opened and not yet announced, in opening order.
     std::vector<std::int32_t> listOpenData;
 

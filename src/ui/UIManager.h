@@ -73,8 +73,6 @@ public:
     engine::Handle<engine::GameObject> monHp;         ///< the monster HP bar
     bool buf_boss = false;                            ///< the boss buff row is the one shown
     engine::Handle<DropArtifactBox> cDropArtifactBox; ///< the mystery box of the HUD
-    /// Shows the monster HP panel with the boss's change.
-    void CalcBossHpGage(BaseUnit* /*unit*/, std::int64_t /*point*/) {}
 
     // ---- popups and panels held for other parts --------------------------------------------
     engine::Handle<engine::GameObject> cPopContinue;
@@ -90,8 +88,8 @@ public:
     bool bPlayingInterface = false;
     bool isBossWarning = false;
     engine::Vec3 orgBossHpPos;
-    float minZoomVal = 1.0f; ///< the smallest zoom of a free map
-    std::int32_t backstepMaxCount = 0;
+    float minZoomVal = 1.0f;           ///< the smallest zoom of a free map
+    std::int32_t backstepMaxCount = 2; ///< back-steps allowed before the HUD's cool-down
     std::int32_t fifthSkillRemainTime = 0;
     float fifthSkillRate = 0.0f;
     std::string fifthSkillRscName;
@@ -122,7 +120,7 @@ public:
     void ShowStageName();
     void OnStageNameComplete();
     void SetWaveCount();
-    void SetLevel();
+    virtual void SetLevel();
     void SetUIMoney() {
         SetGold();
         SetOracle();
@@ -158,7 +156,7 @@ public:
     /// Pause, the defeat overlay, and 2 s later the previous stage.
     void OpenPopDefeat();
     void CoPopDefeatFinish();
-    void OpenPopContinue();
+    virtual void OpenPopContinue();
     void CallbackOnFinishDialogSystem(const T_WEB_SPEECH_INSERT_USER_SPEECH& reply);
 
     // ---- idle mode -----------------------------------------------------------------------------
@@ -177,23 +175,26 @@ public:
     void SetMonGage() {}
     void MonGageDisable() {}
     void CalcMonHpGage(BaseUnit* /*unit*/, std::int64_t /*point*/) {}
-    void SetUIHeroHpGage(bool /*forceSet*/) {}
-    void SetUIHeroExpGage() {}
+    virtual void SetUIHeroHpGage(bool /*forceSet*/) {}
+    virtual void SetUIHeroExpGage() {}
     void HeroToolTipOff() {}
     void InitMysteryBox_buff() {}
     void CheckMysteryBox_buff() {}
     void SetRewardMysteryBox() {}
     void init_Macro_Count() {}
-    void MacroLock(bool /*b_Lock*/) {}
+    virtual void MacroLock(bool /*b_Lock*/) {}
     void SetUIAutoZone() {}
     void SetUISkillAuto() {}
-    void SetAttackBtnRotation() {}
-    void SetUIBuffSlot(std::int32_t /*style*/, std::int32_t /*type*/, const std::string& /*iconName*/,
-                       std::int32_t /*sec*/) {}
-    void ClearUIBuffSlot(std::int32_t /*type*/) {}
-    void PressHeroGuard(bool /*is100Percent*/) {}
-    void ReleaseHeroGuard(bool /*is100Percent*/) {}
-    void OnReleaseHeroGuard() {}
+    virtual void SetAttackBtnRotation() {}
+    virtual void SetUIBuffSlot(std::int32_t /*style*/, std::int32_t /*type*/, const std::string& /*iconName*/,
+                               std::int32_t /*sec*/) {}
+    virtual void ClearUIBuffSlot(std::int32_t /*type*/) {}
+    virtual void PressHeroGuard(bool /*is100Percent*/) {}
+    virtual void ReleaseHeroGuard(bool /*is100Percent*/) {}
+    /// The guard button's release by touch.
+    virtual void OnReleaseHeroGuard() { ReleaseHeroGuard(false); }
+    /// Shows the monster HP panel with the boss's change.
+    void CalcBossHpGage(BaseUnit* /*unit*/, std::int64_t /*point*/) {}
     /// Sets the zoom slider to val - 1 (0 below 1) and hides it.
     void InitCamZoom(float val);
 

@@ -252,3 +252,46 @@ TEST_F(LobbyPopupsTest, SeasonAndRankingRewardsAreCreditedAndQueuedInTurn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LobbyPopupsTest, AZoneClearOpensItsContentOnceAndTheLobbyAnnouncesIt) {
+    auto addContent = [](int index, const char* type, int value) {
+        OpenContentsDB row;
+        row.index = index;
+        row.condition_type = type;
+        row.condition_value = value;
+        GX::gd->dicOpenContentsDB.TryAdd(index, row);
+    };
+    addContent(8, "level", 20);
+    addContent(10, "clear_zone", 2);
+    addContent(11, "~", 0);
+    addContent(13, "clear_zone", 1);
+    auto zone = [](const char* id, int clears) {
+        T_WEB_USER_ZONE row;
+        row.zone_id = id;
+        row.total_clear_count = clears;
+        std::vector<T_WEB_USER_ZONE> rows{row};
+        GX::pd->SetHeroZone(&rows);
+    };
+    zone("ZN_001", 1);
+    auto& unlocks = OpenManager::Instance();
+    unlocks.CheckStatus(); // at login: the first zone is cleared already
+    EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{8, 10}));
+
+    Opened();
+    auto& popup = *Pop().cPopUnlock;
+    EXPECT_FALSE(popup.Owner().ActiveSelf());
+    zone("ZN_002", 0); // entered, not cleared
+    EXPECT_TRUE(unlocks.listOpenData.empty());
+    zone("ZN_002", 1);
+    zone("ZN_002", 2); // a second clear opens nothing more
+    EXPECT_EQ(unlocks.listOpenData, std::vector<std::int32_t>{10});
+    EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{8, 10})) << "locked until announced";
+    EXPECT_TRUE(popup.Owner().ActiveSelf());
+    popup.Owner().SetActive(false);
+    GX::gd->GetMainSceneComponent()->ShowStuffs();
+    EXPECT_TRUE(popup.Owner().ActiveSelf()) << "still pending at the next pending-popup round";
+}
+
+} // namespace

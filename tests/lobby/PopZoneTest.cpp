@@ -221,3 +221,34 @@ TEST_F(PopZoneTest, AnEmptyZoneListDrawsNothingAndPagesNowhere) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PopZoneTest, AnotherScreenOpenedOverThePickerClosesItWithoutLeavingTheLobbyBusy) {
+    auto& picker = Opened();
+    Pop().Open(GameType::E_PopupState::POP_SHOP);
+    engine.AdvanceSeconds(1.0);
+    EXPECT_FALSE(picker.Owner().ActiveSelf());
+    EXPECT_TRUE(Pop().cPopShop->Owner().ActiveSelf());
+    EXPECT_FALSE(GX::gd->IsConnecting()) << "the closing tween released the animation lock";
+    EXPECT_TRUE(screen.Active("UI/TopBar"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PopZoneTest, AZoneOfAnotherUnlockTypeShowsLockedYetMayBeJoined) {
+    auto& picker = Opened();
+    for (int i = 0; i < 3; ++i)
+        screen.Click("Popups/PopZone/Next");
+    ASSERT_EQ(picker.Current()->zone_id, "ZN_004");
+    EXPECT_TRUE(Active("Locked"));
+    EXPECT_FALSE(picker.IsZoneOpened(*picker.Current()));
+    screen.Click("Popups/PopZone/Join");
+    Settle();
+    ASSERT_EQ(Received("VHZone/EnterZone").size(), 1u);
+    EXPECT_EQ(GX::pd->current_zone_id, "ZN_004");
+}
+
+} // namespace

@@ -68,6 +68,7 @@ protected:
         callbacks.onServerList = [] { VHLoginChain::Instance().ConnectServer(); };
         callbacks.onComplete = [this] { ++completed; };
         callbacks.onFailure = [this](const std::string& path) { failed.push_back(path); };
+        platform::HttpClient::Instance().SetTransport(std::make_unique<SendOrder>(&sent));
     }
     void TearDown() override {
         VHRecvManager::lb_logoscene_message = nullptr;
@@ -83,6 +84,26 @@ protected:
     }
 
     /// The paths the server received, the client log left out.
+    /// Records the paths in the order the client posts them (the server may receive
+    /// requests sent side by side in any order), then posts them over libcurl.
+    class SendOrder final : public platform::HttpTransport {
+    public:
+        explicit SendOrder(std::vector<std::string>* paths)
+            : paths_(paths), inner_(platform::MakeCurlTransport()) {}
+        void Start(const platform::HttpRequestPtr& request) override {
+            paths_->push_back(request->url.substr(request->url.find('/', request->url.find("://") + 3) + 1));
+            inner_->Start(request);
+        }
+        void Poll() override { inner_->Poll(); }
+        void Wait(int timeoutMs) override { inner_->Wait(timeoutMs); }
+        [[nodiscard]] std::size_t Pending() const override { return inner_->Pending(); }
+
+    private:
+        std::vector<std::string>* paths_;
+        std::unique_ptr<platform::HttpTransport> inner_;
+    };
+    std::vector<std::string> sent;
+
     [[nodiscard]] std::vector<std::string> Paths() const {
         std::vector<std::string> out;
         for (const auto& r : server.Received())
@@ -150,7 +171,8 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
         EXPECT_EQ(Received(path)[0].keys, std::vector<std::string>{"version"}) << path;
 
     // Side requests go out with the link that causes them, beside the next link's request.
-    const auto all = Paths();
+    std::vector<std::string> all = sent;
+    std::erase(all, "VHApi/InsertClientLog");
     auto at = [&](const std::string& p, std::size_t from = 0) {
         return static_cast<std::size_t>(std::find(all.begin() + from, all.end(), p) - all.begin());
     };

@@ -82,6 +82,24 @@ TEST_F(PlayProgressTest, RepeatedZoneClearsAdvanceAndPayWhatTheyReport) {
         EXPECT_EQ(r.violation, "") << r.path;
 }
 
+TEST_F(PlayProgressTest, ExperienceRaisesTheHeroLevelByTheLevelTable) {
+    // The fixture hero is level 15 (from 101500) with 110000; level 16 needs 124000 and 17
+    // 149600.
+    auto& sender = VHSendManager::Instance();
+    const int before = User()["user_level"];
+    sender.VHZoneClearZone("ZN_001", 0, 13999, 0, 1); // 123999: not yet
+    Settle();
+    EXPECT_EQ(User()["user_level"], before);
+    sender.VHZoneClearZone("ZN_001", 0, 1, 0, 1);
+    Settle();
+    EXPECT_EQ(User()["user_level"], before + 1);
+    sender.VHZoneClearZone("ZN_001", 0, 30000, 0, 1); // two levels at once are fine too
+    Settle();
+    EXPECT_EQ(User()["user_level"], before + 2);
+    ASSERT_TRUE(GX::pd->heroData);
+    EXPECT_EQ(GX::pd->heroData->Level, before + 2) << "the client takes the level from the bundle";
+}
+
 TEST_F(PlayProgressTest, ADefeatReportIsCreditedAsSentWithoutCountingAClear) {
     // After a defeat the stage flow reports the stage's gold and, as experience, the
     // snapshot the last clear reply left in client_exp; the server takes both as sent

@@ -58,6 +58,12 @@ DevServer::DevServer(Options options) : options_(std::move(options)) {
         options_.fixtures = std::string(VH_SOURCE_DIR) + "/tools/devserver/fixtures";
     routes_ = ReadJsonFile(options_.fixtures + "/routes.json");
     account_ = ReadJsonFile(options_.fixtures + "/account.json");
+    if (options_.levelTable.empty())
+        options_.levelTable = std::string(VH_SOURCE_DIR) + "/Data/Json/HeroLevelData.json";
+    if (const Json levels = ReadJsonFile(options_.levelTable); levels.is_array())
+        for (const auto& row : levels)
+            if (row.is_object())
+                heroLevels_.emplace_back(row.value("hero_level", 0), row.value("hero_exp", std::int64_t{0}));
     const auto& settings = platform::DeploymentSettings::Instance();
     key_ = settings.Require("protocol_key");
     iv_ = settings.Require("protocol_iv");

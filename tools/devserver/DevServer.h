@@ -58,6 +58,7 @@ struct Receipt {
 struct Options {
     int port = 0;               ///< 0 picks a free port
     std::string fixtures;       ///< folder of routes.json and account.json
+    std::string levelTable;     ///< the hero level table (default: the game data's)
     bool rotate_session = true; ///< a new session with every successful reply
 };
 
@@ -66,7 +67,7 @@ public:
     /// How many of the last issued sessions a request may carry. Requests the client sends
     /// side by side carry one session while each reply brings a new one, and the client
     /// keeps the session of the reply it handled last, which need not be the newest issued.
-    static constexpr std::size_t kLiveSessions = 16;
+    static constexpr std::size_t kLiveSessions = 64;
 
     explicit DevServer(Options options);
     ~DevServer();
@@ -150,6 +151,8 @@ private:
     std::deque<std::string> liveSessions_;
     std::uint64_t sessionCounter_ = 0;
     std::int64_t boxCounter_ = 90000000000; ///< ids of the boxes the play areas add
+    /// Hero level and the experience it needs, from the game's level table.
+    std::vector<std::pair<std::int32_t, std::int64_t>> heroLevels_;
 
     std::mutex holdMutex_;
     std::condition_variable holdCv_;

@@ -1,10 +1,12 @@
 // The play areas the local server keeps state for: zone, dungeon and tower entry and
 // clear reports change the account (zone progress, gold, experience, oracle, boxes,
-// dungeon counts, cleared floors), so a client that clears again and again advances,
+// dungeon counts, cleared floors, the hero level the experience reaches), so a client
+// that clears again and again advances,
 // and every later reply that shows the account ("$account.KEY") shows the change.
 
 #include "DevServer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -76,6 +78,15 @@ std::string CountUp(const std::string& counts, const std::string& id) {
     return out;
 }
 
+/// The hero level the account's experience has reached, never below the level it holds.
+void LevelUp(Json& user, const std::vector<std::pair<std::int32_t, std::int64_t>>& levels) {
+    const std::int64_t exp = user.value("user_exp", std::int64_t{0});
+    std::int32_t level = user.value("user_level", 1);
+    for (const auto& [at, needed] : levels)
+        if (exp >= needed) level = std::max(level, at);
+    user["user_level"] = level;
+}
+
 /// The change bundle of a report: the account record and what it added.
 Json GoodsOf(const Json& user, std::int64_t gold, std::int64_t exp, std::int64_t oracle) {
     Json added = Json::array();
@@ -114,6 +125,7 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
             if (*gold < 0 || *exp < 0 || *oracle < 0) return "a clear amount is negative";
             AddTo(user, "user_gold", *gold);
             AddTo(user, "user_exp", *exp);
+            LevelUp(user, heroLevels_);
             AddTo(user, "user_oracle", *oracle);
             if (*cleared == 1) row["total_clear_count"] = row.value("total_clear_count", 0) + 1;
             rdata["goods_data"] = GoodsOf(user, *gold, *exp, *oracle);
@@ -145,6 +157,7 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
             if (*gold < 0 || *exp < 0) return "a clear amount is negative";
             AddTo(user, "user_gold", *gold);
             AddTo(user, "user_exp", *exp);
+            LevelUp(user, heroLevels_);
             if (*cleared == 1)
                 row["clear_count"] =
                     CountUp(row.value("clear_count", std::string("~")), std::to_string(*level));
@@ -192,6 +205,7 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         if (*gold < 0 || *exp < 0) return "a clear amount is negative";
         AddTo(user, "user_gold", *gold);
         AddTo(user, "user_exp", *exp);
+        LevelUp(user, heroLevels_);
         if (*cleared == 1)
             tower["clear_challenge_tower_id"] =
                 CountUp(tower.value("clear_challenge_tower_id", std::string("~")), floor);
