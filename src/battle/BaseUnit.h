@@ -19,6 +19,7 @@
 #include "skills/CShotData.h"
 #include "skills/CTimeStatData.h"
 #include "skills/HitBuf.h"
+#include "skills/SuicideAttackData.h"
 #include "ui/BuffIconManager.h"
 
 #include <array>
@@ -132,6 +133,7 @@ public:
     bool rushOn = false;
     float currRushTime = 999.0f;
     bool hasSuicide = false;
+    std::shared_ptr<SuicideAttackData> suicideData; ///< self-destruct settings
     bool aggressiveToMe = false;
 
     std::map<std::string, std::shared_ptr<CTimeStatData>, std::less<>> skill_effectList;
@@ -227,6 +229,13 @@ public:
     void Update_Waiting();
     void AttachRush();
     void AttachRush(engine::GameObject* templ);
+    /// Takes self-destruct settings (nothing for none or while hasSuicide is off); a
+    /// blast that does not load becomes the default one.
+    void AttachSuicide(std::shared_ptr<SuicideAttackData> data) {
+        if (!data || !hasSuicide) return;
+        if (!data->suicideShot) data->suicideShot = engine::TemplateRef(SuicideAttackData::kDefaultShot);
+        suicideData = std::move(data);
+    }
     void Update_CheckRush(bool startRush);
     void StartRush();
     void EndRush();

@@ -88,7 +88,7 @@ public:
     /// True when `clear_wave_count` is not 0 and is a multiple of `count`.
     [[nodiscard]] bool IsNextWaveElite(std::int32_t count) const;
     [[nodiscard]] bool IsNextWaveBoss(std::int32_t count) const;
-    [[nodiscard]] bool IsClear() const;
+    [[nodiscard]] virtual bool IsClear() const;
     /// Hands the kills to the relic kill check and empties the list.
     virtual void Check_monster_killed();
 

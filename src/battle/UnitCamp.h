@@ -3,10 +3,14 @@
 // camp work fills in the hero, the companions and their deaths.
 
 #include "battle/BaseCamp.h"
+#include "battle/UnitData.h"
 #include "engine/GameObject.h"
+#include "skills/CTimeStatData.h"
 
 #include <memory>
 #include <string>
+
+class HeroUnit;
 
 class UnitCamp : public BaseCamp {
 public:
@@ -15,6 +19,17 @@ public:
 
     /// Where the hero stands at the start of a stage.
     engine::Handle<engine::GameObject> pos_hero;
+
+    // ---- what the hero reads and calls --------------------------------------------------
+    engine::Handle<HeroUnit> cHero;
+    /// Origin copy of the hero's base stats.
+    std::shared_ptr<UnitData> orgHeroData = std::make_shared<UnitData>();
+    bool isSpeedUp = false;
+    bool isStatUp = false;
+    /// The hero's revival effect when it holds one that is not cooling down (its cool-down starts).
+    virtual std::shared_ptr<CTimeStatData> CheckRevival() { return nullptr; }
+    virtual void SetSpeedUp() {}
+    virtual void SetStatUp() {}
 
     void PlayGame() override {}
     void StopGame() override {}

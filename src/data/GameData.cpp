@@ -6,6 +6,7 @@
 #include "devtools/PLogger.h"
 #include "engine/Resources.h"
 #include "platform/Log.h"
+#include "skills/CSkillGameSpeedData.h"
 #include "state/PersistData.h"
 
 #include <filesystem>
@@ -31,6 +32,7 @@ GameData::GameData()
     : jsonFolder(std::string(VH_SOURCE_DIR) + "/Data/Json"),
       outputFolder(std::string(VH_SOURCE_DIR) + "/Assets/Resources/Data") {
     builtinResources = ReadResourceFile;
+    gameSpeedSkillData = std::make_shared<CSkillGameSpeedData>();
 }
 
 GameData::~GameData() = default;

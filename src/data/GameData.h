@@ -28,6 +28,8 @@ class FriendData;
 class AvatarData;
 class CTimeStatData;
 class CSkillGameSpeedData;
+class CShotData;
+class BaseUnit;
 class UIDungeonResult;
 class UIManager;
 class MainScene;
@@ -314,6 +316,47 @@ public:
     /// Tab 0 holds grades 1 to 3; tab t (t >= 1) holds grade t + 3 alone.
     [[nodiscard]] static bool IsSameFriendGradeTab(std::int32_t tab, std::int32_t grade);
     [[nodiscard]] bool isAdvetureData() const;
+
+    // ---- skill-effect appliers (skills/SkillEffectAppliers.cpp, skills/ShotOptionAppliers.cpp)
+    // A value above 0 replaces a row's option_value_1; 0 or less (callers pass -1) keeps it.
+    // A null row, unit or shot changes nothing.
+    void SetStatOption_HeroSkillEffect(const SkillEffectDB* db, float value);
+    void SetStatOption_FriendSkillEffect(const SkillEffectDB* db, BaseUnit* unit, float value);
+    /// Does nothing: companion stat rows aimed at the hero are summed into the bonus maps instead.
+    void SetStatOption_SkillEffect(const SkillEffectDB* db, float value);
+    void SetUnitOption_SkillEffect(const SkillEffectDB* db, BaseUnit* unit, float value);
+    void UnitOptionRush(const SkillEffectDB* db, BaseUnit* unit);
+    void UnitOptionRush(const SkillEffectDB* db, BaseUnit* unit, std::string_view templateName);
+    void UnitOptionSuicide(const SkillEffectDB* db, BaseUnit* unit);
+    void UnitOptionSuicide(const SkillEffectDB* db, BaseUnit* unit, std::string_view templateName);
+    void SetUseOption_SkillEffect(const SkillEffectDB* db);
+    /// Empties the per-stage skill-effect lists and the goods sums and resets the game-speed data.
+    void ClearSkillEffectList();
+    /// The equip-set rows of apply type "stat_option" as hero stat options.
+    void SetSkillEffect_stat_option();
+    /// The equip-set unit, enemy-hit and use options on a unit.
+    void SetSkillEffect_unit_option(BaseUnit* bUnit);
+    void SetShotOption_SkillEffect(std::optional<std::string_view> skill_Id, const SkillEffectDB* db,
+                                   CShotData* cShot, float value);
+    void SetHitOption_SkillEffect(std::optional<std::string_view> skill_Id, const SkillEffectDB* db,
+                                  CShotData* cShot);
+    /// An equipment row aimed at a hero skill, on the skill's shots.
+    void SetSkillEffect_equip_exOption(const SkillEffectDB* sEDB, std::string_view skillId,
+                                       const std::vector<std::shared_ptr<CShotData>>& shotList, float value);
+    /// Every equip-set row on a hero skill's shots; "cooldown" rows shorten slot skillIndex instead.
+    void SetSkillEffect_equip_exOption(std::string_view skillId,
+                                       const std::vector<std::shared_ptr<CShotData>>& shotList, GameManager* gm,
+                                       std::int32_t skillIndex);
+    /// The fifth skill's active (first) or inactive (second) effect row; null when missing.
+    [[nodiscard]] const SkillEffectDB* GetSkillEffectDB_fifth_skill(std::string_view new_skill_db_id,
+                                                                     bool active) const;
+    [[nodiscard]] bool IsFifthSkillActivated_weapon() const;
+    [[nodiscard]] bool IsFifthSkillActivated_armor() const;
+    /// The folder of a hero skill template by class (0 shared, 1 to 3) and kind (1 to 5); empty for none.
+    [[nodiscard]] static std::string_view HeroSkillFolder(std::int32_t heroClass, std::int32_t skillType);
+    /// The hero skill template "<folder>/<id>/<id>", or null.
+    [[nodiscard]] engine::GameObject* GetHeroSkillPrefab(std::string_view skillID, std::int32_t heroClass,
+                                                        std::int32_t skillType) const;
 
     // ---- relics, vehicles and power-ups (data/tables/RelicLookups.cpp) ---------------
     [[nodiscard]] const RelicDB* GetRelicDB(std::string_view relic_id) const;

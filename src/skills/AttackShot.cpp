@@ -11,6 +11,8 @@
 #include "skills/BuffShot.h"
 #include "skills/CShotData.h"
 #include "skills/HitOptionDamage.h"
+#include "skills/SkillEffectInstall.h"
+#include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 
@@ -20,6 +22,9 @@ void RegisterSkillTemplateTypes() {
     engine::TemplateTypes::Register<AttackShot>();
     engine::TemplateTypes::Register<HitOptionDamage>();
     engine::TemplateTypes::Register<BuffShot>();
+    RegisterHeroSkillTemplateTypes();
+    // The one call that brings the skills into a program also connects their appliers.
+    InstallSkillEffectAppliers();
 }
 
 void AttackShot::Fire(BaseUnit* unit, engine::GameObject* target) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,9 @@ public:
     }
     [[nodiscard]] Vec4 GetVector(int id) const;
     [[nodiscard]] bool HasProperty(std::string_view name) const;
+    /// The main texture (a resource path); none when unset.
+    [[nodiscard]] const std::optional<std::string>& MainTexture() const { return mainTexture_; }
+    void SetMainTexture(std::optional<std::string> texture) { mainTexture_ = std::move(texture); }
 
 private:
     const Shader* shader_;
@@ -71,6 +75,7 @@ private:
     std::map<int, Color> colors_;
     std::map<int, float> floats_;
     std::map<int, Vec4> vectors_;
+    std::optional<std::string> mainTexture_;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -5,6 +5,7 @@
 // current levels. The relic subsystem fills it in from the player's relics.
 
 #include "data/GameData.h"
+#include "engine/Engine.h"
 #include "net/RelicRequests.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
@@ -181,6 +182,15 @@ public:
     std::map<std::string, ActiveRelic, std::less<>> activeRelics;
 
     [[nodiscard]] bool IsRelicActivated(std::string_view rid) const { return Active(rid) != nullptr; }
+    /// False unless the relic is active; otherwise a roll in [0, 100) below its power.
+    [[nodiscard]] bool IsRelicInProbability(std::string_view rid) const {
+        const ActiveRelic* r = Active(rid);
+        if (!r) return false;
+        return static_cast<float>(engine::Engine::Current().GetRandom().Range(0, 100)) < r->power_value;
+    }
+    /// The player's switches of the passive relics "R_3501" and "R_3701".
+    bool onR_3501 = false;
+    bool onR_3701 = false;
     [[nodiscard]] std::int32_t GetCollectionCount(std::string_view rid) const {
         const ActiveRelic* r = Active(rid);
         return r ? r->collectionCount : 0;

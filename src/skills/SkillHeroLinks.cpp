@@ -1,0 +1,43 @@
+#include "skills/SkillHeroLinks.h"
+
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
+#include "data/GameData.h"
+#include "pvp/match/PVPGameManager.h"
+#include "state/GX.h"
+
+namespace skill_links {
+
+HeroUnit* HeroOfSide(const BaseUnit* unit) {
+    if (!unit) return nullptr;
+    BaseUnit* hero = nullptr;
+    if (unit->pvpType == E_PVPType::PVP) {
+        if (PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent())
+            hero = pvp->GetHeroUnit(unit->direction);
+    } else if (GameManager* gm = unit->gm.Get()) {
+        hero = gm->cHero.Get();
+    }
+    return dynamic_cast<HeroUnit*>(hero);
+}
+
+void ShortenAllSkillCoolTimes(const BaseUnit* unit, float percent) {
+    if (HeroUnit* hero = HeroOfSide(unit)) hero->SetAllSkillCooltimeDecPercentInit(percent);
+}
+
+void ShortenSkillCoolTime(GameManager* gm, std::int32_t slot, float seconds) {
+    if (!gm) return;
+    if (auto* hero = dynamic_cast<HeroUnit*>(gm->cHero.Get())) hero->SetSkillCooltimeDecInit(slot, seconds);
+}
+
+std::function<void(BaseUnit&, float)>& GiantTimeUp() {
+    static std::function<void(BaseUnit&, float)> hook;
+    return hook;
+}
+
+void LengthenGiantTime(BaseUnit* unit, float seconds) {
+    if (!unit || unit->unitType != E_UnitType::FRIEND) return;
+    if (const auto& hook = GiantTimeUp()) hook(*unit, seconds);
+}
+
+} // namespace skill_links

@@ -1,0 +1,23 @@
+#pragma once
+// A unit's self-destruct option: the blast's attack rate, the hit-point fraction
+// that starts the countdown, the countdown and the blast template.
+
+#include "engine/template/TemplateFields.h"
+
+#include <string>
+#include <utility>
+
+class SuicideAttackData {
+public:
+    /// The blast used when a unit is given the option without one.
+    static constexpr const char* kDefaultShot = "Prefabs/S3/SuicideShot/suicide_normal";
+
+    float attackRate = 100.0f; ///< percent
+    float suicideHp = 0.1f;    ///< fraction of maximum hit points
+    float duration = 0.0f;     ///< seconds of countdown; 0 or less blows up at once
+    engine::TemplateRef suicideShot;
+
+    explicit SuicideAttackData(engine::TemplateRef shot) : suicideShot(std::move(shot)) {}
+    SuicideAttackData(float rate, float hp, float time, engine::TemplateRef shot)
+        : attackRate(rate), suicideHp(hp), duration(time), suicideShot(std::move(shot)) {}
+};
