@@ -76,6 +76,27 @@ protected:
         NetFixture::TearDown();
     }
 
+    /// The fixture account holds two rows of one costume, both with a magic option:
+    /// the avatar link then asks for their options to be extracted beside the next link.
+    static void AddCostumePair() {
+        for (const char* id : {"A_HEAD_001", "A_BODY_001"}) {
+            AvatarDB costume;
+            costume.avatar_id = id;
+            costume.icon_id = id;
+            GX::gd->dicAvatarDB.TryAdd(id, costume);
+        }
+    }
+
+    /// The run ended once, at its end, with nothing left on the screen.
+    void ExpectCompleted() const {
+        EXPECT_EQ(VHLoginChain::Instance().GetState(), VHLoginChain::State::Done);
+        EXPECT_EQ(completed, 1);
+        EXPECT_TRUE(failed.empty());
+        EXPECT_TRUE(GX::gd->bReceivedAllInfo);
+        EXPECT_FALSE(popup->isOpen) << popup->strContent;
+        EXPECT_FALSE(OverlayShown());
+    }
+
     /// Starts a run and lets it go until nothing is in flight: every link sends the
     /// next request inside the reply's exchange, so the run has then ended or stopped.
     void Run() {
@@ -125,21 +146,10 @@ protected:
 };
 
 TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTheFlag) {
-    // The fixture account holds two rows of one costume, both with a magic option.
-    for (const char* id : {"A_HEAD_001", "A_BODY_001"}) {
-        AvatarDB costume;
-        costume.avatar_id = id;
-        costume.icon_id = id;
-        GX::gd->dicAvatarDB.TryAdd(id, costume);
-    }
+    AddCostumePair();
     Run();
 
-    EXPECT_EQ(VHLoginChain::Instance().GetState(), VHLoginChain::State::Done);
-    EXPECT_EQ(completed, 1);
-    EXPECT_TRUE(failed.empty());
-    EXPECT_TRUE(GX::gd->bReceivedAllInfo);
-    EXPECT_FALSE(popup->isOpen) << popup->strContent;
-    EXPECT_FALSE(OverlayShown());
+    ExpectCompleted();
     EXPECT_TRUE(VHSendManager::Instance().ListWWW().empty());
 
     const std::vector<std::string> side = {"VHUserOption/SetUserStat", "VHAvatar/Season3AvatarOptionExtract",
@@ -222,6 +232,72 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
     EXPECT_EQ(pd.dicHeroZones.count("ZN_001"), 1u);
     EXPECT_EQ(pd.dicMonth.count("m1"), 1u);
     EXPECT_TRUE(pd.IsOfflineModeReward());
+}
+
+TEST_F(LoginChainTest, SideRepliesBeforeOrAfterTheNextLinksRepliesLeaveTheRunTheSame) {
+    // A held reply forces one order of the two replies of requests sent side by side:
+    // the side reply after the rest of the run, or the link reply after the side reply.
+    AddCostumePair();
+    const std::string extract = "VHAvatar/Season3AvatarOptionExtract";
+    const std::string stat = "VHUserOption/SetUserStat";
+    auto sideEnded = [this](const std::string& side) {
+        const auto& list = VHSendManager::Instance().ListWWW();
+        return std::count(sent.begin(), sent.end(), side) > 0 &&
+               std::none_of(list.begin(), list.end(), [&](const auto& c) { return c->GetPath() == side; });
+    };
+    auto runEnded = [] { return VHLoginChain::Instance().GetState() == VHLoginChain::State::Done; };
+    struct Row {
+        std::string held;
+        std::function<bool()> releaseWhen;
+    };
+    const Row rows[] = {
+        {extract, runEnded},
+        {stat, runEnded},
+        {"VHFriend/GetUserFriendList", [&] { return sideEnded(extract); }},
+        {"VHSpeech/GetUserSpeechList", [&] { return sideEnded(stat); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.held);
+        server.ClearReceived();
+        sent.clear();
+        texts.clear();
+        completed = 0;
+        GX::gd->bReceivedAllInfo = false;
+        devserver::Fault hold;
+        hold.hold = true;
+        server.SetFault(row.held, hold);
+
+        VHLoginChain::Instance().Start(callbacks);
+        ASSERT_TRUE(Frames(row.releaseWhen));
+        server.ReleaseHeld();
+        Settle();
+        server.ClearFaults();
+
+        ExpectCompleted();
+        EXPECT_EQ(Without(Paths(), {stat, extract}), kLinks);
+        EXPECT_EQ(texts, kTexts);
+        for (const auto& r : server.Received())
+            EXPECT_EQ(r.violation, "") << r.path;
+        EXPECT_EQ(Received(extract).size(), 1u);
+        EXPECT_EQ(Received(stat).size(), 2u);
+        // Each side request went out right after the reply of the link that causes it.
+        std::vector<std::string> order = sent;
+        std::erase(order, "VHApi/InsertClientLog");
+        auto next = [&](const std::string& p) {
+            const auto at = std::find(order.begin(), order.end(), p);
+            return at == order.end() || at + 1 == order.end() ? std::string() : *(at + 1);
+        };
+        EXPECT_EQ(next("VHAvatar/GetUserAvatarList"), extract);
+        EXPECT_EQ(next("VHUserOption/GetUserOption"), stat);
+
+        // The session the client holds afterwards is still good on the server.
+        server.ClearReceived();
+        VHSendManager::Instance().VHAccountSetMacroUser(0);
+        Settle();
+        const auto after = Received("VHAccount/SetMacroUser");
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_EQ(after[0].violation, "");
+    }
 }
 
 TEST_F(LoginChainTest, AFailedLinkStopsTheRunThereAndANewVisitRunsItAgain) {

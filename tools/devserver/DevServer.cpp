@@ -145,9 +145,15 @@ bool DevServer::Start() {
         std::lock_guard lock(holdMutex_);
         stopping_ = false;
     }
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
-    // A stop before the loop runs would be lost: return once it is running.
-    for (int i = 0; i < 20000 && !http_->is_running(); ++i)
+    listenEnded_ = false;
+    thread_ = std::thread([this] {
+        http_->listen_after_bind();
+        listenEnded_ = true;
+    });
+    // A stop before the accept loop runs is lost and leaves the loop running for good:
+    // return only once it runs (or has already ended), however long a loaded machine
+    // takes to schedule the thread.
+    while (!http_->is_running() && !listenEnded_)
         std::this_thread::yield();
     return true;
 }

@@ -10,6 +10,7 @@
 // Requests are handled one at a time (one lock), so receipts and sessions follow
 // the order in which requests arrive.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -136,6 +137,7 @@ private:
     Options options_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
+    std::atomic<bool> listenEnded_{false}; ///< the accept loop has returned
     int port_ = 0;
 
     nlohmann::ordered_json routes_;
