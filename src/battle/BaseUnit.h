@@ -287,6 +287,7 @@ public:
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("tr_bone_vehicles", &BaseUnit::tr_bone_vehicles)
             .Add("isGroup", &BaseUnit::isGroup)
+            .Add("isDungeonBoss", &BaseUnit::isDungeonBoss)
             .Add("ignoreHitAni", &BaseUnit::ignoreHitAni)
             .Add("ignoreDamageStep", &BaseUnit::ignoreDamageStep)
             .Add("useBackwardAttack", &BaseUnit::useBackwardAttack)

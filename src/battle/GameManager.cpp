@@ -7,6 +7,7 @@
 #include "app/ResourcePool.h"
 #include "app/Rsc.h"
 #include "battle/BaseUnit.h"
+#include "battle/StageTemplateTypes.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "screens/relics/RelicManager.h"
@@ -86,6 +87,7 @@ void GameManager::OnCreate() {
     app.SetTargetFrameRate(pd->nGameFrame());
     gd->curScene = sceneType;
     app.SetSleepTimeout(engine::Application::kNeverSleep);
+    RegisterStageTemplateTypes(); // the drops below are of the monster side's kinds
     Rsc::LoadDefault();
     if (ResourcePool* pools = pool.Get()) {
         pools->InitPool();

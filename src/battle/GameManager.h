@@ -25,6 +25,7 @@
 #include <vector>
 
 class BaseUnit;
+class DropData;
 class GameData;
 struct T_WEB_CHALLENGE_TOWER_CLEAR_CHALLENGE_TOWER;
 struct T_WEB_CHALLENGE_TOWER_ENTER_CHALLENGE_TOWER;
@@ -37,7 +38,7 @@ class PersistData;
 
 /// @brief The stage manager. One per stage scene; it runs many stages, each begun
 /// by `ResetGame`. Every battle object reads `IsPause` and holds still while it is true.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public StageClearFlow {
 public:
     GameManager() = default;
     GameManager(const GameManager&) = default;
@@ -146,9 +147,26 @@ public:
     void InitMysteryBox_index_5_6();
     void SetVehicleGameSpeedTime();
 
+    // ---- rewards and drops -------------------------------------------------------------
+    /// The experience paid for a base amount, with the player's bonuses.
+    [[nodiscard]] std::int64_t GetExpCalc(std::int64_t expBase) const;
+    /// The gold paid for a base amount, with the player's bonuses.
+    [[nodiscard]] std::int64_t GetGoldCalc(std::int64_t goldBase) const;
+    /// The drop template of a money kind ("GOLD" for an unknown kind).
+    [[nodiscard]] static std::string GetResName_money(std::string_view money_type);
+    /// Throws the money items of an amount from a position; the first made carries it.
+    void CreateItem(engine::Vec3 position, std::int64_t itemNum, std::string_view money_type, bool bOnlyShow,
+                    bool bBossDrop);
+    /// Throws a table box from a position.
+    void CreateBox(engine::Vec3 pos, bool bAir, float bGroundPosY, const std::string& reward_id,
+                   std::int32_t pos_order);
+    /// Throws a box the server fixed at the entry.
+    void CreateBox(engine::Vec3 pos, bool bAir, float bGroundPosY, const DropData& dropData,
+                   std::int32_t pos_order);
+
     // ---- stage flow: clear, defeat, the next stage and the way to the lobby --------------
     /// The stage is cleared: camps and HUD timers stop; the clear overlay follows.
-    void ClearGame();
+    void ClearGame() override;
     void ShowPopUpClear();
     /// After the clear overlay: the next zone, a repeated dungeon or the tower popup.
     void NextStage();

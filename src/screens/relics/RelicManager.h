@@ -140,6 +140,14 @@ public:
     void CheckTargetClass_relic_level() { checksAsked.emplace_back("relic_level"); }
     /// The target classes re-checked so far, in order (until the relic rules exist).
     std::vector<std::string> checksAsked;
+    /// Re-check the dungeon-clear and goblin-capture target classes.
+    void CheckRelicTargetClassClear_ExDungeon(const std::string& /*dungeonId*/, std::int32_t /*level*/,
+                                              bool /*bLocal*/) {
+        checksAsked.emplace_back("clear_exdungeon");
+    }
+    void CheckRelicTargetClassCapture_Goblin(std::int32_t /*goblinType*/) {
+        checksAsked.emplace_back("capture_goblin");
+    }
 
     /// Relic ids changed by companions obtained here; the companion update clears it
     /// and sends its first entry.
