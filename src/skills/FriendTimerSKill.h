@@ -86,3 +86,6 @@ public:
 /// Whether a companion is of the attack type (NONE lets every companion through; a
 /// companion without a table row fails any other type).
 [[nodiscard]] bool IsFriendAttackType(const FriendUnit& unit, E_UnitAttackType type);
+
+// The buff-shot kind has a header of its own (the unit's buff shot reads it); it comes with the others.
+#include "skills/FriendSkillBuffShot.h" // IWYU pragma: export
