@@ -66,6 +66,9 @@ void HeroUnit::DeclareMethods(engine::MethodTable& table) {
     table.Add("CoSkillBuff", &HeroUnit::CoSkillBuff);
     table.Add("CoSkillVehicle", &HeroUnit::CoSkillVehicle);
     table.Add("CoSkillActiveAniFinished", &HeroUnit::CoSkillActiveAniFinished);
+    // The monster camp pays kill and clear experience by these names.
+    table.Add("SetExp", &HeroUnit::SetExp);
+    table.Add("SetLevelUp", &HeroUnit::SetLevelUp);
 }
 
 UIManager* HeroUnit::Hud() const {

@@ -21,22 +21,23 @@ class Component;
 
 /// @brief The methods of one component class that can be called by name.
 /// A method takes no argument or one argument; a call by name passes the argument
-/// in a std::any, converted between the numeric kinds and from a C string.
+/// in a std::any, converted between the numeric kinds and from a C string. A call by
+/// name discards what the method returns.
 class MethodTable {
 public:
     /// Calls the method; false when the argument does not fit its parameter.
     using Invoker = std::function<bool(Component&, const std::any&)>;
 
-    template <class U>
-    void Add(std::string_view name, void (U::*method)()) {
+    template <class U, class R>
+    void Add(std::string_view name, R (U::*method)()) {
         Put(name, [method](Component& c, const std::any&) {
             (static_cast<U&>(c).*method)();
             return true;
         });
     }
 
-    template <class U, class Arg>
-    void Add(std::string_view name, void (U::*method)(Arg)) {
+    template <class U, class R, class Arg>
+    void Add(std::string_view name, R (U::*method)(Arg)) {
         using Value = std::remove_cvref_t<Arg>;
         Put(name, [method](Component& c, const std::any& arg) {
             auto value = Convert<Value>(arg);

@@ -354,7 +354,8 @@ TEST_F(HeroUnitTest, ExperienceRaisesTheLevelBelowTheCapAndAlwaysCountsForTheSta
     hero.SetExp(50);
     EXPECT_EQ(hero.statData.Level(), 1);
     EXPECT_EQ(heroParty->refreshes, 0);
-    hero.SetExp(100);
+    // The monster camp pays kill experience by name.
+    EXPECT_TRUE(hero.CallMethod("SetExp", std::int64_t{100}));
     EXPECT_EQ(hero.statData.Level(), 2);
     EXPECT_EQ(heroParty->refreshes, 1);
     EXPECT_EQ(levelLabel->text, "2") << "the HUD shows the new level";
