@@ -1,6 +1,6 @@
-// Simulated seconds per wall second of a zone stage: the stage scene template with
-// the shipped tables, a hero and six companions from the player state, and the
-// monster camp's waves coming one after another on the fixed frame step.
+// Simulated seconds per wall second of zone stages: the stage scene template with the
+// shipped tables, a hero and six companions from the player state, and the monster
+// camp's normal, elite and boss waves on the fixed frame step, stage after stage.
 
 #include "app/Rsc.h"
 #include "battle/BaseUnit.h"
@@ -12,12 +12,14 @@
 #include "battle/MonsterSpawnMgr.h"
 #include "battle/PartsUnit.h"
 #include "battle/StageTemplateTypes.h"
+#include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
 #include "devtools/PTestManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/template/TemplateLibrary.h"
+#include "net/StageRequests.h"
 #include "screens/relics/RelicManager.h"
 #include "skills/AttackShot.h"
 #include "skills/SkillPack.h"
@@ -29,6 +31,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +100,27 @@ void MakeAccount(engine::TemplateLibrary& library) {
     }
 }
 
+/// Tops up the party's hit points below half: a long run replays one zone hundreds
+/// of times, where the party would wear down and the measure end with its defeat.
+void TopUp(UnitCamp& party) {
+    std::vector<BaseUnit*> members = party.GetFriendList();
+    members.push_back(party.cHero.Get());
+    for (BaseUnit* unit : members)
+        if (unit && !unit->isDead && unit->statData.HealthPoint() * 2 < unit->statData.MaxHealthPoint())
+            unit->statData.HealthPoint(unit->statData.MaxHealthPoint());
+}
+
+/// The boss of the running wave is down. The clear report goes only from a joined
+/// stage, so here the boss's death ends the wave and nothing else.
+bool BossDown(const MonCamp& camp, const engine::GameObject* monsters) {
+    if (!camp.bBossStage) return false;
+    for (std::size_t i = 0; i < monsters->ChildCount(); ++i)
+        if (const auto* unit = monsters->Child(i)->GetComponent<BaseUnit>();
+            unit && !unit->isDead && unit->monType == E_MonType::BOSS)
+            return false;
+    return true;
+}
+
 /// Living units under a layer.
 int Alive(const engine::GameObject* layer) {
     int count = 0;
@@ -110,11 +134,6 @@ void BM_ZoneStage(benchmark::State& state) {
         state.SkipWithError("the shipped tables do not load");
         return;
     }
-    // Boss waves end the stage with a server exchange; without a server the camp
-    // keeps building its normal and elite waves.
-    ZoneDB* zone = GX::gd->dicZoneDB.Find(kZone);
-    zone->boss_wave_count = 0;
-
     engine::Engine engine;
     auto& library = engine::TemplateLibrary::Of(engine);
     MakeAccount(library);
@@ -138,18 +157,28 @@ void BM_ZoneStage(benchmark::State& state) {
     engine.AdvanceSeconds(3.0); // the stage reset and the first wave
     const double simStart = engine.GetTime().Now();
     const std::int64_t killsStart = GX::pd->MonsterKilledCount;
+    int stages = 0;
+    int waves = 0;
     double aliveSum = 0;
     double samples = 0;
     for (auto _ : state) {
         for (int f = 0; f < kFramesPerIteration; ++f)
             engine.Frame();
         aliveSum += Alive(units) + Alive(monsters);
+        TopUp(*gm->unitCamp);
+        if (BossDown(*camp, monsters)) {
+            // The zone's next stage, as the entry reply after a clear starts it.
+            waves += camp->clear_wave_count + 1;
+            gm->CallbackEnterZone(T_WEB_ZONE_ENTER_ZONE{});
+            ++stages;
+        }
         ++samples;
     }
     const double sim = engine.GetTime().Now() - simStart;
     state.counters["sim_s_per_s"] = benchmark::Counter(sim, benchmark::Counter::kIsRate);
     state.counters["units_alive"] = samples > 0 ? aliveSum / samples : 0;
-    state.counters["waves"] = camp->clear_wave_count;
+    state.counters["stages"] = stages;
+    state.counters["waves"] = waves + camp->clear_wave_count;
     state.counters["kills"] = static_cast<double>(GX::pd->MonsterKilledCount - killsStart);
     state.counters["companions"] = static_cast<double>(gm->unitCamp->GetFriendUnits().size());
     state.counters["hero_dead"] = gm->cHero && !gm->cHero->isDead ? 0 : 1;
