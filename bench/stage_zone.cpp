@@ -4,14 +4,16 @@
 
 #include "app/Rsc.h"
 #include "battle/BaseUnit.h"
+#include "battle/DropRewardBase.h"
+#include "battle/EliteUnit.h"
 #include "battle/FieldTemplateTypes.h"
 #include "battle/FriendUnit.h"
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
 #include "battle/MonCamp.h"
 #include "battle/MonsterSpawnMgr.h"
+#include "battle/NpcUnit.h"
 #include "battle/PartsUnit.h"
-#include "battle/StageTemplateTypes.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
@@ -58,11 +60,14 @@ bool LoadGame() {
     Rsc::RemoveAll();
     if (!GX::gd->LoadDB()) return false;
     RegisterFieldTemplateTypes();
-    RegisterStageTemplateTypes();
     RegisterHeroTemplateTypes();
     RegisterPartyTemplateTypes();
-    RegisterHeroSkillTemplateTypes();
     RegisterPartsUnitTemplateTypes();
+    RegisterMonsterUnitTemplateTypes();
+    RegisterNpcTemplateTypes();
+    RegisterSpawnTemplateTypes();
+    RegisterDropTemplateTypes();
+    RegisterHeroSkillTemplateTypes();
     GX::gd->curScene = GameType::E_SceneType::GAME_PLAY;
     GX::gd->stageMode = GameType::E_StageMode::NORMAL;
     return true;
@@ -183,7 +188,7 @@ void BM_ZoneStage(benchmark::State& state) {
     state.counters["companions"] = static_cast<double>(gm->unitCamp->GetFriendUnits().size());
     state.counters["hero_dead"] = gm->cHero && !gm->cHero->isDead ? 0 : 1;
 }
-BENCHMARK(BM_ZoneStage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoneStage)->Unit(benchmark::kMillisecond)->UseRealTime(); // rates per wall second
 
 } // namespace
 
