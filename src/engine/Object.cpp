@@ -6,10 +6,7 @@
 namespace engine::detail {
 namespace {
 
-struct Entry {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
+using Entry = HandleEntry;
 
 struct Table {
     std::vector<Entry> entries{Entry{}}; // slot 0 is never handed out
@@ -26,6 +23,8 @@ Table& TheTable() {
 
 const CopyRemap* CopyRemap::active = nullptr;
 std::uint32_t HandleTable::pendingSlot = 0;
+const HandleEntry* HandleTable::entries = nullptr;
+std::uint32_t HandleTable::size = 0;
 
 std::uint32_t HandleTable::Reserve(std::uint32_t& generation) {
     return Acquire(nullptr, generation);
@@ -46,6 +45,8 @@ std::uint32_t HandleTable::Acquire(Object* object, std::uint32_t& generation) {
     } else {
         slot = static_cast<std::uint32_t>(t.entries.size());
         t.entries.emplace_back();
+        entries = t.entries.data();
+        size = static_cast<std::uint32_t>(t.entries.size());
     }
     t.entries[slot].object = object;
     generation = t.entries[slot].generation;
@@ -60,13 +61,6 @@ void HandleTable::Release(std::uint32_t slot) {
     if (++e.generation == 0) e.generation = 1; // 0 marks an empty handle
     t.free.push_back(slot);
     --t.live;
-}
-
-Object* HandleTable::Resolve(std::uint32_t slot, std::uint32_t generation) noexcept {
-    const Table& t = TheTable();
-    if (slot >= t.entries.size()) return nullptr;
-    const Entry& e = t.entries[slot];
-    return e.generation == generation ? e.object : nullptr;
 }
 
 std::size_t HandleTable::LiveCount() noexcept {

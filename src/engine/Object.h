@@ -10,6 +10,11 @@ namespace engine {
 class Object;
 
 namespace detail {
+struct HandleEntry {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+
 /// Process-wide table of live objects: slot -> (object, generation). A slot's
 /// generation changes when its object dies, so handles to it stop resolving.
 struct HandleTable {
@@ -19,8 +24,16 @@ struct HandleTable {
     static std::uint32_t Reserve(std::uint32_t& generation);
     static std::uint32_t pendingSlot; ///< 0 when none
     static void Release(std::uint32_t slot);
-    [[nodiscard]] static Object* Resolve(std::uint32_t slot, std::uint32_t generation) noexcept;
+    /// Inline: handles are read many times a frame.
+    [[nodiscard]] static Object* Resolve(std::uint32_t slot, std::uint32_t generation) noexcept {
+        if (slot >= size) return nullptr;
+        const HandleEntry& e = entries[slot];
+        return e.generation == generation ? e.object : nullptr;
+    }
     [[nodiscard]] static std::size_t LiveCount() noexcept;
+    /// The table's entries as they stand (empty before the first object).
+    static const HandleEntry* entries;
+    static std::uint32_t size;
 };
 } // namespace detail
 
