@@ -13,6 +13,7 @@
 
 void RegisterHudTemplateTypes() {
     engine::TemplateTypes::Register<UIManager>();
+    engine::TemplateTypes::Register<DropArtifactBox>();
     engine::TemplateTypes::Register<BackgroundEffectMgr>();
     engine::TemplateTypes::Register<ClearReward>();
     engine::TemplateTypes::Register<PopBuff>();
