@@ -2,7 +2,6 @@
 // skill slots fired by hand and automatically, the normal attack cycle, the chance
 // shots of artifacts, the fifth skill and relics, and the clip timings.
 
-#include "battle/HeroServices.h"
 #include "battle/HeroUnit.h"
 #include "battle/ShotBase.h"
 #include "battle/UnitCamp.h"
@@ -12,6 +11,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "rules/RuleTypes.h"
 #include "screens/relics/RelicManager.h"
+#include "skills/SkillEffectHooks.h"
 #include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -29,8 +29,7 @@ std::pair<const char*, std::int32_t> DefaultAttackOf(std::int32_t classType) {
 }
 
 engine::GameObject* HeroSkillTemplate(std::string_view id, std::int32_t heroClass, std::int32_t kind) {
-    const auto& lookup = HeroSkillHooks::Current().GetHeroSkillPrefab;
-    return lookup ? lookup(id, heroClass, kind) : nullptr;
+    return SkillEffectHooks::Current().GetHeroSkillPrefab(id, heroClass, kind);
 }
 
 SkillPack* PackIn(engine::GameObject* templ) {
@@ -578,12 +577,11 @@ void ForEachSkillEffect(const std::string& skillId, Fn&& fn) {
 }
 
 void ApplyEffect(const SkillEffectDB& effect, std::optional<std::string_view> target, CShotData& shot) {
-    const HeroSkillHooks& hooks = HeroSkillHooks::Current();
-    if (effect.apply_type == "hit_option") {
-        if (hooks.SetHitOption_SkillEffect) hooks.SetHitOption_SkillEffect(target, &effect, &shot);
-    } else if (hooks.SetShotOption_SkillEffect) {
+    const SkillEffectHooks& hooks = SkillEffectHooks::Current();
+    if (effect.apply_type == "hit_option")
+        hooks.SetHitOption_SkillEffect(target, &effect, &shot);
+    else
         hooks.SetShotOption_SkillEffect(target, &effect, &shot, -1.0f);
-    }
 }
 } // namespace
 
