@@ -12,6 +12,7 @@
 #include "rules/RuleTypes.h"
 #include "screens/relics/RelicManager.h"
 #include "skills/SkillEffectHooks.h"
+#include "skills/SkillEffectRow.h"
 #include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -563,17 +564,14 @@ namespace {
 /// Each effect row of a skill with the skill id it aims at (none for rows that aim at no skill).
 template <class Fn>
 void ForEachSkillEffect(const std::string& skillId, Fn&& fn) {
-    GameData& gd = GX::gd;
+    const GameData& gd = GX::gd;
     const NewSkillDB* skill = gd.GetNewSkillDB(skillId);
     if (!skill) return;
-    for (const std::string& effectId : skill->add_effectList) {
-        if (effectId == "0") continue;
-        const SkillEffectDB* effect = gd.GetSkillEffectDB(effectId);
-        if (!effect) continue;
+    skill_effect::ForEachEffectRow(gd, *skill, [&](const SkillEffectDB& effect) {
         std::optional<std::string_view> target;
-        if (effect->target_skill != "~") target = skill->skill_id;
-        fn(*effect, target);
-    }
+        if (effect.target_skill != skill_effect::kNone) target = skill->skill_id;
+        fn(effect, target);
+    });
 }
 
 void ApplyEffect(const SkillEffectDB& effect, std::optional<std::string_view> target, CShotData& shot) {
