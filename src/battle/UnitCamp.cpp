@@ -483,7 +483,8 @@ void UnitCamp::SetSkillOptionToFriend(const SkillEffectDB& effDB,
             hooks.SetUnitOption_SkillEffect(&effDB, unit, value);
         } else if (apply == "unit_option") {
             const bool typed = effDB.check == "attack_type" || effDB.check == "use_race";
-            if (effDB.check == "~" || (typed && matches)) hooks.SetUnitOption_SkillEffect(&effDB, unit, value);
+            if (effDB.check == "~" || (typed && matches))
+                hooks.SetUnitOption_SkillEffect(&effDB, unit, value);
         } else if (apply == "hit_option") {
             if (checkPasses) hooks.SetHitOption_SkillEffect(std::nullopt, &effDB, unit->GetAttack().get());
         } else if (apply == "shot_option") {
