@@ -1,0 +1,109 @@
+#include "client/StageReport.h"
+
+#include "app/AppLog.h"
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
+#include "battle/MonCamp.h"
+#include "data/GameData.h"
+#include "engine/Engine.h"
+#include "state/GX.h"
+#include "state/PStageClear.h"
+#include "state/PersistData.h"
+
+namespace client {
+namespace {
+
+std::int64_t HeroExp() {
+    return GX::pd->heroData ? GX::pd->heroData->Exp : 0;
+}
+
+/// A signed amount with its sign: "+40", "-3".
+std::string Signed(std::int64_t value) {
+    return (value >= 0 ? "+" : "") + std::to_string(value);
+}
+
+/// A boss of the monster layer has died.
+bool BossDead(const GameManager& gm) {
+    const engine::GameObject* layer = gm.monsterLayer.Get();
+    if (!layer) return false;
+    for (std::size_t i = 0; i < layer->ChildCount(); ++i) {
+        const auto* unit = layer->Child(i)->GetComponent<BaseUnit>();
+        if (unit && unit->isDead && unit->monType == E_MonType::BOSS) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+StageReport::StageReport(engine::Engine& engine) : engine_(engine) {
+    hook_ = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [this] { Watch(); });
+}
+
+void StageReport::Say(const std::string& text) const {
+    app::Progress("stage " + zone_ + ": " + text);
+}
+
+void StageReport::BeginStage() {
+    running_ = true;
+    ended_ = false;
+    bossDown_ = false;
+    waveOpen_ = false;
+    zone_ = GX::pd->current_zone_id;
+    startGold_ = GX::pd->gold;
+    startExp_ = HeroExp();
+    Say("begins, hero level " + std::to_string(GX::pd->GetHeroLevel()));
+}
+
+void StageReport::Watch() {
+    GameManager* gm = gm_.Get();
+    if (!gm) {
+        gm = engine_.FindComponent<GameManager>();
+        running_ = false;
+        if (!gm) return;
+        gm_ = gm;
+    }
+    const MonCamp* camp = gm->monCamp.Get();
+    if (!camp || gm->sceneType != GameType::E_SceneType::GAME_PLAY) return;
+    const PStageClear* counters = GX::pd->pStageClear.get();
+    const std::int64_t kills = counters ? counters->killcount : 0;
+    const std::int64_t gold = counters ? counters->gold : 0;
+    const std::int64_t exp = counters ? counters->addheroexp : 0;
+
+    // A stage begins at the reset that follows the end of the last one.
+    const bool reset =
+        ended_ && !gm->bClear && !GX::gd->isDefeat && camp->clear_wave_count == 0 && camp->totalMonCount == 0;
+    if (!running_ || reset) BeginStage();
+    if (ended_) return;
+
+    if (camp->totalMonCount > 0 && !waveOpen_) {
+        waveOpen_ = true;
+        wave_ = camp->clear_wave_count;
+        waveKills_ = kills;
+        waveGold_ = gold;
+        waveExp_ = exp;
+        Say("wave " + std::to_string(wave_ + 1) + (camp->bBossStage ? " (boss)" : "") + ", " +
+            std::to_string(camp->totalMonCount) + " monsters");
+    } else if (waveOpen_ && camp->clear_wave_count != wave_) {
+        waveOpen_ = false;
+        Say("wave " + std::to_string(wave_ + 1) + " down, " + std::to_string(kills - waveKills_) +
+            " kills, " + Signed(gold - waveGold_) + " gold, " + Signed(exp - waveExp_) + " exp");
+    }
+    if (camp->bBossStage && !bossDown_ && BossDead(*gm)) {
+        bossDown_ = true;
+        Say("boss down");
+    }
+    if (gm->bClear) {
+        ended_ = true;
+        ++clears_;
+        Say("clear " + std::to_string(clears_) + ", " + Signed(GX::pd->gold - startGold_) + " gold, " +
+            Signed(HeroExp() - startExp_) + " exp in the stage; gold " + std::to_string(GX::pd->gold) +
+            ", hero level " + std::to_string(GX::pd->GetHeroLevel()));
+    } else if (GX::gd->isDefeat) {
+        ended_ = true;
+        ++defeats_;
+        Say("defeat, " + Signed(GX::pd->gold - startGold_) + " gold, " + Signed(HeroExp() - startExp_) +
+            " exp in the stage");
+    }
+}
+
+} // namespace client

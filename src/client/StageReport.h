@@ -1,0 +1,51 @@
+#pragma once
+// What a player would notice of the battle, as progress lines: each wave as it comes,
+// each wave's kills with the gold and experience they paid, the boss going down, the
+// clear with what the stage gained, and a defeat. A frame hook watches the stage
+// manager of the stage scene; one line per event, never one per frame.
+
+#include "engine/Object.h"
+#include "engine/Signal.h"
+
+#include <cstdint>
+#include <string>
+
+class GameManager;
+
+namespace engine {
+class Engine;
+}
+
+namespace client {
+
+class StageReport {
+public:
+    /// Watches every stage scene the engine runs until destroyed.
+    explicit StageReport(engine::Engine& engine);
+    StageReport(const StageReport&) = delete;
+    StageReport& operator=(const StageReport&) = delete;
+
+    [[nodiscard]] int Clears() const { return clears_; }
+    [[nodiscard]] int Defeats() const { return defeats_; }
+
+private:
+    void Watch();
+    void BeginStage();
+    void Say(const std::string& text) const;
+
+    engine::Engine& engine_;
+    engine::Connection hook_;
+    engine::Handle<GameManager> gm_;
+    bool running_ = false;  ///< a stage of the watched manager is under way
+    std::string zone_;      ///< the zone of that stage
+    int wave_ = 0;          ///< `clear_wave_count` of the wave announced last
+    bool waveOpen_ = false; ///< that wave is under way
+    bool bossDown_ = false; ///< the boss of the stage was reported dead
+    bool ended_ = false;    ///< the stage's clear or defeat was reported
+    std::int64_t waveKills_ = 0, waveGold_ = 0, waveExp_ = 0; ///< stage counters at the wave's start
+    std::int64_t startGold_ = 0, startExp_ = 0;               ///< account gold, hero experience at the start
+    int clears_ = 0;
+    int defeats_ = 0;
+};
+
+} // namespace client
