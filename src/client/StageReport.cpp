@@ -1,7 +1,6 @@
 #include "client/StageReport.h"
 
 #include "app/AppLog.h"
-#include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "data/GameData.h"
@@ -22,15 +21,9 @@ std::string Signed(std::int64_t value) {
     return (value >= 0 ? "+" : "") + std::to_string(value);
 }
 
-/// A boss of the monster layer has died.
-bool BossDead(const GameManager& gm) {
-    const engine::GameObject* layer = gm.monsterLayer.Get();
-    if (!layer) return false;
-    for (std::size_t i = 0; i < layer->ChildCount(); ++i) {
-        const auto* unit = layer->Child(i)->GetComponent<BaseUnit>();
-        if (unit && unit->isDead && unit->monType == E_MonType::BOSS) return true;
-    }
-    return false;
+/// Bosses killed on this account, counted as each boss kill is paid.
+std::int64_t BossKills() {
+    return GX::pd->gamePlayInfo[static_cast<std::size_t>(GameType::E_GamePlayInfo::BOSS_KILLED)];
 }
 
 } // namespace
@@ -46,12 +39,17 @@ void StageReport::Say(const std::string& text) const {
 void StageReport::BeginStage() {
     running_ = true;
     ended_ = false;
-    bossDown_ = false;
+    bossKills_ = BossKills();
     waveOpen_ = false;
     zone_ = GX::pd->current_zone_id;
     startGold_ = GX::pd->gold;
     startExp_ = HeroExp();
     Say("begins, hero level " + std::to_string(GX::pd->GetHeroLevel()));
+}
+
+std::string StageReport::WavePay(std::int64_t kills, std::int64_t gold, std::int64_t exp) const {
+    return std::to_string(kills - waveKills_) + " kills, " + Signed(gold - waveGold_) + " gold, " +
+           Signed(exp - waveExp_) + " exp";
 }
 
 void StageReport::Watch() {
@@ -85,12 +83,11 @@ void StageReport::Watch() {
             std::to_string(camp->totalMonCount) + " monsters");
     } else if (waveOpen_ && camp->clear_wave_count != wave_) {
         waveOpen_ = false;
-        Say("wave " + std::to_string(wave_ + 1) + " down, " + std::to_string(kills - waveKills_) +
-            " kills, " + Signed(gold - waveGold_) + " gold, " + Signed(exp - waveExp_) + " exp");
+        Say("wave " + std::to_string(wave_ + 1) + " down, " + WavePay(kills, gold, exp));
     }
-    if (camp->bBossStage && !bossDown_ && BossDead(*gm)) {
-        bossDown_ = true;
-        Say("boss down");
+    if (BossKills() != bossKills_) {
+        bossKills_ = BossKills();
+        Say("boss down, " + WavePay(kills, gold, exp));
     }
     if (gm->bClear) {
         ended_ = true;

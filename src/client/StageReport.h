@@ -32,16 +32,18 @@ private:
     void Watch();
     void BeginStage();
     void Say(const std::string& text) const;
+    /// "K kills, +G gold, +E exp": what the running wave paid so far.
+    [[nodiscard]] std::string WavePay(std::int64_t kills, std::int64_t gold, std::int64_t exp) const;
 
     engine::Engine& engine_;
     engine::Connection hook_;
     engine::Handle<GameManager> gm_;
-    bool running_ = false;  ///< a stage of the watched manager is under way
-    std::string zone_;      ///< the zone of that stage
-    int wave_ = 0;          ///< `clear_wave_count` of the wave announced last
-    bool waveOpen_ = false; ///< that wave is under way
-    bool bossDown_ = false; ///< the boss of the stage was reported dead
-    bool ended_ = false;    ///< the stage's clear or defeat was reported
+    bool running_ = false;       ///< a stage of the watched manager is under way
+    std::string zone_;           ///< the zone of that stage
+    int wave_ = 0;               ///< `clear_wave_count` of the wave announced last
+    bool waveOpen_ = false;      ///< that wave is under way
+    std::int64_t bossKills_ = 0; ///< the account's boss kills when last looked at
+    bool ended_ = false;         ///< the stage's clear or defeat was reported
     std::int64_t waveKills_ = 0, waveGold_ = 0, waveExp_ = 0; ///< stage counters at the wave's start
     std::int64_t startGold_ = 0, startExp_ = 0;               ///< account gold, hero experience at the start
     int clears_ = 0;
