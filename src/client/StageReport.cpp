@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "data/GameData.h"
+#include "data/tables/ZoneTables.h"
 #include "engine/Engine.h"
 #include "state/GX.h"
 #include "state/PStageClear.h"
@@ -79,8 +80,13 @@ void StageReport::Watch() {
         waveKills_ = kills;
         waveGold_ = gold;
         waveExp_ = exp;
-        Say("wave " + std::to_string(wave_ + 1) + (camp->bBossStage ? " (boss)" : "") + ", " +
-            std::to_string(camp->totalMonCount) + " monsters");
+        const ZoneDB* zone = GX::gd->GetZoneDB(zone_);
+        const bool elite = !camp->bBossStage && zone && camp->IsNextWaveElite(zone->elite_wave_count);
+        Say("wave " + std::to_string(wave_ + 1) +
+            (camp->bBossStage ? " (boss)"
+             : elite          ? " (elite)"
+                              : "") +
+            ", " + std::to_string(camp->totalMonCount) + " monsters");
     } else if (waveOpen_ && camp->clear_wave_count != wave_) {
         waveOpen_ = false;
         Say("wave " + std::to_string(wave_ + 1) + " down, " + WavePay(kills, gold, exp));

@@ -1,10 +1,13 @@
 #include "client/StageScene.h"
 
 #include "app/AppRuntime.h"
+#include "battle/DropRewardBase.h"
+#include "battle/EliteUnit.h"
 #include "battle/FieldTemplateTypes.h"
 #include "battle/FriendUnit.h"
 #include "battle/HeroUnit.h"
-#include "battle/StageTemplateTypes.h"
+#include "battle/MonsterSpawnMgr.h"
+#include "battle/NpcUnit.h"
 
 namespace client {
 
@@ -14,7 +17,10 @@ void InstallStage(engine::Engine& engine) {
     // replaces its entry with the same one).
     RegisterHeroTemplateTypes();
     RegisterPartyTemplateTypes();
-    RegisterStageTemplateTypes();
+    RegisterMonsterUnitTemplateTypes();
+    RegisterNpcTemplateTypes();
+    RegisterSpawnTemplateTypes();
+    RegisterDropTemplateTypes();
     app::RegisterTemplateScene(engine, "GameScene", kStageSceneTemplate);
 }
 

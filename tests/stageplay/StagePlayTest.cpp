@@ -37,6 +37,7 @@ TEST_F(StagePlayTest, TheBossKillReportsTheClearAndTheReplyMovesOnToTheNextZone)
     for (int wave = 1; wave <= bossAfter; ++wave) {
         const std::string name = "stage ZN_001: wave " + std::to_string(wave);
         const Said* up = Find(name + ",");
+        if (!up) up = Find(name + " (elite),");
         const Said* down = Find(name + " down");
         ASSERT_TRUE(up && down) << name;
         EXPECT_EQ(NumberBefore(down->line, " kills"), NumberBefore(up->line, " monsters")) << name;
