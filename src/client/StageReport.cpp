@@ -91,6 +91,10 @@ void StageReport::Watch() {
         waveOpen_ = false;
         Say("wave " + std::to_string(wave_ + 1) + " down, " + WavePay(kills, gold, exp));
     }
+    const engine::GameObject* goblinLayer = gm->goldGoblinLayer.Get();
+    const std::size_t goblins = goblinLayer ? goblinLayer->ChildCount() : 0;
+    if (goblins > goblins_) Say(std::to_string(goblins - goblins_) + " gold goblins come");
+    goblins_ = goblins;
     if (BossKills() != bossKills_) {
         bossKills_ = BossKills();
         Say("boss down, " + WavePay(kills, gold, exp));

@@ -1,8 +1,8 @@
 #pragma once
 // What a player would notice of the battle, as progress lines: each wave as it comes,
-// each wave's kills with the gold and experience they paid, the boss going down, the
-// clear with what the stage gained, and a defeat. A frame hook watches the stage
-// manager of the stage scene; one line per event, never one per frame.
+// each wave's kills with the gold and experience they paid, gold goblins, the boss
+// going down, the clear with what the stage gained, and a defeat. A frame hook watches
+// the stage manager of the stage scene; one line per event, never one per frame.
 
 #include "engine/Object.h"
 #include "engine/Signal.h"
@@ -42,6 +42,7 @@ private:
     std::string zone_;           ///< the zone of that stage
     int wave_ = 0;               ///< `clear_wave_count` of the wave announced last
     bool waveOpen_ = false;      ///< that wave is under way
+    std::size_t goblins_ = 0;    ///< objects under the goblin layer when last looked at
     std::int64_t bossKills_ = 0; ///< the account's boss kills when last looked at
     bool ended_ = false;         ///< the stage's clear or defeat was reported
     std::int64_t waveKills_ = 0, waveGold_ = 0, waveExp_ = 0; ///< stage counters at the wave's start
