@@ -22,6 +22,13 @@ std::string Signed(std::int64_t value) {
     return (value >= 0 ? "+" : "") + std::to_string(value);
 }
 
+/// " (boss)", " (elite)" or nothing, for the wave just made.
+std::string WaveKind(const MonCamp& camp) {
+    if (camp.bBossStage) return " (boss)";
+    const ZoneDB* zone = GX::gd->GetZoneDB(GX::pd->current_zone_id);
+    return zone && camp.IsNextWaveElite(zone->elite_wave_count) ? " (elite)" : "";
+}
+
 /// Bosses killed on this account, counted as each boss kill is paid.
 std::int64_t BossKills() {
     return GX::pd->gamePlayInfo[static_cast<std::size_t>(GameType::E_GamePlayInfo::BOSS_KILLED)];
@@ -80,13 +87,8 @@ void StageReport::Watch() {
         waveKills_ = kills;
         waveGold_ = gold;
         waveExp_ = exp;
-        const ZoneDB* zone = GX::gd->GetZoneDB(zone_);
-        const bool elite = !camp->bBossStage && zone && camp->IsNextWaveElite(zone->elite_wave_count);
-        Say("wave " + std::to_string(wave_ + 1) +
-            (camp->bBossStage ? " (boss)"
-             : elite          ? " (elite)"
-                              : "") +
-            ", " + std::to_string(camp->totalMonCount) + " monsters");
+        Say("wave " + std::to_string(wave_ + 1) + WaveKind(*camp) + ", " +
+            std::to_string(camp->totalMonCount) + " monsters");
     } else if (waveOpen_ && camp->clear_wave_count != wave_) {
         waveOpen_ = false;
         Say("wave " + std::to_string(wave_ + 1) + " down, " + WavePay(kills, gold, exp));
@@ -107,7 +109,6 @@ void StageReport::Watch() {
             ", hero level " + std::to_string(GX::pd->GetHeroLevel()));
     } else if (GX::gd->isDefeat) {
         ended_ = true;
-        ++defeats_;
         Say("defeat, " + Signed(GX::pd->gold - startGold_) + " gold, " + Signed(HeroExp() - startExp_) +
             " exp in the stage");
     }

@@ -25,9 +25,6 @@ public:
     StageReport(const StageReport&) = delete;
     StageReport& operator=(const StageReport&) = delete;
 
-    [[nodiscard]] int Clears() const { return clears_; }
-    [[nodiscard]] int Defeats() const { return defeats_; }
-
 private:
     void Watch();
     void BeginStage();
@@ -47,8 +44,7 @@ private:
     bool ended_ = false;         ///< the stage's clear or defeat was reported
     std::int64_t waveKills_ = 0, waveGold_ = 0, waveExp_ = 0; ///< stage counters at the wave's start
     std::int64_t startGold_ = 0, startExp_ = 0;               ///< account gold, hero experience at the start
-    int clears_ = 0;
-    int defeats_ = 0;
+    int clears_ = 0;                                          ///< clears seen, numbered in the clear lines
 };
 
 } // namespace client

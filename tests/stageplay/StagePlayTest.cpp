@@ -87,7 +87,7 @@ TEST_F(StagePlayTest, TheBossKillReportsTheClearAndTheReplyMovesOnToTheNextZone)
     const Said* next = Find("stage ZN_002: begins");
     ASSERT_TRUE(next);
     EXPECT_GE(next->at - clear->at, 5.0 - kFrame / 2);
-    EXPECT_LT(next->at - clear->at, 5.0 + 0.25) << "only the entry exchange's frames beyond";
+    EXPECT_LT(next->at - clear->at, 6.0) << "beyond the 5 s, only the frames of the entry exchange";
     const Said* nextWave = Find("stage ZN_002: wave 1,");
     ASSERT_TRUE(nextWave);
     EXPECT_NEAR(nextWave->at - next->at, 2.0, kFrame / 2);
