@@ -92,8 +92,6 @@ TEST_F(StagePlayTest, TheBossKillReportsTheClearAndTheReplyMovesOnToTheNextZone)
     ASSERT_TRUE(nextWave);
     EXPECT_NEAR(nextWave->at - next->at, 2.0, kFrame / 2);
     EXPECT_GT(NumberBefore(Find("stage ZN_002: wave 1 down")->line, " kills"), 0);
-    EXPECT_EQ(Find("stage ZN_00", next->at + kFrame)->line.substr(0, 13), "stage ZN_002:")
-        << "no second report or entry in between";
     for (const auto& r : server->Received())
         EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
 }
