@@ -52,11 +52,6 @@ public:
 class HeroTest : public UnitTest {
 protected:
     HeroTest() {
-        RegisterHeroTemplateTypes();
-        engine::TemplateTypes::Register<SkillPack>();
-        engine::TemplateTypes::Register<EquipWeapon>();
-        engine::TemplateTypes::Register<EquipShield>();
-        engine::TemplateTypes::Register<EquipDash>();
         SkillEffectHooks::Reset();
         engine.Frame(); // the stage manager starts in its test scene
         heroHud = &engine.CreateObject("HeroHud").AddComponent<UIManager>();

@@ -5,6 +5,7 @@
 
 #include "BattleTestSupport.h"
 #include "app/Rsc.h"
+#include "battle/FieldTemplateTypes.h"
 #include "battle/FriendUnit.h"
 #include "battle/HeroUnit.h"
 #include "battle/UnitCamp.h"
@@ -49,11 +50,7 @@ protected:
         {0, "F_A", "tanker"}, {2, "F_B", "ranger"}, {5, "F_C", "healer"}};
 
     PartyTest() {
-        engine::RegisterEngineTemplateTypes();
-        RegisterUnitTemplateTypes();
-        RegisterSkillTemplateTypes();
-        RegisterHeroTemplateTypes();
-        RegisterPartyTemplateTypes();
+        RegisterFieldTemplateTypes();
         GameData::ResetInstance();
         PersistData::ResetInstance();
         RelicManager::ResetInstance();
