@@ -199,20 +199,7 @@ void PopClear::PlayOpen(std::int32_t score, std::int32_t rank) {
         });
         scoreTween->SetLink([self] { return static_cast<bool>(self); });
     };
-    if (tr_Btns.empty()) {
-        landed();
-        return;
-    }
-    for (std::size_t j = 0; j < tr_Btns.size(); ++j) {
-        engine::GameObject* button = tr_Btns[j].Get();
-        if (!button) continue;
-        engine::Vec3 p = button->GetTransform().LocalPosition();
-        p.x = kButtonOutX;
-        button->GetTransform().SetLocalPosition(p);
-        auto slide = Tweens::LocalMoveX(button->GetTransform(), kButtonX, 0.5f);
-        slide->SetDelay(0.1f * static_cast<float>(j)).SetEase(engine::Ease::OutExpo);
-        if (j + 1 == tr_Btns.size()) slide->OnComplete(landed);
-    }
+    SlideButtons(kButtonX, 0.5f, true, landed);
 }
 
 void PopClear::Lock(bool on) {
@@ -315,16 +302,28 @@ void PopClear::CloseUI() {
         else
             finished();
     };
-    if (tr_Btns.empty()) {
-        out();
+    SlideButtons(kButtonOutX, 0.25f, false, out);
+}
+
+void PopClear::SlideButtons(float toX, float seconds, bool in, std::function<void()> done) {
+    std::vector<engine::GameObject*> buttons;
+    for (const auto& handle : tr_Btns)
+        if (engine::GameObject* button = handle.Get()) buttons.push_back(button);
+    if (buttons.empty()) {
+        done();
         return;
     }
-    for (std::size_t i = 0; i < tr_Btns.size(); ++i) {
-        engine::GameObject* button = tr_Btns[i].Get();
-        if (!button) continue;
-        auto slide = Tweens::LocalMoveX(button->GetTransform(), kButtonOutX, 0.25f);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        engine::Transform& t = buttons[i]->GetTransform();
+        if (in) {
+            engine::Vec3 p = t.LocalPosition();
+            p.x = kButtonOutX;
+            t.SetLocalPosition(p);
+        }
+        auto slide = Tweens::LocalMoveX(t, toX, seconds);
         slide->SetDelay(0.1f * static_cast<float>(i));
-        if (i + 1 == tr_Btns.size()) slide->OnComplete(out);
+        if (in) slide->SetEase(engine::Ease::OutExpo);
+        if (i + 1 == buttons.size()) slide->OnComplete(std::move(done));
     }
 }
 

@@ -89,6 +89,9 @@ private:
     void FloorCost(const std::string& floor, bool logMissingClear, std::string& type,
                    std::int64_t& value) const;
     void PlayOpen(std::int32_t score, std::int32_t rank);
+    /// The buttons one after another, 0.1 s apart (in from the right, or out to it); `done`
+    /// runs when the last has arrived, at once without buttons.
+    void SlideButtons(float toX, float seconds, bool in, std::function<void()> done);
     /// Asks to confirm an entry; its yes plays the close.
     void Confirm(const std::string& titleKey, const std::string& type, std::int64_t cost);
     /// The money toast, when the player owns less than the cost; true when it showed.
