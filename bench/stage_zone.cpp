@@ -4,16 +4,10 @@
 
 #include "app/Rsc.h"
 #include "battle/BaseUnit.h"
-#include "battle/DropRewardBase.h"
-#include "battle/EliteUnit.h"
 #include "battle/FieldTemplateTypes.h"
-#include "battle/FriendUnit.h"
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
 #include "battle/MonCamp.h"
-#include "battle/MonsterSpawnMgr.h"
-#include "battle/NpcUnit.h"
-#include "battle/PartsUnit.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
@@ -23,8 +17,6 @@
 #include "engine/template/TemplateLibrary.h"
 #include "net/StageRequests.h"
 #include "screens/relics/RelicManager.h"
-#include "skills/AttackShot.h"
-#include "skills/SkillPack.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -60,14 +52,6 @@ bool LoadGame() {
     Rsc::RemoveAll();
     if (!GX::gd->LoadDB()) return false;
     RegisterFieldTemplateTypes();
-    RegisterHeroTemplateTypes();
-    RegisterPartyTemplateTypes();
-    RegisterPartsUnitTemplateTypes();
-    RegisterMonsterUnitTemplateTypes();
-    RegisterNpcTemplateTypes();
-    RegisterSpawnTemplateTypes();
-    RegisterDropTemplateTypes();
-    RegisterHeroSkillTemplateTypes();
     GX::gd->curScene = GameType::E_SceneType::GAME_PLAY;
     GX::gd->stageMode = GameType::E_StageMode::NORMAL;
     return true;
@@ -145,19 +129,8 @@ void BM_ZoneStage(benchmark::State& state) {
     engine::GameObject* scene = library.Instantiate("Prefabs/Stage/GameScene");
     auto* gm = scene->Find("GameManager")->GetComponent<GameManager>();
     MonCamp* camp = gm->monCamp.Get();
-    if (!camp->spawnMgr) {
-        auto& spawner = camp->Owner().AddComponent<MonsterSpawnMgr>();
-        spawner.gm = gm;
-        camp->spawnMgr = &spawner;
-        camp->CachingMonsters(kZone);
-    }
     engine::GameObject* units = gm->unitLayer.Get();
     engine::GameObject* monsters = gm->monsterLayer.Get();
-    // The wave entries place monsters at heights about 0 and the scene stands the party
-    // lower (its hero start); the monster layer is put on the party's ground so that
-    // the two sides meet.
-    if (const engine::GameObject* start = gm->unitCamp->pos_hero.Get())
-        monsters->GetTransform().SetLocalPosition({0, start->GetTransform().Position().y, 0});
 
     engine.AdvanceSeconds(3.0); // the stage reset and the first wave
     const double simStart = engine.GetTime().Now();
