@@ -5,8 +5,14 @@
 #include "app/ResourcePool.h"
 #include "battle/BaseUnit.h"
 #include "battle/BattleCamera.h"
+#include "battle/DropRewardBase.h"
+#include "battle/EliteUnit.h"
+#include "battle/FriendUnit.h"
 #include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
 #include "battle/MonCamp.h"
+#include "battle/MonsterSpawnMgr.h"
+#include "battle/NpcUnit.h"
 #include "battle/ParallaxMap.h"
 #include "battle/UnitCamp.h"
 #include "engine/template/TemplateFields.h"
@@ -27,7 +33,16 @@ void RegisterFieldTemplateTypes() {
     engine::TemplateTypes::Register<HitedLabel2>();
     engine::TemplateTypes::Register<Sleepmode>();
     engine::TemplateTypes::Register<PopClear>();
-    // The units, shots and on-hit options the stage's templates carry.
+    // The units: the plain unit and its parts, the hero, the companions, the monster
+    // side's elites, bosses and goblins.
     RegisterUnitTemplateTypes();
+    RegisterHeroTemplateTypes();
+    RegisterPartyTemplateTypes();
+    RegisterMonsterUnitTemplateTypes();
+    RegisterNpcTemplateTypes();
+    // The waves' spawn points and the drops.
+    RegisterSpawnTemplateTypes();
+    RegisterDropTemplateTypes();
+    // The shots, the hero's skills and equipment, and the on-hit options.
     RegisterSkillTemplateTypes();
 }

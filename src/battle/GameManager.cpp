@@ -7,7 +7,7 @@
 #include "app/ResourcePool.h"
 #include "app/Rsc.h"
 #include "battle/BaseUnit.h"
-#include "battle/StageTemplateTypes.h"
+#include "battle/FieldTemplateTypes.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "screens/relics/RelicManager.h"
@@ -87,7 +87,9 @@ void GameManager::OnCreate() {
     app.SetTargetFrameRate(pd->nGameFrame());
     gd->curScene = sceneType;
     app.SetSleepTimeout(engine::Application::kNeverSleep);
-    RegisterStageTemplateTypes(); // the drops below are of the monster side's kinds
+    // A stage manager made in code has every kind its cache and templates need (the drops
+    // below are of the monster side's kinds).
+    RegisterFieldTemplateTypes();
     Rsc::LoadDefault();
     if (ResourcePool* pools = pool.Get()) {
         pools->InitPool();

@@ -38,8 +38,8 @@ public:
 TEST_F(StageTest, ResetGameRunsItsStepsInTheirOrder) {
     AddMap("MapA", false);
     AddZone("ZN_900", "MapA", "~");
-    auto& coin = layers[6]->AddChild("Coin").AddComponent<DropItem>();
-    auto& box = layers[6]->AddChild("Box").AddComponent<DropBox>();
+    auto& coin = layers[6]->AddChild("Coin").AddComponent<stage_test::DropItem>();
+    auto& box = layers[6]->AddChild("Box").AddComponent<stage_test::DropBox>();
     for (int layer : {2, 4, 5})
         layers[layer]->AddChild("Leftover");
     engine::Handle<engine::GameObject> leftover = layers[2]->Child(0);

@@ -1,30 +1,23 @@
 #pragma once
 // A zone stage for the monster-side tests, built on any engine: the shipped tables
 // and templates, the stage manager with its layers and HUD, the monster camp with
-// its spawner, the party camp and a hero that records the experience it is given.
+// its spawner, a party camp that makes no hero of its own, and a hero that records
+// the experience it is given.
 
-#include "app/MgrTime.h"
-#include "app/ResourcePool.h"
+#include "StageBuilder.h"
 #include "app/Rsc.h"
 #include "battle/BaseUnit.h"
-#include "battle/DropArtifactBox.h"
-#include "battle/FieldTemplateTypes.h"
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
-#include "battle/StageTemplateTypes.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
 #include "devtools/PTestManager.h"
 #include "engine/Engine.h"
-#include "engine/template/TemplateLibrary.h"
 #include "net/StageRequests.h"
 #include "screens/relics/RelicManager.h"
-#include "skills/AttackShot.h"
 #include "state/GX.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,101 +79,34 @@ inline void ResetHolders() {
 }
 
 inline void RegisterTypes() {
-    engine::RegisterEngineTemplateTypes();
-    RegisterUnitTemplateTypes();
-    RegisterSkillTemplateTypes();
     RegisterFieldTemplateTypes();
-    RegisterStageTemplateTypes();
     engine::TemplateTypes::Register<TestHero>();
 }
 
-/// The stage objects of one engine.
-struct MonsterStage {
-    explicit MonsterStage(engine::Engine& e) : engine(e) {}
+/// The stage objects of one engine: a zone stage whose party camp leaves the hero to
+/// the recording stand-in.
+struct MonsterStage : stage_support::StageBuilder<stage_support::PartyWithoutHero<>, MonCamp, FlowStage> {
+    explicit MonsterStage(engine::Engine& e) : StageBuilder(e) {}
 
     /// Builds the scene; the stage starts on the next frame (its first wave 2 s later).
     void Build(float heroX = 0.0f) {
-        auto& library = engine::TemplateLibrary::Of(engine);
-        std::ifstream file(std::string(VH_SOURCE_DIR) + "/Assets/Resources/Prefabs/Unit/Hero/Knight.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        engine::Json hero = engine::Json::parse(text.str());
-        hero["components"][1]["type"] = "TestHero";
-        library.Add("Test/Hero", hero);
-
-        field = &engine.CreateObject("Field");
-        for (const char* name : {"BG", "Units", "Monsters", "Goblin", "Acting", "Shots", "Rewards"})
-            layers.push_back(&field->AddChild(name));
-        auto& poolObject = engine.CreateObject("Pool");
-        pool = &poolObject.AddComponent<ResourcePool>();
-        hudObject = &engine.CreateObject("UIManager");
-        hud = &hudObject->AddComponent<UIManager>();
-        auto& boxObject = hudObject->AddChild("MysteryBox");
-        boxObject.SetActive(false);
-        mysteryBox = &boxObject.AddComponent<DropArtifactBox>();
-        hud->cDropArtifactBox = mysteryBox;
-        party = &engine.CreateObject("UnitCamp").AddComponent<UnitCamp>();
-        auto& campObject = engine.CreateObject("MonCamp");
-        campObject.SetActive(false);
-        spawner = &campObject.AddComponent<MonsterSpawnMgr>();
-        camp = &campObject.AddComponent<MonCamp>();
-        camp->spawnMgr = spawner;
-
-        auto& stageObject = engine.CreateObject("GameManager");
-        stageObject.SetActive(false);
-        gm = &stageObject.AddComponent<FlowStage>();
-        gm->sceneType = GameType::E_SceneType::GAME_PLAY;
-        gm->bgLayer = layers[0];
-        gm->unitLayer = layers[1];
-        gm->monsterLayer = layers[2];
-        gm->goldGoblinLayer = layers[3];
-        gm->actingLayer = layers[4];
-        gm->shotLayer = layers[5];
-        gm->rewardLayer = layers[6];
-        gm->um = hud;
-        gm->unitCamp = party;
-        gm->monCamp = camp;
-        party->gm = gm;
-        camp->gm = gm;
-        spawner->gm = gm;
-        mysteryBox->gm = gm;
-
-        engine::GameObject* heroObject = library.Instantiate("Test/Hero", layers[1]);
-        hero_ = heroObject->GetComponent<TestHero>();
-        hero_->SetDirection(1);
-        heroObject->GetTransform().SetLocalPosition({heroX, 0, 0});
-        hero_->targetLayer = engine::Layers::Mask({"MonsterLayer"});
-        hero_->unitType = E_UnitType::HERO;
-        hero_->camp = party;
-        hero_->gm = gm;
-        gm->cHero = hero_;
-        campObject.SetActive(true);
-        stageObject.SetActive(true);
+        MakeScene({.monsterSide = true});
+        camp = monCamp;
+        WireManager();
+        hero_ = &PlaceHero<TestHero>(heroX);
+        Start();
     }
 
     [[nodiscard]] std::vector<BaseUnit*> Monsters() const {
         std::vector<BaseUnit*> out;
-        for (std::size_t i = 0; i < layers[2]->ChildCount(); ++i)
-            if (auto* unit = layers[2]->Child(i)->GetComponent<BaseUnit>(); unit && !unit->isDead)
+        const engine::GameObject& layer = *layers[stage_support::kMonsters];
+        for (std::size_t i = 0; i < layer.ChildCount(); ++i)
+            if (auto* unit = layer.Child(i)->GetComponent<BaseUnit>(); unit && !unit->isDead)
                 out.push_back(unit);
         return out;
     }
-    void RunUntil(double seconds) {
-        while (engine.GetTime().Now() < seconds - 1e-6)
-            engine.Frame();
-    }
 
-    engine::Engine& engine;
-    engine::GameObject* field = nullptr;
-    std::vector<engine::GameObject*> layers;
-    ResourcePool* pool = nullptr;
-    engine::GameObject* hudObject = nullptr;
-    UIManager* hud = nullptr;
-    DropArtifactBox* mysteryBox = nullptr;
-    UnitCamp* party = nullptr;
-    MonsterSpawnMgr* spawner = nullptr;
-    MonCamp* camp = nullptr;
-    FlowStage* gm = nullptr;
+    MonCamp* camp = nullptr; ///< the monster camp
     TestHero* hero_ = nullptr;
 };
 

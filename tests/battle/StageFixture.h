@@ -1,10 +1,9 @@
 #pragma once
-// A stage scene for the stage-manager tests: the layers, a camera, a HUD with its
-// zoom slider and error-level popup, and camps that note when they are called.
+// A stage scene for the stage-manager tests, from the shared stage builder: the
+// layers, a camera, a HUD with its zoom slider and error-level popup, and camps that
+// note when they are called.
 
-#include "app/PopReboot.h"
-#include "battle/FieldTemplateTypes.h"
-#include "battle/GameManager.h"
+#include "StageBuilder.h"
 #include "data/GameData.h"
 #include "engine/template/TemplateLibrary.h"
 #include "screens/relics/RelicManager.h"
@@ -60,49 +59,17 @@ protected:
         GameData::ResetInstance();
         PersistData::ResetInstance();
         RelicManager::ResetInstance();
-        RegisterFieldTemplateTypes();
         GX::gd->curScene = GameType::E_SceneType::GAME_PLAY;
         GX::pd->current_zone_id = "ZN_001";
-
-        field = &engine.CreateObject("Field");
-        for (const char* name : {"BG", "Units", "Monsters", "Goblin", "Acting", "Shots", "Rewards"})
-            layers.push_back(&field->AddChild(name));
-        cameraObject = &engine.CreateObject("Camera");
-        camera = &cameraObject->AddComponent<BattleCamera>();
-        hudObject = &engine.CreateObject("UIManager");
-        hud = &hudObject->AddComponent<UIManager>();
-        slider = &hudObject->AddChild("ZoomSlider").AddComponent<engine::Slider>();
-        hud->camZoomSlider = slider;
-        auto& popupObject = hudObject->AddChild("PopReboot");
-        popupObject.SetActive(false);
-        popup = &popupObject.AddComponent<PopReboot>();
-        hud->cPopReboot = popup;
-        unitCamp = &engine.CreateObject("UnitCamp").AddComponent<NotingUnitCamp>();
-        monCamp = &engine.CreateObject("MonCamp").AddComponent<NotingMonCamp>();
-        unitCamp->notes = &notes;
-        monCamp->notes = &notes;
+        scene.MakeScene({.camera = true, .errorPopup = true});
+        scene.unitCamp->notes = &notes;
+        scene.monCamp->notes = &notes;
     }
 
     /// Makes the stage manager of the given kind; its creation runs at once.
     GameManager& MakeStage(GameType::E_SceneType type = GameType::E_SceneType::GAME_PLAY) {
-        auto& object = engine.CreateObject("GameManager");
-        object.SetActive(false);
-        gm = &object.AddComponent<GameManager>();
-        gm->sceneType = type;
-        gm->bgLayer = layers[0];
-        gm->unitLayer = layers[1];
-        gm->monsterLayer = layers[2];
-        gm->goldGoblinLayer = layers[3];
-        gm->actingLayer = layers[4];
-        gm->shotLayer = layers[5];
-        gm->rewardLayer = layers[6];
-        gm->um = hud;
-        gm->unitCamp = unitCamp;
-        gm->monCamp = monCamp;
-        gm->tkCamera = camera;
-        unitCamp->gm = gm;
-        monCamp->gm = gm;
-        object.SetActive(true);
+        gm = &scene.WireManager(type);
+        scene.Start();
         return *gm;
     }
 
@@ -133,25 +100,21 @@ protected:
     }
 
     /// Runs frames until `seconds` of scaled time have passed since the engine started.
-    void AdvanceTo(double seconds) {
-        while (engine.GetTime().Now() < seconds - 1e-6)
-            engine.Frame();
-    }
+    void AdvanceTo(double seconds) { scene.RunUntil(seconds); }
 
     [[nodiscard]] float CamX() const { return cameraObject->GetTransform().Position().x; }
     [[nodiscard]] float Scale() { return engine.GetTime().TimeScale(); }
 
     Notes notes;
-    engine::GameObject* field = nullptr;
-    std::vector<engine::GameObject*> layers;
-    engine::GameObject* cameraObject = nullptr;
-    BattleCamera* camera = nullptr;
-    engine::GameObject* hudObject = nullptr;
-    UIManager* hud = nullptr;
-    engine::Slider* slider = nullptr;
-    PopReboot* popup = nullptr;
-    NotingUnitCamp* unitCamp = nullptr;
-    NotingMonCamp* monCamp = nullptr;
+    stage_support::StageBuilder<NotingUnitCamp, NotingMonCamp> scene{engine};
+    const std::vector<engine::GameObject*>& layers = scene.layers;
+    engine::GameObject*& cameraObject = scene.cameraObject;
+    BattleCamera*& camera = scene.camera;
+    UIManager*& hud = scene.hud;
+    engine::Slider*& slider = scene.slider;
+    PopReboot*& popup = scene.popup;
+    NotingUnitCamp*& unitCamp = scene.unitCamp;
+    NotingMonCamp*& monCamp = scene.monCamp;
     GameManager* gm = nullptr;
 };
 

@@ -2,7 +2,7 @@
 // zone, the defeat and the previous zone, the dungeon repeat, the tower floor, and
 // the give-up report on the way to the lobby.
 #include "../net/NetFixture.h"
-#include "battle/FieldTemplateTypes.h"
+#include "StageBuilder.h"
 #include "data/tables/DungeonTables.h"
 #include "data/tables/ZoneTables.h"
 #include "net/StageRequests.h"
@@ -37,7 +37,6 @@ protected:
     void SetUp() override {
         NetFixture::SetUp();
         LogIn();
-        RegisterFieldTemplateTypes();
         for (const char* id : {"ZN_001", "ZN_002", "ZT_001", "ZT_002"}) {
             ZoneDB zone;
             zone.zone_id = id;
@@ -47,26 +46,21 @@ protected:
         GX::pd->current_zone_id = "ZN_001";
         engine.GetScenes().Register("MainScene", [this](engine::Scene&) { ++lobbyLoads; });
 
-        hud = &engine.CreateObject("UIManager").AddComponent<UIManager>();
+        stage.MakeScene();
+        hud = stage.hud;
         hud->scene_clear = &hud->Owner().AddChild("Clear");
         hud->scene_defeat = &hud->Owner().AddChild("Defeat");
         hud->checkGoMain = &hud->Owner().AddChild("GoMain").AddChild("Check");
         hud->checkGoMain->SetActive(false);
         for (auto* overlay : {hud->scene_clear.Get(), hud->scene_defeat.Get()})
             overlay->SetActive(false);
-        party = &engine.CreateObject("UnitCamp").AddComponent<FlowUnitCamp>();
-        monsters = &engine.CreateObject("MonCamp").AddComponent<FlowMonCamp>();
+        party = stage.unitCamp;
+        monsters = stage.monCamp;
         party->notes = monsters->notes = &notes;
-        auto& object = engine.CreateObject("GameManager");
-        object.SetActive(false);
-        gm = &object.AddComponent<GameManager>();
         // A test scene: the flow runs, but no stage starts on its own.
-        gm->sceneType = GameType::E_SceneType::TEST;
-        gm->um = hud;
-        gm->unitCamp = party;
-        gm->monCamp = monsters;
+        gm = &stage.WireManager(GameType::E_SceneType::TEST);
         hud->gm = gm;
-        object.SetActive(true);
+        stage.Start();
         engine.Frame();
         notes.clear();
     }
@@ -92,6 +86,7 @@ protected:
     }
 
     Notes notes;
+    stage_support::StageBuilder<FlowUnitCamp, FlowMonCamp> stage{engine};
     UIManager* hud = nullptr;
     FlowUnitCamp* party = nullptr;
     FlowMonCamp* monsters = nullptr;

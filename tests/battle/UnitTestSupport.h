@@ -6,6 +6,7 @@
 #include "app/ResourcePool.h"
 #include "battle/BaseCamp.h"
 #include "battle/BaseUnit.h"
+#include "battle/FieldTemplateTypes.h"
 #include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
 #include "battle/UnitCamp.h"
@@ -65,9 +66,7 @@ public:
 class UnitTest : public BattleTest {
 protected:
     UnitTest() {
-        engine::RegisterEngineTemplateTypes();
-        RegisterUnitTemplateTypes();
-        RegisterSkillTemplateTypes();
+        RegisterFieldTemplateTypes();
         engine::TemplateTypes::Register<FireLog>();
         FireLog::Log().clear();
         GameData::ResetInstance();
