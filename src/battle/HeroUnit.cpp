@@ -324,6 +324,7 @@ void HeroUnit::DefeatContinue(bool bNoContinue) {
     KnockDownDead();
     GameManager* stage = gm.Get();
     if (stage) {
+        stage->FlashSecondaryBg();
         stage->SetTimeScale(0.2f);
         ++stage->revive_count;
     }
@@ -349,6 +350,7 @@ void HeroUnit::Defeat() {
     GameData& gd = GX::gd;
     if (gd.IsStage()) GX::pd->DieCount();
     gd.isDefeat = true;
+    stage->FlashSecondaryBg();
     stage->SetTimeScale(0.2f);
     CallLater("PlayDieComplete", 0.6f, [this] { PlayDieComplete(); });
 }
