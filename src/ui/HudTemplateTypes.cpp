@@ -9,6 +9,8 @@
 #include "screens/content/PopBuff.h"
 #include "screens/content/PopClear.h"
 #include "ui/BackgroundEffectMgr.h"
+#include "ui/GenericItemSlot.h"
+#include "ui/PopAskConfirm.h"
 #include "ui/UIManager.h"
 
 void RegisterHudTemplateTypes() {
@@ -18,4 +20,8 @@ void RegisterHudTemplateTypes() {
     engine::TemplateTypes::Register<ClearReward>();
     engine::TemplateTypes::Register<PopBuff>();
     engine::TemplateTypes::Register<PartialUIMysteryBoxDesc>();
+    // The tower clear popup with its confirm and its reward cells.
+    engine::TemplateTypes::Register<PopClear>();
+    engine::TemplateTypes::Register<PopAskConfirm>();
+    engine::TemplateTypes::Register<GenericItemSlot>();
 }

@@ -91,14 +91,15 @@ TEST_F(BackgroundEffectTest, AFlashTakesTheSpriteOverFromADimAndTheTwoManagersRu
     EXPECT_FALSE(dim.isAnim);
 }
 
-TEST_F(BackgroundEffectTest, AnAttackDimsTheStageWithItsShotsColourOnlyWhenTheShotSaysSo) {
+TEST_F(BackgroundEffectTest, AShotDimsTheStageWithItsColourAtTheMomentItNames) {
     struct Case {
         const char* name;
         E_BGEffectType when;
-        bool dims;
-    } const cases[] = {{"at the attack", E_BGEffectType::ON_ATTACK, true},
-                       {"at the launch", E_BGEffectType::ON_SHOT, false},
-                       {"never", E_BGEffectType::NONE, false}};
+        bool atAttack;
+        bool atLaunch;
+    } const cases[] = {{"at the attack", E_BGEffectType::ON_ATTACK, true, false},
+                       {"at the launch", E_BGEffectType::ON_SHOT, false, true},
+                       {"never", E_BGEffectType::NONE, false, false}};
     BaseUnit& unit = MakeUnit(E_UnitType::MONSTER);
     for (const Case& c : cases) {
         auto& templ = engine.CreateObject("Shot");
@@ -109,15 +110,18 @@ TEST_F(BackgroundEffectTest, AnAttackDimsTheStageWithItsShotsColourOnlyWhenTheSh
         shot.bgWaitTime = 0.3f;
         shot.bgFadeEndTime = 0.1f;
         unit.AttackPlay(&templ);
-        EXPECT_EQ(effects.dim.isAnim, c.dims) << c.name;
-        EXPECT_FALSE(effects.Shown(effects.flash)) << c.name;
-        if (c.dims) {
+        EXPECT_EQ(effects.dim.isAnim, c.atAttack) << c.name;
+        if (c.atAttack) {
             EXPECT_FLOAT_EQ(effects.Colour(effects.dim).b, 0.3f);
             RunFor(0.2);
             EXPECT_FLOAT_EQ(Alpha(effects.dim), 0.7f) << "the shot's alpha after its fade-in";
             RunFor(0.4);
             EXPECT_FALSE(effects.dim.isAnim) << "after the shot's hold and fade-out";
         }
+        unit.AttackShotNonDelay(&templ);
+        EXPECT_EQ(effects.dim.isAnim, c.atLaunch) << c.name;
+        EXPECT_FALSE(effects.Shown(effects.flash)) << c.name << ": shots never touch the second background";
+        RunFor(0.6);
         templ.Destroy();
     }
 }

@@ -8,6 +8,7 @@
 #include "screens/content/ClearReward.h"
 #include "screens/content/PartialUIMysteryBoxDesc.h"
 #include "screens/content/PopBuff.h"
+#include "screens/content/PopClear.h"
 
 namespace stage_test {
 namespace {
@@ -54,6 +55,19 @@ TEST_F(StageTest, TheSceneCarriesBothBackgroundEffectsTheClearBannerAndTheMyster
     EXPECT_FALSE(offer.Owner().ActiveSelf());
     EXPECT_FALSE(hud.cDropArtifactBox->Owner().ActiveSelf());
     EXPECT_FALSE(stage->IsPause());
+
+    // The tower clear popup leaves through its exit button once it has landed.
+    PopClear* tower = hud.cPopClear.Get();
+    ASSERT_TRUE(tower && tower->cPopAskConfirm && tower->gridReward);
+    EXPECT_EQ(tower->tr_Btns.size(), 3u);
+    int exits = 0;
+    tower->OpenUI(
+        {}, {}, [&exits] { ++exits; }, "ZT_001", nullptr, false, true);
+    engine.AdvanceSeconds(3.0);
+    scene->Find("UIManager/PopClear/Buttons/Exit")->GetComponent<engine::Button>()->Click();
+    engine.AdvanceSeconds(1.0);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(tower->Owner().ActiveSelf());
     scene->Destroy();
     engine.Frame();
 }
