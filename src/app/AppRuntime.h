@@ -21,8 +21,8 @@ void RegisterScenes(engine::Engine& engine);
 /// overlay bound when the copy has one. The scenes of other layers (the stage scene of
 /// the battle) are registered this way by whoever links those layers.
 void RegisterTemplateScene(engine::Engine& engine, const std::string& name, const std::string& path);
-/// `RegisterAppTemplateTypes` and `RegisterScenes`, plus the delivery of the phone services' results on the
-/// frame loop.
+/// `RegisterAppTemplateTypes` and `RegisterScenes`, plus the delivery of the phone
+/// services' results on the frame loop.
 void InstallClient(engine::Engine& engine);
 
 /// The scene names the client knows.

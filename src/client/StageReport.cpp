@@ -95,7 +95,9 @@ void StageReport::Watch() {
     }
     const engine::GameObject* goblinLayer = gm->goldGoblinLayer.Get();
     const std::size_t goblins = goblinLayer ? goblinLayer->ChildCount() : 0;
-    if (goblins > goblins_) Say(std::to_string(goblins - goblins_) + " gold goblins come");
+    if (goblins > goblins_)
+        Say(goblins - goblins_ == 1 ? "a gold goblin comes"
+                                    : std::to_string(goblins - goblins_) + " gold goblins come");
     goblins_ = goblins;
     if (BossKills() != bossKills_) {
         bossKills_ = BossKills();

@@ -2,7 +2,6 @@
 #include "app/ResourcePool.h"
 #include "app/Rsc.h"
 #include "battle/BaseUnit.h"
-#include "battle/MonsterSpawnMgr.h"
 #include "engine/anim/FrameAnimator.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -337,7 +336,6 @@ TEST_F(StageTest, AStageSceneIsAssembledFromItsTemplateAndTheTables) {
     zone.map_name = "Map1";
     zone.bgm_normal = "~";
     GX::gd->dicZoneDB.TryAdd("ZN_001", zone);
-    RegisterSpawnTemplateTypes(); // the monster camp's spawner is part of the template
     engine::GameObject* scene = engine::TemplateLibrary::Of(engine).Instantiate("Prefabs/Stage/GameScene");
     ASSERT_NE(scene, nullptr);
     auto* stage = scene->Find("GameManager")->GetComponent<GameManager>();
