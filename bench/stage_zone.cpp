@@ -33,6 +33,7 @@ constexpr int kFramesPerIteration = 60;
 constexpr const char* kZone = "ZN_001";
 constexpr std::int32_t kHeroLevel = 30;
 constexpr std::int32_t kCompanions = 6;
+constexpr const char* kCompanionBody = "Prefabs/Unit/Friend/F_001/F_001";
 
 engine::Json ReadTemplate(const std::string& path) {
     std::ifstream file(std::string(VH_SOURCE_DIR) + "/Assets/Resources/" + path + ".json");
@@ -58,27 +59,25 @@ bool LoadGame() {
 }
 
 /// The player: a hero of `kHeroLevel` and the first six companion rows in the six
-/// party slots. The shipped companion rows have no body templates of their own, so
-/// each gets the shipped melee body with the companion unit in place of the plain one.
-void MakeAccount(engine::TemplateLibrary& library) {
+/// party slots. Companions without a body template of their own get the shipped
+/// companion body.
+void MakeAccount(engine::Engine& engine) {
     PersistData& pd = GX::pd;
     pd.current_zone_id = kZone;
     pd.heroData = std::make_shared<UnitData>();
     pd.heroData->UnitId = "H_1";
     pd.heroData->Level = kHeroLevel;
     pd.heroData->Exp = GX::gd->dicHeroLevelDB.Find(kHeroLevel)->hero_exp;
-    engine::Json body = ReadTemplate("Prefabs/Unit/Hero/Knight");
-    for (auto& component : body["components"])
-        if (component["type"] == "BaseUnit") {
-            component["type"] = "FriendUnit";
-            component.erase("unitData");
-        }
+    engine::Json body = ReadTemplate(kCompanionBody);
     auto& page = pd.equipped_slot_friend[static_cast<std::size_t>(pd.current_ui_slot_page_friend)];
     std::int32_t slot = 0;
     for (const auto& [id, row] : GX::gd->dicUnitFriendDB) {
         if (slot == kCompanions) break;
-        body["name"] = id;
-        library.Add("Prefabs/Unit/Friend/" + id + "/" + id, body);
+        const std::string path = "Prefabs/Unit/Friend/" + id + "/" + id;
+        if (!engine.GetResources().Exists(path + ".json")) {
+            body["name"] = id;
+            engine::TemplateLibrary::Of(engine).Add(path, body);
+        }
         auto data = std::make_shared<FriendData>();
         data->UnitId = id;
         data->Name = row.data_name;
@@ -124,9 +123,8 @@ void BM_ZoneStage(benchmark::State& state) {
         return;
     }
     engine::Engine engine;
-    auto& library = engine::TemplateLibrary::Of(engine);
-    MakeAccount(library);
-    engine::GameObject* scene = library.Instantiate("Prefabs/Stage/GameScene");
+    MakeAccount(engine);
+    engine::GameObject* scene = engine::TemplateLibrary::Of(engine).Instantiate("Prefabs/Stage/GameScene");
     auto* gm = scene->Find("GameManager")->GetComponent<GameManager>();
     MonCamp* camp = gm->monCamp.Get();
     engine::GameObject* units = gm->unitLayer.Get();
