@@ -157,13 +157,14 @@ TEST_F(DropTest, ATappedBoxStaysWhileTheBoxInventoryIsFullAndGoesAfterThreeSecon
     auto boxes = stage.layers[6]->GetComponentsInChildren<DropBox>(true);
     ASSERT_EQ(boxes.size(), 1u);
     DropBox* box = boxes[0];
+    const engine::Handle<DropBox> held(box); // the scene pools no boxes: a cleared one is destroyed
     EXPECT_EQ(box->box_grade, 0) << "a reward id that is not in the table";
     stage.RunUntil(engine.GetTime().Now() + 0.6);
     GX::pd->openBoxInvenNum = -1; // more boxes held than the inventory takes
     box->OnClick();
     EXPECT_FALSE(box->bCompleted);
     stage.RunUntil(engine.GetTime().Now() + 3.1);
-    EXPECT_TRUE(box->bCompleted);
+    EXPECT_FALSE(held) << "cleared and given back";
 }
 
 } // namespace
