@@ -62,17 +62,20 @@ const std::vector<std::string>& SceneNames() {
     return names;
 }
 
+void RegisterTemplateScene(engine::Engine& engine, const std::string& name, const std::string& path) {
+    engine.GetScenes().Register(name, [path](engine::Scene& scene) {
+        auto& library = engine::TemplateLibrary::Of(scene.GetEngine());
+        if (!library.Instantiate(path)) platform::Log::Error("scene template \"" + path + "\" is empty");
+        // The request overlay of the scene, when the scene has one.
+        PopConnecting::Instance().FindAndSetConnectingObject();
+    });
+}
+
 void RegisterScenes(engine::Engine& engine) {
     auto& scenes = engine.GetScenes();
     for (const auto& name : SceneNames()) {
         const std::string path = "Scenes/" + name;
-        if (!engine.GetResources().Exists(path + ".json")) continue;
-        scenes.Register(name, [path, name](engine::Scene& scene) {
-            auto& library = engine::TemplateLibrary::Of(scene.GetEngine());
-            if (!library.Instantiate(path)) platform::Log::Error("scene template \"" + path + "\" is empty");
-            // The request overlay of the scene, when the scene has one.
-            PopConnecting::Instance().FindAndSetConnectingObject();
-        });
+        if (engine.GetResources().Exists(path + ".json")) RegisterTemplateScene(engine, name, path);
     }
     // The lobby is built from its own templates.
     lobby::RegisterMainScene(scenes);

@@ -17,7 +17,12 @@ void RegisterAppTemplateTypes();
 /// The scenes whose templates exist under "Scenes/" ("LogoScene", "TitleScene",
 /// "LoadingScene", "MainScene", ...), each built from its template.
 void RegisterScenes(engine::Engine& engine);
-/// Both of the above, plus the delivery of the phone services' results on the frame loop.
+/// Registers the scene `name` as one copy of the template at `path`, with the request
+/// overlay bound when the copy has one. The scenes of other layers (the stage scene of
+/// the battle) are registered this way by whoever links those layers.
+void RegisterTemplateScene(engine::Engine& engine, const std::string& name, const std::string& path);
+/// `RegisterAppTemplateTypes` and `RegisterScenes`, plus the delivery of the phone
+/// services' results on the frame loop.
 void InstallClient(engine::Engine& engine);
 
 /// The scene names the client knows.

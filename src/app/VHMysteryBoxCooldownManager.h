@@ -1,8 +1,11 @@
 #pragma once
-// The mystery-box advert cool-downs. Only its start-up so far; the advert
-// cool-down work fills in the rest.
+// The mystery-box advert cool-downs. Its start-up and which boxes were set cooling so
+// far; the advert cool-down work fills in the lengths and their count-down.
 
 #include "app/ProcessSingleton.h"
+#include "data/GameData.h"
+#include "data/tables/BoxTables.h"
+#include "state/GX.h"
 
 #include <cstdint>
 #include <set>
@@ -18,4 +21,9 @@ public:
     }
     /// Mystery boxes whose cool-down runs.
     std::set<std::int32_t> coolingBoxes;
+    /// Starts the cool-down of a box whose row has a positive `cooltime`; nothing otherwise.
+    void SetCooldown(std::int32_t mysteryBoxId) {
+        const MysteryBoxDB* row = GX::gd->dicMysteryBoxDB.Find(mysteryBoxId);
+        if (row && row->cooltime > 0) coolingBoxes.insert(mysteryBoxId);
+    }
 };

@@ -7,6 +7,7 @@
 #include "battle/WeightedPick.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"
+#include "screens/content/PopBuff.h"
 #include "state/GX.h"
 
 #include <vector>
@@ -63,8 +64,13 @@ void DropArtifactBox::OnClick() {
     GameManager* stage = gm.Get();
     const BaseUnit* hero = stage ? stage->cHero.Get() : nullptr;
     if (isLock || (stage && stage->IsPause()) || !hero || hero->isDead) return;
-    if (GX::gd->IsMysterBox_ad(mystery_box_id)) return; // the buff offer popup comes with the HUD work
-    if (UIManager* hud = stage ? stage->um.Get() : nullptr) hud->SetRewardMysteryBox();
+    UIManager* hud = stage ? stage->um.Get() : nullptr;
+    if (!hud) return;
+    if (GX::gd->IsMysterBox_ad(mystery_box_id)) {
+        if (PopBuff* offer = hud->cPopBuff.Get()) offer->OpenUI(GX::gd->dicMysteryBoxDB.Find(mystery_box_id));
+        return;
+    }
+    hud->SetRewardMysteryBox();
 }
 
 void DropArtifactBox::CreateItem(std::int64_t amount, GameType::E_DropType type) {

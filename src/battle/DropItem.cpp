@@ -7,12 +7,11 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Widget.h"
 #include "state/GX.h"
+#include "ui/HitedLabel2.h"
 
 namespace {
 constexpr float kNormalWait = 0.5f;
-constexpr float kLabelTime = 1.0f;
 } // namespace
 
 const char* GameType::DropTypeName(E_DropType type) {
@@ -32,6 +31,10 @@ const char* GameType::DropTypeName(E_DropType type) {
 }
 
 void ReturnDropToPool(engine::GameObject& object) {
+    // A pooled object is thrown again later: nothing of this throw may move or end it then.
+    engine::Tweens::Kill(object);
+    for (const auto& component : object.Components())
+        component->CancelCalls();
     ResourcePool* pool = object.GetEngine().FindComponent<ResourcePool>();
     if (pool && pool->poolList.contains(object.Name())) {
         pool->Free(object);
@@ -121,24 +124,13 @@ void DropItem::ObtainSky() {
 
 void DropItem::CreateCoinNum(std::int64_t n) {
     if (n == 0 || GX::pd->aloneMode != 0) return;
-    const ResourcePool* pool = GetEngine().FindComponent<ResourcePool>();
-    engine::GameObject* label = pool ? pool->LoadLabel(LabelType::LabelGold) : nullptr;
-    if (!label) return;
     GameManager* stage = gm.Get();
-    if (engine::GameObject* layer = stage ? stage->rewardLayer.Get() : nullptr)
-        label->SetParent(layer, false);
-    label->GetTransform().SetPosition(GetTransform().Position());
-    if (auto* text = label->GetComponentInChildren<engine::Label>(true)) text->text = "+" + std::to_string(n);
-    label->SetActive(true);
-    const engine::Handle<engine::GameObject> handle(label);
-    GetEngine().StartRoutine([](engine::Handle<engine::GameObject> shown) -> engine::Routine {
-        co_await engine::WaitSeconds(kLabelTime);
-        engine::GameObject* object = shown.Get();
-        if (!object) co_return;
-        if (const ResourcePool* labels = object->GetEngine().FindComponent<ResourcePool>())
-            labels->FreeLabel(*object);
-        object->SetActive(false);
-    }(handle));
+    const ResourcePool* pool = stage ? stage->pool.Get() : nullptr;
+    engine::GameObject* object = pool ? pool->LoadLabel(LabelType::LabelGold) : nullptr;
+    auto* label = object ? object->GetComponent<HitedLabel2>() : nullptr;
+    if (!label) return;
+    label->SetData(*stage, "+" + std::to_string(n));
+    label->ShowGoldLabel(this);
 }
 
 void DropItem::Clear() {

@@ -68,7 +68,7 @@ private:
     void CreateCoinNum(std::int64_t n);
 };
 
-/// Back to the scene's pool of its name, else destroyed.
+/// Back to the scene's pool of its name, else destroyed; its tweens and pending calls end.
 void ReturnDropToPool(engine::GameObject& object);
 /// The first pooled object of that name, else a copy of the cached template; null when neither.
 engine::GameObject* TakeDropFromPool(engine::Engine& engine, const std::string& name);

@@ -302,6 +302,7 @@ void BossUnit::SetHealthPoint(std::int64_t point) {
             if (engine::GameObject* bg = stage->thirdaryBg.Get()) bg->SetActive(false);
         const bool play = stage && stage->sceneType == GameType::E_SceneType::GAME_PLAY;
         if (IsLastBoss() && play) {
+            stage->FlashSecondaryBg();
             MonCamp* monsters = stage->monCamp.Get();
             if (monsters) monsters->PlayDieBoss(1.0f);
             SetDieKnockdown(0.5f, 1.0f, 0.5f);

@@ -28,7 +28,7 @@ void RegisterFieldTemplateTypes() {
     engine::TemplateTypes::Register<MonCamp>();
     engine::TemplateTypes::Register<BattleCamera>();
     engine::TemplateTypes::Register<ParallaxMap>();
-    engine::TemplateTypes::Register<UIManager>();
+    RegisterHudTemplateTypes(); // the HUD with its panels and the background effects
     engine::TemplateTypes::Register<ResourcePool>();
     engine::TemplateTypes::Register<HitedLabel2>();
     engine::TemplateTypes::Register<Sleepmode>();

@@ -113,7 +113,7 @@ void FriendUnit::SetNewSkill() {
     const GameData& gd = GX::gd;
     const FriendDB* row = gd.dicUnitFriendDB.Find(statData.UnitId());
     if (!row) return;
-    SkillEffectHooks& hooks = SkillEffectHooks::Current();
+    const SkillEffectHooks& hooks = SkillEffectHooks::Current();
     for (const std::string& skillId : row->skill_id) {
         if (skillId == "~") continue;
         const NewSkillDB* skill = gd.newSkillDBDic.Find(skillId);
@@ -124,17 +124,15 @@ void FriendUnit::SetNewSkill() {
             if (!effect || (effect->target_1 != "self" && effect->target_1 != "enemy")) continue;
             const std::string& apply = effect->apply_type;
             if (apply == "stat_option") {
-                if (hooks.SetStatOption_FriendSkillEffect)
-                    hooks.SetStatOption_FriendSkillEffect(*effect, this, -1);
+                hooks.SetStatOption_FriendSkillEffect(effect, this, -1);
             } else if (apply == "unit_option" || apply == "enemy_hit_option") {
-                if (hooks.SetUnitOption_SkillEffect) hooks.SetUnitOption_SkillEffect(*effect, this, -1);
+                hooks.SetUnitOption_SkillEffect(effect, this, -1);
             } else if (apply == "shot_option") {
                 skillShot = SetShotOption_FriendSkillEffect(*effect, this, skillShot,
                                                             static_cast<float>(skill->cooltime), -1);
             } else if (apply == "hit_option") {
                 if (!skillShot) skillShot = s3_shot_attack;
-                if (hooks.SetHitOption_SkillEffect)
-                    hooks.SetHitOption_SkillEffect(nullptr, *effect, skillShot.get());
+                hooks.SetHitOption_SkillEffect(std::nullopt, effect, skillShot.get());
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "net/PopConnecting.h"
 #include "skills/EquipSetSpecialSkill.h"
+#include "ui/BackgroundEffectMgr.h"
 #include "ui/UIManager.h"
 
 #include <cstdint>
@@ -57,6 +58,10 @@ public:
     engine::Handle<UIManager> um;
     engine::Handle<UnitCamp> unitCamp;
     engine::Handle<MonCamp> monCamp;
+    /// Background dims of shots and skills.
+    engine::Handle<BackgroundEffectMgr> bgEffMgr;
+    /// White flashes of the hero's death and of boss events, and boss death dims.
+    engine::Handle<BackgroundEffectMgr> secondaryBgEffMgr;
     std::string snd_bgm;      ///< last stage music loaded (clip path)
     std::string snd_boss_bgm; ///< last boss music loaded (clip path)
     bool bClear = false;
@@ -128,6 +133,10 @@ public:
     /// the advert speed boost is on; 1 outside a play scene.
     void ResetTimeScale();
     void SetFirstScene() { isFirstZoom = true; }
+    /// The white flash of the second background effect (boss events, the hero's defeat).
+    void FlashSecondaryBg() {
+        if (BackgroundEffectMgr* flash = secondaryBgEffMgr.Get()) flash->FlashEffect();
+    }
     [[nodiscard]] bool MapBlocked() const { return bMapBlock; }
     /// The map's flag: a blocked map hides the zoom slider and fills both camps' clamp lists.
     void MapBlocked(bool value);
@@ -251,6 +260,8 @@ public:
             .Add("um", &GameManager::um)
             .Add("unitCamp", &GameManager::unitCamp)
             .Add("monCamp", &GameManager::monCamp)
+            .Add("bgEffMgr", &GameManager::bgEffMgr)
+            .Add("secondaryBgEffMgr", &GameManager::secondaryBgEffMgr)
             .Add("thirdaryBg", &GameManager::thirdaryBg)
             .Add("tkCamera", &GameManager::tkCamera)
             .Add("template_lighting", &GameManager::template_lighting)

@@ -2,7 +2,6 @@
 // skill slots fired by hand and automatically, the normal attack cycle, the chance
 // shots of artifacts, the fifth skill and relics, and the clip timings.
 
-#include "battle/HeroServices.h"
 #include "battle/HeroUnit.h"
 #include "battle/ShotBase.h"
 #include "battle/UnitCamp.h"
@@ -12,6 +11,8 @@
 #include "engine/template/TemplateLibrary.h"
 #include "rules/RuleTypes.h"
 #include "screens/relics/RelicManager.h"
+#include "skills/SkillEffectHooks.h"
+#include "skills/SkillEffectRow.h"
 #include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -29,8 +30,7 @@ std::pair<const char*, std::int32_t> DefaultAttackOf(std::int32_t classType) {
 }
 
 engine::GameObject* HeroSkillTemplate(std::string_view id, std::int32_t heroClass, std::int32_t kind) {
-    const auto& lookup = HeroSkillHooks::Current().GetHeroSkillPrefab;
-    return lookup ? lookup(id, heroClass, kind) : nullptr;
+    return SkillEffectHooks::Current().GetHeroSkillPrefab(id, heroClass, kind);
 }
 
 SkillPack* PackIn(engine::GameObject* templ) {
@@ -564,26 +564,22 @@ namespace {
 /// Each effect row of a skill with the skill id it aims at (none for rows that aim at no skill).
 template <class Fn>
 void ForEachSkillEffect(const std::string& skillId, Fn&& fn) {
-    GameData& gd = GX::gd;
+    const GameData& gd = GX::gd;
     const NewSkillDB* skill = gd.GetNewSkillDB(skillId);
     if (!skill) return;
-    for (const std::string& effectId : skill->add_effectList) {
-        if (effectId == "0") continue;
-        const SkillEffectDB* effect = gd.GetSkillEffectDB(effectId);
-        if (!effect) continue;
+    skill_effect::ForEachEffectRow(gd, *skill, [&](const SkillEffectDB& effect) {
         std::optional<std::string_view> target;
-        if (effect->target_skill != "~") target = skill->skill_id;
-        fn(*effect, target);
-    }
+        if (effect.target_skill != skill_effect::kNone) target = skill->skill_id;
+        fn(effect, target);
+    });
 }
 
 void ApplyEffect(const SkillEffectDB& effect, std::optional<std::string_view> target, CShotData& shot) {
-    const HeroSkillHooks& hooks = HeroSkillHooks::Current();
-    if (effect.apply_type == "hit_option") {
-        if (hooks.SetHitOption_SkillEffect) hooks.SetHitOption_SkillEffect(target, &effect, &shot);
-    } else if (hooks.SetShotOption_SkillEffect) {
+    const SkillEffectHooks& hooks = SkillEffectHooks::Current();
+    if (effect.apply_type == "hit_option")
+        hooks.SetHitOption_SkillEffect(target, &effect, &shot);
+    else
         hooks.SetShotOption_SkillEffect(target, &effect, &shot, -1.0f);
-    }
 }
 } // namespace
 

@@ -5,7 +5,6 @@
 
 #include "app/OpenManager.h"
 #include "battle/BattleResources.h"
-#include "battle/HeroServices.h"
 #include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
 #include "battle/UnitCamp.h"
@@ -21,6 +20,7 @@
 #include "screens/relics/RelicManager.h"
 #include "skills/EquipComponents.h"
 #include "skills/HitOptionBase.h"
+#include "skills/SkillEffectHooks.h"
 #include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -129,7 +129,7 @@ void HeroUnit::OnStart() {
         SetSkillEffectAll();
         SetClipName();
     }
-    if (auto& hook = HeroSkillHooks::Current().SetEquipSpecialOption) hook(this);
+    SkillEffectHooks::Current().SetEquipSpecialOption(this);
 }
 
 void HeroUnit::InitData() {
@@ -324,6 +324,7 @@ void HeroUnit::DefeatContinue(bool bNoContinue) {
     KnockDownDead();
     GameManager* stage = gm.Get();
     if (stage) {
+        stage->FlashSecondaryBg();
         stage->SetTimeScale(0.2f);
         ++stage->revive_count;
     }
@@ -349,6 +350,7 @@ void HeroUnit::Defeat() {
     GameData& gd = GX::gd;
     if (gd.IsStage()) GX::pd->DieCount();
     gd.isDefeat = true;
+    stage->FlashSecondaryBg();
     stage->SetTimeScale(0.2f);
     CallLater("PlayDieComplete", 0.6f, [this] { PlayDieComplete(); });
 }

@@ -15,6 +15,7 @@
 #include "net/StageRequests.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
+#include "screens/content/ClearReward.h"
 #include "screens/content/UIDungeonResult.h"
 #include "state/GX.h"
 
@@ -118,9 +119,13 @@ void MonCamp::Callback_zone_clear(const T_WEB_ZONE_CLEAR_ZONE& reply) {
     const PStageClear* counters = player.pStageClear.get();
     const std::int64_t clientExp = counters ? counters->client_exp : 0;
     if (BaseUnit* hero = Hero()) hero->CallMethod("SetLevelUp", expSum - clientExp);
-    // The clear-reward panel (experience, gold and honour of the clear) is the HUD's.
-    (void)goldSum;
-    (void)honorSum;
+    const std::int64_t clientGold = counters ? counters->client_gold : 0;
+    GameManager* stage = gm.Get();
+    if (UIManager* hud = stage ? stage->um.Get() : nullptr)
+        if (ClearReward* banner = hud->cClearReward.Get()) {
+            banner->SetData(expSum - clientExp, goldSum - clientGold, clientExp, clientGold, honorSum);
+            banner->Show();
+        }
     MgrTime::Instance().SetEndTime_hot_time_event(
         reply.tbl_server_event_add_goods_list ? &*reply.tbl_server_event_add_goods_list : nullptr);
     if (reply.goods_data) player.SetUserGoodsData(*reply.goods_data);

@@ -88,6 +88,11 @@ public:
     float shotRange = 0.5f;
 
     E_BGEffectType bgEffectType = E_BGEffectType::NONE;
+    /// The background dim of the shot: its colour (alpha to reach) and fade-in, hold and fade-out seconds.
+    engine::Color bgColor{0.0f, 0.0f, 0.0f, 0.5f};
+    float bgFadeStartTime = 0.2f;
+    float bgWaitTime = 0.2f;
+    float bgFadeEndTime = 0.2f;
     bool isDamageColor = false;
     engine::Color damageColor{0.5f, 0.5f, 0.5f, 0.0f};
     E_HeroSkillColorType skillColorType = E_HeroSkillColorType::NONE;
@@ -231,6 +236,10 @@ public:
             .Add("shotSpeed", &ShotBase::shotSpeed)
             .Add("shotRange", &ShotBase::shotRange)
             .Add("bgEffectType", &ShotBase::bgEffectType)
+            .Add("bgColor", &ShotBase::bgColor)
+            .Add("bgFadeStartTime", &ShotBase::bgFadeStartTime)
+            .Add("bgWaitTime", &ShotBase::bgWaitTime)
+            .Add("bgFadeEndTime", &ShotBase::bgFadeEndTime)
             .Add("isDamageColor", &ShotBase::isDamageColor)
             .Add("damageColor", &ShotBase::damageColor)
             .Add("skillColorType", &ShotBase::skillColorType)

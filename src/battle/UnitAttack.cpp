@@ -30,8 +30,9 @@ void BaseUnit::AttackPlayStyle(E_AttackStyle style) {
 }
 
 void BaseUnit::OnShotEffects(ShotBase& shot, E_BGEffectType when) {
-    // The background flash belongs to the stage's background effect, which plays
-    // nothing yet; the attacker's own tint is the unit's.
+    if (shot.bgEffectType == when)
+        if (GameManager* stage = gm.Get())
+            if (BackgroundEffectMgr* dim = stage->bgEffMgr.Get()) dim->OneShotEffect(shot);
     if (shot.skillColorType == when) SetUnitColor(shot.skillColor, shot.skillColorTime);
 }
 

@@ -439,20 +439,20 @@ void UnitCamp::RefreshHeroStatus() {
 
 void UnitCamp::SetSkillFriendToHero() {
     HeroUnit* hero = Hero();
-    SkillEffectHooks& hooks = SkillEffectHooks::Current();
+    const SkillEffectHooks& hooks = SkillEffectHooks::Current();
     ForEachPartySkillEffect(GetFriendUnits(), [&](const SkillEffectDB& effect) {
         if (effect.target_1 != "hero" && effect.target_1 != "all") return;
         const std::string& apply = effect.apply_type;
         if (apply == "unit_option" || apply == "enemy_hit_option") {
-            if (hooks.SetUnitOption_SkillEffect) hooks.SetUnitOption_SkillEffect(effect, hero, -1);
+            hooks.SetUnitOption_SkillEffect(&effect, hero, -1);
         } else if (apply == "hit_option") {
-            if (!hero || !hooks.SetHitOption_SkillEffect) return;
+            if (!hero) return;
             for (const auto& shot : hero->GetAttackList()) {
-                hooks.SetHitOption_SkillEffect(nullptr, effect, shot.get());
+                hooks.SetHitOption_SkillEffect(std::nullopt, &effect, shot.get());
                 if (effect.shot_index != 9) break;
             }
         } else if (apply == "stat_option") {
-            if (hooks.SetStatOption_SkillEffect) hooks.SetStatOption_SkillEffect(effect, -1);
+            hooks.SetStatOption_SkillEffect(&effect, -1);
         }
     });
 }
@@ -468,7 +468,7 @@ void UnitCamp::SetSkillFriendToFriend(const std::vector<engine::Handle<FriendUni
 
 void UnitCamp::SetSkillOptionToFriend(const SkillEffectDB& effDB,
                                       const std::vector<engine::Handle<FriendUnit>>& unitList, float value) {
-    SkillEffectHooks& hooks = SkillEffectHooks::Current();
+    const SkillEffectHooks& hooks = SkillEffectHooks::Current();
     const std::string& apply = effDB.apply_type;
     for (const auto& handle : unitList) {
         FriendUnit* unit = handle.Get();
@@ -478,17 +478,15 @@ void UnitCamp::SetSkillOptionToFriend(const SkillEffectDB& effDB,
         const bool matches = attribute && *attribute == effDB.check_value_str;
         const bool checkPasses = effDB.check == "~" || matches;
         if (apply == "stat_option") {
-            if (checkPasses && hooks.SetStatOption_FriendSkillEffect)
-                hooks.SetStatOption_FriendSkillEffect(effDB, unit, value);
+            if (checkPasses) hooks.SetStatOption_FriendSkillEffect(&effDB, unit, value);
         } else if (apply == "enemy_hit_option") {
-            if (hooks.SetUnitOption_SkillEffect) hooks.SetUnitOption_SkillEffect(effDB, unit, value);
+            hooks.SetUnitOption_SkillEffect(&effDB, unit, value);
         } else if (apply == "unit_option") {
             const bool typed = effDB.check == "attack_type" || effDB.check == "use_race";
-            if ((effDB.check == "~" || (typed && matches)) && hooks.SetUnitOption_SkillEffect)
-                hooks.SetUnitOption_SkillEffect(effDB, unit, value);
+            if (effDB.check == "~" || (typed && matches))
+                hooks.SetUnitOption_SkillEffect(&effDB, unit, value);
         } else if (apply == "hit_option") {
-            if (checkPasses && hooks.SetHitOption_SkillEffect)
-                hooks.SetHitOption_SkillEffect(nullptr, effDB, unit->GetAttack().get());
+            if (checkPasses) hooks.SetHitOption_SkillEffect(std::nullopt, &effDB, unit->GetAttack().get());
         } else if (apply == "shot_option") {
             SetShotOption_FriendSkillEffect(effDB, unit, nullptr, static_cast<float>(effDB.cooldown), value);
         }

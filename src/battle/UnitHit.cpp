@@ -102,9 +102,19 @@ void BaseUnit::RecoveryHited(std::int64_t healPoint) {
 
 void BaseUnit::CheckTrueBoss() {
     if (!bTrueBoss) return;
+    GameManager* stage = gm.Get();
+    if (stage) {
+        stage->FlashSecondaryBg();
+        stage->StopBGM();
+    }
     monType = E_MonType::BOSS;
-    // The stage's flash, music, party freeze and clear reward come with the stage work.
-    if (GameManager* stage = gm.Get()) stage->SetTimeScale(1.0f);
+    if (!stage) return;
+    MonCamp* monsters = stage->monCamp.Get();
+    if (monsters) monsters->PlayDieBoss(1.0f);
+    if (UIManager* hud = stage->um.Get()) hud->StopGame();
+    if (UnitCamp* party = stage->unitCamp.Get()) party->StopUnit();
+    stage->SetTimeScale(1.0f);
+    if (monsters && camp) monsters->ShowClearReward(this);
 }
 
 void BaseUnit::SetDieKnockdown(float height, float dist, float time) {

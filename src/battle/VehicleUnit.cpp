@@ -1,10 +1,11 @@
 #include "battle/VehicleUnit.h"
 
-#include "battle/HeroServices.h"
 #include "battle/PartsUnit.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "engine/template/TemplateLibrary.h"
+#include "skills/SkillEffectHooks.h"
+#include "skills/SkillEffectRow.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 
@@ -144,7 +145,7 @@ bool VehicleUnit::Dash() {
 // ---- the owned vehicles' passive skills on the hero ----------------------------------------
 
 void HeroUnit::SetSkillEffectAll() {
-    if (const auto& clear = HeroSkillHooks::Current().ClearSkillEffectList) clear();
+    SkillEffectHooks::Current().ClearSkillEffectList();
     SetVehicleSkillEffect();
 }
 
@@ -154,27 +155,24 @@ void HeroUnit::SetVehicleSkillEffect() {
     gd.vehicleGameSpeedSkillName = std::string();
     GameManager* stage = gm.Get();
     if (stage && stage->sceneType == GameType::E_SceneType::TEST) return;
-    const HeroSkillHooks& hooks = HeroSkillHooks::Current();
+    const SkillEffectHooks& hooks = SkillEffectHooks::Current();
     for (const auto& [vehicleId, owned] : GX::pd->vehicleInvenData) {
         const VehicleDB* row = gd.GetVehicleDB(vehicleId);
         const NewSkillDB* skill = row ? gd.GetNewSkillDB(row->passive_skill_id) : nullptr;
         if (!skill) continue;
-        for (const std::string& effectId : skill->add_effectList) {
-            if (effectId == "0") continue;
-            const SkillEffectDB* effect = gd.GetSkillEffectDB(effectId);
-            if (!effect) continue;
-            if (effect->apply_type == "unit_option" || effect->apply_type == "enemy_hit_option") {
-                if (hooks.SetUnitOption_SkillEffect) hooks.SetUnitOption_SkillEffect(effect, this, -1.0f);
-            } else if (effect->apply_type == "use_option") {
-                if (hooks.SetUseOption_SkillEffect) hooks.SetUseOption_SkillEffect(effect);
+        skill_effect::ForEachEffectRow(gd, *skill, [&](const SkillEffectDB& effect) {
+            if (effect.apply_type == "unit_option" || effect.apply_type == "enemy_hit_option") {
+                hooks.SetUnitOption_SkillEffect(&effect, this, -1.0f);
+            } else if (effect.apply_type == "use_option") {
+                hooks.SetUseOption_SkillEffect(&effect);
             }
-            if (effect->skill_code == "game_speed") {
+            if (effect.skill_code == "game_speed") {
                 gd.vehicleGameSpeedSkillName = skill->skill_id;
-            } else if (effect->skill_code == "meteor" && stage) {
+            } else if (effect.skill_code == "meteor" && stage) {
                 stage->arti_vehicle_meteor = true;
-                stage->rate_vehicle_meteor = static_cast<std::int32_t>(effect->incidence_rate);
+                stage->rate_vehicle_meteor = static_cast<std::int32_t>(effect.incidence_rate);
             }
-        }
+        });
     }
 }
 

@@ -104,7 +104,8 @@ std::vector<Action> ParseScript(std::string_view text) {
 
 std::string_view NewPlayerScript() {
     return R"(# A new player: permissions, terms, the first server, guest sign-in, to the lobby,
-# then the zone picker and the first zone.
+# then the zone picker and the first zone, whose battle runs on its own: each clear
+# moves on to the next zone.
 scene LogoScene
 click LogoScene/PermissionManager/Canvas
 scene TitleScene
@@ -119,7 +120,10 @@ scene MainScene
 said lobby: the door is open
 click MainScene/UI/Menu/Zone
 click MainScene/Popups/PopZone/Join
-said loading "GameScene"
+scene GameScene
+said clear 1
+said clear 2
+said clear 3
 )";
 }
 

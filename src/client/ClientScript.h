@@ -47,12 +47,13 @@ public:
 
 /// The script of a new player: permissions, terms, the first server, guest sign-in,
 /// through the login chain to the lobby until its door has opened, then the zone picker
-/// and the entry of the zone shown first, until the stage scene loads.
+/// and the entry of the zone shown first, and the battle on its own through three stage
+/// clears.
 [[nodiscard]] std::string_view NewPlayerScript();
 
 struct RunOptions {
-    double stepTimeout = 60.0; ///< virtual seconds an action may wait
-    bool realTime = false;     ///< pace frames to the wall clock
+    double stepTimeout = 180.0; ///< virtual seconds an action may wait (a stage runs a few minutes)
+    bool realTime = false;      ///< pace frames to the wall clock
 };
 
 /// @brief Plays a script on a client engine frame by frame, printing what happens.

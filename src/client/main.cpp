@@ -6,6 +6,8 @@
 #include "app/AppLog.h"
 #include "app/AppRuntime.h"
 #include "client/ClientScript.h"
+#include "client/StageReport.h"
+#include "client/StageScene.h"
 #include "engine/Engine.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
@@ -26,12 +28,14 @@ constexpr const char* kHelp = R"(usage: vhclient [options]
 
 Runs the game client headless: the boot scene, the title (terms, server list,
 sign-in, login chain) and on into the lobby until its door has opened and the
-pending popups showed, then into the zone picker and the first zone until the
-stage scene loads, driven by a script of player actions.
+pending popups showed, then into the zone picker and the first zone, where the
+battle runs on its own through three stage clears, driven by a script of player
+actions. The battle's waves, kills, bosses, clears and defeats are printed with
+the gold and experience they brought.
 
 options:
-  --script FILE        the player script (default: a new player's way to the lobby
-                       and into the first zone)
+  --script FILE        the player script (default: a new player's way to the lobby,
+                       into the first zone and through three stage clears)
   --phone FILE         a JSON script for the phone's services (permissions, sign-in
                        results, push token); see platform/PhoneServices.h
   --server-info URL    the server-information address (instead of the deployment's)
@@ -39,7 +43,8 @@ options:
                        or $VH_DEPLOYMENT_FILE)
   --fresh              start as a new player: settings kept in memory only
   --realtime           pace frames to the wall clock instead of the virtual clock
-  --step-timeout S     virtual seconds one action may wait (default 60)
+  --step-timeout S     virtual seconds one action may wait (default 180,
+                       a stage's few minutes of battle)
   --verbose            also print the debug log
   --help               this text
 
@@ -107,7 +112,7 @@ private:
 int main(int argc, char** argv) {
     std::string scriptFile, phoneFile, serverInfo, deployment;
     bool fresh = false, realTime = false, verbose = false;
-    double stepTimeout = 60.0;
+    double stepTimeout = client::RunOptions{}.stepTimeout;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -185,11 +190,13 @@ int main(int argc, char** argv) {
     platform::HttpClient::Instance().SetTransport(
         std::make_unique<LoggingTransport>(platform::MakeCurlTransport(), print));
     app::InstallClient(engine);
+    client::InstallStage(engine);
     engine.GetScenes().Load("LogoScene");
 
     bool passed = false;
     std::string failure;
     {
+        client::StageReport report(engine);
         client::ScriptRunner runner(engine, print, {stepTimeout, realTime});
         passed = runner.Run(actions);
         failure = runner.Failure();

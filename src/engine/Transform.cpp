@@ -19,6 +19,16 @@ Affine Rotation(Vec3 degrees) {
     return ry * (rx * rz); // z first, then x, then y
 }
 
+/// The map of a scale followed by a translation.
+Affine ScaleThenMove(Vec3 scale, Vec3 at) {
+    Affine r;
+    r.m[0][0] = scale.x;
+    r.m[1][1] = scale.y;
+    r.m[2][2] = scale.z;
+    r.t = at;
+    return r;
+}
+
 } // namespace
 
 Affine Affine::operator*(const Affine& o) const {
@@ -59,6 +69,7 @@ Affine Affine::Inverse() const {
 }
 
 Affine Transform::Local() const {
+    if (euler_ == Vec3::Zero()) return ScaleThenMove(scale_, position_); // no trigonometry
     Affine r = Rotation(euler_);
     for (int i = 0; i < 3; ++i) {
         r.m[i][0] *= scale_.x;
@@ -70,8 +81,28 @@ Affine Transform::Local() const {
 }
 
 Affine Transform::World() const {
-    const GameObject* parent = owner_->Parent();
-    return parent ? parent->GetTransform().World() * Local() : Local();
+    // Positions are read many times a frame. Without rotations up the chain (the rule for
+    // 2D units and effects) the world map is a scale and a translation: fold the chain
+    // from the root down, in the order and with the roundings of the matrix products.
+    constexpr int kMaxFolded = 32;
+    const Transform* chain[kMaxFolded];
+    int depth = 0;
+    for (const GameObject* o = owner_; o; o = o->Parent()) {
+        const Transform& t = o->GetTransform();
+        if (depth == kMaxFolded || t.euler_ != Vec3::Zero()) {
+            const GameObject* parent = owner_->Parent();
+            return parent ? parent->GetTransform().World() * Local() : Local();
+        }
+        chain[depth++] = &t;
+    }
+    Vec3 scale = chain[depth - 1]->scale_;
+    Vec3 at = chain[depth - 1]->position_;
+    for (int i = depth - 2; i >= 0; --i) {
+        const Transform& t = *chain[i];
+        at = {scale.x * t.position_.x + at.x, scale.y * t.position_.y + at.y, scale.z * t.position_.z + at.z};
+        scale = scale.Scaled(t.scale_);
+    }
+    return ScaleThenMove(scale, at);
 }
 
 void Transform::SetPosition(Vec3 world) {

@@ -124,8 +124,7 @@ std::shared_ptr<CShotData> SetShotOption_FriendSkillEffect(const SkillEffectDB& 
     }
     if (db.add_effect == "~") {
         CShotData* target = skillShotData ? skillShotData.get() : unit->s3_shot_attack.get();
-        if (auto& apply = SkillEffectHooks::Current().SetShotOption_SkillEffect)
-            apply("friend", db, target, v);
+        SkillEffectHooks::Current().SetShotOption_SkillEffect("friend", &db, target, v);
         return skillShotData;
     }
     auto shotData = skillShotData ? skillShotData : std::make_shared<CShotData>();

@@ -1,7 +1,7 @@
 #pragma once
-// Puts the skill-effect appliers of GameData into the hook tables through which
-// the battle units reach them.
+// Connects the skill-effect appliers of GameData to the battle units.
 
-/// Fills the hero's skill hooks (skill templates, the per-stage reset, unit, use,
-/// hit and shot options) with the appliers of the process-wide GameData.
+/// Fills the one skill-effect table (`SkillEffectHooks`: skill templates, the
+/// per-stage reset, stat, unit, use, hit and shot options) with the appliers of the
+/// process-wide GameData, and the companions' giant-time link.
 void InstallSkillEffectAppliers();

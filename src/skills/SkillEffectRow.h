@@ -72,6 +72,15 @@ template <class Table>
     return nullptr;
 }
 
+/// Calls fn with each effect row of a skill; "0" (no effect) entries and ids without a
+/// row are skipped.
+template <class Fn>
+void ForEachEffectRow(const GameData& gd, const NewSkillDB& skill, Fn&& fn) {
+    for (const std::string& id : skill.add_effectList)
+        if (id != "0")
+            if (const SkillEffectDB* db = gd.GetSkillEffectDB(id)) fn(*db);
+}
+
 /// Calls fn with each row of the equip-set list; ids without a row are skipped.
 template <class Fn>
 void ForEachEquipSetRow(const GameData& gd, Fn&& fn) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 class GenericItemSlot : public engine::Component {
@@ -26,6 +27,19 @@ public:
             icon->Owner().SetActive(true);
         }
         if (auto* label = lb_count.Get()) label->text = count > 0 ? std::to_string(count) : std::string();
+    }
+    /// Shows a goods text ("kind::id::count"); false, and nothing shown, for a text
+    /// without a kind or with a count that is not a positive number.
+    bool SetSlotByAddGoods(const std::string& goods) {
+        const std::size_t first = goods.find(':');
+        const std::size_t last = goods.rfind(':');
+        if (first == 0 || first == std::string::npos) return false;
+        const std::string value = goods.substr(last + 1);
+        if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return false;
+        const std::int64_t count = std::strtoll(value.c_str(), nullptr, 10);
+        if (count <= 0) return false;
+        SetSlot(goods, count, ':');
+        return true;
     }
     /// Hides the icon's sprites and clears its label.
     virtual void ResetSlot() {

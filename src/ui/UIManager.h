@@ -25,13 +25,17 @@
 #include <string>
 
 class BaseUnit;
+class ClearReward;
 class DropArtifactBox;
 class GameData;
 class GameManager;
 class Loading;
 class PersistData;
+class PartialUIMysteryBoxDesc;
+class PopBuff;
 class PopClear;
 class PopReboot;
+struct MysteryBoxDB;
 struct T_WEB_SPEECH_INSERT_USER_SPEECH;
 
 class UIManager : public engine::Component {
@@ -70,13 +74,16 @@ public:
     engine::Handle<engine::GameObject> scene_warning, scene_clear, scene_clearFade, scene_defeat,
         scene_blockButton;
     engine::Handle<engine::GameObject> popPause;
-    engine::Handle<engine::GameObject> monHp;         ///< the monster HP bar
-    bool buf_boss = false;                            ///< the boss buff row is the one shown
-    engine::Handle<DropArtifactBox> cDropArtifactBox; ///< the mystery box of the HUD
+    engine::Handle<engine::GameObject> monHp;                         ///< the monster HP bar
+    bool buf_boss = false;                                            ///< the boss buff row is the one shown
+    engine::Handle<DropArtifactBox> cDropArtifactBox;                 ///< the mystery box of the HUD
+    engine::Handle<PartialUIMysteryBoxDesc> cPartialUIMysteryBoxDesc; ///< the banner of a granted buff box
 
     // ---- popups and panels held for other parts --------------------------------------------
     engine::Handle<engine::GameObject> cPopContinue;
     engine::Handle<PopClear> cPopClear;
+    engine::Handle<ClearReward> cClearReward; ///< the banner of a zone clear
+    engine::Handle<PopBuff> cPopBuff;         ///< the offer of an advert mystery box
     engine::Handle<PopReboot> cPopReboot;
     engine::Handle<OpenNoticeGame> cOpenNoticeGame;
     engine::Handle<Loading> cLoading;
@@ -180,7 +187,13 @@ public:
     void HeroToolTipOff() {}
     void InitMysteryBox_buff() {}
     void CheckMysteryBox_buff() {}
-    void SetRewardMysteryBox() {}
+    /// Hides the field box, then pays out its id.
+    void SetRewardMysteryBox();
+    /// Pays out a box by id: a buff box's seconds and banner, gold, the lightning and meteor
+    /// attacks, oracle; then the box's advert cool-down. Nothing for an id without a row.
+    void SetRewardMysteryBox(std::int32_t id);
+    /// The HUD buff slot of a mystery-box buff.
+    virtual void SetUIBuffSlot_mystery_box(const MysteryBoxDB& /*row*/) {}
     void init_Macro_Count() {}
     virtual void MacroLock(bool /*b_Lock*/) {}
     void SetUIAutoZone() {}
@@ -246,6 +259,10 @@ public:
             .Add("monHp", &UIManager::monHp)
             .Add("cPopContinue", &UIManager::cPopContinue)
             .Add("cPopClear", &UIManager::cPopClear)
+            .Add("cClearReward", &UIManager::cClearReward)
+            .Add("cPopBuff", &UIManager::cPopBuff)
+            .Add("cDropArtifactBox", &UIManager::cDropArtifactBox)
+            .Add("cPartialUIMysteryBoxDesc", &UIManager::cPartialUIMysteryBoxDesc)
             .Add("cPopReboot", &UIManager::cPopReboot)
             .Add("cOpenNoticeGame", &UIManager::cOpenNoticeGame)
             .Add("cLoading", &UIManager::cLoading)
@@ -265,3 +282,7 @@ private:
 
     bool interfaceOn_ = false;
 };
+
+/// Registers the battle HUD's panels and popups and the background effects for the
+/// stage scene's template.
+void RegisterHudTemplateTypes();

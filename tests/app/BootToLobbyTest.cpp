@@ -1,11 +1,12 @@
 // The whole way of a new player against the local game server, on the virtual
 // clock: boot, permissions, terms, the first server, guest sign-in, the table load,
 // the notice, the login and the account chain, the fade and the door, and the
-// loading of "MainScene".
+// loading of "MainScene", then the zone picker and the load of the stage scene.
 
 #include "AppFixture.h"
 #include "DevServer.h"
 #include "client/ClientScript.h"
+#include "client/StageScene.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 
@@ -17,6 +18,7 @@ class BootToLobbyTest : public AppFixture {
 protected:
     BootToLobbyTest() {
         TitleConnection::Install(nullptr); // the game server protocol
+        client::InstallStage(engine);
         EXPECT_TRUE(server.Start());
         auto settings = platform::DeploymentSettings::Instance();
         settings.Set("server_info_url", server.BaseUrl());
@@ -57,10 +59,13 @@ protected:
 };
 
 TEST_F(BootToLobbyTest, NewPlayerReachesTheLobby) {
-    ASSERT_TRUE(Play(client::NewPlayerScript()));
+    // Up to the stage scene; the battle that follows is the stage play tests' part.
+    const std::string_view script = client::NewPlayerScript();
+    ASSERT_TRUE(Play(script.substr(0, script.find("said clear 1"))));
     EXPECT_EQ(LogoScene::initOrder.front(), "RelicManager");
     EXPECT_EQ(LogoScene::initOrder.back(), "VHSocialLogin");
-    EXPECT_EQ(scenes, (std::vector<std::string>{"LogoScene", "TitleScene", "MainScene", "LoadingScene"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"LogoScene", "TitleScene", "MainScene", "LoadingScene",
+                                                "GameScene"}));
     EXPECT_TRUE(GX::gd->bReceivedAllInfo);
     EXPECT_TRUE(GX::gd->isLoaded);
     EXPECT_EQ(GX::pd->login_id, engine.GetApplication().Facts().deviceUniqueIdentifier);

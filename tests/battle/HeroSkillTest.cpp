@@ -243,8 +243,8 @@ TEST_F(HeroSkillTest, LoadoutSkillsComeFromTheirTemplatesWithTheClassDefaultAtta
     addPack("R_001/2/1", 0, 0); // the ranger's default normal attack
     addPack("R_ACT/2/2", 0, 8);
     addPack("S_BUFF/0/4", 0, 12);
-    HeroSkillHooks::Current().GetHeroSkillPrefab = [&](std::string_view id, std::int32_t cls,
-                                                       std::int32_t kind) {
+    SkillEffectHooks::Current().GetHeroSkillPrefab = [&](std::string_view id, std::int32_t cls,
+                                                         std::int32_t kind) {
         const auto it =
             templates.find(std::string(id) + "/" + std::to_string(cls) + "/" + std::to_string(kind));
         return it == templates.end() ? nullptr : it->second;

@@ -4,12 +4,12 @@
 // bone clips, effect children and markers.
 
 #include "UnitTestSupport.h"
-#include "battle/HeroServices.h"
 #include "battle/HeroUnit.h"
 #include "battle/VehicleUnit.h"
 #include "engine/ui/Widget.h"
 #include "skills/EquipComponents.h"
 #include "skills/HitOptionBase.h"
+#include "skills/SkillEffectHooks.h"
 #include "skills/SkillPack.h"
 #include "state/AvatarData.h"
 #include "state/EquipData.h"
@@ -52,7 +52,7 @@ public:
 class HeroTest : public UnitTest {
 protected:
     HeroTest() {
-        HeroSkillHooks::Reset();
+        SkillEffectHooks::Reset();
         engine.Frame(); // the stage manager starts in its test scene
         heroHud = &engine.CreateObject("HeroHud").AddComponent<UIManager>();
         heroHud->bufMgr_hero = heroRow;
@@ -74,7 +74,7 @@ protected:
         AddShotTemplate("Test/Shot2", 2.0f);
         Library().Add("Test/Hero", HeroJson("HeroUnit"));
     }
-    ~HeroTest() override { HeroSkillHooks::Reset(); }
+    ~HeroTest() override { SkillEffectHooks::Reset(); }
 
     /// A hidden object of the HUD (a popup or an overlay) that shows when opened.
     engine::GameObject& HudPiece(const std::string& name) {

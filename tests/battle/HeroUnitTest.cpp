@@ -232,7 +232,7 @@ TEST_F(HeroUnitTest, FrameStepWalksStandsForGuardAndForceStopAndTicksSpecialSkil
 
 TEST_F(HeroUnitTest, StartInATestSceneTakesTheCampAndAOneSecondDash) {
     HeroUnit* registered = nullptr;
-    HeroSkillHooks::Current().SetEquipSpecialOption = [&](HeroUnit* hero) { registered = hero; };
+    SkillEffectHooks::Current().SetEquipSpecialOption = [&](HeroUnit* hero) { registered = hero; };
     gm->fSkuld_move_speed = 3.0f;
     gm->AddSpecialSkill("old", std::make_shared<TickingSkill>());
     HeroUnit& hero = SpawnHero();

@@ -233,21 +233,22 @@ protected:
 private:
     void RecordAppliers() {
         SkillEffectHooks& hooks = SkillEffectHooks::Current();
-        hooks.SetStatOption_FriendSkillEffect = [this](const SkillEffectDB& e, FriendUnit* u, float) {
-            applied.push_back({"stat_friend", e.skilleffect_id, u});
+        hooks.SetStatOption_FriendSkillEffect = [this](const SkillEffectDB* e, BaseUnit* u, float) {
+            applied.push_back({"stat_friend", e->skilleffect_id, u});
         };
-        hooks.SetUnitOption_SkillEffect = [this](const SkillEffectDB& e, BaseUnit* u, float) {
-            applied.push_back({"unit", e.skilleffect_id, u});
+        hooks.SetUnitOption_SkillEffect = [this](const SkillEffectDB* e, BaseUnit* u, float) {
+            applied.push_back({"unit", e->skilleffect_id, u});
         };
-        hooks.SetHitOption_SkillEffect = [this](const std::string*, const SkillEffectDB& e, CShotData* s) {
-            applied.push_back({"hit", e.skilleffect_id, s});
+        hooks.SetHitOption_SkillEffect = [this](std::optional<std::string_view>, const SkillEffectDB* e,
+                                                CShotData* s) {
+            applied.push_back({"hit", e->skilleffect_id, s});
         };
-        hooks.SetStatOption_SkillEffect = [this](const SkillEffectDB& e, float) {
-            applied.push_back({"stat_hero", e.skilleffect_id, nullptr});
+        hooks.SetStatOption_SkillEffect = [this](const SkillEffectDB* e, float) {
+            applied.push_back({"stat_hero", e->skilleffect_id, nullptr});
         };
-        hooks.SetShotOption_SkillEffect = [this](const std::string&, const SkillEffectDB& e, CShotData* s,
-                                                 float) {
-            applied.push_back({"shot", e.skilleffect_id, s});
+        hooks.SetShotOption_SkillEffect = [this](std::optional<std::string_view>, const SkillEffectDB* e,
+                                                 CShotData* s, float) {
+            applied.push_back({"shot", e->skilleffect_id, s});
         };
     }
 };

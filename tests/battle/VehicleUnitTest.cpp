@@ -112,7 +112,7 @@ TEST_F(VehicleUnitTest, AMountedHeroFightsThroughItsFrontRider) {
 TEST_F(VehicleUnitTest, EveryOwnedVehiclesPassiveSkillActsOnTheHero) {
     std::vector<std::string> unitOptions;
     int clears = 0;
-    HeroSkillHooks& hooks = HeroSkillHooks::Current();
+    SkillEffectHooks& hooks = SkillEffectHooks::Current();
     hooks.ClearSkillEffectList = [&] { ++clears; };
     hooks.SetUnitOption_SkillEffect = [&](const SkillEffectDB* row, BaseUnit*, float value) {
         EXPECT_FLOAT_EQ(value, -1.0f);

@@ -118,6 +118,32 @@ TEST_F(ObjectTest, TransformsComposeScaleMirrorAndRotation) {
     EXPECT_TRUE(Near(ct.Position(), {10, 0, 0}));
 }
 
+TEST_F(ObjectTest, WorldMapOfADeepChainIsTheProductOfTheLocalMaps) {
+    // Unrotated chains take a shortcut: it must give the matrix product to the last bit.
+    GameObject& root = engine.CreateObject("root");
+    GameObject& mid = root.AddChild("mid");
+    GameObject& leaf = mid.AddChild("leaf");
+    root.GetTransform().SetLocalPosition({0.3f, -7.1f, 2.2f});
+    root.GetTransform().SetLocalScale({1.7f, 0.9f, 1.1f});
+    mid.GetTransform().SetLocalPosition({-5.3f, 0.77f, 0.1f});
+    mid.GetTransform().SetLocalScale({-0.3f, 1.3f, 1});
+    leaf.GetTransform().SetLocalPosition({16951.82f, -1.2f, -1.2f});
+    leaf.GetTransform().SetLocalScale({3.1f, 0.6f, 1});
+    const auto product = [&] {
+        return root.GetTransform().Local() * mid.GetTransform().Local() * leaf.GetTransform().Local();
+    };
+    const Affine world = leaf.GetTransform().World();
+    const Affine expected = product();
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(world.m[i][j], expected.m[i][j]) << i << "," << j;
+    EXPECT_EQ(world.t, expected.t);
+
+    root.GetTransform().SetLocalEulerAngles({0, 0, 90}); // a turn two levels up
+    EXPECT_TRUE(Near(leaf.GetTransform().Position(), product().t));
+    EXPECT_FALSE(Near(leaf.GetTransform().Position(), expected.t));
+}
+
 TEST_F(ObjectTest, InstantiateCopiesTheTreeAndRedirectsInnerHandles) {
     GameObject& outside = engine.CreateObject("outside");
     GameObject& original = engine.CreateObject("Slot");

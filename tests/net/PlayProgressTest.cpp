@@ -68,7 +68,7 @@ TEST_F(PlayProgressTest, RepeatedZoneClearsAdvanceAndPayWhatTheyReport) {
         Settle();
         EXPECT_EQ(Zone("ZN_002")->total_clear_count, clear);
         EXPECT_EQ(GX::pd->gold, before["user_gold"].get<std::int64_t>() + 1000 * clear);
-        EXPECT_EQ(lastAdded, (std::vector<std::string>{"gold:0:1000", "exp:0:250", "oracle:0:2"}));
+        EXPECT_EQ(lastAdded, (std::vector<std::string>{"gold:0:1000", "user_exp:0:250", "oracle:0:2"}));
         sender.VHZoneEnterZone("ZN_003");
         Settle();
     }
@@ -115,7 +115,7 @@ TEST_F(PlayProgressTest, ADefeatReportIsCreditedAsSentWithoutCountingAClear) {
     sender.VHZoneClearZone("ZN_001", 30, snapshot, 0, 0);
     Settle();
     EXPECT_EQ(Zone("ZN_001")->total_clear_count, clears + 1) << "only the real clear counts";
-    EXPECT_EQ(lastAdded, (std::vector<std::string>{"gold:0:30", "exp:0:250"}));
+    EXPECT_EQ(lastAdded, (std::vector<std::string>{"gold:0:30", "user_exp:0:250"}));
     const Json after = User();
     EXPECT_EQ(after["user_gold"], before["user_gold"].get<std::int64_t>() + 70);
     EXPECT_EQ(after["user_exp"], before["user_exp"].get<std::int64_t>() + snapshot);

@@ -91,7 +91,7 @@ void LevelUp(Json& user, const std::vector<std::pair<std::int32_t, std::int64_t>
 Json GoodsOf(const Json& user, std::int64_t gold, std::int64_t exp, std::int64_t oracle) {
     Json added = Json::array();
     if (gold != 0) added.push_back("gold:0:" + std::to_string(gold));
-    if (exp != 0) added.push_back("exp:0:" + std::to_string(exp));
+    if (exp != 0) added.push_back("user_exp:0:" + std::to_string(exp));
     if (oracle != 0) added.push_back("oracle:0:" + std::to_string(oracle));
     return {{"tbl_user", user}, {"client_goods_data", {{"add_goods", added}}}};
 }

@@ -50,10 +50,13 @@ std::string FrameAnimator::CurrentSprite() const {
 }
 
 void FrameAnimator::ShowFrame() {
-    if (auto* sprite = GetComponent<SpriteRenderer>()) {
-        std::string name = CurrentSprite();
-        if (!name.empty()) sprite->spriteName = std::move(name);
-    }
+    // Runs every frame: the frame's name is compared in place and copied only when it changes.
+    const AnimationClip* clip = track_.Clip();
+    if (!clip || clip->frames.empty()) return;
+    const std::string& name = clip->frames[static_cast<std::size_t>(CurrentFrame())];
+    if (name.empty()) return;
+    if (auto* sprite = GetComponent<SpriteRenderer>(); sprite && sprite->spriteName != name)
+        sprite->spriteName = name;
 }
 
 void FrameAnimator::OnCreate() {

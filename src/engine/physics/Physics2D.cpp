@@ -20,7 +20,16 @@ public:
 } // namespace
 
 Physics2D& Physics2D::Of(Engine& engine) {
-    return engine.Persistent<PhysicsHost>().world;
+    // Casts ask for the world many times a frame: the last engine's host is kept at hand.
+    // Its handle reads null once the host is gone, and then the engine is asked again.
+    thread_local const Engine* lastEngine = nullptr;
+    thread_local Handle<PhysicsHost> lastHost;
+    if (&engine == lastEngine)
+        if (PhysicsHost* host = lastHost.Get()) return host->world;
+    PhysicsHost& host = engine.Persistent<PhysicsHost>();
+    lastEngine = &engine;
+    lastHost = Handle<PhysicsHost>(&host);
+    return host.world;
 }
 
 GameObject* RaycastHit2D::Object() const {

@@ -1,0 +1,195 @@
+// Simulated seconds per wall second of zone stages: the stage scene template with the
+// shipped tables, a hero and six companions from the player state, and the monster
+// camp's normal, elite and boss waves on the fixed frame step, stage after stage.
+
+#include "app/Rsc.h"
+#include "battle/BaseUnit.h"
+#include "battle/DropRewardBase.h"
+#include "battle/EliteUnit.h"
+#include "battle/FieldTemplateTypes.h"
+#include "battle/FriendUnit.h"
+#include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
+#include "battle/MonCamp.h"
+#include "battle/MonsterSpawnMgr.h"
+#include "battle/NpcUnit.h"
+#include "battle/PartsUnit.h"
+#include "battle/UnitCamp.h"
+#include "data/GameData.h"
+#include "data/ReadOnly.h"
+#include "devtools/PTestManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/template/TemplateLibrary.h"
+#include "net/StageRequests.h"
+#include "screens/relics/RelicManager.h"
+#include "skills/AttackShot.h"
+#include "skills/SkillPack.h"
+#include "state/FriendData.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFramesPerIteration = 60;
+constexpr const char* kZone = "ZN_001";
+constexpr std::int32_t kHeroLevel = 30;
+constexpr std::int32_t kCompanions = 6;
+
+engine::Json ReadTemplate(const std::string& path) {
+    std::ifstream file(std::string(VH_SOURCE_DIR) + "/Assets/Resources/" + path + ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return engine::Json::parse(text.str());
+}
+
+/// Fresh process-wide holders with the shipped tables loaded and every template kind
+/// of a stage registered.
+bool LoadGame() {
+    GameData::ResetInstance();
+    PersistData::ResetInstance();
+    RelicManager::ResetInstance();
+    ReadOnly::ResetInstance();
+    PTestManager::ResetInstance();
+    Rsc::RemoveAll();
+    if (!GX::gd->LoadDB()) return false;
+    RegisterFieldTemplateTypes();
+    RegisterHeroTemplateTypes();
+    RegisterPartyTemplateTypes();
+    RegisterPartsUnitTemplateTypes();
+    RegisterMonsterUnitTemplateTypes();
+    RegisterNpcTemplateTypes();
+    RegisterSpawnTemplateTypes();
+    RegisterDropTemplateTypes();
+    RegisterHeroSkillTemplateTypes();
+    GX::gd->curScene = GameType::E_SceneType::GAME_PLAY;
+    GX::gd->stageMode = GameType::E_StageMode::NORMAL;
+    return true;
+}
+
+/// The player: a hero of `kHeroLevel` and the first six companion rows in the six
+/// party slots. The shipped companion rows have no body templates of their own, so
+/// each gets the shipped melee body with the companion unit in place of the plain one.
+void MakeAccount(engine::TemplateLibrary& library) {
+    PersistData& pd = GX::pd;
+    pd.current_zone_id = kZone;
+    pd.heroData = std::make_shared<UnitData>();
+    pd.heroData->UnitId = "H_1";
+    pd.heroData->Level = kHeroLevel;
+    pd.heroData->Exp = GX::gd->dicHeroLevelDB.Find(kHeroLevel)->hero_exp;
+    engine::Json body = ReadTemplate("Prefabs/Unit/Hero/Knight");
+    for (auto& component : body["components"])
+        if (component["type"] == "BaseUnit") {
+            component["type"] = "FriendUnit";
+            component.erase("unitData");
+        }
+    auto& page = pd.equipped_slot_friend[static_cast<std::size_t>(pd.current_ui_slot_page_friend)];
+    std::int32_t slot = 0;
+    for (const auto& [id, row] : GX::gd->dicUnitFriendDB) {
+        if (slot == kCompanions) break;
+        body["name"] = id;
+        library.Add("Prefabs/Unit/Friend/" + id + "/" + id, body);
+        auto data = std::make_shared<FriendData>();
+        data->UnitId = id;
+        data->Name = row.data_name;
+        data->Level = kHeroLevel;
+        data->Grade = row.unit_grade;
+        data->attPercent = data->defPercent = data->hpPercent = 50;
+        page[static_cast<std::size_t>(slot++)] = data;
+    }
+}
+
+/// Tops up the party's hit points below half: a long run replays one zone hundreds
+/// of times, where the party would wear down and the measure end with its defeat.
+void TopUp(UnitCamp& party) {
+    std::vector<BaseUnit*> members = party.GetFriendList();
+    members.push_back(party.cHero.Get());
+    for (BaseUnit* unit : members)
+        if (unit && !unit->isDead && unit->statData.HealthPoint() * 2 < unit->statData.MaxHealthPoint())
+            unit->statData.HealthPoint(unit->statData.MaxHealthPoint());
+}
+
+/// The boss of the running wave is down. The clear report goes only from a joined
+/// stage, so here the boss's death ends the wave and nothing else.
+bool BossDown(const MonCamp& camp, const engine::GameObject* monsters) {
+    if (!camp.bBossStage) return false;
+    for (std::size_t i = 0; i < monsters->ChildCount(); ++i)
+        if (const auto* unit = monsters->Child(i)->GetComponent<BaseUnit>();
+            unit && !unit->isDead && unit->monType == E_MonType::BOSS)
+            return false;
+    return true;
+}
+
+/// Living units under a layer.
+int Alive(const engine::GameObject* layer) {
+    int count = 0;
+    for (std::size_t i = 0; layer && i < layer->ChildCount(); ++i)
+        if (const auto* unit = layer->Child(i)->GetComponent<BaseUnit>(); unit && !unit->isDead) ++count;
+    return count;
+}
+
+void BM_ZoneStage(benchmark::State& state) {
+    if (!LoadGame()) {
+        state.SkipWithError("the shipped tables do not load");
+        return;
+    }
+    engine::Engine engine;
+    auto& library = engine::TemplateLibrary::Of(engine);
+    MakeAccount(library);
+    engine::GameObject* scene = library.Instantiate("Prefabs/Stage/GameScene");
+    auto* gm = scene->Find("GameManager")->GetComponent<GameManager>();
+    MonCamp* camp = gm->monCamp.Get();
+    if (!camp->spawnMgr) {
+        auto& spawner = camp->Owner().AddComponent<MonsterSpawnMgr>();
+        spawner.gm = gm;
+        camp->spawnMgr = &spawner;
+        camp->CachingMonsters(kZone);
+    }
+    engine::GameObject* units = gm->unitLayer.Get();
+    engine::GameObject* monsters = gm->monsterLayer.Get();
+    // The wave entries place monsters at heights about 0 and the scene stands the party
+    // lower (its hero start); the monster layer is put on the party's ground so that
+    // the two sides meet.
+    if (const engine::GameObject* start = gm->unitCamp->pos_hero.Get())
+        monsters->GetTransform().SetLocalPosition({0, start->GetTransform().Position().y, 0});
+
+    engine.AdvanceSeconds(3.0); // the stage reset and the first wave
+    const double simStart = engine.GetTime().Now();
+    const std::int64_t killsStart = GX::pd->MonsterKilledCount;
+    int stages = 0;
+    int waves = 0;
+    double aliveSum = 0;
+    double samples = 0;
+    for (auto _ : state) {
+        for (int f = 0; f < kFramesPerIteration; ++f)
+            engine.Frame();
+        aliveSum += Alive(units) + Alive(monsters);
+        TopUp(*gm->unitCamp);
+        if (BossDown(*camp, monsters)) {
+            // The zone's next stage, as the entry reply after a clear starts it.
+            waves += camp->clear_wave_count + 1;
+            gm->CallbackEnterZone(T_WEB_ZONE_ENTER_ZONE{});
+            ++stages;
+        }
+        ++samples;
+    }
+    const double sim = engine.GetTime().Now() - simStart;
+    state.counters["sim_s_per_s"] = benchmark::Counter(sim, benchmark::Counter::kIsRate);
+    state.counters["units_alive"] = samples > 0 ? aliveSum / samples : 0;
+    state.counters["stages"] = stages;
+    state.counters["waves"] = waves + camp->clear_wave_count;
+    state.counters["kills"] = static_cast<double>(GX::pd->MonsterKilledCount - killsStart);
+    state.counters["companions"] = static_cast<double>(gm->unitCamp->GetFriendUnits().size());
+    state.counters["hero_dead"] = gm->cHero && !gm->cHero->isDead ? 0 : 1;
+}
+BENCHMARK(BM_ZoneStage)->Unit(benchmark::kMillisecond)->UseRealTime(); // rates per wall second
+
+} // namespace
+
+BENCHMARK_MAIN();

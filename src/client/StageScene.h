@@ -1,0 +1,18 @@
+#pragma once
+// The stage scene of the client: every battle class the stage's templates carry is
+// registered, and the scene "GameScene" is built from the stage template. The app layer
+// knows nothing of the battle, so the client, which links both, wires the two here.
+
+namespace engine {
+class Engine;
+}
+
+namespace client {
+
+/// The template the stage scene is one copy of.
+inline constexpr const char* kStageSceneTemplate = "Prefabs/Stage/GameScene";
+
+/// Registers the battle's template classes and the scene "GameScene".
+void InstallStage(engine::Engine& engine);
+
+} // namespace client

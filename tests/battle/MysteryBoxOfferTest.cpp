@@ -1,0 +1,239 @@
+// The field's mystery box: the offer of an advert box, its advert's results, the
+// payout by box kind and the banner of a granted buff, on a zone stage.
+
+#include "MonsterStageSupport.h"
+#include "app/RewardedAdManager.h"
+#include "app/VHMysteryBoxCooldownManager.h"
+#include "data/tables/BoxTables.h"
+#include "data/tables/GoodsTables.h"
+#include "data/tables/ZoneTables.h"
+#include "screens/content/PartialUIMysteryBoxDesc.h"
+#include "screens/content/PopBuff.h"
+#include "state/PStageClear.h"
+#include "support/EngineTest.h"
+#include "ui/LineMsg.h"
+
+namespace monster_test {
+namespace {
+
+using Result = RewardedAdManager::ShowResult;
+
+constexpr std::int32_t kAdvertBuff = 3;
+
+MysteryBoxDB Row(std::int32_t id, const char* type, std::int32_t param, std::int32_t seconds,
+                 std::int32_t cooltime) {
+    MysteryBoxDB row;
+    row.mystery_id = id;
+    row.mystery_type = type;
+    row.mystery_name = std::string("box ") + std::to_string(id);
+    row.icon_name = "icon_" + std::to_string(id);
+    row.data_desc = "desc " + std::to_string(id);
+    row.param_01 = param;
+    row.data_sec = seconds;
+    row.cooltime = cooltime;
+    return row;
+}
+
+class MysteryBoxOfferTest : public testing_support::EngineTest {
+protected:
+    MysteryBoxOfferTest() {
+        ResetHolders();
+        RegisterTypes();
+        RewardedAdManager::ResetInstance();
+        VHMysteryBoxCooldownManager::ResetInstance();
+        GameData& data = GX::gd;
+        data.dicMysteryBoxDB = {};
+        for (const MysteryBoxDB& row :
+             {Row(1, "gold", 50, 0, 0), Row(kAdvertBuff, "buff_ad", 0, 60, 300), Row(5, "buff", 0, 30, 300),
+              Row(8, "gold_ad", 150, 0, 300), Row(15, "oracle", 30, 0, 0)})
+            data.dicMysteryBoxDB.TryAdd(row.mystery_id, row);
+        data.GlobalTextDBList.TryAdd("TXT_DONT_READY_SYSTEM", "not ready");
+        for (const char* money : {"gold", "oracle"}) {
+            MatInfoDB cap;
+            cap.item_id = money;
+            cap.max_count = 1'000'000'000;
+            if (MatInfoDB* held = data.dicMatInfoDB.Find(money))
+                *held = cap;
+            else
+                data.dicMatInfoDB.TryAdd(money, cap);
+        }
+        ZoneRewardDB reward;
+        reward.zone_id = GX::pd->current_zone_id;
+        reward.boss_gold = 1000;
+        if (ZoneRewardDB* held = data.dicZoneRewardDB.Find(reward.zone_id))
+            *held = reward;
+        else
+            data.dicZoneRewardDB.TryAdd(reward.zone_id, reward);
+
+        stage.Build();
+        engine.Frame();
+        UIManager& hud = *stage.hud;
+        hud.gm = stage.gm; // as the scene's template links them
+        toast = &stage.hudObject->AddChild("Toast").AddComponent<LineMsg>();
+        hud.cLineMsg = toast;
+        auto& popupObject = stage.hudObject->AddChild("PopBuff");
+        popupObject.SetActive(false);
+        popup = &popupObject.AddComponent<PopBuff>();
+        popup->gm = stage.gm;
+        popup->txt_title = &popupObject.AddChild("Title").AddComponent<engine::Label>();
+        popup->txt_desc = &popupObject.AddChild("Desc").AddComponent<engine::Label>();
+        popup->spr_icon = &popupObject.AddChild("Icon").AddComponent<engine::Sprite>();
+        hud.cPopBuff = popup;
+        auto& bannerObject = stage.hudObject->AddChild("BuffBanner");
+        bannerObject.SetActive(false);
+        banner = &bannerObject.AddComponent<PartialUIMysteryBoxDesc>();
+        banner->widget_root = &bannerObject.AddComponent<engine::Sprite>();
+        banner->lb_name = &bannerObject.AddChild("Name").AddComponent<engine::Label>();
+        hud.cPartialUIMysteryBoxDesc = banner;
+    }
+    ~MysteryBoxOfferTest() override {
+        PersistData::ResetInstance();
+        GameData::ResetInstance();
+        RelicManager::ResetInstance();
+        RewardedAdManager::ResetInstance();
+        VHMysteryBoxCooldownManager::ResetInstance();
+    }
+
+    [[nodiscard]] bool BoxShown() const { return stage.mysteryBox->Owner().ActiveSelf(); }
+    [[nodiscard]] bool PopupShown() const { return popup->Owner().ActiveSelf(); }
+    [[nodiscard]] bool Paid() const { return GX::pd->mysterybox_bufftime[kAdvertBuff] > 0; }
+    [[nodiscard]] bool Cooling(std::int32_t id) const {
+        return VHMysteryBoxCooldownManager::Instance().IsCooldown(id);
+    }
+    void TapAdvertBox() {
+        if (!BoxShown()) stage.mysteryBox->ShowMysteryBox(kAdvertBuff);
+        stage.mysteryBox->OnClick();
+    }
+    void RunFor(double seconds) { stage.RunUntil(engine.GetTime().Now() + seconds); }
+
+    MonsterStage stage{engine};
+    LineMsg* toast = nullptr;
+    PopBuff* popup = nullptr;
+    PartialUIMysteryBoxDesc* banner = nullptr;
+};
+
+TEST_F(MysteryBoxOfferTest, AnAdvertBoxOpensItsOfferPausedAndDecliningTakesTheBoxAwayUnpaid) {
+    TapAdvertBox();
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(popup->txt_title->text, "box 3");
+    EXPECT_EQ(popup->txt_desc->text, "desc 3");
+    EXPECT_EQ(popup->spr_icon->spriteName, "icon_3");
+    EXPECT_TRUE(stage.gm->IsPause());
+    EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 0.0f);
+
+    popup->OnClickNo();
+    EXPECT_FALSE(PopupShown());
+    EXPECT_FALSE(BoxShown());
+    EXPECT_FALSE(stage.gm->IsPause());
+    EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 1.0f);
+    EXPECT_FALSE(Paid());
+    EXPECT_FALSE(Cooling(kAdvertBuff)) << "a declined box starts no cool-down";
+
+    // The back key closes the offer and leaves the box on the field.
+    TapAdvertBox();
+    engine.GetInput().PressKey(engine::Key::Back);
+    engine.Frames(2);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_TRUE(BoxShown());
+    EXPECT_FALSE(stage.gm->IsPause());
+    // Without a row the offer keeps its last texts.
+    popup->OpenUI(nullptr);
+    EXPECT_EQ(popup->txt_title->text, "box 3");
+}
+
+TEST_F(MysteryBoxOfferTest, WatchingTheAdvertPaysTheBoxOnlyWhenTheAdvertFinishes) {
+    struct Case {
+        const char* name;
+        bool live;
+        bool ready;
+        std::optional<Result> result; ///< the advert's end, when one plays
+        bool paid;
+        bool toastShown;
+    } const cases[] = {{"a build that is not live", false, false, std::nullopt, true, false},
+                       {"no advert ready", true, false, std::nullopt, false, true},
+                       {"a skipped advert", true, true, Result::Skipped, false, false},
+                       {"a failed advert", true, true, Result::Failed, false, false},
+                       {"a watched advert", true, true, Result::Finished, true, false}};
+    RewardedAdManager& ads = RewardedAdManager::Instance();
+    for (const Case& c : cases) {
+        GX::gd->isLive = c.live;
+        ads.bReady = c.ready;
+        GX::pd->mysterybox_bufftime = {};
+        VHMysteryBoxCooldownManager::Instance().coolingBoxes.clear();
+        toast->lastMsg.clear();
+        const int shown = ads.shownCount;
+        TapAdvertBox();
+        popup->OnClickYes();
+        EXPECT_FALSE(PopupShown()) << c.name;
+        EXPECT_EQ(ads.shownCount - shown, c.result ? 1 : 0) << c.name;
+        EXPECT_EQ(stage.gm->IsPause(), c.result.has_value()) << c.name << ": the stage waits for the advert";
+        if (c.result) ads.OnResultFinished(*c.result);
+        EXPECT_FALSE(stage.gm->IsPause()) << c.name;
+        EXPECT_EQ(Paid(), c.paid) << c.name;
+        EXPECT_EQ(Cooling(kAdvertBuff), c.paid) << c.name;
+        EXPECT_EQ(BoxShown(), !c.paid) << c.name << ": an unpaid box stays on the field";
+        EXPECT_EQ(toast->lastMsg, c.toastShown ? "not ready" : "") << c.name;
+        if (!c.paid) {
+            TapAdvertBox();
+            EXPECT_TRUE(PopupShown()) << c.name << ": tapping again reopens the offer";
+            popup->Close();
+        }
+    }
+}
+
+TEST_F(MysteryBoxOfferTest, EachBoxKindPaysItsOwnRewardAndCoolsDownByItsRow) {
+    struct Case {
+        std::int32_t id;
+        std::int64_t gold;
+        std::int32_t oracle;
+        bool lightning;
+        bool cools;
+    } const cases[] = {
+        {1, 1000, 0, false, false}, // (50 + 100) / 100 = 1: the zone's boss gold once
+        {8, 2000, 0, false, true},  // (150 + 100) / 100 = 2
+        {15, 0, 30, false, false},  {5, 0, 0, true, true}, {99, 0, 0, false, false}, // no row: nothing at all
+    };
+    PersistData& player = GX::pd;
+    for (const Case& c : cases) {
+        player.gold = 0;
+        player.oracle = 0;
+        *player.pStageClear = PStageClear{};
+        stage.gm->arti_lighting = false;
+        const std::size_t thrown = stage.layers[6]->ChildCount();
+        stage.hud->SetRewardMysteryBox(c.id);
+        EXPECT_EQ(player.gold, c.gold) << c.id;
+        EXPECT_EQ(player.pStageClear->gold, c.gold) << c.id;
+        EXPECT_EQ(player.pStageClear->log_gold_mystery_box, c.gold) << c.id;
+        EXPECT_EQ(player.oracle, c.oracle) << c.id;
+        EXPECT_EQ(player.pStageClear->oracle, c.oracle) << c.id;
+        EXPECT_EQ(stage.gm->arti_lighting, c.lightning) << c.id;
+        EXPECT_EQ(Cooling(c.id), c.cools) << c.id;
+        const std::size_t pickups = c.gold > 0 || c.oracle > 0 ? 10u : 0u;
+        EXPECT_EQ(stage.layers[6]->ChildCount() - thrown, pickups) << c.id << ": at most ten shown pickups";
+    }
+    EXPECT_EQ(player.mysterybox_bufftime[5], 30) << "the buff box's seconds";
+    player.mysterybox_bufftime[5] = 4;
+    stage.hud->SetRewardMysteryBox(5);
+    EXPECT_EQ(player.mysterybox_bufftime[5], 30) << "a running buff starts over";
+}
+
+TEST_F(MysteryBoxOfferTest, ANewBuffBannerReplacesOneStillShowingFromAlphaZero) {
+    const MysteryBoxDB& first = *GX::gd->dicMysteryBoxDB.Find(kAdvertBuff);
+    const MysteryBoxDB& second = *GX::gd->dicMysteryBoxDB.Find(5);
+    banner->Show(first);
+    EXPECT_TRUE(banner->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(banner->widget_root->Alpha(), 0.0f);
+    RunFor(1.5);
+    EXPECT_FLOAT_EQ(banner->widget_root->Alpha(), 1.0f);
+    banner->Show(second);
+    EXPECT_EQ(banner->lb_name->text, "box 5");
+    EXPECT_FLOAT_EQ(banner->widget_root->Alpha(), 0.0f);
+    RunFor(2.5);
+    EXPECT_TRUE(banner->Owner().ActiveSelf()) << "the first banner's end never comes";
+    RunFor(0.6);
+    EXPECT_FALSE(banner->Owner().ActiveSelf());
+    EXPECT_FALSE(banner->mySequence);
+}
+
+} // namespace
+} // namespace monster_test

@@ -1,0 +1,136 @@
+// The zone stage as a player meets it, from a fixture account on the local server:
+// the stage starts, waves come, kills pay, the boss wave ends in the zone clear report
+// whose reply clears the stage and moves on to the next zone; a lost stage reports its
+// defeat and falls back to the previous zone.
+
+#include "StagePlayFixture.h"
+
+#include <cstdlib>
+
+namespace stageplay {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+/// The number in `line` right before `unit` (" kills", " gold", " exp").
+std::int64_t NumberBefore(const std::string& line, const std::string& unit) {
+    const auto end = line.find(unit);
+    if (end == std::string::npos) return -1;
+    auto start = line.rfind(' ', end - 1);
+    return std::strtoll(line.c_str() + start + 1, nullptr, 10);
+}
+
+TEST_F(StagePlayTest, TheBossKillReportsTheClearAndTheReplyMovesOnToTheNextZone) {
+    StartServer();
+    EnterStage();
+    Play("said clear 1\nsaid stage ZN_002: wave 1 down\n");
+
+    // The stage starts with the scene; its first wave comes 2 s later.
+    const Said* begin = Find("stage ZN_001: begins");
+    const Said* first = Find("stage ZN_001: wave 1,");
+    ASSERT_TRUE(begin && first);
+    EXPECT_NEAR(first->at - begin->at, 2.0, kFrame / 2);
+
+    // Normal and elite waves until `boss_wave_count` waves are cleared, then the boss wave.
+    const int bossAfter = GX::gd->GetZoneDB("ZN_001")->boss_wave_count;
+    std::int64_t waveGold = 0, waveExp = 0;
+    for (int wave = 1; wave <= bossAfter; ++wave) {
+        const std::string name = "stage ZN_001: wave " + std::to_string(wave);
+        const Said* up = Find(name + ",");
+        if (!up) up = Find(name + " (elite),");
+        const Said* down = Find(name + " down");
+        ASSERT_TRUE(up && down) << name;
+        EXPECT_EQ(NumberBefore(down->line, " kills"), NumberBefore(up->line, " monsters")) << name;
+        const std::int64_t gold = NumberBefore(down->line, " gold"), exp = NumberBefore(down->line, " exp");
+        EXPECT_GT(gold, 0) << name << ": kills pay gold";
+        EXPECT_GT(exp, 0) << name << ": kills pay experience";
+        waveGold += gold;
+        waveExp += exp;
+    }
+    const Said* boss = Find("stage ZN_001: wave " + std::to_string(bossAfter + 1) + " (boss)");
+    const Said* bossDown = Find("stage ZN_001: boss down");
+    ASSERT_TRUE(boss && bossDown);
+    EXPECT_GE(NumberBefore(bossDown->line, " kills"), 1);
+    waveGold += NumberBefore(bossDown->line, " gold");
+    waveExp += NumberBefore(bossDown->line, " exp");
+
+    // The boss kill's report: the boss pay with the stage's bonuses on top of what the
+    // stage counted, its oracle, and the clear flag.
+    const auto reports = Received("VHZone/ClearZone");
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(clears.size(), 1u);
+    const ClearSnapshot& sent = clears[0];
+    EXPECT_EQ(sent.gold, waveGold) << "the stage counted every kill's gold";
+    EXPECT_EQ(sent.exp, waveExp) << "and every kill's experience";
+    EXPECT_GT(sent.bossGold, 0);
+    EXPECT_EQ(reports[0]["zone_id"], "ZN_001");
+    EXPECT_EQ(Whole(reports[0], "add_gold"), sent.bossGold + sent.gold);
+    EXPECT_EQ(Whole(reports[0], "add_exp"), sent.bossExp + sent.exp);
+    EXPECT_EQ(Whole(reports[0], "add_oracle"), sent.oracle);
+    EXPECT_EQ(Whole(reports[0], "is_clear"), 1);
+
+    // The reply clears the stage; the account's gold is the server's, the report added.
+    const Said* clear = Find("stage ZN_001: clear 1");
+    ASSERT_TRUE(clear);
+    EXPECT_GE(clear->at, bossDown->at);
+    const auto goldAt = clear->line.find("; gold ");
+    ASSERT_NE(goldAt, std::string::npos);
+    EXPECT_EQ(std::strtoll(clear->line.c_str() + goldAt + 7, nullptr, 10),
+              9000000000LL + Whole(reports[0], "add_gold"));
+
+    // A boss stage's clear overlay opens after 3 s and stays 2 s; then the next zone is
+    // asked for, and its reply restarts the stage there.
+    const auto entries = Received("VHZone/EnterZone");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]["zone_id"], "ZN_001");
+    EXPECT_EQ(entries[1]["zone_id"], "ZN_002");
+    const Said* next = Find("stage ZN_002: begins");
+    ASSERT_TRUE(next);
+    EXPECT_GE(next->at - clear->at, 5.0 - kFrame / 2);
+    EXPECT_LT(next->at - clear->at, 6.0) << "beyond the 5 s, only the frames of the entry exchange";
+    const Said* nextWave = Find("stage ZN_002: wave 1,");
+    ASSERT_TRUE(nextWave);
+    EXPECT_NEAR(nextWave->at - next->at, 2.0, kFrame / 2);
+    EXPECT_GT(NumberBefore(Find("stage ZN_002: wave 1 down")->line, " kills"), 0);
+    for (const auto& r : server->Received())
+        EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+}
+
+TEST_F(StagePlayTest, ALostStageReportsTheDefeatAndFallsBackToThePreviousZone) {
+    // A hero of level 1 in the second zone.
+    StartServer([](nlohmann::ordered_json& account) {
+        account["tbl_user"]["user_level"] = 1;
+        account["tbl_user"]["user_exp"] = 0;
+    });
+    platform::SettingsStore::Current().SetString("currPlayingZone", "ZN_002");
+    EnterStage();
+    Play("said stage ZN_002: defeat\nsaid stage ZN_001: wave 1,\n");
+
+    EXPECT_EQ(Find("stage ZN_002: clear"), nullptr);
+    // The defeat report: the stage's gold and oracle, the experience of the last clear
+    // reply (none in this session), not cleared.
+    const auto reports = Received("VHZone/ClearZone");
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(reports[0]["zone_id"], "ZN_002");
+    EXPECT_EQ(Whole(reports[0], "is_clear"), 0);
+    EXPECT_EQ(Whole(reports[0], "add_gold"), clears[0].gold);
+    EXPECT_EQ(Whole(reports[0], "add_exp"), clears[0].clientExp);
+    EXPECT_EQ(clears[0].clientExp, 0);
+    EXPECT_EQ(Whole(reports[0], "add_oracle"), clears[0].oracle);
+
+    // Its reply asks for the previous zone, whose reply restarts the stage there.
+    const auto entries = Received("VHZone/EnterZone");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]["zone_id"], "ZN_002");
+    EXPECT_EQ(entries[1]["zone_id"], "ZN_001");
+    const Said* back = Find("stage ZN_001: begins");
+    const Said* wave = Find("stage ZN_001: wave 1,");
+    ASSERT_TRUE(back && wave);
+    EXPECT_GT(back->at, Find("stage ZN_002: defeat")->at);
+    EXPECT_NEAR(wave->at - back->at, 2.0, kFrame / 2);
+    EXPECT_EQ(GX::pd->current_zone_id, "ZN_001");
+}
+
+} // namespace
+} // namespace stageplay
