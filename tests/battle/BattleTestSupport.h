@@ -1,6 +1,7 @@
 #pragma once
 // A stage with a HUD and helpers to make units, for the battle tests.
 
+#include "ProcessStateSupport.h"
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
 #include "support/EngineTest.h"
@@ -12,6 +13,7 @@ namespace battle_test {
 class BattleTest : public testing_support::EngineTest {
 protected:
     BattleTest() {
+        FreshProcessState();
         // A test scene: the stage manager sets up but resets no stage, so the time
         // scale stays what a test sets.
         auto& stage = engine.CreateObject("GameManager");

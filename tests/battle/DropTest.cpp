@@ -98,6 +98,8 @@ TEST_F(DropTest, MoneyItemsWaitOnTheGroundThenFlyOnceAndGoBackThroughClearByName
     ASSERT_EQ(items.size(), 4u);
     DropItem* normal = items[0];
     DropItem* boss = items[3];
+    // The scene pools no drops: a cleared one is destroyed, so it is watched by handle.
+    const std::vector<engine::Handle<DropItem>> held(items.begin(), items.end());
     const double t0 = engine.GetTime().Now();
     stage.RunUntil(t0 + 0.5 + 0.45); // landed after 0.5 s, then 0.5 s on the ground
     EXPECT_FALSE(normal->bSkying);
@@ -108,10 +110,14 @@ TEST_F(DropTest, MoneyItemsWaitOnTheGroundThenFlyOnceAndGoBackThroughClearByName
     boss->OnClick();
     EXPECT_TRUE(boss->bSkying) << "a tap makes it fly at once";
 
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_FALSE(held[i]) << i << ": its flight ended in Clear, which gives the drop back";
+
     // The stage reset clears what is left by the name the templates' hooks use.
     stage.gm->ClearRewardLayer();
-    for (DropItem* item : items)
-        EXPECT_TRUE(item->bCompleted);
+    ASSERT_TRUE(held[3]);
+    EXPECT_TRUE(boss->bCompleted);
+    EXPECT_TRUE(boss->Owner().PendingDestroy());
 }
 
 TEST_F(DropTest, TheMysteryBoxThrowsAtMostTenItemsAndOnlyTheFirstCarriesTheAmount) {
@@ -151,13 +157,14 @@ TEST_F(DropTest, ATappedBoxStaysWhileTheBoxInventoryIsFullAndGoesAfterThreeSecon
     auto boxes = stage.layers[6]->GetComponentsInChildren<DropBox>(true);
     ASSERT_EQ(boxes.size(), 1u);
     DropBox* box = boxes[0];
+    const engine::Handle<DropBox> held(box); // the scene pools no boxes: a cleared one is destroyed
     EXPECT_EQ(box->box_grade, 0) << "a reward id that is not in the table";
     stage.RunUntil(engine.GetTime().Now() + 0.6);
     GX::pd->openBoxInvenNum = -1; // more boxes held than the inventory takes
     box->OnClick();
     EXPECT_FALSE(box->bCompleted);
     stage.RunUntil(engine.GetTime().Now() + 3.1);
-    EXPECT_TRUE(box->bCompleted);
+    EXPECT_FALSE(held) << "cleared and given back";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // its spawner, a party camp that makes no hero of its own, and a hero that records
 // the experience it is given.
 
+#include "ProcessStateSupport.h"
 #include "StageBuilder.h"
 #include "app/Rsc.h"
 #include "battle/BaseUnit.h"
@@ -62,12 +63,7 @@ inline void SetGlobal(std::int32_t row, const std::string& value) {
 
 /// Fresh process-wide holders with the shipped tables loaded.
 inline void ResetHolders() {
-    GameData::ResetInstance();
-    PersistData::ResetInstance();
-    RelicManager::ResetInstance();
-    ReadOnly::ResetInstance();
-    PTestManager::ResetInstance();
-    Rsc::RemoveAll();
+    battle_test::FreshProcessState();
     ASSERT_TRUE(GX::gd->LoadDB()) << GX::gd->lastLoadError;
     SetGlobal(14, "0.5"); // not in the shipped rows
     ReadOnly& consts = ReadOnly::Get();

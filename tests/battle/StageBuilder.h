@@ -58,14 +58,14 @@ public:
     /// once they know their stage manager, as the scene's data binds them first.
     void MakeScene(const StageOptions& options = {}) {
         RegisterFieldTemplateTypes();
-        field = &engine.CreateObject("Field");
+        field = &Root("Field");
         for (const char* name : kLayerNames)
             layers.push_back(&field->AddChild(name));
         if (options.camera) {
-            cameraObject = &engine.CreateObject("Camera");
+            cameraObject = &Root("Camera");
             camera = &cameraObject->AddComponent<BattleCamera>();
         }
-        hudObject = &engine.CreateObject("UIManager");
+        hudObject = &Root("UIManager");
         hud = &hudObject->AddComponent<UIManager>();
         if (options.camera) {
             slider = &hudObject->AddChild("ZoomSlider").AddComponent<engine::Slider>();
@@ -77,16 +77,17 @@ public:
             popup = &popupObject.AddComponent<PopReboot>();
             hud->cPopReboot = popup;
         }
-        auto& partyObject = engine.CreateObject("UnitCamp");
+        engine::GameObject& partyObject = Root("UnitCamp");
         partyObject.SetActive(false);
         unitCamp = &partyObject.AddComponent<Party>();
-        auto& campObject = engine.CreateObject("MonCamp");
+        engine::GameObject& campObject = Root("MonCamp");
         campObject.SetActive(false);
         if (options.monsterSide) spawner = &campObject.AddComponent<MonsterSpawnMgr>();
         monCamp = &campObject.AddComponent<Monsters>();
         if (!options.monsterSide) return;
         monCamp->spawnMgr = spawner;
-        pool = &engine.CreateObject("Pool").AddComponent<ResourcePool>();
+        engine::GameObject& poolObject = Root("Pool");
+        pool = &poolObject.AddComponent<ResourcePool>();
         auto& boxObject = hudObject->AddChild("MysteryBox");
         boxObject.SetActive(false);
         mysteryBox = &boxObject.AddComponent<DropArtifactBox>();
@@ -95,7 +96,7 @@ public:
 
     /// The stage manager of the given kind, joined to the scene's pieces but not yet created.
     Manager& WireManager(GameType::E_SceneType type = GameType::E_SceneType::GAME_PLAY) {
-        auto& object = engine.CreateObject("GameManager");
+        engine::GameObject& object = Root("GameManager");
         object.SetActive(false);
         auto& stage = object.AddComponent<Manager>();
         gm = &stage;
@@ -151,6 +152,13 @@ public:
         return *unit;
     }
 
+    /// Keeps the stage's objects across scene loads, so a test still reads them after the
+    /// stage has left for another scene.
+    void KeepAcrossLoads() {
+        for (const auto& root : roots_)
+            if (root) root->KeepAcrossLoads();
+    }
+
     /// Runs frames until `seconds` of scaled time have passed since the engine started.
     void RunUntil(double seconds) {
         while (engine.GetTime().Now() < seconds - 1e-6)
@@ -172,6 +180,14 @@ public:
     ResourcePool* pool = nullptr;
     DropArtifactBox* mysteryBox = nullptr;
     Manager* gm = nullptr;
+
+private:
+    engine::GameObject& Root(const std::string& name) {
+        engine::GameObject& object = engine.CreateObject(name);
+        roots_.emplace_back(&object);
+        return object;
+    }
+    std::vector<engine::Handle<engine::GameObject>> roots_;
 };
 
 } // namespace stage_support

@@ -3,6 +3,7 @@
 // layers, a camera, a HUD with its zoom slider and error-level popup, and camps that
 // note when they are called.
 
+#include "ProcessStateSupport.h"
 #include "StageBuilder.h"
 #include "data/GameData.h"
 #include "engine/template/TemplateLibrary.h"
@@ -56,9 +57,7 @@ public:
 class StageTest : public testing_support::EngineTest {
 protected:
     StageTest() {
-        GameData::ResetInstance();
-        PersistData::ResetInstance();
-        RelicManager::ResetInstance();
+        battle_test::FreshProcessState();
         GX::gd->curScene = GameType::E_SceneType::GAME_PLAY;
         GX::pd->current_zone_id = "ZN_001";
         scene.MakeScene({.camera = true, .errorPopup = true});

@@ -61,6 +61,7 @@ protected:
         gm = &stage.WireManager(GameType::E_SceneType::TEST);
         hud->gm = gm;
         stage.Start();
+        stage.KeepAcrossLoads(); // the tests read the stage after it has left for the lobby
         engine.Frame();
         notes.clear();
     }
