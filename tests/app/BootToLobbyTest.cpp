@@ -9,6 +9,7 @@
 #include "client/StageScene.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
+#include "support/LocalServer.h"
 
 #include <algorithm>
 
@@ -20,11 +21,7 @@ protected:
         TitleConnection::Install(nullptr); // the game server protocol
         client::InstallStage(engine);
         EXPECT_TRUE(server.Start());
-        auto settings = platform::DeploymentSettings::Instance();
-        settings.Set("server_info_url", server.BaseUrl());
-        settings.Set("server_info_url_global", server.BaseUrl());
-        settings.Set("probe_url", server.ProbeUrl());
-        platform::DeploymentSettings::Override(settings);
+        testing_support::PointClientAt(server, true);
     }
     ~BootToLobbyTest() override {
         // The client's open connections go first, so the server stops without waiting them out.

@@ -330,13 +330,7 @@ TEST_F(StageTest, DeathEffectIsACopyUnderTheShotLayerThatPlaysAndGoes) {
 }
 
 TEST_F(StageTest, AStageSceneIsAssembledFromItsTemplateAndTheTables) {
-    // The shipped first zone plays on the shipped map "Map1".
-    ZoneDB zone;
-    zone.zone_id = "ZN_001";
-    zone.map_name = "Map1";
-    zone.bgm_normal = "~";
-    GX::gd->dicZoneDB.TryAdd("ZN_001", zone);
-    engine::GameObject* scene = engine::TemplateLibrary::Of(engine).Instantiate("Prefabs/Stage/GameScene");
+    engine::GameObject* scene = ShippedStageScene();
     ASSERT_NE(scene, nullptr);
     auto* stage = scene->Find("GameManager")->GetComponent<GameManager>();
     ASSERT_NE(stage, nullptr);

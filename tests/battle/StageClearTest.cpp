@@ -8,6 +8,7 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 #include "support/EngineTest.h"
+#include "support/LocalServer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,9 +19,7 @@ class StageClearTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Start());
-        auto settings = platform::DeploymentSettings::Instance();
-        settings.Set("probe_url", server.ProbeUrl());
-        platform::DeploymentSettings::Override(settings);
+        testing_support::PointClientAt(server);
         VHSendManager::ResetInstance();
         VHRecvManager::ResetInstance();
         ResetHolders();

@@ -98,6 +98,12 @@ protected:
         GX::pd->current_zone_id = id;
     }
 
+    /// The shipped stage scene, made on the shipped first zone and its map "Map1".
+    engine::GameObject* ShippedStageScene() {
+        AddZone("ZN_001", "Map1");
+        return engine::TemplateLibrary::Of(engine).Instantiate("Prefabs/Stage/GameScene");
+    }
+
     /// Runs frames until `seconds` of scaled time have passed since the engine started.
     void AdvanceTo(double seconds) { scene.RunUntil(seconds); }
 

@@ -14,12 +14,7 @@ namespace stage_test {
 namespace {
 
 TEST_F(StageTest, TheSceneCarriesBothBackgroundEffectsTheClearBannerAndTheMysteryBoxOffer) {
-    ZoneDB zone;
-    zone.zone_id = "ZN_001";
-    zone.map_name = "Map1";
-    zone.bgm_normal = "~";
-    GX::gd->dicZoneDB.TryAdd("ZN_001", zone);
-    engine::GameObject* scene = engine::TemplateLibrary::Of(engine).Instantiate("Prefabs/Stage/GameScene");
+    engine::GameObject* scene = ShippedStageScene();
     ASSERT_NE(scene, nullptr);
     auto* stage = scene->Find("GameManager")->GetComponent<GameManager>();
     ASSERT_NE(stage, nullptr);

@@ -17,6 +17,7 @@
 #include "platform/HttpClient.h"
 #include "state/GX.h"
 #include "support/EngineTest.h"
+#include "support/LocalServer.h"
 
 #include <functional>
 
@@ -24,9 +25,7 @@ class NetFixture : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Start());
-        auto settings = platform::DeploymentSettings::Instance();
-        settings.Set("probe_url", server.ProbeUrl());
-        platform::DeploymentSettings::Override(settings);
+        testing_support::PointClientAt(server);
         PersistData::ResetInstance();
         GameData::ResetInstance();
         VHSendManager::ResetInstance();

@@ -17,6 +17,7 @@
 #include "platform/HttpClient.h"
 #include "screens/relics/RelicManager.h"
 #include "state/PStageClear.h"
+#include "support/LocalServer.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -122,11 +123,7 @@ protected:
         }
         server = std::make_unique<devserver::DevServer>(options);
         ASSERT_TRUE(server->Start());
-        auto settings = platform::DeploymentSettings::Instance();
-        settings.Set("server_info_url", server->BaseUrl());
-        settings.Set("server_info_url_global", server->BaseUrl());
-        settings.Set("probe_url", server->ProbeUrl());
-        platform::DeploymentSettings::Override(settings);
+        testing_support::PointClientAt(*server, true);
     }
 
     /// Boots and plays the new player's way until the stage scene runs.
