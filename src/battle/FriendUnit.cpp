@@ -277,18 +277,9 @@ void FriendUnit::Hited(engine::GameObject* shotObject) {
 }
 
 void FriendUnit::SetHealthPoint(std::int64_t point) {
+    // A companion is never the true boss, so the unit's own change and death apply as they are.
     if (isDead || isIgnore) return;
-    // The whole 64-bit change applies: a change beyond 32 bits must not wrap.
-    std::int64_t hp = statData.HealthPoint() + point;
-    if (hp > statData.MaxHealthPoint()) hp = statData.MaxHealthPoint();
-    statData.HealthPoint(hp);
-    if (hp <= 0) {
-        isDead = true;
-        statData.HealthPoint(0);
-        SetDieKnockdown(0.5f, 1.0f, 0.5f);
-        OnDeath();
-    }
-    CalcHpGage();
+    BaseUnit::SetHealthPoint(point);
     OnSetHealth();
 }
 
