@@ -36,15 +36,7 @@ protected:
         GameData::ResetInstance();
         platform::DeploymentSettings::Reset();
     }
-    bool Frames(const std::function<bool()>& done) {
-        auto& http = platform::HttpClient::Instance();
-        for (int i = 0; i < 400; ++i) {
-            engine.Frame();
-            if (done()) return true;
-            http.Wait(10);
-        }
-        return false;
-    }
+    bool Frames(const std::function<bool()>& done) { return testing_support::FramesUntil(engine, done); }
     BaseUnit* BossOfABossWave() {
         stage.camp->clear_wave_count = GX::gd->GetZoneDB("ZN_002")->boss_wave_count;
         stage.camp->MakeWave();

@@ -97,15 +97,7 @@ protected:
     }
 
     /// Runs frames until `done` holds (bounded), waiting for sockets between them.
-    bool Frames(const std::function<bool()>& done) {
-        auto& http = platform::HttpClient::Instance();
-        for (int i = 0; i < 400; ++i) {
-            engine.Frame();
-            if (done()) return true;
-            http.Wait(10);
-        }
-        return false;
-    }
+    bool Frames(const std::function<bool()>& done) { return testing_support::FramesUntil(engine, done); }
     /// Runs frames until no HTTP request is pending: every exchange has ended.
     void Settle() {
         ASSERT_TRUE(Frames([] { return platform::HttpClient::Instance().Pending() == 0; }));
