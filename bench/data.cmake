@@ -1,1 +1,1 @@
-vh_bench(data_bench ${CMAKE_CURRENT_LIST_DIR}/data_load.cpp DEPS data state)
+vh_bench(data_bench ${CMAKE_CURRENT_LIST_DIR}/data_load.cpp DEPS model)

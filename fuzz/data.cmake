@@ -1,1 +1,1 @@
-vh_fuzz(data_fuzz_table_reader ${CMAKE_CURRENT_LIST_DIR}/data_table_reader.cpp DEPS data state)
+vh_fuzz(data_fuzz_table_reader ${CMAKE_CURRENT_LIST_DIR}/data_table_reader.cpp DEPS model)

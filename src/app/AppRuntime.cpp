@@ -1,7 +1,7 @@
 #include "app/AppRuntime.h"
 
 #include "app/AppLog.h"
-#include "app/LangMgr.h"
+#include "data/LangMgr.h"
 #include "app/Loading.h"
 #include "app/LogoScene.h"
 #include "app/MainScene.h"

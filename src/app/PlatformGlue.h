@@ -3,7 +3,7 @@
 // login, push messages (the registration token travels with the login request),
 // install attribution and analytics event hooks.
 
-#include "app/ProcessSingleton.h"
+#include "data/ProcessSingleton.h"
 #include "app/VHPushMessage.h"
 
 #include <functional>

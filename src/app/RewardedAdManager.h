@@ -2,7 +2,7 @@
 // The rewarded-advert service. Whether an advert can be shown now, and the show with
 // its two result actions; the rewarded-advert work fills in the outside service.
 
-#include "app/ProcessSingleton.h"
+#include "data/ProcessSingleton.h"
 
 #include <functional>
 

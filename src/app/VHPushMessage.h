@@ -2,7 +2,7 @@
 // The push-message registration: the token the push service hands over travels
 // with the login request; the platform's topics are subscribed when it arrives.
 
-#include "app/ProcessSingleton.h"
+#include "data/ProcessSingleton.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The second rewarded-video service. Only its start-up so far; the rewarded-video
 // work fills in the rest.
 
-#include "app/ProcessSingleton.h"
+#include "data/ProcessSingleton.h"
 
 class VHRewardedVideo : public ProcessSingleton<VHRewardedVideo> {
 public:

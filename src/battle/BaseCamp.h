@@ -1,7 +1,7 @@
 #pragma once
 // The base of the two camps of a stage: the party camp and the monster camp.
 
-#include "battle/UnitData.h"
+#include "state/UnitData.h"
 #include "battle/UnitTypes.h"
 #include "engine/Component.h"
 #include "engine/Object.h"

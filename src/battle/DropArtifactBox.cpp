@@ -1,7 +1,7 @@
 #include "battle/DropArtifactBox.h"
 
 #include "app/RewardedAdManager.h"
-#include "app/VHMysteryBoxCooldownManager.h"
+#include "state/VHMysteryBoxCooldownManager.h"
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
 #include "battle/WeightedPick.h"

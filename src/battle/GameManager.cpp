@@ -10,7 +10,7 @@
 #include "battle/FieldTemplateTypes.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "skills/CSkillGameSpeedData.h"
 #include "state/GX.h"
 #include "ui/PopStack.h"

@@ -15,7 +15,7 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "screens/content/PopClear.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 

@@ -1,7 +1,7 @@
 // The stage manager's reward services: experience and gold with the player's
 // bonuses, and the drops that show them on the field.
 
-#include "app/MgrTime.h"
+#include "state/MgrTime.h"
 #include "battle/DropBox.h"
 #include "battle/DropItem.h"
 #include "battle/GameManager.h"

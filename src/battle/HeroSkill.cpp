@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/template/TemplateLibrary.h"
 #include "rules/RuleTypes.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "skills/SkillEffectHooks.h"
 #include "skills/SkillEffectRow.h"
 #include "skills/SkillPack.h"

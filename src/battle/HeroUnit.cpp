@@ -3,7 +3,7 @@
 
 #include "battle/HeroUnit.h"
 
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 #include "battle/BattleResources.h"
 #include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
@@ -17,7 +17,7 @@
 #include "engine/template/TemplateFields.h"
 #include "engine/tween/Tweens.h"
 #include "rules/RuleTypes.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "skills/EquipComponents.h"
 #include "skills/HitOptionBase.h"
 #include "skills/SkillEffectHooks.h"

@@ -7,7 +7,7 @@
 
 #include "battle/BaseCamp.h"
 #include "battle/MonsterSpawnMgr.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 
 #include <memory>
 #include <string>

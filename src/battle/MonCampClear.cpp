@@ -1,7 +1,7 @@
 // The monster camp's clear reports and their replies, the gold goblins and the
 // mystery-box offer.
 
-#include "app/MgrTime.h"
+#include "state/MgrTime.h"
 #include "battle/BaseUnit.h"
 #include "battle/DropArtifactBox.h"
 #include "battle/GameManager.h"

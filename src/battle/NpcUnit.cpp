@@ -5,7 +5,7 @@
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/GX.h"
 
 namespace {

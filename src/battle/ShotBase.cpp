@@ -4,7 +4,7 @@
 #include "battle/BattleResources.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
-#include "devtools/PTestManager.h"
+#include "state/PTestManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "rules/RuleTypes.h"

@@ -4,7 +4,7 @@
 // regeneration.
 
 #include "battle/BuffStat.h"
-#include "battle/UnitData.h"
+#include "state/UnitData.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 

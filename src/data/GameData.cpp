@@ -1,9 +1,9 @@
 #include "data/GameData.h"
 
-#include "app/LangMgr.h"
-#include "app/PatchManager.h"
-#include "app/VHGoblinHunterCooldownManager.h"
-#include "devtools/PLogger.h"
+#include "data/LangMgr.h"
+#include "data/PatchManager.h"
+#include "state/VHGoblinHunterCooldownManager.h"
+#include "data/PLogger.h"
 #include "engine/Resources.h"
 #include "platform/Log.h"
 #include "skills/CSkillGameSpeedData.h"

@@ -1,6 +1,6 @@
 // GameData's small services: boot settings, the end of the login chain, restart,
 // the busy test, tutorial flags, stored options and a few conversions.
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/PersistData.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/SideTalkingSystem.h"

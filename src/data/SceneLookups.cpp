@@ -5,7 +5,7 @@
 #include "app/TitleScene.h"
 #include "battle/GameManager.h"
 #include "data/GameData.h"
-#include "devtools/PTestManager.h"
+#include "state/PTestManager.h"
 #include "engine/Engine.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/Log.h"

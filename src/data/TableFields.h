@@ -128,8 +128,9 @@ struct RecordSerializer {
 /// Declares the field list of a record class (inside the class).
 #define VH_FIELDS(T, ...)                                                                                    \
     static constexpr std::string_view kTypeName = #T;                                                        \
+    /* A template, so the field tuple is built only where a codec walks it. */                              \
+    template <class Self = T>                                                                                \
     static constexpr auto Fields() {                                                                         \
-        using Self [[maybe_unused]] = T;                                                                     \
         return std::make_tuple(__VA_ARGS__);                                                                 \
     }
 

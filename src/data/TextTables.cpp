@@ -1,6 +1,6 @@
 #include "data/TextTables.h"
 
-#include "devtools/PLogger.h"
+#include "data/PLogger.h"
 
 data::Duplicate table::Global_Kor::OnDuplicate(const std::string& key, const Record&, const Record&) {
     PLogger::Log("중복 아이디:" + key);

@@ -2,7 +2,7 @@
 // Area VHAccount: account requests of the screens (hero creation, rebirth, names,
 // nation, titles, other players, the lobby refresh, rewards, refunds).
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Areas VHAvatar and VHVehicle: costume and vehicle requests.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #if defined(VH_DEVELOPER_REQUESTS)
 
-#include "app/MgrTime.h"
+#include "state/MgrTime.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "net/NetServices.h"

@@ -4,7 +4,7 @@
 // They exist only in development builds (CMake option VH_DEVELOPER_REQUESTS, off by
 // default); in a product build the slots, senders and reply table are empty.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Areas VHFriend, VHParty and VHFriendAdventure: companion, collected-companion and expedition requests.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Area VHGuild: guild requests.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>

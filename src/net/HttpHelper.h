@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Signal.h"
-#include "net/Wire.h"
+#include "wire/Wire.h"
 #include "platform/HttpClient.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 // Areas VHItem, VHJewel and VHOdin: equipment, jewel and jewel-making requests.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRequest.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // exchange of the reply, so the session that reply brought is already held.
 #include "net/LoginChain.h"
 
-#include "app/MgrTime.h"
+#include "state/MgrTime.h"
 #include "data/GameData.h"
 #include "net/NetServices.h"
 #include "net/VHRecvManager.h"

@@ -5,7 +5,7 @@
 // the first 19 links are handlers of their own (`VHLoginChainLinks`), the last
 // five are callbacks the load stores in slots before it sends the request.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/AvatarRequests.h"
 #include "net/FriendRequests.h"
 #include "net/RelicRequests.h"

@@ -6,7 +6,7 @@
 #include "battle/GameManager.h"
 #include "data/GameData.h"
 #include "data/VHDEFINE.h"
-#include "devtools/PLogger.h"
+#include "data/PLogger.h"
 #include "engine/Engine.h"
 #include "net/PopConnecting.h"
 #include "pvp/match/PVPGameManager.h"

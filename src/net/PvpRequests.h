@@ -1,7 +1,7 @@
 #pragma once
 // Area VHPvp: PVP requests.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>

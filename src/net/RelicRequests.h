@@ -2,7 +2,7 @@
 // Areas VHRelic, VHCollection, VHAlchemy and VHAchievement: relic, collection, alchemy and achievement
 // requests.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>

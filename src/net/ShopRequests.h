@@ -2,7 +2,7 @@
 // Areas VHShop, VHBank, VHBox, VHMail, VHCoupon and VHRandomBox: shop, bank, box, mail, coupon and random-box
 // requests.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "net/RelicRequests.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/GX.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // report: the reply's handler commits it. A report whose exchange fails leaves the
 // player state as it was, and nothing is resent on its own.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Areas VHUserOption, VHSpeech and VHHeroSkill: player option, speech and hero-skill requests.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>

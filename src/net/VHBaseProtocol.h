@@ -4,7 +4,7 @@
 // twice: once as VHBaseProtocol (the checks and the dispatch by PID) and once as
 // the envelope of its PID; each reading takes only the members it declares.
 
-#include "net/Wire.h"
+#include "wire/Wire.h"
 
 #include <optional>
 #include <string>

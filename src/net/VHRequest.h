@@ -13,7 +13,7 @@
 #include "net/CallbackSlot.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHSendCommand.h"
-#include "net/Wire.h"
+#include "wire/Wire.h"
 
 #include <optional>
 #include <string>

@@ -9,7 +9,7 @@
 //   std::vector<std::int64_t>       a JSON array of numbers
 //   std::vector<Record>             a JSON array of objects in declared field order
 
-#include "net/Wire.h"
+#include "wire/Wire.h"
 #include "platform/HttpClient.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // One owned companion: its unit stats plus what the server keeps of it. Owned by
 // the player state, shared by party cells and screens.
 
-#include "battle/UnitData.h"
+#include "state/UnitData.h"
 
 #include <cstdint>
 #include <string>

@@ -8,7 +8,7 @@
 // are written over the reply's row types (the protocol's rows by default), so they
 // compile where the row definitions are visible.
 
-#include "battle/UnitData.h"
+#include "state/UnitData.h"
 #include "data/GameData.h"
 #include "rules/RuleTypes.h"
 #include "state/FriendData.h"

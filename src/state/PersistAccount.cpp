@@ -1,13 +1,13 @@
 // The user record, the session, the option record with its loadout pages, the
 // skill and timer replies, and the two stat recomputations.
 
-#include "app/MgrTime.h"
-#include "app/OpenManager.h"
+#include "state/MgrTime.h"
+#include "state/OpenManager.h"
 #include "data/GameData.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHSendManager.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/TextSplit.h"

@@ -1,7 +1,7 @@
 #include "state/PersistData.h"
 
 #include "data/GameData.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "state/GX.h"
 
 namespace {

@@ -11,7 +11,7 @@
 // to alive until the next option record refills the pages, even after the record
 // left the inventory.
 
-#include "battle/UnitData.h"
+#include "state/UnitData.h"
 #include "data/OrderedMap.h"
 #include "rules/RuleTypes.h"
 #include "state/AccountRecords.h"

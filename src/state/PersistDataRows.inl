@@ -4,7 +4,7 @@
 // where the row's definition is visible; every caller uses the default row.
 #pragma once
 
-#include "app/MgrTime.h"
+#include "state/MgrTime.h"
 #include "platform/Log.h"
 #include "state/TextSplit.h"
 

@@ -3,7 +3,7 @@
 
 #include "data/GameData.h"
 #include "data/VHDEFINE.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/NetServices.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"

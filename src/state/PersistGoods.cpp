@@ -3,15 +3,15 @@
 
 #include "app/NoticeManager.h"
 #include "data/GameData.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/TextSplit.h"
-#include "ui/MoneyTogether.h"
+#include "state/MoneyTogether.h"
 
 #include <span>
 

@@ -4,7 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/TextSplit.h"

@@ -2,7 +2,7 @@
 // from the server's list in list order. Also the guild records and the mailbox.
 
 #include "data/GameData.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/ShopRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHSendManager.h"

@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
-#include "ui/MoneyTogether.h"
+#include "state/MoneyTogether.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 // Zone and tower progress, dungeon progress, the drop list of the stage being
 // entered, the damage-label option and the monthly-pass defaults.
 
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 #include "data/GameData.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"

@@ -1,9 +1,9 @@
 // The player's PVP state: free tickets over time, the season clock, the player's and
 // the opponents' ranking records and the battle results against the opponents.
 
-#include "app/MgrTime.h"
+#include "state/MgrTime.h"
 #include "data/GameData.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/PvpRequests.h"
 #include "state/GX.h"
 #include "state/OtherUserInfo.h"

@@ -2,16 +2,16 @@
 // relic progress setters and the play counters.
 
 #include "data/GameData.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
-#include "screens/relics/RelicManager.h"
-#include "screens/social/MgrAchieve.h"
+#include "state/RelicManager.h"
+#include "state/MgrAchieve.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/TextSplit.h"
-#include "ui/MoneyTogether.h"
+#include "state/MoneyTogether.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // and potion-time texts, the advert game-speed boost, the joined-run flags and the
 // account's kill and play-time counters.
 
-#include "app/MgrTime.h"
+#include "state/MgrTime.h"
 #include "data/GameData.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"

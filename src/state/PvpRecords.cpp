@@ -2,7 +2,7 @@
 
 #include "state/PvpRecords.h"
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "state/TextSplit.h"
 
 PvpUserRankingInfo::PvpUserRankingInfo(const T_WEB_PVP_RANKING_LIST& row)

@@ -1,6 +1,6 @@
 #include "ui/PopupManager.h"
 
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 #include "data/GameData.h"
 #include "state/GX.h"
 #include "ui/PopStack.h"

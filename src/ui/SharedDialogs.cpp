@@ -1,7 +1,7 @@
 // The shared dialogs whose showing or closing has steps of its own.
 #include "data/GameData.h"
 #include "data/TextFormat.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
 #include "state/GX.h"

@@ -1,6 +1,6 @@
 // The battle HUD's payout of the field's mystery box.
 
-#include "app/VHMysteryBoxCooldownManager.h"
+#include "state/VHMysteryBoxCooldownManager.h"
 #include "battle/DropArtifactBox.h"
 #include "battle/GameManager.h"
 #include "data/GameData.h"

@@ -1,6 +1,6 @@
 #include "ui/UI_MenuButtons.h"
 
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 #include "data/GameData.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"

@@ -1,7 +1,7 @@
 #include "BattleTestSupport.h"
 #include "battle/ShotBase.h"
 #include "data/ReadOnly.h"
-#include "devtools/PTestManager.h"
+#include "state/PTestManager.h"
 
 #include <vector>
 

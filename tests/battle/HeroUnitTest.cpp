@@ -1,5 +1,5 @@
 #include "HeroTestSupport.h"
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 #include "net/StageRequests.h"
 
 #include <limits>

@@ -12,10 +12,10 @@
 #include "battle/MonCamp.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
-#include "devtools/PTestManager.h"
+#include "state/PTestManager.h"
 #include "engine/Engine.h"
 #include "net/StageRequests.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/GX.h"
 
 #include <gtest/gtest.h>

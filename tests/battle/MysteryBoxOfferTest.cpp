@@ -3,7 +3,7 @@
 
 #include "MonsterStageSupport.h"
 #include "app/RewardedAdManager.h"
-#include "app/VHMysteryBoxCooldownManager.h"
+#include "state/VHMysteryBoxCooldownManager.h"
 #include "data/tables/BoxTables.h"
 #include "data/tables/GoodsTables.h"
 #include "data/tables/ZoneTables.h"

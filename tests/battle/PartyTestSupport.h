@@ -12,7 +12,7 @@
 #include "data/GameData.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "skills/AttackShot.h"
 #include "skills/SkillEffectHooks.h"
 #include "state/FriendData.h"

@@ -4,14 +4,14 @@
 // the static data, the player state, relics, the constants and test switches, opened
 // contents, the request queues and the cache of named pieces.
 
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 #include "app/Rsc.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
-#include "devtools/PTestManager.h"
+#include "state/PTestManager.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/PersistData.h"
 
 namespace battle_test {

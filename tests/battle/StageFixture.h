@@ -7,7 +7,7 @@
 #include "StageBuilder.h"
 #include "data/GameData.h"
 #include "engine/template/TemplateLibrary.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/GX.h"
 #include "support/EngineTest.h"
 

@@ -12,7 +12,7 @@
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
-#include "devtools/PTestManager.h"
+#include "state/PTestManager.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Layers.h"
 #include "engine/template/TemplateFields.h"

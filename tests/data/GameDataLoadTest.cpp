@@ -1,4 +1,4 @@
-#include "app/PatchManager.h"
+#include "data/PatchManager.h"
 #include "data/GameData.h"
 #include "platform/Log.h"
 #include "state/GX.h"

@@ -2,7 +2,7 @@
 #include "app/TitleScene.h"
 #include "battle/GameManager.h"
 #include "data/DataConnectorManager.h"
-#include "devtools/PTestManager.h"
+#include "state/PTestManager.h"
 #include "pvp/match/PVPGameManager.h"
 #include "state/GX.h"
 #include "support/EngineTest.h"

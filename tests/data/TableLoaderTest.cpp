@@ -1,6 +1,6 @@
 #include "data/GameData.h"
 #include "data/Table.h"
-#include "devtools/PLogger.h"
+#include "data/PLogger.h"
 
 #include <gtest/gtest.h>
 #include <vector>

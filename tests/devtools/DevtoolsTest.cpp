@@ -1,5 +1,5 @@
-#include "devtools/PLogger.h"
-#include "devtools/PTestManager.h"
+#include "data/PLogger.h"
+#include "state/PTestManager.h"
 #include "support/EngineTest.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // player with a name and a kingdom, and helpers to enter the lobby and read it.
 
 #include "app/MainScene.h"
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 #include "app/lobby/LobbyScene.h"
 #include "net/NetFixture.h"
 #include "support/ScreenHarness.h"

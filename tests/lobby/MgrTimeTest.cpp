@@ -1,6 +1,6 @@
 // The server clock against the engine's real-time counter: the device clock never
 // moves it, a suspension does; date texts, remaining times and hot-time events.
-#include "app/MgrTime.h"
+#include "state/MgrTime.h"
 
 #include "data/GameData.h"
 #include "state/GX.h"

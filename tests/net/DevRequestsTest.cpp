@@ -1,6 +1,6 @@
 // The developer requests of development builds, and the plain JSON helper.
 #include "NetFixture.h"
-#include "app/MgrTime.h"
+#include "state/MgrTime.h"
 #include "net/HttpHelper.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHSendCommand.h"
 

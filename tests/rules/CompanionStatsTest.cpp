@@ -2,7 +2,7 @@
 // battle record from the hero and the bonus maps, and the PVP fill.
 
 #include "RulesFixture.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "platform/Log.h"
 #include "state/SubOtherOption.h"
 

@@ -3,7 +3,7 @@
 // helpers that put table rows and loadout entries in place.
 
 #include "data/GameData.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 

@@ -15,7 +15,7 @@
 #include "data/ReadOnly.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/PStageClear.h"
 #include "support/LocalServer.h"
 #include "support/TempDir.h"

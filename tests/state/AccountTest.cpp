@@ -3,7 +3,7 @@
 
 #include "StateFixture.h"
 #include "StateRows.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/CallbackSlot.h"
 #include "net/UserOptionRequests.h"
 

@@ -4,7 +4,7 @@
 #include "StateRows.h"
 #include "app/PopReboot.h"
 #include "app/TitleScene.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "StateFixture.h"
 #include "StateRows.h"
-#include "net/AccountRecords.h"
-#include "ui/MoneyTogether.h"
+#include "wire/AccountRecords.h"
+#include "state/MoneyTogether.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 // point a zone asks for, base stats and the hero skill loadouts.
 
 #include "StateFixture.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 
 #include "StateFixture.h"
 #include "StateRows.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "state/RankingRecords.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "StateFixture.h"
 #include "StateRows.h"
 #include "app/MainScene.h"
-#include "ui/MoneyTogether.h"
+#include "state/MoneyTogether.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "StateFixture.h"
 #include "StateRows.h"
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 
 #include <gmock/gmock.h>
 

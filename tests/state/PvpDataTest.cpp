@@ -1,7 +1,7 @@
 // PVP tickets over time, the season clock, the ranking records and battle flags.
 
 #include "StateFixture.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "state/OtherUserInfo.h"
 
 namespace {

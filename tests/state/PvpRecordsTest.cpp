@@ -2,7 +2,7 @@
 
 #include "state/PvpRecords.h"
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 
 #include <gtest/gtest.h>
 

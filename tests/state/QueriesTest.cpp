@@ -3,10 +3,10 @@
 
 #include "StateFixture.h"
 #include "StateRows.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/VHRecvManager.h"
-#include "screens/social/MgrAchieve.h"
-#include "ui/MoneyTogether.h"
+#include "state/MgrAchieve.h"
+#include "state/MoneyTogether.h"
 
 #include <gmock/gmock.h>
 

@@ -2,17 +2,17 @@
 // A fresh player state, static-data holder, settings store and server clock for
 // every test, with helpers that put table rows in place.
 
-#include "app/MgrTime.h"
+#include "state/MgrTime.h"
 #include "app/NoticeManager.h"
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/HttpClient.h"
 #include "platform/SettingsStore.h"
-#include "screens/relics/RelicManager.h"
-#include "screens/social/MgrAchieve.h"
+#include "state/RelicManager.h"
+#include "state/MgrAchieve.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "support/EngineTest.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The server rows the player-state tests build: the protocol's own records.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "net/AccountRequests.h"
 #include "net/AvatarRequests.h"
 #include "net/LoginRequests.h"

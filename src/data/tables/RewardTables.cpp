@@ -1,6 +1,6 @@
 #include "data/tables/RewardTables.h"
 
-#include "devtools/PLogger.h"
+#include "data/PLogger.h"
 
 namespace table {
 

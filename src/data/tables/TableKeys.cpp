@@ -1,6 +1,6 @@
 #include "data/tables/TableKeys.h"
 
-#include "devtools/PLogger.h"
+#include "data/PLogger.h"
 #include "platform/Log.h"
 
 namespace table {

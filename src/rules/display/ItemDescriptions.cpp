@@ -2,13 +2,13 @@
 // descriptions with their placeholders, equipment-set steps, the hero's stat panels, the goods
 // tooltip, reward candidates and the dungeon result goods.
 
-#include "battle/UnitData.h"
+#include "state/UnitData.h"
 #include "data/GameData.h"
 #include "data/TextFormat.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "platform/Log.h"
 #include "rules/display/DisplaySupport.h"
 #include "rules/display/GameDataDisplay.h"

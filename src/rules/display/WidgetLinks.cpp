@@ -2,7 +2,7 @@
 // the queue of unlock notices that the lobby's unlock popup shows one after another.
 
 #include "app/MainScene.h"
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 #include "app/PopReboot.h"
 #include "app/TitleScene.h"
 #include "battle/GameManager.h"
@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Controls.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "platform/Log.h"
 #include "pvp/match/PVPGameManager.h"
 #include "rules/display/GameDataDisplay.h"

@@ -2,7 +2,7 @@
 // table, its battle record from the hero's stats and the bonus maps, the PVP
 // fills, and the small companion rules beside them.
 
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "platform/Log.h"
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"

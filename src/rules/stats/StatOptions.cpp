@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include "data/GameData.h"
 #include "platform/Log.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
 

@@ -11,7 +11,7 @@
 #include "data/tables/SkillTables.h"
 #include "data/tables/UnitTables.h"
 #include "data/tables/VehicleTables.h"
-#include "devtools/PLogger.h"
+#include "data/PLogger.h"
 #include "platform/Log.h"
 
 #include <filesystem>

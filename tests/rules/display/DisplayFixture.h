@@ -2,14 +2,14 @@
 // A fresh static-data holder, player state, relic and unlock managers and engine per test, with
 // helpers to add table rows and widgets.
 
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 #include "data/GameData.h"
-#include "devtools/PLogger.h"
+#include "data/PLogger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "platform/Log.h"
-#include "screens/relics/RelicManager.h"
+#include "state/RelicManager.h"
 #include "state/PersistData.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "engine/ComponentType.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Controls.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "pvp/match/PVPGameManager.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"

@@ -1,4 +1,4 @@
-#include "app/MgrTime.h"
+#include "state/MgrTime.h"
 
 #include "data/GameData.h"
 #include "state/GX.h"

@@ -1,4 +1,4 @@
-#include "app/OpenManager.h"
+#include "state/OpenManager.h"
 
 #include "data/GameData.h"
 #include "net/StageRequests.h"

@@ -1,4 +1,4 @@
-#include "devtools/PLogger.h"
+#include "data/PLogger.h"
 
 #include "engine/Engine.h"
 

@@ -9,7 +9,7 @@
 // Optional members are the parts a reply may leave out or send as null: an
 // absent part of the change bundle leaves that part of the player state alone.
 
-#include "net/Wire.h"
+#include "wire/Wire.h"
 
 #include <cstdint>
 #include <optional>

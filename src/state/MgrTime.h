@@ -8,10 +8,10 @@
 // reads the current time without linking the start-up library.
 
 #include "data/TextFormat.h"
-#include "devtools/PLogger.h"
+#include "data/PLogger.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
-#include "net/AccountRecords.h"
+#include "wire/AccountRecords.h"
 
 #include <cstdint>
 #include <ctime>

@@ -2,7 +2,7 @@
 // The mystery-box advert cool-downs. Its start-up and which boxes were set cooling so
 // far; the advert cool-down work fills in the lengths and their count-down.
 
-#include "app/ProcessSingleton.h"
+#include "data/ProcessSingleton.h"
 #include "data/GameData.h"
 #include "data/tables/BoxTables.h"
 #include "state/GX.h"

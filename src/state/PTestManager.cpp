@@ -1,6 +1,6 @@
-#include "devtools/PTestManager.h"
+#include "state/PTestManager.h"
 
-#include "devtools/PLogger.h"
+#include "data/PLogger.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"
 #include "state/PersistData.h"
