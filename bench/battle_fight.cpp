@@ -1,7 +1,7 @@
 // Simulated battle seconds per wall second: template-made units on two sides walk,
 // stop at contact and trade instant shots on the fixed frame step.
 
-#include "app/ResourcePool.h"
+#include "battle/ResourcePool.h"
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
 #include "data/ReadOnly.h"
@@ -12,7 +12,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "skills/AttackShot.h"
 #include "ui/HitedLabel2.h"
-#include "ui/UIManager.h"
+#include "battle/UIManager.h"
 
 #include <benchmark/benchmark.h>
 

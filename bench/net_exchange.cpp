@@ -15,8 +15,10 @@
 #include "net/NetServices.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
+#include "net/VHSendRequest.h"
 #include "platform/HttpClient.h"
 #include "state/GX.h"
+#include "wire/Wire.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -2,7 +2,9 @@
 // shipped tables, a hero and six companions from the player state, and the monster
 // camp's normal, elite and boss waves on the fixed frame step, stage after stage.
 
-#include "app/Rsc.h"
+#include "app/StageScreensInstall.h"
+#include "app/UiHooksInstall.h"
+#include "battle/Rsc.h"
 #include "battle/BaseUnit.h"
 #include "battle/FieldTemplateTypes.h"
 #include "battle/GameManager.h"
@@ -15,7 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/template/TemplateLibrary.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
 #include "state/RelicManager.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
@@ -52,6 +54,8 @@ bool LoadGame() {
     PTestManager::ResetInstance();
     Rsc::RemoveAll();
     if (!GX::gd->LoadDB()) return false;
+    app::InstallStageScreens();
+    app::InstallUiHooks();
     RegisterFieldTemplateTypes();
     GX::gd->curScene = GameType::E_SceneType::GAME_PLAY;
     GX::gd->stageMode = GameType::E_StageMode::NORMAL;

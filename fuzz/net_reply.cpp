@@ -4,6 +4,7 @@
 #include "net/NetServices.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHRecvManager.h"
+#include "wire/Wire.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,17 +5,23 @@
 #include "app/Loading.h"
 #include "app/LogoScene.h"
 #include "app/MainScene.h"
+#include "app/NetHooksInstall.h"
 #include "app/PopReboot.h"
 #include "app/PreLoader.h"
-#include "app/ResourcePool.h"
+#include "app/SceneLinksInstall.h"
+#include "app/StageScreensInstall.h"
+#include "battle/ResourcePool.h"
 #include "app/TitlePopups.h"
 #include "app/TitleScene.h"
+#include "app/UiHooksInstall.h"
 #include "app/lobby/LobbyScene.h"
 #include "engine/Engine.h"
 #include "engine/template/TemplateLibrary.h"
 #include "net/PopConnecting.h"
 #include "platform/Log.h"
 #include "platform/PhoneServices.h"
+#include "net/AccountSyncInstall.h"
+#include "pvp/match/PvpMatchInstall.h"
 #include "ui/LineMsg.h"
 #include "ui/PopAnimCtrl.h"
 
@@ -82,6 +88,12 @@ void RegisterScenes(engine::Engine& engine) {
 }
 
 void InstallClient(engine::Engine& engine) {
+    InstallNetHooks();
+    InstallSceneLinks();
+    net::InstallAccountSync();
+    InstallUiHooks();
+    InstallStageScreens();
+    InstallPvpMatchHooks();
     RegisterAppTemplateTypes();
     RegisterScenes(engine);
     auto& hooks = engine.Service<ClientHooks>();

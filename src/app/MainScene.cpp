@@ -13,6 +13,7 @@
 #include "net/PopConnecting.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
+#include "net/VHSendRequest.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "screens/hero/PopHeroInfo.h"
@@ -26,7 +27,7 @@
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopExit.h"
 #include "ui/PopStack.h"
-#include "ui/PopupManager.h"
+#include "app/PopupManager.h"
 #include "ui/SideTalkingSystem.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
 #pragma once
 // The server list and server notice rows the title shows: the protocol's records.
 
-#include "net/LoginRequests.h"
+#include "wire/LoginRecords.h"

@@ -3,6 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "state/GX.h"
+#include "engine/anim/BoneAnimator.h"
+#include "engine/anim/FrameAnimator.h"
+#include "battle/GameManager.h"
+#include "engine/anim/AnimationClip.h"
 
 void BaseApear::OnCreate() {
     if (GameManager* found = GX::gd->GetGameManagerComponent()) gm = found;

@@ -1,11 +1,21 @@
 #include "battle/BaseUnit.h"
 
 #include "battle/BattleResources.h"
+#include "battle/GameManager.h"
 #include "battle/PartsUnit.h"
 #include "battle/ShotBase.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/anim/BoneAnimator.h"
+#include "engine/anim/FrameAnimator.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/tween/Tween.h"
+#include "skills/CShotData.h"
+#include "skills/CTimeStatData.h"
+#include "skills/HitBuf.h"
+#include "skills/SuicideAttackData.h"
+#include "ui/BuffIconManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 
@@ -181,6 +191,14 @@ void BaseUnit::ShowGage(bool b) {
 void BaseUnit::SetDirection(std::int32_t dir) {
     direction = dir;
     GetTransform().SetLocalScale({static_cast<float>(dir), 1, 1});
+}
+
+HitBuf* BaseUnit::GetDebuf(E_BufState s) const {
+    return debufList[Slot(s)].Get();
+}
+
+void BaseUnit::SetDebuf(E_BufState s, HitBuf* debuf) {
+    debufList[Slot(s)] = debuf;
 }
 
 std::string_view BaseUnit::GetBufName(E_BufState state) {

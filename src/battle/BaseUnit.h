@@ -4,23 +4,13 @@
 // hits, hit points and death, and the hit feedback.
 
 #include "battle/CoolTimeManager.h"
-#include "battle/GameManager.h"
 #include "battle/StatManager.h"
 #include "battle/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/anim/BoneAnimator.h"
-#include "engine/anim/FrameAnimator.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Color.h"
 #include "engine/template/TemplateFields.h"
-#include "engine/tween/Tween.h"
-#include "skills/CShotData.h"
-#include "skills/CTimeStatData.h"
-#include "skills/HitBuf.h"
-#include "skills/SuicideAttackData.h"
-#include "ui/BuffIconManager.h"
 
 #include <array>
 #include <cstdint>
@@ -32,11 +22,24 @@
 #include <vector>
 
 class BaseCamp;
+class BuffIconManager;
+class CShotData;
+class CTimeStatData;
 class CustomMoEff;
 class FriendSkillBuffShot;
+class GameManager;
+class HitBuf;
 class HitedLabel2;
 class PartsUnit;
 class ShotBase;
+class SuicideAttackData;
+
+namespace engine {
+class BoneAnimator;
+class BoxCollider2D;
+class FrameAnimator;
+class Tween;
+} // namespace engine
 
 class BaseUnit : public engine::Component {
 public:
@@ -205,8 +208,8 @@ public:
     [[nodiscard]] float GetHpLocalPosX() const;
     void ShowGage(bool b);
     void SetDirection(std::int32_t dir);
-    [[nodiscard]] HitBuf* GetDebuf(E_BufState s) const { return debufList[Slot(s)].Get(); }
-    void SetDebuf(E_BufState s, HitBuf* debuf) { debufList[Slot(s)] = debuf; }
+    [[nodiscard]] HitBuf* GetDebuf(E_BufState s) const;
+    void SetDebuf(E_BufState s, HitBuf* debuf);
     [[nodiscard]] static std::string_view GetBufName(E_BufState state);
 
     // ---- frame step and targeting --------------------------------------------------------------
@@ -231,11 +234,7 @@ public:
     void AttachRush(engine::GameObject* templ);
     /// Takes self-destruct settings (nothing for none or while hasSuicide is off); a
     /// blast that does not load becomes the default one.
-    void AttachSuicide(std::shared_ptr<SuicideAttackData> data) {
-        if (!data || !hasSuicide) return;
-        if (!data->suicideShot) data->suicideShot = engine::TemplateRef(SuicideAttackData::kDefaultShot);
-        suicideData = std::move(data);
-    }
+    void AttachSuicide(std::shared_ptr<SuicideAttackData> data);
     void Update_CheckRush(bool startRush);
     void StartRush();
     void EndRush();

@@ -1,7 +1,7 @@
 #include "battle/BattleResources.h"
 
-#include "app/ResourcePool.h"
-#include "app/Rsc.h"
+#include "battle/ResourcePool.h"
+#include "battle/Rsc.h"
 #include "battle/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Routine.h"

@@ -1,14 +1,15 @@
 #include "battle/DropArtifactBox.h"
 
-#include "app/RewardedAdManager.h"
+#include "battle/RewardedAdManager.h"
 #include "state/VHMysteryBoxCooldownManager.h"
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
+#include "battle/StageScreens.h"
 #include "battle/WeightedPick.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"
-#include "screens/content/PopBuff.h"
 #include "state/GX.h"
+#include "battle/UIManager.h"
 
 #include <vector>
 
@@ -67,7 +68,8 @@ void DropArtifactBox::OnClick() {
     UIManager* hud = stage ? stage->um.Get() : nullptr;
     if (!hud) return;
     if (GX::gd->IsMysterBox_ad(mystery_box_id)) {
-        if (PopBuff* offer = hud->cPopBuff.Get()) offer->OpenUI(GX::gd->dicMysteryBoxDB.Find(mystery_box_id));
+        if (const auto& offer = StageScreens::Current().OpenMysteryBoxOffer)
+            offer(*hud, GX::gd->dicMysteryBoxDB.Find(mystery_box_id));
         return;
     }
     hud->SetRewardMysteryBox();

@@ -8,6 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Widget.h"
 #include "state/GX.h"
+#include "battle/UIManager.h"
+#include "ui/LineMsg.h"
 
 namespace {
 constexpr float kThrowGap = 0.5f;

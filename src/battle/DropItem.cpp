@@ -1,7 +1,7 @@
 #include "battle/DropItem.h"
 
-#include "app/ResourcePool.h"
-#include "app/Rsc.h"
+#include "battle/ResourcePool.h"
+#include "battle/Rsc.h"
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
 #include "engine/Engine.h"
@@ -9,6 +9,8 @@
 #include "engine/tween/Tweens.h"
 #include "state/GX.h"
 #include "ui/HitedLabel2.h"
+#include "battle/BattleCamera.h"
+#include "battle/UIManager.h"
 
 namespace {
 constexpr float kNormalWait = 0.5f;

@@ -8,6 +8,12 @@
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "state/GX.h"
+#include "engine/anim/BoneAnimator.h"
+#include "ui/BuffIconManager.h"
+#include "engine/anim/FrameAnimator.h"
+#include "engine/tween/Tweens.h"
+#include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
 
 #include <algorithm>
 

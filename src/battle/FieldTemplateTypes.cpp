@@ -1,8 +1,6 @@
 #include "battle/FieldTemplateTypes.h"
 
-#include "app/Loading.h"
-#include "app/PopReboot.h"
-#include "app/ResourcePool.h"
+#include "battle/ResourcePool.h"
 #include "battle/BaseUnit.h"
 #include "battle/BattleCamera.h"
 #include "battle/DropRewardBase.h"
@@ -14,12 +12,13 @@
 #include "battle/MonsterSpawnMgr.h"
 #include "battle/NpcUnit.h"
 #include "battle/ParallaxMap.h"
+#include "battle/StageScreens.h"
 #include "battle/UnitCamp.h"
 #include "engine/template/TemplateFields.h"
-#include "screens/content/PopClear.h"
 #include "skills/AttackShot.h"
 #include "ui/HitedLabel2.h"
-#include "ui/UIManager.h"
+#include "battle/UIManager.h"
+#include "battle/BackgroundEffectMgr.h"
 
 void RegisterFieldTemplateTypes() {
     engine::RegisterEngineTemplateTypes();
@@ -32,7 +31,7 @@ void RegisterFieldTemplateTypes() {
     engine::TemplateTypes::Register<ResourcePool>();
     engine::TemplateTypes::Register<HitedLabel2>();
     engine::TemplateTypes::Register<Sleepmode>();
-    engine::TemplateTypes::Register<PopClear>();
+    if (const auto& screens = StageScreens::Current().RegisterTemplateTypes) screens();
     // The units: the plain unit and its parts, the hero, the companions, the monster
     // side's elites, bosses and goblins.
     RegisterUnitTemplateTypes();

@@ -1,17 +1,20 @@
 #include "battle/FriendUnit.h"
 
-#include "app/Rsc.h"
+#include "battle/Rsc.h"
 #include "battle/ShotBase.h"
 #include "battle/UnitMoveOption.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "pvp/match/PVPGameManager.h"
 #include "skills/FriendSkillFactory.h"
 #include "skills/HitOptionBase.h"
 #include "skills/SkillEffectHooks.h"
 #include "state/GX.h"
+#include "ui/BuffIconManager.h"
+#include "skills/CShotData.h"
+#include "battle/GameManager.h"
+#include "battle/MonCamp.h"
 
 #include <cmath>
 
@@ -138,7 +141,7 @@ void FriendUnit::SetNewSkill() {
     }
 }
 
-void FriendUnit::SetPVPUnit(PVPGameManager* pvp) {
+void FriendUnit::SetPVPUnit(engine::Component* pvp) {
     pvpgm = pvp;
     pvpType = E_PVPType::PVP;
 }

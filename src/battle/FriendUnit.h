@@ -13,8 +13,6 @@
 #include <string_view>
 #include <vector>
 
-class PVPGameManager;
-
 class FriendUnit : public BaseUnit {
 public:
     FriendUnit() = default;
@@ -39,7 +37,8 @@ public:
     engine::Handle<engine::GameObject> hpspBar;
     engine::Handle<engine::GameObject> spr_sp_fg;
     float spClipX = -1.0f; ///< x of the gauge's clip rectangle: -(1 - ratio)
-    engine::Handle<PVPGameManager> pvpgm;
+    /// The PVP scene manager of a match unit.
+    engine::Handle<engine::Component> pvpgm;
 
     // ---- what others call ------------------------------------------------------------
     /// Plays an attack with a skill's shot record.
@@ -48,7 +47,7 @@ public:
     /// Builds the attack record from the unit's own shot template.
     void LoadShot();
     void PVPLoadShot(std::int32_t attrIdx);
-    void SetPVPUnit(PVPGameManager* pvp);
+    void SetPVPUnit(engine::Component* pvp);
     void SetUnit(std::int32_t dir, std::int32_t attrIdx);
     void SetDir(std::int32_t dir);
     /// Turns the companion's skills into options and timer skills.

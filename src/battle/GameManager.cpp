@@ -2,16 +2,26 @@
 // layers, memory clean-up and the special-skill registry.
 
 #include "battle/GameManager.h"
+#include "battle/BackgroundEffectMgr.h"
+#include "battle/BattleCamera.h"
+#include "battle/MonCamp.h"
+#include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tweens.h"
+#include "net/PopConnecting.h"
+#include "skills/EquipSetSpecialSkill.h"
 
-#include "app/PopReboot.h"
-#include "app/ResourcePool.h"
-#include "app/Rsc.h"
+#include "battle/ResourcePool.h"
+#include "battle/Rsc.h"
 #include "battle/BaseUnit.h"
 #include "battle/FieldTemplateTypes.h"
+#include "battle/StageScreens.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "state/RelicManager.h"
-#include "skills/CSkillGameSpeedData.h"
+#include "data/CSkillGameSpeedData.h"
 #include "state/GX.h"
 #include "ui/PopStack.h"
 
@@ -248,6 +258,14 @@ void GameManager::ResetTimeScale() {
     SetTimeScale(scale);
 }
 
+void GameManager::SetTimeScale(float scale) {
+    GetEngine().GetTime().SetTimeScale(scale);
+}
+
+void GameManager::FlashSecondaryBg() {
+    if (BackgroundEffectMgr* flash = secondaryBgEffMgr.Get()) flash->FlashEffect();
+}
+
 void GameManager::OnApplicationPause(bool paused) {
     if (!gd || !gd->isLoaded) return;
     const double now = GetEngine().GetTime().Realtime();
@@ -258,9 +276,10 @@ void GameManager::OnApplicationPause(bool paused) {
     if (now - pausedTime < static_cast<double>(gd->GetGlobalFloat(97))) return;
     bPause = true;
     SetTimeScale(0.0f);
-    if (PopReboot* popup = um ? um->cPopReboot.Get() : nullptr)
-        popup->SetAndOpenPopUp("안내", "장시간 입력이 없어 타이틀 화면으로 돌아 갑니다.",
-                               VHDEFINE::EWebErrorLevel::GOTO_TITLE_SCENE);
+    const auto& popup = StageScreens::Current().OpenErrorPopup;
+    if (UIManager* hud = um.Get(); hud && popup)
+        popup(*hud, "안내", "장시간 입력이 없어 타이틀 화면으로 돌아 갑니다.",
+              VHDEFINE::EWebErrorLevel::GOTO_TITLE_SCENE);
 }
 
 // ---- layers --------------------------------------------------------------------------------

@@ -4,18 +4,11 @@
 // scale of a running stage, the pause flags, play time, the vehicle game-speed
 // state and the registry of equip-set special skills.
 
-#include "battle/BattleCamera.h"
-#include "battle/MonCamp.h"
-#include "battle/UnitCamp.h"
+#include "battle/StageClearFlow.h"
 #include "data/GameType.h"
-#include "engine/Engine.h"
-#include "engine/audio/Audio.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/template/TemplateFields.h"
-#include "engine/tween/Tweens.h"
-#include "net/PopConnecting.h"
-#include "skills/EquipSetSpecialSkill.h"
-#include "ui/BackgroundEffectMgr.h"
-#include "ui/UIManager.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,9 +18,15 @@
 #include <string_view>
 #include <vector>
 
+class BackgroundEffectMgr;
 class BaseUnit;
+class BattleCamera;
 class DropData;
+class EquipSetSpecialSkill;
 class GameData;
+class MonCamp;
+class UIManager;
+class UnitCamp;
 struct T_WEB_CHALLENGE_TOWER_CLEAR_CHALLENGE_TOWER;
 struct T_WEB_CHALLENGE_TOWER_ENTER_CHALLENGE_TOWER;
 struct T_WEB_STAGE_DUNGEON_CLEAR;
@@ -36,6 +35,14 @@ struct T_WEB_ZONE_CLEAR_ZONE;
 struct T_WEB_ZONE_ENTER_ZONE;
 class ResourcePool;
 class PersistData;
+
+namespace engine {
+class AudioSource;
+class Tween;
+template <class T>
+class ValueTween;
+using FloatTween = std::shared_ptr<ValueTween<float>>;
+} // namespace engine
 
 /// @brief The stage manager. One per stage scene; it runs many stages, each begun
 /// by `ResetGame`. Every battle object reads `IsPause` and holds still while it is true.
@@ -128,15 +135,13 @@ public:
     /// Sets the stage manager's pause flag; nothing else.
     void SetPause(bool pause) { bPause = pause; }
     /// Sets the engine's time scale.
-    void SetTimeScale(float scale) { GetEngine().GetTime().SetTimeScale(scale); }
+    void SetTimeScale(float scale);
     /// 1, plus the vehicle game-speed bonus while it lasts, plus global row 100 while
     /// the advert speed boost is on; 1 outside a play scene.
     void ResetTimeScale();
     void SetFirstScene() { isFirstZoom = true; }
     /// The white flash of the second background effect (boss events, the hero's defeat).
-    void FlashSecondaryBg() {
-        if (BackgroundEffectMgr* flash = secondaryBgEffMgr.Get()) flash->FlashEffect();
-    }
+    void FlashSecondaryBg();
     [[nodiscard]] bool MapBlocked() const { return bMapBlock; }
     /// The map's flag: a blocked map hides the zoom slider and fills both camps' clamp lists.
     void MapBlocked(bool value);

@@ -4,17 +4,26 @@
 // report. Every move to another stage asks the server first and resets the stage
 // from the reply; each handler is stored in its reply slot right before its request.
 
-#include "app/Loading.h"
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
+#include "battle/BackgroundEffectMgr.h"
+#include "battle/BattleCamera.h"
+#include "battle/MonCamp.h"
+#include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tweens.h"
+#include "net/PopConnecting.h"
+#include "skills/EquipSetSpecialSkill.h"
+#include "battle/StageScreens.h"
 #include "data/GameData.h"
+#include "data/UIDungeonResult.h"
 #include "data/tables/DungeonTables.h"
 #include "data/tables/ZoneTables.h"
 #include "engine/Engine.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
-#include "screens/content/PopClear.h"
 #include "state/RelicManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -68,8 +77,8 @@ void GameManager::NextStage() {
         gd->isChallengeTowerResultMode = false;
         UIManager* hud = um.Get();
         if (hud) hud->PlayInterface(false);
-        PopClear* popup = hud ? hud->cPopClear.Get() : nullptr;
-        if (!popup) return;
+        const auto& popup = StageScreens::Current().OpenTowerClear;
+        if (!hud || !popup) return;
         const engine::Handle<GameManager> self(this);
         auto next = [self] {
             GameManager* stage = self.Get();
@@ -90,8 +99,8 @@ void GameManager::NextStage() {
             stage->StartRoutine(stage->GoMainCor_OffSend());
         };
         const bool lack = !pd->IsEnoughMoney(gd->GetGlobalText(148), gd->GetGlobalInt(121));
-        popup->OpenUI(next, replay, exit, pd->current_zone_id, gd->ui_dungeonResult, lack,
-                      pd->free_challenge_tower_count > 0);
+        popup(*hud, next, replay, exit, pd->current_zone_id, gd->ui_dungeonResult, lack,
+              pd->free_challenge_tower_count > 0);
         return;
     }
     MonCamp* monsters = monCamp.Get();
@@ -340,10 +349,8 @@ void GameManager::LeaveForLobby() {
 
 void GameManager::LoadMainScene() {
     UIManager* hud = um.Get();
-    if (Loading* loading = hud ? hud->cLoading.Get() : nullptr) {
-        loading->LoadLevelWithEmptyScene(kLobby, -1);
-        return;
-    }
+    const auto& loading = StageScreens::Current().LoadSceneBehindLoading;
+    if (hud && loading && loading(*hud, kLobby, -1)) return;
     auto& scenes = GetEngine().GetScenes();
     if (scenes.Has(kLobby)) scenes.Load(kLobby);
 }

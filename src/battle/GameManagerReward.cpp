@@ -5,6 +5,16 @@
 #include "battle/DropBox.h"
 #include "battle/DropItem.h"
 #include "battle/GameManager.h"
+#include "battle/BackgroundEffectMgr.h"
+#include "battle/BattleCamera.h"
+#include "battle/MonCamp.h"
+#include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tweens.h"
+#include "net/PopConnecting.h"
+#include "skills/EquipSetSpecialSkill.h"
 #include "state/GX.h"
 
 namespace {

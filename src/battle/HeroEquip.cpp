@@ -13,6 +13,8 @@
 #include "state/EquipData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "skills/CShotData.h"
+#include "battle/UIManager.h"
 
 namespace {
 using GameType::E_EquipType;

@@ -16,6 +16,10 @@
 #include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "engine/anim/BoneAnimator.h"
+#include "skills/CShotData.h"
+#include "battle/GameManager.h"
+#include "battle/UIManager.h"
 
 #include <algorithm>
 

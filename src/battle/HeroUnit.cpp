@@ -24,6 +24,11 @@
 #include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "ui/BuffIconManager.h"
+#include "battle/GameManager.h"
+#include "battle/UIManager.h"
+#include "ui/LineMsg.h"
 
 #include <limits>
 

@@ -10,6 +10,9 @@
 #include "engine/physics/Layers.h"
 #include "engine/template/TemplateLibrary.h"
 #include "state/GX.h"
+#include "state/RelicManager.h"
+#include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
 
 #include <algorithm>
 #include <limits>
@@ -57,6 +60,14 @@ BaseUnit* MonCamp::Hero() const {
     const GameManager* stage = gm.Get();
     return stage ? stage->cHero.Get() : nullptr;
 }
+
+MonCamp::MonCamp() {
+    campType = E_CampType::MONSTER;
+}
+
+MonCamp::MonCamp(const MonCamp&) = default;
+
+MonCamp::~MonCamp() = default;
 
 StageClearFlow* MonCamp::ClearFlow() const {
     return gm.Get();

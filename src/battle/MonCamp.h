@@ -7,37 +7,25 @@
 
 #include "battle/BaseCamp.h"
 #include "battle/MonsterSpawnMgr.h"
-#include "state/RelicManager.h"
+#include "battle/StageClearFlow.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class BaseUnit;
+struct MonKilled;
 struct NewGoldGoblinDB;
 struct StageEntryDB;
 struct T_WEB_CHALLENGE_TOWER_CLEAR_CHALLENGE_TOWER;
 struct T_WEB_STAGE_DUNGEON_CLEAR;
 struct T_WEB_ZONE_CLEAR_ZONE;
 
-/// What the stage manager does with an accepted clear report: the stage clear flow.
-/// The monster camp hands every clear reply on through it; the stage manager is one.
-class StageClearFlow {
-public:
-    virtual ~StageClearFlow() = default;
-    /// The stage is cleared: the clear popup and then the next stage.
-    virtual void ClearGame() {}
-
-protected:
-    StageClearFlow() = default;
-    StageClearFlow(const StageClearFlow&) = default;
-    StageClearFlow& operator=(const StageClearFlow&) = default;
-};
-
 class MonCamp : public BaseCamp {
 public:
-    MonCamp() { campType = E_CampType::MONSTER; }
-    MonCamp(const MonCamp&) = default;
+    MonCamp();
+    MonCamp(const MonCamp&);
+    ~MonCamp() override;
 
     // ---- data, in declared order ---------------------------------------------------------
     float waveGenTime = 1.0f; ///< seconds from the end of a wave to the next

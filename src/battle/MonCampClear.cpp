@@ -7,17 +7,20 @@
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "battle/NpcUnit.h"
+#include "battle/StageScreens.h"
 #include "battle/WeightedPick.h"
 #include "data/GameData.h"
 #include "data/TextFormat.h"
 #include "engine/Engine.h"
 #include "engine/template/TemplateLibrary.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
-#include "screens/content/ClearReward.h"
-#include "screens/content/UIDungeonResult.h"
+#include "data/UIDungeonResult.h"
 #include "state/GX.h"
+#include "state/RelicManager.h"
+#include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
 
 namespace {
 
@@ -122,10 +125,8 @@ void MonCamp::Callback_zone_clear(const T_WEB_ZONE_CLEAR_ZONE& reply) {
     const std::int64_t clientGold = counters ? counters->client_gold : 0;
     GameManager* stage = gm.Get();
     if (UIManager* hud = stage ? stage->um.Get() : nullptr)
-        if (ClearReward* banner = hud->cClearReward.Get()) {
-            banner->SetData(expSum - clientExp, goldSum - clientGold, clientExp, clientGold, honorSum);
-            banner->Show();
-        }
+        if (const auto& banner = StageScreens::Current().ShowClearReward)
+            banner(*hud, expSum - clientExp, goldSum - clientGold, clientExp, clientGold, honorSum);
     MgrTime::Instance().SetEndTime_hot_time_event(
         reply.tbl_server_event_add_goods_list ? &*reply.tbl_server_event_add_goods_list : nullptr);
     if (reply.goods_data) player.SetUserGoodsData(*reply.goods_data);

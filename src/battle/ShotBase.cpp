@@ -11,6 +11,7 @@
 #include "skills/CShotData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "battle/GameManager.h"
 
 #include <algorithm>
 

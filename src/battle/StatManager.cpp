@@ -3,6 +3,9 @@
 #include "battle/BaseUnit.h"
 #include "engine/Engine.h"
 #include "skills/CTimeStatData.h"
+#include "ui/BuffIconManager.h"
+#include "battle/GameManager.h"
+#include "battle/UIManager.h"
 
 #include <algorithm>
 #include <utility>

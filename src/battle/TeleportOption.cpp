@@ -5,6 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "state/GX.h"
+#include "engine/anim/FrameAnimator.h"
+#include "battle/UIManager.h"
+#include "engine/anim/AnimationClip.h"
+#include "ui/LineMsg.h"
 
 namespace {
 constexpr float kInvincibleTime = 3.0f;

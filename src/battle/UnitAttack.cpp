@@ -16,6 +16,12 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "ui/CustomMoEff.h"
+#include "battle/BackgroundEffectMgr.h"
+#include "engine/anim/BoneAnimator.h"
+#include "skills/CShotData.h"
+#include "engine/anim/FrameAnimator.h"
+#include "battle/GameManager.h"
+#include "battle/MonCamp.h"
 
 namespace {
 bool NeedsTarget(E_ShotType kind) {

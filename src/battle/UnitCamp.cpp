@@ -14,6 +14,10 @@
 #include "state/FriendData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "skills/CTimeStatData.h"
+#include "battle/MonCamp.h"
+#include "battle/UIManager.h"
+#include "ui/LineMsg.h"
 
 #include <algorithm>
 #include <map>

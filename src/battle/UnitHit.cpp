@@ -1,7 +1,7 @@
 // Hits, hit points and death, and what the player sees of them: labels, the HP
 // bar, the damage tint and the divine guard.
 
-#include "app/ResourcePool.h"
+#include "battle/ResourcePool.h"
 #include "battle/BaseCamp.h"
 #include "battle/BaseUnit.h"
 #include "battle/BattleResources.h"
@@ -15,6 +15,11 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "ui/HitedLabel2.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "battle/GameManager.h"
+#include "battle/MonCamp.h"
+#include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
 
 #include <cmath>
 #include <cstdio>

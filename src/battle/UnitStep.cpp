@@ -9,7 +9,14 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Physics2D.h"
+#include "skills/SuicideAttackData.h"
 #include "state/GX.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "battle/GameManager.h"
+#include "skills/HitBuf.h"
+#include "engine/tween/Tweens.h"
+#include "battle/MonCamp.h"
+#include "battle/UnitCamp.h"
 
 #include <cmath>
 
@@ -248,6 +255,12 @@ void BaseUnit::AttachRush() {
     engine::Vec3 s = effect->GetTransform().LocalScale();
     s.x *= static_cast<float>(direction);
     effect->GetTransform().SetLocalScale(s);
+}
+
+void BaseUnit::AttachSuicide(std::shared_ptr<SuicideAttackData> data) {
+    if (!data || !hasSuicide) return;
+    if (!data->suicideShot) data->suicideShot = engine::TemplateRef(SuicideAttackData::kDefaultShot);
+    suicideData = std::move(data);
 }
 
 void BaseUnit::AttachRush(engine::GameObject* templ) {

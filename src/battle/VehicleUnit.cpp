@@ -8,6 +8,8 @@
 #include "skills/SkillEffectRow.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "engine/anim/BoneAnimator.h"
+#include "battle/GameManager.h"
 
 void VehicleUnit::DeclareMethods(engine::MethodTable& table) {
     HeroUnit::DeclareMethods(table);

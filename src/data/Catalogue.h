@@ -27,8 +27,13 @@
 #include "data/VipTables.h"
 #include "data/ZoneTables.h"
 
-// VH_TABLE(fileName, field, loader)
+// VH_TABLE(fileName, field, loader). The list is kept in five consecutive parts so
+// the per-table codecs can be instantiated in several translation units
+// (data/TableRead*.cpp, data/TableConvert*.cpp); VH_TABLES is the whole list, in load order.
 #define VH_TABLES(VH_TABLE)                                                                                  \
+    VH_TABLES_1(VH_TABLE) VH_TABLES_2(VH_TABLE) VH_TABLES_3(VH_TABLE) VH_TABLES_4(VH_TABLE) VH_TABLES_5(VH_TABLE)
+
+#define VH_TABLES_1(VH_TABLE)                                                                                \
     VH_TABLE(RandomBoxDB, dicRandomBoxDB, SetRandomBoxDB)                                                    \
     VH_TABLE(AlchemyDB, dicAlchemyDB, SetAlchemyDB)                                                          \
     VH_TABLE(MysteryBoxDB, dicMysteryBoxDB, SetMysteryBoxDB)                                                 \
@@ -43,7 +48,9 @@
     VH_TABLE(Global_Kor, GlobalTextDBList, SetGlobal_Kor)                                                    \
     VH_TABLE(Loading_Kor, LoadingTextDBList, SetLoading_Kor)                                                 \
     VH_TABLE(GlobalData, specGlobalData, SetGlobalData)                                                      \
-    VH_TABLE(EquipSetData, dicEuipSetDB, SetEquipSetData)                                                    \
+    VH_TABLE(EquipSetData, dicEuipSetDB, SetEquipSetData)
+
+#define VH_TABLES_2(VH_TABLE)                                                                                \
     VH_TABLE(UnitFriendData, dicUnitFriendDB, SetUnitFriendData)                                             \
     VH_TABLE(HeroLevelData, dicHeroLevelDB, SetHeroLevelData)                                                \
     VH_TABLE(UnitMonData, unitMonDBList, SetUnitMonData)                                                     \
@@ -58,7 +65,9 @@
     VH_TABLE(RewardData, rewardDBList, SetRewardData)                                                        \
     VH_TABLE(RelicData, relicDBList, SetRelicData)                                                           \
     VH_TABLE(RelicCollectionDB, dicRelicCollectionDB, SetRelicCollectionDB)                                  \
-    VH_TABLE(RelicVehicleDB, dicRelicVehicleDB, SetRelicVehicleDB)                                           \
+    VH_TABLE(RelicVehicleDB, dicRelicVehicleDB, SetRelicVehicleDB)
+
+#define VH_TABLES_3(VH_TABLE)                                                                                \
     VH_TABLE(VehicleData, vehicleDBDic, SetVehicleData)                                                      \
     VH_TABLE(OdinPowerData, dicOdinPowerDB, SetOdinPowerData)                                                \
     VH_TABLE(MatInfoData, dicMatInfoDB, SetMatInfoData)                                                      \
@@ -73,7 +82,9 @@
     VH_TABLE(AccumulateData, listAccumulateDB, SetAccumulateData)                                            \
     VH_TABLE(AttendanceData, listAttendanceDB, SetAttendanceData)                                            \
     VH_TABLE(GuildInfoData, dicGuildInfoDB, SetGuildInfoData)                                                \
-    VH_TABLE(GuildEmblemData, dicGuildEmblemDB, SetGuildEmblemData)                                          \
+    VH_TABLE(GuildEmblemData, dicGuildEmblemDB, SetGuildEmblemData)
+
+#define VH_TABLES_4(VH_TABLE)                                                                                \
     VH_TABLE(GuildEmblemColorData, dicGuildEmblemColorDB, SetGuildEmblemColorData)                           \
     VH_TABLE(GuildMemberGrade, dicGuildMemberGradeDB, SetGuildMemberGrade)                                   \
     VH_TABLE(GuildHistoryData, dicGuildHistoryDB, SetGuildHistoryData)                                       \
@@ -88,7 +99,9 @@
     VH_TABLE(ChallengeRankingReward, dicChallengeRankingRewardDB, SetChallengeRankingReward)                 \
     VH_TABLE(CustomMotionDB, listCustomMotionDB, SetCustomMotionDB)                                          \
     VH_TABLE(PassiveDB, dicPassiveDB, SetPassiveDB)                                                          \
-    VH_TABLE(FriendRebirthDB, dicFriendRebirthDB, SetFriendRebirthDB)                                        \
+    VH_TABLE(FriendRebirthDB, dicFriendRebirthDB, SetFriendRebirthDB)
+
+#define VH_TABLES_5(VH_TABLE)                                                                                \
     VH_TABLE(NewRewardDB, dicNewRewardDB, SetNewRewardDB)                                                    \
     VH_TABLE(FriendAdventureDB, dicFriendAdventureDB, SetFriendAdventureDB)                                  \
     VH_TABLE(FriendAdventureGradeDB, listFriendAdventureGradeDB, SetFriendAdventureGradeDB)                  \

@@ -6,7 +6,7 @@
 #include "data/PLogger.h"
 #include "engine/Resources.h"
 #include "platform/Log.h"
-#include "skills/CSkillGameSpeedData.h"
+#include "data/CSkillGameSpeedData.h"
 #include "state/PersistData.h"
 
 #include <filesystem>
@@ -58,33 +58,7 @@ bool GameData::IsNewFriend(const FriendData* item) const {
     return false;
 }
 
-// ---- loading ---------------------------------------------------------------------------
-
-template <class T>
-void GameData::ReadTable(std::string_view fileName, data::ContainerOf<T>& container) {
-    if (!tableCipher) tableCipher = data::TableCipher::Default();
-    if (isPatch) {
-        // The patched source replaces the table: it is emptied first and stays empty on failure.
-        container = {};
-        auto& files = PatchManager::Instance().dicPatchDataFile;
-        const auto it = files.find(fileName);
-        if (it == files.end()) throw data::TableFormatError("not among the downloaded table files");
-        container = data::DecodeTable<T>(it->second, *tableCipher);
-        return;
-    }
-    const auto bytes = builtinResources("Data/" + std::string(fileName) + ".bytes");
-    if (!bytes) return; // an absent built-in table stays as it was
-    container = data::DecodeTable<T>(*bytes, *tableCipher);
-}
-
-template <class T>
-void GameData::LoadFromByteFile(std::string_view fileName, data::ContainerOf<T>& container) {
-    try {
-        ReadTable<T>(fileName, container);
-    } catch (const data::TableFormatError& e) {
-        throw data::TableFormatError("table " + std::string(fileName) + ": " + e.what());
-    }
-}
+// ---- loading (the per-table readers are in data/TableRead*.cpp) -------------------------
 
 void GameData::LoadDB_from_file() {
 #define VH_LOAD_TABLE(name, field, loader) LoadFromByteFile<table::name>(#name, field);
@@ -110,11 +84,6 @@ bool GameData::LoadDB() {
     PersistData::GetInstance().sfxVolume = GetGlobalFloat(22);
     return true;
 }
-
-#define VH_INSTANTIATE(name, field, loader)                                                                  \
-    template void GameData::LoadFromByteFile<table::name>(std::string_view, data::ContainerOf<table::name>&);
-VH_TABLES(VH_INSTANTIATE)
-#undef VH_INSTANTIATE
 
 // ---- texts -----------------------------------------------------------------------------
 

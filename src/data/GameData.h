@@ -366,7 +366,7 @@ public:
     [[nodiscard]] const VehicleDB* GetVehicleDB(std::optional<std::string_view> vehicle_id) const;
     [[nodiscard]] static std::string GetOdinPowerDBKey(std::int32_t grade, std::int32_t rebirthLevel);
     [[nodiscard]] const OdinPowerDB* GetOdinPowerDB(std::int32_t grade, std::int32_t rebirthLevel) const;
-    // ---- scene components ------------------------------------------------------------
+    // ---- scene components (answered by the installed data::SceneLinks; null without) --
     /// The lobby root: the cached one while it lives, else (only in the scene
     /// "MainScene") the component of the object "MainScene", then cached.
     [[nodiscard]] MainScene* GetMainSceneComponent();

@@ -1,5 +1,6 @@
 // GameData's conversion side, run by the table tool: JSON sources in, table files out.
 #include "data/GameData.h"
+#include "data/TableRows.h"
 
 #include <filesystem>
 #include <fstream>
@@ -35,26 +36,6 @@ nlohmann::json GameData::GetJsonData(std::string_view sourceFileName) const {
     return rows;
 }
 
-template <class T>
-void GameData::SaveToByteFile(std::string_view fileName, const DBdelegate& loader,
-                              const data::ContainerOf<T>& container) {
-    namespace fs = std::filesystem;
-    const fs::path out = fs::path(outputFolder) / (std::string(fileName) + ".bytes");
-    const nlohmann::json rows = GetJsonData(std::string(fileName) + ".json");
-    loader(rows);
-    if (!tableCipher) tableCipher = data::TableCipher::Default();
-    const data::Bytes bytes = data::EncodeTable<T>(container, *tableCipher);
-    // Write beside the old file, then replace it: a failed write never leaves a partial table.
-    fs::create_directories(out.parent_path());
-    const fs::path tmp = fs::path(out).concat(".tmp");
-    {
-        std::ofstream file(tmp, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!file) throw data::TableError(std::string(fileName), -1, "", "cannot write " + tmp.string());
-    }
-    fs::rename(tmp, out);
-}
-
 void GameData::SaveDB_to_file(std::string_view only) {
     bool found = only.empty();
 #define VH_SAVE_TABLE(name, field, loader)                                                                   \
@@ -67,16 +48,3 @@ void GameData::SaveDB_to_file(std::string_view only) {
 #undef VH_SAVE_TABLE
     if (!found) throw data::TableError(std::string(only), -1, "", "no such table");
 }
-
-#define VH_DEFINE_LOADER(name, field, loader)                                                                \
-    void GameData::loader(const nlohmann::json& rows) {                                                      \
-        data::FillTable<table::name>(#name, rows, field);                                                    \
-    }
-VH_TABLES(VH_DEFINE_LOADER)
-#undef VH_DEFINE_LOADER
-
-#define VH_INSTANTIATE(name, field, loader)                                                                  \
-    template void GameData::SaveToByteFile<table::name>(std::string_view, const DBdelegate&,                 \
-                                                        const data::ContainerOf<table::name>&);
-VH_TABLES(VH_INSTANTIATE)
-#undef VH_INSTANTIATE

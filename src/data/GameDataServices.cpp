@@ -2,17 +2,16 @@
 // the busy test, tutorial flags, stored options and a few conversions.
 #include "state/OpenManager.h"
 #include "data/GameData.h"
+#include "data/SceneLinks.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "net/VHSendManager.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
+#include "state/AccountSync.h"
 #include "state/RelicManager.h"
 #include "state/PersistData.h"
-#include "ui/PopAnimCtrl.h"
-#include "ui/SideTalkingSystem.h"
 
 #include <charconv>
 
@@ -118,7 +117,7 @@ void GameData::ClearListUnlock() {
 
 void GameData::ReStart() {
     ClearListUnlock();
-    VHSendManager::Instance().ClearListWWW();
+    if (const auto& drop = state::Sync().dropPendingRequests) drop();
     if (loadScene)
         loadScene("TitleScene");
     else if (auto* running = engine::Engine::CurrentOrNull())
@@ -126,8 +125,10 @@ void GameData::ReStart() {
 }
 
 bool GameData::IsConnecting() const {
-    return isPreLoader || VHSendManager::Instance().IsConnecting() || PopAnimCtrl::isAnimLock ||
-           SideTalkingSystem::isTalkingLock;
+    if (isPreLoader) return true;
+    if (const auto& connecting = state::Sync().isConnecting; connecting && connecting()) return true;
+    const auto& locked = data::Scenes().inputLocked;
+    return locked && locked();
 }
 
 // ---- tutorial flags ------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "data/TableRows.h"
 #include "platform/Log.h"
 
 #include <map>

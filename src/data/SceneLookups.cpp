@@ -1,74 +1,55 @@
-// GameData's lookups of scene components by object name, with their caches. A
-// cached component whose scene was unloaded reads as gone (its handle no longer
-// resolves), so the next call searches again.
-#include "app/MainScene.h"
-#include "app/TitleScene.h"
-#include "battle/GameManager.h"
+// GameData's lookups of the scene roots, answered by the installed scene links,
+// and the community page.
 #include "data/GameData.h"
+#include "data/SceneLinks.h"
 #include "state/PTestManager.h"
 #include "engine/Engine.h"
 #include "platform/DeploymentSettings.h"
-#include "platform/Log.h"
-#include "pvp/match/PVPGameManager.h"
 
+namespace data {
 namespace {
 
-bool ActiveSceneIs(const engine::Engine& engine, std::string_view name) {
-    return const_cast<engine::Engine&>(engine).GetScenes().ActiveName() == name;
-}
-
-template <class T>
-T* FindOn(const engine::Engine& engine, std::string_view objectName) {
-    engine::GameObject* object = engine.FindObject(objectName);
-    return object ? object->GetComponent<T>() : nullptr;
+SceneLinks& Installed() {
+    static SceneLinks links;
+    return links;
 }
 
 } // namespace
 
+void InstallSceneLinks(SceneLinks links) {
+    Installed() = std::move(links);
+}
+
+const SceneLinks& Scenes() {
+    return Installed();
+}
+
+} // namespace data
+
 MainScene* GameData::GetMainSceneComponent() {
-    if (MainScene* cached = cachedMainscene.Get()) return cached;
-    auto* engine = engine::Engine::CurrentOrNull();
-    if (!engine || !ActiveSceneIs(*engine, "MainScene")) return nullptr;
-    MainScene* found = FindOn<MainScene>(*engine, "MainScene");
-    if (found) cachedMainscene = found;
-    return found;
+    const auto& find = data::Scenes().mainScene;
+    return find ? find(*this) : nullptr;
 }
 
 TitleScene* GameData::GetTitleSceneComponent() const {
-    auto* engine = engine::Engine::CurrentOrNull();
-    if (!engine || !ActiveSceneIs(*engine, "TitleScene")) return nullptr;
-    return FindOn<TitleScene>(*engine, "TitleScene");
+    const auto& find = data::Scenes().titleScene;
+    return find ? find() : nullptr;
 }
 
 GameManager* GameData::GetGameManagerComponent() {
-    auto* engine = engine::Engine::CurrentOrNull();
-    if (!engine) return nullptr;
-    engine::GameObject* object = engine->FindObject("GameManager");
-    if (!object) return nullptr;
-    GameManager* found = object->GetComponent<GameManager>();
-    cachedGamemanager = found;
-    return found;
+    const auto& find = data::Scenes().gameManager;
+    return find ? find(*this) : nullptr;
 }
 
 PVPGameManager* GameData::GetPVPGameManagerComponent() {
-    if (PVPGameManager* cached = cachedPVPGamemanager.Get()) return cached;
-    auto* engine = engine::Engine::CurrentOrNull();
-    if (!engine || !(ActiveSceneIs(*engine, "PVPGameScene") || ActiveSceneIs(*engine, "PVPSimScene")))
-        return nullptr;
-    PVPGameManager* found = FindOn<PVPGameManager>(*engine, "PVPGameManager");
-    if (found) cachedPVPGamemanager = found;
-    return found;
+    const auto& find = data::Scenes().pvpGameManager;
+    return find ? find(*this) : nullptr;
 }
 
 void GameData::ShowCafeHome(bool shownAtFirst) {
     if (PTestManager::Instance().bBetaTesting) {
         static const std::string kNotInTest = "테스트 버전에선 사용할수 없습니다.";
-        if (MainScene* lobby = GetMainSceneComponent()) {
-            if (LineMsg* line = lobby->cLineMsg.Get()) line->SetMsg(kNotInTest, 1.0f, 0.0f);
-        } else if (GameManager* stage = GetGameManagerComponent()) {
-            if (UIManager* hud = stage->um.Get())
-                if (LineMsg* line = hud->cLineMsg.Get()) line->SetMsg(kNotInTest, 1.0f, 0.0f);
-        }
+        if (const auto& toast = data::Scenes().toast) toast(kNotInTest, 1.0f);
         return;
     }
     auto* engine = engine::Engine::CurrentOrNull();

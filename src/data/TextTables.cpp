@@ -1,4 +1,5 @@
 #include "data/TextTables.h"
+#include "data/TableRows.h"
 
 #include "data/PLogger.h"
 
@@ -15,4 +16,28 @@ void table::InvisibleTextDB::Add(std::vector<std::string>& list, Record&& word, 
         }
     }
     list.push_back(std::move(word));
+}
+
+std::string table::LanguageUI::Key(const Record&, const data::Row& row) {
+    return row.Text("data_key");
+}
+
+table::Global_Kor::Record table::Global_Kor::Make(const data::Row& row) {
+    return row.Text("data_value");
+}
+
+std::string table::Global_Kor::Key(const Record&, const data::Row& row) {
+    return row.Text("data_key");
+}
+
+table::Loading_Kor::Record table::Loading_Kor::Make(const data::Row& row) {
+    return row.Text("data_text");
+}
+
+table::InvisibleTextDB::Record table::InvisibleTextDB::Make(const data::Row& row) {
+    return row.Text("Word");
+}
+
+table::ShopBannerDB::Record table::ShopBannerDB::Make(const data::Row& row) {
+    return row.Text("title");
 }

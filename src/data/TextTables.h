@@ -22,7 +22,7 @@ struct LanguageUI {
     using Record = LanguageUIDB;
     static constexpr data::TableKind kKind = data::TableKind::MapText;
     static constexpr std::string_view kKeyColumn = "data_key";
-    static std::string Key(const Record&, const data::Row& row) { return row.Text("data_key"); }
+    static std::string Key(const Record&, const data::Row& row);
 };
 
 /// "Global_Kor": the text of each "TXT_" key. A repeated key is reported, then stops the conversion.
@@ -30,8 +30,8 @@ struct Global_Kor {
     using Record = std::string;
     static constexpr data::TableKind kKind = data::TableKind::MapText;
     static constexpr std::string_view kKeyColumn = "data_key";
-    static Record Make(const data::Row& row) { return row.Text("data_value"); }
-    static std::string Key(const Record&, const data::Row& row) { return row.Text("data_key"); }
+    static Record Make(const data::Row& row);
+    static std::string Key(const Record&, const data::Row& row);
     static data::Duplicate OnDuplicate(const std::string& key, const Record&, const Record&);
 };
 
@@ -39,14 +39,14 @@ struct Global_Kor {
 struct Loading_Kor {
     using Record = std::string;
     static constexpr data::TableKind kKind = data::TableKind::List;
-    static Record Make(const data::Row& row) { return row.Text("data_text"); }
+    static Record Make(const data::Row& row);
 };
 
 /// "InvisibleTextDB": characters names may not contain; a repeated one is reported and added again.
 struct InvisibleTextDB {
     using Record = std::string;
     static constexpr data::TableKind kKind = data::TableKind::List;
-    static Record Make(const data::Row& row) { return row.Text("Word"); }
+    static Record Make(const data::Row& row);
     static void Add(std::vector<std::string>& list, Record&& word, const data::Row&);
 };
 
@@ -54,7 +54,7 @@ struct InvisibleTextDB {
 struct ShopBannerDB {
     using Record = std::string;
     static constexpr data::TableKind kKind = data::TableKind::List;
-    static Record Make(const data::Row& row) { return row.Text("title"); }
+    static Record Make(const data::Row& row);
 };
 
 } // namespace table

@@ -1,6 +1,7 @@
 // Sender bodies of the account requests, and the replies that apply the account row.
 #include "net/AccountRequests.h"
 
+#include "net/VHSendRequest.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "state/GX.h"

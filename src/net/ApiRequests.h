@@ -11,7 +11,7 @@ struct VHApiInsertClientLogBody {
     std::string error_key;
     std::string error_message;
 };
-VH_WIRE_RECORD(VHApiInsertClientLogBody, error_category, error_version, error_key, error_message)
+VH_WIRE_FIELDS(VHApiInsertClientLogBody, error_category, error_version, error_key, error_message)
 
 namespace VHRequests {
 /// Posted without the overlay, without "version" and "session_id"; its reply is never examined.

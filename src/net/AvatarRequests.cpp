@@ -1,6 +1,7 @@
 // Sender bodies of the costume and vehicle requests.
 #include "net/AvatarRequests.h"
 
+#include "net/VHSendRequest.h"
 #include "net/VHSendManager.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 // Areas VHAvatar and VHVehicle: costume and vehicle requests.
 
-#include "wire/AccountRecords.h"
+#include "wire/AvatarRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>
@@ -9,71 +9,14 @@
 #include <tuple>
 #include <vector>
 
-struct T_WEB_USER_AVATAR_OPTION {
-    int user_index = 0;
-    std::int64_t option_uid = 0;
-    int option_type = 0;
-    std::string avatar_option_list;
-};
-VH_WIRE_RECORD(T_WEB_USER_AVATAR_OPTION, user_index, option_uid, option_type, avatar_option_list)
-
-struct T_WEB_AVATAR_EQUIP_USER_AVATAR {
-    std::optional<T_WEB_USER_OPTION> tbl_user_option;
-};
-VH_WIRE_RECORD(T_WEB_AVATAR_EQUIP_USER_AVATAR, tbl_user_option)
 using WebAvatarEquipUserAvatar = WebEnvelope<T_WEB_AVATAR_EQUIP_USER_AVATAR>;
-
-struct T_WEB_AVATAR_SET_MAGIC_OPTION_AVATAR {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-    std::optional<std::vector<T_WEB_SERVER_ADD_GOODS_EVENT>> tbl_server_event_add_goods_list;
-};
-VH_WIRE_RECORD(T_WEB_AVATAR_SET_MAGIC_OPTION_AVATAR, goods_data, tbl_server_event_add_goods_list)
 using WebAvatarSetMagicOptionAvatar = WebEnvelope<T_WEB_AVATAR_SET_MAGIC_OPTION_AVATAR>;
-
-struct T_WEB_AVATAR_EXTRACT_MAGIC_OPTION {
-    std::optional<std::vector<T_WEB_USER_AVATAR_OPTION>> tbl_user_avatar_option_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_AVATAR_EXTRACT_MAGIC_OPTION, tbl_user_avatar_option_list, goods_data)
 using WebAvatarExtractMagicOption = WebEnvelope<T_WEB_AVATAR_EXTRACT_MAGIC_OPTION>;
-
-struct T_WEB_AVATAR_EQUIP_AVATAR_OPTION {
-    std::int64_t delete_option_uid = 0;
-    std::optional<std::vector<T_WEB_USER_AVATAR>> tbl_user_avatar_list;
-};
-VH_WIRE_RECORD(T_WEB_AVATAR_EQUIP_AVATAR_OPTION, delete_option_uid, tbl_user_avatar_list)
 using WebAvatarEquipAvatarOption = WebEnvelope<T_WEB_AVATAR_EQUIP_AVATAR_OPTION>;
-
-struct T_WEB_AVATAR_SELL_AVATAR_MAGIC_OPTION {
-    std::int64_t delete_option_uid = 0;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_AVATAR_SELL_AVATAR_MAGIC_OPTION, delete_option_uid, goods_data)
 using WebAvatarSellAvatarMagicOption = WebEnvelope<T_WEB_AVATAR_SELL_AVATAR_MAGIC_OPTION>;
-
-struct T_WEB_AVATAR_SHAPE_TRANS_AVATAR {
-    std::optional<std::vector<T_WEB_USER_AVATAR>> tbl_user_avatar_list;
-};
-VH_WIRE_RECORD(T_WEB_AVATAR_SHAPE_TRANS_AVATAR, tbl_user_avatar_list)
 using WebAvatarShapeTransAvatar = WebEnvelope<T_WEB_AVATAR_SHAPE_TRANS_AVATAR>;
-
-struct T_WEB_VEHICLE_VEHICLE_EQUIP {
-    std::optional<T_WEB_USER_OPTION> tbl_user_option;
-};
-VH_WIRE_RECORD(T_WEB_VEHICLE_VEHICLE_EQUIP, tbl_user_option)
 using WebVehicleVehicleEquip = WebEnvelope<T_WEB_VEHICLE_VEHICLE_EQUIP>;
-
-struct T_WEB_VEHICLE_VEHICLE_BUY {
-    std::optional<std::vector<T_WEB_USER_VEHICLE>> tbl_user_vehicle_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_VEHICLE_VEHICLE_BUY, tbl_user_vehicle_list, goods_data)
 using WebVehicleVehicleBuy = WebEnvelope<T_WEB_VEHICLE_VEHICLE_BUY>;
-
-struct T_WEB_SHAPE_TRANS_VEHICLE {
-    std::optional<std::vector<T_WEB_USER_VEHICLE>> tbl_user_vehicle_list;
-};
-VH_WIRE_RECORD(T_WEB_SHAPE_TRANS_VEHICLE, tbl_user_vehicle_list)
 using WebShapeTransVehicle = WebEnvelope<T_WEB_SHAPE_TRANS_VEHICLE>;
 
 /// Callback slots of the areas (VHRecvManager derives from it).
@@ -94,57 +37,57 @@ struct VHAvatarEquipUserAvatarBody {
     int equip_slot_index = 0;
     int equip_position = 0;
 };
-VH_WIRE_RECORD(VHAvatarEquipUserAvatarBody, equip_avatar_id, equip_slot_index, equip_position)
+VH_WIRE_FIELDS(VHAvatarEquipUserAvatarBody, equip_avatar_id, equip_slot_index, equip_position)
 
 struct VHAvatarSetMagicOptionAvatarBody {
     std::string avatar_id;
 };
-VH_WIRE_RECORD(VHAvatarSetMagicOptionAvatarBody, avatar_id)
+VH_WIRE_FIELDS(VHAvatarSetMagicOptionAvatarBody, avatar_id)
 
 struct VHAvatarExtractMagicOptionBody {
     std::string avatar_id;
 };
-VH_WIRE_RECORD(VHAvatarExtractMagicOptionBody, avatar_id)
+VH_WIRE_FIELDS(VHAvatarExtractMagicOptionBody, avatar_id)
 
 struct VHAvatarEquipAvatarOptionBody {
     std::string avatar_id;
     std::int64_t avatar_option_uid = 0;
 };
-VH_WIRE_RECORD(VHAvatarEquipAvatarOptionBody, avatar_id, avatar_option_uid)
+VH_WIRE_FIELDS(VHAvatarEquipAvatarOptionBody, avatar_id, avatar_option_uid)
 
 struct VHAvatarSellAvatarMagicOptionBody {
     std::int64_t avatar_option_uid = 0;
 };
-VH_WIRE_RECORD(VHAvatarSellAvatarMagicOptionBody, avatar_option_uid)
+VH_WIRE_FIELDS(VHAvatarSellAvatarMagicOptionBody, avatar_option_uid)
 
 struct VHAvatarShapeTransAvatarBody {
     std::string avatar_id;
     std::string s_avatar_id;
 };
-VH_WIRE_RECORD(VHAvatarShapeTransAvatarBody, avatar_id, s_avatar_id)
+VH_WIRE_FIELDS(VHAvatarShapeTransAvatarBody, avatar_id, s_avatar_id)
 
 struct VHAvatarSeason3AvatarOptionExtractBody {
     std::string avatar_1;
     std::string avatar_2;
 };
-VH_WIRE_RECORD(VHAvatarSeason3AvatarOptionExtractBody, avatar_1, avatar_2)
+VH_WIRE_FIELDS(VHAvatarSeason3AvatarOptionExtractBody, avatar_1, avatar_2)
 
 struct VHVehicleVehicleEquipBody {
     std::string vehicle_id;
     int equip_flag = 0;
 };
-VH_WIRE_RECORD(VHVehicleVehicleEquipBody, vehicle_id, equip_flag)
+VH_WIRE_FIELDS(VHVehicleVehicleEquipBody, vehicle_id, equip_flag)
 
 struct VHVehicleVehicleBuyBody {
     std::string vehicle_id;
 };
-VH_WIRE_RECORD(VHVehicleVehicleBuyBody, vehicle_id)
+VH_WIRE_FIELDS(VHVehicleVehicleBuyBody, vehicle_id)
 
 struct VHVehiecleShapeTransVehicleBody {
     std::string vehicle_id;
     std::string s_vehicle_id;
 };
-VH_WIRE_RECORD(VHVehiecleShapeTransVehicleBody, vehicle_id, s_vehicle_id)
+VH_WIRE_FIELDS(VHVehiecleShapeTransVehicleBody, vehicle_id, s_vehicle_id)
 
 namespace VHRequests {
 inline constexpr VHRequest<VHAvatarEquipUserAvatarBody, T_WEB_AVATAR_EQUIP_USER_AVATAR, VHAvatarSlots>

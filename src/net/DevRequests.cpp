@@ -3,6 +3,7 @@
 
 #if defined(VH_DEVELOPER_REQUESTS)
 
+#include "net/VHSendRequest.h"
 #include "state/MgrTime.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"

@@ -4,7 +4,7 @@
 // They exist only in development builds (CMake option VH_DEVELOPER_REQUESTS, off by
 // default); in a product build the slots, senders and reply table are empty.
 
-#include "wire/AccountRecords.h"
+#include "wire/DevRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>
@@ -13,12 +13,6 @@
 
 #if defined(VH_DEVELOPER_REQUESTS)
 
-/// What the test login reply is read for: the server clock (and the account row, not applied).
-struct T_WEB_ACCOUNT_TEST_LOGIN {
-    std::optional<T_WEB_USER> tbl_user;
-    std::int64_t server_tick = 0;
-};
-VH_WIRE_RECORD(T_WEB_ACCOUNT_TEST_LOGIN, tbl_user, server_tick)
 using WebAccountTestLogin = WebEnvelope<T_WEB_ACCOUNT_TEST_LOGIN>;
 using WebVHTest = WebEnvelope<int>;
 
@@ -44,7 +38,7 @@ struct VHAccountTestLoginBody {
     std::string country;
     std::string version;
 };
-VH_WIRE_RECORD(VHAccountTestLoginBody, login_type, os_version, os_type, platform, login_id, device_id,
+VH_WIRE_FIELDS(VHAccountTestLoginBody, login_type, os_version, os_type, platform, login_id, device_id,
                country, version)
 
 struct VHTestStageClearBody {
@@ -53,7 +47,7 @@ struct VHTestStageClearBody {
     wire::DecimalText<std::int64_t> gold;
     wire::DecimalText<int> soul;
 };
-VH_WIRE_RECORD(VHTestStageClearBody, stage_no, exp, gold, soul)
+VH_WIRE_FIELDS(VHTestStageClearBody, stage_no, exp, gold, soul)
 
 void VHTestArrived(const int& value);
 void VHAccountTestLoginArrived(const T_WEB_ACCOUNT_TEST_LOGIN& record);

@@ -1,6 +1,7 @@
 // Sender bodies of the companion, collected-companion and expedition requests.
 #include "net/FriendRequests.h"
 
+#include "net/VHSendRequest.h"
 #include "net/VHSendManager.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 // Areas VHFriend, VHParty and VHFriendAdventure: companion, collected-companion and expedition requests.
 
-#include "wire/AccountRecords.h"
+#include "wire/FriendRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>
@@ -9,137 +9,22 @@
 #include <tuple>
 #include <vector>
 
-struct T_WEB_USER_FRIEND_ADVENTURE_SLOT {
-    std::string adventure_id;
-    int adventure_state = 0;
-    std::int64_t start_datetime = 0;
-    std::int64_t end_datetime = 0;
-    std::string add_cost_count;
-    std::string success_rate;
-    std::int64_t equip_friend_uid_1 = 0;
-    std::int64_t equip_friend_uid_2 = 0;
-    std::int64_t equip_friend_uid_3 = 0;
-    std::int64_t equip_friend_uid_4 = 0;
-};
-VH_WIRE_RECORD(T_WEB_USER_FRIEND_ADVENTURE_SLOT, adventure_id, adventure_state, start_datetime, end_datetime,
-               add_cost_count, success_rate, equip_friend_uid_1, equip_friend_uid_2, equip_friend_uid_3,
-               equip_friend_uid_4)
-
-struct T_WEB_USER_FRIEND_ADVENTURE {
-    int user_index = 0;
-    std::vector<T_WEB_USER_FRIEND_ADVENTURE_SLOT> slot_data;
-    std::int64_t next_free_refresh_time = 0;
-    std::int64_t next_reset_refresh_time = 0;
-    int refresh_count = 0;
-};
-VH_WIRE_RECORD(T_WEB_USER_FRIEND_ADVENTURE, user_index, slot_data, next_free_refresh_time,
-               next_reset_refresh_time, refresh_count)
-
-struct T_WEB_FRIEND_GET_USER_FIRENDLIST {
-    std::optional<std::vector<T_WEB_USER_FRIEND>> tbl_user_friend_list;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_GET_USER_FIRENDLIST, tbl_user_friend_list)
 using WebFriendGetUserFriendList = WebEnvelope<T_WEB_FRIEND_GET_USER_FIRENDLIST>;
-
-struct T_WEB_FRIEND_DISASSEMBLE {
-    std::string friend_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_DISASSEMBLE, friend_list, goods_data)
 using WebFriendDisassemble = WebEnvelope<T_WEB_FRIEND_DISASSEMBLE>;
-
-struct T_WEB_FRIEND_UNPARTY_ALL {
-    std::optional<T_WEB_USER_OPTION> tbl_user_option;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_UNPARTY_ALL, tbl_user_option)
 using WebFriendUnpartyAll = WebEnvelope<T_WEB_FRIEND_UNPARTY_ALL>;
-
-struct T_WEB_FRIEND_SET_EQUIP {
-    std::optional<T_WEB_USER_OPTION> tbl_user_option;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_SET_EQUIP, tbl_user_option)
 using WebFriendSetEquip = WebEnvelope<T_WEB_FRIEND_SET_EQUIP>;
-
-struct T_WEB_FRIEND_UP {
-    std::optional<std::vector<T_WEB_USER_FRIEND>> tbl_user_friend_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-    std::vector<std::int64_t> delete_friend_uid_array;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_UP, tbl_user_friend_list, goods_data, delete_friend_uid_array)
 using WebFriendUp = WebEnvelope<T_WEB_FRIEND_UP>;
-
-struct T_WEB_FRIEND_REFRESH_PUB {
-    std::optional<T_WEB_USER> tbl_user;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_REFRESH_PUB, tbl_user)
 using WebFriendRefreshPub = WebEnvelope<T_WEB_FRIEND_REFRESH_PUB>;
-
-struct T_WEB_FRIEND_BUY_PUB {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_BUY_PUB, goods_data)
 using WebFriendBuyPub = WebEnvelope<T_WEB_FRIEND_BUY_PUB>;
-
-struct T_WEB_FRIEND_GET_PUB_VIP_REWARD {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_GET_PUB_VIP_REWARD, goods_data)
 using WebFriendGetPubVipReward = WebEnvelope<T_WEB_FRIEND_GET_PUB_VIP_REWARD>;
-
-struct T_WEB_FRIEND_REBIRTH_USER_FRIEND {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_REBIRTH_USER_FRIEND, goods_data)
 using WebFriendRebirthUserFriend = WebEnvelope<T_WEB_FRIEND_REBIRTH_USER_FRIEND>;
-
-struct T_WEB_FRIEND_SET_REFORGE_USER_FRIEND {
-    std::optional<std::vector<T_WEB_USER_FRIEND>> tbl_user_friend_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_SET_REFORGE_USER_FRIEND, tbl_user_friend_list, goods_data)
 using WebFriendSetReforgeUserFriend = WebEnvelope<T_WEB_FRIEND_SET_REFORGE_USER_FRIEND>;
-
-struct T_WEB_FRIEND_CONFIRM_REFORGE_USER_FRIEND {
-    std::optional<std::vector<T_WEB_USER_FRIEND>> tbl_user_friend_list;
-    int new_reforge_confirm_flag = 0;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_CONFIRM_REFORGE_USER_FRIEND, tbl_user_friend_list, new_reforge_confirm_flag)
 using WebFriendConfirmReforgeUserFriend = WebEnvelope<T_WEB_FRIEND_CONFIRM_REFORGE_USER_FRIEND>;
-
-struct T_WEB_PARTY_GET_USER_PARTYLIST {
-    std::optional<std::vector<T_WEB_USER_PARTY>> tbl_user_party_list;
-};
-VH_WIRE_RECORD(T_WEB_PARTY_GET_USER_PARTYLIST, tbl_user_party_list)
 using WebPartyGetUserPartyList = WebEnvelope<T_WEB_PARTY_GET_USER_PARTYLIST>;
-
-struct T_WEB_FRIEND_ADVENTURE_GET_USER_FIREND_ADVENTURE {
-    std::optional<T_WEB_USER_FRIEND_ADVENTURE> tbl_user_friend_adventure;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_ADVENTURE_GET_USER_FIREND_ADVENTURE, tbl_user_friend_adventure)
 using WebFriendAdventureGetUserFriendAdventure =
     WebEnvelope<T_WEB_FRIEND_ADVENTURE_GET_USER_FIREND_ADVENTURE>;
-
-struct T_WEB_FRIEND_ADVENTURE_REFRESH_FIREND_ADVENTURE {
-    std::optional<T_WEB_USER_FRIEND_ADVENTURE> tbl_user_friend_adventure;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_ADVENTURE_REFRESH_FIREND_ADVENTURE, tbl_user_friend_adventure, goods_data)
 using WebFriendAdventureRefreshFriendAdventure = WebEnvelope<T_WEB_FRIEND_ADVENTURE_REFRESH_FIREND_ADVENTURE>;
-
-struct T_WEB_FRIEND_ADVENTURE_ENTER_FIREND_ADVENTURE {
-    std::optional<T_WEB_USER_FRIEND_ADVENTURE> tbl_user_friend_adventure;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_ADVENTURE_ENTER_FIREND_ADVENTURE, tbl_user_friend_adventure, goods_data)
 using WebFriendAdventureEnterFriendAdventure = WebEnvelope<T_WEB_FRIEND_ADVENTURE_ENTER_FIREND_ADVENTURE>;
-
-struct T_WEB_FRIEND_ADVENTURE_FINISH_FIREND_ADVENTURE {
-    std::optional<T_WEB_USER_FRIEND_ADVENTURE> tbl_user_friend_adventure;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-    int is_clear = 0;
-};
-VH_WIRE_RECORD(T_WEB_FRIEND_ADVENTURE_FINISH_FIREND_ADVENTURE, tbl_user_friend_adventure, goods_data,
-               is_clear)
 using WebFriendAdventureFinishFriendAdventure = WebEnvelope<T_WEB_FRIEND_ADVENTURE_FINISH_FIREND_ADVENTURE>;
 
 /// Callback slots of the areas (VHRecvManager derives from it).
@@ -164,12 +49,12 @@ struct VHFriendSlots {
 struct VHFriendDisassembleBody {
     std::string friend_list;
 };
-VH_WIRE_RECORD(VHFriendDisassembleBody, friend_list)
+VH_WIRE_FIELDS(VHFriendDisassembleBody, friend_list)
 
 struct VHFriendUnpartyAllBody {
     int equip_slot_index = 0;
 };
-VH_WIRE_RECORD(VHFriendUnpartyAllBody, equip_slot_index)
+VH_WIRE_FIELDS(VHFriendUnpartyAllBody, equip_slot_index)
 
 struct VHFriendSetEquipBody {
     std::int64_t equip_unit_uid = 0;
@@ -177,57 +62,57 @@ struct VHFriendSetEquipBody {
     int equip_position_index = 0;
     int equip_flag = 0;
 };
-VH_WIRE_RECORD(VHFriendSetEquipBody, equip_unit_uid, equip_slot_index, equip_position_index, equip_flag)
+VH_WIRE_FIELDS(VHFriendSetEquipBody, equip_unit_uid, equip_slot_index, equip_position_index, equip_flag)
 
 struct VHFriendLevelUpBody {
     std::int64_t unit_uid = 0;
     int add_level = 0;
 };
-VH_WIRE_RECORD(VHFriendLevelUpBody, unit_uid, add_level)
+VH_WIRE_FIELDS(VHFriendLevelUpBody, unit_uid, add_level)
 
 struct VHFriendRankUpBody {
     std::int64_t unit_uid = 0;
     wire::DecimalText<std::int64_t> material_unit_uid;
 };
-VH_WIRE_RECORD(VHFriendRankUpBody, unit_uid, material_unit_uid)
+VH_WIRE_FIELDS(VHFriendRankUpBody, unit_uid, material_unit_uid)
 
 struct VHFriendRefreshPubBody {
     int charge_flag = 0;
 };
-VH_WIRE_RECORD(VHFriendRefreshPubBody, charge_flag)
+VH_WIRE_FIELDS(VHFriendRefreshPubBody, charge_flag)
 
 struct VHFriendBuyPubBody {
     int slot_index = 0;
 };
-VH_WIRE_RECORD(VHFriendBuyPubBody, slot_index)
+VH_WIRE_FIELDS(VHFriendBuyPubBody, slot_index)
 
 struct VHFriendSetLockBody {
     std::int64_t unit_uid = 0;
     int lock_flag = 0;
 };
-VH_WIRE_RECORD(VHFriendSetLockBody, unit_uid, lock_flag)
+VH_WIRE_FIELDS(VHFriendSetLockBody, unit_uid, lock_flag)
 
 struct VHFriendRebirthUserFriendBody {
     std::int64_t unit_uid = 0;
     std::string uid_list;
 };
-VH_WIRE_RECORD(VHFriendRebirthUserFriendBody, unit_uid, uid_list)
+VH_WIRE_FIELDS(VHFriendRebirthUserFriendBody, unit_uid, uid_list)
 
 struct VHFriendSetReforgeUserFriendBody {
     std::int64_t unit_uid = 0;
 };
-VH_WIRE_RECORD(VHFriendSetReforgeUserFriendBody, unit_uid)
+VH_WIRE_FIELDS(VHFriendSetReforgeUserFriendBody, unit_uid)
 
 struct VHFriendConfirmReforgeUserFriendBody {
     std::int64_t unit_uid = 0;
     wire::DecimalText<int> new_reforge_confirm_flag;
 };
-VH_WIRE_RECORD(VHFriendConfirmReforgeUserFriendBody, unit_uid, new_reforge_confirm_flag)
+VH_WIRE_FIELDS(VHFriendConfirmReforgeUserFriendBody, unit_uid, new_reforge_confirm_flag)
 
 struct VHFriendAdventureRefreshFriendAdventureBody {
     wire::DecimalText<int> is_free;
 };
-VH_WIRE_RECORD(VHFriendAdventureRefreshFriendAdventureBody, is_free)
+VH_WIRE_FIELDS(VHFriendAdventureRefreshFriendAdventureBody, is_free)
 
 struct VHFriendAdventureEnterFriendAdventureBody {
     wire::DecimalText<int> slot_index;
@@ -237,14 +122,14 @@ struct VHFriendAdventureEnterFriendAdventureBody {
     wire::DecimalText<std::int64_t> equip_friend_uid_4;
     wire::DecimalText<int> add_complete_rate;
 };
-VH_WIRE_RECORD(VHFriendAdventureEnterFriendAdventureBody, slot_index, equip_friend_uid_1, equip_friend_uid_2,
+VH_WIRE_FIELDS(VHFriendAdventureEnterFriendAdventureBody, slot_index, equip_friend_uid_1, equip_friend_uid_2,
                equip_friend_uid_3, equip_friend_uid_4, add_complete_rate)
 
 struct VHFriendAdventureFinishFriendAdventureBody {
     wire::DecimalText<int> slot_index;
     wire::DecimalText<int> quick_clear_flag;
 };
-VH_WIRE_RECORD(VHFriendAdventureFinishFriendAdventureBody, slot_index, quick_clear_flag)
+VH_WIRE_FIELDS(VHFriendAdventureFinishFriendAdventureBody, slot_index, quick_clear_flag)
 
 namespace VHRequests {
 inline constexpr VHRequest<VHFriendDisassembleBody, T_WEB_FRIEND_DISASSEMBLE, VHFriendSlots>

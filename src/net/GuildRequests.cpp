@@ -1,6 +1,7 @@
 // Sender bodies of the guild requests.
 #include "net/GuildRequests.h"
 
+#include "net/VHSendRequest.h"
 #include "net/VHSendManager.h"
 
 #include <utility>

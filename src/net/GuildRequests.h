@@ -1,7 +1,7 @@
 #pragma once
 // Area VHGuild: guild requests.
 
-#include "wire/AccountRecords.h"
+#include "wire/GuildRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>
@@ -9,193 +9,26 @@
 #include <tuple>
 #include <vector>
 
-struct T_WEB_GUILD_MEMBER_SIMPLE {
-    int user_index = 0;
-    int user_grade = 0;
-    int guild_add_exp = 0;
-    int guild_total_add_exp = 0;
-    std::string hero_name;
-    int user_level = 0;
-    std::string user_portrait;
-    std::string portrait_edge;
-    int connecting_tick = 0;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_MEMBER_SIMPLE, user_index, user_grade, guild_add_exp, guild_total_add_exp,
-               hero_name, user_level, user_portrait, portrait_edge, connecting_tick)
-
-struct T_WEB_GLOBAL_GUILD_HISTORY {
-    int guild_uid = 0;
-    int user_index = 0;
-    int message_type = 0;
-    std::string message;
-    std::string regdate;
-};
-VH_WIRE_RECORD(T_WEB_GLOBAL_GUILD_HISTORY, guild_uid, user_index, message_type, message, regdate)
-
-struct T_WEB_GUILD_GET_GUILD_LIST {
-    int guild_total_count = 0;
-    int request_guild_list_page = 0;
-    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_GET_GUILD_LIST, guild_total_count, request_guild_list_page, tbl_global_guild_list)
 using WebGuildGetGuildList = WebEnvelope<T_WEB_GUILD_GET_GUILD_LIST>;
-
-struct T_WEB_GUILD_SEARCH_GUILD_LIST {
-    int guild_total_count = 0;
-    int request_guild_list_page = 0;
-    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_SEARCH_GUILD_LIST, guild_total_count, request_guild_list_page,
-               tbl_global_guild_list)
 using WebGuildSearchGuildList = WebEnvelope<T_WEB_GUILD_SEARCH_GUILD_LIST>;
-
-struct T_WEB_GUILD_CREATE {
-    std::optional<T_WEB_USER> tbl_user;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
-    std::optional<std::vector<T_WEB_GUILD_MEMBER>> tbl_global_guild_member_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_CREATE, tbl_user, goods_data, tbl_global_guild_list, tbl_global_guild_member_list)
 using WebGuildGuildCreate = WebEnvelope<T_WEB_GUILD_CREATE>;
-
-struct T_WEB_GUILD_LOBBY {
-    std::int64_t last_chatting_index = 0;
-    int have_guild = 0;
-    int guild_total_count = 0;
-    int current_guild_list_page = 0;
-    int guild_list_per_page = 0;
-    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
-    std::optional<std::vector<T_WEB_GUILD_MEMBER>> tbl_global_guild_member_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_LOBBY, last_chatting_index, have_guild, guild_total_count, current_guild_list_page,
-               guild_list_per_page, tbl_global_guild_list, tbl_global_guild_member_list)
 using WebGuildGuildLobby = WebEnvelope<T_WEB_GUILD_LOBBY>;
-
-struct T_WEB_REQUEST_JOIN_GUILD {
-    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
-    std::optional<std::vector<T_WEB_GUILD_MEMBER>> tbl_global_guild_member_list;
-};
-VH_WIRE_RECORD(T_WEB_REQUEST_JOIN_GUILD, tbl_global_guild_list, tbl_global_guild_member_list)
 using WebGuildRequestJoinGuild = WebEnvelope<T_WEB_REQUEST_JOIN_GUILD>;
-
-struct T_WEB_REQUEST_CANCEL_JOIN_GUILD {
-    std::optional<std::vector<T_WEB_GUILD_MEMBER>> tbl_global_guild_member_list;
-};
-VH_WIRE_RECORD(T_WEB_REQUEST_CANCEL_JOIN_GUILD, tbl_global_guild_member_list)
 using WebGuildRequestJoinCancelGuild = WebEnvelope<T_WEB_REQUEST_CANCEL_JOIN_GUILD>;
-
-struct T_WEB_GET_REQUEST_JOIN_USER {
-    int member_total_count = 0;
-    int request_guild_member_list_page = 0;
-    int per_page = 0;
-    std::optional<std::vector<T_WEB_GUILD_MEMBER_SIMPLE>> tbl_global_guild_member_simple_list;
-};
-VH_WIRE_RECORD(T_WEB_GET_REQUEST_JOIN_USER, member_total_count, request_guild_member_list_page, per_page,
-               tbl_global_guild_member_simple_list)
 using WebGuildGetRequestJoinUserList = WebEnvelope<T_WEB_GET_REQUEST_JOIN_USER>;
-
-struct T_WEB_GET_GUILD_MEMBER_LIST {
-    int member_total_count = 0;
-    int request_guild_member_list_page = 0;
-    int per_page = 0;
-    std::optional<std::vector<T_WEB_GUILD_MEMBER_SIMPLE>> tbl_global_guild_member_simple_list;
-};
-VH_WIRE_RECORD(T_WEB_GET_GUILD_MEMBER_LIST, member_total_count, request_guild_member_list_page, per_page,
-               tbl_global_guild_member_simple_list)
 using WebGuildGetGuildMemberList = WebEnvelope<T_WEB_GET_GUILD_MEMBER_LIST>;
-
-struct T_WEB_GUILD_LEFT {
-    std::optional<T_WEB_USER> tbl_user;
-    std::optional<std::vector<T_WEB_GUILD_MEMBER>> tbl_global_guild_member_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_LEFT, tbl_user, tbl_global_guild_member_list)
 using WebGuildGuildLeft = WebEnvelope<T_WEB_GUILD_LEFT>;
-
-struct T_WEB_GUILD_DESTROY {
-    std::optional<T_WEB_USER> tbl_user;
-    std::optional<std::vector<T_WEB_GUILD_MEMBER>> tbl_global_guild_member_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_DESTROY, tbl_user, tbl_global_guild_member_list)
 using WebGuildGuildDestroy = WebEnvelope<T_WEB_GUILD_DESTROY>;
-
-struct T_WEB_GUILD_REQUEST_JOIN_USER_PROCESSING {
-    int process_user_uid = 0;
-    int process_user_grade = 0;
-    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_REQUEST_JOIN_USER_PROCESSING, process_user_uid, process_user_grade,
-               tbl_global_guild_list)
 using WebGuildRequestJoinUserProcessing = WebEnvelope<T_WEB_GUILD_REQUEST_JOIN_USER_PROCESSING>;
-
-struct T_WEB_GUILD_GET_GUILD_HISTORY {
-    int history_total_count = 0;
-    int request_guild_history_list_page = 0;
-    int per_page = 0;
-    std::optional<std::vector<T_WEB_GLOBAL_GUILD_HISTORY>> tbl_global_guild_history_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_GET_GUILD_HISTORY, history_total_count, request_guild_history_list_page, per_page,
-               tbl_global_guild_history_list)
 using WebGuildGetGuildHistory = WebEnvelope<T_WEB_GUILD_GET_GUILD_HISTORY>;
-
-struct T_WEB_GUILD_MODIFY_JOIN_TYPE {
-    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_MODIFY_JOIN_TYPE, tbl_global_guild_list)
 using WebGuildModifyJoinType = WebEnvelope<T_WEB_GUILD_MODIFY_JOIN_TYPE>;
-
-struct T_WEB_GUILD_MODIFY_MEMBER_GRADE {
-    int process_user_uid = 0;
-    int process_user_grade = 0;
-    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
-    std::optional<std::vector<T_WEB_GUILD_MEMBER>> tbl_global_guild_member_list;
-    std::optional<std::vector<T_WEB_GUILD_MEMBER>> tbl_global_guild_my_member_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_MODIFY_MEMBER_GRADE, process_user_uid, process_user_grade, tbl_global_guild_list,
-               tbl_global_guild_member_list, tbl_global_guild_my_member_list)
 using WebGuildModifyMemberGrade = WebEnvelope<T_WEB_GUILD_MODIFY_MEMBER_GRADE>;
-
-struct T_WEB_GUILD_MODIFY_NOTICE {
-    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_MODIFY_NOTICE, tbl_global_guild_list)
 using WebGuildModifyNotice = WebEnvelope<T_WEB_GUILD_MODIFY_NOTICE>;
-
-struct T_WEB_GUILD_MODIFY_NAME {
-    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_MODIFY_NAME, tbl_global_guild_list, goods_data)
 using WebGuildModifyName = WebEnvelope<T_WEB_GUILD_MODIFY_NAME>;
-
-struct T_WEB_GUILD_MODIFY_EMBLEM {
-    std::optional<std::vector<T_WEB_GUILD_INFO>> tbl_global_guild_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_MODIFY_EMBLEM, tbl_global_guild_list)
 using WebGuildModifyEmblem = WebEnvelope<T_WEB_GUILD_MODIFY_EMBLEM>;
-
-struct T_WEB_GUILD_ATTEND_REWARD {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_ATTEND_REWARD, goods_data)
 using WebGuildAttendReward = WebEnvelope<T_WEB_GUILD_ATTEND_REWARD>;
-
-struct T_WEB_GUILD_GUILD_CHATTING_LIST {
-    std::optional<std::vector<T_WEB_GLOBAL_GUILD_CHATTING>> tbl_global_guild_chatting_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_GUILD_CHATTING_LIST, tbl_global_guild_chatting_list)
 using WebGuildGetGuildChattingList = WebEnvelope<T_WEB_GUILD_GUILD_CHATTING_LIST>;
-
-struct T_WEB_GUILD_INSERT_GUILD_CHATTING {
-    std::optional<std::vector<T_WEB_GLOBAL_GUILD_CHATTING>> tbl_global_guild_chatting_list;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_INSERT_GUILD_CHATTING, tbl_global_guild_chatting_list)
 using WebGuildInsertGuildChatting = WebEnvelope<T_WEB_GUILD_INSERT_GUILD_CHATTING>;
-
-struct T_WEB_GUILD_GET_LAST_CHATTING {
-    std::int64_t last_chatting_index = 0;
-    std::int64_t last_view_message = 0;
-};
-VH_WIRE_RECORD(T_WEB_GUILD_GET_LAST_CHATTING, last_chatting_index, last_view_message)
 using WebGuildGetLastChatting = WebEnvelope<T_WEB_GUILD_GET_LAST_CHATTING>;
 
 /// Callback slots of the areas (VHRecvManager derives from it).
@@ -228,7 +61,7 @@ struct VHGuildGetGuildListBody {
     wire::DecimalText<int> per_page;
     std::string guild_kingdom;
 };
-VH_WIRE_RECORD(VHGuildGetGuildListBody, request_guild_list_page, per_page, guild_kingdom)
+VH_WIRE_FIELDS(VHGuildGetGuildListBody, request_guild_list_page, per_page, guild_kingdom)
 
 struct VHGuildGuildCreateBody {
     std::string guild_name;
@@ -239,69 +72,69 @@ struct VHGuildGuildCreateBody {
     wire::DecimalText<int> guild_mark_line_color;
     wire::DecimalText<int> guild_mark_back_color;
 };
-VH_WIRE_RECORD(VHGuildGuildCreateBody, guild_name, guild_mark_front, guild_mark_line, guild_mark_back,
+VH_WIRE_FIELDS(VHGuildGuildCreateBody, guild_name, guild_mark_front, guild_mark_line, guild_mark_back,
                guild_mark_front_color, guild_mark_line_color, guild_mark_back_color)
 
 struct VHGuildGuildLobbyBody {
     wire::DecimalText<int> per_page;
 };
-VH_WIRE_RECORD(VHGuildGuildLobbyBody, per_page)
+VH_WIRE_FIELDS(VHGuildGuildLobbyBody, per_page)
 
 struct VHGuildGuildRquestJoinBody {
     wire::DecimalText<int> guild_uid;
 };
-VH_WIRE_RECORD(VHGuildGuildRquestJoinBody, guild_uid)
+VH_WIRE_FIELDS(VHGuildGuildRquestJoinBody, guild_uid)
 
 struct VHGuildGuildRquestCancelJoinBody {
     wire::DecimalText<int> guild_uid;
 };
-VH_WIRE_RECORD(VHGuildGuildRquestCancelJoinBody, guild_uid)
+VH_WIRE_FIELDS(VHGuildGuildRquestCancelJoinBody, guild_uid)
 
 struct VHGuildGetGuildRequestJoinUserListBody {
     wire::DecimalText<int> request_guild_member_list_page;
     wire::DecimalText<int> per_page;
 };
-VH_WIRE_RECORD(VHGuildGetGuildRequestJoinUserListBody, request_guild_member_list_page, per_page)
+VH_WIRE_FIELDS(VHGuildGetGuildRequestJoinUserListBody, request_guild_member_list_page, per_page)
 
 struct VHGuildGetGuildMemberListBody {
     wire::DecimalText<int> request_guild_member_list_page;
     wire::DecimalText<int> per_page;
     int sort_type = 0;
 };
-VH_WIRE_RECORD(VHGuildGetGuildMemberListBody, request_guild_member_list_page, per_page, sort_type)
+VH_WIRE_FIELDS(VHGuildGetGuildMemberListBody, request_guild_member_list_page, per_page, sort_type)
 
 struct VHGuildRequestJoinUserProcessingBody {
     wire::DecimalText<int> target_user_uid;
     wire::DecimalText<int> target_user_grade;
 };
-VH_WIRE_RECORD(VHGuildRequestJoinUserProcessingBody, target_user_uid, target_user_grade)
+VH_WIRE_FIELDS(VHGuildRequestJoinUserProcessingBody, target_user_uid, target_user_grade)
 
 struct VHGuildGetGuildHistoryBody {
     wire::DecimalText<int> request_guild_history_list_page;
     wire::DecimalText<int> per_page;
 };
-VH_WIRE_RECORD(VHGuildGetGuildHistoryBody, request_guild_history_list_page, per_page)
+VH_WIRE_FIELDS(VHGuildGetGuildHistoryBody, request_guild_history_list_page, per_page)
 
 struct VHGuildModifyGuildJoinTypeBody {
     wire::DecimalText<int> join_type;
 };
-VH_WIRE_RECORD(VHGuildModifyGuildJoinTypeBody, join_type)
+VH_WIRE_FIELDS(VHGuildModifyGuildJoinTypeBody, join_type)
 
 struct VHGuildModifyMemberGradeBody {
     wire::DecimalText<int> target_user_uid;
     wire::DecimalText<int> target_user_grade;
 };
-VH_WIRE_RECORD(VHGuildModifyMemberGradeBody, target_user_uid, target_user_grade)
+VH_WIRE_FIELDS(VHGuildModifyMemberGradeBody, target_user_uid, target_user_grade)
 
 struct VHGuildModifyNoticeBody {
     std::string update_string;
 };
-VH_WIRE_RECORD(VHGuildModifyNoticeBody, update_string)
+VH_WIRE_FIELDS(VHGuildModifyNoticeBody, update_string)
 
 struct VHGuildModifyGuildNameBody {
     std::string update_string;
 };
-VH_WIRE_RECORD(VHGuildModifyGuildNameBody, update_string)
+VH_WIRE_FIELDS(VHGuildModifyGuildNameBody, update_string)
 
 struct VHGuildModifyGuildEmblemBody {
     wire::DecimalText<int> guild_mark_front;
@@ -311,7 +144,7 @@ struct VHGuildModifyGuildEmblemBody {
     wire::DecimalText<int> guild_mark_line_color;
     wire::DecimalText<int> guild_mark_back_color;
 };
-VH_WIRE_RECORD(VHGuildModifyGuildEmblemBody, guild_mark_front, guild_mark_line, guild_mark_back,
+VH_WIRE_FIELDS(VHGuildModifyGuildEmblemBody, guild_mark_front, guild_mark_line, guild_mark_back,
                guild_mark_front_color, guild_mark_line_color, guild_mark_back_color)
 
 struct VHGuildSearchGuildListBody {
@@ -320,23 +153,23 @@ struct VHGuildSearchGuildListBody {
     std::string guild_kingdom;
     std::string search_name;
 };
-VH_WIRE_RECORD(VHGuildSearchGuildListBody, request_guild_list_page, per_page, guild_kingdom, search_name)
+VH_WIRE_FIELDS(VHGuildSearchGuildListBody, request_guild_list_page, per_page, guild_kingdom, search_name)
 
 struct VHGuildGetGuildChattingListBody {
     wire::DecimalText<std::int64_t> last_chat_index;
 };
-VH_WIRE_RECORD(VHGuildGetGuildChattingListBody, last_chat_index)
+VH_WIRE_FIELDS(VHGuildGetGuildChattingListBody, last_chat_index)
 
 struct VHGuildInsertGuildChattingBody {
     wire::DecimalText<std::int64_t> last_chat_index;
     std::string chat_value;
 };
-VH_WIRE_RECORD(VHGuildInsertGuildChattingBody, last_chat_index, chat_value)
+VH_WIRE_FIELDS(VHGuildInsertGuildChattingBody, last_chat_index, chat_value)
 
 struct VHGuildGetGuildLastChattingIndexBody {
     wire::DecimalText<int> guild_uid;
 };
-VH_WIRE_RECORD(VHGuildGetGuildLastChattingIndexBody, guild_uid)
+VH_WIRE_FIELDS(VHGuildGetGuildLastChattingIndexBody, guild_uid)
 
 namespace VHRequests {
 inline constexpr VHRequest<VHGuildGetGuildListBody, T_WEB_GUILD_GET_GUILD_LIST, VHGuildSlots>

@@ -1,6 +1,7 @@
 // Sender bodies of the equipment, jewel and jewel-making requests.
 #include "net/ItemRequests.h"
 
+#include "net/VHSendRequest.h"
 #include "net/VHSendManager.h"
 
 #include <utility>

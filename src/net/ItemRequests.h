@@ -1,7 +1,7 @@
 #pragma once
 // Areas VHItem, VHJewel and VHOdin: equipment, jewel and jewel-making requests.
 
-#include "wire/AccountRecords.h"
+#include "wire/ItemRecords.h"
 #include "net/VHRequest.h"
 
 #include <array>
@@ -10,157 +10,25 @@
 #include <tuple>
 #include <vector>
 
-struct T_WEB_ITEM_EQUIP_USER_ITEM {
-    std::optional<T_WEB_USER_OPTION> tbl_user_option;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_EQUIP_USER_ITEM, tbl_user_option)
 using WebItemEquipUserItem = WebEnvelope<T_WEB_ITEM_EQUIP_USER_ITEM>;
-
-struct T_WEB_ITEM_ENHANCE_USER_ITEM {
-    std::string result;
-    std::optional<std::vector<T_WEB_USER_ITEM>> tbl_user_item_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_ENHANCE_USER_ITEM, result, tbl_user_item_list, goods_data)
 using WebItemEnhanceUserItem = WebEnvelope<T_WEB_ITEM_ENHANCE_USER_ITEM>;
-
-struct T_WEB_ITEM_ENHANCE_USER_ITEM_LEVEL {
-    std::vector<std::string> result;
-    std::string stop;
-    std::optional<std::vector<T_WEB_USER_ITEM>> tbl_user_item_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_ENHANCE_USER_ITEM_LEVEL, result, stop, tbl_user_item_list, goods_data)
 using WebItemEnhanceUserItemLevel = WebEnvelope<T_WEB_ITEM_ENHANCE_USER_ITEM_LEVEL>;
-
-struct T_WEB_ITEM_OPEN_JEWEL_SLOT {
-    int request_jewel_slot_index = 0;
-    int open_result = 0;
-    std::optional<std::vector<T_WEB_USER_ITEM>> tbl_user_item_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_OPEN_JEWEL_SLOT, request_jewel_slot_index, open_result, tbl_user_item_list,
-               goods_data)
 using WebItemOpenJewelSlot = WebEnvelope<T_WEB_ITEM_OPEN_JEWEL_SLOT>;
-
-struct T_WEB_ITEM_LOCK_ITEM {
-    int request_lock_flag = 0;
-    std::int64_t item_uid = 0;
-    std::optional<std::vector<T_WEB_USER_ITEM>> tbl_user_item_list;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_LOCK_ITEM, request_lock_flag, item_uid, tbl_user_item_list)
 using WebItemLockItem = WebEnvelope<T_WEB_ITEM_LOCK_ITEM>;
-
-struct T_WEB_ITEM_DISASSEMBLE_ITEM {
-    std::vector<std::int64_t> del_item_uid;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_DISASSEMBLE_ITEM, del_item_uid, goods_data)
 using WebItemDisassembleItem = WebEnvelope<T_WEB_ITEM_DISASSEMBLE_ITEM>;
-
-struct T_WEB_ITEM_REFORGE_ITEM {
-    std::int64_t reforge_item_uid = 0;
-    std::optional<std::vector<T_WEB_USER_ITEM>> tbl_user_item_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_REFORGE_ITEM, reforge_item_uid, tbl_user_item_list, goods_data)
 using WebItemReforgeItem = WebEnvelope<T_WEB_ITEM_REFORGE_ITEM>;
-
-struct T_WEB_ITEM_REFORGE_ITEM_APPLY {
-    std::int64_t reforge_item_uid = 0;
-    int recover_flag = 0;
-    std::optional<std::vector<T_WEB_USER_ITEM>> tbl_user_item_list;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_REFORGE_ITEM_APPLY, reforge_item_uid, recover_flag, tbl_user_item_list)
 using WebItemReforgeItemApply = WebEnvelope<T_WEB_ITEM_REFORGE_ITEM_APPLY>;
-
-struct T_WEB_ITEM_EQUIP_JEWEL {
-    std::int64_t item_uid = 0;
-    std::string request_jewel_id;
-    int request_jewel_slot = 0;
-    std::optional<std::vector<T_WEB_USER_ITEM>> tbl_user_item_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_EQUIP_JEWEL, item_uid, request_jewel_id, request_jewel_slot, tbl_user_item_list,
-               goods_data)
 using WebItemEquipJewel = WebEnvelope<T_WEB_ITEM_EQUIP_JEWEL>;
-
-struct T_WEB_ITEM_UNEQUIP_JEWEL {
-    std::int64_t item_uid = 0;
-    int request_jewel_slot = 0;
-    std::optional<std::vector<T_WEB_USER_ITEM>> tbl_user_item_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_UNEQUIP_JEWEL, item_uid, request_jewel_slot, tbl_user_item_list, goods_data)
 using WebItemUnEquipJewel = WebEnvelope<T_WEB_ITEM_UNEQUIP_JEWEL>;
-
-struct T_WEB_ITEM_RECOVERY_ITEM {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_RECOVERY_ITEM, goods_data)
 using WebItemRecoveryItem = WebEnvelope<T_WEB_ITEM_RECOVERY_ITEM>;
-
-struct T_WEB_ITEM_SELL_JEWEL {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_SELL_JEWEL, goods_data)
 using WebItemSellJewel = WebEnvelope<T_WEB_ITEM_SELL_JEWEL>;
-
-struct T_WEB_ITEM_RETRANS_USER_ITEM {
-    std::string result;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_RETRANS_USER_ITEM, result, goods_data)
 using WebItemRetransUserItem = WebEnvelope<T_WEB_ITEM_RETRANS_USER_ITEM>;
-
-struct T_WEB_ITEM_REBIRTH_USER_ITEM {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_REBIRTH_USER_ITEM, goods_data)
 using WebItemRebirthUserItem = WebEnvelope<T_WEB_ITEM_REBIRTH_USER_ITEM>;
-
-struct T_WEB_ITEM_SET_REFORGE_USER_ITEM {
-    std::optional<std::vector<T_WEB_USER_ITEM>> tbl_user_item_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_SET_REFORGE_USER_ITEM, tbl_user_item_list, goods_data)
 using WebItemSetReforgeUserItem = WebEnvelope<T_WEB_ITEM_SET_REFORGE_USER_ITEM>;
-
-struct T_WEB_ITEM_CONFIRM_REFORGE_USER_ITEM {
-    std::optional<std::vector<T_WEB_USER_ITEM>> tbl_user_item_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-    int new_reforge_confirm_flag = 0;
-};
-VH_WIRE_RECORD(T_WEB_ITEM_CONFIRM_REFORGE_USER_ITEM, tbl_user_item_list, goods_data, new_reforge_confirm_flag)
 using WebItemConfirmReforgeUserItem = WebEnvelope<T_WEB_ITEM_CONFIRM_REFORGE_USER_ITEM>;
-
-struct T_WEB_ODIN_SHARD {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ODIN_SHARD, goods_data)
 using WebOdinShard = WebEnvelope<T_WEB_ODIN_SHARD>;
-
-struct T_WEB_ODIN_JEWEL_MAKE {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ODIN_JEWEL_MAKE, goods_data)
 using WebOdinJewelMake = WebEnvelope<T_WEB_ODIN_JEWEL_MAKE>;
-
-struct T_WEB_ODIN_POWER {
-    std::int64_t source_uid = 0;
-    std::int64_t target_uid = 0;
-    std::optional<std::vector<T_WEB_USER_ITEM>> tbl_user_item_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-    std::string result;
-};
-VH_WIRE_RECORD(T_WEB_ODIN_POWER, source_uid, target_uid, tbl_user_item_list, goods_data, result)
 using WebOdinPower = WebEnvelope<T_WEB_ODIN_POWER>;
-
-struct T_WEB_ODIN_CREATE {
-    std::string recipe_id;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ODIN_CREATE, recipe_id, goods_data)
 using WebOdinCreate = WebEnvelope<T_WEB_ODIN_CREATE>;
 
 /// Callback slots of the areas (VHRecvManager derives from it).
@@ -192,67 +60,67 @@ struct VHItemEquipUserItemBody {
     int equip_slot_index = 0;
     int equip_position = 0;
 };
-VH_WIRE_RECORD(VHItemEquipUserItemBody, equip_item_uid, equip_slot_index, equip_position)
+VH_WIRE_FIELDS(VHItemEquipUserItemBody, equip_item_uid, equip_slot_index, equip_position)
 
 struct VHItemEnhanceUserItemBody {
     std::int64_t item_uid = 0;
     int enhance_count = 0;
 };
-VH_WIRE_RECORD(VHItemEnhanceUserItemBody, item_uid, enhance_count)
+VH_WIRE_FIELDS(VHItemEnhanceUserItemBody, item_uid, enhance_count)
 
 struct VHItemOpenJewelSlotBody {
     std::int64_t item_uid = 0;
     int open_slot_index = 0;
 };
-VH_WIRE_RECORD(VHItemOpenJewelSlotBody, item_uid, open_slot_index)
+VH_WIRE_FIELDS(VHItemOpenJewelSlotBody, item_uid, open_slot_index)
 
 struct VHItemLockItemBody {
     std::int64_t item_uid = 0;
     int lock_flag = 0;
 };
-VH_WIRE_RECORD(VHItemLockItemBody, item_uid, lock_flag)
+VH_WIRE_FIELDS(VHItemLockItemBody, item_uid, lock_flag)
 
 struct VHItemDisassembleItemBody {
     std::vector<std::int64_t> disassemble_item_uid_array;
 };
-VH_WIRE_RECORD(VHItemDisassembleItemBody, disassemble_item_uid_array)
+VH_WIRE_FIELDS(VHItemDisassembleItemBody, disassemble_item_uid_array)
 
 struct VHItemReforgeItemBody {
     std::int64_t item_uid = 0;
     int limit_flag = 0;
 };
-VH_WIRE_RECORD(VHItemReforgeItemBody, item_uid, limit_flag)
+VH_WIRE_FIELDS(VHItemReforgeItemBody, item_uid, limit_flag)
 
 struct VHItemReforgeItemApplyBody {
     std::int64_t item_uid = 0;
     int recover_flag = 0;
 };
-VH_WIRE_RECORD(VHItemReforgeItemApplyBody, item_uid, recover_flag)
+VH_WIRE_FIELDS(VHItemReforgeItemApplyBody, item_uid, recover_flag)
 
 struct VHItemEquipJewelBody {
     std::int64_t item_uid = 0;
     std::string jewel_id;
     int jewel_slot_index = 0;
 };
-VH_WIRE_RECORD(VHItemEquipJewelBody, item_uid, jewel_id, jewel_slot_index)
+VH_WIRE_FIELDS(VHItemEquipJewelBody, item_uid, jewel_id, jewel_slot_index)
 
 struct VHItemUnEquipJewelBody {
     std::int64_t item_uid = 0;
     int jewel_slot_index = 0;
 };
-VH_WIRE_RECORD(VHItemUnEquipJewelBody, item_uid, jewel_slot_index)
+VH_WIRE_FIELDS(VHItemUnEquipJewelBody, item_uid, jewel_slot_index)
 
 struct VHItemRecoveryItemBody {
     std::int64_t item_uid = 0;
     int free_repair_flag = 0;
 };
-VH_WIRE_RECORD(VHItemRecoveryItemBody, item_uid, free_repair_flag)
+VH_WIRE_FIELDS(VHItemRecoveryItemBody, item_uid, free_repair_flag)
 
 struct VHItemSellJewelBody {
     std::string jewel_id;
     int jewel_count = 0;
 };
-VH_WIRE_RECORD(VHItemSellJewelBody, jewel_id, jewel_count)
+VH_WIRE_FIELDS(VHItemSellJewelBody, jewel_id, jewel_count)
 
 struct VHItemRetransUserItemBody {
     std::int64_t item_uid = 0;
@@ -262,56 +130,56 @@ struct VHItemRetransUserItemBody {
     int lock_4 = 0;
     int lock_5 = 0;
 };
-VH_WIRE_RECORD(VHItemRetransUserItemBody, item_uid, lock_1, lock_2, lock_3, lock_4, lock_5)
+VH_WIRE_FIELDS(VHItemRetransUserItemBody, item_uid, lock_1, lock_2, lock_3, lock_4, lock_5)
 
 struct VHItemEnhanceUserItemLevelBody {
     std::int64_t item_uid = 0;
     int item_level = 0;
     int max_count = 0;
 };
-VH_WIRE_RECORD(VHItemEnhanceUserItemLevelBody, item_uid, item_level, max_count)
+VH_WIRE_FIELDS(VHItemEnhanceUserItemLevelBody, item_uid, item_level, max_count)
 
 struct VHItemRebirthUserItemBody {
     std::int64_t item_uid = 0;
     std::string uid_list;
 };
-VH_WIRE_RECORD(VHItemRebirthUserItemBody, item_uid, uid_list)
+VH_WIRE_FIELDS(VHItemRebirthUserItemBody, item_uid, uid_list)
 
 struct VHItemSetReforgeUserItemBody {
     std::int64_t item_uid = 0;
 };
-VH_WIRE_RECORD(VHItemSetReforgeUserItemBody, item_uid)
+VH_WIRE_FIELDS(VHItemSetReforgeUserItemBody, item_uid)
 
 struct VHItemConfirmReforgeUserItemBody {
     wire::DecimalText<std::int64_t> item_uid;
     wire::DecimalText<int> new_reforge_confirm_flag;
 };
-VH_WIRE_RECORD(VHItemConfirmReforgeUserItemBody, item_uid, new_reforge_confirm_flag)
+VH_WIRE_FIELDS(VHItemConfirmReforgeUserItemBody, item_uid, new_reforge_confirm_flag)
 
 struct VHOdinShardBody {
     int shard_group = 0;
     int common_grade = 0;
 };
-VH_WIRE_RECORD(VHOdinShardBody, shard_group, common_grade)
+VH_WIRE_FIELDS(VHOdinShardBody, shard_group, common_grade)
 
 struct VHOdinJewelMakeBody {
     std::string jewel_id;
     int jewel_count = 0;
 };
-VH_WIRE_RECORD(VHOdinJewelMakeBody, jewel_id, jewel_count)
+VH_WIRE_FIELDS(VHOdinJewelMakeBody, jewel_id, jewel_count)
 
 struct VHOdinPowerBody {
     std::int64_t source_uid = 0;
     std::int64_t target_uid = 0;
 };
-VH_WIRE_RECORD(VHOdinPowerBody, source_uid, target_uid)
+VH_WIRE_FIELDS(VHOdinPowerBody, source_uid, target_uid)
 
 struct VHOdinCreateBody {
     std::string recipe_id;
     std::string uid_list;
     std::string create_count;
 };
-VH_WIRE_RECORD(VHOdinCreateBody, recipe_id, uid_list, create_count)
+VH_WIRE_FIELDS(VHOdinCreateBody, recipe_id, uid_list, create_count)
 
 namespace VHRequests {
 inline constexpr VHRequest<VHItemEquipUserItemBody, T_WEB_ITEM_EQUIP_USER_ITEM, VHItemSlots>

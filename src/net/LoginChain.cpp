@@ -8,6 +8,7 @@
 #include "data/GameData.h"
 #include "net/NetServices.h"
 #include "net/VHRecvManager.h"
+#include "net/VHSendCommand.h"
 #include "net/VHSendManager.h"
 #include "state/GX.h"
 

@@ -1,10 +1,11 @@
 // Sender bodies of the login and the account-load requests.
 #include "net/LoginRequests.h"
 
-#include "app/VHPushMessage.h"
+#include "net/VHSendRequest.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "net/NetServices.h"
+#include "net/PushTokenHook.h"
 #include "net/VHSendManager.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
@@ -43,7 +44,7 @@ void VHLoginSenders::VHAccountLogin() {
     body.device_id = facts.deviceUniqueIdentifier;
     body.country = settings.GetString("user_nation", "KR");
     body.version = net::ClientVersion();
-    body.fcm_token = VHPushMessage::Instance().sToken;
+    body.fcm_token = net::PushToken();
     Sender(*this).Send(VHRequests::AccountLogin, body);
 }
 

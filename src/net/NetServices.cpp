@@ -1,17 +1,15 @@
 #include "net/NetServices.h"
 
-#include "app/MainScene.h"
-#include "app/PopReboot.h"
-#include "app/TitleScene.h"
-#include "battle/GameManager.h"
 #include "data/GameData.h"
 #include "data/VHDEFINE.h"
 #include "data/PLogger.h"
 #include "engine/Engine.h"
+#include "net/NetSceneHooks.h"
 #include "net/PopConnecting.h"
-#include "pvp/match/PVPGameManager.h"
+#include "net/PushTokenHook.h"
 #include "state/GX.h"
-#include "ui/UIManager.h"
+
+#include <utility>
 
 namespace net {
 namespace {
@@ -20,20 +18,14 @@ engine::Engine* CurrentEngine() {
     return engine::Engine::CurrentOrNull();
 }
 
-/// The error-level popup of the current scene: the lobby's, else the battle
-/// HUD's, else the title scene's, else the PVP scene's; none when none is loaded.
-PopReboot* GetUIReboot() {
-    auto& gd = *GX::gd;
-    if (auto* lobby = gd.GetMainSceneComponent()) return lobby->cPopReboot.Get();
-    if (auto* stage = gd.GetGameManagerComponent()) return stage->um ? stage->um->cPopReboot.Get() : nullptr;
-    if (auto* title = gd.GetTitleSceneComponent()) return title->cPopReboot.Get();
-    if (auto* pvp = gd.GetPVPGameManagerComponent()) return pvp->cPopReboot.Get();
-    return nullptr;
+SceneHooks& InstalledSceneHooks() {
+    static SceneHooks hooks;
+    return hooks;
 }
 
-LineMsg* LobbyToast() {
-    auto* lobby = GX::gd->GetMainSceneComponent();
-    return lobby ? lobby->cLineMsg.Get() : nullptr;
+std::function<std::string()>& InstalledPushTokenSource() {
+    static std::function<std::string()> source;
+    return source;
 }
 
 } // namespace
@@ -73,47 +65,38 @@ int PlatformType() {
     return static_cast<int>(GX::gd->platformType);
 }
 
+void InstallSceneHooks(SceneHooks hooks) {
+    InstalledSceneHooks() = std::move(hooks);
+}
+
+void SetPushTokenSource(std::function<std::string()> source) {
+    InstalledPushTokenSource() = std::move(source);
+}
+
+std::string PushToken() {
+    const auto& source = InstalledPushTokenSource();
+    return source ? source() : std::string();
+}
+
 bool OpenRebootPopup(const std::string& title, const std::string& text, int level) {
-    auto* popup = GetUIReboot();
-    if (!popup) return false;
-    popup->SetAndOpenPopUp(title, text, static_cast<VHDEFINE::EWebErrorLevel>(level));
-    return true;
+    const auto& hook = InstalledSceneHooks().openRebootPopup;
+    return hook ? hook(title, text, level) : false;
 }
 
 void PauseForNetworkFailure() {
-    if (GX::gd->curScene == GameType::E_SceneType::GAME_PVP) {
-        if (auto* pvp = GX::gd->GetPVPGameManagerComponent()) {
-            pvp->SetPause(true);
-            pvp->SetTimeScale(0);
-        }
-    } else if (auto* stage = GX::gd->GetGameManagerComponent()) {
-        stage->SetPause(true);
-        stage->SetTimeScale(0);
-    }
+    if (const auto& hook = InstalledSceneHooks().pauseForNetworkFailure) hook();
 }
 
 void PauseStageForError(int level) {
-    const auto scene = GX::gd->curScene;
-    if (scene != GameType::E_SceneType::GAME_PLAY && scene != GameType::E_SceneType::INTRO) return;
-    auto* stage = GX::gd->GetGameManagerComponent();
-    if (!stage) return;
-    const bool wasPaused = stage->bPause;
-    stage->SetPause(true);
-    if (!wasPaused && (level == 0 || level == 1)) {
-        if (auto* popup = GetUIReboot(); popup && popup->isOpen) popup->bResumeStageOnClose = true;
-    }
+    if (const auto& hook = InstalledSceneHooks().pauseStageForError) hook(level);
 }
 
 void ShowToast(const std::string& text, float seconds) {
-    if (GX::gd->GetMainSceneComponent()) {
-        if (auto* toast = LobbyToast()) toast->SetMsg(text, seconds, 0);
-    } else if (auto* stage = GX::gd->GetGameManagerComponent()) {
-        if (auto* hud = stage->um.Get(); hud && hud->cLineMsg) hud->cLineMsg->SetMsg(text, seconds, 0);
-    }
+    if (const auto& hook = InstalledSceneHooks().showToast) hook(text, seconds);
 }
 
 void ShowLobbyToast(const std::string& text, float seconds) {
-    if (auto* toast = LobbyToast()) toast->SetMsg(text, seconds, 0);
+    if (const auto& hook = InstalledSceneHooks().showLobbyToast) hook(text, seconds);
 }
 
 void ShowConnecting() {

@@ -1,6 +1,7 @@
 // Sender bodies of the PVP requests.
 #include "net/PvpRequests.h"
 
+#include "net/VHSendRequest.h"
 #include "net/VHSendManager.h"
 
 #include <utility>

@@ -1,6 +1,7 @@
 // Sender bodies of the relic, collection, alchemy and achievement requests.
 #include "net/RelicRequests.h"
 
+#include "net/VHSendRequest.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "state/GX.h"

@@ -2,7 +2,7 @@
 // Areas VHRelic, VHCollection, VHAlchemy and VHAchievement: relic, collection, alchemy and achievement
 // requests.
 
-#include "wire/AccountRecords.h"
+#include "wire/RelicRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>
@@ -11,82 +11,17 @@
 #include <tuple>
 #include <vector>
 
-struct T_WEB_RELIC_GET_USER_RELICLIST {
-    std::optional<std::vector<T_WEB_USER_RELIC>> tbl_user_relic_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_RELIC_GET_USER_RELICLIST, tbl_user_relic_list, goods_data)
 using WebRelicGetUserRelicList = WebEnvelope<T_WEB_RELIC_GET_USER_RELICLIST>;
-
-struct T_WEB_RELIC_RELIC_UPGRADE {
-    std::optional<std::vector<T_WEB_USER_RELIC>> tbl_user_relic_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_RELIC_RELIC_UPGRADE, tbl_user_relic_list, goods_data)
 using WebRelicRelicUpgrade = WebEnvelope<T_WEB_RELIC_RELIC_UPGRADE>;
-
-struct T_WEB_RELIC_SET_RELIC {
-    std::optional<std::vector<T_WEB_USER_RELIC>> tbl_user_relic_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_RELIC_SET_RELIC, tbl_user_relic_list, goods_data)
 using WebRelicSetRelic = WebEnvelope<T_WEB_RELIC_SET_RELIC>;
-
-struct T_WEB_COLLECTION_GET_USER_COLLECTIONLIST {
-    std::optional<std::vector<T_WEB_USER_COLLECTION>> tbl_user_collection_list;
-};
-VH_WIRE_RECORD(T_WEB_COLLECTION_GET_USER_COLLECTIONLIST, tbl_user_collection_list)
 using WebCollectionGetUserCollectionList = WebEnvelope<T_WEB_COLLECTION_GET_USER_COLLECTIONLIST>;
-
-struct T_WEB_COLLECTION_REWARD_COLLECTION {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_COLLECTION_REWARD_COLLECTION, goods_data)
 using WebCollectionRewardCollection = WebEnvelope<T_WEB_COLLECTION_REWARD_COLLECTION>;
-
-struct T_WEB_ACHIEVEMENT_GET_USER_ACHIEVEMENTLIST {
-    std::optional<std::vector<T_WEB_USER_ACHIEVEMENT>> tbl_user_achievement_list;
-};
-VH_WIRE_RECORD(T_WEB_ACHIEVEMENT_GET_USER_ACHIEVEMENTLIST, tbl_user_achievement_list)
 using WebAchievementGetUserAchievementList = WebEnvelope<T_WEB_ACHIEVEMENT_GET_USER_ACHIEVEMENTLIST>;
-
-struct T_WEB_ACHIEVEMENT_SET_ACHIEVEMENT {
-    std::optional<std::vector<T_WEB_USER_ACHIEVEMENT>> tbl_user_achievement_list;
-};
-VH_WIRE_RECORD(T_WEB_ACHIEVEMENT_SET_ACHIEVEMENT, tbl_user_achievement_list)
 using WebAchievementSetAchievement = WebEnvelope<T_WEB_ACHIEVEMENT_SET_ACHIEVEMENT>;
-
-struct T_WEB_ACHIEVEMENT_REWARD_ACHIEVEMENT {
-    std::optional<std::vector<T_WEB_USER_ACHIEVEMENT>> tbl_user_achievement_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_ACHIEVEMENT_REWARD_ACHIEVEMENT, tbl_user_achievement_list, goods_data)
 using WebAchievementRewardAchievement = WebEnvelope<T_WEB_ACHIEVEMENT_REWARD_ACHIEVEMENT>;
-
-struct T_WEB_GET_USER_ALCHEMY {
-    std::optional<std::vector<T_WEB_USER_ALCHEMY>> tbl_user_alchemy_list;
-};
-VH_WIRE_RECORD(T_WEB_GET_USER_ALCHEMY, tbl_user_alchemy_list)
 using WebGetUserAlchemy = WebEnvelope<T_WEB_GET_USER_ALCHEMY>;
-
-struct T_WEB_ALCHEMY_CREATE_OPTION {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-    std::optional<std::vector<T_WEB_USER_ALCHEMY>> tbl_user_alchemy_list;
-};
-VH_WIRE_RECORD(T_WEB_ALCHEMY_CREATE_OPTION, goods_data, tbl_user_alchemy_list)
 using WebAlchemyCreateOption = WebEnvelope<T_WEB_ALCHEMY_CREATE_OPTION>;
-
-struct T_WEB_ALCHEMY_SELECT_SLOT {
-    std::optional<std::vector<T_WEB_USER_ALCHEMY>> tbl_user_alchemy_list;
-};
-VH_WIRE_RECORD(T_WEB_ALCHEMY_SELECT_SLOT, tbl_user_alchemy_list)
 using WebAlchemySelectSlot = WebEnvelope<T_WEB_ALCHEMY_SELECT_SLOT>;
-
-struct T_WEB_ALCHEMY_OPEN_SLOT {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-    std::optional<std::vector<T_WEB_USER_ALCHEMY>> tbl_user_alchemy_list;
-};
-VH_WIRE_RECORD(T_WEB_ALCHEMY_OPEN_SLOT, goods_data, tbl_user_alchemy_list)
 using WebAlchemyOpenSlot = WebEnvelope<T_WEB_ALCHEMY_OPEN_SLOT>;
 
 /// Callback slots of the areas (VHRecvManager derives from it).
@@ -111,24 +46,24 @@ struct VHRelicSetRelicBody {
     std::int64_t condition_count = 0;
     std::int64_t remain_count = 0;
 };
-VH_WIRE_RECORD(VHRelicSetRelicBody, relic_id, relic_level, is_equip, condition_count, remain_count)
+VH_WIRE_FIELDS(VHRelicSetRelicBody, relic_id, relic_level, is_equip, condition_count, remain_count)
 
 struct VHCollectionRewardCollectionBody {
     std::string collection_id;
     int all_flag = 0;
 };
-VH_WIRE_RECORD(VHCollectionRewardCollectionBody, collection_id, all_flag)
+VH_WIRE_FIELDS(VHCollectionRewardCollectionBody, collection_id, all_flag)
 
 struct VHAchievementSetAchievementBody {
     std::string achievement_id;
     int update_goal_value = 0;
 };
-VH_WIRE_RECORD(VHAchievementSetAchievementBody, achievement_id, update_goal_value)
+VH_WIRE_FIELDS(VHAchievementSetAchievementBody, achievement_id, update_goal_value)
 
 struct VHAchievementRewardAchievementBody {
     std::string achievement_id;
 };
-VH_WIRE_RECORD(VHAchievementRewardAchievementBody, achievement_id)
+VH_WIRE_FIELDS(VHAchievementRewardAchievementBody, achievement_id)
 
 struct VHAlchemyCreateOptionBody {
     wire::DecimalText<int> alchemy_id;
@@ -140,20 +75,20 @@ struct VHAlchemyCreateOptionBody {
     wire::DecimalText<std::int64_t> material_item_uid_4;
     wire::DecimalText<std::int64_t> material_item_uid_5;
 };
-VH_WIRE_RECORD(VHAlchemyCreateOptionBody, alchemy_id, alchemy_index, equip_set_id, material_item_uid_1,
+VH_WIRE_FIELDS(VHAlchemyCreateOptionBody, alchemy_id, alchemy_index, equip_set_id, material_item_uid_1,
                material_item_uid_2, material_item_uid_3, material_item_uid_4, material_item_uid_5)
 
 struct VHAlchemyAlchemySelectSlotBody {
     wire::DecimalText<int> alchemy_id;
     wire::DecimalText<int> alchemy_index;
 };
-VH_WIRE_RECORD(VHAlchemyAlchemySelectSlotBody, alchemy_id, alchemy_index)
+VH_WIRE_FIELDS(VHAlchemyAlchemySelectSlotBody, alchemy_id, alchemy_index)
 
 struct VHAlchemyAlchemyOpenSlotBody {
     wire::DecimalText<int> alchemy_id;
     wire::DecimalText<int> alchemy_index;
 };
-VH_WIRE_RECORD(VHAlchemyAlchemyOpenSlotBody, alchemy_id, alchemy_index)
+VH_WIRE_FIELDS(VHAlchemyAlchemyOpenSlotBody, alchemy_id, alchemy_index)
 
 namespace VHRequests {
 inline constexpr VHRequest<NoBody, T_WEB_RELIC_RELIC_UPGRADE, VHRelicSlots> RelicRelicUpgrade{

@@ -1,6 +1,7 @@
 // Sender bodies of the shop, bank, box, mail, coupon and random-box requests.
 #include "net/ShopRequests.h"
 
+#include "net/VHSendRequest.h"
 #include "net/VHSendManager.h"
 
 #include <utility>

@@ -2,7 +2,7 @@
 // Areas VHShop, VHBank, VHBox, VHMail, VHCoupon and VHRandomBox: shop, bank, box, mail, coupon and random-box
 // requests.
 
-#include "wire/AccountRecords.h"
+#include "wire/ShopRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>
@@ -10,170 +10,24 @@
 #include <tuple>
 #include <vector>
 
-struct T_WEB_SERVER_SHOP_LIMIT {
-    int newshop_index = 0;
-    std::string period_flag;
-    int period_limit = 0;
-    int user_buy_count = 0;
-};
-VH_WIRE_RECORD(T_WEB_SERVER_SHOP_LIMIT, newshop_index, period_flag, period_limit, user_buy_count)
-
-struct T_WEB_SERVER_USER_MONTHLY_PRODUCT {
-    std::string product_id;
-    int reward_flag = 0;
-    int remain_reward_second = 0;
-    int expire_second = 0;
-    std::int64_t expire_date = 0;
-};
-VH_WIRE_RECORD(T_WEB_SERVER_USER_MONTHLY_PRODUCT, product_id, reward_flag, remain_reward_second,
-               expire_second, expire_date)
-
-struct T_WEB_USER_MAIL {
-    std::int64_t mail_uid = 0;
-    std::string message_title;
-    std::string message_content;
-    std::string reward_item;
-    std::int64_t reward_item_amount = 0;
-    std::string mail_expired_datetime;
-    int mail_type = 0;
-};
-VH_WIRE_RECORD(T_WEB_USER_MAIL, mail_uid, message_title, message_content, reward_item, reward_item_amount,
-               mail_expired_datetime, mail_type)
-
-struct T_WEB_SERVER_RANDOMBOX {
-    std::string randombox_id;
-    std::int64_t end_datetime = 0;
-};
-VH_WIRE_RECORD(T_WEB_SERVER_RANDOMBOX, randombox_id, end_datetime)
-
-struct T_WEB_SHOP_GET_EVENT_SHOP_LIST {
-    std::optional<std::vector<T_WEB_SERVER_SHOP_LIMIT>> tbl_server_shop_limit_list;
-};
-VH_WIRE_RECORD(T_WEB_SHOP_GET_EVENT_SHOP_LIST, tbl_server_shop_limit_list)
 using WebShopGetEventShopList = WebEnvelope<T_WEB_SHOP_GET_EVENT_SHOP_LIST>;
-
-struct T_WEB_SHOP_BUY_SHOP_ITEM {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-    std::optional<std::vector<T_WEB_SERVER_SHOP_LIMIT>> tbl_server_shop_limit_list;
-    std::optional<std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT>> tbl_user_monthly_product_list;
-    int buy_count = 0;
-    std::vector<std::string> get_reward_goods_array;
-};
-VH_WIRE_RECORD(T_WEB_SHOP_BUY_SHOP_ITEM, goods_data, tbl_server_shop_limit_list,
-               tbl_user_monthly_product_list, buy_count, get_reward_goods_array)
 using WebShopBuyShopItem = WebEnvelope<T_WEB_SHOP_BUY_SHOP_ITEM>;
-
-struct T_WEB_SHOP_GET_MONTHLY_PRODUCT_LIST {
-    std::optional<std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT>> tbl_user_monthly_product_list;
-};
-VH_WIRE_RECORD(T_WEB_SHOP_GET_MONTHLY_PRODUCT_LIST, tbl_user_monthly_product_list)
 using WebShopGetMonthlyProductList = WebEnvelope<T_WEB_SHOP_GET_MONTHLY_PRODUCT_LIST>;
-
-struct T_WEB_SHOP_REWARD_MONTHLY_PRODUCT {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-    std::optional<std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT>> tbl_user_monthly_product_list;
-};
-VH_WIRE_RECORD(T_WEB_SHOP_REWARD_MONTHLY_PRODUCT, goods_data, tbl_user_monthly_product_list)
 using WebShopRewardMonthlyProduct = WebEnvelope<T_WEB_SHOP_REWARD_MONTHLY_PRODUCT>;
-
-struct T_WEB_SHOP_BUY_SHOP_AVATAR {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_SHOP_BUY_SHOP_AVATAR, goods_data)
 using WebShopBuyShopAvatar = WebEnvelope<T_WEB_SHOP_BUY_SHOP_AVATAR>;
-
-struct T_WEB_SHOP_REFRESH_GUILD_SHOP {
-    std::optional<T_WEB_USER_OPTION> tbl_user_option;
-};
-VH_WIRE_RECORD(T_WEB_SHOP_REFRESH_GUILD_SHOP, tbl_user_option)
 using WebShopRefreshGuildShop = WebEnvelope<T_WEB_SHOP_REFRESH_GUILD_SHOP>;
-
-struct T_WEB_BANK_MAKE_GOLDBAR {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_BANK_MAKE_GOLDBAR, goods_data)
 using WebBankMakeGoldbar = WebEnvelope<T_WEB_BANK_MAKE_GOLDBAR>;
-
-struct T_WEB_BANK_OPEN_SLOT {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_BANK_OPEN_SLOT, goods_data)
 using WebBankOpenSlot = WebEnvelope<T_WEB_BANK_OPEN_SLOT>;
-
-struct T_WEB_BANK_SHOP_REFRESH {
-    std::optional<T_WEB_USER_OPTION> tbl_user_option;
-};
-VH_WIRE_RECORD(T_WEB_BANK_SHOP_REFRESH, tbl_user_option)
 using WebBankShopRefresh = WebEnvelope<T_WEB_BANK_SHOP_REFRESH>;
-
-struct T_WEB_BANK_SHOP_BUY {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_BANK_SHOP_BUY, goods_data)
 using WebBankShopBuy = WebEnvelope<T_WEB_BANK_SHOP_BUY>;
-
-struct T_WEB_BOX_GET_USER_BOXLIST {
-    std::optional<std::vector<T_WEB_USER_BOX>> tbl_user_box_list;
-};
-VH_WIRE_RECORD(T_WEB_BOX_GET_USER_BOXLIST, tbl_user_box_list)
 using WebBoxGetUserBoxList = WebEnvelope<T_WEB_BOX_GET_USER_BOXLIST>;
-
-struct T_WEB_BOX_BOX_REWARD {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_BOX_BOX_REWARD, goods_data)
 using WebBoxBoxReward = WebEnvelope<T_WEB_BOX_BOX_REWARD>;
-
-struct T_WEB_BOX_ALL_BOX_REWARD {
-    std::vector<std::string> delete_box_uid;
-    std::vector<std::string> delete_box_data_array;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_BOX_ALL_BOX_REWARD, delete_box_uid, delete_box_data_array, goods_data)
 using WebBoxAllBoxReward = WebEnvelope<T_WEB_BOX_ALL_BOX_REWARD>;
-
-struct T_WEB_MAIL_GET_USER_MAILLIST {
-    std::optional<std::vector<T_WEB_USER_MAIL>> tbl_user_mail_list;
-};
-VH_WIRE_RECORD(T_WEB_MAIL_GET_USER_MAILLIST, tbl_user_mail_list)
 using WebMailGetUserMailList = WebEnvelope<T_WEB_MAIL_GET_USER_MAILLIST>;
-
-struct T_WEB_MAIL_REWARD_MAIL {
-    std::int64_t request_mail_uid = 0;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_MAIL_REWARD_MAIL, request_mail_uid, goods_data)
 using WebMailRewardMail = WebEnvelope<T_WEB_MAIL_REWARD_MAIL>;
-
-struct T_WEB_MAIL_REWARD_MAIL_ALL {
-    std::vector<std::int64_t> reward_uid_array;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_MAIL_REWARD_MAIL_ALL, reward_uid_array, goods_data)
 using WebMailRewardMailAll = WebEnvelope<T_WEB_MAIL_REWARD_MAIL_ALL>;
-
-struct T_WEB_COUPON_REWARD {
-    int success_flag = 0;
-};
-VH_WIRE_RECORD(T_WEB_COUPON_REWARD, success_flag)
 using WebCouponReward = WebEnvelope<T_WEB_COUPON_REWARD>;
-
-struct T_WEB_RANDOM_BOX_BUY_RANDOM_BOX {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-    int add_bonus_randombox_count = 0;
-    int request_randombox_count = 0;
-    std::vector<std::string> reward;
-    std::vector<std::string> bonus_reward;
-    std::optional<T_WEB_USER_OPTION> tbl_user_option;
-};
-VH_WIRE_RECORD(T_WEB_RANDOM_BOX_BUY_RANDOM_BOX, goods_data, add_bonus_randombox_count,
-               request_randombox_count, reward, bonus_reward, tbl_user_option)
 using WebRandomBoxBuyRandomBox = WebEnvelope<T_WEB_RANDOM_BOX_BUY_RANDOM_BOX>;
-
-struct T_WEB_RANDOM_BOX_GET_EVENT_RANDOMBOX_LIST {
-    std::optional<std::vector<T_WEB_SERVER_RANDOMBOX>> tbl_server_random_box_list;
-};
-VH_WIRE_RECORD(T_WEB_RANDOM_BOX_GET_EVENT_RANDOMBOX_LIST, tbl_server_random_box_list)
 using WebRandomBoxGetEventRandomBoxList = WebEnvelope<T_WEB_RANDOM_BOX_GET_EVENT_RANDOMBOX_LIST>;
 
 /// Callback slots of the areas (VHRecvManager derives from it).
@@ -201,50 +55,50 @@ struct VHShopSlots {
 struct VHBoxBoxRewardBody {
     std::int64_t box_uid = 0;
 };
-VH_WIRE_RECORD(VHBoxBoxRewardBody, box_uid)
+VH_WIRE_FIELDS(VHBoxBoxRewardBody, box_uid)
 
 struct VHBankMakeGoldbarBody {
     int make_count = 0;
 };
-VH_WIRE_RECORD(VHBankMakeGoldbarBody, make_count)
+VH_WIRE_FIELDS(VHBankMakeGoldbarBody, make_count)
 
 struct VHBankShopBuyBody {
     int slot_id = 0;
 };
-VH_WIRE_RECORD(VHBankShopBuyBody, slot_id)
+VH_WIRE_FIELDS(VHBankShopBuyBody, slot_id)
 
 struct VHMailRewardMailBody {
     std::int64_t mail_uid = 0;
 };
-VH_WIRE_RECORD(VHMailRewardMailBody, mail_uid)
+VH_WIRE_FIELDS(VHMailRewardMailBody, mail_uid)
 
 struct VHShopBuyShopItemBody {
     int new_shop_index = 0;
     int buy_count = 0;
 };
-VH_WIRE_RECORD(VHShopBuyShopItemBody, new_shop_index, buy_count)
+VH_WIRE_FIELDS(VHShopBuyShopItemBody, new_shop_index, buy_count)
 
 struct VHShopRewardMonthlyProductBody {
     std::string product_id;
 };
-VH_WIRE_RECORD(VHShopRewardMonthlyProductBody, product_id)
+VH_WIRE_FIELDS(VHShopRewardMonthlyProductBody, product_id)
 
 struct VHShopBuyShopAvatarBody {
     int avatar_shop_index = 0;
 };
-VH_WIRE_RECORD(VHShopBuyShopAvatarBody, avatar_shop_index)
+VH_WIRE_FIELDS(VHShopBuyShopAvatarBody, avatar_shop_index)
 
 struct VHCouponRewardBody {
     std::string coupon_uid;
 };
-VH_WIRE_RECORD(VHCouponRewardBody, coupon_uid)
+VH_WIRE_FIELDS(VHCouponRewardBody, coupon_uid)
 
 struct VHRandomBoxBuyRandomBoxBody {
     wire::DecimalText<int> randombox_count;
     std::string randombox_id;
     wire::DecimalText<int> is_free;
 };
-VH_WIRE_RECORD(VHRandomBoxBuyRandomBoxBody, randombox_count, randombox_id, is_free)
+VH_WIRE_FIELDS(VHRandomBoxBuyRandomBoxBody, randombox_count, randombox_id, is_free)
 
 namespace VHRequests {
 inline constexpr VHRequest<VHBoxBoxRewardBody, T_WEB_BOX_BOX_REWARD, VHShopSlots> BoxBoxReward{

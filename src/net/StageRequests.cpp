@@ -2,6 +2,7 @@
 // the clear reports, which commit what the report changed once the server took it.
 #include "net/StageRequests.h"
 
+#include "net/VHSendRequest.h"
 #include "net/RelicRequests.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"

@@ -1,6 +1,7 @@
 // Sender bodies of the player option, speech and hero-skill requests.
 #include "net/UserOptionRequests.h"
 
+#include "net/VHSendRequest.h"
 #include "net/VHSendManager.h"
 #include "state/GX.h"
 

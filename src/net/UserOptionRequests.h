@@ -1,7 +1,7 @@
 #pragma once
 // Areas VHUserOption, VHSpeech and VHHeroSkill: player option, speech and hero-skill requests.
 
-#include "wire/AccountRecords.h"
+#include "wire/UserOptionRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>
@@ -9,103 +9,19 @@
 #include <tuple>
 #include <vector>
 
-struct T_WEB_USER_OPTION_SKILL {
-    std::string hero_skill_list;
-    std::string pvp_skill_list;
-};
-VH_WIRE_RECORD(T_WEB_USER_OPTION_SKILL, hero_skill_list, pvp_skill_list)
-
-struct T_WEB_USER_SPEECH {
-    int user_index = 0;
-    std::string key_string;
-};
-VH_WIRE_RECORD(T_WEB_USER_SPEECH, user_index, key_string)
-
-struct T_WEB_USER_OPTION_GET_USER_OPTION {
-    std::optional<T_WEB_USER_OPTION> tbl_user_option;
-};
-VH_WIRE_RECORD(T_WEB_USER_OPTION_GET_USER_OPTION, tbl_user_option)
 using WebUserOptionGetUserOption = WebEnvelope<T_WEB_USER_OPTION_GET_USER_OPTION>;
-
-struct T_WEB_USER_OPTION_SET_USER_SKILL {
-    std::optional<T_WEB_USER_OPTION_SKILL> tbl_user_option_skill;
-};
-VH_WIRE_RECORD(T_WEB_USER_OPTION_SET_USER_SKILL, tbl_user_option_skill)
 using WebUserOptionSetUserSkill = WebEnvelope<T_WEB_USER_OPTION_SET_USER_SKILL>;
-
-struct T_WEB_USER_OPTION_ADD_BOX_INVEN {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_USER_OPTION_ADD_BOX_INVEN, goods_data)
 using WebUserOptionAddBoxInven = WebEnvelope<T_WEB_USER_OPTION_ADD_BOX_INVEN>;
-
-struct T_WEB_USER_OPTION_ADD_EQUIP_INVEN {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_USER_OPTION_ADD_EQUIP_INVEN, goods_data)
 using WebUserOptionAddEquipInven = WebEnvelope<T_WEB_USER_OPTION_ADD_EQUIP_INVEN>;
-
-struct T_WEB_USER_OPTION_ADD_FRIEND_INVEN {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_USER_OPTION_ADD_FRIEND_INVEN, goods_data)
 using WebUserOptionAddFriendInven = WebEnvelope<T_WEB_USER_OPTION_ADD_FRIEND_INVEN>;
-
-struct T_WEB_USER_OPTION_SET_USER_OPTION {
-    std::optional<T_WEB_USER_OPTION> tbl_user_option;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_USER_OPTION_SET_USER_OPTION, tbl_user_option, goods_data)
 using WebUserOptionSetUserOption = WebEnvelope<T_WEB_USER_OPTION_SET_USER_OPTION>;
-
-struct T_WEB_USER_OPTION_SET_USER_STAT {
-    std::optional<T_WEB_USER_OPTION_OTHERINFO> tbl_user_option_other_info;
-};
-VH_WIRE_RECORD(T_WEB_USER_OPTION_SET_USER_STAT, tbl_user_option_other_info)
 using WebUserOptionSetUserStat = WebEnvelope<T_WEB_USER_OPTION_SET_USER_STAT>;
-
-struct T_WEB_USER_OPTION_GET_ATTEND_REWARD {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_USER_OPTION_GET_ATTEND_REWARD, goods_data)
 using WebUserOptionGetAttendReward = WebEnvelope<T_WEB_USER_OPTION_GET_ATTEND_REWARD>;
-
-struct T_WEB_USER_OPTION_GET_ACCUMULATE_REWARD {
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_USER_OPTION_GET_ACCUMULATE_REWARD, goods_data)
 using WebUserOptionGetAccumulateReward = WebEnvelope<T_WEB_USER_OPTION_GET_ACCUMULATE_REWARD>;
-
-struct T_WEB_USER_OPTION_UPDATE_CLIENT_OPTION {
-    std::optional<T_WEB_USER_OPTION> tbl_user_option;
-};
-VH_WIRE_RECORD(T_WEB_USER_OPTION_UPDATE_CLIENT_OPTION, tbl_user_option)
 using WebUserOptionUpdateClientOption = WebEnvelope<T_WEB_USER_OPTION_UPDATE_CLIENT_OPTION>;
-
-struct T_WEB_SPEECH_GET_USER_SPEECHLIST {
-    std::optional<std::vector<T_WEB_USER_SPEECH>> tbl_user_speech_list;
-};
-VH_WIRE_RECORD(T_WEB_SPEECH_GET_USER_SPEECHLIST, tbl_user_speech_list)
 using WebSpeechGetUserSpeechList = WebEnvelope<T_WEB_SPEECH_GET_USER_SPEECHLIST>;
-
-struct T_WEB_SPEECH_INSERT_USER_SPEECH {
-    std::string request_key_string;
-    std::optional<std::vector<T_WEB_USER_SPEECH>> tbl_user_speech_list;
-};
-VH_WIRE_RECORD(T_WEB_SPEECH_INSERT_USER_SPEECH, request_key_string, tbl_user_speech_list)
 using WebSpeechInsertUserSpeech = WebEnvelope<T_WEB_SPEECH_INSERT_USER_SPEECH>;
-
-struct T_WEB_HERO_SKILL_GET_HERO_SKILL_LIST {
-    std::optional<std::vector<T_WEB_USER_HERO_SKILL>> tbl_user_hero_skill_list;
-};
-VH_WIRE_RECORD(T_WEB_HERO_SKILL_GET_HERO_SKILL_LIST, tbl_user_hero_skill_list)
 using WebHeroSkillGetHeroSkillList = WebEnvelope<T_WEB_HERO_SKILL_GET_HERO_SKILL_LIST>;
-
-struct T_WEB_HERO_SKILL_BUY_HERO_SKILL {
-    std::optional<std::vector<T_WEB_USER_HERO_SKILL>> tbl_user_hero_skill_list;
-    std::optional<T_WEB_GOODS_DATA> goods_data;
-};
-VH_WIRE_RECORD(T_WEB_HERO_SKILL_BUY_HERO_SKILL, tbl_user_hero_skill_list, goods_data)
 using WebHeroSkillBuyHeroSkill = WebEnvelope<T_WEB_HERO_SKILL_BUY_HERO_SKILL>;
 
 /// Callback slots of the areas (VHRecvManager derives from it).
@@ -128,25 +44,25 @@ struct VHUserOptionSetUserSkillBody {
     std::string hero_skill_list;
     std::string pvp_skill_list;
 };
-VH_WIRE_RECORD(VHUserOptionSetUserSkillBody, hero_skill_list, pvp_skill_list)
+VH_WIRE_FIELDS(VHUserOptionSetUserSkillBody, hero_skill_list, pvp_skill_list)
 
 struct VHUserOptionSetUserOptionBody {
     std::string option_name;
     std::string option_value;
 };
-VH_WIRE_RECORD(VHUserOptionSetUserOptionBody, option_name, option_value)
+VH_WIRE_FIELDS(VHUserOptionSetUserOptionBody, option_name, option_value)
 
 struct VHUserOptionSetUserStatHeroBody {
     std::string user_total_stat;
     wire::DecimalText<int> hero_point;
 };
-VH_WIRE_RECORD(VHUserOptionSetUserStatHeroBody, user_total_stat, hero_point)
+VH_WIRE_FIELDS(VHUserOptionSetUserStatHeroBody, user_total_stat, hero_point)
 
 struct VHUserOptionSetUserStatPvpBody {
     std::string pvp_total_stat;
     wire::DecimalText<int> pvp_hero_point;
 };
-VH_WIRE_RECORD(VHUserOptionSetUserStatPvpBody, pvp_total_stat, pvp_hero_point)
+VH_WIRE_FIELDS(VHUserOptionSetUserStatPvpBody, pvp_total_stat, pvp_hero_point)
 
 struct VHUserOptionUpdateClientOptionBody {
     std::string buff_time;
@@ -155,19 +71,19 @@ struct VHUserOptionUpdateClientOptionBody {
     std::int64_t boss_kill_count = 0;
     std::int64_t counter_count = 0;
 };
-VH_WIRE_RECORD(VHUserOptionUpdateClientOptionBody, buff_time, vehicle_gamespeed_time, ad_gamespeed_time,
+VH_WIRE_FIELDS(VHUserOptionUpdateClientOptionBody, buff_time, vehicle_gamespeed_time, ad_gamespeed_time,
                boss_kill_count, counter_count)
 
 struct VHSpeechInsertUserSpeechBody {
     std::string key_string;
 };
-VH_WIRE_RECORD(VHSpeechInsertUserSpeechBody, key_string)
+VH_WIRE_FIELDS(VHSpeechInsertUserSpeechBody, key_string)
 
 struct VHHeroSkillBuyHeroSkillBody {
     std::string skill_id;
     wire::DecimalText<int> instant_flag;
 };
-VH_WIRE_RECORD(VHHeroSkillBuyHeroSkillBody, skill_id, instant_flag)
+VH_WIRE_FIELDS(VHHeroSkillBuyHeroSkillBody, skill_id, instant_flag)
 
 namespace VHRequests {
 inline constexpr VHRequest<VHUserOptionSetUserSkillBody, T_WEB_USER_OPTION_SET_USER_SKILL, VHUserOptionSlots>

@@ -4,7 +4,7 @@
 // twice: once as VHBaseProtocol (the checks and the dispatch by PID) and once as
 // the envelope of its PID; each reading takes only the members it declares.
 
-#include "wire/Wire.h"
+#include "wire/WireRecord.h"
 
 #include <optional>
 #include <string>
@@ -18,14 +18,13 @@ struct VHProtocolError {
     std::string error_message_en;
     std::string error_message_cn;
 };
-VH_WIRE_RECORD(VHProtocolError, error_index, error_level, error_message_kr, error_message_en,
-               error_message_cn)
+VH_WIRE_DECLARE(VHProtocolError)
 
 /// One server message of a reply; only the first of a reply is shown.
 struct VHServerMessage {
     std::string message;
 };
-VH_WIRE_RECORD(VHServerMessage, message)
+VH_WIRE_DECLARE(VHServerMessage)
 
 struct VHBaseProtocol {
     int PID = -1;                ///< reply id: selects the handler
@@ -34,7 +33,13 @@ struct VHBaseProtocol {
     std::optional<VHProtocolError> ERROR;
     std::optional<std::vector<VHServerMessage>> SM;
 };
-VH_WIRE_RECORD(VHBaseProtocol, PID, RCODE, REFRESH_SESSION, ERROR, SM)
+VH_WIRE_DECLARE(VHBaseProtocol)
+
+/// The record member RDATA of a reply envelope; null when it is absent or JSON
+/// null. Throws wire::ReadError when the envelope is not an object.
+[[nodiscard]] const WireJson* EnvelopeRecord(const WireJson& envelope);
+/// Reads a reply record that is a plain number (the developer test reply).
+void ReadReplyValue(const WireJson& json, int& value);
 
 /// The envelope of one reply type: `Web` + area + action names an alias of it.
 template <class Record>

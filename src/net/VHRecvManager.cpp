@@ -2,6 +2,7 @@
 
 #include "net/NetServices.h"
 #include "net/VHSendManager.h"
+#include "wire/Wire.h"
 
 #include <memory>
 
@@ -26,26 +27,6 @@ VHRecvManager& VHRecvManager::Instance() {
 
 void VHRecvManager::ResetInstance() {
     InstanceSlot().reset();
-}
-
-VHRecvManager::VHRecvManager() {
-    RegisterAll(VHRequests::Api);
-    RegisterAll(VHRequests::Account);
-    RegisterAll(VHRequests::Item);
-    RegisterAll(VHRequests::Avatar);
-    RegisterAll(VHRequests::Friend);
-    RegisterAll(VHRequests::UserOption);
-    RegisterAll(VHRequests::Relic);
-    RegisterAll(VHRequests::Guild);
-    RegisterAll(VHRequests::Pvp);
-    RegisterAll(VHRequests::Shop);
-    RegisterAll(VHRequests::Stage);
-    RegisterAll(VHRequests::Dev);
-    RegisterAll(VHRequests::Login);
-}
-
-VHRecvManager::~VHRecvManager() {
-    if (logHookId_ != 0) platform::Log::RemoveListener(logHookId_);
 }
 
 void VHRecvManager::Init() {

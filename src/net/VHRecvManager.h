@@ -4,8 +4,9 @@
 // stored in the slot of that type. Also the server-error handling and the hook
 // that forwards the engine's errors to the client log.
 //
-// The reply table is derived from the request descriptions of every area; the
-// slots are the members of the areas' slot structs this class derives from.
+// The reply table is derived from the request descriptions of every area (each
+// area's unit registers its own, net/ReplyTables.h); the slots are the members of
+// the areas' slot structs this class derives from.
 
 #include "net/AccountRequests.h"
 #include "net/ApiRequests.h"
@@ -28,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -68,18 +70,13 @@ public:
     Dispatch RecvDataProcess(int nPindex, const WireJson& json, std::string* error = nullptr);
     Dispatch RecvDataProcess(int nPindex, std::string_view strJson, std::string* error = nullptr);
 
-    /// Reads a JSON text as T by member name; throws wire::ReadError when the text
-    /// is not JSON or a member does not convert.
-    template <wire::Record T>
-    [[nodiscard]] static T DeserializeObject(std::string_view strJson) {
-        std::string error;
-        if (auto value = wire::Parse<T>(strJson, &error)) return std::move(*value);
-        throw wire::ReadError(error);
-    }
-
-    /// Adds the handler of one request's reply to the reply table.
+    /// Adds the handler of one request's reply to the reply table (defined in
+    /// net/VHReplyTable.h, with RegisterAll).
     template <class Body, class Reply, class Slots>
     void Register(const VHRequest<Body, Reply, Slots>& request);
+    /// Adds the handlers of every request of a tuple of descriptions.
+    template <class... Requests>
+    void RegisterAll(const std::tuple<Requests...>& requests);
 
     // Server errors.
     void HandlingError(const VHProtocolError& error);
@@ -110,31 +107,8 @@ public:
     std::optional<std::vector<T_WEB_DUNGEON_RANKING>> tbl_dungeon_ranking;
 
 private:
-    template <class... Requests>
-    void RegisterAll(const std::tuple<Requests...>& requests) {
-        std::apply([this](const auto&... r) { (this->Register(r), ...); }, requests);
-    }
-
     using Handler = std::function<Dispatch(const WireJson&)>;
     std::unordered_map<int, Handler> handlers_;
     int logHookId_ = 0;
     bool inLogHook_ = false; ///< a line posted by the hook may itself log
 };
-
-template <class Body, class Reply, class Slots>
-void VHRecvManager::Register(const VHRequest<Body, Reply, Slots>& request) {
-    if (request.pid == 0) return; // a reply that is never examined
-    handlers_[request.pid] = [self = this, request](const WireJson& json) {
-        (void)self; // unused by requests whose replies go to no slot
-        auto envelope = wire::Read<WebEnvelope<Reply>>(json);
-        // A record without members is never read, so its absence is no failure.
-        if (!envelope.RDATA && !std::is_empty_v<Reply>) return Dispatch::MissingRecord;
-        if (!envelope.RDATA) envelope.RDATA.emplace();
-        if (request.handler) {
-            request.handler(*envelope.RDATA);
-        } else if constexpr (!std::is_same_v<Slots, NoSlots>) {
-            if (request.slot) (static_cast<Slots&>(*self).*request.slot).Invoke(*envelope.RDATA);
-        }
-        return Dispatch::Handled;
-    };
-}

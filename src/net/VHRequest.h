@@ -6,14 +6,16 @@
 // the dispatcher, or a handler of its own). The sender builds commands from it
 // and the dispatcher derives its reply table from it; see docs/net.md.
 //
-// Each request area has one header holding its reply records, the struct of its
-// callback slots (the dispatcher derives from it), its request descriptions and
-// the struct of its sender methods (the request sender derives from it).
+// Each request area has one header holding the envelope names of its replies, the
+// struct of its callback slots (the dispatcher derives from it), its request
+// descriptions and the struct of its sender methods (the request sender derives
+// from it); its reply records are in wire/<Area>Records.h. The command building
+// is in net/VHSendRequest.h, the reply table's entries in net/VHReplyTable.h:
+// only the units that send or register include them (and the JSON library).
 
 #include "net/CallbackSlot.h"
 #include "net/VHBaseProtocol.h"
-#include "net/VHSendCommand.h"
-#include "wire/Wire.h"
+#include "wire/WireRecord.h"
 
 #include <optional>
 #include <string>
@@ -38,7 +40,7 @@ VH_WIRE_EMPTY_RECORD(NoBody)
 
 /// A reply that is never read.
 struct NoReply {};
-VH_WIRE_EMPTY_RECORD(NoReply)
+VH_WIRE_DECLARE(NoReply)
 
 /// The slots holder of requests whose replies go to no slot.
 struct NoSlots {};
@@ -70,18 +72,3 @@ struct RequestContext {
     std::string version;
     std::optional<std::string> session; ///< null before the first session was received
 };
-
-/// Builds the command of one request: address, common keys, then the body's own
-/// fields in declared order.
-template <class Body, class Reply, class Slots>
-[[nodiscard]] VHSendCommandPtr BuildCommand(const VHRequest<Body, Reply, Slots>& request, const Body& body,
-                                            const RequestContext& context) {
-    auto command = std::make_shared<VHSendCommand>();
-    command->SetUrl(context.baseUrl + std::string(request.path));
-    command->SetPath(request.path);
-    if (request.lead != BodyLead::None) command->AddField("version", context.version);
-    if (request.lead == BodyLead::VersionSession) command->AddField("session_id", context.session);
-    command->AddFields(body);
-    command->SetWaited(request.overlay || request.waited);
-    return command;
-}

@@ -2,18 +2,27 @@
 
 #include "net/NetServices.h"
 #include "net/VHSendManager.h"
+#include "wire/Wire.h"
+
+VHSendCommand::VHSendCommand() : m_dicJsonCollection(std::make_unique<WireJson>(WireJson::object())) {}
+
+VHSendCommand::~VHSendCommand() = default;
+
+void VHSendCommand::AddField(std::string_view key, const char* text) {
+    AddJson(key, std::string(text));
+}
 
 void VHSendCommand::AddJson(std::string_view key, WireJson value) {
-    if (m_dicJsonCollection.contains(key)) {
+    if (m_dicJsonCollection->contains(key)) {
         if (m_duplicateKey.empty()) m_duplicateKey = std::string(key);
         return;
     }
-    m_dicJsonCollection[std::string(key)] = std::move(value);
+    (*m_dicJsonCollection)[std::string(key)] = std::move(value);
 }
 
 std::string VHSendCommand::BodyText() const {
     // Invalid UTF-8 in a text is replaced rather than thrown on: a body always writes.
-    return m_dicJsonCollection.dump(-1, ' ', false, WireJson::error_handler_t::replace);
+    return m_dicJsonCollection->dump(-1, ' ', false, WireJson::error_handler_t::replace);
 }
 
 void VHSendCommand::SetProtocol(std::string_view strProtocol) {

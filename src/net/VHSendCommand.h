@@ -9,7 +9,7 @@
 //   std::vector<std::int64_t>       a JSON array of numbers
 //   std::vector<Record>             a JSON array of objects in declared field order
 
-#include "wire/Wire.h"
+#include "wire/WireRecord.h"
 #include "platform/HttpClient.h"
 
 #include <memory>
@@ -18,7 +18,8 @@
 
 class VHSendCommand : public std::enable_shared_from_this<VHSendCommand> {
 public:
-    VHSendCommand() = default;
+    VHSendCommand();
+    ~VHSendCommand();
 
     /// Address = the current base address followed by the request path.
     void SetProtocol(std::string_view strProtocol);
@@ -33,19 +34,16 @@ public:
 
     /// Adds one body member. A key added twice is a programming error: the
     /// command is marked broken (`DuplicateKey`) and the sender refuses to post it.
+    /// (The templates are defined in net/VHSendRequest.h, with the JSON writer.)
     template <class V>
-    void AddField(std::string_view key, const V& obj) {
-        AddJson(key, wire::WriteValue(obj));
-    }
-    void AddField(std::string_view key, const char* text) { AddJson(key, std::string(text)); }
+    void AddField(std::string_view key, const V& obj);
+    void AddField(std::string_view key, const char* text);
 
     /// Adds every member of a body record in declared order.
     template <wire::Record Body>
-    void AddFields(const Body& body) {
-        VisitWireFields(body, [this](const char* name, const auto& member) { this->AddField(name, member); });
-    }
+    void AddFields(const Body& body);
 
-    [[nodiscard]] const WireJson& dicJsonCollection() const { return m_dicJsonCollection; }
+    [[nodiscard]] const WireJson& dicJsonCollection() const { return *m_dicJsonCollection; }
     /// The compact JSON text of the body (members in insertion order).
     [[nodiscard]] std::string BodyText() const;
     /// The first key added twice, empty when the body is sound.
@@ -65,7 +63,7 @@ private:
     std::string m_strSendUrl;
     std::string m_strPath;
     bool m_bWaited = false;
-    WireJson m_dicJsonCollection = WireJson::object();
+    std::unique_ptr<WireJson> m_dicJsonCollection; ///< an object; held apart so this header needs no JSON library
     std::string m_duplicateKey;
     std::string m_wwwfrom;
     platform::HttpRequestPtr m_www;

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "net/NetServices.h"
 #include "net/VHRecvManager.h"
+#include "net/VHSendRequest.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"

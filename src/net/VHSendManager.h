@@ -25,12 +25,15 @@
 #include "net/StageRequests.h"
 #include "net/UserOptionRequests.h"
 #include "net/VHRequest.h"
-#include "net/VHSendCommand.h"
+#include "platform/HttpClient.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+class VHSendCommand;
+using VHSendCommandPtr = std::shared_ptr<VHSendCommand>;
 
 class VHSendManager : public VHApiSenders,
                       public VHAccountSenders,
@@ -55,7 +58,7 @@ public:
 
     void Init();
 
-    /// Builds and sends one described request.
+    /// Builds and sends one described request (defined in net/VHSendRequest.h).
     template <class Body, class Reply, class Slots>
     void Send(const VHRequest<Body, Reply, Slots>& request, const Body& body = {});
 
@@ -124,8 +127,3 @@ private:
     const void* m_attachedEngine = nullptr;
     engine::Connection m_frameHook;
 };
-
-template <class Body, class Reply, class Slots>
-void VHSendManager::Send(const VHRequest<Body, Reply, Slots>& request, const Body& body) {
-    SetWebEvent(BuildCommand(request, body, Context(request.base)), request.overlay);
-}

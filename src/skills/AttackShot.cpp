@@ -15,6 +15,7 @@
 #include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "engine/physics/BoxCollider2D.h"
 
 #include <cmath>
 

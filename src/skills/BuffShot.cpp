@@ -10,6 +10,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
 #include "state/GX.h"
+#include "engine/physics/BoxCollider2D.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "battle/BaseUnit.h"
 #include "data/GameData.h"
 #include "rules/RuleTypes.h"
-#include "skills/CSkillGameSpeedData.h"
+#include "data/CSkillGameSpeedData.h"
 #include "skills/HitOptionDamage.h"
 #include "skills/SkillEffectRow.h"
 #include "skills/SkillHeroLinks.h"

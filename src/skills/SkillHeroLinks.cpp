@@ -3,9 +3,7 @@
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
-#include "data/GameData.h"
-#include "pvp/match/PVPGameManager.h"
-#include "state/GX.h"
+#include "battle/PvpMatchHooks.h"
 
 namespace skill_links {
 
@@ -13,8 +11,7 @@ HeroUnit* HeroOfSide(const BaseUnit* unit) {
     if (!unit) return nullptr;
     BaseUnit* hero = nullptr;
     if (unit->pvpType == E_PVPType::PVP) {
-        if (PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent())
-            hero = pvp->GetHeroUnit(unit->direction);
+        if (const auto& heroOfSide = PvpMatchHooks::Current().HeroOfSide) hero = heroOfSide(unit->direction);
     } else if (GameManager* gm = unit->gm.Get()) {
         hero = gm->cHero.Get();
     }

@@ -92,3 +92,7 @@ std::string MgrTime::GetUIRemainTime_day_hour_minute_sec_global(std::int64_t t) 
 std::string MgrTime::GetUIRemainTime_hour_minute(std::int64_t t) {
     return text::Format("{0:D2}:{1:D2}:{2:D2}", t / 3600, (t % 3600) / 60, t % 60);
 }
+
+void state::SetHotTimeEvents(const std::vector<T_WEB_SERVER_ADD_GOODS_EVENT>* events) {
+    MgrTime::Instance().SetEndTime_hot_time_event(events);
+}

@@ -1,7 +1,7 @@
 #include "state/OpenManager.h"
 
 #include "data/GameData.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/TextSplit.h"

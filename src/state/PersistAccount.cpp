@@ -5,8 +5,8 @@
 #include "state/OpenManager.h"
 #include "data/GameData.h"
 #include "wire/AccountRecords.h"
-#include "net/UserOptionRequests.h"
-#include "net/VHSendManager.h"
+#include "wire/UserOptionRecords.h"
+#include "state/AccountSync.h"
 #include "state/RelicManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -161,9 +161,7 @@ void PersistData::SetUserOption(const T_WEB_USER_OPTION& option) {
     GX::gd->SetVehicle_StatSkillEffect();
 
     CalcPvpStatOption();
-    VHSendManager::Instance().Send(VHRequests::UserOptionSetUserStatPvp,
-                                   VHUserOptionSetUserStatPvpBody{.pvp_total_stat = GetHeroPvpStatString(),
-                                                                  .pvp_hero_point = {pvp_hero_point}});
+    if (const auto& send = state::Sync().setPvpStat) send(GetHeroPvpStatString(), pvp_hero_point);
     CalcStatOption();
 
     attendGroup = option.attend_group;

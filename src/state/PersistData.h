@@ -87,8 +87,6 @@ class SubOtherOption;
 class PvpUserRankingInfo;
 struct T_WEB_PVP_RANKING_LIST;
 class MoneyTogether;
-class VHSendManager;
-class VHRecvManager;
 class MainScene;
 
 namespace GameType {
@@ -349,8 +347,9 @@ public:
     template <class Row = T_WEB_OFFLINE_DATA, class Box = T_WEB_USER_BOX>
     void SetOfflineReward(const Row* offline, const std::vector<Box>* boxes);
     /// Asks for the season rewards that wait: the tower season reward and the
-    /// total-ranking reward, each with its reply callback in the sender's slot.
-    template <class Sender = VHSendManager, class Recv = VHRecvManager>
+    /// total-ranking reward, each with its reply callback in the sender's slot. The sender
+    /// and its reply slots are given by the caller (the network layer's, or a test's).
+    template <class Sender, class Recv>
     void SetChallengeTowerReward();
     /// Applies the reply's change bundle and keeps the reply.
     template <class Reply = T_WEB_CHALLENGE_TOWER_RANK_REWARD_CHALLENGE_TOWER>

@@ -4,13 +4,14 @@
 // where the row's definition is visible; every caller uses the default row.
 #pragma once
 
-#include "state/MgrTime.h"
 #include "platform/Log.h"
 #include "state/TextSplit.h"
 
 #include <optional>
 #include <utility>
 #include <vector>
+
+struct T_WEB_SERVER_ADD_GOODS_EVENT;
 
 namespace state {
 /// The rows of a reply member that may be sent as a plain or an optional list; null when absent.
@@ -37,6 +38,9 @@ template <class T>
 const T* RecordOf(const std::optional<T>& record) {
     return record ? &*record : nullptr;
 }
+/// Hands the lobby's hot-time events to the server clock (defined with it, in
+/// state/MgrTime.cpp, so includers of the player state do not take in the clock).
+void SetHotTimeEvents(const std::vector<T_WEB_SERVER_ADD_GOODS_EVENT>* events);
 } // namespace state
 
 template <class Row, class Map, class Key>
@@ -318,7 +322,7 @@ void PersistData::SetLobbyDataFirst(const Row& lobby) {
     nTotalRewardFlag = lobby.total_reward_flag;
     isChallengeTowerReward = lobby.challenge_tower_reward == 1;
     n64LastSMessageIndex = lobby.last_view_message;
-    MgrTime::Instance().SetEndTime_hot_time_event(state::ListOf(lobby.tbl_server_event_add_goods_list));
+    state::SetHotTimeEvents(state::ListOf(lobby.tbl_server_event_add_goods_list));
     bguild_request_user = lobby.guild_request_user_count > 0;
 }
 

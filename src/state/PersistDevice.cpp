@@ -2,9 +2,9 @@
 // guest identity, custom animations per page) and the client version check.
 
 #include "data/GameData.h"
+#include "data/SceneLinks.h"
 #include "data/VHDEFINE.h"
 #include "wire/AccountRecords.h"
-#include "net/NetServices.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -32,7 +32,7 @@ bool PersistData::SetServerInformation(const std::shared_ptr<T_WEB_SERVER_INFORM
     using Level = VHDEFINE::EWebErrorLevel;
     // The error-level popup of the scene that is up: the lobby's, the battle HUD's or the title's.
     auto refuse = [](const std::string& text, Level level) {
-        net::OpenRebootPopup("Notice", text, static_cast<int>(level));
+        if (const auto& open = data::Scenes().openRebootPopup) open("Notice", text, static_cast<int>(level));
         return false;
     };
     if (!information)

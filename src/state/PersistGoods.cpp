@@ -1,12 +1,11 @@
 // The change bundle that most replies carry, its merging updaters, the deletion
 // of goods, and the operations over goods texts ("kind:middle id:value").
 
-#include "app/NoticeManager.h"
 #include "data/GameData.h"
+#include "data/SceneLinks.h"
 #include "wire/AccountRecords.h"
-#include "net/VHRecvManager.h"
-#include "net/VHSendManager.h"
 #include "platform/Log.h"
+#include "state/AccountSync.h"
 #include "state/RelicManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -66,7 +65,8 @@ void PersistData::SetUserBoxList(const std::vector<T_WEB_USER_BOX>* boxes) {
         auto box = std::make_shared<BoxData>();
         SetUserBoxToBoxData(row, *box);
         AddBoxItem(box);
-        if (GX::gd->GetMainSceneComponent() != nullptr) NoticeManager::Instance().RefreshNoti_Box();
+        if (GX::gd->GetMainSceneComponent() != nullptr)
+            if (const auto& refresh = data::Scenes().refreshBoxNotice) refresh();
     }
 }
 
@@ -270,13 +270,8 @@ std::shared_ptr<CollectEquiptData> PersistData::GetCollectEquipData(std::string_
 // ---- relic state upload ---------------------------------------------------------------------
 
 void PersistData::SendRelicState(const std::string& rid, std::int32_t level, bool replyToRelicBookkeeping) {
-    auto& slot = VHRecvManager::Instance().callback_relic_set_relic;
-    if (replyToRelicBookkeeping)
-        slot.Set([](const T_WEB_RELIC_SET_RELIC& reply) {
-            RelicManager::Instance().CallbackRelicOptained(reply);
-        });
-    else
-        slot.Clear();
-    VHSendManager::Instance().VHRelicSetRelic(rid, level, IsRelicEquiped(rid) ? 1 : 0, GetRelicCount(rid),
-                                              GetRelicRemainCount(rid));
+    const auto& send = state::Sync().setRelic;
+    if (!send) return;
+    send(rid, level, IsRelicEquiped(rid) ? 1 : 0, GetRelicCount(rid), GetRelicRemainCount(rid),
+         replyToRelicBookkeeping ? state::RelicReply::RelicBookkeeping : state::RelicReply::Ignored);
 }

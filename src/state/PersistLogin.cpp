@@ -3,10 +3,10 @@
 
 #include "data/GameData.h"
 #include "wire/AccountRecords.h"
-#include "net/ShopRequests.h"
-#include "net/UserOptionRequests.h"
-#include "net/VHSendManager.h"
+#include "wire/ShopRecords.h"
+#include "wire/UserOptionRecords.h"
 #include "platform/Log.h"
+#include "state/AccountSync.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/TextSplit.h"
@@ -59,7 +59,8 @@ void PersistData::SetUserAvatarList_at_first(const std::vector<T_WEB_USER_AVATAR
         if (HasFirstOption(*owned) && HasFirstOption(*avatar)) {
             ClearOptions(*owned);
             ClearOptions(*avatar);
-            VHSendManager::Instance().VHAvatarSeason3AvatarOptionExtract(owned->AvatarId, avatar->AvatarId);
+            if (const auto& extract = state::Sync().extractAvatarOptions)
+                extract(owned->AvatarId, avatar->AvatarId);
         } else if (HasFirstOption(*avatar)) {
             RemoveAvatarItem(owned);
             AddAvatarItem(avatar);

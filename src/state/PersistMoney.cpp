@@ -1,7 +1,7 @@
 // Currencies, holding caps, money bundles and inventory capacities.
 
-#include "app/MainScene.h"
 #include "data/GameData.h"
+#include "data/SceneLinks.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/MoneyTogether.h"
@@ -96,9 +96,10 @@ bool PersistData::IsExceededMoney(const MoneyTogether& bundle, MainScene* lobby)
 }
 
 void PersistData::SetUIMessage(MainScene* lobby, std::string_view kind) const {
-    if (lobby == nullptr || !lobby->cLineMsg) return;
+    const auto& toast = data::Scenes().lobbyToast;
+    if (lobby == nullptr || !toast) return;
     const std::string name = GX::gd->GetUIMoney_name(std::string(kind));
-    lobby->cLineMsg->SetMsg(name + "가(이) 보유최대량을 초과합니다.", 1.0f, 0.0f);
+    toast(lobby, name + "가(이) 보유최대량을 초과합니다.", 1.0f);
 }
 
 std::int32_t PersistData::GetEquipmentMaxSpace() const {

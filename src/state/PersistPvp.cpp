@@ -4,7 +4,7 @@
 #include "state/MgrTime.h"
 #include "data/GameData.h"
 #include "wire/AccountRecords.h"
-#include "net/PvpRequests.h"
+#include "wire/PvpRecords.h"
 #include "state/GX.h"
 #include "state/OtherUserInfo.h"
 #include "state/PersistData.h"

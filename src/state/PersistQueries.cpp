@@ -3,9 +3,8 @@
 
 #include "data/GameData.h"
 #include "wire/AccountRecords.h"
-#include "net/VHRecvManager.h"
-#include "net/VHSendManager.h"
 #include "platform/Log.h"
+#include "state/AccountSync.h"
 #include "state/RelicManager.h"
 #include "state/MgrAchieve.h"
 #include "state/GX.h"
@@ -113,8 +112,7 @@ std::int64_t PersistData::GetAlreadyStoredAchieveGoal(std::string_view id) const
 }
 
 void PersistData::SetAchieveGoal(const std::string& id, std::int64_t goal) {
-    VHRecvManager::Instance().callback_achievement_set_achievement.Clear();
-    VHSendManager::Instance().VHAchievementSetAchievement(id, static_cast<std::int32_t>(goal));
+    if (const auto& send = state::Sync().setAchievement) send(id, static_cast<std::int32_t>(goal));
 }
 
 void PersistData::SetAchieveGoal_local(std::string_view id, std::int64_t goal) {

@@ -6,11 +6,10 @@
 
 #include "data/GameData.h"
 #include "engine/Engine.h"
-#include "net/RelicRequests.h"
-#include "net/VHRecvManager.h"
-#include "net/VHSendManager.h"
+#include "wire/RelicRecords.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "state/AccountSync.h"
 #include "state/GX.h"
 
 #include <algorithm>
@@ -102,8 +101,8 @@ public:
     /// Builds the base relic list and re-checks every threshold condition.
     void InitRelicList() {}
     /// Equips and sends the first owned portrait when none is equipped: the relic request
-    /// with the equip flag 1 and the record's counts, its reply applied through
-    /// `VHRecvManager::Callback_equip_portrait`. The local record waits for the reply.
+    /// with the equip flag 1 and the record's counts, its reply applied by the receiver's
+    /// equipped-portrait handler. The local record waits for the reply.
     void SendFirstPortraitEquipped() {
         constexpr std::int32_t kPortrait = 8; // active_flag of a portrait relic
         std::string first;
@@ -116,9 +115,9 @@ public:
         }
         if (first.empty()) return;
         const RelicData& relic = *GX::pd->relicDic.find(first)->second;
-        VHRecvManager::Instance().callback_relic_set_relic.Set(&VHRecvManager::Callback_equip_portrait);
-        VHSendManager::Instance().VHRelicSetRelic(first, relic.level, 1, relic.conditionCount,
-                                                  relic.remainCount);
+        if (const auto& send = state::Sync().setRelic)
+            send(first, relic.level, 1, relic.conditionCount, relic.remainCount,
+                 state::RelicReply::EquipPortrait);
     }
     /// Re-check the threshold conditions of one target class.
     void CheckRelicTargetClass_hero_level() { checksAsked.emplace_back("hero_level"); }

@@ -1,12 +1,11 @@
 #include "ui/BackgroundManager.h"
 
-#include "app/Loading.h"
-#include "app/MainScene.h"
 #include "data/GameData.h"
 #include "data/VHDEFINE.h"
 #include "engine/tween/Tweens.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "ui/LobbyLoading.h"
 #include "ui/PopAnimCtrl.h"
 
 #include <stdexcept>
@@ -32,6 +31,11 @@ std::string StoredZone() {
 
 } // namespace
 
+LobbyLoading& LobbyLoading::Current() {
+    static LobbyLoading hooks;
+    return hooks;
+}
+
 void BackgroundManager::OpenDoor() {
     StartRoutine(CoOpenDoor());
 }
@@ -56,8 +60,7 @@ engine::Routine BackgroundManager::CoCloseDoor(std::string sceneName) {
     SetActive(obj_door, true);
     PlayOnce(Door_animation, "close_door");
     co_await engine::WaitSeconds(kDoorCloseSeconds);
-    if (MainScene* lobby = GX::gd->GetMainSceneComponent())
-        if (Loading* loading = lobby->cLoading.Get()) loading->LoadLevelWithEmptyScene(sceneName, -1);
+    if (const auto& load = LobbyLoading::Current().loadScene) load(sceneName);
 }
 
 void BackgroundManager::PlayFadeAnim() {

@@ -3,7 +3,7 @@
 #include "engine/ComponentType.h"
 
 void PopBase::OnClickClose() {
-    if (MainScene* lobby = main.Get(); lobby && sendLobbyRefresh) sendLobbyRefresh(*lobby);
+    if (!main.Empty() && sendLobbyRefresh) sendLobbyRefresh(main);
     Close();
 }
 

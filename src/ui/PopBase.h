@@ -2,21 +2,23 @@
 // A lobby full screen, opened through the popup manager. It stands on the popup
 // stack while active; its close button also asks the server for a lobby refresh.
 
-#include "app/MainScene.h"
 #include "engine/ComponentType.h"
 #include "engine/Object.h"
 #include "ui/PopStack.h"
 
 #include <functional>
 
+class MainScene;
+
 class PopBase : public PopStackBase {
 public:
     /// The lobby root, given by the screen's template; may be absent.
     engine::Handle<MainScene> main;
 
-    /// Sends the lobby refresh for the lobby root (reply handled by the lobby). The lobby
-    /// refresh request is installed here by the lobby once it exists; unset, nothing is sent.
-    static inline std::function<void(MainScene&)> sendLobbyRefresh;
+    /// Sends the lobby refresh for the lobby root the handle holds (reply handled by the
+    /// lobby); it sends nothing once that root is gone. The lobby installs the request
+    /// here once it exists; unset, nothing is sent.
+    static inline std::function<void(const engine::Handle<MainScene>& lobby)> sendLobbyRefresh;
 
     /// Builds or rebuilds the screen's content.
     virtual void Make() {}

@@ -1,16 +1,20 @@
 #include "ui/PopEscapeKey.h"
 
 #include "engine/Engine.h"
+#include "ui/PopupStagePause.h"
+
+PopupStagePause& PopupStagePause::Current() {
+    static PopupStagePause hooks;
+    return hooks;
+}
 
 void PopEscapeKey::OnShow() {
-    GameManager* stage = gm.Get();
-    if (!stage) return;
+    const auto& pause = PopupStagePause::Current().pause;
+    if (!pause || !pause(gm)) return;
     if (!pausing_) {
         pausing_ = true;
         ++shownPausing;
     }
-    stage->SetPause(true);
-    if (!stage->isGoMainCorRunning) stage->SetTimeScale(0.0f);
 }
 
 void PopEscapeKey::OnHide() {
@@ -18,10 +22,7 @@ void PopEscapeKey::OnHide() {
     pausing_ = false;
     if (shownPausing > 0) --shownPausing;
     if (shownPausing > 0) return;
-    if (GameManager* stage = gm.Get()) {
-        stage->ResetTimeScale();
-        stage->SetPause(false);
-    }
+    if (const auto& resume = PopupStagePause::Current().resume) resume(gm);
 }
 
 void PopEscapeKey::OnUpdate() {

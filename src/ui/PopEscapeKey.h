@@ -2,9 +2,12 @@
 // A battle popup: not on the popup stack. While shown it pauses the stage, and the
 // back key closes it directly.
 
-#include "battle/GameManager.h"
+#include "engine/Component.h"
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
+
+class GameManager;
 
 class PopEscapeKey : public engine::Component {
 public:

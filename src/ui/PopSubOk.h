@@ -1,9 +1,10 @@
 #pragma once
 // A plain notice with one button that closes it.
 
-#include "app/MainScene.h"
 #include "engine/Object.h"
 #include "ui/PopSubBase.h"
+
+class MainScene;
 
 class PopSubOk : public PopSubBase {
 public:

@@ -2,13 +2,13 @@
 // Shows the player's hero name in a label and a text input; closing writes the
 // trimmed name back into the input and submits it.
 
-#include "app/MainScene.h"
 #include "engine/Object.h"
 #include "engine/template/FieldTable.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopSubBase.h"
 
+class MainScene;
 class PersistData;
 
 class PopUserCode : public PopSubBase {

@@ -7,9 +7,9 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "ui/PopAskConfirm.h"
-#include "ui/PopDecision.h"
 #include "ui/PopMessageBox.h"
 #include "ui/PopUserCode.h"
+#include "ui/PopupStagePause.h"
 
 void PopMessageBox::OnShow() {
     auto* grid = objScrollGrid.Get();
@@ -80,30 +80,5 @@ void PopAskConfirm::OnClickYes() {
 }
 
 void PopAskConfirm::OnHide() {
-    if (GameManager* stage = gm.Get()) {
-        stage->SetTimeScale(1.0f);
-        stage->SetPause(false);
-    }
-}
-
-void PopDecision::OnShow() {
-    PopSubBase::OnShow();
-    auto* input = cPopInput.Get();
-    if (!input) return;
-    auto set = [](const engine::Handle<engine::Label>& label, const std::string& text) {
-        if (auto* l = label.Get()) l->text = text;
-    };
-    if (input->EStep == PopInput::E_Step::NO_NATION) {
-        set(lb_title, "진영확인");
-        set(lb_description,
-            text::Format(description_no_nation, "그리폰 왕국", input->strSex == "m" ? "남자" : "여자"));
-    } else if (input->EStep == PopInput::E_Step::NO_NAME) {
-        set(lb_title, "명부작성");
-        set(lb_description, text::Format(description_no_name, input->strHeroName));
-    }
-}
-
-void PopDecision::OnClickYes() {
-    if (auto* input = cPopInput.Get()) input->CreateHeroName();
-    Close();
+    if (const auto& resume = PopupStagePause::Current().resumeAtNormalSpeed) resume(gm);
 }

@@ -1,11 +1,7 @@
 #pragma once
 // Wire records: plain structs whose member names are the JSON keys of the game
-// server's messages. Each record is described once, after its declaration:
-//
-//     struct T_WEB_USER_JEWEL { int user_index = 0; std::string jewel_string; };
-//     VH_WIRE_RECORD(T_WEB_USER_JEWEL, user_index, jewel_string)
-//
-// and that one field list drives both directions of JSON:
+// server's messages (declared as wire/WireRecord.h describes). One field list
+// drives both directions of JSON:
 // - reading takes the members the record declares and skips the others; a member
 //   absent from the JSON keeps the record's default; a value that cannot be
 //   converted to the member's type is a reading failure (wire::ReadError);
@@ -14,6 +10,8 @@
 // Member types: int (32-bit number), std::int64_t, float, std::string (JSON null
 // reads as the empty text), wire::DecimalText (an integer as a text of digits), another record, std::optional
 // of a record or of a std::vector (JSON null or absence reads as std::nullopt), std::vector of any of these.
+
+#include "wire/WireRecord.h"
 
 #include <charconv>
 #include <cmath>
@@ -27,22 +25,9 @@
 #include <type_traits>
 #include <vector>
 
-/// JSON value with members kept in insertion order (request bodies, records).
-using WireJson = nlohmann::ordered_json;
-
 namespace wire {
 
-/// A JSON value that does not convert to the member it is read into.
-class ReadError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 namespace detail {
-struct AnyVisitor {
-    template <class T>
-    void operator()(const char*, T&) const {}
-};
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
@@ -52,24 +37,6 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 } // namespace detail
-
-/// An integer that travels as a JSON string of decimal digits ("12"), as some
-/// request fields do; reads from such a string or from a JSON number.
-template <class I>
-struct DecimalText {
-    I value{};
-};
-
-template <class T>
-struct IsDecimalText : std::false_type {};
-template <class I>
-struct IsDecimalText<DecimalText<I>> : std::true_type {};
-
-/// A type described with VH_WIRE_RECORD.
-template <class T>
-concept Record = requires(T& t) {
-    VisitWireFields(t, detail::AnyVisitor{});
-};
 
 template <class T>
 void ReadValue(const WireJson& j, T& out);
@@ -132,6 +99,13 @@ inline WireJson WriteFloat(float f) {
     return d;
 }
 
+/// Reads the members of a record object: `fields(visit)` visits each member.
+template <class Fields>
+void ReadObject(const WireJson& j, Fields&& fields);
+/// Writes a record object with its members in visiting order.
+template <class Fields>
+WireJson WriteObject(Fields&& fields);
+
 } // namespace detail
 
 template <class T>
@@ -168,17 +142,10 @@ void ReadValue(const WireJson& j, T& out) {
         out.reserve(j.size());
         for (const auto& e : j)
             ReadValue(e, out.emplace_back());
-    } else if constexpr (Record<T>) {
-        if (!j.is_object()) detail::Fail(j, "an object");
-        VisitWireFields(out, [&j](const char* name, auto& member) {
-            auto it = j.find(name);
-            if (it == j.end()) return;
-            try {
-                ReadValue(*it, member);
-            } catch (const ReadError& e) {
-                throw ReadError(std::string(name) + ": " + e.what());
-            }
-        });
+    } else if constexpr (CodecRecord<T>) {
+        ReadWire(j, out);
+    } else if constexpr (FieldRecord<T>) {
+        detail::ReadObject(j, [&out](auto&& visit) { VisitWireFields(out, visit); });
     } else {
         static_assert(sizeof(T) == 0, "not a wire type");
     }
@@ -199,14 +166,39 @@ WireJson WriteValue(const T& value) {
         for (const auto& e : value)
             a.push_back(WriteValue(e));
         return a;
-    } else if constexpr (Record<T>) {
-        WireJson o = WireJson::object();
-        VisitWireFields(value, [&o](const char* name, const auto& member) { o[name] = WriteValue(member); });
-        return o;
+    } else if constexpr (CodecRecord<T>) {
+        return WriteWire(value);
+    } else if constexpr (FieldRecord<T>) {
+        return detail::WriteObject([&value](auto&& visit) { VisitWireFields(value, visit); });
     } else {
         static_assert(sizeof(T) == 0, "not a wire type");
     }
 }
+
+namespace detail {
+
+template <class Fields>
+void ReadObject(const WireJson& j, Fields&& fields) {
+    if (!j.is_object()) Fail(j, "an object");
+    fields([&j](const char* name, auto& member) {
+        auto it = j.find(name);
+        if (it == j.end()) return;
+        try {
+            ReadValue(*it, member);
+        } catch (const ReadError& e) {
+            throw ReadError(std::string(name) + ": " + e.what());
+        }
+    });
+}
+
+template <class Fields>
+WireJson WriteObject(Fields&& fields) {
+    WireJson o = WireJson::object();
+    fields([&o](const char* name, const auto& member) { o[name] = WriteValue(member); });
+    return o;
+}
+
+} // namespace detail
 
 /// Reads a record from parsed JSON; throws ReadError when a value does not convert.
 template <Record T>
@@ -235,20 +227,25 @@ template <Record T>
 
 } // namespace wire
 
-#define VH_WIRE_VISIT_FIELD(field) visit(#field, record.field);
-
-/// Declares the field list of a wire record (at namespace scope, after the struct).
-#define VH_WIRE_RECORD(Type, ...)                                                                            \
-    template <class Visitor>                                                                                 \
-    inline void VisitWireFields(Type& record, Visitor&& visit) {                                             \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VH_WIRE_VISIT_FIELD, __VA_ARGS__))                          \
+/// Defines the codec a VH_WIRE_DECLARE declared for a record without fields: it
+/// reads any object and writes an empty one.
+#define VH_WIRE_EMPTY_CODEC(Type)                                                                            \
+    void ReadWire(const WireJson& json, Type&) {                                                             \
+        ::wire::detail::ReadObject(json, [](auto&&) {});                                                     \
     }                                                                                                        \
-    template <class Visitor>                                                                                 \
-    inline void VisitWireFields(const Type& record, Visitor&& visit) {                                       \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VH_WIRE_VISIT_FIELD, __VA_ARGS__))                          \
+    WireJson WriteWire(const Type&) {                                                                        \
+        return ::wire::detail::WriteObject([](auto&&) {});                                                   \
     }
 
-/// A record without fields (a reply whose content is never read).
-#define VH_WIRE_EMPTY_RECORD(Type)                                                                           \
-    template <class Visitor>                                                                                 \
-    inline void VisitWireFields(const Type&, Visitor&&) {}
+/// Defines the codec a VH_WIRE_DECLARE declared: the record's field list, once, in a .cpp.
+#define VH_WIRE_RECORD(Type, ...)                                                                            \
+    void ReadWire(const WireJson& json, Type& record) {                                                      \
+        ::wire::detail::ReadObject(json, [&record](auto&& visit) {                                           \
+            VH_WIRE_FOR_EACH(VH_WIRE_VISIT_FIELD, __VA_ARGS__)                                               \
+        });                                                                                                  \
+    }                                                                                                        \
+    WireJson WriteWire(const Type& record) {                                                                 \
+        return ::wire::detail::WriteObject([&record](auto&& visit) {                                         \
+            VH_WIRE_FOR_EACH(VH_WIRE_VISIT_FIELD, __VA_ARGS__)                                               \
+        });                                                                                                  \
+    }

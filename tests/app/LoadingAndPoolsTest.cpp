@@ -1,6 +1,6 @@
 #include "AppFixture.h"
-#include "app/ResourcePool.h"
-#include "app/Rsc.h"
+#include "battle/ResourcePool.h"
+#include "battle/Rsc.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "battle/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderers.h"
-#include "ui/BackgroundEffectMgr.h"
+#include "battle/BackgroundEffectMgr.h"
 
 namespace battle_test {
 

@@ -6,6 +6,7 @@
 #include "HeroTestSupport.h"
 #include "battle/ShotBase.h"
 #include "state/GX.h"
+#include "battle/UIManager.h"
 
 namespace battle_test {
 namespace {

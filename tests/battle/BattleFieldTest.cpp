@@ -1,6 +1,6 @@
 #include "StageFixture.h"
-#include "app/ResourcePool.h"
-#include "app/Rsc.h"
+#include "battle/ResourcePool.h"
+#include "battle/Rsc.h"
 #include "battle/BaseUnit.h"
 #include "engine/anim/FrameAnimator.h"
 #include "engine/audio/Audio.h"

@@ -5,27 +5,15 @@
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
 #include "support/EngineTest.h"
-#include "ui/BuffIconManager.h"
-#include "ui/UIManager.h"
+
+class BuffIconManager;
+class UIManager;
 
 namespace battle_test {
 
 class BattleTest : public testing_support::EngineTest {
 protected:
-    BattleTest() {
-        FreshProcessState();
-        // A test scene: the stage manager sets up but resets no stage, so the time
-        // scale stays what a test sets.
-        auto& stage = engine.CreateObject("GameManager");
-        stage.SetActive(false);
-        gm = &stage.AddComponent<GameManager>();
-        gm->sceneType = GameType::E_SceneType::TEST;
-        stage.SetActive(true);
-        heroRow = &engine.CreateObject("HeroBuffRow").AddComponent<BuffIconManager>();
-        hud = &engine.CreateObject("UIManager").AddComponent<UIManager>();
-        hud->bufMgr_hero = heroRow;
-        gm->um = hud;
-    }
+    BattleTest();
 
     /// A unit on the stage with the given hit points (current = maximum).
     BaseUnit& MakeUnit(E_UnitType type = E_UnitType::HERO, std::int64_t hp = 1000) {

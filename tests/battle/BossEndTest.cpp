@@ -4,7 +4,7 @@
 #include "BackgroundEffectSupport.h"
 #include "MonsterStageSupport.h"
 #include "battle/EliteUnit.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
 #include "screens/content/ClearReward.h"
 #include "support/EngineTest.h"
 

@@ -4,6 +4,8 @@
 #include "data/tables/UnitTables.h"
 #include "skills/FriendSkillBuffShot.h"
 #include "state/GX.h"
+#include "ui/BuffIconManager.h"
+#include "battle/UIManager.h"
 
 #include <algorithm>
 

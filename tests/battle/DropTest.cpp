@@ -5,6 +5,7 @@
 #include "battle/DropBox.h"
 #include "battle/DropItem.h"
 #include "battle/DropRewardBase.h"
+#include "state/MgrTime.h"
 #include "support/EngineTest.h"
 
 namespace monster_test {

@@ -3,6 +3,8 @@
 // from the player state.
 
 #include "MonsterStageSupport.h"
+#include "app/StageScreensInstall.h"
+#include "app/UiHooksInstall.h"
 #include "battle/HeroUnit.h"
 #include "engine/Resources.h"
 #include "support/EngineTest.h"
@@ -23,6 +25,8 @@ protected:
 
 TEST_F(FieldTemplateTypesTest, EveryKindTheStageTemplatesCarryIsMadeFromTheOneCall) {
     engine::ComponentRegistry::Reset(); // only what the call registers can be made below
+    app::InstallStageScreens();
+    app::InstallUiHooks();
     RegisterFieldTemplateTypes();
     namespace fs = std::filesystem;
     const fs::path root = engine.GetResources().Root();

@@ -1,6 +1,9 @@
 #include "PartyTestSupport.h"
 #include "skills/FriendSkillBuffShot.h"
 #include "skills/FriendSkillFactory.h"
+#include "skills/CShotData.h"
+#include "ui/LineMsg.h"
+#include "battle/UIManager.h"
 
 #include <cmath>
 #include <typeinfo>

@@ -1,5 +1,8 @@
 #include "PartyTestSupport.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "skills/CShotData.h"
+#include "ui/LineMsg.h"
+#include "battle/UIManager.h"
 
 #include <limits>
 

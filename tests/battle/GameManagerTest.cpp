@@ -1,8 +1,9 @@
 #include "StageFixture.h"
 #include "battle/BaseUnit.h"
 #include "platform/SettingsStore.h"
-#include "skills/CSkillGameSpeedData.h"
+#include "data/CSkillGameSpeedData.h"
 #include "skills/HitOptionDamage.h"
+#include "skills/EquipSetSpecialSkill.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #include "HeroTestSupport.h"
+#include "skills/CShotData.h"
+#include "battle/UIManager.h"
 
 namespace battle_test {
 namespace {

@@ -1,4 +1,7 @@
 #include "HeroTestSupport.h"
+#include "skills/CShotData.h"
+#include "engine/anim/BoneAnimator.h"
+#include "battle/UIManager.h"
 
 #include <map>
 

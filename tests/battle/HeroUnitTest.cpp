@@ -1,6 +1,9 @@
 #include "HeroTestSupport.h"
 #include "state/OpenManager.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
+#include "skills/HitBuf.h"
+#include "ui/LineMsg.h"
+#include "battle/UIManager.h"
 
 #include <limits>
 

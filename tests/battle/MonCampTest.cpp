@@ -5,7 +5,7 @@
 #include "MonsterStageSupport.h"
 #include "battle/DropItem.h"
 #include "battle/WeightedPick.h"
-#include "screens/content/UIDungeonResult.h"
+#include "data/UIDungeonResult.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 
 #include "ProcessStateSupport.h"
 #include "StageBuilder.h"
-#include "app/Rsc.h"
+#include "battle/Rsc.h"
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
@@ -14,7 +14,7 @@
 #include "data/ReadOnly.h"
 #include "state/PTestManager.h"
 #include "engine/Engine.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
 #include "state/RelicManager.h"
 #include "state/GX.h"
 

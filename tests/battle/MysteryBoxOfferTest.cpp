@@ -2,12 +2,12 @@
 // payout by box kind and the banner of a granted buff, on a zone stage.
 
 #include "MonsterStageSupport.h"
-#include "app/RewardedAdManager.h"
+#include "battle/RewardedAdManager.h"
 #include "state/VHMysteryBoxCooldownManager.h"
 #include "data/tables/BoxTables.h"
 #include "data/tables/GoodsTables.h"
 #include "data/tables/ZoneTables.h"
-#include "screens/content/PartialUIMysteryBoxDesc.h"
+#include "ui/PartialUIMysteryBoxDesc.h"
 #include "screens/content/PopBuff.h"
 #include "state/PStageClear.h"
 #include "support/EngineTest.h"

@@ -4,10 +4,11 @@
 // with its standing points, and a recording table of skill-effect appliers.
 
 #include "BattleTestSupport.h"
-#include "app/Rsc.h"
+#include "battle/Rsc.h"
 #include "battle/FieldTemplateTypes.h"
 #include "battle/FriendUnit.h"
 #include "battle/HeroUnit.h"
+#include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "engine/template/TemplateFields.h"

@@ -9,12 +9,13 @@
 #include "data/tables/DungeonTables.h"
 #include "data/tables/GoodsTables.h"
 #include "data/tables/ZoneTables.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/LineMsg.h"
 #include "ui/PopAnimCtrl.h"
+#include "battle/UIManager.h"
 
 namespace battle_test {
 namespace {

@@ -7,7 +7,9 @@
 // reset) unless the test places a stand-in and gives the stage a camp without one.
 
 #include "app/PopReboot.h"
-#include "app/ResourcePool.h"
+#include "app/StageScreensInstall.h"
+#include "app/UiHooksInstall.h"
+#include "battle/ResourcePool.h"
 #include "battle/BattleCamera.h"
 #include "battle/DropArtifactBox.h"
 #include "battle/FieldTemplateTypes.h"
@@ -19,7 +21,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Controls.h"
-#include "ui/UIManager.h"
+#include "battle/UIManager.h"
 
 #include <fstream>
 #include <sstream>
@@ -57,6 +59,8 @@ public:
     /// The field, the HUD and both camps. The camps are created (and so set up) by Start,
     /// once they know their stage manager, as the scene's data binds them first.
     void MakeScene(const StageOptions& options = {}) {
+        app::InstallStageScreens();
+        app::InstallUiHooks();
         RegisterFieldTemplateTypes();
         field = &Root("Field");
         for (const char* name : kLayerNames)

@@ -5,7 +5,7 @@
 #include "StageBuilder.h"
 #include "data/tables/DungeonTables.h"
 #include "data/tables/ZoneTables.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
 #include "screens/content/PopClear.h"
 
 #include <nlohmann/json.hpp>

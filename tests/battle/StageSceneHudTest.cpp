@@ -6,9 +6,10 @@
 #include "data/tables/ZoneTables.h"
 #include "engine/ui/Controls.h"
 #include "screens/content/ClearReward.h"
-#include "screens/content/PartialUIMysteryBoxDesc.h"
+#include "ui/PartialUIMysteryBoxDesc.h"
 #include "screens/content/PopBuff.h"
 #include "screens/content/PopClear.h"
+#include "battle/BackgroundEffectMgr.h"
 
 namespace stage_test {
 namespace {

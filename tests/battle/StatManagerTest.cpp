@@ -1,5 +1,6 @@
 #include "BattleTestSupport.h"
 #include "skills/CTimeStatData.h"
+#include "ui/BuffIconManager.h"
 
 #include <gmock/gmock.h>
 

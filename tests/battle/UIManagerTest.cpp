@@ -7,6 +7,9 @@
 #include "data/tables/ZoneTables.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "battle/MonCamp.h"
+#include "engine/ui/Widget.h"
+#include "battle/UIManager.h"
 
 namespace battle_test {
 namespace {

@@ -3,6 +3,8 @@
 #include "engine/render/Renderers.h"
 #include "skills/CShotData.h"
 #include "ui/CustomMoEff.h"
+#include "skills/HitBuf.h"
+#include "battle/UIManager.h"
 
 namespace battle_test {
 namespace {

@@ -1,6 +1,10 @@
 #include "PartyTestSupport.h"
 #include "battle/UnitMoveOption.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
+#include "skills/CShotData.h"
+#include "battle/MonCamp.h"
+#include "ui/LineMsg.h"
+#include "battle/UIManager.h"
 
 #include <cmath>
 

@@ -1,4 +1,6 @@
 #include "UnitTestSupport.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "battle/UIManager.h"
 
 #include <cmath>
 

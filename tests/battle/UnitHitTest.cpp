@@ -2,6 +2,8 @@
 #include "rules/RuleTypes.h"
 #include "skills/HitOptionDamage.h"
 #include "state/GX.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "battle/UIManager.h"
 
 namespace battle_test {
 namespace {

@@ -3,12 +3,13 @@
 // two counting camps, and helpers to make units from templates.
 
 #include "BattleTestSupport.h"
-#include "app/ResourcePool.h"
+#include "battle/ResourcePool.h"
 #include "battle/BaseCamp.h"
 #include "battle/BaseUnit.h"
 #include "battle/FieldTemplateTypes.h"
 #include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
+#include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"

@@ -3,6 +3,7 @@
 #include "data/tables/SkillTables.h"
 #include "data/tables/VehicleTables.h"
 #include "state/InventoryRecords.h"
+#include "battle/UIManager.h"
 
 namespace battle_test {
 namespace {

@@ -1,8 +1,10 @@
+#include "app/SceneLinksInstall.h"
 #include "data/LangMgr.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
 #include "data/PLogger.h"
+#include "net/AccountSyncInstall.h"
 #include "net/VHSendManager.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
@@ -20,6 +22,8 @@ struct GameDataServicesTest : ::testing::Test {
         ReadOnly::ResetInstance();
         VHGoblinHunterCooldownManager::ResetInstance();
         platform::SettingsStore::ResetCurrent();
+        app::InstallSceneLinks();   // the input locks of the popups
+        net::InstallAccountSync(); // the sender's queue
     }
     void TearDown() override {
         PopAnimCtrl::isAnimLock = false;

@@ -1,6 +1,8 @@
 #include "app/MainScene.h"
+#include "app/SceneLinksInstall.h"
 #include "app/TitleScene.h"
 #include "battle/GameManager.h"
+#include "battle/UIManager.h"
 #include "data/DataConnectorManager.h"
 #include "state/PTestManager.h"
 #include "pvp/match/PVPGameManager.h"
@@ -12,6 +14,7 @@ namespace {
 struct SceneLookupsTest : testing_support::EngineTest {
     SceneLookupsTest() {
         GameData::ResetInstance();
+        app::InstallSceneLinks();
         auto& scenes = engine.GetScenes();
         scenes.Register("MainScene", [](engine::Scene&) {
             auto& root = Engine().CreateObject("MainScene");

@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "data/TableLoad.h"
 #include "data/Table.h"
 #include "data/PLogger.h"
 

@@ -3,6 +3,7 @@
 // player with a name and a kingdom, and helpers to enter the lobby and read it.
 
 #include "app/MainScene.h"
+#include "app/UiHooksInstall.h"
 #include "state/OpenManager.h"
 #include "app/lobby/LobbyScene.h"
 #include "net/NetFixture.h"
@@ -10,7 +11,7 @@
 #include "ui/BackgroundManager.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopStack.h"
-#include "ui/PopupManager.h"
+#include "app/PopupManager.h"
 #include "ui/SideTalkingSystem.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ class LobbyTest : public NetFixture {
 protected:
     void SetUp() override {
         NetFixture::SetUp();
+        app::InstallUiHooks(); // the backdrop's scene load through the loading screen
         lobby::RegisterMainScene(engine.GetScenes());
         OpenManager::ResetInstance();
         PopStack::Init();

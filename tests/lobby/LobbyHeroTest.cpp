@@ -5,7 +5,7 @@
 #include "platform/SettingsStore.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "ui/PopAskConfirm.h"
-#include "ui/PopDecision.h"
+#include "screens/hero/PopDecision.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The zone picker as a player uses it from the lobby: the zone list and where it
 // starts, the unlock rule and its reason, the boss pay and reward icons, paging with
 // the background, and the entry through the server to the stage scene.
-#include "screens/content/PopZone.h"
+#include "app/lobby/PopZone.h"
 
 #include "LobbyFixture.h"
 #include "app/Loading.h"

@@ -3,6 +3,7 @@
 #include "ScriptedTransport.h"
 #include "data/VHDEFINE.h"
 #include "pvp/match/PVPGameManager.h"
+#include "battle/UIManager.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 // of the server errors, the session, the watchdog, the overlay and the client log.
 #include "NetFixture.h"
 #include "ScriptedTransport.h"
+#include "battle/UIManager.h"
 
 namespace {
 

@@ -7,12 +7,15 @@
 
 #include "DevServer.h"
 #include "app/MainScene.h"
+#include "app/NetHooksInstall.h"
 #include "app/PopReboot.h"
 #include "app/TitleScene.h"
 #include "battle/GameManager.h"
 #include "net/PopConnecting.h"
 #include "net/VHRecvManager.h"
+#include "net/VHSendCommand.h"
 #include "net/VHSendManager.h"
+#include "net/VHSendRequest.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 #include "state/GX.h"
@@ -25,6 +28,7 @@ class NetFixture : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Start());
+        app::InstallNetHooks(); // the popup, pauses and toasts of the scenes
         testing_support::PointClientAt(server);
         PersistData::ResetInstance();
         GameData::ResetInstance();

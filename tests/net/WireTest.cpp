@@ -1,6 +1,8 @@
 #include "wire/AccountRecords.h"
 #include "net/VHBaseProtocol.h"
 #include "net/VHSendCommand.h"
+#include "net/VHSendRequest.h"
+#include "wire/Wire.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "RulesFixture.h"
 #include "app/MainScene.h"
 #include "engine/Engine.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
 #include "platform/Log.h"
-#include "screens/content/UIDungeonResult.h"
+#include "data/UIDungeonResult.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // A fresh static-data holder, player state and relic table per test, with small
 // helpers that put table rows and loadout entries in place.
 
+#include "app/SceneLinksInstall.h"
 #include "data/GameData.h"
 #include "state/RelicManager.h"
 #include "state/GX.h"
@@ -13,7 +14,10 @@
 
 class RulesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Fresh(); }
+    void SetUp() override {
+        Fresh();
+        app::InstallSceneLinks(); // the lobby toasts of the entry checks
+    }
     void TearDown() override { Fresh(); }
 
     static void Fresh() {

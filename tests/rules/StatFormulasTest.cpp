@@ -2,7 +2,7 @@
 // daily dungeon's relic rule, barred items, and the global limits.
 
 #include "RulesFixture.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/render/Renderers.h"
 #include "skills/EquipComponents.h"
 #include "skills/SkillActive.h"
+#include "battle/UIManager.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

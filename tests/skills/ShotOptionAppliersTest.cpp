@@ -3,6 +3,7 @@
 
 #include "SkillTestSupport.h"
 #include "rules/RuleTypes.h"
+#include "battle/UIManager.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -3,10 +3,14 @@
 #include "SkillTestSupport.h"
 #include "battle/BuffStat.h"
 #include "pvp/match/PVPGameManager.h"
+#include "pvp/match/PvpMatchInstall.h"
+#include "battle/PvpMatchHooks.h"
 #include "rules/RuleTypes.h"
-#include "skills/CSkillGameSpeedData.h"
+#include "data/CSkillGameSpeedData.h"
 #include "skills/HitOptionDamage.h"
 #include "skills/SkillHeroLinks.h"
+#include "skills/SuicideAttackData.h"
+#include "battle/UIManager.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,6 +22,8 @@ namespace {
 
 class SkillEffectAppliersTest : public skill_test::SkillTest {
 protected:
+    SkillEffectAppliersTest() { InstallPvpMatchHooks(); }
+
     float StatOption(E_StatOption option) const {
         return gd->array_stat_option[static_cast<std::size_t>(option)];
     }
@@ -307,6 +313,26 @@ TEST_F(SkillEffectAppliersTest, CoolDownRowsForTheHeroReachTheHeroOfTheUnitsSide
     EXPECT_FLOAT_EQ(hero.skill_cool_time[0], 9) << "not the other side's hero";
     rival.direction = 1;
     EXPECT_EQ(skill_links::HeroOfSide(&rival), nullptr);
+}
+
+TEST_F(SkillEffectAppliersTest, WithoutTheMatchHookAPvpUnitReachesNoHero) {
+    PvpMatchHooks::Reset();
+    HeroUnit& hero = MakeHero();
+    hero.skill_cool_time = {10, 10, 10, 10, 10};
+    auto& pvp = engine.CreateObject("PVPGameManager").AddComponent<PVPGameManager>();
+    gd->cachedPVPGamemanager = &pvp;
+    auto& rivalHero = engine.CreateObject("RivalHero").AddComponent<HeroUnit>();
+    rivalHero.skill_cool_time = {10, 10, 10, 10, 10};
+    pvp.heroUnits[1] = &rivalHero;
+    BaseUnit& rival = MakeUnit(E_UnitType::FRIEND);
+    rival.pvpType = E_PVPType::PVP;
+    rival.direction = -1;
+    EXPECT_EQ(skill_links::HeroOfSide(&rival), nullptr);
+    SkillEffectDB toHero = Row("unit_option", "cooldown", 10);
+    toHero.target_1 = "hero";
+    gd->SetUnitOption_SkillEffect(&toHero, &rival, 50);
+    EXPECT_FLOAT_EQ(rivalHero.skill_cool_time[0], 10);
+    EXPECT_FLOAT_EQ(hero.skill_cool_time[0], 10) << "not the stage's hero either";
 }
 
 TEST_F(SkillEffectAppliersTest, GiantTimeReachesCompanionsOnly) {

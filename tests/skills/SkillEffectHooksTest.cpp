@@ -4,6 +4,7 @@
 #include "skills/SkillEffectHooks.h"
 
 #include "SkillTestSupport.h"
+#include "battle/UIManager.h"
 
 #include <gtest/gtest.h>
 

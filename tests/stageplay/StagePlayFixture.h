@@ -7,7 +7,7 @@
 
 #include "DevServer.h"
 #include "app/AppFixture.h"
-#include "app/Rsc.h"
+#include "battle/Rsc.h"
 #include "battle/GameManager.h"
 #include "client/ClientScript.h"
 #include "client/StageReport.h"

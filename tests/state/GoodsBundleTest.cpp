@@ -4,6 +4,7 @@
 #include "StateFixture.h"
 #include "StateRows.h"
 #include "wire/AccountRecords.h"
+#include "wire/Wire.h"
 #include "state/MoneyTogether.h"
 
 #include <gmock/gmock.h>

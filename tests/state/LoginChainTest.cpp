@@ -4,8 +4,9 @@
 #include "StateFixture.h"
 #include "StateRows.h"
 #include "wire/AccountRecords.h"
-#include "net/ShopRequests.h"
-#include "net/UserOptionRequests.h"
+#include "wire/Wire.h"
+#include "wire/ShopRecords.h"
+#include "wire/UserOptionRecords.h"
 
 #include <fstream>
 #include <gmock/gmock.h>

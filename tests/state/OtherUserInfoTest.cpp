@@ -5,7 +5,7 @@
 
 #include "StateFixture.h"
 #include "StateRows.h"
-#include "net/PvpRequests.h"
+#include "wire/PvpRecords.h"
 
 #include <gmock/gmock.h>
 

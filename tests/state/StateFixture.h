@@ -2,12 +2,15 @@
 // A fresh player state, static-data holder, settings store and server clock for
 // every test, with helpers that put table rows in place.
 
+#include "app/SceneLinksInstall.h"
 #include "state/MgrTime.h"
 #include "app/NoticeManager.h"
 #include "state/OpenManager.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
+#include "net/AccountSyncInstall.h"
 #include "net/VHRecvManager.h"
+#include "net/VHSendCommand.h"
 #include "net/VHSendManager.h"
 #include "platform/HttpClient.h"
 #include "platform/SettingsStore.h"
@@ -34,6 +37,8 @@ protected:
         VHSendManager::ResetInstance();
         VHRecvManager::ResetInstance();
         MgrAchieve::ResetInstance();
+        app::InstallSceneLinks();   // the lobby toasts and the error-level popup
+        net::InstallAccountSync(); // the uploads of the player state
         platform::HttpClient::Instance().SetTransport(std::make_unique<HeldTransport>());
         platform::NetworkReachability::Override(true);
         PersistData::GetInstance().SetServerURL("http://127.0.0.1:9/");

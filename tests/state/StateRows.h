@@ -2,8 +2,8 @@
 // The server rows the player-state tests build: the protocol's own records.
 
 #include "wire/AccountRecords.h"
-#include "net/AccountRequests.h"
-#include "net/AvatarRequests.h"
-#include "net/LoginRequests.h"
-#include "net/ShopRequests.h"
-#include "net/StageRequests.h"
+#include "wire/AccountReplyRecords.h"
+#include "wire/AvatarRecords.h"
+#include "wire/LoginRecords.h"
+#include "wire/ShopRecords.h"
+#include "wire/StageRecords.h"

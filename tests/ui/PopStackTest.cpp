@@ -1,5 +1,8 @@
 #include "ui/PopStack.h"
 
+#include "app/MainScene.h"
+#include "battle/GameManager.h"
+#include "battle/PopupStagePauseInstall.h"
 #include "engine/ui/Controls.h"
 #include "support/EngineTest.h"
 #include "support/ScreenHarness.h"
@@ -149,7 +152,7 @@ TEST_F(PopStackTest, DestroyedPopupsAreDroppedNeverUsed) {
 
 TEST_F(PopStackTest, CloseButtonRefreshesTheLobbyOnlyWithItsRoot) {
     int refreshes = 0;
-    PopBase::sendLobbyRefresh = [&](MainScene&) { ++refreshes; };
+    PopBase::sendLobbyRefresh = [&](const engine::Handle<MainScene>&) { ++refreshes; };
     auto& lobbyRoot = engine.CreateObject("MainScene").AddComponent<MainScene>();
     auto& withRoot = MakePopup<PopBase>("WithRoot", false);
     withRoot.main = &lobbyRoot;
@@ -200,7 +203,10 @@ TEST_F(PopStackTest, BackKeyClosesOnePopupPerPressThenOffersQuit) {
 
 class PopEscapeKeyTest : public PopStackTest {
 protected:
-    PopEscapeKeyTest() { stage = &engine.CreateObject("GameManager").AddComponent<GameManager>(); }
+    PopEscapeKeyTest() {
+        InstallPopupStagePause();
+        stage = &engine.CreateObject("GameManager").AddComponent<GameManager>();
+    }
     PopEscapeKey& BattlePopup(const std::string& name, bool withStage = true) {
         auto& pop = MakePopup<PopEscapeKey>(name, false);
         if (withStage) pop.gm = stage;

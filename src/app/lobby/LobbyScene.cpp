@@ -3,8 +3,9 @@
 #include "app/Loading.h"
 #include "app/MainScene.h"
 #include "app/PopReboot.h"
-#include "app/PopSelectingHeroName.h"
+#include "screens/hero/PopSelectingHeroName.h"
 #include "app/VHWebView.h"
+#include "battle/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/template/TemplateFields.h"
@@ -20,13 +21,13 @@
 #include "ui/LineMsg.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopAskConfirm.h"
-#include "ui/PopDecision.h"
+#include "screens/hero/PopDecision.h"
 #include "ui/PopExit.h"
 #include "ui/PopSubFunc.h"
 #include "ui/PopSubOk.h"
 #include "ui/PopUserCode.h"
-#include "ui/PopupManager.h"
-#include "ui/UI_MenuButtons.h"
+#include "app/PopupManager.h"
+#include "app/UI_MenuButtons.h"
 
 namespace lobby {
 

@@ -1,4 +1,5 @@
 #include "data/tables/AchievementTables.h"
+#include "data/TableRows.h"
 
 namespace table {
 

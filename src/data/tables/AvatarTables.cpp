@@ -1,4 +1,5 @@
 #include "data/tables/AvatarTables.h"
+#include "data/TableRows.h"
 
 namespace table {
 

@@ -1,4 +1,5 @@
 #include "data/tables/DungeonTables.h"
+#include "data/TableRows.h"
 
 #include "data/GameData.h"
 #include "platform/Log.h"
@@ -31,3 +32,7 @@ void ExtraDungeonCostData::Add(std::vector<Record>& list, Record&& r, const data
 }
 
 } // namespace table
+
+std::int32_t table::ExtraDungeonEntryData::Key(const Record&, const data::Row& row) {
+    return row.Get<std::int32_t>("entry_index");
+}

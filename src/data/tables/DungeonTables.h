@@ -152,9 +152,7 @@ struct ExtraDungeonEntryData {
     using Record = ::StageEntryDB;
     static constexpr data::TableKind kKind = data::TableKind::MapInt;
     static constexpr std::string_view kKeyColumn = "entry_index";
-    static std::int32_t Key(const Record&, const data::Row& row) {
-        return row.Get<std::int32_t>("entry_index");
-    }
+    static std::int32_t Key(const Record&, const data::Row& row);
 };
 
 /// "ExtraDungeonCostData": every row in order, with the running total per dungeon.

@@ -1,4 +1,5 @@
 #include "data/tables/EquipTables.h"
+#include "data/TableRows.h"
 
 namespace table {
 

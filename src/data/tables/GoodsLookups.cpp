@@ -1,10 +1,10 @@
 // The goods-string vocabulary (predicates over goods strings, item type strings and
 // table ids) and the money routines over the code-name and material tables.
 
-#include "app/MainScene.h"
+#include "data/TableRows.h"
 #include "data/GameData.h"
+#include "data/SceneLinks.h"
 #include "state/PersistData.h"
-#include "ui/UIManager.h"
 
 #include <algorithm>
 #include <array>
@@ -143,20 +143,14 @@ const MatInfoDB* GameData::GetMatInfoDB(std::string_view key) const {
     return dicMatInfoDB.Find(key);
 }
 
-namespace {
-
-void ShowOn(LineMsg* toast, const std::string& text) {
-    if (toast) toast->SetMsg(text, 1.0f, 0.0f);
-}
-
-} // namespace
-
 void GameData::ShowMessage_not_enough_money(std::string_view kind, UIManager* hud) const {
-    if (hud) ShowOn(hud->cLineMsg.Get(), GetDesc_not_enough_money(kind));
+    if (const auto& toast = data::Scenes().hudToast; toast && hud)
+        toast(hud, GetDesc_not_enough_money(kind), 1.0f);
 }
 
 void GameData::ShowMessage_not_enough_money(std::string_view kind, MainScene* lobby) const {
-    if (lobby) ShowOn(lobby->cLineMsg.Get(), GetDesc_not_enough_money(kind));
+    if (const auto& toast = data::Scenes().lobbyToast; toast && lobby)
+        toast(lobby, GetDesc_not_enough_money(kind), 1.0f);
 }
 
 const MysteryBoxDB* GameData::GetMysteryBoxDB(std::int32_t mysteryId) const {
@@ -166,4 +160,8 @@ const MysteryBoxDB* GameData::GetMysteryBoxDB(std::int32_t mysteryId) const {
 bool GameData::IsMysterBox_ad(std::int32_t mysteryId) const {
     const MysteryBoxDB* box = GetMysteryBoxDB(mysteryId);
     return box && Contains(box->mystery_type, "_ad");
+}
+
+std::string table::ConvertNameDB::Key(const Record&, const data::Row& row) {
+    return row.Text("key");
 }

@@ -41,7 +41,7 @@ struct ConvertNameDB {
     using Record = ::ConvertNameDB;
     static constexpr data::TableKind kKind = data::TableKind::MapText;
     static constexpr std::string_view kKeyColumn = "key";
-    static std::string Key(const Record&, const data::Row& row) { return row.Text("key"); }
+    static std::string Key(const Record&, const data::Row& row);
 };
 
 /// "MatInfoData": money and material kinds by `item_id`.

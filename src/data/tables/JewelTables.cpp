@@ -1,4 +1,5 @@
 #include "data/tables/JewelTables.h"
+#include "data/TableRows.h"
 
 namespace table {
 

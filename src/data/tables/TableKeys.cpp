@@ -1,4 +1,5 @@
 #include "data/tables/TableKeys.h"
+#include "data/TableRows.h"
 
 #include "data/PLogger.h"
 #include "platform/Log.h"

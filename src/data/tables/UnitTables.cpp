@@ -1,4 +1,5 @@
 #include "data/tables/UnitTables.h"
+#include "data/TableRows.h"
 
 namespace table {
 

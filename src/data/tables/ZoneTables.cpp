@@ -1,4 +1,5 @@
 #include "data/tables/ZoneTables.h"
+#include "data/TableRows.h"
 
 #include "platform/Log.h"
 

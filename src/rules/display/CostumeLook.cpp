@@ -11,7 +11,7 @@
 #include "rules/display/DisplaySupport.h"
 #include "rules/display/GameDataDisplay.h"
 #include "state/EquipData.h"
-#include "ui/FlexibleParticleOrder.h"
+#include "rules/display/FlexibleParticleOrder.h"
 
 #include <filesystem>
 

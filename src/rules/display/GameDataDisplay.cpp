@@ -1,7 +1,7 @@
 #include "rules/display/GameDataDisplay.h"
 
-#include "app/MainScene.h"
 #include "data/GameData.h"
+#include "data/SceneLinks.h"
 #include "data/TextFormat.h"
 #include "data/VHDEFINE.h"
 #include "data/PLogger.h"
@@ -229,7 +229,8 @@ bool GameDataDisplay::IsContainingInvisibleText(std::string_view name) const {
 }
 
 bool GameDataDisplay::Refuse(MainScene* lobby, std::string_view key) const {
-    if (lobby && lobby->cLineMsg) lobby->cLineMsg->SetMsg(Data().GetTxt(key), 1.0f, 0.0f);
+    const auto& toast = data::Scenes().lobbyToast;
+    if (toast && lobby) toast(lobby, Data().GetTxt(key), 1.0f);
     return false;
 }
 

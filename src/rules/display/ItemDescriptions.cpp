@@ -12,8 +12,8 @@
 #include "platform/Log.h"
 #include "rules/display/DisplaySupport.h"
 #include "rules/display/GameDataDisplay.h"
-#include "screens/content/UIDungeonResult.h"
-#include "screens/relics/EquipSetSlot.h"
+#include "data/UIDungeonResult.h"
+#include "rules/display/EquipSetSlot.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
 

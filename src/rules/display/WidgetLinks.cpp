@@ -1,27 +1,17 @@
 // Scene popups, widget links and button bindings by method name, the tier icon's particles, and
 // the queue of unlock notices that the lobby's unlock popup shows one after another.
 
-#include "app/MainScene.h"
 #include "state/OpenManager.h"
-#include "app/PopReboot.h"
-#include "app/TitleScene.h"
-#include "battle/GameManager.h"
 #include "data/GameData.h"
+#include "data/SceneLinks.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Controls.h"
 #include "wire/AccountRecords.h"
 #include "platform/Log.h"
-#include "pvp/match/PVPGameManager.h"
 #include "rules/display/GameDataDisplay.h"
-#include "ui/PopupManager.h"
-#include "ui/UIManager.h"
 
 namespace {
-
-bool IsShowing(const engine::Component* popup) {
-    return popup && popup->Owner().ActiveSelf();
-}
 
 /// The button at a path under the target's object: null without a target or such a child.
 engine::GameObject* ChildOfTarget(engine::Component* target, std::string_view path) {
@@ -42,15 +32,8 @@ void Bind(engine::Component* target, engine::Button* button, std::string_view me
 // ---- scene popups and widget links ------------------------------------------------------------
 
 PopReboot* GameDataDisplay::GetUIReboot() {
-    GameData& gd = MutableData();
-    if (MainScene* lobby = gd.GetMainSceneComponent()) return lobby->cPopReboot.Get();
-    if (GameManager* stage = gd.GetGameManagerComponent()) {
-        UIManager* hud = stage->um.Get();
-        return hud ? hud->cPopReboot.Get() : nullptr;
-    }
-    if (TitleScene* title = gd.GetTitleSceneComponent()) return title->cPopReboot.Get();
-    if (PVPGameManager* pvp = gd.GetPVPGameManagerComponent()) return pvp->cPopReboot.Get();
-    return nullptr;
+    const auto& find = data::Scenes().rebootPopup;
+    return find ? find() : nullptr;
 }
 
 engine::GameObject* GameDataDisplay::GetUI_Transform(engine::GameObject* parent, std::string_view path) {
@@ -112,15 +95,13 @@ void GameDataDisplay::AddVipRankRaised(std::int32_t rank) {
 void GameDataDisplay::ShowPopUnLock() {
     MainScene* lobby = MutableData().GetMainSceneComponent();
     if (!lobby) return;
-    const PopupManager* pop = lobby->pop.Get();
-    if (pop && (IsShowing(pop->cPopGetReward.Get()) || IsShowing(pop->cPopAttendance.Get()))) return;
+    if (const auto& showsReward = data::Scenes().lobbyShowsReward; showsReward && showsReward(lobby)) return;
     ShowPopUnLock(lobby);
 }
 
 void GameDataDisplay::ShowPopUnLock(MainScene* lobby) const {
     if (!lobby || !IsPopUnlockList()) return;
-    const PopupManager* pop = lobby->pop.Get();
-    if (PopUnlock* unlock = pop ? pop->cPopUnlock.Get() : nullptr) unlock->Owner().SetActive(true);
+    if (const auto& open = data::Scenes().openUnlockPopup) open(lobby);
 }
 
 bool GameDataDisplay::IsPopUnlockList() const {
@@ -130,7 +111,5 @@ bool GameDataDisplay::IsPopUnlockList() const {
 }
 
 void GameDataDisplay::ShowOpenNoticeGame(std::int32_t contentIndex) {
-    GameManager* stage = MutableData().GetGameManagerComponent();
-    UIManager* hud = stage ? stage->um.Get() : nullptr;
-    if (OpenNoticeGame* notice = hud ? hud->cOpenNoticeGame.Get() : nullptr) notice->OpenUI(contentIndex);
+    if (const auto& open = data::Scenes().openNoticeGame) open(contentIndex);
 }

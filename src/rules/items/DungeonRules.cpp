@@ -1,20 +1,19 @@
 // Dungeon entry rules: the fee of the next entry, the entry check, the run
 // counters, and the rule questions of a daily dungeon.
 
-#include "app/MainScene.h"
-#include "net/StageRequests.h"
+#include "wire/StageRecords.h"
+#include "data/SceneLinks.h"
 #include "platform/Log.h"
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
-#include "screens/content/UIDungeonResult.h"
-#include "ui/LineMsg.h"
+#include "data/UIDungeonResult.h"
 
 using GameType::E_DUNGEON_RULE;
 
 namespace {
 
 void ShowToast(MainScene* main, const std::string& text) {
-    if (main && main->cLineMsg) main->cLineMsg->SetMsg(text, 1.0f, 0.0f);
+    if (const auto& toast = data::Scenes().lobbyToast; toast && main) toast(main, text, 1.0f);
 }
 
 /// Today's entries of a dungeon; a dungeon the player state does not list has none.

@@ -1,12 +1,12 @@
 #include "screens/content/PopBuff.h"
 
-#include "app/RewardedAdManager.h"
+#include "battle/RewardedAdManager.h"
 #include "battle/DropArtifactBox.h"
 #include "battle/GameManager.h"
 #include "data/GameData.h"
 #include "data/tables/BoxTables.h"
 #include "state/GX.h"
-#include "ui/UIManager.h"
+#include "battle/UIManager.h"
 
 namespace {
 void SetTextOf(const engine::Handle<engine::Label>& label, const std::string& text) {

@@ -12,7 +12,8 @@
 #include "ui/GenericItemSlot.h"
 #include "ui/LineMsg.h"
 #include "ui/PopAnimCtrl.h"
-#include "ui/UIManager.h"
+#include "wire/StageRecords.h"
+#include "battle/UIManager.h"
 
 #include <cmath>
 

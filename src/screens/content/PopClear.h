@@ -8,9 +8,10 @@
 #include "engine/GameObject.h"
 #include "engine/render/Renderers.h"
 #include "engine/template/TemplateFields.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
-#include "screens/content/UIDungeonResult.h"
+#include "data/UIDungeonResult.h"
 #include "ui/PopAskConfirm.h"
 
 #include <cstdint>

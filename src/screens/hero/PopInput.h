@@ -2,7 +2,7 @@
 // The hero name and kingdom input. Only the step the lobby sets and its name
 // choice sub-popup exist so far; the hero screens fill it in.
 
-#include "app/PopSelectingHeroName.h"
+#include "screens/hero/PopSelectingHeroName.h"
 #include "engine/Object.h"
 #include "engine/template/FieldTable.h"
 #include "ui/PopSubBase.h"

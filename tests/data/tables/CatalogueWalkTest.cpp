@@ -3,6 +3,7 @@
 // field, and the lookups across tables answer.
 
 #include "TablesTestSupport.h"
+#include "data/TableLoad.h"
 
 using namespace tables_test;
 

@@ -1,10 +1,11 @@
 // The goods-string predicates and the money routines.
 
 #include "app/MainScene.h"
+#include "app/SceneLinksInstall.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "state/GX.h"
-#include "ui/UIManager.h"
+#include "battle/UIManager.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -116,6 +117,7 @@ TEST(Money, NamesSpritesAndCapsLowerCaseTheKind) {
     EXPECT_EQ(gd.GetMaxMoneyFromMatInfo("Soul_Stone"), 0) << "the table lookup keeps the case";
     EXPECT_EQ(gd.GetMaxMoneyFromMatInfo("goldbar"), 99);
 
+    app::InstallSceneLinks(); // the toast lines of the HUD and the lobby
     engine::Engine world;
     auto& hudObject = world.CreateObject("UIManager");
     auto& hud = hudObject.AddComponent<UIManager>();

@@ -2,6 +2,7 @@
 // companion, relic and vehicle tables, driven by rows of their sample sources.
 
 #include "data/tables/AvatarTables.h"
+#include "data/TableLoad.h"
 #include "data/tables/EquipTables.h"
 #include "data/tables/FriendTables.h"
 #include "data/tables/GoodsTables.h"

@@ -3,6 +3,7 @@
 // shipped sample rows as fixtures, and the debug log lines a loader writes.
 
 #include "data/GameData.h"
+#include "data/TableLoad.h"
 #include "data/PLogger.h"
 #include "platform/Log.h"
 #include "state/GX.h"

@@ -3,7 +3,7 @@
 #include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
 #include "state/EquipData.h"
-#include "ui/FlexibleParticleOrder.h"
+#include "rules/display/FlexibleParticleOrder.h"
 
 #include <filesystem>
 #include <fstream>

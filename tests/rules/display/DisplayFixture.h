@@ -2,6 +2,7 @@
 // A fresh static-data holder, player state, relic and unlock managers and engine per test, with
 // helpers to add table rows and widgets.
 
+#include "app/SceneLinksInstall.h"
 #include "state/OpenManager.h"
 #include "data/GameData.h"
 #include "data/PLogger.h"
@@ -19,7 +20,10 @@ namespace display_test {
 
 /// Resets the process-wide holders when a test starts and when it ends.
 struct FreshHolders {
-    FreshHolders() { Reset(); }
+    FreshHolders() {
+        Reset();
+        app::InstallSceneLinks(); // the lobby, HUD and popups the display routines drive
+    }
     ~FreshHolders() { Reset(); }
     static void Reset() {
         GameData::ResetInstance();

@@ -2,8 +2,8 @@
 #include "state/UnitData.h"
 #include "engine/ui/Layout.h"
 #include "wire/AccountRecords.h"
-#include "screens/content/UIDungeonResult.h"
-#include "screens/relics/EquipSetSlot.h"
+#include "data/UIDungeonResult.h"
+#include "rules/display/EquipSetSlot.h"
 #include "state/EquipData.h"
 
 #include <optional>

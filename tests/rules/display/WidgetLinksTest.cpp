@@ -1,6 +1,6 @@
 #include "DisplayFixture.h"
 #include "app/MainScene.h"
-#include "app/OpenNoticeGame.h"
+#include "ui/OpenNoticeGame.h"
 #include "app/PopReboot.h"
 #include "app/TitleScene.h"
 #include "battle/GameManager.h"
@@ -9,8 +9,8 @@
 #include "engine/ui/Controls.h"
 #include "wire/AccountRecords.h"
 #include "pvp/match/PVPGameManager.h"
-#include "ui/PopupManager.h"
-#include "ui/UIManager.h"
+#include "app/PopupManager.h"
+#include "battle/UIManager.h"
 
 namespace display_test {
 namespace {

@@ -1,0 +1,47 @@
+#include "app/StageScreensInstall.h"
+
+#include "app/Loading.h"
+#include "app/PopReboot.h"
+#include "battle/StageScreens.h"
+#include "engine/template/TemplateFields.h"
+#include "screens/content/ClearReward.h"
+#include "screens/content/PopBuff.h"
+#include "screens/content/PopClear.h"
+#include "battle/UIManager.h"
+
+#include <utility>
+
+namespace app {
+
+void InstallStageScreens() {
+    StageScreens& screens = StageScreens::Current();
+    screens.RegisterTemplateTypes = [] { engine::TemplateTypes::Register<PopClear>(); };
+    screens.OpenTowerClear = [](UIManager& hud, std::function<void()> next, std::function<void()> replay,
+                                std::function<void()> exit, std::string zoneId,
+                                std::shared_ptr<UIDungeonResult> result, bool lackOfHeroPoint, bool free) {
+        if (PopClear* popup = hud.cPopClear.Get())
+            popup->OpenUI(std::move(next), std::move(replay), std::move(exit), std::move(zoneId), std::move(result),
+                          lackOfHeroPoint, free);
+    };
+    screens.ShowClearReward = [](UIManager& hud, std::int64_t exp, std::int64_t gold, std::int64_t expPlus,
+                                 std::int64_t goldPlus, std::int32_t honorCoin) {
+        if (ClearReward* banner = hud.cClearReward.Get()) {
+            banner->SetData(exp, gold, expPlus, goldPlus, honorCoin);
+            banner->Show();
+        }
+    };
+    screens.OpenMysteryBoxOffer = [](UIManager& hud, const MysteryBoxDB* box) {
+        if (PopBuff* offer = hud.cPopBuff.Get()) offer->OpenUI(box);
+    };
+    screens.LoadSceneBehindLoading = [](UIManager& hud, const std::string& scene, int backdrop) {
+        Loading* loading = hud.cLoading.Get();
+        if (loading) loading->LoadLevelWithEmptyScene(scene, backdrop);
+        return loading != nullptr;
+    };
+    screens.OpenErrorPopup = [](UIManager& hud, const std::string& title, const std::string& content,
+                                VHDEFINE::EWebErrorLevel level) {
+        if (PopReboot* popup = hud.cPopReboot.Get()) popup->SetAndOpenPopUp(title, content, level);
+    };
+}
+
+} // namespace app

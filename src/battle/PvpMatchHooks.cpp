@@ -1,0 +1,6 @@
+#include "battle/PvpMatchHooks.h"
+
+PvpMatchHooks& PvpMatchHooks::Current() {
+    static PvpMatchHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,6 @@
+#include "battle/StageScreens.h"
+
+StageScreens& StageScreens::Current() {
+    static StageScreens screens;
+    return screens;
+}

@@ -1,0 +1,288 @@
+#pragma once
+// The battle HUD of the stage scene: its life cycle and frame step, the stage reset,
+// names and counters, the limit and play timers, the sliding bars, the clear and
+// defeat overlays and the idle-mode switch. The gauges, skill bar, buff slots,
+// anti-automation check, buttons and status panels keep their places here as the
+// calls other parts make; their own work fills them in.
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/anim/BoneAnimator.h"
+#include "engine/render/Renderers.h"
+#include "engine/template/TemplateFields.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetTweens.h"
+#include "ui/BuffIconManager.h"
+#include "ui/LineMsg.h"
+#include "ui/OpenNoticeGame.h"
+#include "ui/Sleepmode.h"
+
+#include <cstdint>
+#include <string>
+
+class BaseUnit;
+class ClearReward;
+class DropArtifactBox;
+class GameData;
+class GameManager;
+class Loading;
+class PersistData;
+class PartialUIMysteryBoxDesc;
+class PopBuff;
+class PopClear;
+class PopReboot;
+struct MysteryBoxDB;
+struct T_WEB_SPEECH_INSERT_USER_SPEECH;
+
+class UIManager : public engine::Component {
+public:
+    /// Hidden places of the bars: the top bar at local y 250, the bottom bar at -350.
+    static constexpr float if_top_y = 250.0f;
+    static constexpr float if_bottom_y = 350.0f;
+
+    engine::Handle<GameManager> gm; ///< the stage manager (found in the scene when not set)
+    PersistData* pd = nullptr;
+    GameData* gd = nullptr;
+
+    // ---- panels and overlays -------------------------------------------------------------
+    engine::Handle<Sleepmode> sleepMode;
+    engine::Handle<engine::GameObject> Dynamic_Low_Panel, Dynamic_Middle_Panel, Static_High_Panel;
+    engine::Handle<engine::GameObject> labelLayer; ///< parent of the floating hit labels
+    engine::Handle<engine::GameObject> labelPool;  ///< root of the hit-label pool
+    engine::Handle<engine::TweenAlpha> cInterfaceAlpha;
+    engine::Handle<engine::GameObject> ui_top, ui_bottom;
+    engine::Handle<LineMsg> cLineMsg; ///< the HUD's toast
+    engine::Handle<engine::GameObject> btn_pause;
+    engine::Handle<engine::Sprite> spr_face;
+    engine::Handle<engine::GameObject> obj_limitTime;
+    engine::Handle<engine::Label> txt_limitTime, txt_level, txt_gold, txt_oracle, txt_box, txt_box_msg;
+    engine::Handle<engine::Label> txt_stage_title, txt_fade_stage, txt_fade_stage_sub;
+    engine::Handle<engine::TweenAlpha> tw_stageNameAlpha;
+    engine::Handle<engine::Label> txt_auto_goblin_num, txt_nameSmall, txt_alone_name;
+    engine::Handle<engine::GameObject> obj_wave;
+    engine::Handle<engine::Label> lb_wave_count;
+    engine::Handle<engine::Slider> slider_wave;
+    /// Shown while the player asks to return to the lobby after the current stage.
+    engine::Handle<engine::GameObject> checkGoMain;
+    engine::Handle<engine::GameObject> obj_btnAutoZonePlay, obj_autoZonePlayOn, obj_autoDungeonPlay;
+    engine::Handle<engine::GameObject> scene_start;
+    engine::Handle<engine::ParticleSystem> scene_fight;
+    engine::Handle<engine::GameObject> scene_warning, scene_clear, scene_clearFade, scene_defeat,
+        scene_blockButton;
+    engine::Handle<engine::GameObject> popPause;
+    engine::Handle<engine::GameObject> monHp;                         ///< the monster HP bar
+    bool buf_boss = false;                                            ///< the boss buff row is the one shown
+    engine::Handle<DropArtifactBox> cDropArtifactBox;                 ///< the mystery box of the HUD
+    engine::Handle<PartialUIMysteryBoxDesc> cPartialUIMysteryBoxDesc; ///< the banner of a granted buff box
+
+    // ---- popups and panels held for other parts --------------------------------------------
+    engine::Handle<engine::GameObject> cPopContinue;
+    engine::Handle<PopClear> cPopClear;
+    engine::Handle<ClearReward> cClearReward; ///< the banner of a zone clear
+    engine::Handle<PopBuff> cPopBuff;         ///< the offer of an advert mystery box
+    engine::Handle<PopReboot> cPopReboot;
+    engine::Handle<OpenNoticeGame> cOpenNoticeGame;
+    engine::Handle<Loading> cLoading;
+    engine::Handle<BuffIconManager> bufMgr_hero; ///< the hero's buff icons
+    engine::Handle<engine::BoneAnimator> Door_animation;
+    engine::Handle<engine::Slider> camZoomSlider; ///< the player's zoom, 0 to 1
+
+    // ---- state -----------------------------------------------------------------------------
+    bool bPlayingInterface = false;
+    bool isBossWarning = false;
+    engine::Vec3 orgBossHpPos;
+    float minZoomVal = 1.0f;           ///< the smallest zoom of a free map
+    std::int32_t backstepMaxCount = 2; ///< back-steps allowed before the HUD's cool-down
+    std::int32_t fifthSkillRemainTime = 0;
+    float fifthSkillRate = 0.0f;
+    std::string fifthSkillRscName;
+
+    [[nodiscard]] bool bInterfaceOn() const { return interfaceOn_; }
+    void bInterfaceOn(bool on) { interfaceOn_ = on; }
+
+    // ---- the stage ---------------------------------------------------------------------------
+    /// Camera follow off, the bars hidden, the start overlay.
+    void ClearStartFade();
+    /// Redraws everything for a new stage.
+    void ResetData();
+    /// The clear fade, unless in idle mode.
+    void ClearFade();
+    void StartScene();
+    void InitInterface();
+    /// Slides the bars in or out over 0.5 s.
+    void PlayInterface(bool bIn);
+    void OnPlayInterfaceCompleted() { bPlayingInterface = false; }
+    void FollowCamera(float t);
+    void CoMoveCamera();
+    void OnStartSceneFinish() { PlayInterface(true); }
+    void OnStartFadeFinish();
+    void FadeAlphaComplete() { InitDash(); }
+    void SetUITkCameraPositon();
+
+    // ---- names and counters ------------------------------------------------------------------
+    void ShowStageName();
+    void OnStageNameComplete();
+    void SetWaveCount();
+    virtual void SetLevel();
+    void SetUIMoney() {
+        SetGold();
+        SetOracle();
+    }
+    void SetGold();
+    void SetOracle();
+    void SetBox();
+    void SetGoblinHunter();
+    void SetFace();
+    void SetUIAutoDungeonPlay();
+
+    // ---- timers --------------------------------------------------------------------------------
+    /// The zone's boss time limit, counted every 0.1 s after `delay` seconds.
+    void SetLimitTimeZone(float delay);
+    void SetLimitTimeExtraDungeon();
+    void CoLimitTime();
+    void CoCalcPlayTime();
+    void SetUIPlayTime();
+    /// "mm:ss.s" of the time left.
+    void SetStageLimitTime(float time, float max);
+    /// Ends the limit and play-time steps.
+    void StopGame();
+    static void SetUIRemainTime(engine::Label* label, float seconds);
+    static void SetUIRemainTime_hour(engine::Label* label, std::int64_t seconds);
+
+    // ---- battle flow ---------------------------------------------------------------------------
+    void PlayBoss(bool ignoreWarning);
+    void CoBossWarning();
+    void ShowFight();
+    /// Pause, the clear overlay (not in idle mode), and 2 s later the next stage.
+    void ShowPopUpClear();
+    void CoPopClearFinish();
+    /// Pause, the defeat overlay, and 2 s later the previous stage.
+    void OpenPopDefeat();
+    void CoPopDefeatFinish();
+    virtual void OpenPopContinue();
+    void CallbackOnFinishDialogSystem(const T_WEB_SPEECH_INSERT_USER_SPEECH& reply);
+
+    // ---- idle mode -----------------------------------------------------------------------------
+    void OnClickAlone();
+    void SetUIAloneMode();
+    void SetUIAloneModeName();
+    void SetUIAloneModeTimeLimit();
+    void ChangeSleepScrollValue(float value);
+
+    // ---- places of the rest of the HUD ---------------------------------------------------------
+    void OnPauseResume() {}
+    void ResetCombo() {}
+    void OnClickStatDecrease() {}
+    void OnClickPause() {}
+    void InitDash() {}
+    void SetMonGage() {}
+    void MonGageDisable() {}
+    void CalcMonHpGage(BaseUnit* /*unit*/, std::int64_t /*point*/) {}
+    virtual void SetUIHeroHpGage(bool /*forceSet*/) {}
+    virtual void SetUIHeroExpGage() {}
+    void HeroToolTipOff() {}
+    void InitMysteryBox_buff() {}
+    void CheckMysteryBox_buff() {}
+    /// Hides the field box, then pays out its id.
+    void SetRewardMysteryBox();
+    /// Pays out a box by id: a buff box's seconds and banner, gold, the lightning and meteor
+    /// attacks, oracle; then the box's advert cool-down. Nothing for an id without a row.
+    void SetRewardMysteryBox(std::int32_t id);
+    /// The HUD buff slot of a mystery-box buff.
+    virtual void SetUIBuffSlot_mystery_box(const MysteryBoxDB& /*row*/) {}
+    void init_Macro_Count() {}
+    virtual void MacroLock(bool /*b_Lock*/) {}
+    void SetUIAutoZone() {}
+    void SetUISkillAuto() {}
+    virtual void SetAttackBtnRotation() {}
+    virtual void SetUIBuffSlot(std::int32_t /*style*/, std::int32_t /*type*/, const std::string& /*iconName*/,
+                               std::int32_t /*sec*/) {}
+    virtual void ClearUIBuffSlot(std::int32_t /*type*/) {}
+    virtual void PressHeroGuard(bool /*is100Percent*/) {}
+    virtual void ReleaseHeroGuard(bool /*is100Percent*/) {}
+    /// The guard button's release by touch.
+    virtual void OnReleaseHeroGuard() { ReleaseHeroGuard(false); }
+    /// Shows the monster HP panel with the boss's change.
+    void CalcBossHpGage(BaseUnit* /*unit*/, std::int64_t /*point*/) {}
+    /// Sets the zoom slider to val - 1 (0 below 1) and hides it.
+    void InitCamZoom(float val);
+
+    static void DeclareMethods(engine::MethodTable& table);
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("gm", &UIManager::gm)
+            .Add("sleepMode", &UIManager::sleepMode)
+            .Add("Dynamic_Low_Panel", &UIManager::Dynamic_Low_Panel)
+            .Add("Dynamic_Middle_Panel", &UIManager::Dynamic_Middle_Panel)
+            .Add("Static_High_Panel", &UIManager::Static_High_Panel)
+            .Add("labelLayer", &UIManager::labelLayer)
+            .Add("labelPool", &UIManager::labelPool)
+            .Add("cInterfaceAlpha", &UIManager::cInterfaceAlpha)
+            .Add("ui_top", &UIManager::ui_top)
+            .Add("ui_bottom", &UIManager::ui_bottom)
+            .Add("cLineMsg", &UIManager::cLineMsg)
+            .Add("btn_pause", &UIManager::btn_pause)
+            .Add("spr_face", &UIManager::spr_face)
+            .Add("obj_limitTime", &UIManager::obj_limitTime)
+            .Add("txt_limitTime", &UIManager::txt_limitTime)
+            .Add("txt_level", &UIManager::txt_level)
+            .Add("txt_gold", &UIManager::txt_gold)
+            .Add("txt_oracle", &UIManager::txt_oracle)
+            .Add("txt_box", &UIManager::txt_box)
+            .Add("txt_box_msg", &UIManager::txt_box_msg)
+            .Add("txt_stage_title", &UIManager::txt_stage_title)
+            .Add("txt_fade_stage", &UIManager::txt_fade_stage)
+            .Add("txt_fade_stage_sub", &UIManager::txt_fade_stage_sub)
+            .Add("tw_stageNameAlpha", &UIManager::tw_stageNameAlpha)
+            .Add("txt_auto_goblin_num", &UIManager::txt_auto_goblin_num)
+            .Add("txt_nameSmall", &UIManager::txt_nameSmall)
+            .Add("txt_alone_name", &UIManager::txt_alone_name)
+            .Add("obj_wave", &UIManager::obj_wave)
+            .Add("lb_wave_count", &UIManager::lb_wave_count)
+            .Add("slider_wave", &UIManager::slider_wave)
+            .Add("checkGoMain", &UIManager::checkGoMain)
+            .Add("obj_btnAutoZonePlay", &UIManager::obj_btnAutoZonePlay)
+            .Add("obj_autoZonePlayOn", &UIManager::obj_autoZonePlayOn)
+            .Add("obj_autoDungeonPlay", &UIManager::obj_autoDungeonPlay)
+            .Add("scene_start", &UIManager::scene_start)
+            .Add("scene_fight", &UIManager::scene_fight)
+            .Add("scene_warning", &UIManager::scene_warning)
+            .Add("scene_clear", &UIManager::scene_clear)
+            .Add("scene_clearFade", &UIManager::scene_clearFade)
+            .Add("scene_defeat", &UIManager::scene_defeat)
+            .Add("scene_blockButton", &UIManager::scene_blockButton)
+            .Add("popPause", &UIManager::popPause)
+            .Add("monHp", &UIManager::monHp)
+            .Add("cPopContinue", &UIManager::cPopContinue)
+            .Add("cPopClear", &UIManager::cPopClear)
+            .Add("cClearReward", &UIManager::cClearReward)
+            .Add("cPopBuff", &UIManager::cPopBuff)
+            .Add("cDropArtifactBox", &UIManager::cDropArtifactBox)
+            .Add("cPartialUIMysteryBoxDesc", &UIManager::cPartialUIMysteryBoxDesc)
+            .Add("cPopReboot", &UIManager::cPopReboot)
+            .Add("cOpenNoticeGame", &UIManager::cOpenNoticeGame)
+            .Add("cLoading", &UIManager::cLoading)
+            .Add("bufMgr_hero", &UIManager::bufMgr_hero)
+            .Add("Door_animation", &UIManager::Door_animation)
+            .Add("camZoomSlider", &UIManager::camZoomSlider);
+    }
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    [[nodiscard]] bool IsAlone() const;
+    [[nodiscard]] bool StagePaused() const;
+    engine::Routine CoOpenDoor();
+    engine::Routine CoShowFight();
+    void SlideBar(engine::GameObject* bar, float from, float to);
+
+    bool interfaceOn_ = false;
+};
+
+/// Registers the battle HUD's panels and popups and the background effects for the
+/// stage scene's template; the HUD itself and its screen popups through HudScreenKinds.
+void RegisterHudTemplateTypes();

@@ -1,0 +1,4 @@
+// The JSON converters of part 2 of the catalogue.
+#define VH_TABLE_CONVERT
+#define VH_TABLE_PART VH_TABLES_2
+#include "data/TableParts.inl"

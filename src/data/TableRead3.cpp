@@ -1,0 +1,4 @@
+// The table-file readers of part 3 of the catalogue.
+#define VH_TABLE_READ
+#define VH_TABLE_PART VH_TABLES_3
+#include "data/TableParts.inl"

@@ -1,4 +1,0 @@
-#pragma once
-// The attendance popup lives with the social screens.
-
-#include "screens/social/PopAttendance.h"

@@ -1,0 +1,23 @@
+#include "ProcessStateSupport.h"
+
+#include "app/StageScreensInstall.h"
+#include "net/VHRecvManager.h"
+#include "net/VHSendManager.h"
+#include "state/RelicManager.h"
+
+namespace battle_test {
+
+void FreshProcessState() {
+    GameData::ResetInstance();
+    PersistData::ResetInstance();
+    RelicManager::ResetInstance();
+    ReadOnly::ResetInstance();
+    PTestManager::ResetInstance();
+    OpenManager::ResetInstance();
+    VHSendManager::ResetInstance();
+    VHRecvManager::ResetInstance();
+    Rsc::RemoveAll();
+    app::InstallStageScreens();
+}
+
+} // namespace battle_test
