@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/audio/Audio.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 
 #include <string>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/audio/Audio.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/LineMsg.h"
 

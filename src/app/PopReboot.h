@@ -11,7 +11,7 @@
 #include "data/VHDEFINE.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "platform/DeploymentSettings.h"
 #include "state/GX.h"

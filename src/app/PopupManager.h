@@ -7,7 +7,7 @@
 #include "app/lobby/PopZone.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "screens/companions/PopFriend.h"
 #include "screens/content/PopDungeonResult.h"
 #include "screens/content/PopOfflineMode.h"

@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/ComponentType.h"
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 
 class MainScene;
 

@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/anim/BoneAnimator.h"
 #include "engine/audio/Audio.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/render/Renderers.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/tween/Tweens.h"
 
 class ShotBase;

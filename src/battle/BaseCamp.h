@@ -5,7 +5,7 @@
 #include "battle/UnitTypes.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 
 /// @brief A 2D camera with a zoom factor. Its screen extents are in world units and
 /// centred on the camera: at zoom 1 the view is `nativeWidth` wide and `nativeHeight`

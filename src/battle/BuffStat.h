@@ -2,7 +2,7 @@
 // Stat deltas of a fighter: a flat delta (BuffStat) and a delta given as fractions
 // of the base values (BuffStatPercentage).
 
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 
 #include <cstdint>
 #include <functional>

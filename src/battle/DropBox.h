@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "state/InventoryRecords.h"
 
 #include <cstdint>

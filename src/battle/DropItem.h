@@ -6,7 +6,7 @@
 #include "data/GameType.h"
 #include "engine/Component.h"
 #include "engine/anim/FrameAnimator.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 
 #include <cstdint>
 #include <string>

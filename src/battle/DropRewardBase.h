@@ -4,7 +4,7 @@
 
 #include "battle/DropItem.h"
 #include "engine/Component.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 
 #include <cstdint>
 #include <string>

@@ -8,7 +8,7 @@
 #include "data/GameType.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 
 #include <cstdint>
 #include <functional>

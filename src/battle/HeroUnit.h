@@ -7,7 +7,7 @@
 #include "battle/BaseUnit.h"
 #include "engine/Math.h"
 #include "engine/render/Material.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "skills/EquipSetSpecialSkill.h"
 #include "ui/HeroEffects.h"
 

@@ -1,4 +1,5 @@
 #include "battle/NpcUnit.h"
+#include "engine/template/TemplateFields.h"
 
 #include "battle/GameManager.h"
 #include "battle/WeightedPick.h"

@@ -1,4 +1,5 @@
 #include "battle/PartsUnit.h"
+#include "engine/template/TemplateFields.h"
 
 #include "engine/GameObject.h"
 #include "engine/render/Renderers.h"

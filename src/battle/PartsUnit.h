@@ -7,7 +7,7 @@
 #include "engine/anim/FrameAnimator.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 
 #include <string_view>
 #include <vector>

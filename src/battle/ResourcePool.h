@@ -9,7 +9,7 @@
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 
 #include <map>
 #include <string>

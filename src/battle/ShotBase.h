@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Color.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "skills/CHitOptionAttrData.h"
 
 #include <cstdint>

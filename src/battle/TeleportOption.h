@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 
 #include <cstdint>
 #include <string>

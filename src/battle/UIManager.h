@@ -12,7 +12,7 @@
 #include "engine/Routine.h"
 #include "engine/anim/BoneAnimator.h"
 #include "engine/render/Renderers.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTweens.h"

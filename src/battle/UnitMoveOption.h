@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 
 class BaseUnit;
 

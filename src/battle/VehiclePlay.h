@@ -8,8 +8,7 @@
 #include "engine/anim/BoneAnimator.h"
 #include "engine/anim/FrameAnimator.h"
 #include "engine/render/Renderers.h"
-#include "engine/template/FieldTable.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "ui/HeroEffects.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "battle/HeroUnit.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // One on-hit attribute of a shot: an option kind with its timed parameters.
 
 #include "battle/UnitEnums.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "skills/CTimeStatData.h"
 
 #include <memory>

@@ -6,8 +6,7 @@
 #include "battle/BaseEquip.h"
 #include "battle/HeroUnit.h" // E_CollisionType
 #include "engine/GameObject.h"
-#include "engine/template/FieldTable.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "skills/SkillEnums.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 #include "battle/BuffStat.h"
 #include "battle/UnitEnums.h"
 #include "data/GameType.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "skills/FriendTimerSKill.h"
 
 #include <cstdint>

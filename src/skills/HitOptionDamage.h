@@ -1,7 +1,7 @@
 #pragma once
 // The damage on-hit option: runs the shot's damage step with its rates.
 
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "skills/HitOptionBase.h"
 
 class HitOptionDamage : public HitOptionBase {

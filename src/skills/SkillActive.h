@@ -3,8 +3,7 @@
 // effect; SkillS_H_203 guards the hero, SkillS_H_204 lets it shoot skills freely.
 
 #include "engine/Component.h"
-#include "engine/template/FieldTable.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "skills/CTimeStatData.h"
 
 #include <memory>

@@ -4,8 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/template/FieldTable.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "skills/SkillEnums.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // A unit's self-destruct option: the blast's attack rate, the hit-point fraction
 // that starts the countdown, the countdown and the blast template.
 
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 
 #include <string>
 #include <utility>

@@ -8,7 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/anim/BoneAnimator.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/CustomHSVColor.h"
 #include "ui/UITextureGradientChangable.h"

@@ -2,7 +2,7 @@
 // The custom motion effect a costume's custom weapon carries for an attack: the
 // effect template and sound played in place of the shot's own motion effect.
 
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // 2 s and hides. A new banner replaces one still showing and starts from alpha 0.
 
 #include "engine/Component.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Widget.h"
 

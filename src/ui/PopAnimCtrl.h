@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Layout.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopSubBase.h"

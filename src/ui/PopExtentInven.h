@@ -4,7 +4,7 @@
 
 #include "data/GameData.h"
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "state/GX.h"
 #include "ui/PopSubBase.h"

@@ -5,7 +5,7 @@
 #include "data/GameData.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "state/GX.h"
 #include "ui/PopSubBase.h"
 

@@ -3,7 +3,7 @@
 // trimmed name back into the input and submits it.
 
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopSubBase.h"

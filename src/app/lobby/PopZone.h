@@ -6,7 +6,7 @@
 
 #include "data/tables/ZoneTables.h"
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "ui/GenericItemSlot.h"

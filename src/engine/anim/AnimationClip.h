@@ -2,7 +2,7 @@
 // Animation clips as data: a name, a length, looping, and events at times. Frame clips also list
 // the sprite names of their frames.
 
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 // music and effect volumes the game sets.
 
 #include "engine/Component.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 
 #include <string>
 #include <vector>

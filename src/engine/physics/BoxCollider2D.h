@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/physics/Geometry2D.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 
 namespace engine {
 

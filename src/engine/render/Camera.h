@@ -3,7 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 
 #include <filesystem>
 #include <string>

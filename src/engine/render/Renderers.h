@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/template/FieldTable.h"
 
 #include <string>
@@ -49,24 +50,6 @@ private:
 /// Registers every engine component class that templates can hold (colliders, animators, audio,
 /// renderers, widgets). Game code registers its own classes with TemplateTypes::Register.
 void RegisterEngineTemplateTypes();
-
-/// @brief A reference to another template by its resource path ("Prefabs/Shot/Arrow"), loaded on
-/// first use from the current engine's template library. Written as the path text.
-class TemplateRef {
-public:
-    TemplateRef() = default;
-    TemplateRef(std::string path) : path_(std::move(path)) {} // NOLINT: a path reads as a reference
-
-    [[nodiscard]] const std::string& Path() const { return path_; }
-    [[nodiscard]] bool Empty() const { return path_.empty(); }
-    /// The template's root object, or null when the path is empty or holds nothing.
-    [[nodiscard]] GameObject* Get() const;
-    explicit operator bool() const { return Get() != nullptr; }
-    friend bool operator==(const TemplateRef& a, const TemplateRef& b) { return a.path_ == b.path_; }
-
-private:
-    std::string path_;
-};
 
 template <>
 struct FieldCodec<TemplateRef> {

@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/physics/Geometry2D.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Controls.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 // and a component that plays a sound when its button is clicked.
 
 #include "engine/Component.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // out, declining takes the box off the field. Like every battle popup it pauses the
 // stage while shown, and the back key closes it leaving the box where it is.
 
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopEscapeKey.h"
 

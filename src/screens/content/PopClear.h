@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderers.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "ui/PopBase.h"
 
 class PopEquip : public PopBase {

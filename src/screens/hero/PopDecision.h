@@ -3,7 +3,7 @@
 // sex, before the input sends them.
 
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "screens/hero/PopInput.h"
 #include "ui/PopSubBase.h"

@@ -4,7 +4,7 @@
 
 #include "screens/hero/PopSelectingHeroName.h"
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "ui/PopSubBase.h"
 
 class PopInput : public PopSubBase {

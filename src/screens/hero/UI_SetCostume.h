@@ -5,7 +5,7 @@
 #include "battle/VehiclePlay.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "engine/template/FieldTable.h"
+#include "engine/template/FieldDecl.h"
 #include "screens/hero/HeroPlay.h"
 
 class UI_SetCostume : public engine::Component {

@@ -1,0 +1,36 @@
+#pragma once
+// What a component's header needs to declare its template fields: the field table
+// it fills (a template member `Fields(FieldTable<T>&)`, defined in the header but
+// compiled only where the class is registered) and the template reference it may
+// hold. The codecs themselves are in engine/template/TemplateFields.h, which the
+// sources that register or read templates include.
+
+#include <string>
+#include <utility>
+
+namespace engine {
+
+class GameObject;
+
+template <class T>
+class FieldTable;
+
+/// @brief A reference to another template by its resource path ("Prefabs/Shot/Arrow"), loaded on
+/// first use from the current engine's template library. Written as the path text.
+class TemplateRef {
+public:
+    TemplateRef() = default;
+    TemplateRef(std::string path) : path_(std::move(path)) {} // NOLINT: a path reads as a reference
+
+    [[nodiscard]] const std::string& Path() const { return path_; }
+    [[nodiscard]] bool Empty() const { return path_.empty(); }
+    /// The template's root object, or null when the path is empty or holds nothing.
+    [[nodiscard]] GameObject* Get() const;
+    explicit operator bool() const { return Get() != nullptr; }
+    friend bool operator==(const TemplateRef& a, const TemplateRef& b) { return a.path_ == b.path_; }
+
+private:
+    std::string path_;
+};
+
+} // namespace engine
