@@ -3,6 +3,8 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 namespace {
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,22 +47,13 @@ public:
 
     /// Stores any JSON-convertible value (a typed dictionary, a record) as a text
     /// under `key`.
+    /// (Defined in platform/SettingsObjects.h, which carries the JSON codec.)
     template <class T>
-    void SetObject(std::string_view key, const T& value) {
-        SetString(key, nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    }
+    void SetObject(std::string_view key, const T& value);
 
     /// Reads back what SetObject stored; empty when absent or not of that shape.
     template <class T>
-    [[nodiscard]] std::optional<T> GetObject(std::string_view key) const {
-        const auto* text = Find<std::string>(key);
-        if (!text) return std::nullopt;
-        try {
-            return nlohmann::json::parse(*text).get<T>();
-        } catch (const nlohmann::json::exception&) {
-            return std::nullopt;
-        }
-    }
+    [[nodiscard]] std::optional<T> GetObject(std::string_view key) const;
 
     [[nodiscard]] const std::filesystem::path& File() const { return file_; }
     [[nodiscard]] bool InMemory() const { return file_.empty(); }

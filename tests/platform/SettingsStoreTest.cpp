@@ -1,4 +1,5 @@
 #include "platform/SettingsStore.h"
+#include "platform/SettingsObjects.h"
 
 #include "platform/Files.h"
 #include "platform/Log.h"

@@ -8,6 +8,7 @@
 #include "net/UserOptionRequests.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 using ::testing::ElementsAre;
 

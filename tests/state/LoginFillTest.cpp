@@ -5,6 +5,7 @@
 #include "wire/AccountRecords.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 using ::testing::ElementsAre;
 

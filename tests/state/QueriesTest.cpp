@@ -9,6 +9,7 @@
 #include "state/MoneyTogether.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 std::shared_ptr<CollectEquiptData> Counts(std::array<std::int32_t, 5> counts, std::int32_t received = 0) {
