@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/anim/BoneAnimator.h"
 #include "engine/anim/FrameAnimator.h"
+#include "engine/template/TemplateFields.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/Tween.h"
 #include "skills/CShotData.h"
@@ -33,21 +34,29 @@ void RegisterUnitTemplateTypes() {
     RegisterPartsUnitTemplateTypes();
 }
 
+engine::Json BaseUnit::TemplateStats() const {
+    return templateStats ? *templateStats : engine::Json();
+}
+
+void BaseUnit::SetTemplateStats(engine::Json stats) {
+    templateStats = std::make_shared<const engine::Json>(std::move(stats));
+}
+
 void BaseUnit::OnCreate() {
-    if (templateStats.is_object()) {
+    if (templateStats && templateStats->is_object()) {
         UnitData& d = *statData.unitData;
-        ReadStat(templateStats, "MaxHealthPoint", d.MaxHealthPoint);
+        ReadStat(*templateStats, "MaxHealthPoint", d.MaxHealthPoint);
         d.HealthPoint = d.MaxHealthPoint;
-        ReadStat(templateStats, "HealthPoint", d.HealthPoint);
-        ReadStat(templateStats, "AttackPoint", d.AttackPoint);
-        ReadStat(templateStats, "DefensePoint", d.DefensePoint);
-        ReadStat(templateStats, "AttackSpeed", d.AttackSpeed);
-        ReadStat(templateStats, "MoveSpeed", d.MoveSpeed);
-        ReadStat(templateStats, "AttackDelay", d.AttackDelay);
-        ReadStat(templateStats, "CriticalRate", d.CriticalRate);
-        ReadStat(templateStats, "CriticalPoint", d.CriticalPoint);
-        ReadStat(templateStats, "AvoidRate", d.AvoidRate);
-        ReadStat(templateStats, "PiercePoint", d.PiercePoint);
+        ReadStat(*templateStats, "HealthPoint", d.HealthPoint);
+        ReadStat(*templateStats, "AttackPoint", d.AttackPoint);
+        ReadStat(*templateStats, "DefensePoint", d.DefensePoint);
+        ReadStat(*templateStats, "AttackSpeed", d.AttackSpeed);
+        ReadStat(*templateStats, "MoveSpeed", d.MoveSpeed);
+        ReadStat(*templateStats, "AttackDelay", d.AttackDelay);
+        ReadStat(*templateStats, "CriticalRate", d.CriticalRate);
+        ReadStat(*templateStats, "CriticalPoint", d.CriticalPoint);
+        ReadStat(*templateStats, "AvoidRate", d.AvoidRate);
+        ReadStat(*templateStats, "PiercePoint", d.PiercePoint);
     }
     Init();
     InitAnimator();

@@ -10,7 +10,7 @@
 #include "engine/Math.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Color.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 
 #include <array>
 #include <cstdint>
@@ -300,12 +300,16 @@ public:
             .Add("stopRange", &BaseUnit::stopRange)
             .Add("aggressiveToMe", &BaseUnit::aggressiveToMe)
             .Add("hasRush", &BaseUnit::hasRush)
-            .Add("unitData", &BaseUnit::templateStats);
+            .template Add<engine::Json>("unitData", &BaseUnit::TemplateStats, &BaseUnit::SetTemplateStats);
     }
 
     bool isGroup = false;
-    /// Stats a template carries (hit points, attack, delays), copied into `statData` at set-up.
-    engine::Json templateStats;
+    /// Stats a template carries (hit points, attack, delays), copied into `statData` at set-up;
+    /// null when the template has none. Held by pointer so this header carries no JSON codec.
+    std::shared_ptr<const engine::Json> templateStats;
+    /// The template stats as a JSON value (null without any), and their replacement.
+    [[nodiscard]] engine::Json TemplateStats() const;
+    void SetTemplateStats(engine::Json stats);
 
 protected:
     void OnCreate() override;

@@ -1,4 +1,5 @@
 #include "battle/DropRewardBase.h"
+#include "engine/template/TemplateFields.h"
 
 #include "battle/BaseUnit.h"
 #include "battle/DropArtifactBox.h"

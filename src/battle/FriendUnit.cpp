@@ -1,4 +1,5 @@
 #include "battle/FriendUnit.h"
+#include "engine/template/TemplateFields.h"
 
 #include "battle/Rsc.h"
 #include "battle/ShotBase.h"

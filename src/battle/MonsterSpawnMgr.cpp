@@ -1,4 +1,5 @@
 #include "battle/MonsterSpawnMgr.h"
+#include "engine/template/TemplateFields.h"
 
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"

@@ -1,6 +1,7 @@
 #include "battle/UnitMoveOption.h"
 
 #include "battle/BaseUnit.h"
+#include "engine/GameObject.h"
 
 void UnitMoveOption::DeclareMethods(engine::MethodTable& table) {
     table.Add("CheckHp", &UnitMoveOption::CheckHp);

@@ -1,4 +1,5 @@
 #include "skills/SkillPack.h"
+#include "engine/template/TemplateFields.h"
 
 #include "battle/ShotBase.h"
 #include "engine/GameObject.h"

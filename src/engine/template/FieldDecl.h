@@ -5,10 +5,13 @@
 // hold. The codecs themselves are in engine/template/TemplateFields.h, which the
 // sources that register or read templates include.
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 
 namespace engine {
+
+using Json = nlohmann::json;
 
 class GameObject;
 
