@@ -2,12 +2,15 @@
 
 #include "app/Loading.h"
 #include "app/PopReboot.h"
+#include "battle/DropArtifactBox.h"
+#include "battle/GameManager.h"
 #include "battle/StageScreens.h"
+#include "battle/UIManager.h"
 #include "engine/template/TemplateFields.h"
 #include "screens/content/ClearReward.h"
 #include "screens/content/PopBuff.h"
 #include "screens/content/PopClear.h"
-#include "battle/UIManager.h"
+#include "ui/PartialUIMysteryBoxDesc.h"
 
 #include <utility>
 
@@ -15,7 +18,13 @@ namespace app {
 
 void InstallStageScreens() {
     StageScreens& screens = StageScreens::Current();
-    screens.RegisterTemplateTypes = [] { engine::TemplateTypes::Register<PopClear>(); };
+    // The HUD names these screens in its fields, so it is registered with them.
+    screens.RegisterTemplateTypes = [] {
+        engine::TemplateTypes::Register<UIManager>();
+        engine::TemplateTypes::Register<ClearReward>();
+        engine::TemplateTypes::Register<PopBuff>();
+        engine::TemplateTypes::Register<PopClear>();
+    };
     screens.OpenTowerClear = [](UIManager& hud, std::function<void()> next, std::function<void()> replay,
                                 std::function<void()> exit, std::string zoneId,
                                 std::shared_ptr<UIDungeonResult> result, bool lackOfHeroPoint, bool free) {

@@ -1,11 +1,10 @@
 #pragma once
-// Fills the shared widgets' and the battle HUD's hooks: the lobby backdrop's scene
-// load through the lobby's loading screen, the battle popups' pause of the stage,
-// and the registration of the HUD's kinds that name the client's screens.
+// Fills the shared widgets' hooks: the lobby backdrop's scene load through the
+// lobby's loading screen and the battle popups' pause of the stage.
 
 namespace app {
 
-/// Installs LobbyLoading, PopupStagePause and HudScreenKinds (idempotent).
+/// Installs LobbyLoading and PopupStagePause (idempotent).
 void InstallUiHooks();
 
 } // namespace app

@@ -3,21 +3,13 @@
 #include "battle/BackgroundEffectMgr.h"
 #include "battle/DropArtifactBox.h"
 #include "battle/GameManager.h"
-#include "battle/HudScreenKinds.h"
 #include "battle/UIManager.h"
 #include "engine/template/TemplateFields.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/PartialUIMysteryBoxDesc.h"
 #include "ui/PopAskConfirm.h"
 
-HudScreenKinds& HudScreenKinds::Current() {
-    static HudScreenKinds hooks;
-    return hooks;
-}
-
 void RegisterHudTemplateTypes() {
-    // The HUD, the zone clear banner, the mystery-box offer and the tower clear popup.
-    if (const auto& screens = HudScreenKinds::Current().registerTemplateTypes) screens();
     engine::TemplateTypes::Register<DropArtifactBox>();
     engine::TemplateTypes::Register<BackgroundEffectMgr>();
     engine::TemplateTypes::Register<PartialUIMysteryBoxDesc>();

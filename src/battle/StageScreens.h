@@ -17,7 +17,7 @@ class UIManager;
 struct MysteryBoxDB;
 
 struct StageScreens {
-    /// Registers the screen kinds a stage scene's templates carry.
+    /// Registers the screen kinds a stage scene's templates carry, and the HUD that names them.
     std::function<void()> RegisterTemplateTypes;
     /// Opens the HUD's tower clear popup with its next-floor, replay and exit actions,
     /// the floor just cleared, the run's result, whether the entry cost is short and

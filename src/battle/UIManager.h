@@ -284,5 +284,6 @@ private:
 };
 
 /// Registers the battle HUD's panels and popups and the background effects for the
-/// stage scene's template; the HUD itself and its screen popups through HudScreenKinds.
+/// stage scene's template; the HUD itself and its screen popups come through
+/// StageScreens::RegisterTemplateTypes.
 void RegisterHudTemplateTypes();

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/VHDEFINE.h"
 #include "data/PLogger.h"
+#include "data/SceneLinks.h"
 #include "engine/Engine.h"
 #include "net/NetSceneHooks.h"
 #include "net/PopConnecting.h"
@@ -79,8 +80,8 @@ std::string PushToken() {
 }
 
 bool OpenRebootPopup(const std::string& title, const std::string& text, int level) {
-    const auto& hook = InstalledSceneHooks().openRebootPopup;
-    return hook ? hook(title, text, level) : false;
+    const auto& open = data::Scenes().openRebootPopup;
+    return open ? open(title, text, level) : false;
 }
 
 void PauseForNetworkFailure() {
@@ -92,11 +93,11 @@ void PauseStageForError(int level) {
 }
 
 void ShowToast(const std::string& text, float seconds) {
-    if (const auto& hook = InstalledSceneHooks().showToast) hook(text, seconds);
+    if (const auto& toast = data::Scenes().toast) toast(text, seconds);
 }
 
 void ShowLobbyToast(const std::string& text, float seconds) {
-    if (const auto& hook = InstalledSceneHooks().showLobbyToast) hook(text, seconds);
+    if (const auto& toast = data::Scenes().lobbyToast) toast(GX::gd->GetMainSceneComponent(), text, seconds);
 }
 
 void ShowConnecting() {

@@ -3,6 +3,7 @@
 // player with a name and a kingdom, and helpers to enter the lobby and read it.
 
 #include "app/MainScene.h"
+#include "app/StageScreensInstall.h"
 #include "app/UiHooksInstall.h"
 #include "state/OpenManager.h"
 #include "app/lobby/LobbyScene.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override {
         NetFixture::SetUp();
         app::InstallUiHooks(); // the backdrop's scene load through the loading screen
+        app::InstallStageScreens();
         lobby::RegisterMainScene(engine.GetScenes());
         OpenManager::ResetInstance();
         PopStack::Init();
