@@ -55,6 +55,9 @@ endfunction()
 function(vh_test name)
   cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return() # a folder whose tests are still to come
+  endif()
   add_executable(${name}_tests ${srcs})
   target_link_libraries(${name}_tests PRIVATE vh_options ${T_DEPS} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}_tests
