@@ -35,12 +35,28 @@ bool RollBelow(float rate) {
 
 void ShotBase::Fire(BaseUnit* unit, engine::GameObject* target) {
     if (!unit) return;
+    SetLinks(unit, target);
+    PlayShot();
+}
+
+void ShotBase::SetLinks(BaseUnit* unit, engine::GameObject* target) {
     SetGameManager(unit);
     owner = unit;
     targetUnit = target;
     targetLayer = GetShotType() == E_ShotType::RECOVERY_INSTANT ? engine::LayerMask::Of(unit->Owner().Layer())
                                                                 : unit->targetLayer;
-    PlayShot();
+}
+
+void ShotBase::OnCompleteTween() {
+    if (hitDelay > 0)
+        StartRoutine(OnCompleteDelay());
+    else
+        OnComplete();
+}
+
+engine::Routine ShotBase::OnCompleteDelay() {
+    co_await engine::WaitSeconds(hitDelay);
+    OnComplete();
 }
 
 void ShotBase::ApplyShotData(const CShotData& cShot) {
@@ -65,36 +81,58 @@ void ShotBase::PlayHitEffect(engine::Vec3 position, float scale) {
 
 void ShotBase::PlayHitEffect(engine::Vec3 p, float s, const engine::TemplateRef& hit,
                              const std::string& sound) {
-    if (!sound.empty()) PlayHitSfx(sound);
-    engine::GameObject* templ = hit.Get();
+    PlayHitEffect(CaptureHitEffect(hit, sound), p, s);
+}
+
+ShotBase::HitEffectStyle ShotBase::CaptureHitEffect(const engine::TemplateRef& hit,
+                                                    const std::string& sound) const {
+    HitEffectStyle style;
+    style.hit = hit;
+    style.sound = sound;
+    style.rotate = isHitEffectRotate;
+    style.randomScale = isHitEffectScale;
+    style.regularScale = isHitRegularScale;
+    style.minScale = minHitScale;
+    style.maxScale = maxHitScale;
+    style.destroyTime = hitEff_destroyTime;
+    style.layer = shotLayer;
+    style.gm = gm;
+    style.owner = owner;
+    const BaseUnit* unit = owner.Get();
+    style.direction = unit ? static_cast<float>(unit->direction) : 1.0f;
+    style.onUnit = static_cast<bool>(targetUnit);
+    return style;
+}
+
+void ShotBase::PlayHitEffect(const HitEffectStyle& style, engine::Vec3 p, float s) {
+    if (!style.sound.empty())
+        if (GameManager* stage = style.gm.Get()) stage->PlayHitSfx(style.owner.Get(), style.sound);
+    engine::GameObject* templ = style.hit.Get();
     if (GX::pd->IsSleepMode() || !templ) return;
     float x = s;
     float y = s;
-    if (isHitEffectScale) {
-        x = Rng().Range(minHitScale.x, maxHitScale.x);
-        y = isHitRegularScale ? x : Rng().Range(minHitScale.y, maxHitScale.y);
+    if (style.randomScale) {
+        x = Rng().Range(style.minScale.x, style.maxScale.x);
+        y = style.regularScale ? x : Rng().Range(style.minScale.y, style.maxScale.y);
     }
-    const BaseUnit* unit = owner.Get();
-    const float dir = unit ? static_cast<float>(unit->direction) : 1.0f;
-    const engine::Vec3 scaled{x * dir, y, s};
-    engine::Engine& engine = GetEngine();
-    engine::GameObject* layer = shotLayer.Get();
-    const bool onUnit = static_cast<bool>(targetUnit);
+    const engine::Vec3 scaled{x * style.direction, y, s};
+    engine::Engine& engine = engine::Engine::Current();
+    engine::GameObject* layer = style.layer.Get();
     auto place = [&](const engine::GameObject& original, engine::Vec3 at) {
         engine::GameObject& copy = engine.Instantiate(original, layer, at);
         copy.GetTransform().SetLocalScale(scaled);
         copy.SetActive(true);
-        if (isHitEffectRotate) SetRandomRotate(copy.GetTransform());
-        BattleResources::EndEffectCopy(copy, hitEff_destroyTime);
+        if (style.rotate) SetRandomRotate(copy.GetTransform());
+        BattleResources::EndEffectCopy(copy, style.destroyTime);
     };
     if (templ->ChildCount() == 0) {
-        place(*templ, {p.x, p.y, onUnit ? p.z - 0.01f : -3.0f});
+        place(*templ, {p.x, p.y, style.onUnit ? p.z - 0.01f : -3.0f});
         return;
     }
     for (std::size_t i = 0; i < templ->ChildCount(); ++i) {
         const engine::GameObject& child = *templ->Child(i);
         const engine::Vec3 c = child.GetTransform().LocalPosition();
-        place(child, {p.x + c.x, p.y + c.y, onUnit ? p.z + c.z - 0.01f : c.z});
+        place(child, {p.x + c.x, p.y + c.y, style.onUnit ? p.z + c.z - 0.01f : c.z});
     }
 }
 
@@ -116,6 +154,16 @@ void ShotBase::SetRandomRotate(engine::Transform& t) {
 
 void ShotBase::Free() {
     if (!isChain || (isShotEnd && isChainEnd)) Owner().Destroy();
+}
+
+void ShotBase::OnCreate() {
+    quake = GetComponent<ShotOptionQuake>();
+}
+
+void ShotBase::CheckOptionQuake() {
+    const ShotOptionQuake* option = quake.Get();
+    GameManager* stage = gm.Get();
+    if (option && stage && GX::gd->isShotQuake) stage->ShakeCamera(option->count);
 }
 
 // ---- damage -----------------------------------------------------------------------------------------------

@@ -6,13 +6,16 @@
 #include "battle/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Color.h"
 #include "engine/template/FieldDecl.h"
+#include "skills/ChainPrefab.h"
 #include "skills/CHitOptionAttrData.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,17 @@ public:
         f.Add("distance", &ShotOptionSlide::distance)
             .Add("delayTime", &ShotOptionSlide::delayTime)
             .Add("time", &ShotOptionSlide::time);
+    }
+};
+
+/// Shakes the stage's camera when a shot with this option hits (or launches, by kind).
+class ShotOptionQuake : public engine::Component {
+public:
+    std::int32_t count = 1; ///< strength passed to the camera shake
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("count", &ShotOptionQuake::count);
     }
 };
 
@@ -84,6 +98,11 @@ public:
     float randY = 0.0f;
 
     engine::TemplateRef prefab_body;
+    float bodyRotateSpeed = 0.0f; ///< degrees a frame
+    bool isBodyRotate = false;
+    bool isBodyScale = false;
+    bool isBodyRegularScale = false;
+    engine::Vec2 minBodyScale, maxBodyScale;
     float shotSpeed = 2.5f;
     float shotRange = 0.5f;
 
@@ -102,12 +121,16 @@ public:
     // ---- run-time state ----------------------------------------------------------------
     E_AttackStyle attackStyle = E_AttackStyle::ATTACK_NORMAL;
     engine::Vec3 targetUnitPos;
+    engine::Handle<ShotOptionQuake> quake; ///< the object's quake option, found when created
     engine::Handle<GameManager> gm;
     engine::Handle<engine::GameObject> shotLayer;
     engine::Handle<BaseUnit> owner;
     engine::Handle<engine::GameObject> targetUnit;
     engine::LayerMask targetLayer;
     bool isChain = false;
+    engine::TemplateRef chainPrefab;     ///< chain template with a ChainPrefab component
+    std::optional<ChainData> chainData; ///< this shot's own copy of the chain parameters
+    std::int32_t currChainCount = 0;     ///< links in flight
     bool isShotEnd = false;
     bool isChainEnd = false;
 
@@ -137,6 +160,13 @@ public:
     virtual void ApplyShotData(const CShotData& cShot);
 
     // ---- shared operations ---------------------------------------------------------------
+    /// The links of Fire: the managers, owner, target and target layer (a heal shot's
+    /// layer is the unit's own).
+    void SetLinks(BaseUnit* unit, engine::GameObject* target);
+    /// End of a flight: OnComplete after hitDelay when above 0, else at once.
+    void OnCompleteTween();
+    /// Waits hitDelay seconds of game time, then OnComplete.
+    engine::Routine OnCompleteDelay();
     /// Takes the stage manager and its shot layer from the unit.
     void SetGameManager(BaseUnit* unit);
     /// The hit sound and the hit effect of the template at a point.
@@ -150,6 +180,33 @@ public:
     static void SetRandomRotate(engine::Transform& t);
     /// Destroys the shot object unless a chain still runs.
     void Free();
+    /// Asks the stage manager for a camera shake when the object has a quake option and
+    /// the player's shot-quake setting is on (never in a PVP match).
+    void CheckOptionQuake();
+
+    /// What a hit effect needs, copied from the shot so that it can play after the shot is gone.
+    struct HitEffectStyle {
+        engine::TemplateRef hit;
+        std::string sound;
+        bool rotate = false, randomScale = false, regularScale = false;
+        engine::Vec2 minScale, maxScale;
+        float destroyTime = 1.0f;
+        engine::Handle<engine::GameObject> layer;
+        engine::Handle<GameManager> gm;
+        engine::Handle<BaseUnit> owner; ///< the unit whose hit sounds are limited
+        float direction = 1.0f;         ///< mirrors the copies
+        bool onUnit = false;            ///< a target was set: the copies sit just before p in z
+    };
+    [[nodiscard]] HitEffectStyle CaptureHitEffect(const engine::TemplateRef& hit, const std::string& sound) const;
+    static void PlayHitEffect(const HitEffectStyle& style, engine::Vec3 position, float scale);
+
+    // ---- chains --------------------------------------------------------------------------
+    /// Copies the chain parameters of `chainPrefab`; true when the shot has them.
+    bool SetChainData();
+    /// Starts links from a unit the shot hit (or ends the chain when none can start).
+    void Chain(engine::GameObject* targetUnit);
+    /// Lands one link: its hit effect, the chain's damage on the unit reached, further links.
+    void OnChainComplete(engine::GameObject* chainObject, engine::GameObject* targetUnit);
 
     // ---- damage --------------------------------------------------------------------------
     /// Computes the damage of one hit on `cDefender` and applies it: accuracy roll,
@@ -232,7 +289,14 @@ public:
             .Add("hitEffectTargetPoint", &ShotBase::hitEffectTargetPoint)
             .Add("randX", &ShotBase::randX)
             .Add("randY", &ShotBase::randY)
+            .Add("shotEff_groundPosOnVhicle", &ShotBase::shotEff_groundPosOnVhicle)
             .Add("prefab_body", &ShotBase::prefab_body)
+            .Add("bodyRotateSpeed", &ShotBase::bodyRotateSpeed)
+            .Add("isBodyRotate", &ShotBase::isBodyRotate)
+            .Add("isBodyScale", &ShotBase::isBodyScale)
+            .Add("isBodyRegularScale", &ShotBase::isBodyRegularScale)
+            .Add("minBodyScale", &ShotBase::minBodyScale)
+            .Add("maxBodyScale", &ShotBase::maxBodyScale)
             .Add("shotSpeed", &ShotBase::shotSpeed)
             .Add("shotRange", &ShotBase::shotRange)
             .Add("bgEffectType", &ShotBase::bgEffectType)
@@ -245,6 +309,10 @@ public:
             .Add("skillColorType", &ShotBase::skillColorType)
             .Add("skillColor", &ShotBase::skillColor)
             .Add("skillColorTime", &ShotBase::skillColorTime)
-            .Add("isChain", &ShotBase::isChain);
+            .Add("isChain", &ShotBase::isChain)
+            .Add("chainPrefab", &ShotBase::chainPrefab);
     }
+
+protected:
+    void OnCreate() override;
 };

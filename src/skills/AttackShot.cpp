@@ -1,26 +1,45 @@
 #include "skills/AttackShot.h"
 
 #include "battle/BaseUnit.h"
-#include "battle/ShotBase.h"
 #include "data/GameType.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/tween/Tweens.h"
+#include "platform/Log.h"
+#include "skills/Attack_BeatShot.h"
+#include "skills/Attack_CurveShot.h"
+#include "skills/Attack_FallShot.h"
+#include "skills/Attack_InstantShot.h"
+#include "skills/Attack_LineShot.h"
+#include "skills/Attack_PadShot.h"
+#include "skills/Attack_PassShot.h"
 #include "skills/BuffShot.h"
 #include "skills/CShotData.h"
+#include "skills/Dash_NoShot.h"
 #include "skills/HitOptionDamage.h"
+#include "skills/ShotKinds.h"
 #include "skills/SkillEffectInstall.h"
 #include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
-#include "engine/physics/BoxCollider2D.h"
 
 #include <cmath>
 
 void RegisterSkillTemplateTypes() {
     engine::TemplateTypes::Register<AttackShot>();
+    engine::TemplateTypes::Register<Attack_InstantShot>();
+    engine::TemplateTypes::Register<Attack_LineShot>();
+    engine::TemplateTypes::Register<Attack_CurveShot>();
+    engine::TemplateTypes::Register<Attack_FallShot>();
+    engine::TemplateTypes::Register<Attack_PassShot>();
+    engine::TemplateTypes::Register<Attack_BeatShot>();
+    engine::TemplateTypes::Register<Attack_PadShot>();
+    engine::TemplateTypes::Register<Dash_NoShot>();
+    engine::TemplateTypes::Register<ShotOptionQuake>();
+    engine::TemplateTypes::Register<ChainPrefab>();
     engine::TemplateTypes::Register<HitOptionDamage>();
     engine::TemplateTypes::Register<BuffShot>();
     RegisterHeroSkillTemplateTypes();
@@ -30,10 +49,7 @@ void RegisterSkillTemplateTypes() {
 
 void AttackShot::Fire(BaseUnit* unit, engine::GameObject* target) {
     if (!unit) return;
-    SetGameManager(unit);
-    owner = unit;
-    targetUnit = target;
-    targetLayer = unit->targetLayer;
+    SetLinks(unit, target);
     const float d = static_cast<float>(unit->direction);
     collDir = {d, 0};
     switch (shotType) {
@@ -43,9 +59,11 @@ void AttackShot::Fire(BaseUnit* unit, engine::GameObject* target) {
         PlayShot();
         return;
     case E_ShotType::ATTACK_PAD:
-        // The pad's zone and spawn effect come with the pad kind.
         currTime = 0.0f;
         nextDamageTime = damageDelayTime;
+        if (engine::GameObject* effect = prefab_spawnEffect.Get(); effect && !GX::pd->IsSleepMode())
+            shot_kinds::ShowSpawnEffect(*this, *effect, target, d, 0.0f);
+        PlayShot_PadShot();
         return;
     default:
         break;
@@ -55,6 +73,12 @@ void AttackShot::Fire(BaseUnit* unit, engine::GameObject* target) {
         engine::GameObject& made = GetEngine().Instantiate(*model, &Owner());
         made.GetTransform().SetLocalPosition({0, 0, 0});
         made.SetActive(true);
+        if (shotEff_groundPosOnVhicle && !unit->Bone_vehicles().empty())
+            if (const engine::GameObject* muzzle = unit->pos_shot.Get()) {
+                engine::Vec3 p = made.GetTransform().LocalPosition();
+                p.y -= muzzle->GetTransform().LocalPosition().y;
+                made.GetTransform().SetLocalPosition(p);
+            }
         if (isBodyScale) {
             SetRandomScale(made.GetTransform(), minBodyScale, maxBodyScale, unit->direction,
                            isBodyRegularScale);
@@ -86,15 +110,68 @@ void AttackShot::OnUpdate() {
         const engine::Vec3 e = made->GetTransform().LocalEulerAngles();
         made->GetTransform().SetLocalEulerAngles({e.x, 0, bodyAngle});
     }
+    switch (shotType) {
+    case E_ShotType::ATTACK_PASS:
+        OnComplete_PassShot();
+        break;
+    case E_ShotType::ATTACK_PAD:
+        Update_PadShot();
+        break;
+    case E_ShotType::ATTACK_BEAT:
+        Update_BeatShot();
+        break;
+    case E_ShotType::ATTACK_CURVE:
+        if (isBezierCurve) Update_BezierCurveShot();
+        break;
+    default:
+        break;
+    }
 }
 
 void AttackShot::PlayShot() {
-    if (shotType == E_ShotType::ATTACK_INSTANT) PlayShot_InstantShot();
+    switch (shotType) {
+    case E_ShotType::ATTACK_INSTANT:
+        PlayShot_InstantShot();
+        break;
+    case E_ShotType::ATTACK_CURVE:
+        PlayShot_CurveShot();
+        break;
+    case E_ShotType::ATTACK_LINE:
+        PlayShot_LineShot();
+        break;
+    case E_ShotType::ATTACK_PASS:
+        PlayShot_PassShot();
+        break;
+    case E_ShotType::ATTACK_FALL:
+        PlayShot_FallShot();
+        break;
+    case E_ShotType::ATTACK_BEAT:
+        PlayShot_BeatShot();
+        break;
+    default:
+        // The summon kinds come with their own work; a pad is played by Fire only.
+        break;
+    }
 }
 
 void AttackShot::OnComplete() {
-    if (shotType == E_ShotType::ATTACK_INSTANT) OnComplete_InstantShot();
-    // A chain goes on from the target here once chain shots exist.
+    switch (shotType) {
+    case E_ShotType::ATTACK_INSTANT:
+        OnComplete_InstantShot();
+        break;
+    case E_ShotType::ATTACK_CURVE:
+        OnComplete_CurveShot();
+        break;
+    case E_ShotType::ATTACK_LINE:
+        OnComplete_LineShot();
+        break;
+    case E_ShotType::ATTACK_FALL:
+        OnComplete_FallShot();
+        break;
+    default:
+        break;
+    }
+    if (isChain) ChainFrom(targetUnit.Get());
 }
 
 void AttackShot::ApplyShotData(const CShotData& cShot) {
@@ -129,26 +206,8 @@ void AttackShot::SetBlackHoleShot(float power, float holeDist) {
     holeDistance = holeDist;
 }
 
-void AttackShot::OnCompleteTween() {
-    if (hitDelay > 0)
-        StartRoutine(OnCompleteDelay());
-    else
-        OnComplete();
-}
-
-engine::Routine AttackShot::OnCompleteDelay() {
-    co_await engine::WaitSeconds(hitDelay);
-    OnComplete();
-}
-
 void AttackShot::SetBasicTargetPos() {
-    engine::GameObject* target = targetUnit.Get();
-    if (!target) return;
-    targetUnitPos = target->GetTransform().Position();
-    if (hitEffectTargetPoint != E_HitPosition::MIDDLE) return;
-    if (const BaseUnit* unit = target->GetComponent<BaseUnit>())
-        if (const engine::GameObject* centre = unit->pos_center.Get())
-            targetUnitPos.y = centre->GetTransform().Position().y;
+    if (targetUnit) targetUnitPos = shot_kinds::BasicTargetPos(*this);
 }
 
 void AttackShot::FreeShot() {
@@ -157,75 +216,90 @@ void AttackShot::FreeShot() {
     Free();
 }
 
-// ---- the instant kind ------------------------------------------------------------------------------
-
-void AttackShot::PlayShot_InstantShot() {
-    if (targetUnit) SetBasicTargetPos();
-    engine::Random& random = GetEngine().GetRandom();
-    targetUnitPos.x += random.Range(-randX, randX);
-    targetUnitPos.y += random.Range(-randY, randY);
-    targetUnitPos.z -= 0.01f;
-    OnCompleteTween();
-}
-
-std::vector<BaseUnit*> AttackShot::UnitsOnSegment() const {
+float AttackShot::Facing() const {
     const BaseUnit* unit = owner.Get();
-    const float d = unit ? static_cast<float>(unit->direction) : collDir.x;
-    const engine::Vec2 start{targetUnitPos.x - d * hitRange * 0.5f, targetUnitPos.y};
-    const engine::Vec2 end{start.x + d * hitRange, start.y};
-    std::vector<BaseUnit*> units;
-    for (const engine::RaycastHit2D& hit :
-         engine::Physics2D::Of(GetEngine()).LinecastAll(start, end, targetLayer))
-        if (BaseUnit* found = hit.Object()->GetComponent<BaseUnit>()) units.push_back(found);
-    return units;
+    return unit ? static_cast<float>(unit->direction) : collDir.x;
 }
 
-void AttackShot::PullToOwner() {
-    BaseUnit* unit = owner.Get();
-    if (!unit) return;
-    const engine::GameObject* muzzle = unit->pos_shot.Get();
-    const engine::Vec3 from = muzzle ? muzzle->GetTransform().Position() : unit->GetTransform().Position();
-    const engine::BoxCollider2D* ownBody = unit->coll2d.Get();
-    const float ownWidth = ownBody ? ownBody->WorldBox().Size().x : 0.0f;
+float AttackShot::FlightTime(float distance) const {
+    return shot_kinds::FlightTime(*this, distance);
+}
+
+void AttackShot::ChainFrom(engine::GameObject* unit) {
+    if (!chainData) SetChainData();
+    Chain(unit);
+}
+
+void AttackShot::HitByType() {
+    shot_kinds::HitByType(*this, GetTransform().Position(), Facing());
+}
+
+// ---- the black-hole pull ----------------------------------------------------------------------
+
+void AttackShot::BlackHolePull(engine::Vec2 origin, float length, float destBase, float widthShare) {
+    if (holePower <= 0.0f) {
+        platform::Log::Warning("shot " + Owner().Name() + " has no positive holePower; nothing is pulled");
+        return;
+    }
     const auto knockBack = static_cast<std::size_t>(GameType::E_ResistType::KNOCK_BACK);
     for (const engine::RaycastHit2D& hit :
-         engine::Physics2D::Of(GetEngine())
-             .RaycastAll({from.x, from.y}, collDir, holeDistance, targetLayer)) {
+         engine::Physics2D::Of(GetEngine()).RaycastAll(origin, collDir, length, targetLayer)) {
         BaseUnit* pulled = hit.Object()->GetComponent<BaseUnit>();
         if (!pulled || pulled->unitType2 == E_UnitType2::FIXED_UNIT ||
-            pulled->unitType2 == E_UnitType2::FIXED_OBJECT ||
-            IsResist(pulled, pulled->statData.unitData->Resist[knockBack]))
+            pulled->unitType2 == E_UnitType2::FIXED_OBJECT)
             continue;
-        const float width = hit.collider->WorldBox().Size().x;
-        const float destination = unit->GetTransform().Position().x + ownWidth + 0.5f * width;
+        const std::int32_t resist = pulled->statData.unitData ? pulled->statData.unitData->Resist[knockBack] : 0;
+        if (IsResist(pulled, resist)) continue;
+        const float destination = destBase + widthShare * hit.collider->WorldBox().Size().x;
         engine::Transform& t = pulled->GetTransform();
         const float duration = std::fabs(destination - t.Position().x) / holePower;
         engine::Tweens::MoveX(t, destination, duration);
     }
 }
 
+void AttackShot::PullToOwner(float ownWidthShare) {
+    BaseUnit* unit = owner.Get();
+    if (!isBlackHole || !unit) return;
+    const engine::Vec3 from = shot_kinds::ShotPoint(*unit);
+    const engine::BoxCollider2D* ownBody = unit->coll2d.Get();
+    const float ownWidth = ownBody ? ownBody->WorldBox().Size().x : 0.0f;
+    BlackHolePull({from.x, from.y}, holeDistance, unit->GetTransform().Position().x + ownWidthShare * ownWidth,
+                  0.5f);
+}
+
+// ---- the instant kind ------------------------------------------------------------------------------
+
+void AttackShot::PlayShot_InstantShot() {
+    if (targetUnit) SetBasicTargetPos();
+    shot_kinds::Scatter(*this, targetUnitPos);
+    OnCompleteTween();
+}
+
 void AttackShot::OnComplete_InstantShot() {
     PlayHitEffect(targetUnitPos, 1.0f);
     GetTransform().SetPosition(targetUnitPos);
-    if (isBlackHole) PullToOwner();
-    engine::GameObject* target = targetUnit.Get();
-    BaseUnit* targetBody = target ? target->GetComponent<BaseUnit>() : nullptr;
-    switch (hitType) {
-    case E_HitType::SINGLE:
-        if (targetBody) targetBody->Hited(&Owner());
-        break;
-    case E_HitType::EXPLOSION:
-        for (BaseUnit* unit : UnitsOnSegment())
-            unit->Hited(&Owner());
-        break;
-    case E_HitType::SPLASH:
-        if (targetBody) targetBody->Hited(&Owner());
-        if (auto* damage = Owner().GetComponent<HitOptionDamage>())
-            damage->attackRate *= static_cast<float>(splashRate) / 100.0f;
-        for (BaseUnit* unit : UnitsOnSegment())
-            if (&unit->Owner() != target) unit->Hited(&Owner());
-        break;
-    }
-    // The camera quake of the quake option comes with the stage's camera.
+    PullToOwner(1.0f);
+    HitByType();
+    CheckOptionQuake();
+    FreeShot();
+}
+
+// ---- the line kind ---------------------------------------------------------------------------------
+
+void AttackShot::PlayShot_LineShot() {
+    const float d = Facing();
+    const engine::Vec3 s = GetTransform().Position();
+    targetUnitPos = shot_kinds::AimPoint(*this, d);
+    if (isHorizontal) targetUnitPos.y = s.y;
+    if (engine::GameObject* made = body.Get()) shot_kinds::TurnBody(*made, s, targetUnitPos);
+    const float t = FlightTime(std::hypot(targetUnitPos.x - s.x, targetUnitPos.y - s.y));
+    engine::Tweens::Move(GetTransform(), targetUnitPos, t)->OnComplete([this] { OnCompleteTween(); });
+}
+
+void AttackShot::OnComplete_LineShot() {
+    PlayHitEffect(targetUnitPos, 1.0f);
+    HitByType();
+    PullToOwner(1.0f);
+    CheckOptionQuake();
     FreeShot();
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The all-in-one attack shot: one component for every attack kind, chosen by its
-// shotType. The instant kind hits at its target point at once or after hitDelay;
-// the flying kinds come with their own work.
+// shotType. Instant, curve, line, pass-through, fall, beat and pad kinds fly and hit
+// here (the summon kinds come with their own work); each may go on as a chain.
 
 #include "battle/ShotBase.h"
 #include "engine/Routine.h"
 
 #include <string>
 #include <vector>
+
+namespace engine {
+class SpriteRenderer;
+}
 
 class AttackShot : public ShotBase {
 public:
@@ -18,25 +22,38 @@ public:
     float holePower = 2.0f;
     float holeDistance = 1.5f;
     std::int32_t maxHitCount = 6;
+    bool isBoomerang = false;
     std::vector<std::string> hitNameList;
     std::int32_t pass_hitCount = 0;
+    bool autoAngle = false;
+    float angle = 135.0f;
+    float radius = 6.0f;
+    bool isRandomAngle = false;
+    bool isGroundHit = false;
     bool isHorizontal = false;
+    float curveHeight = 0.5f;
+    std::int32_t jumpCount = 1;
+    bool isBezierCurve = false;
+    engine::Vec2 curvePoint;
+    float beatSpeed = 0.05f;
     std::int32_t maxUnitNum = 10;
+    float elapsedTime = 0.0f;
     float disappearTime = 10.0f;
     std::int32_t attackRate = 50, defenseRate = 50, healthRate = 50;
     std::int32_t summonCount = 1;
+    float minDist = 0.6f;
+    engine::TemplateRef prefab_spawnEffect;
     float padTime = 5.0f;
     float damageDelayTime = 0.5f;
     float nextDamageTime = 0.0f;
-    float bodyRotateSpeed = 0.0f;
-    bool isBodyRotate = false;
-    bool isBodyScale = false;
-    bool isBodyRegularScale = false;
-    engine::Vec2 minBodyScale, maxBodyScale;
+    std::vector<engine::Handle<engine::SpriteRenderer>> pads;
     float bodyAngle = 0.0f;
     engine::Handle<engine::GameObject> body;
     engine::Vec2 collDir;
     float currTime = 0.0f;
+    bool isShotOn = false;
+    float firstDistance = 0.0f;
+    engine::Vec3 startPoint, endPoint;
 
     [[nodiscard]] E_ShotType GetShotType() const override { return shotType; }
     [[nodiscard]] std::int32_t ShotCount() const override { return shotCount; }
@@ -48,15 +65,34 @@ public:
     void ApplyShotData(const CShotData& cShot) override;
 
     void SetBlackHoleShot(float power, float holeDist);
-    /// End of a flight: after hitDelay when above 0, else at once.
-    void OnCompleteTween();
-    engine::Routine OnCompleteDelay();
     /// The target object's position, at its unit's centre height for MIDDLE.
     void SetBasicTargetPos();
     void FreeShot();
 
     void PlayShot_InstantShot();
     void OnComplete_InstantShot();
+    void PlayShot_LineShot();
+    void OnComplete_LineShot();
+    void PlayShot_CurveShot();
+    void Update_BezierCurveShot();
+    [[nodiscard]] static engine::Vec3 CalcQuadraticBezierPoint(float t, engine::Vec3 p0, engine::Vec3 p1,
+                                                               engine::Vec3 p2);
+    void OnComplete_CurveShot();
+    void PlayShot_FallShot();
+    void OnComplete_FallShot();
+    void PlayShot_PassShot();
+    /// One frame of pass-through hits.
+    void OnComplete_PassShot();
+    /// Plays a hit effect `hitDelay` seconds later; started on the owner, so it outlives the shot.
+    [[nodiscard]] engine::Routine OnComplete_PassShotDelayedHit(engine::Vec3 targetUnitPos) const;
+    void PlayShot_BeatShot();
+    void Update_BeatShot();
+    /// One pulse.
+    void OnComplete_BeatShot();
+    void PlayShot_PadShot();
+    void Update_PadShot();
+    /// One strike.
+    void OnComplete_PadShot();
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
@@ -65,25 +101,44 @@ public:
             .Add("holePower", &AttackShot::holePower)
             .Add("holeDistance", &AttackShot::holeDistance)
             .Add("maxHitCount", &AttackShot::maxHitCount)
+            .Add("isBoomerang", &AttackShot::isBoomerang)
+            .Add("autoAngle", &AttackShot::autoAngle)
+            .Add("angle", &AttackShot::angle)
+            .Add("radius", &AttackShot::radius)
+            .Add("isRandomAngle", &AttackShot::isRandomAngle)
+            .Add("isGroundHit", &AttackShot::isGroundHit)
             .Add("isHorizontal", &AttackShot::isHorizontal)
+            .Add("curveHeight", &AttackShot::curveHeight)
+            .Add("jumpCount", &AttackShot::jumpCount)
+            .Add("isBezierCurve", &AttackShot::isBezierCurve)
+            .Add("curvePoint", &AttackShot::curvePoint)
+            .Add("beatSpeed", &AttackShot::beatSpeed)
             .Add("maxUnitNum", &AttackShot::maxUnitNum)
             .Add("disappearTime", &AttackShot::disappearTime)
             .Add("summonCount", &AttackShot::summonCount)
+            .Add("minDist", &AttackShot::minDist)
+            .Add("prefab_spawnEffect", &AttackShot::prefab_spawnEffect)
             .Add("padTime", &AttackShot::padTime)
-            .Add("damageDelayTime", &AttackShot::damageDelayTime)
-            .Add("bodyRotateSpeed", &AttackShot::bodyRotateSpeed)
-            .Add("isBodyRotate", &AttackShot::isBodyRotate)
-            .Add("isBodyScale", &AttackShot::isBodyScale)
-            .Add("isBodyRegularScale", &AttackShot::isBodyRegularScale)
-            .Add("minBodyScale", &AttackShot::minBodyScale)
-            .Add("maxBodyScale", &AttackShot::maxBodyScale);
+            .Add("damageDelayTime", &AttackShot::damageDelayTime);
     }
 
 private:
     void OnUpdate() override;
-    void PullToOwner();
-    /// Every unit on the hit segment centred on the shot, nearest to its start first.
-    [[nodiscard]] std::vector<BaseUnit*> UnitsOnSegment() const;
+    /// The owner's facing, or the one the shot was fired with once the owner is gone.
+    [[nodiscard]] float Facing() const;
+    /// Hits by hitType on the hit segment centred on the shot (instant, line and curve kinds).
+    void HitByType();
+    /// Pulls the units on a ray along collDir to destBase + widthShare x their collider width.
+    void BlackHolePull(engine::Vec2 origin, float length, float destBase, float widthShare);
+    /// The line and instant pull: next to the owner, on its +x side.
+    void PullToOwner(float ownWidthShare);
+    /// The chain from one unit, with the chain data taken first when missing.
+    void ChainFrom(engine::GameObject* unit);
+    /// The flight time over a distance; a speed at or below 0 flies in no time.
+    [[nodiscard]] float FlightTime(float distance) const;
+    void ReturnBoomerang(float t);
+    /// End of a pass-through, beat or pad flight.
+    void EndSweep();
 };
 
 /// Registers the shot and hit-option components for templates.

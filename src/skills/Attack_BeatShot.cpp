@@ -1,0 +1,47 @@
+#include "skills/Attack_BeatShot.h"
+
+#include "battle/BaseUnit.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "skills/ShotKinds.h"
+
+#include <cmath>
+
+void Attack_BeatShot::Fire(BaseUnit* unit, engine::GameObject* target) {
+    if (!unit) return;
+    SetLinks(unit, target);
+    const float d = static_cast<float>(unit->direction);
+    collDir = {d, 0};
+    body = shot_kinds::MakePlainBody(*this, d);
+    PlayShot();
+}
+
+void Attack_BeatShot::PlayShot() {
+    const engine::Vec3 s = GetTransform().Position();
+    targetUnitPos = shot_kinds::PointAhead(*this, shot_kinds::Facing(*this));
+    const float t = shot_kinds::FlightTime(*this, std::hypot(targetUnitPos.x - s.x, targetUnitPos.y - s.y));
+    engine::Tweens::Move(GetTransform(), targetUnitPos, t)->OnComplete([this] { OnCompleteTween(); });
+    CheckOptionQuake();
+}
+
+void Attack_BeatShot::OnCompleteTween() {
+    Owner().Destroy();
+}
+
+void Attack_BeatShot::OnUpdate() {
+    elapsedTime += GetEngine().GetTime().DeltaTime();
+    if (elapsedTime > beatSpeed) {
+        elapsedTime = 0.0f;
+        OnComplete();
+    }
+    shot_kinds::SpinShot(*this, angle);
+}
+
+void Attack_BeatShot::OnComplete() {
+    const float d = owner ? shot_kinds::Facing(*this) : collDir.x;
+    for (BaseUnit* unit : shot_kinds::SegmentRayUnits(*this, GetTransform().Position(), d, collDir)) {
+        PlayHitEffect(shot_kinds::EffectPoint(*unit, hitEffectTargetPoint), 1.0f);
+        unit->Hited(&Owner());
+    }
+}
