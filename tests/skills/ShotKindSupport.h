@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,11 +59,13 @@ protected:
     }
 
     /// Copies a template into the shot layer at the unit's position and fires it.
-    ShotBase& Fire(const std::string& path, BaseUnit* target, BaseUnit* from = nullptr) {
+    ShotBase& Fire(const std::string& path, BaseUnit* target, BaseUnit* from = nullptr,
+                   const std::function<void(ShotBase&)>& prepare = {}) {
         from = from ? from : hero;
         engine::GameObject* made = from->CreateShot(Library().Find(path));
         made->GetTransform().SetPosition(from->GetTransform().Position());
         auto* shot = made->GetComponent<ShotBase>();
+        if (prepare) prepare(*shot);
         fireTime = engine.GetTime().Now();
         shot->Fire(from, target ? &target->Owner() : nullptr);
         return *shot;
