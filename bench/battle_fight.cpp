@@ -1,5 +1,6 @@
 // Simulated battle seconds per wall second: template-made units on two sides walk,
-// stop at contact and trade instant shots on the fixed frame step.
+// stop at contact and trade shots on the fixed frame step: the heroes' instant shots
+// against monsters that throw line, curve, beat, pass-through and fall shots.
 
 #include "battle/ResourcePool.h"
 #include "battle/BaseUnit.h"
@@ -16,9 +17,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+
 namespace {
 
 constexpr int kFramesPerIteration = 60;
+constexpr const char* kMonsters[] = {
+    "Prefabs/Unit/Monster/Slime",       "Prefabs/Unit/Monster/M_001/M_001", "Prefabs/Unit/Monster/M_002/M_002",
+    "Prefabs/Unit/Monster/M_003/M_003", "Prefabs/Unit/Monster/M_101/M_101", "Prefabs/Unit/Monster/Orc"};
 
 void Place(engine::Engine& engine, const char* path, float x, int dir, const char* enemies) {
     engine::GameObject* object = engine::TemplateLibrary::Of(engine).Instantiate(path);
@@ -65,7 +71,7 @@ void BM_Fight(benchmark::State& state) {
     for (std::int64_t i = 0; i < perSide; ++i) {
         const float spread = 0.15f * static_cast<float>(i);
         Place(engine, "Prefabs/Unit/Hero/Knight", -3.0f - spread, +1, "MonsterLayer");
-        Place(engine, i % 2 ? "Prefabs/Unit/Monster/Orc" : "Prefabs/Unit/Monster/Slime", 3.0f + spread, -1,
+        Place(engine, kMonsters[static_cast<std::size_t>(i) % std::size(kMonsters)], 3.0f + spread, -1,
               "UnitLayer");
     }
     engine.Frames(2);

@@ -35,9 +35,9 @@ TEST_F(BossUnitTest, WeightsSeventyTwentyTenPickByTheRoll) {
         int roll;
         const char* shot;
         E_AttackType type;
-    } cases[] = {{69, "Prefabs/Shot/Instant/attack_normal", E_AttackType::NORMAL},
-                 {70, "Prefabs/Shot/Instant/attack_splash", E_AttackType::ATTACK_STRONG},
-                 {90, "Prefabs/Shot/Instant/attack_normal", E_AttackType::ATTACK_UNABLE_GUARD}};
+    } cases[] = {{69, "Prefabs/Shot/Fall/attack_fall", E_AttackType::NORMAL},
+                 {70, "Prefabs/Shot/Pad/attack_pad", E_AttackType::ATTACK_STRONG},
+                 {90, "Prefabs/Shot/Pass/attack_pass", E_AttackType::ATTACK_UNABLE_GUARD}};
     for (const Case& c : cases) {
         engine.GetRandom().Script({static_cast<double>(c.roll)});
         boss->SetAttackStyle();
