@@ -43,6 +43,13 @@ TEST_F(ShotFaultTest, SettingsAtOrBelowZeroArriveAtOnceOrDoNothingWithAWarning) 
     EXPECT_NEAR(bezier.gone, 1.0 / 60, kFrame);
     EXPECT_EQ(Loss(mon), 2'000);
 
+    BaseUnit& onTop = Mon(0.0f);
+    AddShot("Test/Turn", {{"shotType", 2}, {"prefab_body", "Test/Body"}});
+    ShotBase& turned = Fire("Test/Turn", &onTop);
+    EXPECT_FLOAT_EQ(turned.Owner().Child(0)->GetTransform().LocalEulerAngles().z, 0.0f)
+        << "a target point on the shot turns nothing";
+    onTop.Owner().Destroy();
+
     BaseUnit& near = Mon(0.6f);
     AddShot("Test/Hole0", {{"shotType", 2}, {"isBlackHole", true}, {"holePower", 0}});
     Fly(Fire("Test/Hole0", &near), {});
