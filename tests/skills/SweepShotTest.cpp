@@ -163,6 +163,27 @@ TEST_F(SweepShotTest, PadFadesItsSpritesFasterThanLinearlyDuringItsLastSecond) {
     EXPECT_LT(pad->color.a, 0.05f) << "the product of every frame's 1 - (t - padTime)";
 }
 
+TEST_F(SweepShotTest, ThePadsPullStartsTowardMinusXWhateverTheFacing) {
+    struct Case {
+        int dir;
+        float offset; ///< of the unit from the zone point
+        bool pulled;
+    } const cases[] = {{1, 1.2f, true}, {1, -1.2f, true}, {-1, -3.0f, true}, {-1, 1.2f, false}};
+    AddShot("Test/HolePad", {{"shotType", 8}, {"isBlackHole", true}, {"holePower", 10}, {"padTime", 0.6}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        BaseUnit& owner = Hero(0.0f, c.dir);
+        const float zone = 0.5f * static_cast<float>(c.dir);
+        BaseUnit& mon = Mon(zone + c.offset);
+        Fly(Fire("Test/HolePad", nullptr, &owner), {});
+        Advance(1.0);
+        EXPECT_NEAR(mon.GetTransform().Position().x, c.pulled ? zone : zone + c.offset, 1e-4f);
+        owner.Owner().Destroy();
+        mon.Owner().Destroy();
+        engine.Frame();
+    }
+}
+
 TEST_F(SweepShotTest, SleepModeMakesNoBodyOrSpawnEffectAndHitsTheSame) {
     Library().Add("Test/Spawn", engine::Json{{"name", "Spawn"}});
     AddShot("Test/Line", {{"shotType", 2}, {"prefab_body", "Test/Body"}});
