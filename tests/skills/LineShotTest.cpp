@@ -78,20 +78,39 @@ TEST_F(LineShotTest, ThePullGathersUnitsBesideTheOwnerOnItsPlusXSide) {
     }
 }
 
-TEST_F(LineShotTest, QuakeShakesTheCameraAtTheHitUnlessThePlayerTurnedItOff) {
-    for (bool on : {true, false}) {
+TEST_F(LineShotTest, QuakeShakesAtTheHitOrForACurveAtLaunchUnlessThePlayerTurnedItOff) {
+    struct Case {
+        int kind;
+        bool on, atLaunch, atHit;
+    } const cases[] = {{0, true, true, true}, {2, true, false, true}, {1, true, true, true}, {2, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
         gm->bShake = false;
-        GX::gd->isShotQuake = on;
-        BaseUnit& target = Mon(0.5f);
-        Library().Add("Test/Quake",
-                      engine::Json{{"name", "Quake"},
-                                   {"components", engine::Json::array({{{"type", "AttackShot"}, {"shotType", 0}},
-                                                                       {{"type", "ShotOptionQuake"}, {"count", 2}}})}});
-        Fire("Test/Quake", &target);
-        EXPECT_EQ(gm->bShake, on) << "the instant kind shakes too";
+        GX::gd->isShotQuake = c.on;
+        BaseUnit& target = Mon(1.0f);
+        Library().Add("Test/Quake", engine::Json{{"name", "Quake"},
+                                                 {"components", engine::Json::array({{{"type", "AttackShot"},
+                                                                                      {"shotType", c.kind}},
+                                                                                     {{"type", "ShotOptionQuake"}, {"count", 1000}}})}});
+        ShotBase& shot = Fire("Test/Quake", &target);
+        EXPECT_EQ(gm->bShake, c.atLaunch) << "the instant kind hits at launch; a long shake stays on";
+        Fly(shot, {});
+        EXPECT_EQ(gm->bShake, c.atHit);
         target.Owner().Destroy();
         Advance(1.0);
+        gm->bShake = false;
     }
+}
+
+TEST_F(LineShotTest, TheScatterDrawsXThenYAndLowersZ) {
+    BaseUnit& target = Mon(2.0f);
+    AddShot("Test/Scatter", {{"shotType", 2}, {"randX", 1}, {"randY", 1}});
+    engine.GetRandom().Script({0.3, -0.2});
+    ShotBase& shot = Fire("Test/Scatter", &target);
+    engine.GetRandom().ClearScript();
+    EXPECT_FLOAT_EQ(shot.targetUnitPos.x, 2.3f);
+    EXPECT_FLOAT_EQ(shot.targetUnitPos.y, -0.2f);
+    EXPECT_FLOAT_EQ(shot.targetUnitPos.z, -0.01f);
 }
 
 } // namespace
