@@ -184,6 +184,40 @@ TEST_F(SweepShotTest, ThePadsPullStartsTowardMinusXWhateverTheFacing) {
     }
 }
 
+TEST_F(SweepShotTest, TheBeatPullsFromBothSidesAndTheFallsRayStartsTowardMinusX) {
+    struct Case {
+        const char* name;
+        engine::Json fields;
+        int dir;
+        float center, offset; ///< where the pull gathers, and the unit's distance from there
+        bool pulled;
+    } const cases[] = {
+        // A slow beat barely leaves its start: its ray runs holeDistance back against the facing.
+        {"beat ahead", {{"shotType", 5}, {"shotSpeed", 0.01}}, 1, 0.0f, 1.2f, true},
+        {"beat behind", {{"shotType", 5}, {"shotSpeed", 0.01}}, -1, 0.0f, 1.2f, true},
+        {"beat too far", {{"shotType", 5}, {"shotSpeed", 0.01}}, 1, 0.0f, 2.2f, false},
+        {"fall either side", {{"shotType", 4}, {"shotSpeed", 60}}, 1, 3.0f, -1.2f, true},
+        {"fall facing -x, beyond", {{"shotType", 4}, {"shotSpeed", 60}}, -1, -3.0f, -2.0f, true},
+        {"fall facing -x, near", {{"shotType", 4}, {"shotSpeed", 60}}, -1, -3.0f, 1.2f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Json fields = c.fields;
+        fields.update({{"isBlackHole", true}, {"holePower", 10}, {"holeDistance", 1.5}, {"hitRange", 0.1}});
+        AddShot("Test/Gather", fields);
+        BaseUnit& owner = Hero(0.0f, c.dir);
+        BaseUnit* target = c.center != 0.0f ? &Mon(c.center) : nullptr;
+        BaseUnit& mon = Mon(c.center + c.offset);
+        ShotBase& shot = Fire("Test/Gather", target, &owner);
+        Advance(1.0);
+        EXPECT_NEAR(mon.GetTransform().Position().x, c.pulled ? c.center : c.center + c.offset, 0.05f);
+        shot.Owner().Destroy();
+        for (BaseUnit* u : {&owner, &mon, target})
+            if (u) u->Owner().Destroy();
+        engine.Frame();
+    }
+}
+
 TEST_F(SweepShotTest, SleepModeMakesNoBodyOrSpawnEffectAndHitsTheSame) {
     Library().Add("Test/Spawn", engine::Json{{"name", "Spawn"}});
     AddShot("Test/Line", {{"shotType", 2}, {"prefab_body", "Test/Body"}});
