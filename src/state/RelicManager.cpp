@@ -8,8 +8,6 @@
 #include "state/GX.h"
 #include "wire/RelicRecords.h"
 
-#include <cmath>
-
 std::mutex RelicManager::syncRoot;
 
 std::unique_ptr<RelicManager>& RelicManager::Slot() {
