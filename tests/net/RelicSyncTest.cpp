@@ -6,6 +6,7 @@
 #include "net/LoginChain.h"
 
 #include "NetFixture.h"
+#include "state/AccountSync.h"
 #include "state/RelicManager.h"
 #include "support/TempDir.h"
 
@@ -79,6 +80,29 @@ TEST_F(RelicSyncTest, LoginGivesEveryBaseRelicARecordAndASecondLoginKeepsTheServ
     EXPECT_EQ(Level("R_1001"), 3);
     EXPECT_TRUE(Uploads().empty());
     EXPECT_EQ(GX::pd->GetRelicTotalLevel(), 5);
+}
+
+TEST_F(RelicSyncTest, EachReplyKindReachesItsHandlerOfTheSharedRelicSlot) {
+    LogIn();
+    auto& record = GX::pd->relicDic["R_1001"];
+    record = std::make_shared<RelicData>();
+    struct Case {
+        state::RelicReply reply;
+        int levelAfter;
+        std::size_t notices;
+    };
+    // The server answers with the row as sent; only a handler writes it into the record.
+    for (const Case c : {Case{state::RelicReply::Ignored, 1, 0}, Case{state::RelicReply::RelicLevelUpdate, 4, 0},
+                         Case{state::RelicReply::RelicBookkeeping, 4, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.reply));
+        record->level = 1;
+        GX::gd->relicObtainedList.clear();
+        state::Sync().setRelic("R_1001", 4, 0, 7, 0, c.reply);
+        Settle();
+        EXPECT_EQ(record->level, c.levelAfter);
+        EXPECT_EQ(GX::gd->relicObtainedList.size(), c.notices);
+    }
+    EXPECT_FALSE(popup->isOpen) << popup->strContent;
 }
 
 /// The local server alone, on a copy of the fixture account with coins to spend.

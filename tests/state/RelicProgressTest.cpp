@@ -389,3 +389,25 @@ TEST_F(RelicProgressTest, GoblinHunterUsesOfR0901FollowItsPowerOnceActive) {
     EXPECT_EQ(Held("R_0901").remainCount, 3);
     EXPECT_THAT(uploads, ElementsAre(Upload{"R_0901", 1, 0, 0, kNoReply}));
 }
+
+TEST_F(RelicProgressTest, TheGivenLevelFormOnlySendsAndItsLevelReplyRefillsWithoutANotice) {
+    const RelicDB& row = PutRelicRow("R_1001", "hero_level", "~", "~", 10);
+    PutRelicRecord("R_1001", 1, 4);
+    relics().SetRelicStatusByCondition(row, 3, false);
+    relics().SetRelicStatusByCondition(row, 2, true);
+    EXPECT_EQ(Held("R_1001").level, 1) << "nothing changes before the reply";
+    EXPECT_THAT(uploads, ElementsAre(Upload{"R_1001", 3, 0, 4, RelicReply::RelicLevelUpdate},
+                                     Upload{"R_1001", 2, 0, 4, kObtained}));
+
+    T_WEB_RELIC_SET_RELIC reply;
+    reply.tbl_user_relic_list.emplace(2);
+    (*reply.tbl_user_relic_list)[0].relic_id = "R_1001";
+    (*reply.tbl_user_relic_list)[0].relic_level = 3;
+    (*reply.tbl_user_relic_list)[1].relic_id = "R_7777"; // no record: ignored
+    relics().CallbackRelicOptained_levelUpdate(reply);
+    EXPECT_EQ(Held("R_1001").level, 3);
+    EXPECT_EQ(pd().relicDic.count("R_7777"), 0u);
+    EXPECT_TRUE(gd().relicObtainedList.empty());
+    relics().UpdateRelicListAndAddRelicObtained(nullptr);
+    EXPECT_TRUE(gd().relicObtainedList.empty());
+}
