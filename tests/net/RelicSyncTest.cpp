@@ -62,13 +62,13 @@ TEST_F(RelicSyncTest, LoginGivesEveryBaseRelicARecordAndASecondLoginKeepsTheServ
     LogInAndLoad();
     const auto& relics = RelicManager::Instance();
     ASSERT_FALSE(relics.relicBaseRidList.empty());
-    for (const auto& rid : relics.relicBaseRidList)
-        EXPECT_EQ(GX::pd->relicDic.count(rid), 1u) << rid;
-    // The hero (level 15) reaches the level-10 relic; the level-20 portrait and the rest stay closed.
+    // The hero (level 15) reaches the level-10 relic; the level-20 portrait and every other
+    // relic, which the server holds no row of, stay closed.
     EXPECT_EQ(Uploads(), std::vector<std::string>{"R_1001 1"});
-    EXPECT_EQ(Level("R_1001"), 1);
-    for (const char* rid : {"R_8002", "R_2001", "R_5001", "R_6001"})
-        EXPECT_EQ(Level(rid), -1) << rid;
+    for (const auto& rid : relics.relicBaseRidList) {
+        ASSERT_EQ(GX::pd->relicDic.count(rid), 1u) << rid;
+        EXPECT_EQ(Level(rid), rid == "R_1001" ? 1 : -1) << rid;
+    }
     EXPECT_EQ(Level("R_0101"), 2) << "the server's row of a relic the table does not list";
     EXPECT_FALSE(popup->isOpen) << popup->strContent;
 
