@@ -205,3 +205,21 @@ TEST_F(RelicEffectsTest, PassiveSwitchesReadOffForAnyStoredValueButOneAndSurvive
     EXPECT_FALSE(relics()._onR_3501);
     EXPECT_TRUE(relics()._onR_3701);
 }
+
+TEST_F(RelicEffectsTest, DropAndResourceRelicsReadTheirRows) {
+    ActivateRelic("R_0401", 30.9f);
+    gd().relicDBList.Find("R_0401")->target_value = "M_1/M_2";
+    engine.GetRandom().Script({29, 30, 0});
+    EXPECT_TRUE(relics().IsRelicDropRewardAdded_04("M_2"));
+    EXPECT_FALSE(relics().IsRelicDropRewardAdded_04("M_1")) << "the power is cut to 30 for this roll";
+    EXPECT_FALSE(relics().IsRelicDropRewardAdded_04("M_3")) << "not listed: no roll";
+    EXPECT_EQ(engine.GetRandom().ScriptLeft(), 1u);
+
+    ActivateRelic("R_1002", 25.0f);
+    ActivateRelic("R_1003", 150.0f);
+    EXPECT_EQ(relics().GetRelicEther_R10(7), 1);
+    EXPECT_EQ(relics().GetRelicStarStone_R1003(3000), 4500);
+    EXPECT_TRUE(log.Contains("GetRelicAddedEther_R1002 baseCount:7, addedCount:1"));
+    PutRelicRecord("R_1003", 0);
+    EXPECT_EQ(relics().GetRelicStarStone_R1003(100), 0);
+}
