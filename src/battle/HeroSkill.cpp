@@ -427,7 +427,7 @@ std::int32_t HeroUnit::AttackSequence() {
         SetHealthPoint(heal);
     if (relics.IsRelicInProbability("R_1601"))
         StartShot(library.Load("Prefabs/MagicShot/Artifact/RelicMeteor/RelicMeteor"));
-    if (relics.onR_3701 && relics.IsRelicInProbability("R_3701"))
+    if (relics._onR_3701 && relics.IsRelicInProbability("R_3701"))
         if (UIManager* hud = Hud()) {
             hud->PressHeroGuard(false);
             hud->ReleaseHeroGuard(true);

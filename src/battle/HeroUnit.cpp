@@ -256,7 +256,7 @@ void HeroUnit::Hited(engine::GameObject* shotObject) {
     for (const auto& handle : options) {
         if (isDead) break;
         if (HitOptionBase* option = handle.Get()) option->Hited(this, shot);
-        if (!isLongTypeWeapon && relics.onR_3501 && relics.IsRelicInProbability("R_3501"))
+        if (!isLongTypeWeapon && relics._onR_3501 && relics.IsRelicInProbability("R_3501"))
             if (UIManager* hud = Hud()) {
                 hud->PressHeroGuard(true);
                 hud->OnReleaseHeroGuard();

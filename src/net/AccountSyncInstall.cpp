@@ -27,6 +27,11 @@ void SetRelic(const std::string& relicId, int level, int isEquip, std::int64_t c
             RelicManager::Instance().CallbackRelicOptained(answer);
         });
         break;
+    case state::RelicReply::RelicLevelUpdate:
+        slot.Set([](const T_WEB_RELIC_SET_RELIC& answer) {
+            RelicManager::Instance().CallbackRelicOptained_levelUpdate(answer);
+        });
+        break;
     }
     VHSendManager::Instance().VHRelicSetRelic(relicId, level, isEquip, conditionCount, remainCount);
 }
@@ -55,6 +60,10 @@ void InstallAccountSync() {
             },
         .dropPendingRequests = [] { VHSendManager::Instance().ClearListWWW(); },
         .isConnecting = [] { return VHSendManager::Instance().IsConnecting(); },
+        .pastRanking = []() -> const std::vector<T_WEB_DUNGEON_RANKING>* {
+            const auto& rows = VHRecvManager::Instance().tbl_dungeon_ranking;
+            return rows ? &*rows : nullptr;
+        },
     });
 }
 

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+struct T_WEB_DUNGEON_RANKING;
 
 namespace state {
 
@@ -16,6 +19,7 @@ enum class RelicReply : std::uint8_t {
     Ignored,          ///< the reply slot is emptied: the reply reaches no one
     EquipPortrait,    ///< the equipped-portrait handler of the receiver
     RelicBookkeeping, ///< `RelicManager::CallbackRelicOptained`
+    RelicLevelUpdate, ///< `RelicManager::CallbackRelicOptained_levelUpdate`
 };
 
 struct AccountSync {
@@ -33,6 +37,8 @@ struct AccountSync {
     std::function<void()> dropPendingRequests;
     /// True while a request that blocks the input is in flight.
     std::function<bool()> isConnecting;
+    /// The past dungeon ranking rows of the login chain (null when none came).
+    std::function<const std::vector<T_WEB_DUNGEON_RANKING>*()> pastRanking;
 };
 
 /// Replaces the installed account sync.

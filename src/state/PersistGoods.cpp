@@ -103,11 +103,8 @@ void PersistData::SetUserFriendList(const std::vector<T_WEB_USER_FRIEND>* units)
     }
     if (relics.listChanged_obtained_friend.empty()) return;
     const std::string rid = relics.listChanged_obtained_friend.front();
-    if (relics.IsNecessaryToCheck(GX::gd->GetRelicDB(rid))) {
-        SendRelicState(rid, GetRelicLevel(rid), false);
-    } else {
-        SendRelicState(rid, 0, true);
-    }
+    // A relic obtained here is sent at its own level: the reply writes that level back.
+    SendRelicState(rid, GetRelicLevel(rid), !relics.IsNecessaryToCheck(GX::gd->GetRelicDB(rid)));
 }
 
 void PersistData::SetUserItemList(const std::vector<T_WEB_USER_ITEM>* items, bool checkSpace) {

@@ -1,248 +1,219 @@
 #pragma once
-// The relic bookkeeping: relic progress and relic effect queries. This holds only
-// what the static data, the player state and the stat rules call so far: the
-// effect queries answer from a table of active relics with the powers of their
-// current levels. The relic subsystem fills it in from the player's relics.
+// The relic bookkeeping: the list of base relics and their highest levels, the
+// condition checks that the rest of the client triggers (login, user updates,
+// battle, dungeon clears, companions, breakdowns, screens), the level and counter
+// changes they write into the player's relic records and the uploads that keep the
+// server in step; and the effect queries of battle, the stat formulas and the
+// screens, answered from the relic records and the relic table when asked.
 
-#include "data/GameData.h"
-#include "engine/Engine.h"
-#include "wire/RelicRecords.h"
-#include "platform/Log.h"
-#include "platform/SettingsStore.h"
-#include "state/AccountSync.h"
-#include "state/GX.h"
+#include "state/MonKilled.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace GameType {
-/// Kinds of monsters the relic kill check counts.
-enum class E_MonType : std::int32_t { NORMAL = 0, ELITE = 1, BOSS = 2 };
-} // namespace GameType
+struct RelicDB;
+struct NewSkillDB;
+struct SkillDB;
+struct T_WEB_DUNGEON_RANKING;
+struct T_WEB_RELIC_SET_RELIC;
+struct T_WEB_USER_RELIC;
+class RelicData;
 
-/// One killed monster of a stage's kill list.
-struct MonKilled {
-    std::string ID;
-    GameType::E_MonType Type = GameType::E_MonType::NORMAL;
-};
+namespace state {
+enum class RelicReply : std::uint8_t;
+}
 
 class RelicManager {
 public:
-    static RelicManager& Instance() {
-        auto& slot = Slot();
-        if (!slot) slot = std::make_unique<RelicManager>();
-        return *slot;
-    }
-    static void ResetInstance() { Slot().reset(); }
+    /// The one instance, made on first use (under a lock) and kept.
+    static RelicManager& Instance();
+    /// Drops the instance; the next `Instance` makes a fresh one (tests).
+    static void ResetInstance();
 
+    // ---- base list and lookups -------------------------------------------------------------
+
+    /// Base relic ids (enabled rows of at most six characters) in table order.
+    std::vector<std::string> relicBaseRidList;
+    /// The number of relic table keys that contain each base id: its highest level.
+    std::map<std::string, std::int32_t, std::less<>> relicBaseMaxLevelDic;
+
+    /// Rebuilds `relicBaseRidList` and `relicBaseMaxLevelDic` from the relic table.
+    void SetRelicBaseRidList();
     /// The first six characters of a relic id: its base id.
-    [[nodiscard]] static std::string GetBaseRid(std::string_view rid) {
-        return std::string(rid.substr(0, 6));
-    }
-
-    /// The row of a relic level: level 1 is the base id's row, level L above it the row
+    [[nodiscard]] static std::string GetBaseRid(std::string_view rid) { return std::string(rid.substr(0, 6)); }
+    /// The row of a relic level: levels 0 and 1 use the base row, level L above it the row
     /// "{base}_{L:D3}". A base id longer than six characters is refused (error line, null).
-    [[nodiscard]] const RelicDB* GetRelicDB(std::string_view baseRid, std::int32_t level) const {
-        if (baseRid.size() > 6) {
-            platform::Log::Error("GetRelicDB baseRid: " + std::string(baseRid));
-            return nullptr;
-        }
-        return GX::gd->GetRelicDB(table::RelicLevelId(baseRid, level));
-    }
+    [[nodiscard]] const RelicDB* GetRelicDB(std::string_view baseRid, std::int32_t level) const;
+    /// The rows of the player's level of the relic, and of the level above it.
+    [[nodiscard]] const RelicDB* GetCurrentLevelRelicDB(std::string_view rid) const;
+    [[nodiscard]] const RelicDB* GetNextLevelRelicDB(std::string_view rid) const;
+    /// The highest level of a base id; 1 (with an error line) when it has no entry.
+    [[nodiscard]] std::int32_t GetRelicMaxLevel(std::string_view baseRid) const;
+    /// True for the cost type "~": a free relic.
+    [[nodiscard]] static bool IsNoCostToActivate(std::string_view costType) { return costType == "~"; }
+    /// Whether the relic's condition still matters: never for a disabled row; for a free
+    /// relic while it is below its highest level; for a paid relic while it is not opened.
+    [[nodiscard]] bool IsNecessaryToCheck(const RelicDB* row) const;
 
-    /// The equipped portrait relic (active flag 8) and portrait-edge relic (flag 9); empty
-    /// when none is equipped (until the relic subsystem fills them from the player's relics).
-    std::string equippedPortraitId;
-    std::string equippedPortraitEdgeId;
-    [[nodiscard]] const std::string* GetEquipped_portrait_id() const {
-        return equippedPortraitId.empty() ? nullptr : &equippedPortraitId;
-    }
-    [[nodiscard]] const std::string* GetEquipped_portrait_edge_id() const {
-        return equippedPortraitEdgeId.empty() ? nullptr : &equippedPortraitEdgeId;
-    }
+    // ---- account load ----------------------------------------------------------------------
 
+    /// Builds the base list, adds a record at level -1 for every base relic without one,
+    /// sets the remaining uses of "R_0901", stores the total relic level and runs every
+    /// threshold check and the raid-ranking check over the login's past rankings.
+    void InitRelicList();
+
+    // ---- condition checks ------------------------------------------------------------------
+
+    void CheckRelicTargetClass_hero_level();
+    void CheckTargetClass_relic_level();
+    void CheckTargetClass_play_time();
+    void CheckTargetClass_vip();
+    void CheckRelicTargetClass_collection();
+    void CheckRelicTargetClass_avatar_collection();
+    void CheckRelicTargetClass_friend_unique_collection();
+    void CheckRelicTargetClass_vehicle();
+    /// The raid-ranking check for every row (null does nothing).
+    void CheckPortraitEdge_raid_ranking(const std::vector<T_WEB_DUNGEON_RANKING>* rows);
+    void CheckTargetClass_raid_ranking(std::string_view dungeonId, std::int32_t ranking);
+
+    /// One clear of an extra dungeon at a level (level 0 does nothing): counts the
+    /// "clear_count" relics of that dungeon and rolls its "clear_rate" relics.
+    void CheckRelicTargetClassClear_ExDungeon(const std::string& dungeonId, std::int32_t level, bool bLocal);
+    /// One clear of an adventure stage; always sent.
+    void CheckRelicTargetClassClear_NormalDungeon(std::int32_t stageTier, std::int32_t stageNumber);
+    /// Counts an obtained companion towards the relics that ask for it.
+    void CheckRelicTargetClassCollect_Friend(const std::string& unitId, bool bLocal);
+    /// Counts a stage's kills against every kill-counting relic; the counted ids are
+    /// listed in `dicChanged_local`.
+    void CheckRelicTargetClassKill_Monster(const std::vector<MonKilled>& monKilledList, bool bLocal);
+    /// One captured goblin of a kind (`NpcUnit::E_GoblinType`); always sent.
+    void CheckRelicTargetClassCapture_Goblin(std::int32_t goblinType);
+    /// One broken-down item: a roll for each relic listing its equipment id.
+    void CheckRelicTargetClassDisassemble_Equip(const std::string& equipId, bool bLocal);
+    /// One companion given up: a roll for each relic listing it; always sent.
+    void CheckRelicTargetClassDisassemble_Friend(const std::string& unitId);
+
+    // ---- progress steps --------------------------------------------------------------------
+
+    /// The condition is met: a free relic becomes level 1, a paid one level 0 (never
+    /// lowering a level, and nothing happens when the relic already has it); unless
+    /// `bLocal` the upgrade is sent with the obtained-relic handler.
+    void SetRelicStatusByCondition(const RelicDB& row, bool bLocal);
+    /// Sends the upgrade form with a given level and nothing else; the reply goes to the
+    /// obtained-relic handler when `bNew`, else only refills the records.
+    void SetRelicStatusByCondition(const RelicDB& row, std::int32_t level, bool bNew);
+    /// Adds to the relic's counter and takes every level the counter reaches.
+    void SetRelicStatusByCounting(const RelicDB& row, std::int64_t addCount, bool bLocal);
+    /// The remaining goblin-hunter uses "R_0901" gives, at account load (nothing sent).
+    void SetRelicRemainCountAtEquipment_R09();
+    /// The same after the goblin-hunter purchase, stored and sent for "R_0901".
+    void SetRelicRemainCountInStore_R09();
+
+    // ---- reply handlers --------------------------------------------------------------------
+
+    void CallbackRelicOptained(const T_WEB_RELIC_SET_RELIC& reply);
+    void CallbackRelicOptained_levelUpdate(const T_WEB_RELIC_SET_RELIC& reply);
+    /// Writes the server's rows into the relic records, then announces them as obtained.
+    void UpdateRelicListAndAddRelicObtained(const std::vector<T_WEB_USER_RELIC>* records);
+
+    // ---- change lists of the local-only mode -----------------------------------------------
+
+    std::vector<std::string> listChanged_clear_dungeon;
+    std::vector<std::string> listChanged_disassemble_equip;
+    std::vector<std::string> listChanged_obtained_friend;
     /// Relic ids counted by the last kill check, one entry per counted relic.
     std::vector<std::string> dicChanged_local;
 
-    /// Counts the stage's kills against every owned kill-counting relic ("kill_mon" by
-    /// "mon_id", "mon_type" or "anything"); each relic that counts kills has its condition
-    /// count advanced (in the player state when `bLocal`) and its id listed in
-    /// `dicChanged_local`. Level steps are the relic subsystem's.
-    void CheckRelicTargetClassKill_Monster(const std::vector<MonKilled>& monKilledList, bool bLocal) {
-        dicChanged_local.clear();
-        for (const auto& [rid, relic] : GX::pd->relicDic) {
-            const RelicDB* row = GX::gd->GetRelicDB(rid);
-            if (!relic || !row || row->target_class != "kill_mon") continue;
-            const std::int64_t count = KillsFor(*row, monKilledList);
-            if (count <= 0) continue;
-            if (bLocal) relic->conditionCount += count;
-            dicChanged_local.push_back(rid);
-        }
-    }
+    // ---- collection counters ---------------------------------------------------------------
 
-    /// Reads the two passive-relic switches ("passiveRelicR_3501", "passiveRelicR_3701"):
-    /// each is on unless stored as a value other than 1.
-    void Init() {
-        auto& store = platform::SettingsStore::Current();
-        bPassiveR_3501 = store.GetInt("passiveRelicR_3501", 1) == 1;
-        bPassiveR_3701 = store.GetInt("passiveRelicR_3701", 1) == 1;
-        bInit = true;
-    }
+    /// Collected parts of the player's equipment sets of a table grade (2 also counts for 3).
+    [[nodiscard]] static std::int32_t GetCollectionCount_equip(std::int32_t grade);
+    /// Collected companions of a grade (2 also counts for 3).
+    [[nodiscard]] static std::int32_t GetCollectionCount_friend(std::int32_t grade);
+    /// Collected companions whose row is unique.
+    [[nodiscard]] static std::int32_t GetCollectionCount_friend_unique();
+    /// Owned costumes of a rank.
+    [[nodiscard]] static std::int32_t GetCollectionCount_avatar(std::int32_t rank);
+
+    // ---- passive switches ------------------------------------------------------------------
+
+    /// Reads the two passive switches from the settings store (absent = on; a stored
+    /// value other than 1 = off).
+    void Init();
     bool bInit = false;
-    bool bPassiveR_3501 = true;
-    bool bPassiveR_3701 = true;
-
-    /// Builds the base relic list and re-checks every threshold condition.
-    void InitRelicList() {}
-    /// Equips and sends the first owned portrait when none is equipped: the relic request
-    /// with the equip flag 1 and the record's counts, its reply applied by the receiver's
-    /// equipped-portrait handler. The local record waits for the reply.
-    void SendFirstPortraitEquipped() {
-        constexpr std::int32_t kPortrait = 8; // active_flag of a portrait relic
-        std::string first;
-        for (const auto& [rid, row] : GX::gd->relicDBList) {
-            if (row.active_flag != kPortrait || rid != GetBaseRid(rid)) continue;
-            const auto it = GX::pd->relicDic.find(rid);
-            if (it == GX::pd->relicDic.end() || !it->second) continue;
-            if (it->second->equiped > 0) return; // a portrait is equipped
-            if (first.empty() && it->second->level >= 1) first = rid;
-        }
-        if (first.empty()) return;
-        const RelicData& relic = *GX::pd->relicDic.find(first)->second;
-        if (const auto& send = state::Sync().setRelic)
-            send(first, relic.level, 1, relic.conditionCount, relic.remainCount,
-                 state::RelicReply::EquipPortrait);
-    }
-    /// Re-check the threshold conditions of one target class.
-    void CheckRelicTargetClass_hero_level() { checksAsked.emplace_back("hero_level"); }
-    /// Takes the server's relic rows after a clear; the relic subsystem adds the
-    /// obtained notices.
-    void UpdateRelicListAndAddRelicObtained(const std::vector<T_WEB_USER_RELIC>* records) {
-        checksAsked.emplace_back("relic_list");
-        if (!records) return;
-        for (const auto& r : *records) {
-            auto& relic = GX::pd->relicDic[r.relic_id];
-            if (!relic) relic = std::make_shared<RelicData>();
-            relic->level = r.relic_level;
-            relic->conditionCount = r.condition_count;
-            relic->remainCount = r.remain_count;
-        }
-    }
-    void CheckTargetClass_play_time() { checksAsked.emplace_back("play_time"); }
-    void CheckTargetClass_vip() { checksAsked.emplace_back("vip"); }
-    void CheckTargetClass_relic_level() { checksAsked.emplace_back("relic_level"); }
-    /// The target classes re-checked so far, in order (until the relic rules exist).
-    std::vector<std::string> checksAsked;
-    /// Re-check the dungeon-clear and goblin-capture target classes.
-    void CheckRelicTargetClassClear_ExDungeon(const std::string& /*dungeonId*/, std::int32_t /*level*/,
-                                              bool /*bLocal*/) {
-        checksAsked.emplace_back("clear_exdungeon");
-    }
-    void CheckRelicTargetClassCapture_Goblin(std::int32_t /*goblinType*/) {
-        checksAsked.emplace_back("capture_goblin");
-    }
-
-    /// Relic ids changed by companions obtained here; the companion update clears it
-    /// and sends its first entry.
-    std::vector<std::string> listChanged_obtained_friend;
-    /// Counts an obtained companion towards the relics that ask for it; one counted
-    /// here lists those relics once.
-    void CheckRelicTargetClassCollect_Friend(const std::string& unitId, bool countedHere) {
-        for (const auto& [rid, row] : GX::gd->relicDBList) {
-            if (row.target_class != "obtained" || row.target_type != "friend" || row.target_value != unitId)
-                continue;
-            if (!IsNecessaryToCheck(&row) || !countedHere) continue;
-            if (std::find(listChanged_obtained_friend.begin(), listChanged_obtained_friend.end(), rid) ==
-                listChanged_obtained_friend.end())
-                listChanged_obtained_friend.push_back(rid);
-        }
-    }
-    /// Whether the relic still waits for its condition (a disabled row never does).
-    [[nodiscard]] bool IsNecessaryToCheck(const RelicDB* row) const { return row && row->enable_flag != 0; }
-    /// The reply of a relic obtained here: refills the held relics.
-    void CallbackRelicOptained(const T_WEB_RELIC_SET_RELIC& reply) {
-        GX::pd->SetUserRelicListToRelicData(reply.tbl_user_relic_list ? &*reply.tbl_user_relic_list
-                                                                      : nullptr);
-    }
-    /// The powers of an active relic's current level and its collection count.
-    struct ActiveRelic {
-        float power_value = 0.0f;
-        float power_value_2 = 0.0f;
-        float power_value_3 = 0.0f;
-        std::int32_t collectionCount = 0;
-    };
-    /// Active relics by relic id.
-    std::map<std::string, ActiveRelic, std::less<>> activeRelics;
-
-    [[nodiscard]] bool IsRelicActivated(std::string_view rid) const { return Active(rid) != nullptr; }
-    /// False unless the relic is active; otherwise a roll in [0, 100) below its power.
-    [[nodiscard]] bool IsRelicInProbability(std::string_view rid) const {
-        const ActiveRelic* r = Active(rid);
-        if (!r) return false;
-        return static_cast<float>(engine::Engine::Current().GetRandom().Range(0, 100)) < r->power_value;
-    }
     /// The player's switches of the passive relics "R_3501" and "R_3701".
-    bool onR_3501 = false;
-    bool onR_3701 = false;
-    [[nodiscard]] std::int32_t GetCollectionCount(std::string_view rid) const {
-        const ActiveRelic* r = Active(rid);
-        return r ? r->collectionCount : 0;
-    }
-    /// The truncated power of the relic's current level; 0 unless the relic is active.
-    [[nodiscard]] std::int32_t GetRelicPower(std::string_view rid) const {
-        return Power(rid, &ActiveRelic::power_value);
-    }
-    [[nodiscard]] std::int32_t GetRelicPower_2(std::string_view rid) const {
-        return Power(rid, &ActiveRelic::power_value_2);
-    }
-    [[nodiscard]] std::int32_t GetRelicPower_3(std::string_view rid) const {
-        return Power(rid, &ActiveRelic::power_value_3);
-    }
-    /// The attack percent of relic "R_0102", 0 when it is not active.
-    [[nodiscard]] float GetRelicAttack_R01_percent() const {
-        const ActiveRelic* r = Active("R_0102");
-        return r ? r->power_value : 0.0f;
-    }
+    bool _onR_3501 = true;
+    bool _onR_3701 = true;
+    /// The "R_3501" switch for that id, the "R_3701" switch for any other.
+    [[nodiscard]] bool GetPassiveRelic(std::string_view rid) const;
+    /// Sets a switch and stores it at once under "passiveRelic" and the id.
+    void SetActivePassiveRelic(const std::string& rid, bool on);
+
+    // ---- effect queries --------------------------------------------------------------------
+
+    /// The base row is enabled and the player's level is 1 or more.
+    [[nodiscard]] bool IsRelicActivated(std::string_view rid) const;
+    /// The current level's powers, truncated toward zero; 0 unless active.
+    [[nodiscard]] std::int32_t GetRelicPower(std::string_view rid) const;
+    [[nodiscard]] std::int32_t GetRelicPower_2(std::string_view rid) const;
+    [[nodiscard]] std::int32_t GetRelicPower_3(std::string_view rid) const;
+    [[nodiscard]] std::int32_t GetRelicDuration(std::string_view rid) const;
+    /// False unless active; otherwise an integer roll in [0, 100) below the power.
+    [[nodiscard]] bool IsRelicInProbability(std::string_view rid) const;
+    /// The base row's kind is the active type (1).
+    [[nodiscard]] bool IsRelicTypeActive(std::string_view rid) const;
+
+    /// The attack percent of "R_0102": its power times the counted equipped items.
+    [[nodiscard]] float GetRelicAttack_R01_percent() const;
+    /// The flat attack of "R_0102" over a base attack.
+    [[nodiscard]] std::int32_t GetRelicAttack_R01(std::int32_t baseAttack) const;
+    /// Items in slots 0 to 3 of the current page whose grade index is `grade`.
+    [[nodiscard]] static std::int32_t GetAddingCountBy(std::int32_t grade);
+    /// "R_0401": a roll below its power when its row lists the monster.
+    [[nodiscard]] bool IsRelicDropRewardAdded_04(std::string_view monsterId) const;
+    [[nodiscard]] std::int32_t GetRelicEther_R10(std::int32_t baseCount) const;
+    [[nodiscard]] std::int64_t GetRelicStarStone_R1003(std::int64_t baseCount) const;
+    /// One more set piece (at most 5) for a set already counting, while the relic is active.
+    [[nodiscard]] std::int32_t GetRelicSetCount_R14(std::string_view rid, std::int32_t setCount) const;
+
+    /// Hero skills 10 to 19 are raised by the relics "R_2501" to "R_3401".
+    [[nodiscard]] bool IsRelicSkillUpgraded(std::int32_t skill) const;
+    /// The skill id with "_R" when its relic raises it.
+    [[nodiscard]] std::string GetSkillIdByRelic(const std::string& skillId) const;
+    /// The first active base relic whose `skill_index_ui` names the skill.
+    [[nodiscard]] const RelicDB* GetRelicDBBySkillIndexUI(const SkillDB* skill) const;
+    [[nodiscard]] const RelicDB* GetRelicDBBySkillIndexUI(const NewSkillDB* skill) const;
+    [[nodiscard]] static std::string GetSkillDescWithRelic(const NewSkillDB& skill);
+    [[nodiscard]] static std::string GetDescByStringMark(const std::string& text, std::string_view mark,
+                                                         std::string_view value);
+
+    /// What a collection relic counts (0 without a collection row).
+    [[nodiscard]] std::int32_t GetCollectionCount(std::string_view rid) const;
+
+    // ---- portraits -------------------------------------------------------------------------
+
+    /// The first equipped portrait (kind 8) and portrait edge (kind 9); null when none.
+    [[nodiscard]] const std::string* GetEquipped_portrait_id() const;
+    [[nodiscard]] const std::string* GetEquipped_portrait_edge_id() const;
+    /// The first owned portrait; null when none.
+    [[nodiscard]] const std::string* GetFirst_portrait_id() const;
+    /// Equips the first owned portrait through the server when none is equipped.
+    void SendFirstPortraitEquipped();
 
 private:
-    [[nodiscard]] const ActiveRelic* Active(std::string_view rid) const {
-        const auto it = activeRelics.find(rid);
-        return it == activeRelics.end() ? nullptr : &it->second;
-    }
-    [[nodiscard]] std::int32_t Power(std::string_view rid, float ActiveRelic::*field) const {
-        const ActiveRelic* r = Active(rid);
-        return r ? static_cast<std::int32_t>(std::trunc(r->*field)) : 0;
-    }
+    [[nodiscard]] std::shared_ptr<RelicData> Record(std::string_view rid) const;
+    [[nodiscard]] const RelicDB* ActiveRow(std::string_view rid) const;
+    /// Sends the relic's stored state with a level, the reply going where `reply` says.
+    static void Send(const std::string& rid, std::int32_t level, state::RelicReply reply);
+    /// The condition-met step for every base relic of a class whose value reaches its target.
+    template <class Value>
+    void CheckThreshold(std::string_view targetClass, Value value);
 
-    /// Kills of the first listed monster id or kind that has kills; every kill for "anything".
-    [[nodiscard]] static std::int64_t KillsFor(const RelicDB& row, const std::vector<MonKilled>& kills) {
-        if (row.target_type == "anything") return static_cast<std::int64_t>(kills.size());
-        static constexpr std::string_view kKinds[] = {"NORMAL", "ELITE", "BOSS"};
-        std::string_view rest = row.target_value;
-        while (!rest.empty()) {
-            const auto cut = rest.find('/');
-            const std::string_view word = rest.substr(0, cut);
-            rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
-            std::int64_t n = 0;
-            for (const auto& k : kills) {
-                if (row.target_type == "mon_id")
-                    n += k.ID == word ? 1 : 0;
-                else if (row.target_type == "mon_type")
-                    n += kKinds[static_cast<int>(k.Type)] == word ? 1 : 0;
-            }
-            if (n > 0) return n;
-        }
-        return 0;
-    }
-
-    static std::unique_ptr<RelicManager>& Slot() {
-        static std::unique_ptr<RelicManager> instance;
-        return instance;
-    }
+    static std::unique_ptr<RelicManager>& Slot();
+    static std::mutex syncRoot;
 };

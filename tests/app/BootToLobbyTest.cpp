@@ -84,6 +84,7 @@ TEST_F(BootToLobbyTest, NewPlayerReachesTheLobby) {
     ASSERT_NE(last, paths.end());
     std::vector<std::string> lobby(last + 1, paths.end());
     EXPECT_EQ(std::erase(lobby, "VHZone/EnterZone"), 1u) << "then the zone entry";
+    EXPECT_EQ(std::erase(lobby, "VHRelic/SetRelic"), 1u) << "the hero-level relic the account reached";
     ASSERT_EQ(lobby.size(), 4u);
     EXPECT_EQ(lobby[0], "VHUserOption/SetUserStat") << "the account load's own stat text";
     std::sort(lobby.begin() + 1, lobby.end());

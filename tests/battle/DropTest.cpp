@@ -7,6 +7,7 @@
 #include "battle/DropRewardBase.h"
 #include "state/MgrTime.h"
 #include "support/EngineTest.h"
+#include "support/RelicRows.h"
 
 namespace monster_test {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(DropTest, GoldComesInOneSizeOfAtMostThreeCoinsAndOtherMoneyOneItemPerUnit
 TEST_F(DropTest, BonusesAddRelicsStatOptionsSkillEffectsAndHotTimes) {
     GameManager& gm = *stage.gm;
     gm.relicRateR17 = 5;
-    RelicManager::Instance().activeRelics["R_1701"].power_value = 5;
+    testing_support::ActivateRelic("R_1701", 5);
     GX::gd->array_stat_option[9] = 10.7f;
     std::vector<T_WEB_SERVER_ADD_GOODS_EVENT> events(1);
     events[0].goods_type = "user_exp";

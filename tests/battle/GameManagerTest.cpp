@@ -4,6 +4,7 @@
 #include "data/CSkillGameSpeedData.h"
 #include "skills/HitOptionDamage.h"
 #include "skills/EquipSetSpecialSkill.h"
+#include "support/RelicRows.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +107,8 @@ TEST_F(StageTest, ATestSceneNeverResetsAStageNorCountsPlayTimeButItsCameraFollow
 
 TEST_F(StageTest, CreationReadsTheZoomTheRelicsAndTheMysteryBoxRates) {
     platform::SettingsStore::Current().SetFloat("camZoom", 0.3f);
-    RelicManager::Instance().activeRelics["R_1014"].power_value = 12.9f;
-    RelicManager::Instance().activeRelics["R_1801"].power_value = 3.0f;
+    testing_support::ActivateRelic("R_1014", 12.9f);
+    testing_support::ActivateRelic("R_1801", 3.0f);
     auto& library = engine::TemplateLibrary::Of(engine);
     auto shot = [](const char* name) {
         return engine::Json{

@@ -5,6 +5,7 @@
 
 #include "MonsterStageSupport.h"
 #include "support/EngineTest.h"
+#include "support/RelicRows.h"
 
 namespace monster_test {
 namespace {
@@ -22,7 +23,12 @@ protected:
         row.mat_rate = {3000, 2000, 5000, 0};
         row.mat_min = {25, 1, 0, 0};
         row.mat_max = {26, 3, 0, 0};
+        // A relic that counts captured goblins of every kind.
+        testing_support::PutRelicRow("R_4101", "capture", "~", "Gold/Blue/Santa", 10);
+        testing_support::PutRelicRecord("R_4101", -1);
+        RelicManager::Instance().SetRelicBaseRidList();
     }
+    static std::int64_t Captures() { return GX::pd->relicDic.at("R_4101")->conditionCount; }
     ~NpcUnitTest() override {
         PersistData::ResetInstance();
         GameData::ResetInstance();
@@ -56,8 +62,7 @@ TEST_F(NpcUnitTest, ItFallsAtTouchCountTapsRollsOnEveryTapAndIsCaughtWhenItsFall
     EXPECT_EQ(GX::pd->pStageClear->gold - before, 500) << "250 gold twice: 25 % of 1000";
     engine.Frame();
     EXPECT_FALSE(handle.Get()) << "removed";
-    const auto& checks = RelicManager::Instance().checksAsked;
-    EXPECT_EQ(std::count(checks.begin(), checks.end(), "capture_goblin"), 1);
+    EXPECT_EQ(Captures(), 1);
 }
 
 TEST_F(NpcUnitTest, TapsWhilePausedOrDeadDoNothingAndTheTimeoutIsNoCapture) {
@@ -70,8 +75,7 @@ TEST_F(NpcUnitTest, TapsWhilePausedOrDeadDoNothingAndTheTimeoutIsNoCapture) {
     stage.gm->SetPause(false);
     stage.RunUntil(engine.GetTime().Now() + 10.1);
     EXPECT_FALSE(handle.Get());
-    const auto& checks = RelicManager::Instance().checksAsked;
-    EXPECT_EQ(std::count(checks.begin(), checks.end(), "capture_goblin"), 0);
+    EXPECT_EQ(Captures(), 0);
 }
 
 TEST_F(NpcUnitTest, AtDoubleSpeedItWalksAtTheSamePaceAndTimesOutInFiveRealSeconds) {

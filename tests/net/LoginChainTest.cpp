@@ -388,6 +388,7 @@ TEST_F(LoginChainTest, AfterTheFlagTheFirstOwnedPortraitIsEquippedThroughTheServ
     RelicDB portrait;
     portrait.relic_id = "R_0101";
     portrait.active_flag = 8;
+    portrait.enable_flag = 1;
     GX::gd->relicDBList.TryAdd("R_0101", portrait);
     devserver::Fault echo; // the reply carries the equip flag the request asked for
     Json row = Json::object();

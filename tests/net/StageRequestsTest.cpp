@@ -3,6 +3,7 @@
 #include "RequestAreaTest.h"
 #include "state/RelicManager.h"
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -48,7 +49,16 @@ protected:
         row.target_class = "kill_mon";
         row.target_type = type;
         row.target_value = targets;
+        row.active_cost_type = "~";
+        row.enable_flag = 1;
         GX::gd->relicDBList.TryAdd(id, row);
+        // Level rows up to the one above the held level, out of reach of the kills.
+        for (int level = 2; level <= held.level + 1; ++level) {
+            row.relic_id = table::RelicLevelId(id, level);
+            row.target_count = std::numeric_limits<std::int64_t>::max();
+            GX::gd->relicDBList.TryAdd(row.relic_id, row);
+        }
+        RelicManager::Instance().SetRelicBaseRidList();
         auto& slot = GX::pd->relicDic[id];
         slot = std::make_shared<RelicData>(held);
         return *slot;

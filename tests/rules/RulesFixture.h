@@ -7,6 +7,7 @@
 #include "state/RelicManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "support/RelicRows.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,9 +38,8 @@ protected:
         gd().GlobalTextDBList.TryAdd(key, text);
     }
 
-    static void ActivateRelic(const std::string& rid, float power, float power2 = 0, float power3 = 0,
-                              std::int32_t collected = 0) {
-        RelicManager::Instance().activeRelics[rid] = {power, power2, power3, collected};
+    static void ActivateRelic(const std::string& rid, float power, float power2 = 0, float power3 = 0) {
+        testing_support::ActivateRelic(rid, power, power2, power3);
     }
 
     /// The hero at a level with a level row of the given base values.

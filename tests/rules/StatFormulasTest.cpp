@@ -50,7 +50,8 @@ TEST_F(StatFormulasTest, DailyDungeonRelicRuleDropsOnlyTheFlatRelicAdditions) {
     ActivateRelic("R_5701", 50);
     ActivateRelic("R_5201", 30);
     ActivateRelic("R_2101", 20); // attack percent
-    ActivateRelic("R_0102", 5);  // attack percent
+    ActivateRelic("R_0102", 5);  // attack percent per DIVINE item in slots 0 to 3
+    Equip(0, Item("W_DIVINE", E_EquipType::WEAPON))->Grade = 5;
     T_WEB_SERVER_DUNGEON_LIMIT noRelics;
     noRelics.h_relic = 1;
     const T_WEB_SERVER_DUNGEON_LIMIT open;

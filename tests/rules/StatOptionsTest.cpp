@@ -151,13 +151,21 @@ TEST_F(RulesTest, RelicsAddCollectionAndVehicleOptions) {
     auto& g = gd();
     RelicCollectionDB collection;
     collection.relic_id = "R_C1";
+    collection.count_type = "friend_unique";
     collection.option_index = {0, -1, -1, -1};
     collection.option_value = {2.5f, 0, 0, 0};
     g.dicRelicCollectionDB.TryAdd("R_C1", collection);
     RelicCollectionDB idle = collection;
     idle.relic_id = "R_C2";
     g.dicRelicCollectionDB.TryAdd("R_C2", idle);
-    ActivateRelic("R_C1", 0, 0, 0, 4);
+    ActivateRelic("R_C1", 0);
+    for (const char* unit : {"F_U1", "F_U2", "F_U3", "F_U4"}) { // four collected unique companions
+        FriendDB row;
+        row.unit_id = unit;
+        row.unique_flag = 1;
+        g.dicUnitFriendDB.TryAdd(unit, row);
+        pd().SetFriendCollected(unit);
+    }
 
     RelicDB vehicleRelic;
     vehicleRelic.relic_id = "R_5705";

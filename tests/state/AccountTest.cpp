@@ -6,6 +6,7 @@
 #include "wire/AccountRecords.h"
 #include "net/CallbackSlot.h"
 #include "net/UserOptionRequests.h"
+#include "support/RelicRows.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -49,6 +50,16 @@ TEST_F(AccountTest, UserRecordIsCopiedAndRechecksWaitForTheEndOfTheLogin) {
     user.pvp_ticket_datetime = "1970-01-02 00:00:10";
     user.country = "KR";
 
+    // A hero-level relic, and a total-level relic that its level 1 reaches: the total
+    // is checked after the hero level.
+    testing_support::PutRelicRow("R_1001", "hero_level", "~", "10", 10);
+    testing_support::PutRelicRow("R_1101", "relic_level", "~", "1", 1);
+    testing_support::PutRelicRow("R_1201", "vip", "~", "9", 9);
+    for (const char* rid : {"R_1001", "R_1101", "R_1201"})
+        testing_support::PutRelicRecord(rid, -1);
+    RelicManager::Instance().SetRelicBaseRidList();
+    auto level = [](const char* rid) { return pd().relicDic.at(rid)->level; };
+
     pd().SetUser(user);
     EXPECT_EQ(pd().heroName, "Ragna");
     EXPECT_EQ(pd().heroData->Level, 12);
@@ -59,13 +70,15 @@ TEST_F(AccountTest, UserRecordIsCopiedAndRechecksWaitForTheEndOfTheLogin) {
     EXPECT_EQ(pd().gamePlayInfo[static_cast<std::size_t>(GameType::E_GamePlayInfo::RELIC_TOTAL_LEVEL)], 33);
     EXPECT_EQ(pd().pvp_ticket, 4);
     EXPECT_EQ(pd().pvp_ticket_time, 86'410);
-    EXPECT_TRUE(RelicManager::Instance().checksAsked.empty()) << "no recheck during the login chain";
+    EXPECT_EQ(level("R_1001"), -1) << "no recheck during the login chain";
     EXPECT_EQ(OpenManager::Instance().checkOpenCount, 0);
 
     gd().bReceivedAllInfo = true;
     pd().SetUser(user);
-    EXPECT_THAT(RelicManager::Instance().checksAsked,
-                ElementsAre("hero_level", "play_time", "vip", "relic_level"));
+    EXPECT_EQ(level("R_1001"), 1);
+    EXPECT_EQ(level("R_1101"), 1);
+    EXPECT_EQ(level("R_1201"), -1);
+    EXPECT_EQ(CountOf(SentPaths(), "VHRelic/SetRelic"), 2);
     EXPECT_EQ(OpenManager::Instance().checkOpenCount, 1);
 }
 

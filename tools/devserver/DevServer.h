@@ -130,6 +130,8 @@ private:
     /// was refused, empty when taken. In DevServerPlay.cpp.
     std::string PlayLocked(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
+    /// Stores an uploaded relic row, charging a paid level; in DevServerRelic.cpp.
+    std::string RelicLocked(const nlohmann::ordered_json& request, nlohmann::ordered_json& rdata);
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();
