@@ -88,10 +88,11 @@ void AchieveSlot::SetUIRewardIcon(const std::string& item) {
         return;
     }
     if (item.starts_with("box")) return social::ShowSprite(spr_box, gd.GetSpriteNameOfBoxInRewardList(id));
-    if (item.starts_with("adv")) {
-        std::string lower = item;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // The advert kinds are read in any case ("ADVM" is "advm").
+    std::string lower = item;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower.starts_with("adv")) {
         if (lower == "advs") social::Show(spr_advS, true);
         if (lower == "advm") social::Show(spr_advM, true);
         if (lower == "advl") social::Show(spr_advL, true);
