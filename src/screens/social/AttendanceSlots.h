@@ -6,6 +6,7 @@
 #include "ui/GenericItemSlot.h"
 
 #include "data/tables/AttendanceTables.h"
+#include "engine/ComponentType.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
@@ -13,63 +14,77 @@
 #include <functional>
 #include <optional>
 
-class AttendanceSlot : public GenericItemSlot {
+/// What both cells share: their row, the check mark and the tooltip callbacks.
+template <class Row>
+class AttendanceCell : public GenericItemSlot {
 public:
-    std::optional<AttendanceDB> row;
-    engine::Handle<engine::GameObject> obj_vip;
-    engine::Handle<engine::Label> lb_vip;
+    std::optional<Row> row;
     engine::Handle<engine::GameObject> obj_check;
-    std::function<void(const AttendanceDB&)> onClick;
-    std::function<void(const AttendanceDB&)> onShowDesc;
+    std::function<void(const Row&)> onShowDesc;
     std::function<void()> onHideDesc;
 
-    /// Clears the icon and hides the VIP bonus.
-    void ResetSlot() override;
-    /// Binds the day's row and shows its goods.
-    void SetSlot(const AttendanceDB& day);
-    void SetCheck(bool on);
-    void OnClick();
-    /// Pressed: the tooltip; released: hidden.
-    void OnPress();
-    void OnRelease();
-    void OnDragOut();
+    /// Binds the row and shows its goods.
+    void SetSlot(const Row& reward) {
+        row = reward;
+        GenericItemSlot::SetSlot(reward.item_type, reward.item_count, ':');
+    }
+    void SetCheck(bool on) {
+        if (auto* check = obj_check.Get()) check->SetActive(on);
+    }
+    /// Pressed: the tooltip; released or dragged off: hidden.
+    void OnPress() {
+        if (row && onShowDesc) onShowDesc(*row);
+    }
+    void OnRelease() {
+        if (onHideDesc) onHideDesc();
+    }
+    void OnDragOut() { OnRelease(); }
 
-    static void DeclareMethods(engine::MethodTable& m);
+    template <class Cell>
+    static void DeclareCellMethods(engine::MethodTable& m) {
+        m.Add("OnPress", &Cell::OnPress);
+        m.Add("OnRelease", &Cell::OnRelease);
+        m.Add("OnDragOut", &Cell::OnDragOut);
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         GenericItemSlot::Fields(f);
-        f.Add("obj_vip", &AttendanceSlot::obj_vip)
-            .Add("lb_vip", &AttendanceSlot::lb_vip)
-            .Add("obj_check", &AttendanceSlot::obj_check);
+        f.Add("obj_check", &AttendanceCell::obj_check);
     }
 };
 
-class AccumulateSlot : public GenericItemSlot {
+class AttendanceSlot : public AttendanceCell<AttendanceDB> {
 public:
-    std::optional<AccumulateDB> row;
-    engine::Handle<engine::Label> lb_day;
-    engine::Handle<engine::GameObject> obj_check;
-    engine::Handle<engine::GameObject> obj_effect;
-    std::function<void()> onClick;
-    std::function<void(const AccumulateDB&)> onShowDesc;
-    std::function<void()> onHideDesc;
+    engine::Handle<engine::GameObject> obj_vip;
+    engine::Handle<engine::Label> lb_vip;
+    std::function<void(const AttendanceDB&)> onClick;
 
-    /// Clears the icon, the day label, the click, the effect and the check mark.
+    /// Clears the icon and hides the VIP bonus.
     void ResetSlot() override;
-    /// Binds the row and shows its goods.
-    void SetSlot(const AccumulateDB& reward);
-    void SetCheck(bool on);
     void OnClick();
-    void OnPress();
-    void OnRelease();
-    void OnDragOut();
 
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        GenericItemSlot::Fields(f);
-        f.Add("lb_day", &AccumulateSlot::lb_day)
-            .Add("obj_check", &AccumulateSlot::obj_check)
-            .Add("obj_effect", &AccumulateSlot::obj_effect);
+        AttendanceCell::Fields(f);
+        f.Add("obj_vip", &AttendanceSlot::obj_vip).Add("lb_vip", &AttendanceSlot::lb_vip);
+    }
+};
+
+class AccumulateSlot : public AttendanceCell<AccumulateDB> {
+public:
+    engine::Handle<engine::Label> lb_day;
+    engine::Handle<engine::GameObject> obj_effect;
+    std::function<void()> onClick;
+
+    /// Clears the icon, the day label, the click, the effect and the check mark.
+    void ResetSlot() override;
+    void OnClick();
+
+    static void DeclareMethods(engine::MethodTable& m);
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        AttendanceCell::Fields(f);
+        f.Add("lb_day", &AccumulateSlot::lb_day).Add("obj_effect", &AccumulateSlot::obj_effect);
     }
 };
