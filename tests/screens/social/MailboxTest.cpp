@@ -187,6 +187,10 @@ TEST_F(MailSlotTest, DateAmountAndIconFollowTheRewardKind) {
         {"gold/oracle", 5, "5", "Money", "GiftBox_2", 0},
         {"ERand:3:5", 1, "1", "Box", "icon_box_legend", 3},
         {"ERand:2:1", 1, "1", "Box", "icon_box_rare", 1},
+        {"vip", 30, "30", "Money", "VIP", 0},
+        {"month:M_1", 1, "1", "Money", "VIP", 0},
+        {"jewel:JW_RED", 2, "2", "Jewel", "JW_RED", 0},
+        {"box:RW_NONE", 1, "1", "Box", "", 0}, // a reward id the table lacks: no box sprite
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.itemType) + " " + std::to_string(c.amount));
