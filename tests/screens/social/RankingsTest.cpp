@@ -222,3 +222,33 @@ TEST_F(RankingsTest, ADungeonListRowShowsItsBadgeAndOpensTheHero) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RankingsTest, PageRightAsksForTheNextPageAndTheReplyMovesThePage) {
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        auto& rankers = account["social_rankers"]["dungeon"];
+        for (int i = 4; i <= 25; ++i)
+            rankers.push_back({{"user_index", 3000 + i}, {"rank", i}, {"score", 100 - i}, {"hero_name", "p"}});
+    });
+    auto& pop = Opened();
+    EXPECT_EQ(screen.Text("Popups/PopRanking/Page"), "1 / 2");
+    EXPECT_EQ(pop.m_listRankingData.size(), 20u);
+    EXPECT_TRUE(screen.Click("Popups/PopRanking/PageRight"));
+    EXPECT_EQ(pop.m_nPageNumber, 1) << "the page moves with the reply";
+    Wait();
+    EXPECT_EQ(pop.m_nPageNumber, 2);
+    EXPECT_EQ(screen.Text("Popups/PopRanking/Page"), "2 / 2");
+    ASSERT_EQ(pop.m_listRankingData.size(), 5u);
+    EXPECT_EQ(pop.m_listRankingData[0].total_ranking, 21);
+    EXPECT_EQ(Mine("Rank"), "2") << "the own record comes with every page";
+    server.ClearReceived();
+    EXPECT_TRUE(screen.Click("Popups/PopRanking/PageRight"));
+    Wait();
+    EXPECT_TRUE(Received("VHStage/GetTotalRankingList").empty());
+    EXPECT_TRUE(screen.Click("Popups/PopRanking/PageLeft"));
+    Wait();
+    EXPECT_EQ(pop.m_nPageNumber, 1);
+}
+
+} // namespace
