@@ -7,6 +7,7 @@
 // valid until the map is cleared or grows; table maps are filled once at load and
 // never change afterwards.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -71,6 +72,21 @@ public:
         return at == kNone ? nullptr : &entries_[at].second;
     }
     [[nodiscard]] bool ContainsKey(lookup_type key) const { return Locate(key, Hash(key)) != kNone; }
+
+    /// Removes the key's entry, keeping the order of the others. False when absent.
+    bool Remove(lookup_type key) {
+        const std::uint32_t at = Locate(key, Hash(key));
+        if (at == kNone) return false;
+        entries_.erase(entries_.begin() + at);
+        Rehash(slots_.size());
+        return true;
+    }
+    /// Reorders the entries by `less` over (key, value) pairs; equal entries keep their order.
+    template <class Less>
+    void StableSort(Less less) {
+        std::stable_sort(entries_.begin(), entries_.end(), less);
+        Rehash(slots_.size());
+    }
 
     void Clear() {
         entries_.clear();

@@ -15,6 +15,20 @@ void Input::Tap(std::int64_t frame, Vec2 position, int holdFrames) {
     script_.emplace(frame + std::max(1, holdFrames), Event{Event::TouchEnd, {}, id, position});
 }
 
+int Input::BeginTouch(std::int64_t frame, Vec2 position) {
+    const int id = nextTouchId_++;
+    script_.emplace(frame, Event{Event::TouchBegin, {}, id, position});
+    return id;
+}
+
+void Input::MoveTouch(std::int64_t frame, int touchId, Vec2 position) {
+    script_.emplace(frame, Event{Event::TouchMove, {}, touchId, position});
+}
+
+void Input::EndTouch(std::int64_t frame, int touchId) {
+    script_.emplace(frame, Event{Event::TouchEnd, {}, touchId, {}});
+}
+
 void Input::Clear() {
     script_.clear();
     down_.clear();
@@ -28,8 +42,10 @@ void Input::BeginFrame(std::int64_t frame) {
     down_.clear();
     up_.clear();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
-    for (auto& t : touches_)
+    for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
     // Events queued for earlier frames (queued late) apply now rather than never.
     const auto end = script_.upper_bound(frame);
     for (auto it = script_.begin(); it != end; ++it) {
@@ -44,7 +60,15 @@ void Input::BeginFrame(std::int64_t frame) {
             up_.insert(e.key);
             break;
         case Event::TouchBegin:
-            touches_.push_back({e.touchId, TouchPhase::Began, e.position});
+            touches_.push_back({e.touchId, TouchPhase::Began, e.position, {}});
+            break;
+        case Event::TouchMove:
+            for (auto& t : touches_)
+                if (t.id == e.touchId && t.phase != TouchPhase::Ended) {
+                    t.deltaPosition = t.deltaPosition + (e.position - t.position);
+                    t.position = e.position;
+                    if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
+                }
             break;
         case Event::TouchEnd:
             for (auto& t : touches_)

@@ -18,6 +18,8 @@ struct Touch {
     int id = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
+    /// How far the touch moved since the last frame.
+    Vec2 deltaPosition;
 };
 
 /// @brief This frame's input state. Events are queued for a frame number and take
@@ -29,6 +31,12 @@ public:
     void PressKey(std::int64_t frame, Key key, int holdFrames = 1);
     /// Queues a touch that begins at `frame` at `position`, stays `holdFrames` and ends.
     void Tap(std::int64_t frame, Vec2 position, int holdFrames = 1);
+    /// Queues a touch that begins at `frame` at `position` and stays down; returns its id.
+    int BeginTouch(std::int64_t frame, Vec2 position);
+    /// Queues a move of a touch that is down to `position` at `frame`.
+    void MoveTouch(std::int64_t frame, int touchId, Vec2 position);
+    /// Queues the end of a touch at `frame`.
+    void EndTouch(std::int64_t frame, int touchId);
     /// The same, in the next frame.
     void PressKey(Key key) { PressKey(frame_ + 1, key); }
     void Tap(Vec2 position) { Tap(frame_ + 1, position); }
@@ -48,7 +56,7 @@ public:
 private:
     friend class Engine;
     struct Event {
-        enum Kind { KeyPress, KeyRelease, TouchBegin, TouchEnd } kind;
+        enum Kind { KeyPress, KeyRelease, TouchBegin, TouchMove, TouchEnd } kind;
         Key key{};
         int touchId = 0;
         Vec2 position;

@@ -1,14 +1,24 @@
 #pragma once
-// The achievement bookkeeping. This holds only what the player state calls so far;
-// the guild and social subsystem fills it in.
+// The achievement bookkeeping: the achievement table as chains of rows (a chain is
+// the rows sharing the first six characters of their id; its base id is its first
+// row's id), the status of each chain from the player's records, the chains whose
+// reward waits per tab, and the kill counts the relic bookkeeping uses.
 
-#include "state/MonKilled.h"
-
-#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
+
+struct AchieveDB;
+struct MonKilled;
+namespace GameType {
+enum class E_MonType : std::int32_t;
+}
+
+/// Status of an achievement row.
+enum class E_AchieveStatus : std::int32_t { ING = 0, CLEAR = 1, DONE = 2 };
 
 class MgrAchieve {
 public:
@@ -23,20 +33,34 @@ public:
     void Init() { bInit = true; }
     bool bInit = false;
 
-    /// Rebuilds the bookkeeping's tables from the player state's achievement map.
-    void InitServerAchieveDic() { ++initCount; }
+    /// Base ids of the listed chains, in table order.
+    std::vector<std::string> baseAidList;
+    /// The last row of each chain (by numbering), by base id.
+    std::map<std::string, const AchieveDB*, std::less<>> baseMaxDBDic;
 
-    /// How often the tables were rebuilt (until the bookkeeping exists).
-    int initCount = 0;
+    /// Rebuilds the base ids and last rows, then gives every chain without a record a
+    /// default one (level 1, status 0, goal 0).
+    void InitServerAchieveDic();
 
-    /// Entries of a kill list with the monster id.
-    [[nodiscard]] static std::int64_t GetMonIndexCount(const std::vector<MonKilled>& kills, std::string_view id) {
-        return std::count_if(kills.begin(), kills.end(), [&](const MonKilled& k) { return k.ID == id; });
-    }
-    /// Entries of a kill list of the monster kind.
-    [[nodiscard]] static std::int64_t GetMonTypeCount(const std::vector<MonKilled>& kills, GameType::E_MonType type) {
-        return std::count_if(kills.begin(), kills.end(), [&](const MonKilled& k) { return k.Type == type; });
-    }
+    /// The first seven characters of a row id followed by "0001".
+    [[nodiscard]] static std::string GetBaseID(std::string_view id);
+    /// The row number of a row id (the digits after "_"); 0 when it has none.
+    [[nodiscard]] static std::int32_t GetRowNumber(std::string_view id);
+    /// ING below the chain's progress, else CLEAR when the record's level is the row's
+    /// number, else DONE.
+    [[nodiscard]] E_AchieveStatus GetStatus(const AchieveDB& row) const;
+    /// The row a chain stands at: from its first row, past every DONE row whose next
+    /// row exists.
+    [[nodiscard]] const AchieveDB& GetCurrentDB(const AchieveDB& first) const;
+    /// Listed chains of the tab (-1: any tab) whose current row is CLEAR.
+    [[nodiscard]] std::int32_t GetClearCount(std::int32_t tab) const;
+    /// The chain's progress has reached the target of its last row.
+    [[nodiscard]] bool IsMaxTargetCount(std::string_view baseId) const;
+    /// Entries of the kill list with that unit id.
+    [[nodiscard]] static std::int64_t GetMonIndexCount(const std::vector<MonKilled>& kills, std::string_view id);
+    /// Entries of the kill list of that kind.
+    [[nodiscard]] static std::int64_t GetMonTypeCount(const std::vector<MonKilled>& kills,
+                                                      GameType::E_MonType type);
 
 private:
     static std::unique_ptr<MgrAchieve>& Slot() {

@@ -154,7 +154,8 @@ public:
     Page<FriendData, kFriendSlots> equipped_pvp_friend{};
     bool isVerWarn = false;
     std::string login_id;
-    std::map<std::int64_t, std::shared_ptr<MailData>> dicServerMailList;
+    /// The mails by uid, in the order the mailbox shows them.
+    data::OrderedMap<std::int64_t, std::shared_ptr<MailData>> dicServerMailList;
     std::map<std::string, std::shared_ptr<DungeonInfo>, std::less<>> listDungeonInfo;
     std::map<std::int32_t, std::shared_ptr<T_WEB_SERVER_SHOP_LIMIT>> dicShopLimit;
     std::int32_t dieCount = 0;

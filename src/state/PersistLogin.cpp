@@ -207,15 +207,18 @@ void PersistData::SetUserMailToMailData(const T_WEB_USER_MAIL& row, MailData& ma
 }
 
 void PersistData::SetUserMailList_at_first(const std::vector<T_WEB_USER_MAIL>* mails) {
-    dicServerMailList.clear();
+    dicServerMailList.Clear();
     for (const auto& row : Rows(mails)) {
         auto mail = std::make_shared<MailData>();
         SetUserMailToMailData(row, *mail);
-        dicServerMailList[row.mail_uid] = mail;
+        if (auto* held = dicServerMailList.Find(row.mail_uid))
+            *held = mail;
+        else
+            dicServerMailList.TryAdd(row.mail_uid, mail);
     }
 }
 
 std::shared_ptr<MailData> PersistData::GetMailData(std::int64_t mailUid) const {
-    const auto it = dicServerMailList.find(mailUid);
-    return it == dicServerMailList.end() ? nullptr : it->second;
+    const auto* held = dicServerMailList.Find(mailUid);
+    return held ? *held : nullptr;
 }

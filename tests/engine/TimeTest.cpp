@@ -243,5 +243,26 @@ TEST_F(TimeTest, InputFollowsItsScript) {
     EXPECT_FALSE(input.BackKeyDown());
 }
 
+TEST_F(TimeTest, ATouchHeldDownMovesWithItsScript) {
+    Input& input = engine.GetInput();
+    const std::int64_t next = engine.GetTime().FrameCount() + 1;
+    const int id = input.BeginTouch(next, {10, 10});
+    input.MoveTouch(next + 1, id, {15, 12});
+    input.MoveTouch(next + 3, id, {20, 20});
+    input.EndTouch(next + 4, id);
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 6; ++frame) {
+        engine.Frame();
+        std::string s;
+        for (const Touch& t : input.Touches())
+            s += std::to_string(static_cast<int>(t.phase)) + " " + std::to_string(static_cast<int>(t.position.x)) +
+                 "," + std::to_string(static_cast<int>(t.deltaPosition.x)) + "," +
+                 std::to_string(static_cast<int>(t.deltaPosition.y));
+        seen.push_back(s);
+    }
+    // Began, moved by (5, 2), still (no movement), moved by (5, 8), ended, gone.
+    EXPECT_THAT(seen, ElementsAre("0 10,0,0", "1 15,5,2", "2 15,0,0", "1 20,5,8", "3 20,0,0", ""));
+}
+
 } // namespace
 } // namespace engine

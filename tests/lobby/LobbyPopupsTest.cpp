@@ -206,15 +206,15 @@ TEST_F(LobbyPopupsTest, WaitingSeasonAndRankingRewardsAreAskedForTogether) {
     EXPECT_EQ(GX::pd->gold, 4321);
     // Both queued, in the order their replies arrived.
     auto& result = *Pop().cPopRankResult;
-    ASSERT_EQ(result.entries.size(), 2u);
-    const bool towerFirst = result.entries[0].tower;
-    const auto& tower = result.entries[towerFirst ? 0 : 1];
-    const auto& ranking = result.entries[towerFirst ? 1 : 0];
-    EXPECT_TRUE(tower.tower);
-    EXPECT_EQ(tower.rank, 7);
-    EXPECT_EQ(tower.goods, std::vector<std::string>{"gold:0:4000"});
-    EXPECT_FALSE(ranking.tower);
-    EXPECT_EQ(ranking.rank, 3); // the fixture's first ranking row
+    ASSERT_EQ(result.stacklist.size(), 2u);
+    const bool towerFirst = result.stacklist[0].LeftIconName == "chellenge_icon1";
+    const auto& tower = result.stacklist[towerFirst ? 0 : 1];
+    const auto& ranking = result.stacklist[towerFirst ? 1 : 0];
+    EXPECT_EQ(tower.TopTitle, "도전의탑 시즌 종료");
+    EXPECT_EQ(tower.LeftRanking, "7");
+    EXPECT_EQ(tower.rewards, std::vector<std::string>{"gold:0:4000"});
+    EXPECT_EQ(ranking.TopTitle, "던전 랭킹 시즌 종료");
+    EXPECT_EQ(ranking.LeftRanking, "3"); // the fixture's first ranking row
     EXPECT_EQ(GX::pd->nTotalRewardFlag, 0);
 }
 
@@ -233,9 +233,9 @@ TEST_F(LobbyPopupsTest, SeasonAndRankingRewardsAreCreditedAndQueuedInTurn) {
     root.CallbackChallengeTowerReward(&tower, 12, 0);
     EXPECT_EQ(GX::pd->gold, 600);
     EXPECT_FALSE(GX::pd->isChallengeTowerReward);
-    ASSERT_EQ(result.entries.size(), 1u);
-    EXPECT_TRUE(result.entries[0].tower);
-    EXPECT_EQ(result.entries[0].rank, 12);
+    ASSERT_EQ(result.stacklist.size(), 1u);
+    EXPECT_EQ(result.stacklist[0].LeftIconName, "chellenge_icon1");
+    EXPECT_EQ(result.stacklist[0].LeftRanking, "12");
     EXPECT_TRUE(result.Owner().ActiveSelf());
 
     // The ranking reply's bundle is applied as well, so its goods are credited.
@@ -246,9 +246,9 @@ TEST_F(LobbyPopupsTest, SeasonAndRankingRewardsAreCreditedAndQueuedInTurn) {
     root.CallbackTotalRankingReward(&ranking, 3, 1);
     EXPECT_EQ(GX::pd->gold, 900);
     EXPECT_EQ(GX::pd->nTotalRewardFlag, 1);
-    ASSERT_EQ(result.entries.size(), 2u);
-    EXPECT_FALSE(result.entries[1].tower);
-    EXPECT_EQ(result.entries[1].goods, std::vector<std::string>{"gold:0:500"});
+    ASSERT_EQ(result.stacklist.size(), 2u);
+    EXPECT_EQ(result.stacklist[1].LeftIconName, "battle_icon");
+    EXPECT_EQ(result.stacklist[1].rewards, std::vector<std::string>{"gold:0:500"});
 }
 
 } // namespace

@@ -21,8 +21,9 @@ TEST_F(RelicRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
         // Progress beyond the 32-bit range is held at its bounds, never wrapped.
         {"VHAchievement/SetAchievement", [](auto& s) { s.VHAchievementSetAchievement("a1", 4294967297LL); },
          R"("achievement_id":"a1","update_goal_value":2147483647)"},
-        {"VHAchievement/RewardAchievement", [](auto& s) { s.VHAchievementRewardAchievement("a2"); },
-         R"("achievement_id":"a2")"},
+        // A chain the account has reached: the server grants it.
+        {"VHAchievement/RewardAchievement", [](auto& s) { s.VHAchievementRewardAchievement("KILLMN_0001"); },
+         R"("achievement_id":"KILLMN_0001")"},
         {"VHAlchemy/AlchemyCreateOption",
          [](auto& s) { s.VHAlchemyCreateOption(2, 1, "set3", 9000000000LL, 11, -1, -1, -1); },
          R"("alchemy_id":"2","alchemy_index":"1","equip_set_id":"set3","material_item_uid_1":"9000000000",)"

@@ -41,6 +41,11 @@ TEST_F(UserOptionRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlo
         {"VHHeroSkill/BuyHeroSkill", [](auto& s) { s.VHHeroSkillBuyHeroSkill("sk9", 1); },
          R"("skill_id":"sk9","instant_flag":"1")"},
     };
+    // Today's reward and the first accumulated reward wait, so the server grants both.
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["tbl_user_option"]["attend_reward"] = 1;
+        account["tbl_user_option"]["attend_accumulate"] = 7;
+    });
     ExpectGoldenBodies(VHRequests::UserOption, cases);
 }
 

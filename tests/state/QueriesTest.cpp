@@ -70,9 +70,16 @@ TEST_F(QueriesTest, AchievementLevelsAndComputedGoals) {
     held.achievement_id = "A_KILL";
     held.achievement_level = 3;
     held.achievement_goal = 77;
+    AchieveDB listed;
+    listed.ID = "AC_ITM_0001";
+    listed.TabType = 2;
+    gd().achieveDBList.TryAdd(listed.ID, listed);
     const std::vector<T_WEB_USER_ACHIEVEMENT> list{held};
     pd().SetUserAchievementList_at_first(&list);
-    EXPECT_EQ(MgrAchieve::Instance().initCount, 1);
+    // The bookkeeping was rebuilt: the listed chain is a base id with a default record.
+    EXPECT_EQ(MgrAchieve::Instance().baseAidList, std::vector<std::string>{"AC_ITM_0001"});
+    ASSERT_NE(pd().GetAchieveData("AC_ITM_0001"), nullptr);
+    EXPECT_EQ(pd().GetAchieveLevel("AC_ITM_0001"), 1);
     EXPECT_EQ(pd().GetAchieveLevel("A_KILL"), 3);
     EXPECT_EQ(pd().GetAchieveGoal("A_KILL"), 77);
 

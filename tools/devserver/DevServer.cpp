@@ -403,9 +403,11 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     }
     // The play areas answer from the account, which their requests change.
     Json played;
-    if (rcode == 0 && route && IsPlayPath(path) && !fault.rdata && !fault.no_rdata) {
+    if (rcode == 0 && route && (IsPlayPath(path) || IsSocialPath(path)) && !fault.rdata && !fault.no_rdata) {
         played = route->contains("rdata") ? Resolve((*route)["rdata"], request) : Json::object();
-        if (std::string refused = PlayLocked(path, request, played); !refused.empty()) {
+        if (std::string refused = IsSocialPath(path) ? SocialLocked(path, request, played)
+                                                     : PlayLocked(path, request, played);
+            !refused.empty()) {
             rcode = -1;
             fault.with_error = true;
             fault.error_index = -1;

@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -98,6 +99,10 @@ public:
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
+    /// Changes the account the server keeps (the social fixture merged in first).
+    void EditAccount(const std::function<void(nlohmann::ordered_json& account)>& edit);
+    /// A copy of the account the server keeps.
+    [[nodiscard]] nlohmann::ordered_json Account() const;
 
     /// Handles one request body of a path (the HTTP layer's work, callable directly).
     struct Reply {
@@ -132,6 +137,13 @@ private:
                            nlohmann::ordered_json& rdata);
     /// Stores an uploaded relic row, charging a paid level; in DevServerRelic.cpp.
     std::string RelicLocked(const nlohmann::ordered_json& request, nlohmann::ordered_json& rdata);
+    /// Whether the path is one of the social areas answered from the account, and their
+    /// handler (refusal reason, empty when taken). In DevServerSocial.cpp.
+    [[nodiscard]] static bool IsSocialPath(const std::string& path);
+    std::string SocialLocked(const std::string& path, const nlohmann::ordered_json& request,
+                             nlohmann::ordered_json& rdata);
+    /// Merges the social fixture and the reward tables into the account, once.
+    void LoadSocialLocked();
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();

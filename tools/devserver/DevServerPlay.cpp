@@ -5,6 +5,7 @@
 // and every later reply that shows the account ("$account.KEY") shows the change.
 
 #include "DevServer.h"
+#include "RequestValues.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,25 +16,6 @@ namespace devserver {
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-/// A request member that is a whole number, as a number or as a decimal text; none when
-/// it is absent or malformed.
-std::optional<std::int64_t> WholeNumber(const Json& request, const char* key) {
-    const auto it = request.find(key);
-    if (it == request.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (!it->is_string()) return std::nullopt;
-    const auto& text = it->get_ref<const std::string&>();
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-std::string Text(const Json& request, const char* key) {
-    const auto it = request.find(key);
-    return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 /// The row of a list whose `key` member is `id`; added from `fresh` when absent.
 Json& RowOf(Json& list, const char* key, const std::string& id, const Json& fresh) {

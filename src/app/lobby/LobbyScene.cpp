@@ -15,6 +15,7 @@
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/TitleSlotItem.h"
 #include "screens/hero/UI_SetCostume.h"
+#include "screens/social/SocialTypes.h"
 #include "ui/BackgroundManager.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/InterfaceAnim.h"
@@ -85,6 +86,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopAskConfirm>();
         TemplateTypes::Register<GenericItemSlot>();
         TemplateTypes::Register<InterfaceAnim>();
+        social::RegisterSocialTypes();
         return true;
     }();
     (void)once;

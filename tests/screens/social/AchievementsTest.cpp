@@ -1,0 +1,143 @@
+// The achievement screen against the local server: it draws only once the records
+// arrive, orders a tab's chains by status, badges the tabs, claims a reached chain
+// into the account, and refuses the claims that cannot be taken.
+#include "screens/social/PopAchieve.h"
+
+#include "SocialFixture.h"
+#include "screens/social/AchieveSlot.h"
+#include "wire/RelicRecords.h"
+
+namespace {
+
+class AchievementsTest : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        // The kill chain of the server's tables, and chains whose progress the client computes.
+        Row("KILLMN_0001", 1, "kill_monster", 100, "KILLMN_0002", "gold", 1000);
+        Row("KILLMN_0002", 1, "kill_monster", 1000, "KILLMN_0003", "gold", 5000);
+        Row("KILLMN_0003", 1, "kill_monster", 10000, "~", "oracle", 50);
+        Row("EQUIPX_0001", 1, "hero_level", 1, "~", "equip:W_1", 1015);
+        Row("ADVMXX_0001", 1, "hero_level", 20, "~", "ADVM", 2);
+        Row("ZEROXX_0001", 2, "kill_monster", 0, "~", "oracle", 0);
+        GX::pd->heroData->Level = 15; // the server's account record says so too
+    }
+    static void Row(const std::string& id, int tab, const std::string& kind, std::int64_t target,
+                    const std::string& next, const std::string& item, std::int64_t count) {
+        AchieveDB row;
+        row.ID = id;
+        row.TabType = tab;
+        row.Name = id;
+        row.TargetClass = kind;
+        row.TargetCount = target;
+        row.ActivateID = next;
+        row.Item1 = item;
+        row.Count1 = count;
+        GX::gd->achieveDBList.TryAdd(id, row);
+    }
+    PopAchieve& Opened() {
+        Lobby();
+        auto& pop = *screen.Find("Popups/PopAchieve")->GetComponent<PopAchieve>();
+        pop.Owner().SetActive(true);
+        EXPECT_FALSE(screen.Active("Popups/PopAchieve/Content")) << "nothing is drawn before the records";
+        Wait();
+        return pop;
+    }
+    std::string RowText(int i, const char* what) {
+        return screen.Text("Popups/PopAchieve/Contents/Row" + std::to_string(i) + "/" + what);
+    }
+    bool RowShows(int i, const char* what) {
+        return screen.Active("Popups/PopAchieve/Contents/Row" + std::to_string(i) + "/" + what);
+    }
+    std::string Badge(const char* tab) {
+        const std::string path = std::string("Popups/PopAchieve/Tabs/") + tab + "/Noti";
+        return screen.Active(path) ? screen.Text(path + "/txt_name") : "";
+    }
+};
+
+TEST_F(AchievementsTest, ATabListsWaitingRewardsFirstAndAClaimMovesTheChainOn) {
+    auto& pop = Opened();
+    EXPECT_TRUE(screen.Active("Popups/PopAchieve/Content"));
+    EXPECT_EQ(pop.tabType, 8);
+    EXPECT_FALSE(RowShows(0, "")) << "no chain on the event tab";
+    EXPECT_EQ(Badge("Tab_01_1"), "2");
+    EXPECT_EQ(Badge("Tab_02_2"), "1");
+    EXPECT_EQ(Badge("Tab_00_8"), "");
+    EXPECT_EQ(screen.Text("Popups/PopAchieve/Tabs/Tab_01_1/Label"), "일일업적");
+
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Tabs/Tab_01_1"));
+    EXPECT_EQ(pop.tabType, 1);
+    // The two reached chains in table order, then the one in progress.
+    EXPECT_EQ(RowText(0, "Name"), "KILLMN_0001");
+    EXPECT_EQ(RowText(1, "Name"), "EQUIPX_0001");
+    EXPECT_EQ(RowText(2, "Name"), "ADVMXX_0001");
+    EXPECT_FALSE(RowShows(3, ""));
+    EXPECT_EQ(RowText(0, "Target"), "100/100") << "progress past the target shows the target";
+    EXPECT_EQ(RowText(1, "Target"), "1/1");
+    EXPECT_EQ(RowText(1, "RewardCount"), "LV.15");
+    EXPECT_TRUE(RowShows(2, "AdvM"));
+    EXPECT_EQ(RowText(2, "Target"), "15/20");
+    EXPECT_TRUE(RowShows(0, "Get"));
+    EXPECT_TRUE(RowShows(2, "Ing"));
+
+    const std::int64_t gold = server.Account()["tbl_user"].value("user_gold", std::int64_t{0});
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
+    Wait();
+    EXPECT_EQ(server.Account()["tbl_user"]["user_gold"], gold + 1000);
+    EXPECT_EQ(GX::pd->gold, gold + 1000);
+    EXPECT_EQ(GX::pd->GetAchieveLevel("KILLMN_0001"), 2);
+    EXPECT_EQ(moneyViews, std::vector<std::string>{"gold:1000"});
+    // The chain moved on to its second row, which is not reached: it is listed among the
+    // chains in progress, and the tab's badge dropped.
+    EXPECT_EQ(RowText(0, "Name"), "EQUIPX_0001");
+    EXPECT_EQ(RowText(1, "Name"), "KILLMN_0002");
+    EXPECT_EQ(RowText(1, "Target"), "500/1000");
+    EXPECT_TRUE(RowShows(1, "Ing"));
+    EXPECT_EQ(Badge("Tab_01_1"), "1");
+}
+
+TEST_F(AchievementsTest, AFullInventoryAndTheCapSendNothing) {
+    Opened();
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Tabs/Tab_01_1"));
+    server.ClearReceived();
+    GX::pd->openEquipInvenNum = 0;
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row1/Get"));
+    EXPECT_EQ(Toast(), "<TXT_LACK_EQUIP_INVEN>");
+    GX::pd->gold = 1000;
+    MatInfoDB gold;
+    gold.item_id = "gold";
+    gold.max_count = 1500; // 1,000 more would pass it
+    GX::gd->dicMatInfoDB.TryAdd("gold", gold);
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
+    EXPECT_EQ(Toast(), "<TXT_MAX_ACHIEVEMENT>");
+    Wait();
+    EXPECT_TRUE(Received("VHAchievement/RewardAchievement").empty());
+}
+
+TEST_F(AchievementsTest, OddRepliesAndNamesAreSurvived) {
+    auto& pop = Opened();
+    // A chain without a target reads as reached, with a full bar.
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Tabs/Tab_02_2"));
+    EXPECT_EQ(RowText(0, "Target"), "0/0");
+    EXPECT_FLOAT_EQ(screen.Find("Popups/PopAchieve/Contents/Row0/Bar")->GetComponent<engine::Slider>()->value, 1.0f);
+    // A tab name without a digit at index 7 changes nothing.
+    auto& stray = pop.Owner().AddChild("Tab");
+    pop.OnClickTabType(stray);
+    EXPECT_EQ(pop.tabType, 2);
+
+    // Rewards without a readable first good show no popup, but the screen redraws.
+    auto* slot = screen.Find("Popups/PopAchieve/Contents/Row0")->GetComponent<AchieveSlot>();
+    for (const std::vector<std::string>& added :
+         {std::vector<std::string>{}, std::vector<std::string>{"gold:0"}, std::vector<std::string>{"user_item:W_1:999"}}) {
+        T_WEB_ACHIEVEMENT_REWARD_ACHIEVEMENT reply;
+        reply.goods_data.emplace();
+        reply.goods_data->client_goods_data.emplace();
+        reply.goods_data->client_goods_data->add_goods = added;
+        slot->CallbackGetReward(reply);
+    }
+    EXPECT_TRUE(moneyViews.empty());
+    EXPECT_TRUE(itemViews.empty());
+    EXPECT_EQ(RowText(0, "Name"), "ZEROXX_0001");
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+// The mailbox against the local server: the list order, claiming one mail and every
+// mail into the account, the space checks, a refused claim, the lobby refresh on
+// closing, and what a row shows for each kind of reward.
+#include "screens/social/PopPost.h"
+
+#include "SocialFixture.h"
+#include "screens/social/MailSlot.h"
+#include "state/AccountRecords.h"
+
+namespace {
+
+class MailboxTest : public SocialTest {
+protected:
+    PopPost& Opened() {
+        Lobby();
+        EXPECT_TRUE(screen.Click("UI/Menu/Post"));
+        Wait();
+        return *screen.Find("Popups/PopPost")->GetComponent<PopPost>();
+    }
+    static std::vector<std::int64_t> Order() {
+        std::vector<std::int64_t> uids;
+        for (const auto& [uid, mail] : GX::pd->dicServerMailList)
+            uids.push_back(uid);
+        return uids;
+    }
+    std::int64_t ServerUser(const char* key) { return server.Account()["tbl_user"].value(key, std::int64_t{0}); }
+    std::size_t ServerMails() { return server.Account()["tbl_user_mail_list"].size(); }
+    /// The row cell showing a mail.
+    MailSlot* Row(std::int64_t uid) {
+        for (auto* cell : screen.Find("Popups/PopPost/List/Grid")->GetComponentsInChildren<MailSlot>())
+            if (cell->mail && cell->mail->mail_uid == uid) return cell;
+        return nullptr;
+    }
+};
+
+TEST_F(MailboxTest, ListsLatestExpiryFirstAndClaimsOneMailIntoTheAccount) {
+    Opened();
+    // 12-31 first, the two 12-30 mails in reply order, the mail that never expires last.
+    EXPECT_EQ(Order(), (std::vector<std::int64_t>{9000000001, 9000000000, 9000000002, 9000000003}));
+    EXPECT_EQ(screen.Text("Popups/PopPost/Count"), "읽지 않은 우편 4통");
+    EXPECT_FALSE(screen.Active("Popups/PopPost/Empty"));
+    ASSERT_NE(Row(9000000003), nullptr);
+    EXPECT_EQ(Row(9000000003)->lb_date->text, "<TXT_UNLIMIT>");
+
+    const std::int64_t oracleBefore = ServerUser("user_oracle");
+    Row(9000000001)->OnClick();
+    Wait();
+    EXPECT_EQ(ServerUser("user_oracle"), oracleBefore + 300);
+    EXPECT_EQ(GX::pd->oracle, oracleBefore + 300);
+    EXPECT_EQ(Order(), (std::vector<std::int64_t>{9000000000, 9000000002, 9000000003}));
+    EXPECT_EQ(GX::pd->nNewMailCount, 3);
+    EXPECT_EQ(ServerMails(), 3u);
+    EXPECT_EQ(screen.Text("Popups/PopPost/Count"), "읽지 않은 우편 3통");
+    EXPECT_EQ(Toast(), "<TXT_TAKE_REWARD>");
+}
+
+TEST_F(MailboxTest, ClaimAllTakesEveryAttachmentAndEmptiesTheList) {
+    Opened();
+    const std::int64_t gold = ServerUser("user_gold");
+    const std::int64_t oracle = ServerUser("user_oracle");
+    const std::size_t boxes = server.Account()["tbl_user_box_list"].size();
+    EXPECT_TRUE(screen.Click("Popups/PopPost/ReceiveAll"));
+    Wait();
+    EXPECT_TRUE(GX::pd->dicServerMailList.empty());
+    EXPECT_EQ(GX::pd->nNewMailCount, 0);
+    EXPECT_EQ(ServerMails(), 0u);
+    EXPECT_EQ(GX::pd->gold, gold + 5000);
+    EXPECT_EQ(GX::pd->oracle, oracle + 300);
+    // The equipment mail's item at the level its amount carries, and the box.
+    ASSERT_EQ(GX::pd->equipItemList.size(), 1u);
+    EXPECT_EQ(GX::pd->equipItemList[0]->EquipId, "W_2_0");
+    EXPECT_EQ(GX::pd->equipItemList[0]->Level, 7);
+    EXPECT_EQ(server.Account()["tbl_user_box_list"].size(), boxes + 1);
+    EXPECT_EQ(server.Account()["tbl_user_box_list"].back()["reward_id"], "RW_001");
+    EXPECT_TRUE(screen.Active("Popups/PopPost/Empty"));
+    EXPECT_EQ(screen.Text("Popups/PopPost/Count"), "읽지 않은 우편 0통");
+    EXPECT_EQ(Toast(), "모든 <TXT_TAKE_REWARD>");
+    // Nothing is left to claim: a second tap sends nothing.
+    server.ClearReceived();
+    EXPECT_TRUE(screen.Click("Popups/PopPost/ReceiveAll"));
+    EXPECT_TRUE(Received("VHMail/RewardMailAll").empty());
+}
+
+TEST_F(MailboxTest, ShortSpaceToastsEquipmentBeforeBoxesAndSendsNothing) {
+    Opened();
+    GX::pd->openEquipInvenNum = 0;
+    GX::pd->openBoxInvenNum = 0;
+    server.ClearReceived();
+    EXPECT_TRUE(screen.Click("Popups/PopPost/ReceiveAll"));
+    EXPECT_EQ(Toast(), "<TXT_LACK_EQUIP_INVEN>");
+    GX::pd->openEquipInvenNum = 40;
+    EXPECT_TRUE(screen.Click("Popups/PopPost/ReceiveAll"));
+    EXPECT_EQ(Toast(), "<TXT_LACK_BOX_INVEN>");
+    Row(9000000003)->OnClick(); // the box mail alone
+    Wait();
+    EXPECT_TRUE(Received("VHMail/RewardMailAll").empty());
+    EXPECT_TRUE(Received("VHMail/RewardMail").empty());
+    EXPECT_EQ(GX::pd->dicServerMailList.size(), 4u);
+}
+
+TEST_F(MailboxTest, ARefusedClaimLeavesListAndAccountAsTheyWere) {
+    Opened();
+    // The mail was taken elsewhere after the list arrived: the server refuses it.
+    server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user_mail_list"].erase(0); });
+    const auto before = server.Account();
+    const std::int64_t gold = GX::pd->gold;
+    Row(9000000000)->OnClick();
+    Wait();
+    EXPECT_EQ(Received("VHMail/RewardMail").size(), 1u);
+    EXPECT_EQ(GX::pd->dicServerMailList.size(), 4u);
+    EXPECT_EQ(GX::pd->gold, gold);
+    EXPECT_EQ(server.Account()["tbl_user"], before["tbl_user"]);
+    EXPECT_EQ(server.Account()["tbl_user_mail_list"], before["tbl_user_mail_list"]);
+}
+
+TEST_F(MailboxTest, ClosingAsksForTheLobbyRefreshWhichBringsTheMailCount) {
+    Opened();
+    Row(9000000001)->OnClick();
+    Wait();
+    GX::pd->nNewMailCount = 99;
+    server.ClearReceived();
+    EXPECT_TRUE(screen.Click("Popups/PopPost/Close"));
+    Wait();
+    EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 1u);
+    EXPECT_EQ(GX::pd->nNewMailCount, 3);
+    EXPECT_FALSE(screen.Active("Popups/PopPost"));
+}
+
+// ---- what a row shows ---------------------------------------------------------------------
+
+class MailSlotTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override { GameData::ResetInstance(); }
+    void TearDown() override { GameData::ResetInstance(); }
+};
+
+TEST_F(MailSlotTest, DateAmountAndIconFollowTheRewardKind) {
+    auto& gd = *GX::gd;
+    EquipDB sword;
+    sword.equip_id = "W_1";
+    sword.icon_id = "icon_w1";
+    sword.common_grade = 4;
+    gd.dicEquipDB.TryAdd("W_1", sword);
+    ConvertNameDB gold;
+    gold.name = "골드";
+    gold.sprite_name = "icon_gold";
+    gd.dicConvertNameDB.TryAdd("gold", gold);
+
+    auto& root = engine.CreateObject("Mail");
+    auto& slot = root.AddComponent<MailSlot>();
+    auto sprite = [&](const char* name) {
+        auto& s = root.AddChild(name).AddComponent<engine::Sprite>();
+        s.Owner().SetActive(false);
+        return engine::Handle<engine::Sprite>(&s);
+    };
+    auto label = [&](const char* name) { return engine::Handle<engine::Label>(&root.AddChild(name).AddComponent<engine::Label>()); };
+    slot.lb_title = label("Title");
+    slot.lb_date = label("Date");
+    slot.lb_amount = label("Amount");
+    slot.spr_equip = sprite("Equip");
+    slot.spr_equip_grade = sprite("EquipGrade");
+    slot.spr_money = sprite("Money");
+    slot.spr_box = sprite("Box");
+    slot.spr_friend = sprite("Friend");
+    slot.spr_jewel = sprite("Jewel");
+    for (int i = 0; i < 3; ++i) {
+        auto& star = root.AddChild("Star" + std::to_string(i));
+        star.SetActive(false);
+        slot.stars.emplace_back(&star);
+    }
+
+    struct Case {
+        const char* itemType;
+        std::int64_t amount;
+        const char* amountText;
+        const char* shown; ///< the sprite shown
+        const char* sprite;
+        int stars;
+    };
+    const Case cases[] = {
+        {"equip:W_1", 3003, "LV.3", "Equip", "icon_w1", 0},
+        {"equip:W_1", 2000, "", "Equip", "icon_w1", 0},
+        {"gold", 1000000, "1,000,000", "Money", "icon_gold", 0},
+        {"gold", 0, "", "Money", "icon_gold", 0},
+        {"friend:F_7", 12, "LV.12", "Friend", "F_7", 0},
+        {"alchemy:1", 2003, "SLOT 3", "Money", "GiftBox_2", 0},
+        {"gold/oracle", 5, "5", "Money", "GiftBox_2", 0},
+        {"ERand:3:5", 1, "1", "Box", "icon_box_legend", 3},
+        {"ERand:2:1", 1, "1", "Box", "icon_box_rare", 1},
+        {"vip", 30, "30", "Money", "VIP", 0},
+        {"month:M_1", 1, "1", "Money", "VIP", 0},
+        {"jewel:JW_RED", 2, "2", "Jewel", "JW_RED", 0},
+        {"box:RW_NONE", 1, "1", "Box", "", 0}, // a reward id the table lacks: no box sprite
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.itemType) + " " + std::to_string(c.amount));
+        auto mail = std::make_shared<MailData>();
+        mail->itemType = c.itemType;
+        mail->amount = c.amount;
+        mail->date = "2026-03-04 15:07:00";
+        slot.SetData(mail);
+        EXPECT_EQ(slot.lb_amount->text, c.amountText);
+        int shown = 0;
+        for (const char* name : {"Equip", "Money", "Box", "Friend", "Jewel"})
+            if (root.FindChild(name)->ActiveSelf()) {
+                ++shown;
+                EXPECT_EQ(std::string(name), c.shown);
+            }
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(root.FindChild(c.shown)->GetComponent<engine::Sprite>()->spriteName, c.sprite);
+        int stars = 0;
+        for (auto& star : slot.stars)
+            stars += star->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(stars, c.stars);
+    }
+    EXPECT_EQ(root.FindChild("EquipGrade")->GetComponent<engine::Sprite>()->spriteName, "GRADE_2");
+
+    // The Part's pattern: a 24-hour hour after 오전 or 오후.
+    EXPECT_EQ(MailSlot::DateText("2026-03-04 15:07:00"), "2026년 03월 04일 오후 15시 07분");
+    EXPECT_EQ(MailSlot::DateText("2026-03-04 09:30:00"), "2026년 03월 04일 오전 09시 30분");
+    // A type lacking the id a rule reads leaves the sprite's name as it was.
+    auto bare = std::make_shared<MailData>();
+    bare->itemType = "equip";
+    slot.SetData(bare);
+    EXPECT_TRUE(root.FindChild("Equip")->ActiveSelf());
+    EXPECT_EQ(root.FindChild("Equip")->GetComponent<engine::Sprite>()->spriteName, "icon_w1");
+}
+
+} // namespace
