@@ -67,6 +67,7 @@ DevServer::DevServer(Options options) : options_(std::move(options)) {
     const auto& settings = platform::DeploymentSettings::Instance();
     key_ = settings.Require("protocol_key");
     iv_ = settings.Require("protocol_iv");
+    LoadGuildsLocked();
 }
 
 DevServer::~DevServer() {
@@ -216,7 +217,10 @@ std::string DevServer::NewSessionLocked() {
     auto random = platform::ToHex(platform::RandomBytes(8));
     session_ = "S" + std::to_string(++sessionCounter_) + "-" + random;
     liveSessions_.push_back(session_);
-    if (liveSessions_.size() > kLiveSessions) liveSessions_.pop_front();
+    if (liveSessions_.size() > kLiveSessions) {
+        sessionUser_.erase(liveSessions_.front());
+        liveSessions_.pop_front();
+    }
     return session_;
 }
 
@@ -401,11 +405,15 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         rcode = -1;
         fault.error_message = "unknown path " + path;
     }
-    // The play areas answer from the account, which their requests change.
+    // The play areas answer from the account, which their requests change; the guild
+    // paths from the guild state, for the account of the request's session.
     Json played;
-    if (rcode == 0 && route && IsPlayPath(path) && !fault.rdata && !fault.no_rdata) {
+    const int user = SessionUserLocked(request);
+    if (rcode == 0 && route && (IsPlayPath(path) || IsGuildPath(path)) && !fault.rdata && !fault.no_rdata) {
         played = route->contains("rdata") ? Resolve((*route)["rdata"], request) : Json::object();
-        if (std::string refused = PlayLocked(path, request, played); !refused.empty()) {
+        if (std::string refused = IsPlayPath(path) ? PlayLocked(path, request, played)
+                                                   : GuildLocked(path, request, user, played);
+            !refused.empty()) {
             rcode = -1;
             fault.with_error = true;
             fault.error_index = -1;
@@ -427,6 +435,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         std::string session;
         if (path == kLoginPath || (options_.rotate_session && path != kLogPath && !IsVersionOnly(path)))
             session = NewSessionLocked();
+        if (user != 0 && !session.empty()) sessionUser_[session] = user;
         envelope["REFRESH_SESSION"] = session;
         const Json* rdata = fault.rdata                         ? &*fault.rdata
                             : route && route->contains("rdata") ? &(*route)["rdata"]
