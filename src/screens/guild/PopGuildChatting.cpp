@@ -56,6 +56,7 @@ void PopGuildChatting::OnShow() {
 }
 
 void PopGuildChatting::InitPopGuildChatting(const T_WEB_GUILD_GUILD_CHATTING_LIST& tGuildChat) {
+    guild::MakeCells(objTable.Get(), cellTemplate, cellCount); // filled before it is first shown
     if (auto* input = o_inputChat.Get()) input->value.clear();
     for (auto* cell : guild::CellsOf<GuildChatSlot>(objTable))
         cell->Owner().SetActive(false);

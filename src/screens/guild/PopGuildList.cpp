@@ -22,6 +22,11 @@ std::size_t Characters(const std::string& text) {
 } // namespace
 
 void PopGuildList::OnCreate() {
+    MakeRows();
+}
+
+void PopGuildList::MakeRows() {
+    // The lobby reply fills the list before the layer is first shown.
     guild::MakeCells(obj_guild_list_grid.Get(), rowTemplate, kRows);
     for (auto* row : guild::CellsOf<GuildListSlot>(obj_guild_list_grid))
         row->cParent = cParent;
@@ -100,6 +105,7 @@ void PopGuildList::Fill(const std::vector<T_WEB_GUILD_INFO>& list, bool resetScr
     }
     if (auto* notice = label_notice.Get()) notice->Owner().SetActive(false);
     guild::SetShown(obj_layer_scroll_list, true);
+    MakeRows();
     auto rows = guild::CellsOf<GuildListSlot>(obj_guild_list_grid);
     for (auto* row : rows)
         row->Owner().SetActive(false);

@@ -65,6 +65,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void MakeRows();
     void StoreJoinHandlers();
     void StoreListHandler();
     void Show(bool backdrop);
