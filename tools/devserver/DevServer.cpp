@@ -417,7 +417,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
             rcode = -1;
             fault.with_error = true;
             fault.error_index = -1;
-            fault.error_level = 2;
+            fault.error_level = IsGuildPath(path) ? 0 : 2; // a guild refusal is a message to the player
             fault.error_message = refused;
         }
     }
