@@ -409,7 +409,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     // paths from the guild state, for the account of the request's session.
     Json played;
     const int user = SessionUserLocked(request);
-    if (rcode == 0 && route && (IsPlayPath(path) || IsGuildPath(path)) && !fault.rdata && !fault.no_rdata) {
+    if (rcode == 0 && route && (IsPlayPath(path) || (guildState_ && IsGuildPath(path))) && !fault.rdata && !fault.no_rdata) {
         played = route->contains("rdata") ? Resolve((*route)["rdata"], request) : Json::object();
         if (std::string refused = IsPlayPath(path) ? PlayLocked(path, request, played)
                                                    : GuildLocked(path, request, user, played);

@@ -101,6 +101,8 @@ public:
     [[nodiscard]] nlohmann::ordered_json GuildWorld() const;
     /// Sets a field of the account's user record (goods, level) as a test arranges it.
     void SetUserValue(const std::string& key, nlohmann::ordered_json value);
+    /// Off: the guild paths answer from their fixed routes (tests of the wire alone).
+    void SetGuildState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -168,6 +170,7 @@ private:
     std::map<std::string, int> sessionUser_;
     nlohmann::ordered_json guilds_;        ///< the guild state (fixtures/guilds.json, then kept)
     nlohmann::ordered_json guildTables_;   ///< grade permissions and guild prices of the game data
+    bool guildState_ = true;
     /// Sessions a request may still carry, oldest first (at most kLiveSessions).
     std::deque<std::string> liveSessions_;
     std::uint64_t sessionCounter_ = 0;

@@ -89,6 +89,11 @@ std::string DevServer::IssueSessionFor(int userIndex) {
     return session;
 }
 
+void DevServer::SetGuildState(bool on) {
+    std::lock_guard lock(mutex_);
+    guildState_ = on;
+}
+
 Json DevServer::GuildWorld() const {
     std::lock_guard lock(mutex_);
     return guilds_;

@@ -79,9 +79,10 @@ TEST_F(GuildChatTest, AReplyIsMergedNewestFirstAfterTheJoinTimeAndTrimmedToTheCe
 }
 
 TEST_F(GuildChatTest, TheSecondAccountsMessageArrivesWithTheThreeSecondPollAsTyped) {
-    OpenChat();
+    PopGuildChatting& chat = OpenChat();
     Say(kMaster, "[FF0000FF]hi[-]");
     server.ClearReceived();
+    chat.m_fGuildChattingCheck = 0;
     engine.AdvanceSeconds(2.5);
     EXPECT_EQ(Sent("VHGuild/GetGuildLastChattingIndex"), 0);
     ASSERT_TRUE(Frames([&] { return screen.Active(Cell(0, "")); }));
