@@ -132,4 +132,22 @@ TEST_F(GuildJoinTest, SearchAndPagingUseTheGuildNameRuleFromTwoCharacters) {
     EXPECT_FALSE(screen.Active(G("GuildList/ListScroll")));
 }
 
+TEST_F(GuildJoinTest, AMemberSeesOtherGuildsOverTheGuildViewWithoutJoinButtons) {
+    MakeMember(1);
+    OpenGuild();
+    server.ClearReceived();
+    ASSERT_TRUE(screen.Click(G("GuildView/OtherGuilds")));
+    Settle();
+    EXPECT_TRUE(screen.Active(G("GuildList")));
+    EXPECT_TRUE(screen.Active(G("GuildList/HaveGuildBg")));
+    EXPECT_TRUE(screen.Active(G("GuildView")));
+    ASSERT_EQ(Sent("VHGuild/GetGuildList"), 1);
+    EXPECT_EQ(Json::parse(Received("VHGuild/GetGuildList")[0].json)["guild_kingdom"], "north");
+    EXPECT_EQ(Names().size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(screen.Active(Row(i, "Join"))) << i;
+    ASSERT_TRUE(screen.Click(G("GuildList/ListClose")));
+    EXPECT_FALSE(screen.Active(G("GuildList")));
+}
+
 } // namespace
