@@ -5,6 +5,7 @@
 #include "app/Loading.h"
 #include "app/LogoScene.h"
 #include "app/MainScene.h"
+#include "app/GuildLinksInstall.h"
 #include "app/NetHooksInstall.h"
 #include "app/PopReboot.h"
 #include "app/PreLoader.h"
@@ -95,6 +96,7 @@ void InstallClient(engine::Engine& engine) {
     InstallUiHooks();
     InstallStageScreens();
     InstallSocialLinks();
+    InstallGuildLobbyLinks();
     InstallPvpMatchHooks();
     RegisterAppTemplateTypes();
     RegisterScenes(engine);

@@ -25,6 +25,7 @@
 #include <vector>
 
 class BackgroundManager;
+class GuildEmblemController;
 class GameData;
 class InterfaceAnim;
 class Loading;
@@ -98,6 +99,8 @@ public:
     engine::Handle<engine::GameObject> obj_edge; ///< made at run time
     engine::Handle<engine::GameObject> m_transTitleParent;
     engine::Handle<PopHeroInfo> cPopHeroInfo;
+    engine::Handle<GuildEmblemController> guildEmblem; ///< the badge of the player's guild
+    engine::Handle<engine::GameObject> noti_chat;      ///< the guild chat badge
     std::array<engine::Handle<engine::Sprite>, kPages> spr_circles;
     // Hero model and its anchors.
     engine::Handle<UI_SetCostume> ui_setCostume;
@@ -138,7 +141,8 @@ public:
     void SetUIPortraitEdge();
     void SetUIHeroName();
     void SetUserTitlePrefeb();
-    void SetLobbyGuildEmblem() {}
+    /// The badge of the player's guild; hidden without a guild.
+    void SetLobbyGuildEmblem();
     void SetPage();
     void CoShowHero();
     void SetHeroPosition(int heroPostion);
@@ -210,6 +214,8 @@ public:
             .Add("spr_portrait", &MainScene::spr_portrait)
             .Add("trf_edge", &MainScene::trf_edge)
             .Add("m_transTitleParent", &MainScene::m_transTitleParent)
+            .Add("guildEmblem", &MainScene::guildEmblem)
+            .Add("noti_chat", &MainScene::noti_chat)
             .Add("cPopHeroInfo", &MainScene::cPopHeroInfo)
             .Add("spr_circles", &MainScene::spr_circles)
             .Add("ui_setCostume", &MainScene::ui_setCostume)

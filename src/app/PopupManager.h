@@ -12,6 +12,8 @@
 #include "screens/content/PopDungeonResult.h"
 #include "screens/content/PopOfflineMode.h"
 #include "screens/equipment/PopEquip.h"
+#include "screens/guild/PopGuild.h"
+#include "screens/guild/PopGuildChatting.h"
 #include "screens/hero/PopInput.h"
 #include "screens/hero/PopSkill.h"
 #include "screens/relics/PopAlchemy.h"
@@ -83,7 +85,8 @@ public:
     engine::Handle<PopBase> cPopQuest;
     engine::Handle<PopBase> cPopMonth;
     engine::Handle<PopBase> cPopVip;
-    engine::Handle<PopBase> cPopGuild;
+    engine::Handle<PopGuild> cPopGuild;
+    engine::Handle<PopGuildChatting> cPopGuildChat;
     engine::Handle<PopBase> cPopVehicle;
     engine::Handle<PopMessageBox> cPopMessageBox;
     engine::Handle<PopBase> cPopRanking;
@@ -139,6 +142,7 @@ public:
             .Add("cPopMonth", &PopupManager::cPopMonth)
             .Add("cPopVip", &PopupManager::cPopVip)
             .Add("cPopGuild", &PopupManager::cPopGuild)
+            .Add("cPopGuildChat", &PopupManager::cPopGuildChat)
             .Add("cPopVehicle", &PopupManager::cPopVehicle)
             .Add("cPopMessageBox", &PopupManager::cPopMessageBox)
             .Add("cPopRanking", &PopupManager::cPopRanking)

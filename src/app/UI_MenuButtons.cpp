@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
+#include "screens/guild/PopGuildChatting.h"
 #include "screens/hero/PopHeroInfo.h"
 #include "state/GX.h"
 #include "state/OpenManager.h"
@@ -47,6 +48,25 @@ VH_MENU_OPEN(OnClickRanking, POP_RANKING)
 VH_MENU_OPEN(OnClickZone, POP_ZONE)
 VH_MENU_OPEN(OnClickPub, POP_PUB)
 #undef VH_MENU_OPEN
+
+void UI_MenuButtons::OnClickGuildChat() {
+    auto* registry = Ready();
+    if (!registry) return;
+    if (!GX::pd->GetMyGuildInfoData()) {
+        if (auto* lobby = main.Get(); lobby && lobby->cLineMsg)
+            lobby->cLineMsg->SetMsg("길드에 가입 되어야만 채팅이 가능 합니다.", 1.0f, 0.0f);
+        return;
+    }
+    engine::Handle<PopupManager> popups(registry);
+    VHRecvManager::Instance().callback_guild_chatting_list.Set(
+        Owner(), [popups](const T_WEB_GUILD_GUILD_CHATTING_LIST& reply) {
+            auto* chat = popups ? popups->cPopGuildChat.Get() : nullptr;
+            if (!chat) return;
+            chat->InitPopGuildChatting(reply);
+            chat->Owner().SetActive(true);
+        });
+    VHSendManager::Instance().VHGuildGetGuildChattingList(GX::pd->GetLastGuildChattingIndex());
+}
 
 #define VH_MENU_SHOP(handler, tab)                                                                           \
     void UI_MenuButtons::handler() {                                                                         \
@@ -152,6 +172,7 @@ void UI_MenuButtons::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickRandombox", &UI_MenuButtons::OnClickRandombox);
     m.Add("OnClickVip", &UI_MenuButtons::OnClickVip);
     m.Add("OnClickGuild", &UI_MenuButtons::OnClickGuild);
+    m.Add("OnClickGuildChat", &UI_MenuButtons::OnClickGuildChat);
     m.Add("OnClickVehicle", &UI_MenuButtons::OnClickVehicle);
     m.Add("OnClickMessageBox", &UI_MenuButtons::OnClickMessageBox);
     m.Add("OnClickRanking", &UI_MenuButtons::OnClickRanking);

@@ -32,6 +32,8 @@ public:
     void OnClickRandombox();
     void OnClickVip();
     void OnClickGuild();
+    /// In a guild: fetches the chat and opens the chat popup with it; outside one a toast.
+    void OnClickGuildChat();
     void OnClickVehicle();
     void OnClickMessageBox();
     void OnClickRanking();

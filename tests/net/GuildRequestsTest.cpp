@@ -4,7 +4,13 @@
 
 namespace {
 
-using GuildRequestsTest = RequestAreaTest;
+class GuildRequestsTest : public RequestAreaTest {
+protected:
+    void SetUp() override {
+        RequestAreaTest::SetUp();
+        server.SetGuildState(false); // the wire alone: the fixed replies, not the guild rules
+    }
+};
 
 TEST_F(GuildRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
     const RequestAreaTest::Case cases[] = {

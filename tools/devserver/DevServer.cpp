@@ -1,5 +1,6 @@
 #include "DevServer.h"
 
+
 #include "platform/Crypto.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/Text.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <httplib.h>
 #include <sstream>
 
@@ -67,6 +69,7 @@ DevServer::DevServer(Options options) : options_(std::move(options)) {
     const auto& settings = platform::DeploymentSettings::Instance();
     key_ = settings.Require("protocol_key");
     iv_ = settings.Require("protocol_iv");
+    LoadGuildsLocked();
 }
 
 DevServer::~DevServer() {
@@ -216,7 +219,10 @@ std::string DevServer::NewSessionLocked() {
     auto random = platform::ToHex(platform::RandomBytes(8));
     session_ = "S" + std::to_string(++sessionCounter_) + "-" + random;
     liveSessions_.push_back(session_);
-    if (liveSessions_.size() > kLiveSessions) liveSessions_.pop_front();
+    if (liveSessions_.size() > kLiveSessions) {
+        sessionUser_.erase(liveSessions_.front());
+        liveSessions_.pop_front();
+    }
     return session_;
 }
 
@@ -401,17 +407,26 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         rcode = -1;
         fault.error_message = "unknown path " + path;
     }
-    // The play areas answer from the account, which their requests change.
+    // The play areas answer from the account, which their requests change; the guild
+    // paths from the guild state, for the account of the request's session.
     Json played;
-    if (rcode == 0 && route && (IsPlayPath(path) || IsSocialPath(path)) && !fault.rdata && !fault.no_rdata) {
+    const int user = SessionUserLocked(request);
+    // The area that keeps state for the path applies the request and fills the reply.
+    std::function<std::string(Json&)> area;
+    if (IsSocialPath(path))
+        area = [&](Json& rdata) { return SocialLocked(path, request, rdata); };
+    else if (IsPlayPath(path))
+        area = [&](Json& rdata) { return PlayLocked(path, request, rdata); };
+    else if (guildState_ && IsGuildPath(path))
+        area = [&](Json& rdata) { return GuildLocked(path, request, user, rdata); };
+    if (rcode == 0 && route && area && !fault.rdata && !fault.no_rdata) {
         played = route->contains("rdata") ? Resolve((*route)["rdata"], request) : Json::object();
-        if (std::string refused = IsSocialPath(path) ? SocialLocked(path, request, played)
-                                                     : PlayLocked(path, request, played);
+        if (std::string refused = area(played);
             !refused.empty()) {
             rcode = -1;
             fault.with_error = true;
             fault.error_index = -1;
-            fault.error_level = 2;
+            fault.error_level = IsGuildPath(path) ? 0 : 2; // a guild refusal is a message to the player
             fault.error_message = refused;
         }
     }
@@ -429,6 +444,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         std::string session;
         if (path == kLoginPath || (options_.rotate_session && path != kLogPath && !IsVersionOnly(path)))
             session = NewSessionLocked();
+        if (user != 0 && !session.empty()) sessionUser_[session] = user;
         envelope["REFRESH_SESSION"] = session;
         const Json* rdata = fault.rdata                         ? &*fault.rdata
                             : route && route->contains("rdata") ? &(*route)["rdata"]

@@ -96,6 +96,14 @@ public:
 
     /// Issues a new session as a login would, and returns it.
     std::string IssueSession();
+    /// Issues a session of another account of the guild fixtures (a second player).
+    std::string IssueSessionFor(int userIndex);
+    /// The guilds, members, requests, history and chat as the server keeps them.
+    [[nodiscard]] nlohmann::ordered_json GuildWorld() const;
+    /// Sets a field of the account's user record (goods, level) as a test arranges it.
+    void SetUserValue(const std::string& key, nlohmann::ordered_json value);
+    /// Off: the guild paths answer from their fixed routes (tests of the wire alone).
+    void SetGuildState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -144,6 +152,15 @@ private:
                              nlohmann::ordered_json& rdata);
     /// Merges the social fixture and the reward tables into the account, once.
     void LoadSocialLocked();
+    /// Whether the path is answered from the guild state; in DevServerGuild.cpp.
+    [[nodiscard]] static bool IsGuildPath(const std::string& path);
+    /// Applies a guild request of an account to the guild state and fills its reply's record;
+    /// the reason it was refused, empty when taken. In DevServerGuild.cpp.
+    std::string GuildLocked(const std::string& path, const nlohmann::ordered_json& request, int user,
+                            nlohmann::ordered_json& rdata);
+    void LoadGuildsLocked();
+    /// The account a request acts for: its session's, else the fixture account's (0).
+    [[nodiscard]] int SessionUserLocked(const nlohmann::ordered_json& request) const;
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();
@@ -163,6 +180,11 @@ private:
     std::optional<int> probeStatus_ = 204;
     std::vector<Receipt> received_;
     std::string session_;
+    /// The account of each issued session; sessions absent here are the fixture account's.
+    std::map<std::string, int> sessionUser_;
+    nlohmann::ordered_json guilds_;        ///< the guild state (fixtures/guilds.json, then kept)
+    nlohmann::ordered_json guildTables_;   ///< grade permissions and guild prices of the game data
+    bool guildState_ = true;
     /// Sessions a request may still carry, oldest first (at most kLiveSessions).
     std::deque<std::string> liveSessions_;
     std::uint64_t sessionCounter_ = 0;

@@ -12,6 +12,8 @@
 #include "engine/template/TemplateLibrary.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
+#include "screens/guild/GuildEmblemController.h"
+#include "screens/guild/GuildTemplateTypes.h"
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/TitleSlotItem.h"
 #include "screens/hero/UI_SetCostume.h"
@@ -36,6 +38,7 @@ void RegisterLobbyTypes() {
     static const bool once = [] {
         using engine::TemplateTypes;
         engine::RegisterEngineTemplateTypes();
+        guild::RegisterGuildTemplateTypes();
         TemplateTypes::Register<MainScene>();
         TemplateTypes::Register<PopupManager>();
         TemplateTypes::Register<UI_MenuButtons>();

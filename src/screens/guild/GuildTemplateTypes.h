@@ -1,0 +1,6 @@
+#pragma once
+// Registers the guild screens' component kinds with the template reader.
+
+namespace guild {
+void RegisterGuildTemplateTypes();
+}

@@ -1,0 +1,139 @@
+// The guild view's header gauge, the history fills and the guild attendance.
+#include "GuildFixture.h"
+
+#include "screens/guild/PopGuildHistory.h"
+
+namespace {
+
+class GuildHistoryTest : public GuildTest {
+protected:
+    static T_WEB_GLOBAL_GUILD_HISTORY Entry(int type, const std::string& message, const std::string& regdate) {
+        T_WEB_GLOBAL_GUILD_HISTORY e;
+        e.guild_uid = kApprovalGuild;
+        e.message_type = type;
+        e.message = message;
+        e.regdate = regdate;
+        return e;
+    }
+    /// The history rows shown, in order.
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        for (int i = 0; i < 10; ++i) {
+            const std::string row = G("History/HistoryGrid/Row" + std::to_string(i));
+            if (screen.Active(row)) rows.push_back(screen.Text(row + "/Text"));
+        }
+        return rows;
+    }
+    void Fill(PopGuild& popup, std::vector<T_WEB_GLOBAL_GUILD_HISTORY> entries) {
+        T_WEB_GUILD_GET_GUILD_HISTORY reply;
+        reply.tbl_global_guild_history_list = std::move(entries);
+        popup.objGuildHistory->InitHistory(reply);
+    }
+};
+
+TEST_F(GuildHistoryTest, EntriesAreGroupedUnderDateRowsWithinTheGridsRows) {
+    MakeMember(1);
+    PopGuild& popup = OpenGuild();
+    ASSERT_TRUE(screen.Click(G("GuildView/HistoryButton")));
+    Settle();
+    ASSERT_TRUE(screen.Active(G("History")));
+    ASSERT_FALSE(Rows().empty()) << "the server's history";
+    EXPECT_EQ(Rows().back(), "(09:00:00)부단장님이 길드에 가입했습니다.") << "the oldest last";
+
+    Fill(popup, {Entry(1, "가", "2026-03-01 10:00:00"), Entry(1, "나", "2026-03-01 11:00:00"),
+                 Entry(3, "다", "2026-03-01 12:00:00"), Entry(4, "", "2026-03-02 08:00:00"),
+                 Entry(1, "라", "2026-03-02 09:00:00")});
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"03-01", "(10:00:00)가님이 길드에 가입했습니다.",
+                                                "(11:00:00)나님이 길드에 가입했습니다.", "(12:00:00)다님이 길드를 떠났습니다.",
+                                                "03-02", "(08:00:00)길드 레벨이 올랐습니다.",
+                                                "(09:00:00)라님이 길드에 가입했습니다."}));
+
+    std::vector<T_WEB_GLOBAL_GUILD_HISTORY> tenDays;
+    for (int d = 1; d <= 10; ++d)
+        tenDays.push_back(Entry(4, "", "2026-04-" + std::string(d < 10 ? "0" : "") + std::to_string(d) + " 08:00:00"));
+    Fill(popup, tenDays);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 10u) << "five date rows and five entries";
+    EXPECT_EQ(rows[8], "04-05");
+    EXPECT_EQ(rows[9], "(08:00:00)길드 레벨이 올랐습니다.");
+}
+
+TEST_F(GuildHistoryTest, EntryTextsByTheirType) {
+    GuildHistoryDB three;
+    three.history_index = 9;
+    three.param_count = 3;
+    three.string_kr = "{0}-{1}-{2}";
+    GX::gd->dicGuildHistoryDB.TryAdd(9, three);
+    struct Case {
+        T_WEB_GLOBAL_GUILD_HISTORY entry;
+        std::string text;
+    };
+    for (const Case& c : {
+             Case{Entry(77, "가", "2026-03-01 10:00:00"), "Unknwon History Type"},
+             Case{Entry(2, "기사/4", "2026-03-01 10:30:00"), "(10:30:00)기사님의 등급이 부길드장(으)로 변경되었습니다."},
+             Case{Entry(2, "기사/9", "2026-03-01 10:30:00"), "(10:30:00)기사님의 등급이 9(으)로 변경되었습니다."},
+             Case{Entry(9, "가/나", "2026-03-01 10:30:00"), "(10:30:00){0}-{1}-{2}"},
+             Case{Entry(4, "", "2026"), "()길드 레벨이 올랐습니다."},
+         })
+        EXPECT_EQ(GuildHistorySlot::EntryText(c.entry), c.text) << c.entry.message;
+}
+
+TEST_F(GuildHistoryTest, AttendanceIsClaimedOnceAndItsRewardSkipsGuildExperience) {
+    MakeMember(1);
+    OpenGuild();
+    const std::int64_t gold = GX::pd->gold;
+    EXPECT_EQ(screen.Text(G("GuildView/Attend/AttendCaption")), "출석 체크");
+    EXPECT_TRUE(screen.Active(G("GuildView/Attend/AttendNoti")));
+    ASSERT_TRUE(screen.Click(G("GuildView/Attend")));
+    Settle();
+    engine.AdvanceSeconds(0.5);
+    EXPECT_EQ(MemberRow(kPlayer).value("is_attend", 1), 0);
+    EXPECT_TRUE(screen.Active(G("AttendReward")));
+    EXPECT_TRUE(screen.Active(G("AttendReward/RewardValue0")));
+    EXPECT_EQ(screen.Text(G("AttendReward/RewardValue0")), "1000") << "the gold; the guild experience is skipped";
+    EXPECT_FALSE(screen.Active(G("AttendReward/RewardValue1")));
+    EXPECT_GT(GX::pd->gold, gold);
+    EXPECT_EQ(screen.Text(G("GuildView/Attend/AttendCaption")), "수령 완료");
+    EXPECT_TRUE(screen.Active(G("GuildView/Attend/AttendDone")));
+    EXPECT_FALSE(screen.Active(G("GuildView/Attend/AttendNoti")));
+
+    screen.PressBack(); // the reward popup
+    engine.AdvanceSeconds(0.5);
+    ClearToast();
+    ASSERT_TRUE(screen.Click(G("GuildView/Attend")));
+    Settle();
+    EXPECT_EQ(Toast(), "이미 받았습니다");
+    EXPECT_EQ(Sent("VHGuild/GuildAttendReward"), 1);
+}
+
+TEST_F(GuildHistoryTest, TheExperienceGaugeFollowsTheNextLevelsExperience) {
+    MakeMember(1);
+    PopGuild& popup = OpenGuild();
+    EXPECT_EQ(screen.Text(G("GuildView/GuildExp")), "3500 / 7000");
+    struct Case {
+        int level, exp;
+        float scale;
+        std::string label;
+    };
+    const auto member = *GX::pd->GetMyGuildMemberData();
+    for (const Case& c : {Case{3, 7000, 0.0f, "7000 / 7000"}, Case{3, 8000, 1.0f, "8000 / 7000"},
+                          Case{3, 1750, 0.25f, "1750 / 7000"}, Case{5, 20000, 1.0f, "20000 / 15000"},
+                          Case{9, 10, 1.0f, "20000 / 15000"}}) {
+        T_WEB_GUILD_INFO g = *GX::pd->GetMyGuildInfoData();
+        g.guild_level = c.level;
+        g.guild_exp = c.exp;
+        popup.InitGuildLobbyMain(&g, &member);
+        EXPECT_FLOAT_EQ(popup.objGuildEXPGage->GetTransform().LocalScale().x, c.scale) << c.level << " " << c.exp;
+        EXPECT_EQ(screen.Text(G("GuildView/GuildExp")), c.label) << c.level << " " << c.exp;
+    }
+    EXPECT_EQ(LogCount("Error Guild Level Guild UID == 11"), 1) << "a level without rows leaves the gauge";
+    // A member record whose grade has no row closes the screen instead of drawing.
+    T_WEB_GUILD_MEMBER stranger = member;
+    stranger.user_grade = 42;
+    const T_WEB_GUILD_INFO g = *GX::pd->GetMyGuildInfoData();
+    popup.InitGuildLobbyMain(&g, &stranger);
+    engine.AdvanceSeconds(0.5);
+    EXPECT_FALSE(screen.Active("Popups/PopGuild"));
+}
+
+} // namespace
