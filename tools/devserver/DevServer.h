@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -98,6 +99,9 @@ public:
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
+    /// Changes the account under the server's lock, and a copy of it (tests set and read balances).
+    void EditAccount(const std::function<void(nlohmann::ordered_json&)>& edit);
+    [[nodiscard]] nlohmann::ordered_json Account() const;
 
     /// Handles one request body of a path (the HTTP layer's work, callable directly).
     struct Reply {
@@ -129,6 +133,10 @@ private:
     /// Applies a play request to the account and fills its reply's record; the reason it
     /// was refused, empty when taken. In DevServerPlay.cpp.
     std::string PlayLocked(const std::string& path, const nlohmann::ordered_json& request,
+                           nlohmann::ordered_json& rdata);
+    /// The shop requests answered from the account, as PlayLocked. In DevServerShop.cpp.
+    [[nodiscard]] static bool IsShopPath(const std::string& path);
+    std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
