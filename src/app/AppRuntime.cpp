@@ -9,6 +9,7 @@
 #include "app/PopReboot.h"
 #include "app/PreLoader.h"
 #include "app/SceneLinksInstall.h"
+#include "app/ShopLinksInstall.h"
 #include "app/StageScreensInstall.h"
 #include "battle/ResourcePool.h"
 #include "app/TitlePopups.h"
@@ -93,6 +94,7 @@ void InstallClient(engine::Engine& engine) {
     net::InstallAccountSync();
     InstallUiHooks();
     InstallStageScreens();
+    InstallShopLinks();
     InstallPvpMatchHooks();
     RegisterAppTemplateTypes();
     RegisterScenes(engine);

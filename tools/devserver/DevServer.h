@@ -138,6 +138,8 @@ private:
     [[nodiscard]] static bool IsShopPath(const std::string& path);
     std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
+    std::string ShopAnswer(const std::string& path, const nlohmann::ordered_json& request,
+                           nlohmann::ordered_json& rdata);
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();

@@ -167,9 +167,10 @@ std::int64_t NextUid(Json& account, const char* counter, std::int64_t first) {
 }
 
 void GiveItem(Purchase& p, const std::string& equipId) {
+    // The id first: adding its counter to the account moves the account's members.
+    const std::int64_t uid = NextUid(p.account, "next_item_uid", 51000000000);
     Json& list = p.account["tbl_user_item_list"];
     if (!list.is_array()) list = Json::array();
-    const std::int64_t uid = NextUid(p.account, "next_item_uid", 51000000000);
     Json item = {{"user_index", Int(p.account["tbl_user"], "user_index")},
                  {"item_uid", uid},
                  {"item_id", equipId},
@@ -197,9 +198,10 @@ void GiveItem(Purchase& p, const std::string& equipId) {
 }
 
 void GiveFriend(Purchase& p, const std::string& unitId) {
+    // The id first: adding its counter to the account moves the account's members.
+    const std::int64_t uid = NextUid(p.account, "next_friend_uid", 71000000000);
     Json& list = p.account["tbl_user_friend_list"];
     if (!list.is_array()) list = Json::array();
-    const std::int64_t uid = NextUid(p.account, "next_friend_uid", 71000000000);
     Json unit = {{"user_index", Int(p.account["tbl_user"], "user_index")},
                  {"unit_uid", uid},
                  {"unit_id", unitId},
@@ -318,7 +320,8 @@ std::string BuyShopItem(Json& account, const Json& request, Json& rdata) {
     const Json* row = RowWhere("NewShopData", "newshop_index", *index);
     if (!row) return "unknown shop row " + std::to_string(*index);
 
-    Purchase p{account};
+    Purchase p;
+    p.account = account;
     Json* limit = LimitOf(p.account, *index);
     if (Int(*row, "default_view") == 0 &&
         (!limit || Int(*limit, "user_buy_count") >= Int(*limit, "period_limit")))
@@ -364,6 +367,8 @@ std::string BuyShopItem(Json& account, const Json& request, Json& rdata) {
         return refused;
     }
 
+    // Found again: giving the goods may have added members to the account.
+    limit = LimitOf(p.account, *index);
     if (limit) (*limit)["user_buy_count"] = Int(*limit, "user_buy_count") + 1;
     rdata["goods_data"] = GoodsData(p);
     rdata["tbl_server_shop_limit_list"] = limit ? Json::array({*limit}) : Json::array();
@@ -378,7 +383,8 @@ std::string RewardMonthlyProduct(Json& account, const Json& request, Json& rdata
     const auto it = request.find("product_id");
     if (it == request.end() || !it->is_string()) return "product_id is missing";
     const std::string id = it->get<std::string>();
-    Purchase p{account};
+    Purchase p;
+    p.account = account;
     Json* pass = PassOf(p.account, id);
     if (!IsRunning(pass)) return "the pass does not run";
     if (id == kGameSpeedPass || id == kFreeTicketPass || id == kGoblinPass) return "the pass has nothing to claim";
@@ -402,7 +408,8 @@ std::string BuyShopAvatar(Json& account, const Json& request, Json& rdata) {
     if (!index) return "avatar_shop_index is not a whole number";
     const Json* row = RowWhere("AvatarShopData", "avatarshop_id", *index);
     if (!row) return "unknown costume shop row " + std::to_string(*index);
-    Purchase p{account};
+    Purchase p;
+    p.account = account;
     if (auto refused = Pay(p, Str(*row, "cost_type"), Int(*row, "cost_value")); !refused.empty()) return refused;
     Json& owned = p.account["tbl_user_avatar_list"];
     if (!owned.is_array()) owned = Json::array();
@@ -463,6 +470,15 @@ bool DevServer::IsShopPath(const std::string& path) {
 }
 
 std::string DevServer::ShopLocked(const std::string& path, const Json& request, Json& rdata) {
+    // A request the handlers cannot read is refused, never a broken exchange.
+    try {
+        return ShopAnswer(path, request, rdata);
+    } catch (const std::exception& e) {
+        return std::string("the request cannot be answered: ") + e.what();
+    }
+}
+
+std::string DevServer::ShopAnswer(const std::string& path, const Json& request, Json& rdata) {
     if (path == "VHShop/GetEventShopList") {
         rdata["tbl_server_shop_limit_list"] = Limits(account_);
         return {};

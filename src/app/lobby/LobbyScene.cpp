@@ -26,6 +26,7 @@
 #include "ui/PopSubFunc.h"
 #include "ui/PopSubOk.h"
 #include "ui/PopUserCode.h"
+#include "app/ShopLinksInstall.h"
 #include "app/PopupManager.h"
 #include "app/UI_MenuButtons.h"
 
@@ -57,7 +58,6 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopFriend>();
         TemplateTypes::Register<PopSkill>();
         TemplateTypes::Register<PopBox>();
-        TemplateTypes::Register<PopShop>();
         TemplateTypes::Register<PopZone>();
         TemplateTypes::Register<PopRandomBox>();
         TemplateTypes::Register<PopMessageBox>();
@@ -85,6 +85,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopAskConfirm>();
         TemplateTypes::Register<GenericItemSlot>();
         TemplateTypes::Register<InterfaceAnim>();
+        app::RegisterShopTypes();
         return true;
     }();
     (void)once;
