@@ -269,6 +269,7 @@ TEST_F(PopShopTest, APackageWithAnItemAndACompanionShowsBothViewersAndTheSpaceTe
     pd.openFriendInvenNum = 20;
     server.ClearReceived();
     screen.Click(std::string(kPackage) + "/Yes");
+    screen.Click(std::string(kPackage) + "/Yes"); // a double tap while the purchase is in flight
     Settle();
     ASSERT_EQ(Purchases(), 1u);
     EXPECT_EQ(ServerBought(102), 1);
