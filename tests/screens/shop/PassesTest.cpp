@@ -274,4 +274,27 @@ TEST_F(PassesTest, ACouponIsSentTrimmedAndTheServerTellsWhetherItWorked) {
     }
 }
 
+TEST_F(PassesTest, WithAConfirmActionTheBuyButtonRunsItAndSendsNothing) {
+    Enter();
+    Settle();
+    auto& popup = *Pop().cPopShopMonth;
+    int ran = 0;
+    GX::gd->eMonthState = GameType::E_MonthState::CHECK_IN_GAME;
+    popup.Owner().SetActive(true);
+    popup.SetData(*GX::gd->GetNewShopDB(1002), 0, [&] { ++ran; });
+    server.ClearReceived();
+    screen.Click(std::string(kBuy) + "/Buy");
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(popup.Owner().ActiveSelf());
+    Settle();
+    EXPECT_TRUE(Received("VHShop/BuyShopItem").empty());
+    // A short balance is refused first, action or not.
+    SetBalance("oracle", "user_oracle", 10);
+    popup.Owner().SetActive(true);
+    popup.SetData(*GX::gd->GetNewShopDB(1002), 0, [&] { ++ran; });
+    screen.Click(std::string(kBuy) + "/Buy");
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Toast(), "오라클이(가) 부족합니다");
+}
+
 } // namespace

@@ -437,4 +437,41 @@ TEST_F(PopShopTest, TheGuildShopRefreshesOnlyOnceItsTimeHasCome) {
     EXPECT_TRUE(popup->isOpen);
 }
 
+TEST_F(PopShopTest, ACellDrawsItsBadgesAndTheSpecialCountFromTheLimitRecord) {
+    NewShopDB* row = GX::gd->dicNewShopDB.Find(101);
+    ASSERT_NE(row, nullptr);
+    row->special_count = 5;
+    row->event_type = "EVENT";
+    row->event_value = 30;
+    PopShop& shop = OpenShop();
+    const std::string cell = CellOf(shop, 101) + "/Content";
+    EXPECT_EQ(Text(cell + "/Sale"), "30% SALE");
+    EXPECT_FALSE(Active(cell + "/Bonus"));
+    // The special-count parts are found by their names.
+    EXPECT_TRUE(Active(cell + "/Special"));
+    EXPECT_EQ(Text(cell + "/Special/lb_specialpoint_point"), "1 / 5");
+    EXPECT_FALSE(Active(cell + "/Special/obj_specialpoint_complete"));
+    std::vector<T_WEB_SERVER_SHOP_LIMIT> limits(1);
+    limits[0].newshop_index = 101;
+    limits[0].period_flag = "weekly";
+    limits[0].period_limit = 9;
+    limits[0].user_buy_count = 7;
+    GX::pd->SetShopPackageList_update(&limits);
+    row->event_type = "BONUS";
+    row->event_value = 20;
+    shop.RefreshUI(false);
+    EXPECT_EQ(Text(cell + "/Special/lb_specialpoint_point"), "5 / 5");
+    EXPECT_TRUE(Active(cell + "/Special/obj_specialpoint_complete"));
+    EXPECT_EQ(Text(cell + "/Bonus"), "BONUS 20%");
+    EXPECT_FALSE(Active(cell + "/Sale"));
+    EXPECT_EQ(Text(cell + "/Limit"), "주간한정 [65B9FF]2회 / 9회[-]");
+    // A row without a limit record shows the format with no period and refuses.
+    GX::pd->dicShopLimit.erase(101);
+    shop.RefreshUI(false);
+    EXPECT_EQ(Text(cell + "/Limit"), " [65B9FF]0회 / 0회[-]");
+    ClearToast();
+    screen.Click(CellOf(shop, 101));
+    EXPECT_EQ(Toast(), "구매할 수 없습니다");
+}
+
 } // namespace
