@@ -474,4 +474,39 @@ TEST_F(PopShopTest, ACellDrawsItsBadgesAndTheSpecialCountFromTheLimitRecord) {
     EXPECT_EQ(Toast(), "구매할 수 없습니다");
 }
 
+TEST_F(PopShopTest, TheServerRefusesWhatTheClientShouldNotSendAndChangesNothing) {
+    Enter();
+    Settle();
+    SetBalance("oracle", "user_oracle", 10);
+    // A running pass other than the game-speed pass.
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["tbl_user_monthly_product_list"].push_back(
+            {{"product_id", "item_jewel_month"}, {"reward_flag", 0}, {"expire_second", 86400}, {"expire_date", 0}});
+        account["tbl_user"]["user_oracle"] = 100000;
+    });
+    const struct {
+        const char* what;
+        int row;
+        std::int64_t oracle;
+    } cases[] = {{"an unknown row", 12345, 100000},
+                 {"a running pass", 1004, 100000},
+                 {"a short balance", 1003, 10},
+                 {"a spent limit", 9901, 100000}};
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        for (auto& limit : account["tbl_server_shop_limit_list"])
+            if (limit["newshop_index"] == 9901) limit["user_buy_count"] = 1;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.EditAccount([&](nlohmann::ordered_json& account) { account["tbl_user"]["user_oracle"] = c.oracle; });
+        popup->Owner().SetActive(false);
+        popup->isOpen = false;
+        const auto account = server.Account();
+        VHSendManager::Instance().VHShopBuyShopItem(c.row, 1);
+        Settle();
+        EXPECT_EQ(server.Account(), account);
+        EXPECT_TRUE(popup->isOpen) << "an error reply";
+    }
+}
+
 } // namespace
