@@ -509,4 +509,31 @@ TEST_F(PopShopTest, TheServerRefusesWhatTheClientShouldNotSendAndChangesNothing)
     }
 }
 
+TEST_F(PopShopTest, TheLobbysPackageButtonSellsTheBeginnerPackagesInTurn) {
+    Enter();
+    Settle(); // the lobby's quiet limit list
+    engine.AdvanceSeconds(1.5);
+    ASSERT_TRUE(screen.Click("UI/Menu/Package"));
+    auto& confirm = *Pop().cPopShopBuyPackage;
+    ASSERT_TRUE(confirm.Owner().ActiveSelf());
+    ASSERT_EQ(confirm.shopDB->newshop_index, 9901);
+    EXPECT_EQ(Text(std::string(kPackage) + "/Title"), "첫 구매 패키지");
+    EXPECT_EQ(Text(std::string(kPackage) + "/Cost"), "100");
+    screen.Click(std::string(kPackage) + "/Yes");
+    Settle();
+    EXPECT_EQ(ServerBought(9901), 1);
+    EXPECT_EQ(ServerMoney("user_oracle"), 5000 - 100 + 300);
+    EXPECT_EQ(Text("UI/TopBar/Oracle"), "5,200");
+    // Two items of the package, one box at a time; the shop itself was never opened.
+    auto& view = *Pop().cPopBoxResultView;
+    ASSERT_TRUE(view.Owner().ActiveSelf());
+    EXPECT_EQ(view.resultList.size(), 1u);
+    view.OnClickOk();
+    view.OnClickOk();
+    EXPECT_FALSE(view.Owner().ActiveSelf());
+    // The next press offers the second package.
+    screen.Click("UI/Menu/Package");
+    EXPECT_EQ(confirm.shopDB->newshop_index, 9902);
+}
+
 } // namespace
