@@ -188,24 +188,25 @@ TEST_F(PopShopTest, TheSingleConfirmTestsCapsThenSpaceThenBalanceInOrder) {
     // A jewel row is never capped: it reaches the balance test.
     EXPECT_FALSE(tryBuy(401));
     EXPECT_EQ(Toast(), "오라클이(가) 부족합니다");
-    // A box row needing 5 places: refused with 4 free, sent with exactly 5.
+    // A box row needing 10 places (its first two counts): refused with 5 free, sent with 10.
     pd.oracle = 5000;
+    GX::gd->dicNewShopDB.Find(301)->reward_count = {4, 6, 3, 0};
     auto fill = [&](int free) {
         pd.equipItemList.clear();
-        pd.openEquipInvenNum = 10;
-        for (int i = 0; i < 10 - free; ++i) {
+        pd.openEquipInvenNum = 20;
+        for (int i = 0; i < 20 - free; ++i) {
             auto item = std::make_shared<EquipData>();
             item->equip_uid = 1000 + i;
             pd.equipItemList.push_back(item);
         }
     };
-    fill(4);
+    fill(5);
     EXPECT_FALSE(tryBuy(301));
     EXPECT_EQ(Toast(), "장비 인벤토리가 부족합니다");
-    fill(5);
+    fill(10);
     EXPECT_TRUE(tryBuy(301));
     // VIP points: 900 of 1000 is not enough (a box row of one place).
-    fill(10);
+    fill(20);
     SetBalance("vippoint", "vip_use_point", 900);
     EXPECT_FALSE(tryBuy(701));
     EXPECT_EQ(Toast(), "VIP 포인트이(가) 부족합니다");
