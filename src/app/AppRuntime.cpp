@@ -11,6 +11,7 @@
 #include "app/PreLoader.h"
 #include "app/SceneLinksInstall.h"
 #include "app/SocialLinksInstall.h"
+#include "app/ShopLinksInstall.h"
 #include "app/StageScreensInstall.h"
 #include "battle/ResourcePool.h"
 #include "app/TitlePopups.h"
@@ -97,6 +98,7 @@ void InstallClient(engine::Engine& engine) {
     InstallStageScreens();
     InstallSocialLinks();
     InstallGuildLobbyLinks();
+    InstallShopLinks();
     InstallPvpMatchHooks();
     RegisterAppTemplateTypes();
     RegisterScenes(engine);

@@ -21,6 +21,13 @@
 #include "screens/shop/PopRandomBox.h"
 #include "screens/shop/PopShop.h"
 #include "screens/shop/PopShopBuyPackage.h"
+#include "screens/shop/PopBoxResultView.h"
+#include "screens/shop/PopCoupon.h"
+#include "screens/shop/PopMonth.h"
+#include "screens/shop/PopPackage.h"
+#include "screens/shop/PopShopMonth.h"
+#include "screens/shop/PopVip.h"
+#include "screens/shop/ShopViewers.h"
 #include "screens/social/PopAttendance.h"
 #include "screens/social/PopRankResult.h"
 #include "screens/social/PopRefund.h"
@@ -83,8 +90,8 @@ public:
     engine::Handle<PopBase> cPopMaterial;
     engine::Handle<PopRandomBox> cPopRandomBox;
     engine::Handle<PopBase> cPopQuest;
-    engine::Handle<PopBase> cPopMonth;
-    engine::Handle<PopBase> cPopVip;
+    engine::Handle<PopMonth> cPopMonth;
+    engine::Handle<PopVip> cPopVip;
     engine::Handle<PopGuild> cPopGuild;
     engine::Handle<PopGuildChatting> cPopGuildChat;
     engine::Handle<PopBase> cPopVehicle;
@@ -102,6 +109,14 @@ public:
     engine::Handle<PopOfflineMode> cPopOfflineMode;
     engine::Handle<PopDungeonResult> cPopDungeonResult;
     engine::Handle<PopShopBuyPackage> cPopShopBuyPackage;
+    engine::Handle<PopShopMonth> cPopShopMonth;
+    engine::Handle<PopShopMonthResult> cPopShopMonthResult;
+    engine::Handle<PopBoxResultView> cPopBoxResultView;
+    engine::Handle<PopPackage> cPopPackage;
+    engine::Handle<PopCoupon> cPopCoupon;
+    engine::Handle<PopMoneyView> cPopMoneyView;
+    engine::Handle<PopEquipView> cPopEquipView;
+    engine::Handle<PopFriendView> cPopFriendView;
     engine::Handle<PopMultiMatResult> cPopMultiMatResult;
     engine::Handle<PopGetReward> cPopGetReward;
     engine::Handle<PopRefund> cPopRefund;
@@ -157,6 +172,14 @@ public:
             .Add("cPopOfflineMode", &PopupManager::cPopOfflineMode)
             .Add("cPopDungeonResult", &PopupManager::cPopDungeonResult)
             .Add("cPopShopBuyPackage", &PopupManager::cPopShopBuyPackage)
+            .Add("cPopShopMonth", &PopupManager::cPopShopMonth)
+            .Add("cPopShopMonthResult", &PopupManager::cPopShopMonthResult)
+            .Add("cPopBoxResultView", &PopupManager::cPopBoxResultView)
+            .Add("cPopPackage", &PopupManager::cPopPackage)
+            .Add("cPopCoupon", &PopupManager::cPopCoupon)
+            .Add("cPopMoneyView", &PopupManager::cPopMoneyView)
+            .Add("cPopEquipView", &PopupManager::cPopEquipView)
+            .Add("cPopFriendView", &PopupManager::cPopFriendView)
             .Add("cPopMultiMatResult", &PopupManager::cPopMultiMatResult)
             .Add("cPopGetReward", &PopupManager::cPopGetReward)
             .Add("cPopRefund", &PopupManager::cPopRefund)

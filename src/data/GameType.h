@@ -39,7 +39,7 @@ enum class E_GRADE : std::int32_t {
     IMMORTAL = 7
 };
 /// Monthly-pass purchase state kept by the shop.
-enum class E_MonthState : std::int32_t { CHECK_IN_STORE = 0 };
+enum class E_MonthState : std::int32_t { CHECK_IN_STORE = 0, CHECK_IN_MAIN = 1, CHECK_IN_GAME = 2 };
 
 enum class E_EquipType : std::int32_t {
     WEAPON = 0,

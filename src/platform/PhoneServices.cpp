@@ -86,6 +86,7 @@ PhoneServices::PhoneServices() {
     gameServices.results_ = &results;
     gameCenter.results_ = &results;
     social.results_ = &results;
+    adverts.results_ = &results;
 }
 
 namespace {

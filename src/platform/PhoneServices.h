@@ -7,6 +7,8 @@
 // call that asks for them: they wait in a queue that the frame loop empties once
 // per frame (`DeliverPending`), as a phone delivers them on its main loop.
 
+#include "platform/AdvertService.h"
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -195,6 +197,7 @@ public:
     PushService push;
     EventLog analytics;
     EventLog attribution;
+    AdvertService adverts;
 };
 
 } // namespace platform

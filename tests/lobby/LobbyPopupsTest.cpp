@@ -150,6 +150,7 @@ TEST_F(LobbyPopupsTest, MenuButtonsWaitWhileBusyAndSetTheShopTab) {
     EXPECT_TRUE(screen.Click("UI/Menu/_shop_gold"));
     EXPECT_TRUE(Shown(pop.cPopShop.Get()));
     EXPECT_EQ(pop.cPopShop->tabIndex, PopShop::E_ShopTab::GOLD);
+    Settle(); // the shop asks for its limits with the overlay
     EXPECT_TRUE(screen.Click("UI/Menu/MakeEquip"));
     EXPECT_FALSE(Shown(pop.cPopShop.Get()));
     EXPECT_EQ(pop.popState, E_PopupState::POP_CREATE);

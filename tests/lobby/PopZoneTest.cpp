@@ -228,6 +228,7 @@ TEST_F(PopZoneTest, AnotherScreenOpenedOverThePickerClosesItWithoutLeavingTheLob
     auto& picker = Opened();
     Pop().Open(GameType::E_PopupState::POP_SHOP);
     engine.AdvanceSeconds(1.0);
+    Settle(); // the shop asks for its limits with the overlay
     EXPECT_FALSE(picker.Owner().ActiveSelf());
     EXPECT_TRUE(Pop().cPopShop->Owner().ActiveSelf());
     EXPECT_FALSE(GX::gd->IsConnecting()) << "the closing tween released the animation lock";

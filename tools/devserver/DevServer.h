@@ -161,6 +161,12 @@ private:
     void LoadGuildsLocked();
     /// The account a request acts for: its session's, else the fixture account's (0).
     [[nodiscard]] int SessionUserLocked(const nlohmann::ordered_json& request) const;
+    /// The shop requests answered from the account, as PlayLocked. In DevServerShop.cpp.
+    [[nodiscard]] static bool IsShopPath(const std::string& path);
+    std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,
+                           nlohmann::ordered_json& rdata);
+    std::string ShopAnswer(const std::string& path, const nlohmann::ordered_json& request,
+                           nlohmann::ordered_json& rdata);
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();

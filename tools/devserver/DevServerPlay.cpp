@@ -83,11 +83,13 @@ Json GoodsOf(const Json& user, std::int64_t gold, std::int64_t exp, std::int64_t
 bool DevServer::IsPlayPath(const std::string& path) {
     return path == "VHZone/EnterZone" || path == "VHZone/ClearZone" || path == "VHStage/EnterDungeon" ||
            path == "VHStage/DungeonClear" || path == "VHChallengeTower/EnterChallengeTower" ||
-           path == "VHChallengeTower/ClearChallengeTower" || path == "VHRelic/SetRelic";
+           path == "VHChallengeTower/ClearChallengeTower" || path == "VHRelic/SetRelic" ||
+           IsShopPath(path);
 }
 
 std::string DevServer::PlayLocked(const std::string& path, const Json& request, Json& rdata) {
     if (path == "VHRelic/SetRelic") return RelicLocked(request, rdata);
+    if (IsShopPath(path)) return ShopLocked(path, request, rdata);
     Json& user = account_["tbl_user"];
     if (path == "VHZone/EnterZone" || path == "VHZone/ClearZone") {
         const std::string zone = Text(request, "zone_id");

@@ -29,6 +29,7 @@
 #include "ui/PopSubFunc.h"
 #include "ui/PopSubOk.h"
 #include "ui/PopUserCode.h"
+#include "app/ShopLinksInstall.h"
 #include "app/PopupManager.h"
 #include "app/UI_MenuButtons.h"
 
@@ -61,7 +62,6 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopFriend>();
         TemplateTypes::Register<PopSkill>();
         TemplateTypes::Register<PopBox>();
-        TemplateTypes::Register<PopShop>();
         TemplateTypes::Register<PopZone>();
         TemplateTypes::Register<PopRandomBox>();
         TemplateTypes::Register<PopMessageBox>();
@@ -90,6 +90,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<GenericItemSlot>();
         TemplateTypes::Register<InterfaceAnim>();
         social::RegisterSocialTypes();
+        app::RegisterShopTypes();
         return true;
     }();
     (void)once;

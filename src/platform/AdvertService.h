@@ -1,0 +1,35 @@
+#pragma once
+// Stand-in for the phone's rewarded-advert service. A test (or the client's phone
+// script) says whether an advert is loaded and how the next one ends: finished,
+// skipped, failed, or never reported. The end arrives on a later delivery of the
+// phone services' result queue, as a phone reports it on its main loop.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class PendingResults;
+
+class AdvertService {
+public:
+    enum class Outcome { Finished, Skipped, Failed, NeverReports };
+    using Callback = std::function<void(Outcome)>;
+
+    /// An advert is loaded and can be shown now.
+    [[nodiscard]] bool IsLoaded() const { return loaded; }
+    /// Shows the loaded advert; its end is delivered later through `onEnd` (not at all
+    /// for NeverReports). Without a loaded advert it reports Failed.
+    void Show(Callback onEnd);
+
+    // Script and record.
+    bool loaded = false;
+    Outcome outcome = Outcome::Finished;
+    int shown = 0;
+
+private:
+    friend class PhoneServices;
+    PendingResults* results_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#include "screens/shop/ShopTypes.h"
+
+#include "engine/template/TemplateFields.h"
+#include "screens/shop/MonthSlot.h"
+#include "screens/shop/PopBoxResultView.h"
+#include "screens/shop/PopConsecutiveResult.h"
+#include "screens/shop/PopCoupon.h"
+#include "screens/shop/PopMonth.h"
+#include "screens/shop/PopPackage.h"
+#include "screens/shop/PopShop.h"
+#include "screens/shop/PopShopBuyPackage.h"
+#include "screens/shop/PopShopBuySingle.h"
+#include "screens/shop/PopShopMonth.h"
+#include "screens/shop/PopVip.h"
+#include "screens/shop/ShopBoxItem.h"
+#include "screens/shop/ShopBuyPackageItem.h"
+#include "screens/shop/ShopSlot.h"
+#include "screens/shop/ShopViewers.h"
+
+namespace shop {
+
+void RegisterShopTypes() {
+    using engine::TemplateTypes;
+    TemplateTypes::Register<ShopSlot>();
+    TemplateTypes::Register<PopShopBuySingle>();
+    TemplateTypes::Register<ShopBuyPackageItem>();
+    TemplateTypes::Register<PopConsecutiveResult>();
+    TemplateTypes::Register<ShopBoxItem>();
+    TemplateTypes::Register<PopBoxResultView>();
+    TemplateTypes::Register<BoxResultItemView>();
+    TemplateTypes::Register<MonthSlot>();
+    TemplateTypes::Register<PopShopMonth>();
+    TemplateTypes::Register<PopShopMonthResult>();
+    TemplateTypes::Register<BenefitVipSlot>();
+    TemplateTypes::Register<BeginnerPackage>();
+    TemplateTypes::Register<PopCoupon>();
+    TemplateTypes::Register<PopPackage>();
+    TemplateTypes::Register<PopPackageSlot>();
+    TemplateTypes::Register<EquipIcon>();
+    TemplateTypes::Register<PopEquipView>();
+    TemplateTypes::Register<PopFriendView>();
+    TemplateTypes::Register<PopMoneyView>();
+    TemplateTypes::Register<LabelSlider>();
+}
+
+} // namespace shop

@@ -1,0 +1,300 @@
+// Monthly passes bought from the shop and claimed on the pass screen, the VIP page and the
+// coupon entry, against the local server.
+#include "ShopFixture.h"
+
+#include "screens/shop/MonthSlot.h"
+#include "screens/shop/PopCoupon.h"
+#include "screens/shop/PopMonth.h"
+#include "screens/shop/PopShopMonth.h"
+#include "screens/shop/PopVip.h"
+#include "screens/shop/ShopSlot.h"
+#include "state/AccountRecords.h"
+
+namespace {
+
+constexpr const char* kBuy = "Popups/PopShopMonth";
+constexpr const char* kJewelSlot = "Popups/PopMonth/Contents/Slot2";
+
+class PassesTest : public ShopTest {
+protected:
+    /// Opens the pass purchase of a premium row from its shop cell.
+    void OpenPass(int row) {
+        if (!GX::gd->GetMainSceneComponent() || !Pop().cPopShop->Owner().ActiveSelf()) {
+            if (GX::gd->GetMainSceneComponent()) {
+                screen.Click("UI/Menu/Shop");
+                Settle();
+            } else {
+                OpenShop();
+            }
+        }
+        auto& shop = *Pop().cPopShop;
+        screen.Click("Popups/PopShop/Tabs/Premium");
+        auto* cells = shop.obj_cells.Get();
+        for (std::size_t i = 0; i < cells->ChildCount(); ++i)
+            if (auto* slot = cells->Child(i)->GetComponent<ShopSlot>(); slot->sDB && slot->sDB->newshop_index == row)
+                screen.Click(Cell(static_cast<int>(i)));
+        Settle();
+    }
+    [[nodiscard]] int Days(const std::string& pass) const {
+        const auto it = GX::pd->dicMonth.find(pass);
+        return it == GX::pd->dicMonth.end() ? -1 : it->second->nRemainDays;
+    }
+    [[nodiscard]] std::string Jewels() const { return server.Account()["tbl_user_jewel"].value("jewel_string", ""); }
+    PopMonth& OpenMonth() {
+        if (!GX::gd->GetMainSceneComponent()) {
+            Enter();
+            Settle();
+            engine.AdvanceSeconds(1.5);
+        }
+        EXPECT_TRUE(screen.Click("UI/Menu/Month"));
+        Settle();
+        return *Pop().cPopMonth;
+    }
+};
+
+TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
+    OpenPass(1004);
+    ASSERT_TRUE(Active(kBuy));
+    EXPECT_EQ(GX::gd->eMonthState, GameType::E_MonthState::CHECK_IN_STORE);
+    EXPECT_EQ(Text(std::string(kBuy) + "/Desc"),
+              "남은 기간이 있을 경우 구매가 불가능합니다.[c][65B9FFFF](남은기간: 0일)[-][/c]");
+    EXPECT_EQ(Text(std::string(kBuy) + "/Day/Count"), "3개");
+    EXPECT_EQ(Text(std::string(kBuy) + "/Month/Count"), "90개");
+    EXPECT_EQ(Text(std::string(kBuy) + "/Period"), "x30일");
+    EXPECT_TRUE(Active(std::string(kBuy) + "/Jewel"));
+    server.ClearReceived();
+    screen.Click(std::string(kBuy) + "/Buy");
+    screen.Click(std::string(kBuy) + "/Buy"); // a double tap while the purchase is in flight
+    Settle();
+    ASSERT_EQ(Received("VHShop/BuyShopItem").size(), 1u);
+    EXPECT_EQ(ServerMoney("user_oracle"), 3000);
+    EXPECT_EQ(GX::pd->oracle, 3000);
+    EXPECT_EQ(Days("item_jewel_month"), 31);
+    EXPECT_FALSE(Active(kBuy));
+    EXPECT_TRUE(Active("Popups/PopShopMonthResult"));
+    EXPECT_EQ(Toast(), "상품을 구입하였습니다.");
+    EXPECT_EQ(Text("UI/TopBar/Oracle"), "3,000");
+    screen.Click("Popups/PopShopMonthResult/Close");
+
+    // A running pass other than the game-speed pass is refused before anything is sent.
+    OpenPass(1004);
+    EXPECT_EQ(Text(std::string(kBuy) + "/Desc"),
+              "남은 기간이 있을 경우 구매가 불가능합니다.[c][65B9FFFF](남은기간: 31일)[-][/c]");
+    server.ClearReceived();
+    screen.Click(std::string(kBuy) + "/Buy");
+    EXPECT_EQ(Toast(), "남은 기간이 있을 경우 구매가 불가능합니다.");
+    Settle();
+    EXPECT_TRUE(Received("VHShop/BuyShopItem").empty());
+    screen.Click(std::string(kBuy) + "/Close");
+    screen.Click("Popups/PopShop/Close");
+
+    // The pass screen: the jewel pass can be claimed and its badge is on.
+    PopMonth& month = OpenMonth();
+    ASSERT_TRUE(month.Owner().ActiveSelf());
+    EXPECT_EQ(Text(std::string(kJewelSlot) + "/Button/Label"), "수령하기");
+    EXPECT_TRUE(Active(std::string(kJewelSlot) + "/Noti"));
+    EXPECT_TRUE(month.IsNotiOn_Main());
+    const std::string jewels = Jewels();
+    server.ClearReceived();
+    screen.Click(std::string(kJewelSlot) + "/Button/Get");
+    screen.Click(std::string(kJewelSlot) + "/Button/Get");
+    Settle();
+    const auto claims = Received("VHShop/RewardMonthlyProduct");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_NE(claims[0].json.find(R"("product_id":"item_jewel_month")"), std::string::npos);
+    EXPECT_NE(Jewels().find("JW_A_01=3/"), std::string::npos) << Jewels();
+    EXPECT_EQ(Toast(), "오늘의 보상을 받았습니다");
+    EXPECT_TRUE(Active(std::string(kJewelSlot) + "/TodayDone"));
+    EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Button"));
+    EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Noti"));
+    EXPECT_TRUE(Active(std::string(kJewelSlot) + "/Particle"));
+
+    // A second claim: refused on the client, and by the server with nothing changed.
+    server.ClearReceived();
+    month.obj_contents->Child(2)->GetComponent<MonthSlot>()->OnClickGet();
+    EXPECT_EQ(Toast(), "오늘은 이미 받았습니다");
+    Settle();
+    EXPECT_TRUE(Received("VHShop/RewardMonthlyProduct").empty());
+    const auto account = server.Account();
+    VHSendManager::Instance().VHShopRewardMonthlyProduct("item_jewel_month");
+    Settle();
+    EXPECT_EQ(server.Account(), account);
+    EXPECT_TRUE(popup->isOpen);
+}
+
+TEST_F(PassesTest, TheGameSpeedPassAddsUpAndShowsNoResult) {
+    OpenPass(1002);
+    EXPECT_EQ(Text(std::string(kBuy) + "/Desc"),
+              "추가 구매시, 남은 기간이 누적됩니다.[c][65B9FFFF](남은기간: 0일)[-][/c]");
+    EXPECT_TRUE(Active(std::string(kBuy) + "/Day/GameSpeed"));
+    screen.Click(std::string(kBuy) + "/Buy");
+    Settle();
+    EXPECT_EQ(Days("item_gamespeed_month"), 31);
+    EXPECT_FALSE(Active("Popups/PopShopMonthResult"));
+    OpenPass(1002);
+    screen.Click(std::string(kBuy) + "/Buy");
+    Settle();
+    EXPECT_EQ(Days("item_gamespeed_month"), 61) << "the second period adds to the first";
+    EXPECT_EQ(ServerMoney("user_oracle"), 2000);
+
+    // The reply's first goods string decides; a string without a third part is no
+    // game-speed pass.
+    const struct {
+        std::vector<std::string> goods;
+        bool speed;
+    } cases[] = {{{"month:0:item_gamespeed_month"}, true},
+                 {{"month:0:item_jewel_month", "month:0:item_gamespeed_month"}, false},
+                 {{"item_gamespeed_month"}, false},
+                 {{"month:item_gamespeed_month"}, false},
+                 {{}, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PopShopMonth::IsGameSpeedReply(c.goods), c.speed) << (c.goods.empty() ? "" : c.goods[0]);
+}
+
+TEST_F(PassesTest, SlotsDrawDaysLeftAndAPassWithoutARowIsLocked) {
+    const struct {
+        int expireSecond;
+        std::string days;
+    } cases[] = {{-1, "남은기간: 0일"}, {1, "남은기간: 1일"}, {86400, "남은기간: 2일"}};
+    PopMonth& month = OpenMonth();
+    auto& slot = *month.obj_contents->Child(1)->GetComponent<MonthSlot>();
+    for (const auto& c : cases) {
+        std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT> list(1);
+        list[0].product_id = "item_oracle_month";
+        list[0].expire_second = c.expireSecond;
+        GX::pd->SetShopMonthlyList_one(&list);
+        slot.SetData("item_oracle_month");
+        // No shop row names the oracle pass: locked, with no button.
+        EXPECT_TRUE(Active("Popups/PopMonth/Contents/Slot1/Lock"));
+        EXPECT_FALSE(Active("Popups/PopMonth/Contents/Slot1/Button"));
+    }
+    auto& jewel = *month.obj_contents->Child(2)->GetComponent<MonthSlot>();
+    for (const auto& c : cases) {
+        std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT> list(1);
+        list[0].product_id = "item_jewel_month";
+        list[0].expire_second = c.expireSecond;
+        GX::pd->SetShopMonthlyList_one(&list);
+        jewel.SetData("item_jewel_month");
+        EXPECT_EQ(Text(std::string(kJewelSlot) + "/RemainDay"), c.days);
+    }
+    // A pass id without a state counts as 0 days: the button buys.
+    GX::pd->dicMonth.erase("item_jewel_month");
+    jewel.SetData("item_jewel_month");
+    EXPECT_EQ(Text(std::string(kJewelSlot) + "/Button/Label"), "구입");
+    EXPECT_FALSE(jewel.IsNotiOn()) << "no state, no badge";
+    jewel.OnClickGet();
+    EXPECT_TRUE(Active(kBuy));
+    EXPECT_EQ(GX::gd->eMonthState, GameType::E_MonthState::CHECK_IN_MAIN);
+}
+
+TEST_F(PassesTest, TheVipPageShowsTheRankAndTheProgressToTheNext) {
+    auto& gd = *GX::gd;
+    for (const auto& [rank, amount] : std::initializer_list<std::pair<int, int>>{{1, 0}, {2, 100}, {3, 500}}) {
+        VipRankDB row;
+        row.vip_rank = rank;
+        row.vip_amount = amount;
+        row.nAddEquipInven = rank == 2 ? 5 : 0;
+        row.strVipDesc = "desc " + std::to_string(rank);
+        row.strRewardItem = {"gold", "~", "equip:W_2_0", "~", "~"};
+        row.n64RewardCount = {0, 0, 15003, 0, 0};
+        gd.dicVipRankDB.TryAdd(rank, row);
+    }
+    gd.GlobalTextDBList.TryAdd("TXT_VIP_BENEFIT", "VIP {0} 혜택");
+    gd.GlobalTextDBList.TryAdd("TXT_VIP_BENEFIT_DESC", "VIP {0} 등급");
+    gd.GlobalTextDBList.TryAdd("TXT_VIP_BENEFIT_ADD_EQUIP_INVEN", "장비 +{0}");
+    const struct {
+        int points;
+        int rank;
+    } ranks[] = {{150, 2}, {99, 1}, {500, 3}};
+    for (const auto& c : ranks) {
+        GX::pd->vipPoint = c.points;
+        EXPECT_EQ(gd.GetVipRank(), c.rank) << c.points;
+    }
+    Enter();
+    Settle();
+    engine.AdvanceSeconds(1.5);
+    GX::pd->vipPoint = 150;
+    ASSERT_TRUE(screen.Click("UI/Menu/Vip"));
+    PopVip& vip = *Pop().cPopVip;
+    ASSERT_TRUE(vip.Owner().ActiveSelf());
+    EXPECT_EQ(Text("Popups/PopVip/Rank"), "2");
+    EXPECT_EQ(Text("Popups/PopVip/NextRank"), "3");
+    EXPECT_EQ(Text("Popups/PopVip/NextDesc"), "350 결제 시 [FFBC45FF]VIP 3[-] 달성");
+    EXPECT_EQ(Text("Popups/PopVip/Gauge"), "150[BFBFBFFF] / 500[-]");
+    EXPECT_EQ(Text("Popups/PopVip/Detail/Text"), "VIP 2 등급\n\n장비 +5\ndesc 2");
+    // Gifts keep their places; the equipment gift counts its level.
+    EXPECT_TRUE(Active("Popups/PopVip/Gifts/Gift0"));
+    EXPECT_EQ(Text("Popups/PopVip/Gifts/Gift0/Count"), "");
+    EXPECT_FALSE(Active("Popups/PopVip/Gifts/Gift1"));
+    EXPECT_EQ(Text("Popups/PopVip/Gifts/Gift2/Count"), "LV.3");
+    // Leafing back to 1 keeps the next rank at 3; past the ends it only redraws.
+    screen.Click("Popups/PopVip/Left");
+    screen.Click("Popups/PopVip/Left");
+    EXPECT_EQ(vip.benefitRank, 1);
+    EXPECT_EQ(Text("Popups/PopVip/NextRank"), "3");
+    EXPECT_EQ(Text("Popups/PopVip/Detail/Text"), "VIP 1 등급\n\ndesc 1");
+    GX::pd->vipPoint = 500;
+    vip.Make();
+    EXPECT_EQ(Text("Popups/PopVip/NextRank"), "MAX");
+    EXPECT_EQ(Text("Popups/PopVip/Gauge"), "MAX");
+}
+
+TEST_F(PassesTest, ACouponIsSentTrimmedAndTheServerTellsWhetherItWorked) {
+    Enter();
+    Settle();
+    auto& coupon = *Pop().cPopCoupon;
+    const struct {
+        std::string typed;
+        bool sent;
+        std::string code, toast;
+        float seconds;
+    } cases[] = {
+        {" WELCOME2027 ", true, "WELCOME2027", "쿠폰 사용을 성공 하였습니다 메일함을 확인해주세요.", 3.0f},
+        {"WELCOME2027", true, "WELCOME2027", "쿠폰 사용에 실패 하였습니다.", 2.0f}, // used once
+        {"SPENT2026", true, "SPENT2026", "쿠폰 사용에 실패 하였습니다.", 2.0f},
+        {"   ", true, "", "쿠폰 사용에 실패 하였습니다.", 2.0f}, // blanks are sent as an empty code
+        {"", false, "", "정상적인 쿠폰 번호를 입력해주세요.", 2.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        coupon.Owner().SetActive(true);
+        EXPECT_EQ(coupon.inputField->value, "") << "each showing starts empty";
+        screen.Type("Popups/PopCoupon/Input", c.typed);
+        server.ClearReceived();
+        screen.Click("Popups/PopCoupon/Ok");
+        EXPECT_FALSE(coupon.Owner().ActiveSelf());
+        Settle();
+        const auto sent = Received("VHCoupon/CouponReward");
+        ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_NE(sent[0].json.find("\"coupon_uid\":\"" + c.code + "\""), std::string::npos);
+        }
+        EXPECT_EQ(Toast(), c.toast);
+        EXPECT_EQ(ToastSeconds(), c.seconds);
+    }
+}
+
+TEST_F(PassesTest, WithAConfirmActionTheBuyButtonRunsItAndSendsNothing) {
+    Enter();
+    Settle();
+    auto& popup = *Pop().cPopShopMonth;
+    int ran = 0;
+    GX::gd->eMonthState = GameType::E_MonthState::CHECK_IN_GAME;
+    popup.Owner().SetActive(true);
+    popup.SetData(*GX::gd->GetNewShopDB(1002), 0, [&] { ++ran; });
+    server.ClearReceived();
+    screen.Click(std::string(kBuy) + "/Buy");
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(popup.Owner().ActiveSelf());
+    Settle();
+    EXPECT_TRUE(Received("VHShop/BuyShopItem").empty());
+    // A short balance is refused first, action or not.
+    SetBalance("oracle", "user_oracle", 10);
+    popup.Owner().SetActive(true);
+    popup.SetData(*GX::gd->GetNewShopDB(1002), 0, [&] { ++ran; });
+    screen.Click(std::string(kBuy) + "/Buy");
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Toast(), "오라클이(가) 부족합니다");
+}
+
+} // namespace
