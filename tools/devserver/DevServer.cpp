@@ -44,6 +44,9 @@ Fault FaultFromJson(const Json& j) {
     f.server_messages = j.value("server_messages", std::vector<std::string>{});
     f.hold = j.value("hold", false);
     f.drop_connection = j.value("drop_connection", false);
+    if (j.contains("cut_after")) f.cut_after = j["cut_after"].get<std::size_t>();
+    f.wrong_bytes = j.value("wrong_bytes", false);
+    if (j.contains("manifest")) f.manifest = j["manifest"];
     return f;
 }
 
@@ -98,6 +101,26 @@ bool DevServer::Start() {
             return;
         }
         res.status = *status;
+    });
+    // Patch downloads: the bundles of the announced patch version.
+    http_->Get(R"(/(patch/.+))", [this](const httplib::Request& req, httplib::Response& res) {
+        PatchFile file;
+        {
+            std::lock_guard lock(mutex_);
+            file = PatchLocked(req.matches[1]);
+        }
+        res.status = file.status;
+        if (!file.cut) {
+            res.set_content(file.body, "application/octet-stream");
+            return;
+        }
+        const std::size_t cut = std::min(*file.cut, file.body.size());
+        res.set_content_provider(file.body.size(), "application/octet-stream",
+                                 [body = std::move(file.body), cut](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset >= cut) return false; // the connection drops here
+                                     sink.write(body.data() + offset, cut - offset);
+                                     return true;
+                                 });
     });
     // Control paths for running the server by hand (tests call the methods directly).
     http_->Get("/_dev/received", [this](const httplib::Request&, httplib::Response& res) {
@@ -413,6 +436,8 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
             fault.error_message = refused;
         }
     }
+    if (rcode == 0 && route && IsLobbyPath(path) && !fault.rdata && !fault.no_rdata)
+        played = LobbyLocked(path, request, Resolve(route->value("rdata", Json::object()), request));
     envelope["RCODE"] = rcode;
     if (rcode != 0) {
         envelope["REFRESH_SESSION"] = fault.refresh_session;

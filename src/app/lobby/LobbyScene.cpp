@@ -28,6 +28,7 @@
 #include "ui/PopUserCode.h"
 #include "app/PopupManager.h"
 #include "app/UI_MenuButtons.h"
+#include "state/OpenObserver.h"
 
 namespace lobby {
 
@@ -38,6 +39,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<MainScene>();
         TemplateTypes::Register<PopupManager>();
         TemplateTypes::Register<UI_MenuButtons>();
+        TemplateTypes::Register<OpenObserver>();
         TemplateTypes::Register<BackgroundManager>();
         TemplateTypes::Register<CustomHSVColor>();
         TemplateTypes::Register<UITextureGradientChangable>();
