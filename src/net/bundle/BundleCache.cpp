@@ -27,9 +27,11 @@ fs::path& ChosenFolder() {
 // ---- one load --------------------------------------------------------------------------------
 
 float BundleDownload::progress() const {
-    if (done_) return 1.0f;
-    if (!request_ || request_->announcedBytes == 0) return 0.0f;
-    return std::min(1.0f, static_cast<float>(request_->receivedBytes) / static_cast<float>(request_->announcedBytes));
+    if (done_ && error_.empty()) return 1.0f;
+    const std::uint64_t received = request_ ? request_->receivedBytes : received_;
+    const std::uint64_t announced = request_ ? request_->announcedBytes : announced_;
+    if (announced == 0) return 0.0f;
+    return std::min(1.0f, static_cast<float>(received) / static_cast<float>(announced));
 }
 
 void BundleDownload::Fail(std::string error) {
@@ -65,6 +67,8 @@ void BundleDownload::Take(std::string bytes) {
 void BundleDownload::Poll() {
     if (done_ || !request_ || !request_->done) return;
     const auto& r = *request_;
+    received_ = r.receivedBytes;
+    announced_ = r.announcedBytes;
     if (r.error) {
         Fail(r.errorText.empty() ? "the download failed" : r.errorText);
     } else if (r.status != 200) {

@@ -24,7 +24,7 @@ public:
     /// Advances the download (the HTTP client is polled by the caller's frame).
     void Poll();
     [[nodiscard]] bool isDone() const { return done_; }
-    /// 0 to 1: the bytes received against those announced; 1 once done.
+    /// 0 to 1: the bytes received against those announced; 1 once done without an error.
     [[nodiscard]] float progress() const;
     /// Why the load failed; empty while it goes on or when it succeeded.
     [[nodiscard]] const std::string& error() const { return error_; }
@@ -41,6 +41,8 @@ private:
     std::filesystem::path cacheFile_; ///< where a verified download goes; empty for a plain one
     std::string name_;
     std::string hash_;
+    std::uint64_t received_ = 0;
+    std::uint64_t announced_ = 0;
     std::shared_ptr<AssetBundle> bundle_;
     std::string error_;
     bool done_ = false;
