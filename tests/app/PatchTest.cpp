@@ -183,11 +183,14 @@ TEST_F(PatchTest, AnEmptyCacheAsksDownloadsOneAtATimeLoadsEveryTableAndReachesTh
     EXPECT_EQ(PatchManager::dicPatchDataFile().size(), tables);
 }
 
-TEST_F(PatchTest, NoQuits) {
+TEST_F(PatchTest, NoQuitsAndAnIPhoneAsksForTheIosBundles) {
+    auto facts = engine.GetApplication().Facts();
+    facts.platform = engine::RuntimePlatform::IPhonePlayer;
+    engine.GetApplication().SetFacts(facts);
     ASSERT_TRUE(Play("click TitleScene/BtnLogin\nshown TitleScene/PopDownLoad\nclick TitleScene/PopDownLoad/BtnNo\n",
                      false));
     EXPECT_TRUE(engine.GetApplication().QuitRequested());
-    EXPECT_EQ(PatchPaths(), std::vector<std::string>{"patch/1/Android/Android"});
+    EXPECT_EQ(PatchPaths(), std::vector<std::string>{"patch/1/iOS/iOS"});
     EXPECT_TRUE(Files().empty());
 }
 
