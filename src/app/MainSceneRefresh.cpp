@@ -1,8 +1,7 @@
 // The lobby's badge rules, its refresh ("VHAccount/RefreshLobby") and its guild chat poll
 // ("VHGuild/GetGuildLastChattingIndex", every 30 s of game time).
-#include "app/MainScene.h"
-
 #include "app/AppLog.h"
+#include "app/MainScene.h"
 #include "app/NoticeManager.h"
 #include "app/PopReboot.h"
 #include "data/GameData.h"
@@ -63,7 +62,8 @@ void MainScene::SendRefreshLobby() {
 void MainScene::CallbackRefreshLobby(const T_WEB_ACCOUNT_REFRESH_LOBBY& reply, std::int32_t titleBefore) {
     // 1. A newer data patch: the player must restart, nothing else is taken.
     auto& store = platform::SettingsStore::Current();
-    if (store.HasKey("ParchVersion") && gd->isPatch && store.GetInt("ParchVersion", 0) < reply.patch_version) {
+    if (store.HasKey("ParchVersion") && gd->isPatch &&
+        store.GetInt("ParchVersion", 0) < reply.patch_version) {
         if (auto* popup = cPopReboot.Get())
             popup->SetAndOpenPopUp("안내", "새로운 데이터 패치를 받기위해\n 게임을 다시 실행하여 주세요.",
                                    VHDEFINE::EWebErrorLevel::PATCH);

@@ -102,7 +102,8 @@ void NoticeManager::RefreshNoti_Relic() {
 }
 
 void NoticeManager::RefreshNoti_Skill() {
-    if (MainScene* lobby = Main()) SetGuarded(lobby->noti_skill.Get(), kSkillContent, lobby::SkillNoti(*lobby));
+    if (MainScene* lobby = Main())
+        SetGuarded(lobby->noti_skill.Get(), kSkillContent, lobby::SkillNoti(*lobby));
 }
 
 void NoticeManager::RefreshNoti_HeroInfo() {

@@ -27,7 +27,7 @@ PatchManager& PatchManager::Instance() {
 
 std::string PatchManager::GetPlatformName() const {
     return GetEngine().GetApplication().Facts().platform == engine::RuntimePlatform::IPhonePlayer ? "iOS"
-                                                                                                 : "Android";
+                                                                                                  : "Android";
 }
 
 void PatchManager::SetTitleScene(TitleScene* title) {
@@ -48,7 +48,8 @@ std::string PatchManager::BundleUrl(const std::string& name) const {
 
 const std::string& PatchManager::HashOf(const std::string& name) const {
     static const std::string none;
-    const std::string* hash = m_AssetBundleManifest ? m_AssetBundleManifest->GetAssetBundleHash(name) : nullptr;
+    const std::string* hash =
+        m_AssetBundleManifest ? m_AssetBundleManifest->GetAssetBundleHash(name) : nullptr;
     return hash ? *hash : none;
 }
 
@@ -153,7 +154,8 @@ void PatchManager::DownloadStep() {
     if (m_nDownLoadIndex >= total) return;
     const std::string& name = m_listDownloadFileList[static_cast<std::size_t>(m_nDownLoadIndex)];
     if (!m_wwwCurrentDownload) {
-        m_wwwCurrentDownload = net::BundleCache::Current().LoadFromCacheOrDownload(BundleUrl(name), HashOf(name));
+        m_wwwCurrentDownload =
+            net::BundleCache::Current().LoadFromCacheOrDownload(BundleUrl(name), HashOf(name));
     }
     m_wwwCurrentDownload->Poll();
     if (m_wwwCurrentDownload->isDone() && m_wwwCurrentDownload->error().empty()) {
@@ -205,7 +207,8 @@ engine::Routine PatchManager::LoadRoutine() {
         files[assetName] = asset->data;
         co_await engine::NextFrame{};
         co_await engine::NextFrame{};
-        const std::string line = text::Format("Loding - {0} ({1}/{2})", assetName, m_nLoadFileIndex + 1, total);
+        const std::string line =
+            text::Format("Loding - {0} ({1}/{2})", assetName, m_nLoadFileIndex + 1, total);
         SetStatus(line);
         co_await engine::NextFrame{};
     }

@@ -62,8 +62,10 @@ public:
     bool m_bIsLoadFile = false;
     engine::Handle<TitleScene> m_TitleScene;
 
-    static constexpr const char* kExitText = "인터넷이 불안정하여 패치를 받을 수 없습니다.\n 게임을 종료 합니다.";
-    static constexpr const char* kLoadExitText = "인터넷이 불안정하여\n패치를 받을 수 없습니다.\n게임을 종료 합니다.";
+    static constexpr const char* kExitText =
+        "인터넷이 불안정하여 패치를 받을 수 없습니다.\n 게임을 종료 합니다.";
+    static constexpr const char* kLoadExitText =
+        "인터넷이 불안정하여\n패치를 받을 수 없습니다.\n게임을 종료 합니다.";
 
 private:
     void OnUpdate() override;

@@ -2,11 +2,11 @@
 
 #include "data/GameData.h"
 #include "platform/Log.h"
-#include "wire/StageRecords.h"
 #include "state/GX.h"
 #include "state/OpenObserver.h"
 #include "state/PersistData.h"
 #include "state/TextSplit.h"
+#include "wire/StageRecords.h"
 
 #include <algorithm>
 

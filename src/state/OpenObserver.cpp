@@ -34,7 +34,8 @@ void OpenObserver::OnClickButton() {
     std::string text = row->message_unlock;
     const std::string placeholder = "{condition_type}";
     const std::string value = std::to_string(row->condition_value);
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+    for (auto at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
         text.replace(at, placeholder.size(), value);
     if (const auto& toast = data::Scenes().lobbyToast) toast(lobby, text, 1.0f);
 }

@@ -1,7 +1,8 @@
 // The bundle cache over a transport the test drives: progress from the byte counts,
 // what counts as a failed download, and that only whole verified bundles are kept.
-#include "net/bundle/AssetBundle.h"
 #include "net/bundle/BundleCache.h"
+
+#include "net/bundle/AssetBundle.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "support/TempDir.h"
@@ -35,7 +36,8 @@ protected:
         platform::HttpClient::Instance().SetTransport(nullptr);
         net::BundleCache::SetFolder({});
     }
-    static void Reply(platform::HttpRequest& r, long status, const std::string& body, std::uint64_t announced) {
+    static void Reply(platform::HttpRequest& r, long status, const std::string& body,
+                      std::uint64_t announced) {
         r.status = status;
         r.text = body;
         r.receivedBytes = body.size();
@@ -45,7 +47,8 @@ protected:
     std::size_t FileCount() const {
         std::size_t n = 0;
         if (fs::exists(temp.Path()))
-            for (const auto& e : fs::recursive_directory_iterator(temp.Path())) n += e.is_regular_file();
+            for (const auto& e : fs::recursive_directory_iterator(temp.Path()))
+                n += e.is_regular_file();
         return n;
     }
 
@@ -138,20 +141,20 @@ TEST_F(BundleCacheTest, NamesAndHashesThatCannotBeCacheFilesAreRefusedBeforeAnyR
 TEST_F(BundleCacheTest, TheManifestIsTakenOnlyWholeAndSound) {
     const std::string h = std::string(64, 'a');
     std::string why;
-    auto manifest = net::BundleManifest::Parse(
-        R"({"bundles": [{"name": "b1", "hash": ")" + std::string(64, 'A') + R"("}, {"name": "b-2.x", "hash": ")" + h +
-            R"("}]})",
-        &why);
+    auto manifest =
+        net::BundleManifest::Parse(R"({"bundles": [{"name": "b1", "hash": ")" + std::string(64, 'A') +
+                                       R"("}, {"name": "b-2.x", "hash": ")" + h + R"("}]})",
+                                   &why);
     ASSERT_TRUE(manifest) << why;
     EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>{"b1", "b-2.x"}));
     EXPECT_EQ(*manifest->GetAssetBundleHash("b1"), h) << "hashes are kept lower-case";
-    for (const std::string& bad : std::vector<std::string>{"not json", std::string(R"({"bundles": 3})"),
-                                  R"({"bundles": [{"name": "a/b", "hash": ")" + h + R"("}]})",
-                                  R"({"bundles": [{"name": "..", "hash": ")" + h + R"("}]})",
-                                  R"({"bundles": [{"name": "a", "hash": "xyz"}]})",
-                                  R"({"bundles": [{"name": "a", "hash": ")" + h + R"("}, {"name": "a", "hash": ")" +
-                                      h + R"("}]})",
-                                  R"({"bundles": [{"name": "a"}]})"}) {
+    for (const std::string& bad : std::vector<std::string>{
+             "not json", std::string(R"({"bundles": 3})"),
+             R"({"bundles": [{"name": "a/b", "hash": ")" + h + R"("}]})",
+             R"({"bundles": [{"name": "..", "hash": ")" + h + R"("}]})",
+             R"({"bundles": [{"name": "a", "hash": "xyz"}]})",
+             R"({"bundles": [{"name": "a", "hash": ")" + h + R"("}, {"name": "a", "hash": ")" + h + R"("}]})",
+             R"({"bundles": [{"name": "a"}]})"}) {
         why.clear();
         EXPECT_FALSE(net::BundleManifest::Parse(bad, &why)) << bad;
         EXPECT_NE(why, "") << bad;

@@ -134,6 +134,46 @@ protected:
     devserver::DevServer server{devserver::Options{}};
 };
 
+TEST_F(PatchTest, TheServerPacksTheTablesInThreeBundlesThatMatchTheirManifest) {
+    auto& http = platform::HttpClient::Instance();
+    auto get = [&](const std::string& name) {
+        auto request = http.Get(server.BaseUrl() + "patch/1/Android/" + name);
+        EXPECT_TRUE(testing_support::FramesUntil(engine, [&] {
+            http.Poll();
+            return request->done;
+        }));
+        EXPECT_EQ(request->status, 200) << name;
+        EXPECT_EQ(request->announcedBytes, request->text.size()) << name;
+        EXPECT_EQ(request->receivedBytes, request->text.size()) << name;
+        return request->text;
+    };
+    auto manifestBundle = net::AssetBundle::Parse(get("Android"));
+    ASSERT_TRUE(manifestBundle);
+    std::string why;
+    auto manifest = net::BundleManifest::FromBundle(*manifestBundle, &why);
+    ASSERT_TRUE(manifest) << why;
+    ASSERT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>{"tables1", "tables2", "tables3"}));
+    std::vector<std::string> kinds;
+    for (const auto& name : manifest->GetAllAssetBundles()) {
+        const std::string bytes = get(name);
+        EXPECT_EQ(net::BundleManifest::HashOf(bytes), *manifest->GetAssetBundleHash(name)) << name;
+        auto bundle = net::AssetBundle::Parse(bytes);
+        ASSERT_TRUE(bundle) << name;
+        for (const auto& asset : bundle->GetAllAssetNames())
+            if (!bundle->LoadAsset(asset)->IsText()) kinds.push_back(name + ":" + asset);
+    }
+    EXPECT_EQ(kinds, std::vector<std::string>{"tables3:PatchStamp"});
+    // Another version or platform, or a name the manifest does not list, is not there.
+    for (const char* path : {"patch/2/Android/tables1", "patch/1/Linux/tables1", "patch/1/Android/evil"}) {
+        auto request = http.Get(server.BaseUrl() + path);
+        ASSERT_TRUE(testing_support::FramesUntil(engine, [&] {
+            http.Poll();
+            return request->done;
+        }));
+        EXPECT_EQ(request->status, 404) << path;
+    }
+}
+
 TEST_F(PatchTest, AnEmptyCacheAsksDownloadsOneAtATimeLoadsEveryTableAndReachesTheLobby) {
     ASSERT_TRUE(Play("click TitleScene/BtnLogin\nshown TitleScene/PopDownLoad\n"));
     EXPECT_EQ(Text("TitleScene/PopDownLoad/Text"), "신규 다운로드 파일 3개\n다운로드 하시겠습니까?");
@@ -152,9 +192,9 @@ TEST_F(PatchTest, AnEmptyCacheAsksDownloadsOneAtATimeLoadsEveryTableAndReachesTh
     }
     EXPECT_EQ(positions, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
     EXPECT_EQ(Store().GetInt("ParchVersion", -1), 1);
-    EXPECT_EQ(Lines("patch: loaded "), (std::vector<std::string>{"patch: loaded tables1 (1/3)",
-                                                                "patch: loaded tables2 (2/3)",
-                                                                "patch: loaded tables3 (3/3)"}));
+    EXPECT_EQ(Lines("patch: loaded "),
+              (std::vector<std::string>{"patch: loaded tables1 (1/3)", "patch: loaded tables2 (2/3)",
+                                        "patch: loaded tables3 (3/3)"}));
     // Every built-in table came from the bundles, and the non-text asset did not.
     const auto& files = PatchManager::dicPatchDataFile();
     std::size_t tables = 0;
@@ -187,8 +227,9 @@ TEST_F(PatchTest, NoQuitsAndAnIPhoneAsksForTheIosBundles) {
     auto facts = engine.GetApplication().Facts();
     facts.platform = engine::RuntimePlatform::IPhonePlayer;
     engine.GetApplication().SetFacts(facts);
-    ASSERT_TRUE(Play("click TitleScene/BtnLogin\nshown TitleScene/PopDownLoad\nclick TitleScene/PopDownLoad/BtnNo\n",
-                     false));
+    ASSERT_TRUE(
+        Play("click TitleScene/BtnLogin\nshown TitleScene/PopDownLoad\nclick TitleScene/PopDownLoad/BtnNo\n",
+             false));
     EXPECT_TRUE(engine.GetApplication().QuitRequested());
     EXPECT_EQ(PatchPaths(), std::vector<std::string>{"patch/1/iOS/iOS"});
     EXPECT_TRUE(Files().empty());
@@ -203,10 +244,10 @@ TEST_F(PatchTest, AFailureShowsTheExitPopupLogsOnceAndLeavesNoBadFile) {
         const char* name;
         const char* path;
         devserver::Fault fault;
-        bool asks;                          ///< the manifest was taken, the question shown
-        std::vector<std::string> cached;    ///< the bundle folders in the cache afterwards
-        const char* text;                   ///< the exit popup's text
-        const char* log;                    ///< in the client log line
+        bool asks;                       ///< the manifest was taken, the question shown
+        std::vector<std::string> cached; ///< the bundle folders in the cache afterwards
+        const char* text;                ///< the exit popup's text
+        const char* log;                 ///< in the client log line
     };
     devserver::Fault cut;
     cut.cut_after = 100;
@@ -215,26 +256,60 @@ TEST_F(PatchTest, AFailureShowsTheExitPopupLogsOnceAndLeavesNoBadFile) {
     devserver::Fault wrong;
     wrong.wrong_bytes = true;
     devserver::Fault badManifest;
-    badManifest.manifest = nlohmann::ordered_json::parse(R"({"bundles": [{"name": "tables1", "hash": "12ab"}]})");
+    badManifest.manifest =
+        nlohmann::ordered_json::parse(R"({"bundles": [{"name": "tables1", "hash": "12ab"}]})");
     devserver::Fault slashName;
     slashName.manifest = nlohmann::ordered_json::parse(R"({"bundles": [{"name": "../evil", "hash": ")" +
                                                        HexOf('a') + R"("}]})");
     devserver::Fault twice;
-    twice.manifest = nlohmann::ordered_json::parse(R"({"bundles": [{"name": "tables1", "hash": ")" + HexOf('a') +
-                                                   R"("}, {"name": "tables1", "hash": ")" + HexOf('b') + R"("}]})");
+    twice.manifest =
+        nlohmann::ordered_json::parse(R"({"bundles": [{"name": "tables1", "hash": ")" + HexOf('a') +
+                                      R"("}, {"name": "tables1", "hash": ")" + HexOf('b') + R"("}]})");
     devserver::Fault manifestDown;
     manifestDown.http_status = 500;
     const std::vector<Case> cases = {
         {"a cut in bundle 2", "patch/1/Android/tables2", cut, true, {"tables1"}, PatchManager::kExitText, ""},
-        {"status 500", "patch/1/Android/tables1", status, true, {}, PatchManager::kExitText, "status 500 tables1"},
-        {"a body missing its hash", "patch/1/Android/tables3", wrong, true, {"tables1", "tables2"},
-         PatchManager::kExitText, "hash mismatch tables3"},
-        {"a bad manifest", "patch/1/Android/Android", badManifest, false, {}, PatchManager::kExitText,
+        {"status 500",
+         "patch/1/Android/tables1",
+         status,
+         true,
+         {},
+         PatchManager::kExitText,
+         "status 500 tables1"},
+        {"a body missing its hash",
+         "patch/1/Android/tables3",
+         wrong,
+         true,
+         {"tables1", "tables2"},
+         PatchManager::kExitText,
+         "hash mismatch tables3"},
+        {"a bad manifest",
+         "patch/1/Android/Android",
+         badManifest,
+         false,
+         {},
+         PatchManager::kExitText,
          "is not a SHA-256"},
-        {"a name with a slash", "patch/1/Android/Android", slashName, false, {}, PatchManager::kExitText,
+        {"a name with a slash",
+         "patch/1/Android/Android",
+         slashName,
+         false,
+         {},
+         PatchManager::kExitText,
          "not a plain name"},
-        {"a bundle listed twice", "patch/1/Android/Android", twice, false, {}, PatchManager::kExitText, "twice"},
-        {"the manifest's status 500", "patch/1/Android/Android", manifestDown, false, {}, PatchManager::kExitText,
+        {"a bundle listed twice",
+         "patch/1/Android/Android",
+         twice,
+         false,
+         {},
+         PatchManager::kExitText,
+         "twice"},
+        {"the manifest's status 500",
+         "patch/1/Android/Android",
+         manifestDown,
+         false,
+         {},
+         PatchManager::kExitText,
          "status 500"},
     };
     for (const auto& c : cases) {
@@ -263,7 +338,8 @@ TEST_F(PatchTest, AFailureShowsTheExitPopupLogsOnceAndLeavesNoBadFile) {
     NextStart();
     fs::remove_all(temp / "cache");
     server.SetFault("patch/1/Android/tables2", cut);
-    ASSERT_TRUE(Play("click TitleScene/BtnLogin\nclick TitleScene/PopDownLoad/BtnYes\nshown TitleScene/PopExit\n"));
+    ASSERT_TRUE(
+        Play("click TitleScene/BtnLogin\nclick TitleScene/PopDownLoad/BtnYes\nshown TitleScene/PopExit\n"));
     NextStart();
     ASSERT_TRUE(Play("click TitleScene/BtnLogin\nshown TitleScene/PopDownLoad\n"));
     EXPECT_EQ(Text("TitleScene/PopDownLoad/Text"), "신규 다운로드 파일 2개\n다운로드 하시겠습니까?");
@@ -273,7 +349,8 @@ TEST_F(PatchTest, AFailureShowsTheExitPopupLogsOnceAndLeavesNoBadFile) {
 }
 
 TEST_F(PatchTest, ARaisedVersionWhoseBundleFailsKeepsTheOldBundle) {
-    ASSERT_TRUE(Play("click TitleScene/BtnLogin\nclick TitleScene/PopDownLoad/BtnYes\n" + std::string(kToLobby)));
+    ASSERT_TRUE(
+        Play("click TitleScene/BtnLogin\nclick TitleScene/PopDownLoad/BtnYes\n" + std::string(kToLobby)));
     const auto before = Files();
     ASSERT_EQ(before.size(), 3u);
 
@@ -291,7 +368,8 @@ TEST_F(PatchTest, ARaisedVersionWhoseBundleFailsKeepsTheOldBundle) {
 }
 
 TEST_F(PatchTest, ACachedBundleThatNoLongerMatchesItsHashIsALoadErrorAndIsDropped) {
-    ASSERT_TRUE(Play("click TitleScene/BtnLogin\nclick TitleScene/PopDownLoad/BtnYes\n" + std::string(kToLobby)));
+    ASSERT_TRUE(
+        Play("click TitleScene/BtnLogin\nclick TitleScene/PopDownLoad/BtnYes\n" + std::string(kToLobby)));
     const auto files = Files();
     ASSERT_EQ(files.size(), 3u);
     // The second bundle's file changes on disk under its hash name.
@@ -311,7 +389,8 @@ TEST_F(PatchTest, PatchedToTheLobbyPolledRefreshedAndIntoTheFirstZone) {
         account["tbl_server_message"] = nlohmann::ordered_json::array(
             {{{"message_index", 3}, {"message_id", 1}, {"message_param", "a"}, {"regdate", "2026-01-01"}}});
     });
-    ASSERT_TRUE(Play("click TitleScene/BtnLogin\nclick TitleScene/PopDownLoad/BtnYes\n" + std::string(kToLobby) +
+    ASSERT_TRUE(Play("click TitleScene/BtnLogin\nclick TitleScene/PopDownLoad/BtnYes\n" +
+                     std::string(kToLobby) +
                      "said lobby: the door is open\nwait 31\nsaid lobby: refreshed\n"));
     auto count = [&](const std::string& path) {
         const auto received = server.Received();
@@ -322,9 +401,10 @@ TEST_F(PatchTest, PatchedToTheLobbyPolledRefreshedAndIntoTheFirstZone) {
     EXPECT_EQ(count("VHAccount/RefreshLobby"), 1) << "the poll reported a newer server message";
     EXPECT_EQ(GX::pd->n64LastSMessageIndex, 3);
 
-    ASSERT_TRUE(Continue("click MainScene/UI/Menu/Zone\nwait 1\nclick MainScene/Popups/PopZone/Close\n"
-                         "said lobby: refreshed\nclick MainScene/UI/Menu/Zone\nclick MainScene/Popups/PopZone/Join\n"
-                         "scene GameScene\n"));
+    ASSERT_TRUE(
+        Continue("click MainScene/UI/Menu/Zone\nwait 1\nclick MainScene/Popups/PopZone/Close\n"
+                 "said lobby: refreshed\nclick MainScene/UI/Menu/Zone\nclick MainScene/Popups/PopZone/Join\n"
+                 "scene GameScene\n"));
     EXPECT_EQ(count("VHAccount/RefreshLobby"), 2) << "the picker's close button refreshed the lobby";
     EXPECT_EQ(count("VHZone/EnterZone"), 1);
     EXPECT_EQ(GX::pd->current_zone_id, "ZN_001");

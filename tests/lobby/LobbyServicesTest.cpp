@@ -24,8 +24,7 @@ protected:
         GX::pd->heroData->Level = 5;
     }
 
-    static void AddContent(int index, const char* type, int value, const char* message = "~",
-                           int icon = 0) {
+    static void AddContent(int index, const char* type, int value, const char* message = "~", int icon = 0) {
         OpenContentsDB row;
         row.index = index;
         row.condition_type = type;
@@ -63,10 +62,10 @@ protected:
 
 TEST_F(LobbyServicesTest, TheLockedListTheLevelEdgeAndTheNeverLockedRows) {
     AddContent(8, "level", 6);
-    AddContent(10, "level", 5);  // met exactly at login
-    AddContent(11, "~", 0);      // never locked
+    AddContent(10, "level", 5); // met exactly at login
+    AddContent(11, "~", 0);     // never locked
     AddContent(13, "clear_zone", 1);
-    AddContent(14, "other", 1);  // an unknown condition never locks
+    AddContent(14, "other", 1); // an unknown condition never locks
     auto& unlocks = OpenManager::Instance();
     unlocks.CheckStatus();
     EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{8, 13}));
@@ -156,7 +155,8 @@ TEST_F(LobbyServicesTest, TheBattleNoticeShowsTheContentsIconAndNoneForAnIconPas
     auto& notice = holder.AddComponent<OpenNoticeGame>();
     auto& desc = engine.CreateObject("Desc");
     notice.lb_desc = &desc.AddComponent<engine::Label>();
-    for (int i = 0; i < 2; ++i) notice.obj_icon.emplace_back(&engine.CreateObject("Icon" + std::to_string(i)));
+    for (int i = 0; i < 2; ++i)
+        notice.obj_icon.emplace_back(&engine.CreateObject("Icon" + std::to_string(i)));
     notice.OpenUI(8);
     EXPECT_TRUE(holder.ActiveSelf());
     EXPECT_FALSE(notice.obj_icon[0]->ActiveSelf());
@@ -375,7 +375,8 @@ TEST_F(LobbyServicesTest, ARefreshReplyChecksThePatchVersionFirst) {
     };
     GX::gd->isPatch = true;
     auto& root = EnterOpened();
-    for (const Case c : {Case{"equal", 3, 3, false}, Case{"below", 2, 3, true}, Case{"absent", std::nullopt, 3, false}}) {
+    for (const Case c :
+         {Case{"equal", 3, 3, false}, Case{"below", 2, 3, true}, Case{"absent", std::nullopt, 3, false}}) {
         SCOPED_TRACE(c.name);
         auto& store = platform::SettingsStore::Current();
         store.DeleteKey("ParchVersion");
@@ -469,7 +470,8 @@ TEST_F(LobbyServicesTest, AMalformedRefreshReplyChangesNothing) {
     GX::pd->nNewMailCount = 3;
     root.noti_post->SetActive(true);
     devserver::Fault malformed;
-    malformed.rdata = nlohmann::ordered_json::parse(R"({"new_mail_count": "many", "tbl_global_guild_list": 5})");
+    malformed.rdata =
+        nlohmann::ordered_json::parse(R"({"new_mail_count": "many", "tbl_global_guild_list": 5})");
     server.SetFault("VHAccount/RefreshLobby", malformed);
     Refresh(root);
     EXPECT_EQ(GX::pd->nNewMailCount, 3);

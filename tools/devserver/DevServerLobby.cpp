@@ -6,7 +6,6 @@
 // so a new version changes that bundle), and their manifest with each bundle's SHA-256.
 
 #include "DevServer.h"
-
 #include "platform/Crypto.h"
 
 #include <filesystem>
@@ -95,7 +94,8 @@ DevServer::PatchFile DevServer::PatchLocked(const std::string& path) {
     // "patch/<version>/<platform>/<name>"
     const auto parts = Split(path);
     const int version = account_["server_information"].value("patch_version", 0);
-    if (parts.size() != 4 || parts[1] != std::to_string(version) || (parts[2] != "Android" && parts[2] != "iOS"))
+    if (parts.size() != 4 || parts[1] != std::to_string(version) ||
+        (parts[2] != "Android" && parts[2] != "iOS"))
         return file;
     if (patchTables_.empty()) {
         namespace fs = std::filesystem;

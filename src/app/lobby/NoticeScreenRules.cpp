@@ -6,13 +6,29 @@ namespace lobby {
 // `PopEquip::IsNotiOn_Main`, `PopFriend::IsNotiOn_Main`, `PopRelic::IsNotiOn_Main`,
 // `PopSkill::SetNoti`, `PopVehicle::MainNotiCheck`, `PopAlchemy::SetNoti`) belong to
 // those screens; until they exist the badges they drive stay off.
-bool MonthNotiOnMain(MainScene&) { return false; }
-bool CollectionNoti(MainScene&) { return false; }
-bool EquipNotiOnMain(MainScene&) { return false; }
-bool FriendNotiOnMain(MainScene&) { return false; }
-bool RelicNotiOnMain(MainScene&) { return false; }
-bool SkillNoti(MainScene&) { return false; }
-bool VehicleMainNotiCheck(MainScene&) { return false; }
-bool AlchemyNoti(MainScene&) { return false; }
+bool MonthNotiOnMain(MainScene&) {
+    return false;
+}
+bool CollectionNoti(MainScene&) {
+    return false;
+}
+bool EquipNotiOnMain(MainScene&) {
+    return false;
+}
+bool FriendNotiOnMain(MainScene&) {
+    return false;
+}
+bool RelicNotiOnMain(MainScene&) {
+    return false;
+}
+bool SkillNoti(MainScene&) {
+    return false;
+}
+bool VehicleMainNotiCheck(MainScene&) {
+    return false;
+}
+bool AlchemyNoti(MainScene&) {
+    return false;
+}
 
 } // namespace lobby

@@ -49,7 +49,8 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 }
 
 const BundleAsset* AssetBundle::LoadAsset(std::string_view name) const {
-    const auto it = std::find_if(assets_.begin(), assets_.end(), [&](const BundleAsset& a) { return a.name == name; });
+    const auto it =
+        std::find_if(assets_.begin(), assets_.end(), [&](const BundleAsset& a) { return a.name == name; });
     return it == assets_.end() ? nullptr : &*it;
 }
 
@@ -70,7 +71,8 @@ bool BundleManifest::IsPlainName(std::string_view name) {
 
 bool BundleManifest::IsHash(std::string_view hash) {
     return hash.size() == 64 && std::all_of(hash.begin(), hash.end(), [](char c) {
-               return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+               return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f') ||
+                      (c >= 'A' && c <= 'F');
            });
 }
 
@@ -84,7 +86,8 @@ std::optional<BundleManifest> BundleManifest::FromBundle(const AssetBundle& bund
         if (error) *error = "the manifest bundle holds no manifest";
         return std::nullopt;
     }
-    return Parse(std::string_view(reinterpret_cast<const char*>(asset->data.data()), asset->data.size()), error);
+    return Parse(std::string_view(reinterpret_cast<const char*>(asset->data.data()), asset->data.size()),
+                 error);
 }
 
 std::optional<BundleManifest> BundleManifest::Parse(std::string_view text, std::string* error) {
@@ -127,7 +130,8 @@ std::vector<std::string> BundleManifest::GetAllAssetBundles() const {
 }
 
 const std::string* BundleManifest::GetAssetBundleHash(std::string_view name) const {
-    const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const BundleEntry& e) { return e.name == name; });
+    const auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const BundleEntry& e) { return e.name == name; });
     return it == entries_.end() ? nullptr : &it->hash;
 }
 

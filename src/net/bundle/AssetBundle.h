@@ -26,7 +26,8 @@ public:
     static constexpr const char* kTextAsset = "TextAsset";
 
     /// The bundle in a file's bytes; none (with the reason in `error`) when it is not one.
-    [[nodiscard]] static std::shared_ptr<AssetBundle> Parse(std::string_view bytes, std::string* error = nullptr);
+    [[nodiscard]] static std::shared_ptr<AssetBundle> Parse(std::string_view bytes,
+                                                            std::string* error = nullptr);
     /// The wire form of a bundle (the local server and tests pack bundles with it).
     [[nodiscard]] static std::string Pack(const std::vector<BundleAsset>& assets);
 
@@ -58,7 +59,8 @@ public:
     static constexpr const char* kAssetName = "AssetBundleManifest";
 
     /// The manifest of the manifest bundle; none (with the reason) when it is unsound.
-    [[nodiscard]] static std::optional<BundleManifest> FromBundle(const AssetBundle& bundle, std::string* error);
+    [[nodiscard]] static std::optional<BundleManifest> FromBundle(const AssetBundle& bundle,
+                                                                  std::string* error);
     [[nodiscard]] static std::optional<BundleManifest> Parse(std::string_view text, std::string* error);
     /// The wire form of a manifest asset.
     [[nodiscard]] static std::string Pack(const std::vector<BundleEntry>& bundles);
