@@ -389,9 +389,19 @@ TEST_F(PatchTest, PatchedToTheLobbyPolledRefreshedAndIntoTheFirstZone) {
         account["tbl_server_message"] = nlohmann::ordered_json::array(
             {{{"message_index", 3}, {"message_id", 1}, {"message_param", "a"}, {"regdate", "2026-01-01"}}});
     });
-    ASSERT_TRUE(Play("click TitleScene/BtnLogin\nclick TitleScene/PopDownLoad/BtnYes\n" +
-                     std::string(kToLobby) +
-                     "said lobby: the door is open\nwait 31\nsaid lobby: refreshed\n"));
+    // A build with patching on, booted from the logo scene (which reads the built-in
+    // settings text, where patching is off, so the title turns it on).
+    engine::Connection patching = engine.GetScenes().onLoaded.Connect([](engine::Scene& scene) {
+        if (scene.Name() == "TitleScene") GX::gd->isPatch = true;
+    });
+    Phone().permissions.granted = {PermissionManager::GET_ACCOUNTS, PermissionManager::READ_PHONE_STATE,
+                                   PermissionManager::READ_EXTERNAL_STORAGE};
+    engine.GetScenes().Load("LogoScene");
+    ASSERT_TRUE(
+        Continue("scene TitleScene\nclick TitleScene/BtnLogin\nclick TitleScene/PopDownLoad/BtnYes\n" +
+                 std::string(kToLobby) + "said lobby: the door is open\nwait 31\nsaid lobby: refreshed\n"));
+    EXPECT_EQ(scenes.front(), "LogoScene");
+    EXPECT_EQ(Store().GetInt("ParchVersion", -1), 1);
     auto count = [&](const std::string& path) {
         const auto received = server.Received();
         return std::count_if(received.begin(), received.end(),
