@@ -48,6 +48,9 @@ protected:
     }
     /// A new run of the client: fresh holders and patcher, the same settings and cache.
     void NextStart() {
+        // The scenes of the last run go first: they hold the holders that are reset.
+        engine.GetScenes().Register("Empty", [](engine::Scene&) {});
+        engine.GetScenes().Load("Empty");
         ResetHolders();
         GX::gd->SetSystemSettingInfo();
         ReturningPlayer();
