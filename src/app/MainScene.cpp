@@ -228,7 +228,7 @@ bool MainScene::IsPopEscapeLock() const {
 void MainScene::OnUpdate() {
     if (!IsLobby()) return;
     if (HandleBackKey()) return;
-    // The guild chat poll of the lobby refresh counts from here.
+    UpdateGuildChatPoll(GetEngine().GetTime().DeltaTime());
 }
 
 bool MainScene::HandleBackKey() {

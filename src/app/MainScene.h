@@ -37,6 +37,8 @@ class UI_SetCostume;
 class VHWebView;
 struct NewShopDB;
 struct T_WEB_ACCOUNT_MYREFUNDLIST;
+struct T_WEB_ACCOUNT_REFRESH_LOBBY;
+struct T_WEB_GUILD_GET_LAST_CHATTING;
 struct T_WEB_GOODS_DATA;
 struct T_WEB_SHOP_GET_EVENT_SHOP_LIST;
 struct T_WEB_USER_OPTION_SET_USER_OPTION;
@@ -114,6 +116,20 @@ public:
     engine::Handle<engine::GameObject> pos_hero_random_box;
     engine::Handle<engine::GameObject> pos_input_hero_name;
     engine::Handle<engine::GameObject> pos_vehicle;
+    // Menu badges (`NoticeManager`) and the guild chat badge.
+    engine::Handle<engine::GameObject> noti_month;
+    engine::Handle<engine::GameObject> noti_post;
+    engine::Handle<engine::GameObject> noti_collect;
+    engine::Handle<engine::GameObject> noti_randombox;
+    engine::Handle<engine::GameObject> noti_equip;
+    engine::Handle<engine::GameObject> noti_friend;
+    engine::Handle<engine::GameObject> noti_relic;
+    engine::Handle<engine::GameObject> noti_skill;
+    engine::Handle<engine::GameObject> noti_hero_info;
+    engine::Handle<engine::GameObject> noti_box;
+    engine::Handle<engine::GameObject> noti_guild;
+    engine::Handle<engine::GameObject> noti_vchieve;
+    engine::Handle<engine::GameObject> noti_extraction;
 
     // ---- start -----------------------------------------------------------------------
     void SendHeroStat();
@@ -187,6 +203,22 @@ public:
     [[nodiscard]] static char GetSeparatorOfCategory() { return ':'; }
     void RefreshUI_beginner_package() {}
 
+    // ---- badges, lobby refresh and guild chat poll (MainSceneRefresh.cpp) ----------------
+    static constexpr float kGuildChatPollSeconds = 30.0f;
+    /// True when a free random-box draw is due: a next free-draw time strictly before now.
+    [[nodiscard]] bool IsFreeRandomBoxTiime() const;
+    /// True when the guild badge exists and the player's guild attendance reward waits.
+    [[nodiscard]] bool SetGuildAttendNoti() const;
+    /// Counts the poll's time (standing still while the player's guild has unseen chat)
+    /// and sends the poll every 30 s.
+    void UpdateGuildChatPoll(float deltaSeconds);
+    /// Sends the lobby refresh; its reply goes to `CallbackRefreshLobby`.
+    void SendRefreshLobby();
+    void CallBackGuildLastChatting(const T_WEB_GUILD_GET_LAST_CHATTING& reply);
+    /// The refresh reply; `titleBefore` is the title the player held before the reply's
+    /// user record was applied.
+    void CallbackRefreshLobby(const T_WEB_ACCOUNT_REFRESH_LOBBY& reply, std::int32_t titleBefore);
+
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
@@ -228,7 +260,20 @@ public:
             .Add("pos_hero_rank_info", &MainScene::pos_hero_rank_info)
             .Add("pos_hero_random_box", &MainScene::pos_hero_random_box)
             .Add("pos_input_hero_name", &MainScene::pos_input_hero_name)
-            .Add("pos_vehicle", &MainScene::pos_vehicle);
+            .Add("pos_vehicle", &MainScene::pos_vehicle)
+            .Add("noti_month", &MainScene::noti_month)
+            .Add("noti_post", &MainScene::noti_post)
+            .Add("noti_collect", &MainScene::noti_collect)
+            .Add("noti_randombox", &MainScene::noti_randombox)
+            .Add("noti_equip", &MainScene::noti_equip)
+            .Add("noti_friend", &MainScene::noti_friend)
+            .Add("noti_relic", &MainScene::noti_relic)
+            .Add("noti_skill", &MainScene::noti_skill)
+            .Add("noti_hero_info", &MainScene::noti_hero_info)
+            .Add("noti_box", &MainScene::noti_box)
+            .Add("noti_guild", &MainScene::noti_guild)
+            .Add("noti_vchieve", &MainScene::noti_vchieve)
+            .Add("noti_extraction", &MainScene::noti_extraction);
     }
 
 private:

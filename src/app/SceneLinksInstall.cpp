@@ -153,6 +153,7 @@ void InstallSceneLinks() {
         .openUnlockPopup = &OpenUnlockPopup,
         .openNoticeGame = &OpenNoticeOfContent,
         .refreshBoxNotice = [] { NoticeManager::Instance().RefreshNoti_Box(); },
+        .refreshNotices = [] { NoticeManager::Instance().RefreshNoti(); },
         .inputLocked = [] { return PopAnimCtrl::isAnimLock || SideTalkingSystem::isTalkingLock; },
     });
 }

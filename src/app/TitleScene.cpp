@@ -2,7 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/Loading.h"
-#include "data/PatchManager.h"
+#include "app/PatchManager.h"
 #include "app/PlatformGlue.h"
 #include "app/PopReboot.h"
 #include "app/TitlePopups.h"
@@ -302,6 +302,7 @@ void TitleScene::OnClickExit() {
 
 void TitleScene::StartPatchDownload() {
     SetShown(objPopDownLoad, false);
+    PatchManager::Instance().StartDownLoad();
 }
 
 void TitleScene::PatchDownloadCancel() {
@@ -471,6 +472,10 @@ void TitleScene::ConnectGameServer() {
         return;
     }
     SetStep(E_Step::CONNECTING_GAME_SERVER);
+    LoadTablesAndNotice();
+}
+
+void TitleScene::LoadTablesAndNotice() {
     if (!GX::gd->LoadDB()) {
         // Without its tables the client cannot go on: the player is told and the game ends.
         if (auto* popup = cPopReboot.Get())
@@ -536,16 +541,6 @@ void TitleScene::DeclareMethods(engine::MethodTable& m) {
 }
 
 // ---- the connection through the game server protocol ---------------------------------------
-
-void PatchManager::StartPatch_second() {
-    // Patching is off in this build: the title cannot take its tables from bundles.
-    platform::Log::Error("the patch step is not available in this build");
-    if (TitleScene* title = m_TitleScene) {
-        if (auto* label = title->labelExitDesc.Get())
-            label->text = "인터넷이 불안정하여 패치를 받을 수 없습니다.\n 게임을 종료 합니다.";
-        if (auto* popup = title->objPopExit.Get()) popup->SetActive(true);
-    }
-}
 
 namespace {
 

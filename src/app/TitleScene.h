@@ -139,6 +139,8 @@ public:
     void ConnectGameServer();
     /// Sets `CONNECTING_GAME_SERVER` (the patch step's way back).
     void ConnectGameSserver();
+    /// Loads the tables (the exit popup when they cannot be read), then asks for the server notice.
+    void LoadTablesAndNotice();
     void FinishedFadeIn();
     void FinishedFadeOut();
     /// The door clip's trigger: the lobby through the loading screen.

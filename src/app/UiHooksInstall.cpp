@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "state/GX.h"
 #include "ui/LobbyLoading.h"
+#include "ui/PopBase.h"
 
 namespace app {
 
@@ -15,6 +16,9 @@ void InstallUiHooks() {
             if (Loading* loading = lobby->cLoading.Get()) loading->LoadLevelWithEmptyScene(sceneName, -1);
     };
     InstallPopupStagePause();
+    PopBase::sendLobbyRefresh = [](const engine::Handle<MainScene>& lobby) {
+        if (MainScene* root = lobby.Get()) root->SendRefreshLobby();
+    };
 }
 
 } // namespace app

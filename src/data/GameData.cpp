@@ -1,7 +1,6 @@
 #include "data/GameData.h"
 
 #include "data/LangMgr.h"
-#include "data/PatchManager.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "data/PLogger.h"
 #include "engine/Resources.h"

@@ -49,6 +49,8 @@ struct SceneLinks {
     std::function<void(std::int32_t contentIndex)> openNoticeGame;
     /// Refreshes the lobby's mark of new boxes.
     std::function<void()> refreshBoxNotice;
+    /// Refreshes every lobby badge.
+    std::function<void()> refreshNotices;
     /// True while a popup animation or the tutorial dialogue holds the input.
     std::function<bool()> inputLocked;
 };

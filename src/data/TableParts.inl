@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 
 #if defined(VH_TABLE_READ)
-#include "data/PatchManager.h"
+#include "data/PatchDataFiles.h"
 
 template <class T>
 void GameData::ReadTable(std::string_view fileName, data::ContainerOf<T>& container) {
@@ -14,7 +14,7 @@ void GameData::ReadTable(std::string_view fileName, data::ContainerOf<T>& contai
     if (isPatch) {
         // The patched source replaces the table: it is emptied first and stays empty on failure.
         container = {};
-        auto& files = PatchManager::Instance().dicPatchDataFile;
+        auto& files = data::PatchFiles();
         const auto it = files.find(fileName);
         if (it == files.end()) throw data::TableFormatError("not among the downloaded table files");
         container = data::DecodeTable<T>(it->second, *tableCipher);

@@ -39,7 +39,9 @@ void VHAccountEquipUserTitleArrived(const T_WEB_ACCOUNT_EQUIP_TITLE& record) {
 }
 
 void VHAccountRefreshLobbyArrived(const T_WEB_ACCOUNT_REFRESH_LOBBY& record) {
-    ApplyUserThen(record, VHRecvManager::Instance().callback_account_refresh_lobby);
+    auto& recv = VHRecvManager::Instance();
+    recv.refresh_lobby_title_before = GX::pd->user_title;
+    ApplyUserThen(record, recv.callback_account_refresh_lobby);
 }
 
 void VHAccountSenders::VHAccountCreateHeroName(std::string hero_name, const std::string&,

@@ -36,6 +36,8 @@ struct VHAccountSlots {
     CallbackSlot<T_WEB_ACCOUNT_CHANGE_COUNTRY> callback_account_change_country;
     CallbackSlot<T_WEB_ACCOUNT_EQUIP_TITLE> callback_account_equip_title;
     CallbackSlot<T_WEB_ACCOUNT_REFRESH_LOBBY> callback_account_refresh_lobby;
+    /// The player's title before the last lobby refresh reply applied its user record.
+    std::int32_t refresh_lobby_title_before = 0;
     CallbackSlot<T_WEB_ACCOUNT_SELECT_KINGDOM> callback_account_select_kingdom;
     CallbackSlot<T_WEB_ACCOUNT_TOTAL_RANKING_REWARD> callback_account_total_ranking_reward;
     CallbackSlot<T_WEB_ACCOUNT_PRE_REBIRTH>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <curl/curl.h>
 #include <ifaddrs.h>
@@ -128,6 +129,7 @@ private:
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         t->request->text.append(data, size * count);
+        t->request->receivedBytes += size * count;
         return size * count;
     }
 
@@ -138,9 +140,16 @@ private:
             // A new status line starts a new header block (after an interim reply).
             t->request->headers.clear();
             t->request->headers["STATUS"] = std::string(line);
+            t->request->announcedBytes = 0;
         } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-            t->request->headers[std::string(platform::TrimSpace(line.substr(0, colon)))] =
-                std::string(platform::TrimSpace(line.substr(colon + 1)));
+            const std::string name(platform::TrimSpace(line.substr(0, colon)));
+            const std::string value(platform::TrimSpace(line.substr(colon + 1)));
+            if (HeaderNameLess{}(name, "Content-Length") == HeaderNameLess{}("Content-Length", name)) {
+                std::uint64_t n = 0;
+                const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+                if (ec == std::errc() && end == value.data() + value.size()) t->request->announcedBytes = n;
+            }
+            t->request->headers[name] = value;
         }
         return size * count;
     }

@@ -39,6 +39,8 @@ struct HttpRequest {
     long status = 0;              ///< numeric status of the reply, 0 when none
     HttpHeaders headers;          ///< reply headers, "STATUS" holding the status line
     std::string text;             ///< reply body
+    std::uint64_t receivedBytes = 0;  ///< body bytes received so far
+    std::uint64_t announcedBytes = 0; ///< the reply's Content-Length, 0 when it gave none
     std::uint64_t completion = 0; ///< order of completion among all requests
 
     /// Marks the request done and stamps its completion order (transports call it).

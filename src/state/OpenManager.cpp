@@ -1,10 +1,12 @@
 #include "state/OpenManager.h"
 
 #include "data/GameData.h"
-#include "wire/StageRecords.h"
+#include "platform/Log.h"
 #include "state/GX.h"
+#include "state/OpenObserver.h"
 #include "state/PersistData.h"
 #include "state/TextSplit.h"
+#include "wire/StageRecords.h"
 
 #include <algorithm>
 
@@ -15,6 +17,12 @@ bool Holds(const std::vector<std::int32_t>& list, std::int32_t index) {
 }
 
 } // namespace
+
+void OpenManager::Init() {
+    if (_isInit) return;
+    _isInit = true;
+    platform::Log::Message("OpenManager Init");
+}
 
 bool OpenManager::IsConditionMet(const OpenContentsDB& row) {
     if (row.condition_type == "level") return GX::pd->GetHeroLevel() >= row.condition_value;
@@ -44,4 +52,49 @@ void OpenManager::SetStatus_open(std::int32_t index) {
     auto& gd = *GX::gd;
     gd.ShowPopUnLock();           // in the lobby
     gd.ShowOpenNoticeGame(index); // in a battle
+}
+
+bool OpenManager::AnnounceFirst() {
+    if (listOpenData.empty()) return false;
+    const std::int32_t index = listOpenData.front();
+    std::erase(listCloseData, index);
+    UpdateUI(index, 1);
+    listOpenData.erase(listOpenData.begin());
+    return true;
+}
+
+bool OpenManager::IsLocked(std::int32_t index) const {
+    return Holds(listCloseData, index);
+}
+
+void OpenManager::UpdateUI() {
+    for (const auto& handle : listOpenObserver)
+        if (OpenObserver* observer = handle.Get())
+            observer->UpdateUI(IsLocked(observer->open_index) ? OpenObserver::LOCKED : OpenObserver::PLAIN);
+}
+
+void OpenManager::UpdateUI(int open_index, int status) {
+    for (const auto& handle : listOpenObserver)
+        if (OpenObserver* observer = handle.Get(); observer && observer->open_index == open_index)
+            observer->UpdateUI(status);
+}
+
+void OpenManager::Register(OpenObserver& observer) {
+    std::erase_if(listOpenObserver, [](const engine::Handle<OpenObserver>& h) { return !h; });
+    for (const auto& handle : listOpenObserver)
+        if (handle.Get() == &observer) return;
+    listOpenObserver.emplace_back(&observer);
+}
+
+void OpenManager::UnRegister(OpenObserver& observer) {
+    std::erase_if(listOpenObserver,
+                  [&](const engine::Handle<OpenObserver>& h) { return !h || h.Get() == &observer; });
+}
+
+bool OpenManager::OpenGuideUI(int open_index) const {
+    for (const auto& handle : listOpenObserver)
+        if (const OpenObserver* observer = handle.Get();
+            observer && observer->open_index == open_index && observer->status == OpenObserver::NEW)
+            return true;
+    return false;
 }

@@ -1,17 +1,24 @@
 #pragma once
 // The content-unlock manager: which lobby contents are still locked (by hero level or
-// by a cleared zone) and which have just opened and wait to be announced. The lock
-// badges of the controls come later; the lists and their checks are here.
+// by a cleared zone), which have just opened and wait to be announced, and the lock,
+// new and name marks of the lobby controls bound to a content (`OpenObserver`).
+
+#include "engine/Object.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
 struct OpenContentsDB;
+class OpenObserver;
 
 class OpenManager {
 public:
+    OpenManager() { bDestoryed = false; }
+    ~OpenManager() { bDestoryed = true; }
+    OpenManager(const OpenManager&) = delete;
+    OpenManager& operator=(const OpenManager&) = delete;
+
     static OpenManager& Instance() {
         auto& slot = Slot();
         if (!slot) slot = std::make_unique<OpenManager>();
@@ -20,8 +27,10 @@ public:
     static void ResetInstance() { Slot().reset(); }
 
     /// Marks the manager initialised (a second call does nothing); it exists from boot on.
-    void Init() { bInit = true; }
-    bool bInit = false;
+    void Init();
+    bool _isInit = false;
+    /// Set once the manager is gone (the end of the run): observers then leave it alone.
+    static inline bool bDestoryed = false;
 
     /// Rebuilds the list of locked contents from the content-unlock table (both lists
     /// start empty).
@@ -33,6 +42,9 @@ public:
     void SetStatus_open(std::int32_t index);
     /// Whether the row's condition ("level", "clear_zone") is met; other types never are.
     [[nodiscard]] static bool IsConditionMet(const OpenContentsDB& row);
+    /// The unlock popup has announced the first pending content: it is locked no more and
+    /// its controls show the new mark. False when nothing was pending.
+    bool AnnounceFirst();
 
     /// How often the recheck was asked for.
     int checkOpenCount = 0;
@@ -40,20 +52,18 @@ public:
     std::vector<std::int32_t> listCloseData;
     /// Contents opened and not yet announced, in opening order.
     std::vector<std::int32_t> listOpenData;
+    /// The observers currently enabled.
+    std::vector<engine::Handle<OpenObserver>> listOpenObserver;
 
-    /// The mark of a content index: 0 plain, 1 new (until the unlock rules exist).
-    std::map<int, int> marks;
-    int updateUICount = 0;
-
-    /// Every registered unlock badge shows its lock state.
-    void UpdateUI() { ++updateUICount; }
-    /// Sets the mark of one content.
-    void UpdateUI(int index, int status) { marks[index] = status; }
-    /// True while the content's "new" mark is shown.
-    [[nodiscard]] bool OpenGuideUI(int index) const {
-        const auto it = marks.find(index);
-        return it != marks.end() && it->second == 1;
-    }
+    [[nodiscard]] bool IsLocked(std::int32_t index) const;
+    /// Every enabled observer shows locked (2) while its content is locked, else plain (0).
+    void UpdateUI();
+    /// Every enabled observer of the content shows `status`.
+    void UpdateUI(int open_index, int status);
+    void Register(OpenObserver& observer);
+    void UnRegister(OpenObserver& observer);
+    /// True while an enabled observer of the content shows its new mark.
+    [[nodiscard]] bool OpenGuideUI(int open_index) const;
 
 private:
     static std::unique_ptr<OpenManager>& Slot() {

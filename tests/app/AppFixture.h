@@ -9,7 +9,7 @@
 #include "data/LangMgr.h"
 #include "app/Loading.h"
 #include "app/LogoScene.h"
-#include "data/PatchManager.h"
+#include "app/PatchManager.h"
 #include "app/PlatformGlue.h"
 #include "app/PopReboot.h"
 #include "app/TitlePopups.h"
@@ -69,7 +69,7 @@ protected:
         VHSendManager::ResetInstance();
         VHRecvManager::ResetInstance();
         LangMgr::ResetInstance();
-        PatchManager::ResetInstance();
+        data::PatchFiles().clear();
         VHSocialLogin::ResetInstance();
         VHPushMessage::ResetInstance();
         platform::PhoneServices::ResetCurrent();

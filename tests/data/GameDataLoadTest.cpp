@@ -1,4 +1,4 @@
-#include "data/PatchManager.h"
+#include "data/PatchDataFiles.h"
 #include "data/GameData.h"
 #include "platform/Log.h"
 #include "state/GX.h"
@@ -30,9 +30,9 @@ struct GameDataLoadTest : ::testing::Test {
     void SetUp() override {
         GameData::ResetInstance();
         PersistData::ResetInstance();
-        PatchManager::ResetInstance();
+        data::PatchFiles().clear();
     }
-    void TearDown() override { PatchManager::ResetInstance(); }
+    void TearDown() override { data::PatchFiles().clear(); }
     /// The texts of the log lines written so far.
     std::vector<std::string> Log() const {
         std::vector<std::string> out;
@@ -90,7 +90,7 @@ TEST_F(GameDataLoadTest, AbsentBuiltInTableStaysEmptyAndTheLoadCompletes) {
 TEST_F(GameDataLoadTest, PatchedTablesFailAtAMissingFileAndRetry) {
     auto& gd = *GX::gd;
     gd.isPatch = true;
-    auto& files = PatchManager::Instance().dicPatchDataFile;
+    auto& files = data::PatchFiles();
     for (const auto& name : CatalogueNames())
         files[name] = ReadBytes(kBuiltTables / (name + ".bytes"));
     const data::Bytes globals = files["GlobalData"];

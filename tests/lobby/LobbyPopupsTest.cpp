@@ -110,6 +110,10 @@ TEST_F(LobbyPopupsTest, RewardListMergesMaterialsAfterTheOtherGoods) {
 }
 
 TEST_F(LobbyPopupsTest, OpenShowsTheGuideFirstForANewContentThenTheScreen) {
+    OpenContentsDB companions; // the companion button's mark follows this row
+    companions.index = 13;
+    companions.condition_type = "~";
+    GX::gd->dicOpenContentsDB.TryAdd(13, companions);
     Opened();
     auto& pop = Pop();
     pop.Open(E_PopupState::POP_EQUIP);

@@ -11,6 +11,11 @@ namespace {
 constexpr const char* kNothingPending = "lobby: nothing pending";
 
 TEST_F(LobbyTest, StartSendsTheLobbyRequestsOpensTheDoorAndShowsThePendingOnce) {
+    // The replies wait, so a fast one cannot leave the list of requests in flight early.
+    devserver::Fault held;
+    held.hold = true;
+    for (const char* path : {"VHUserOption/SetUserStat", "VHShop/GetEventShopList", "VHAccount/MyRefundList"})
+        server.SetFault(path, held);
     Enter();
     // Sent in this order in the start frame (the server may receive them in any order).
     std::vector<std::string> sent;
@@ -18,6 +23,8 @@ TEST_F(LobbyTest, StartSendsTheLobbyRequestsOpensTheDoorAndShowsThePendingOnce) 
         sent.push_back(command->GetPath());
     EXPECT_EQ(sent, (std::vector<std::string>{"VHUserOption/SetUserStat", "VHShop/GetEventShopList",
                                               "VHAccount/MyRefundList"}));
+    server.ClearFaults();
+    server.ReleaseHeld();
     EXPECT_TRUE(GX::gd->IsConnecting()) << "the refund history is sent with the overlay";
     EXPECT_EQ(GX::gd->curScene, GameType::E_SceneType::MAIN);
     EXPECT_EQ(engine.GetApplication().SleepTimeout(), engine::Application::kNeverSleep);

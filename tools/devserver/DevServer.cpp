@@ -46,6 +46,9 @@ Fault FaultFromJson(const Json& j) {
     f.server_messages = j.value("server_messages", std::vector<std::string>{});
     f.hold = j.value("hold", false);
     f.drop_connection = j.value("drop_connection", false);
+    if (j.contains("cut_after")) f.cut_after = j["cut_after"].get<std::size_t>();
+    f.wrong_bytes = j.value("wrong_bytes", false);
+    if (j.contains("manifest")) f.manifest = j["manifest"];
     return f;
 }
 
@@ -101,6 +104,26 @@ bool DevServer::Start() {
             return;
         }
         res.status = *status;
+    });
+    // Patch downloads: the bundles of the announced patch version.
+    http_->Get(R"(/(patch/.+))", [this](const httplib::Request& req, httplib::Response& res) {
+        PatchFile file;
+        {
+            std::lock_guard lock(mutex_);
+            file = PatchLocked(req.matches[1]);
+        }
+        res.status = file.status;
+        if (!file.cut) {
+            res.set_content(file.body, "application/octet-stream");
+            return;
+        }
+        const std::size_t cut = std::min(*file.cut, file.body.size());
+        res.set_content_provider(file.body.size(), "application/octet-stream",
+                                 [body = std::move(file.body), cut](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset >= cut) return false; // the connection drops here
+                                     sink.write(body.data() + offset, cut - offset);
+                                     return true;
+                                 });
     });
     // Control paths for running the server by hand (tests call the methods directly).
     http_->Get("/_dev/received", [this](const httplib::Request&, httplib::Response& res) {
@@ -407,27 +430,32 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         rcode = -1;
         fault.error_message = "unknown path " + path;
     }
-    // The play areas answer from the account, which their requests change; the guild
-    // paths from the guild state, for the account of the request's session.
+    // The areas that keep state for the path, in order: each applies the request and fills
+    // its part of the reply record (the lobby refresh is answered by several); the first
+    // refusal ends the request. The guild paths act for the account of the request's session.
     Json played;
     const int user = SessionUserLocked(request);
-    // The area that keeps state for the path applies the request and fills the reply.
-    std::function<std::string(Json&)> area;
-    if (IsSocialPath(path))
-        area = [&](Json& rdata) { return SocialLocked(path, request, rdata); };
-    else if (IsPlayPath(path))
-        area = [&](Json& rdata) { return PlayLocked(path, request, rdata); };
-    else if (guildState_ && IsGuildPath(path))
-        area = [&](Json& rdata) { return GuildLocked(path, request, user, rdata); };
-    if (rcode == 0 && route && area && !fault.rdata && !fault.no_rdata) {
+    std::vector<std::function<std::string(Json&)>> areas;
+    if (IsLobbyPath(path))
+        areas.emplace_back([&](Json& rdata) {
+            rdata = LobbyLocked(path, request, std::move(rdata));
+            return std::string();
+        });
+    if (IsSocialPath(path)) areas.emplace_back([&](Json& rdata) { return SocialLocked(path, request, rdata); });
+    if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
+    if (guildState_ && IsGuildPath(path))
+        areas.emplace_back([&](Json& rdata) { return GuildLocked(path, request, user, rdata); });
+    if (rcode == 0 && route && !areas.empty() && !fault.rdata && !fault.no_rdata) {
         played = route->contains("rdata") ? Resolve((*route)["rdata"], request) : Json::object();
-        if (std::string refused = area(played);
-            !refused.empty()) {
+        for (const auto& area : areas) {
+            std::string refused = area(played);
+            if (refused.empty()) continue;
             rcode = -1;
             fault.with_error = true;
             fault.error_index = -1;
             fault.error_level = IsGuildPath(path) ? 0 : 2; // a guild refusal is a message to the player
             fault.error_message = refused;
+            break;
         }
     }
     envelope["RCODE"] = rcode;

@@ -47,6 +47,11 @@ struct Fault {
     std::vector<std::string> server_messages;    ///< SM of the reply
     bool hold = false;                           ///< keep the reply until ReleaseHeld (or Stop)
     bool drop_connection = false;                ///< cut the connection after the headers
+    // Patch downloads (GET "patch/<version>/<platform>/<name>"): `http_status` answers with
+    // that status, and
+    std::optional<std::size_t> cut_after;           ///< the body cut after this many bytes
+    bool wrong_bytes = false;                       ///< a body that misses its manifest hash
+    std::optional<nlohmann::ordered_json> manifest; ///< the manifest asset in place of the real one
 };
 
 /// One request as the server received it.
@@ -91,6 +96,13 @@ public:
     /// Probe answer: a status (204 by default), or std::nullopt to drop the connection.
     void SetProbeStatus(std::optional<int> status);
     void SetRotateSession(bool rotate);
+    /// Changes the account the replies show (lobby state: "new_mail_count",
+    /// "tbl_global_guild_list", "tbl_global_guild_member_list", "tbl_server_message",
+    /// "guild_request_user_count", "guild_last_chatting_index"; the patch version in
+    /// "server_information"), under the server's lock.
+    void UpdateAccount(const std::function<void(nlohmann::ordered_json& account)>& change);
+    /// The patch version the server information announces.
+    void SetPatchVersion(int version);
     /// Lets every held reply go, and those that arrive later, until the next hold is set.
     void ReleaseHeld();
 
@@ -167,6 +179,19 @@ private:
                            nlohmann::ordered_json& rdata);
     std::string ShopAnswer(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
+    /// Whether the lobby refresh or the guild chat poll, answered from the account.
+    [[nodiscard]] static bool IsLobbyPath(const std::string& path);
+    /// The reply record of a lobby path from the account and the route's record. In
+    /// DevServerLobby.cpp, as are the patch downloads.
+    nlohmann::ordered_json LobbyLocked(const std::string& path, const nlohmann::ordered_json& request,
+                                       nlohmann::ordered_json rdata);
+    /// A patch download: the status, the body and where the body is cut (none: whole).
+    struct PatchFile {
+        int status = 200;
+        std::string body;
+        std::optional<std::size_t> cut;
+    };
+    PatchFile PatchLocked(const std::string& path);
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();
@@ -197,6 +222,8 @@ private:
     std::int64_t boxCounter_ = 90000000000; ///< ids of the boxes the play areas add
     /// Hero level and the experience it needs, from the game's level table.
     std::vector<std::pair<std::int32_t, std::int64_t>> heroLevels_;
+    /// The table files the patch bundles pack, by name (read on the first download).
+    std::map<std::string, std::string> patchTables_;
 
     std::mutex holdMutex_;
     std::condition_variable holdCv_;

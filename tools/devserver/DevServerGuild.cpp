@@ -530,7 +530,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         const auto uid = Number(request, "guild_uid");
         if (!uid || *uid != guildUid) return "not the guild of the player";
         rdata["last_chatting_index"] = lastChat(guildUid);
-        rdata["last_view_message"] = 0;
+        if (!rdata.contains("last_view_message")) rdata["last_view_message"] = 0;
         return {};
     }
     return "unknown guild path " + path;

@@ -32,6 +32,7 @@
 #include "app/ShopLinksInstall.h"
 #include "app/PopupManager.h"
 #include "app/UI_MenuButtons.h"
+#include "state/OpenObserver.h"
 
 namespace lobby {
 
@@ -43,6 +44,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<MainScene>();
         TemplateTypes::Register<PopupManager>();
         TemplateTypes::Register<UI_MenuButtons>();
+        TemplateTypes::Register<OpenObserver>();
         TemplateTypes::Register<BackgroundManager>();
         TemplateTypes::Register<CustomHSVColor>();
         TemplateTypes::Register<UITextureGradientChangable>();
