@@ -5,6 +5,7 @@
 #include "app/Loading.h"
 #include "app/LogoScene.h"
 #include "app/MainScene.h"
+#include "app/DungeonLinksInstall.h"
 #include "app/NetHooksInstall.h"
 #include "app/PopReboot.h"
 #include "app/PreLoader.h"
@@ -93,6 +94,7 @@ void InstallClient(engine::Engine& engine) {
     net::InstallAccountSync();
     InstallUiHooks();
     InstallStageScreens();
+    InstallDungeonLinks();
     InstallPvpMatchHooks();
     RegisterAppTemplateTypes();
     RegisterScenes(engine);

@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -97,6 +98,10 @@ public:
     std::string IssueSession();
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
+    /// Changes the kept account (tests set up a player's goods this way); `edit` runs under the lock.
+    void EditAccount(const std::function<void(nlohmann::ordered_json& account)>& edit);
+    /// A copy of the kept account.
+    [[nodiscard]] nlohmann::ordered_json Account() const;
     void ClearReceived();
 
     /// Handles one request body of a path (the HTTP layer's work, callable directly).
@@ -130,6 +135,15 @@ private:
     /// was refused, empty when taken. In DevServerPlay.cpp.
     std::string PlayLocked(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
+    /// The dungeon and tower screens' paths answered from the account. In DevServerDungeon.cpp.
+    [[nodiscard]] static bool IsDungeonPath(const std::string& path);
+    std::string DungeonLocked(const std::string& path, const nlohmann::ordered_json& request,
+                              nlohmann::ordered_json& rdata);
+    /// Takes a dungeon or tower entry's free entry or price; the reason it was refused, empty
+    /// when taken (`paid` tells which). In DevServerDungeon.cpp.
+    /// Every dungeon of the game's table open, on the schedule of `rdata`'s first open row.
+    static void OpenEveryDungeon(nlohmann::ordered_json& rdata);
+    std::string ChargeEntryLocked(const std::string& path, const nlohmann::ordered_json& request, bool& paid);
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();

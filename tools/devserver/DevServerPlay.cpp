@@ -5,6 +5,7 @@
 // and every later reply that shows the account ("$account.KEY") shows the change.
 
 #include "DevServer.h"
+#include "DevServerRequest.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,25 +16,6 @@ namespace devserver {
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-/// A request member that is a whole number, as a number or as a decimal text; none when
-/// it is absent or malformed.
-std::optional<std::int64_t> WholeNumber(const Json& request, const char* key) {
-    const auto it = request.find(key);
-    if (it == request.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (!it->is_string()) return std::nullopt;
-    const auto& text = it->get_ref<const std::string&>();
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-std::string Text(const Json& request, const char* key) {
-    const auto it = request.find(key);
-    return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 /// The row of a list whose `key` member is `id`; added from `fresh` when absent.
 Json& RowOf(Json& list, const char* key, const std::string& id, const Json& fresh) {
@@ -101,10 +83,11 @@ Json GoodsOf(const Json& user, std::int64_t gold, std::int64_t exp, std::int64_t
 bool DevServer::IsPlayPath(const std::string& path) {
     return path == "VHZone/EnterZone" || path == "VHZone/ClearZone" || path == "VHStage/EnterDungeon" ||
            path == "VHStage/DungeonClear" || path == "VHChallengeTower/EnterChallengeTower" ||
-           path == "VHChallengeTower/ClearChallengeTower";
+           path == "VHChallengeTower/ClearChallengeTower" || IsDungeonPath(path);
 }
 
 std::string DevServer::PlayLocked(const std::string& path, const Json& request, Json& rdata) {
+    if (IsDungeonPath(path)) return DungeonLocked(path, request, rdata);
     Json& user = account_["tbl_user"];
     if (path == "VHZone/EnterZone" || path == "VHZone/ClearZone") {
         const std::string zone = Text(request, "zone_id");
@@ -137,6 +120,9 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         const std::string dungeon = Text(request, "dungeon_id");
         const auto level = WholeNumber(request, "dungeon_level");
         if (dungeon.empty() || !level) return "dungeon_id or dungeon_level is missing";
+        bool paid = false;
+        if (path == "VHStage/EnterDungeon")
+            if (std::string refused = ChargeEntryLocked(path, request, paid); !refused.empty()) return refused;
         Json fresh = rdata.contains("tbl_user_dungeon_list") && !rdata["tbl_user_dungeon_list"].empty()
                          ? rdata["tbl_user_dungeon_list"][0]
                          : Json::object();
@@ -145,8 +131,10 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         fresh["clear_count"] = "~";
         Json& row = RowOf(account_["tbl_user_dungeon_list"], "dungeon_id", dungeon, fresh);
         if (path == "VHStage/EnterDungeon") {
-            row["daily_enter_count"] = row.value("daily_enter_count", 0) + 1;
-            rdata["goods_data"] = Json::object();
+            // Only paid entries count: the next one's price follows the count.
+            if (paid) row["daily_enter_count"] = row.value("daily_enter_count", 0) + 1;
+            OpenEveryDungeon(rdata);
+            rdata["goods_data"] = {{"tbl_user", user}};
         } else {
             const auto gold = WholeNumber(request, "add_user_gold");
             const auto exp = WholeNumber(request, "add_user_exp");
@@ -190,13 +178,10 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
     const std::string floor = Text(request, "challenge_tower_id");
     if (floor.empty()) return "challenge_tower_id is missing";
     if (path == "VHChallengeTower/EnterChallengeTower") {
-        const auto free = WholeNumber(request, "free_enter");
-        if (!free) return "free_enter is not a whole number";
-        const int left = tower.value("free_enter_remain_count", 0);
-        if (*free == 1 && left < 1) return "no free entry is left";
-        if (*free == 1) tower["free_enter_remain_count"] = left - 1;
+        bool paid = false;
+        if (std::string refused = ChargeEntryLocked(path, request, paid); !refused.empty()) return refused;
         tower["current_challenge_tower_id"] = floor;
-        rdata["goods_data"] = Json::object();
+        rdata["goods_data"] = {{"tbl_user", user}};
     } else {
         const auto gold = WholeNumber(request, "add_gold");
         const auto exp = WholeNumber(request, "add_exp");

@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/TitleSlotItem.h"
+#include "screens/dungeon/DungeonTemplateTypes.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "ui/BackgroundManager.h"
 #include "ui/GenericItemSlot.h"
@@ -85,6 +86,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopAskConfirm>();
         TemplateTypes::Register<GenericItemSlot>();
         TemplateTypes::Register<InterfaceAnim>();
+        RegisterDungeonTemplateTypes();
         return true;
     }();
     (void)once;

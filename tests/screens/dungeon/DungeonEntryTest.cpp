@@ -1,0 +1,134 @@
+// The dungeon list and its entry popup from the lobby: the list of the schedule's raid
+// dungeons, the level arrows and their stored choice, the run counter and its price, and
+// the entry through the server (free while free entries remain, else after a confirm).
+#include "DungeonFixture.h"
+
+#include "platform/SettingsObjects.h"
+#include "platform/SettingsStore.h"
+#include "screens/dungeon/PopDungeon.h"
+#include "screens/dungeon/PopDungeonEnter.h"
+#include "ui/PopConfirmFunc.h"
+
+namespace {
+
+class DungeonEntryTest : public DungeonTest {
+protected:
+    PopDungeon& List() { return *static_cast<PopDungeon*>(Pop().cPopDungeon.Get()); }
+    PopDungeonEnter& Entry() { return *List().cPopDungeonEnter; }
+    /// Picks the first cell and waits out the pick animation.
+    void PickRaid() {
+        ASSERT_TRUE(screen.Click("Popups/PopDungeon/Main/List/Cells/Slot0"));
+        engine.AdvanceSeconds(1.2);
+    }
+};
+
+TEST_F(DungeonEntryTest, TheListShowsTheScheduledRaidsAndTheEntryWrapsItsLevelsAndKeepsThem) {
+    OpenList();
+    EXPECT_TRUE(Active("Main")) << "the list shows at the fade's covered point";
+    EXPECT_FALSE(screen.Active("UI/TopBar"));
+    // Only the raid at level 1 of the schedule is listed; the gold dungeon is of another kind.
+    EXPECT_TRUE(Active("Main/List/Cells/Slot0"));
+    EXPECT_FALSE(Active("Main/List/Cells/Slot1"));
+    EXPECT_EQ(Text("Main/List/Cells/Slot0/Name"), "용의 둥지");
+    EXPECT_EQ(Text("Main/List/Cells/Slot0/Count"), "제한없음");
+    EXPECT_EQ(Text("Main/FreeCount"), "무료 3회");
+
+    PickRaid();
+    ASSERT_TRUE(Active("PopDungeonEnter"));
+    ASSERT_NE(Entry().extraDungeonDB, nullptr);
+    EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 1) << "never chosen: level 1";
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Right");
+    EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 2);
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Right");
+    EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 0) << "past the highest: the practice level";
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Left");
+    EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 2) << "below 0: the highest";
+    const auto stored = platform::SettingsStore::Current().GetObject<std::map<std::string, int>>("dungeonDifficulty");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->at("DG_RAID"), 2);
+
+    // Closed and opened again, the entry comes back at the stored level.
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/No");
+    engine.AdvanceSeconds(1.0);
+    EXPECT_FALSE(Active("PopDungeonEnter"));
+    PickRaid();
+    EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 2);
+}
+
+TEST_F(DungeonEntryTest, FiveRunsWithThreeFreePriceTwoAndEnterAtOnceForFree) {
+    OpenList();
+    PickRaid();
+    for (int i = 0; i < 4; ++i)
+        screen.Click("Popups/PopDungeon/PopDungeonEnter/Counter/Plus");
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 5);
+    EXPECT_EQ(Text("PopDungeonEnter/Counter/Count"), "5");
+    EXPECT_EQ(Text("PopDungeonEnter/Cost"), "150") << "two paid runs: 50 + 100";
+
+    server.ClearReceived();
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/PopDungeonEnter/Enter"));
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Enter"); // a double tap while the entry is in flight
+    Settle();
+    const auto sent = Received("VHStage/EnterDungeon");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].violation, "");
+    EXPECT_EQ(Sent(sent[0]).value("is_free", -1), 1);
+    EXPECT_FALSE(Pop().cPopConfirm->Owner().ActiveSelf()) << "a free entry needs no confirm";
+    // The account took one free entry and nothing else, on both sides.
+    EXPECT_EQ(ServerUser("free_dungeon_count"), 2);
+    EXPECT_EQ(ServerUser("user_oracle"), kOracle);
+    EXPECT_EQ(GX::pd->free_dungeon_count, 2);
+    EXPECT_EQ(GX::pd->oracle, kOracle);
+    // The play: row 2001 uses its entry prefab; one run is taken from the five.
+    EXPECT_EQ(GX::gd->stageMode, GameType::E_StageMode::EXTRA_DUNGEON_PREFAB);
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 4);
+    EXPECT_TRUE(GX::pd->IsJoinedDungeon());
+    ASSERT_NE(GX::gd->dungeonEnteringDB, nullptr);
+    EXPECT_EQ(GX::gd->dungeonEnteringDB->start_index, 2001);
+}
+
+TEST_F(DungeonEntryTest, WithoutFreeEntriesTheConfirmChargesThePriceOnce) {
+    server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["free_dungeon_count"] = 0; });
+    GX::pd->free_dungeon_count = 0;
+    OpenList();
+    PickRaid();
+    EXPECT_EQ(Text("PopDungeonEnter/Cost"), "50");
+    server.ClearReceived();
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Enter");
+    Settle();
+    EXPECT_TRUE(Received("VHStage/EnterDungeon").empty()) << "the confirm comes first";
+    PopConfirmFunc& confirm = *Pop().cPopConfirm;
+    ASSERT_TRUE(confirm.Owner().ActiveSelf());
+    EXPECT_EQ(screen.Text("Popups/PopConfirm/Title"), "입장확인");
+    ASSERT_TRUE(confirm.callback_void_yes);
+    auto yes = confirm.callback_void_yes;
+    yes();
+    yes(); // the second tap finds the entry in flight
+    Settle();
+    const auto sent = Received("VHStage/EnterDungeon");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Sent(sent[0]).value("is_free", -1), 0);
+    EXPECT_EQ(ServerUser("user_oracle"), kOracle - 50);
+    EXPECT_EQ(GX::pd->oracle, kOracle - 50);
+    EXPECT_EQ(GX::pd->GetDungeonData("DG_RAID")->daily_enter_count, 1);
+}
+
+TEST_F(DungeonEntryTest, AShortBalanceIsRefusedByTheServerAndChangesNothing) {
+    // The client believes it can pay; the server's account cannot.
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["tbl_user"]["free_dungeon_count"] = 0;
+        account["tbl_user"]["user_oracle"] = 10;
+    });
+    GX::pd->free_dungeon_count = 0;
+    OpenList();
+    PickRaid();
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Enter");
+    Pop().cPopConfirm->callback_void_yes();
+    Settle();
+    ASSERT_EQ(Received("VHStage/EnterDungeon").size(), 1u);
+    EXPECT_EQ(ServerUser("user_oracle"), 10);
+    EXPECT_EQ(GX::pd->oracle, kOracle);
+    EXPECT_EQ(GX::gd->stageMode, GameType::E_StageMode::NORMAL);
+    EXPECT_TRUE(screen.Active("Popups/PopDungeon/PopDungeonEnter")) << "the popup stays";
+}
+
+} // namespace
