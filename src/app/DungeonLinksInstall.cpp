@@ -54,10 +54,8 @@ void InstallDungeonLinks() {
         MainScene* lobby = Lobby();
         return lobby ? lobby->interfaceAnim.Get() : nullptr;
     };
-    links.showStuffs = [](const engine::Handle<MainScene>& kept) {
-        MainScene* lobby = kept.Get();
-        if (!lobby) lobby = Lobby();
-        if (lobby) lobby->ShowStuffs();
+    links.showStuffs = [] {
+        if (MainScene* lobby = Lobby()) lobby->ShowStuffs();
     };
 }
 

@@ -5,15 +5,12 @@
 // hero. The client's start-up fills the one table (app::InstallDungeonLinks); an entry
 // left empty does nothing, as when the screens run without a lobby.
 
-#include "engine/Object.h"
-
 #include <functional>
 #include <string>
 #include <vector>
 
 class BackgroundManager;
 class InterfaceAnim;
-class MainScene;
 class PopConfirmFunc;
 struct T_WEB_ACCOUNT_OTHER_USER_INFO;
 
@@ -32,8 +29,8 @@ struct DungeonLinks {
     std::function<BackgroundManager*()> background;
     /// The lobby's interface panels; null without a lobby.
     std::function<InterfaceAnim*()> interfacePanels;
-    /// Lets that lobby show its next pending item.
-    std::function<void(const engine::Handle<MainScene>& lobby)> showStuffs;
+    /// Lets the lobby show its next pending item.
+    std::function<void()> showStuffs;
     /// Fills and shows the lobby's viewer of another player's hero.
     std::function<void(const T_WEB_ACCOUNT_OTHER_USER_INFO& info)> showOtherUser;
 

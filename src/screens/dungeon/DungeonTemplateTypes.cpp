@@ -2,14 +2,20 @@
 
 #include "battle/GameManager.h"
 #include "engine/template/TemplateFields.h"
+#include "screens/dungeon/AdventureMap.h"
 #include "screens/dungeon/ChallengeTowerCells.h"
 #include "screens/dungeon/DungeonSlot.h"
 #include "screens/dungeon/PopChallengeTower.h"
 #include "screens/dungeon/PopContinue.h"
 #include "screens/dungeon/PopDungeon.h"
 #include "screens/dungeon/PopDungeonEnter.h"
+#include "screens/dungeon/PopDungeonEnterDaily.h"
 #include "screens/dungeon/PopDungeonResult.h"
+#include "screens/dungeon/PopOfflineMode.h"
 #include "screens/dungeon/PopPause.h"
+#include "screens/dungeon/UIReuseGrid.h"
+#include "screens/dungeon/UI_DungeonRank.h"
+#include "screens/dungeon/UI_ScrollMap.h"
 
 void RegisterDungeonTemplateTypes() {
     using engine::TemplateTypes;
@@ -21,6 +27,16 @@ void RegisterDungeonTemplateTypes() {
     TemplateTypes::Register<ChallengeTowerFloor>();
     TemplateTypes::Register<SlotChallengeTowerRank>();
     TemplateTypes::Register<ChallengeTowerCloud>();
+    TemplateTypes::Register<UI_DungeonRank>();
+    TemplateTypes::Register<RankSlot>();
+    TemplateTypes::Register<PopDungeonEnterDaily>();
+    TemplateTypes::Register<DungeonRewardDailyItem>();
+    TemplateTypes::Register<PopDungeonContinue>();
+    TemplateTypes::Register<PopOfflineMode>();
+    TemplateTypes::Register<PopOfflineModeBoxSlot>();
+    TemplateTypes::Register<UIReuseGrid>();
+    TemplateTypes::Register<UI_ScrollMap>();
+    TemplateTypes::Register<PopAuto>();
 }
 
 void RegisterDungeonStageTemplateTypes() {

@@ -159,7 +159,7 @@ void PopDungeonResult::OnClickOk() {
 void PopDungeonResult::CloseCall() {
     closeCallBack = nullptr;
     PopStack::Pop();
-    if (const auto& next = DungeonLinks::Current().showStuffs) next(main);
+    if (const auto& next = DungeonLinks::Current().showStuffs) next();
     Owner().SetActive(false);
 }
 
