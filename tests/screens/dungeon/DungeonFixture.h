@@ -35,6 +35,8 @@ protected:
         for (int floor = 1; floor <= 3; ++floor) AddFloor(floor);
         T_WEB_USER user;
         user.user_index = 1001;
+        user.hero_name = GX::pd->heroName;
+        user.user_kingdom = GX::pd->herokingdom;
         user.user_oracle = kOracle;
         user.user_gold = 5000;
         user.free_dungeon_count = 3;
