@@ -9,6 +9,8 @@
 #include "screens/dungeon/PopDungeonEnter.h"
 #include "ui/PopConfirmFunc.h"
 
+#include <algorithm>
+
 namespace {
 
 class DungeonEntryTest : public DungeonTest {
@@ -129,6 +131,97 @@ TEST_F(DungeonEntryTest, AShortBalanceIsRefusedByTheServerAndChangesNothing) {
     EXPECT_EQ(GX::pd->oracle, kOracle);
     EXPECT_EQ(GX::gd->stageMode, GameType::E_StageMode::NORMAL);
     EXPECT_TRUE(screen.Active("Popups/PopDungeon/PopDungeonEnter")) << "the popup stays";
+}
+
+} // namespace
+
+namespace {
+
+class DungeonEntryExchangesTest : public DungeonEntryTest {};
+
+TEST_F(DungeonEntryExchangesTest, TheSpecialRewardIsClaimedOnceAndItsClearsAreTakenOff) {
+    // The gold dungeon's table row pays a box for 10 clears of a level.
+    ExtraDungeonDB& gold = *GX::gd->extraDungeonDBDic.Find("DG_GOLD1");
+    gold.special_count = 10;
+    gold.special_reward = "box:RW_BOX_R01";
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["tbl_user_dungeon_list"] = nlohmann::ordered_json::array(
+            {{{"dungeon_id", "DG_GOLD"}, {"daily_enter_count", 0}, {"clear_data", "1=20/"}, {"clear_count", "1=12/"}}});
+    });
+    OpenList();
+    List().OpenPopEnter(gold);
+    engine.AdvanceSeconds(0.5);
+    const std::string block = "PopDungeonEnter/Info/SpecialPoint/";
+    ASSERT_TRUE(Active("PopDungeonEnter/Info/SpecialPoint"));
+    EXPECT_EQ(Text(block + "lb_specialpoint_point"), "12 / 10");
+    EXPECT_TRUE(Active(block + "obj_specialpoint_complete"));
+    EXPECT_EQ(Text(block + "lb_specialpoint_title"), "클리어 누적 달성시 장비 지급");
+
+    server.ClearReceived();
+    const auto boxesBefore = server.Account()["tbl_user_box_list"].size();
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/" + block + "Claim"));
+    screen.Click("Popups/PopDungeon/" + block + "Claim");
+    Settle();
+    EXPECT_EQ(Received("VHStage/GetSpecialReward").size(), 1u);
+    EXPECT_EQ(server.Account()["tbl_user_box_list"].size(), boxesBefore + 1);
+    EXPECT_EQ(GX::pd->GetDungeonData("DG_GOLD")->clear_count, "1=2/");
+    EXPECT_EQ(Text(block + "lb_specialpoint_point"), "2 / 10");
+    EXPECT_FALSE(Active(block + "obj_specialpoint_complete"));
+    // Too few clears now: the claim sends nothing.
+    screen.Click("Popups/PopDungeon/" + block + "Claim");
+    Settle();
+    EXPECT_EQ(Received("VHStage/GetSpecialReward").size(), 1u);
+}
+
+TEST_F(DungeonEntryExchangesTest, TheRankingTabAsksEachTimeAndShowsTheOwnRowFirst) {
+    OpenList();
+    PickRaid();
+    server.ClearReceived();
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Rank"));
+    Settle();
+    EXPECT_EQ(Received("VHStage/GetDungeonRankingList").size(), 1u);
+    EXPECT_FALSE(Active("PopDungeonEnter/Info"));
+    EXPECT_EQ(Text("PopDungeonEnter/RankPage/Mine/Name"), "용사");
+    EXPECT_EQ(Text("PopDungeonEnter/RankPage/Mine/Rank"), "3");
+    EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Top/Rank0"));
+    EXPECT_EQ(Text("PopDungeonEnter/RankPage/Top/Rank0/Name"), "other");
+    EXPECT_FALSE(Active("PopDungeonEnter/RankPage/Top/Rank1"));
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Info");
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Rank");
+    Settle();
+    EXPECT_EQ(Received("VHStage/GetDungeonRankingList").size(), 2u);
+}
+
+TEST_F(DungeonEntryExchangesTest, AFailedEntryLeavesAccountAndScreenAsTheyWereWithTheErrorPopup) {
+    OpenList();
+    PickRaid();
+    devserver::Fault refused;
+    refused.rcode = 3;
+    server.SetFault("VHStage/EnterDungeon", refused);
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Enter");
+    Settle();
+    EXPECT_TRUE(popup && popup->isOpen) << "the error popup";
+    EXPECT_EQ(ServerUser("free_dungeon_count"), 3);
+    EXPECT_EQ(GX::pd->free_dungeon_count, 3);
+    EXPECT_EQ(GX::gd->stageMode, GameType::E_StageMode::NORMAL);
+    EXPECT_TRUE(Active("PopDungeonEnter"));
+}
+
+TEST_F(DungeonEntryExchangesTest, AMalformedScheduleFieldIsReportedAndNotApplied) {
+    devserver::Fault malformed;
+    malformed.rdata = nlohmann::ordered_json{
+        {"tbl_server_dungeon_open_list", nlohmann::ordered_json::array({{{"dungeon_id", "DG_RAID"}}})},
+        {"tbl_user_dungeon_list",
+         nlohmann::ordered_json::array({{{"dungeon_id", "DG_RAID"}, {"daily_enter_count", "many"}}})}};
+    server.SetFault("VHStage/GetDungeonInfoList", malformed);
+    OpenList();
+    Settle();
+    const auto lines = ClientLogMessages();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("daily_enter_count") != std::string::npos; }))
+        << "the reply's read error is posted as a client log line";
+    const auto info = GX::pd->GetDungeonData("DG_RAID");
+    EXPECT_TRUE(!info || info->daily_enter_count == 0);
 }
 
 } // namespace
