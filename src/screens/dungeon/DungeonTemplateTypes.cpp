@@ -16,6 +16,7 @@
 #include "screens/dungeon/UIReuseGrid.h"
 #include "screens/dungeon/UI_DungeonRank.h"
 #include "screens/dungeon/UI_ScrollMap.h"
+#include "screens/hero/PopRankHeroInfo.h"
 
 void RegisterDungeonTemplateTypes() {
     using engine::TemplateTypes;
@@ -37,6 +38,7 @@ void RegisterDungeonTemplateTypes() {
     TemplateTypes::Register<UIReuseGrid>();
     TemplateTypes::Register<UI_ScrollMap>();
     TemplateTypes::Register<PopAuto>();
+    TemplateTypes::Register<PopRankHeroInfo>();
 }
 
 void RegisterDungeonStageTemplateTypes() {

@@ -150,7 +150,7 @@ TEST_F(TowerScreenTest, AClearedFloorCostsTheRowOfTheLargestCountUpToItsClears) 
     EXPECT_TRUE(RewardKinds(tower).empty());
 }
 
-TEST_F(TowerScreenTest, ARankingCellRemakesItsEdgeOnlyWhenTheEdgeChanges) {
+TEST_F(TowerScreenTest, ARankingCellRemakesItsEdgeOnlyWhenItChangesAndOpensThePlayersViewer) {
     for (const char* id : {"E_A", "E_B"}) {
         RelicDB relic;
         relic.relic_id = id;
@@ -179,6 +179,16 @@ TEST_F(TowerScreenTest, ARankingCellRemakesItsEdgeOnlyWhenTheEdgeChanges) {
     EXPECT_EQ(cell.spr_icon->Owner().ChildCount(), 1u) << "the earlier edges are gone";
     EXPECT_EQ(screen.Text(std::string(kTower) + "RankPage/Mine/Time"), "도전의 탑 2층\n클리어 타임 41.5");
     EXPECT_EQ(cell.iuser_index, 7);
+
+    // The cell opens the other player's viewer through the server.
+    server.ClearReceived();
+    ASSERT_TRUE(screen.Click(std::string(kTower) + "Tabs/Rank"));
+    ASSERT_TRUE(screen.Click(std::string(kTower) + "RankPage/Mine"));
+    Settle();
+    const auto sent = Received("VHAccount/OtherUserInfo");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Sent(sent[0]).value("other_user_index", 0), 7);
+    EXPECT_TRUE(screen.Active("Popups/PopRankHeroInfo"));
 }
 
 } // namespace
