@@ -10,6 +10,7 @@
 #include "ui/PopConfirmFunc.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -222,6 +223,92 @@ TEST_F(DungeonEntryExchangesTest, AMalformedScheduleFieldIsReportedAndNotApplied
         << "the reply's read error is posted as a client log line";
     const auto info = GX::pd->GetDungeonData("DG_RAID");
     EXPECT_TRUE(!info || info->daily_enter_count == 0);
+}
+
+} // namespace
+
+namespace {
+
+class RunCounterTest : public DungeonEntryTest {
+protected:
+    /// Frames from one count change to the next while plus is held, keyed by the count reached.
+    std::map<int, int> HoldPlusUntil(int count) {
+        std::map<int, int> gaps;
+        int last = GX::gd->dungeonEnteringCount, frames = 0;
+        while (GX::gd->dungeonEnteringCount < count && frames < 10000) {
+            engine.Frame();
+            ++frames;
+            if (GX::gd->dungeonEnteringCount != last) {
+                last = GX::gd->dungeonEnteringCount;
+                gaps[last] = frames;
+                frames = 0;
+            }
+        }
+        return gaps;
+    }
+};
+
+TEST_F(RunCounterTest, AHeldPlusRepeatsFasterAsTheCountGrowsAndASecondFingerStopsIt) {
+    GX::pd->oracle = 1'000'000'000;
+    OpenList();
+    PickRaid();
+    PopDungeonEnter& entry = Entry();
+    entry.OnPressPlus();
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 2) << "the press itself adds one";
+    const auto gaps = HoldPlusUntil(40);
+    // At 60 frames a second: past 0.2 s is 13 frames, past 0.12 s 8, past 0.05 s 3.
+    EXPECT_EQ(gaps.at(3), 13);
+    EXPECT_EQ(gaps.at(11), 13);
+    EXPECT_EQ(gaps.at(12), 8);
+    EXPECT_EQ(gaps.at(36), 8);
+    EXPECT_EQ(gaps.at(37), 3) << "three single-precision steps of 1/60 s already pass 0.05 s";
+    // Two fingers on the screen end the hold.
+    const std::int64_t next = engine.GetTime().FrameCount() + 1;
+    engine.GetInput().Tap(next, {0, 0}, 3);
+    engine.GetInput().Tap(next, {50, 0}, 3);
+    engine.Frames(2);
+    EXPECT_FALSE(entry.bPlus);
+    const int held = GX::gd->dungeonEnteringCount;
+    engine.Frames(60);
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, held);
+}
+
+TEST_F(RunCounterTest, AHeldMinusStopsAtOneAndGoesOnUnderTwoFingers) {
+    OpenList();
+    PickRaid();
+    PopDungeonEnter& entry = Entry();
+    GX::gd->dungeonEnteringCount = 6;
+    entry.OnPressMinus();
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 5);
+    const std::int64_t next = engine.GetTime().FrameCount() + 1;
+    engine.GetInput().Tap(next, {0, 0}, 200);
+    engine.GetInput().Tap(next, {50, 0}, 200);
+    engine.Frames(13); // the hold delay, then a step at once
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 4);
+    engine.Frames(8);
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 3);
+    engine.Frames(120);
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 1) << "never below one";
+    entry.OnReleaseMinus();
+}
+
+TEST_F(RunCounterTest, APastResetTimeRefreshesTheLobbyEveryFiveSeconds) {
+    OpenList();
+    PickRaid();
+    server.ClearReceived();
+    // The reset time is past on both sides, so the refresh's reply keeps it past.
+    server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["next_reset_dungeon_time"] = 0; });
+    GX::pd->next_reset_dungeon_time = 0;
+    Entry().currRefreshTime = 0.0f; // the check counts from here
+    engine.AdvanceSeconds(4.9);
+    Settle();
+    EXPECT_TRUE(Received("VHAccount/RefreshLobby").empty());
+    engine.AdvanceSeconds(0.2);
+    Settle();
+    EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 1u);
+    engine.AdvanceSeconds(5.0);
+    Settle();
+    EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 2u) << "again while the reset time stays past";
 }
 
 } // namespace
