@@ -56,6 +56,21 @@ TEST_F(DungeonEntryTest, TheListShowsTheScheduledRaidsAndTheEntryWrapsItsLevelsA
     EXPECT_FALSE(Active("PopDungeonEnter"));
     PickRaid();
     EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 2);
+
+    // The list closed (the lobby comes back at the fade) and opened again: still level 2.
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/No");
+    engine.AdvanceSeconds(1.0);
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/Main/Close"));
+    Settle();
+    engine.AdvanceSeconds(1.5);
+    EXPECT_FALSE(List().Owner().ActiveSelf());
+    EXPECT_TRUE(screen.Active("UI/TopBar"));
+    EXPECT_TRUE(PopStack::IsEmpty());
+    ASSERT_TRUE(screen.Click("UI/Menu/Dungeon"));
+    Settle();
+    engine.AdvanceSeconds(1.5);
+    PickRaid();
+    EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 2);
 }
 
 TEST_F(DungeonEntryTest, FiveRunsWithThreeFreePriceTwoAndEnterAtOnceForFree) {
@@ -309,6 +324,33 @@ TEST_F(RunCounterTest, APastResetTimeRefreshesTheLobbyEveryFiveSeconds) {
     engine.AdvanceSeconds(5.0);
     Settle();
     EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 2u) << "again while the reset time stays past";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DungeonEntryTest, ALockedDungeonToastsAndASecondPickDuringTheAnimationIsIgnored) {
+    GX::gd->GlobalTextDBList.TryAdd("TXT_LACK_OPEN", "아직 열리지 않았습니다");
+    GX::gd->GlobalTextDBList.TryAdd("TXT_UNLOCK_CLEAR_DUNGEON", "{0} 클리어 시 열림");
+    GX::gd->extraDungeonDBDic.Find("DG_RAID1")->open_value = "DG_GOLD";
+    AddDungeon("DG_GOLD", 1, 3, 1003);
+    OpenList();
+    EXPECT_TRUE(Active("Main/List/Cells/Slot0/Lock"));
+    EXPECT_EQ(Text("Main/List/Cells/Slot0/Unlock"), "황금 던전 클리어 시 열림");
+    screen.Click("Popups/PopDungeon/Main/List/Cells/Slot0");
+    engine.AdvanceSeconds(1.2);
+    EXPECT_EQ(GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg, "아직 열리지 않았습니다");
+    EXPECT_FALSE(Active("PopDungeonEnter"));
+
+    // Open now: the pick holds the animation lock, so a second pick waits it out.
+    GX::gd->extraDungeonDBDic.Find("DG_RAID1")->open_value = "~";
+    screen.Click("Popups/PopDungeon/Main/List/Cells/Slot0");
+    EXPECT_TRUE(PopAnimCtrl::isAnimLock);
+    screen.Click("Popups/PopDungeon/Main/List/Cells/Slot0");
+    engine.AdvanceSeconds(1.2);
+    EXPECT_TRUE(Active("PopDungeonEnter"));
+    EXPECT_FALSE(PopAnimCtrl::isAnimLock);
 }
 
 } // namespace
