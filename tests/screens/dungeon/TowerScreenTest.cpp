@@ -6,7 +6,9 @@
 #include "engine/template/TemplateLibrary.h"
 #include "screens/dungeon/ChallengeTowerCells.h"
 #include "screens/dungeon/PopChallengeTower.h"
+#include "screens/dungeon/DungeonWidgets.h"
 #include "screens/dungeon/PopDungeon.h"
+#include "state/MgrTime.h"
 #include "ui/PopConfirmFunc.h"
 
 namespace {
@@ -189,6 +191,45 @@ TEST_F(TowerScreenTest, ARankingCellRemakesItsEdgeOnlyWhenItChangesAndOpensThePl
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Sent(sent[0]).value("other_user_index", 0), 7);
     EXPECT_TRUE(screen.Active("Popups/PopRankHeroInfo"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TowerScreenTest, TheFreeEntryResetAndTheSeasonEndCountDownOnTheServerClock) {
+    const std::int64_t now = MgrTime::Instance().GetCurrentTime();
+    server.EditAccount([&](nlohmann::ordered_json& account) {
+        account["tbl_user_challenge_tower"] = {{"current_challenge_tower_id", "ZT_001"},
+                                               {"clear_challenge_tower_id", "~"},
+                                               {"free_enter_remain_count", 0},
+                                               {"free_enter_reset_datetime", now + 3725}};
+    });
+    PopChallengeTower& tower = OpenTower();
+    EXPECT_EQ(screen.Text(std::string(kTower) + "ChanceCount").rfind("무료 입장 남은시간\n1시간 2분", 0), 0u)
+        << screen.Text(std::string(kTower) + "ChanceCount");
+    // A reset moment in the past leaves the label as it was.
+    tower.l_FreeTicket_Reset_Time = now - 10;
+    dungeon_ui::SetText(tower.lb_ChanceCount, "kept");
+    engine.Frame();
+    EXPECT_EQ(screen.Text(std::string(kTower) + "ChanceCount"), "kept");
+    GX::gd->GlobalTextDBList.TryAdd("TXT_TIME_DDHHMMSS", "{0}일 {1}시간");
+    tower.l_SeasonEndTime = now + 91800; // a day and an hour and a half
+    engine.Frame();
+    EXPECT_EQ(screen.Text(std::string(kTower) + "SeasonTime"), "1일 1시간");
+}
+
+TEST_F(TowerScreenTest, ThePvpButtonAsksForTheMatchDataThenThePlayersOwnRecord) {
+    OpenList();
+    server.ClearReceived();
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/Main/Pvp"));
+    Settle();
+    ASSERT_EQ(Received("VHPvp/GetPvpData").size(), 1u);
+    const auto own = Received("VHAccount/OtherUserInfo");
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(Sent(own[0]).value("other_user_index", 0), 1001);
+    EXPECT_EQ(Sent(own[0]).value("other_hero_name", "x"), "");
+    EXPECT_TRUE(screen.Active("Background/Door")) << "the door closes for the PVP scene";
 }
 
 } // namespace
