@@ -6,6 +6,7 @@
 #include "app/LogoScene.h"
 #include "app/MainScene.h"
 #include "app/GuildLinksInstall.h"
+#include "app/DungeonLinksInstall.h"
 #include "app/NetHooksInstall.h"
 #include "app/PopReboot.h"
 #include "app/PreLoader.h"
@@ -99,6 +100,7 @@ void InstallClient(engine::Engine& engine) {
     InstallSocialLinks();
     InstallGuildLobbyLinks();
     InstallShopLinks();
+    InstallDungeonLinks();
     InstallPvpMatchHooks();
     RegisterAppTemplateTypes();
     RegisterScenes(engine);

@@ -10,6 +10,8 @@
 #include "screens/content/ClearReward.h"
 #include "screens/content/PopBuff.h"
 #include "screens/content/PopClear.h"
+#include "screens/dungeon/DungeonTemplateTypes.h"
+#include "screens/dungeon/PopContinue.h"
 #include "ui/PartialUIMysteryBoxDesc.h"
 
 #include <utility>
@@ -24,6 +26,13 @@ void InstallStageScreens() {
         engine::TemplateTypes::Register<ClearReward>();
         engine::TemplateTypes::Register<PopBuff>();
         engine::TemplateTypes::Register<PopClear>();
+        RegisterDungeonStageTemplateTypes();
+    };
+    screens.OpenDungeonRevive = [](UIManager& hud) {
+        engine::GameObject* object = hud.cPopContinue.Get();
+        PopContinue* offer = object ? object->GetComponent<PopContinue>() : nullptr;
+        if (offer) offer->OpenUI();
+        return offer != nullptr;
     };
     screens.OpenTowerClear = [](UIManager& hud, std::function<void()> next, std::function<void()> replay,
                                 std::function<void()> exit, std::string zoneId,

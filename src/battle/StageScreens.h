@@ -31,6 +31,8 @@ struct StageScreens {
     std::function<void(UIManager& hud, std::int64_t exp, std::int64_t gold, std::int64_t expPlus,
                        std::int64_t goldPlus, std::int32_t honorCoin)>
         ShowClearReward;
+    /// Opens the HUD's dungeon revive offer; false when the HUD has none.
+    std::function<bool(UIManager& hud)> OpenDungeonRevive;
     /// Opens the HUD's offer of an advert mystery box.
     std::function<void(UIManager& hud, const MysteryBoxDB* box)> OpenMysteryBoxOffer;
     /// Loads a scene behind the HUD's loading screen; false when the HUD has none.

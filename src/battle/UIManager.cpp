@@ -6,6 +6,7 @@
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
+#include "battle/StageScreens.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/TextFormat.h"
@@ -499,7 +500,7 @@ void UIManager::CoPopDefeatFinish() {
 }
 
 void UIManager::OpenPopContinue() {
-    // The dungeon revive popup is the dungeon screens' work.
+    if (const auto& open = StageScreens::Current().OpenDungeonRevive; open && open(*this)) return;
     Show(cPopContinue, true);
 }
 

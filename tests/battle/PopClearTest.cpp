@@ -17,6 +17,8 @@
 #include "ui/PopAnimCtrl.h"
 #include "battle/UIManager.h"
 
+#include <algorithm>
+
 namespace battle_test {
 namespace {
 
@@ -187,6 +189,21 @@ TEST_F(PopClearTest, EntryCostsComeFromTheFirstEntryOrTheReentryRowAndShowRedWhe
     EXPECT_EQ(pop->currCostValue, 40);
     EXPECT_EQ(pop->lb_next->text, "short");
     EXPECT_EQ(pop->lb_next->color.g, 0.0f);
+}
+
+TEST_F(PopClearTest, AClearedFloorWithoutAReentryRowCostsTheFirstEntryNotAnEarlierOpeningsCost) {
+    Open(false, false);
+    ASSERT_EQ(pop->currCostValue, 40);
+    Land();
+    // The same floor cleared again, now without its re-entry row.
+    GX::gd->dicChallengeTowerReenterCostDB.Clear();
+    Open(false, false);
+    EXPECT_EQ(pop->currCostType, "ticket");
+    EXPECT_EQ(pop->currCostValue, 3);
+    EXPECT_EQ(pop->lb_currCost->text, "3");
+    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const platform::LogLine& l) {
+        return l.text == "도전의탑 재입장 보상 DB 없음";
+    })) << "the error line stays";
 }
 
 TEST_F(PopClearTest, AChoiceIsCheckedConfirmedAndItsActionRunsWhenThePopupHasClosed) {

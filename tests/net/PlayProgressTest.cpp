@@ -124,11 +124,12 @@ TEST_F(PlayProgressTest, ADefeatReportIsCreditedAsSentWithoutCountingAClear) {
 TEST_F(PlayProgressTest, DungeonRunsCountEntriesAndClearsAndKeepTheirBoxes) {
     const Json entered =
         Call("VHStage/EnterDungeon",
-             {{"dungeon_id", "D_07"}, {"dungeon_level", 2}, {"enhance_flag", 0}, {"is_free", 0}});
+             {{"dungeon_id", "DG_GOLD"}, {"dungeon_level", 2}, {"enhance_flag", 0}, {"is_free", 0}});
     ASSERT_EQ(entered["RCODE"], 0);
     EXPECT_EQ(entered["RDATA"]["tbl_user_dungeon_list"][0]["daily_enter_count"], 1);
+    EXPECT_EQ(User()["user_oracle"], 20 - 10) << "the first paid entry's price of the game's table";
     constexpr std::size_t owned = 1; // the fixture account holds one box
-    Json clear{{"dungeon_id", "D_07"}, {"dungeon_level", 2}, {"clear_flag", 1},
+    Json clear{{"dungeon_id", "DG_GOLD"}, {"dungeon_level", 2}, {"clear_flag", 1},
                {"add_user_gold", 500}, {"add_user_exp", 60}, {"add_box_array", Json::array()}};
     clear["add_box_array"].push_back(
         {{"box_type", 2}, {"box_level", 3}, {"box_stage", 0}, {"reward_id", "RW_9"}});

@@ -73,6 +73,13 @@ protected:
 
 TEST_F(StageRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
     GX::pd->obtainedStageBoxList.push_back(Box(GameType::E_BoxType::BOX_3, 4, "RW_1"));
+    // The server prices the revive and pays the special reward from the game's tables: an
+    // account that can pay both, and enough clears of the sample dungeon.
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["tbl_user"]["user_oracle"] = 1000;
+        account["tbl_user_dungeon_list"] = nlohmann::ordered_json::array(
+            {{{"dungeon_id", "DG_GOLD"}, {"daily_enter_count", 0}, {"clear_data", "~"}, {"clear_count", "2=10/"}}});
+    });
     const std::vector<MonKilled> noKills;
     const std::string counters =
         R"("use_user_potion":0,"add_play_time":30,"add_kill_count":9000000000,)"
@@ -108,14 +115,14 @@ TEST_F(StageRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
          dungeonClear.c_str()},
         {"VHStage/GetDungeonInfoLimit", [](auto& s) { s.VHStageGetDungeonInfoLimit("D_01"); },
          R"("dungeon_id":"D_01")"},
-        {"VHStage/DungeonRevive", [](auto& s) { s.VHStageDungeonRevive("D_01", 3); },
-         R"("dungeon_id":"D_01","dungeon_level":3)"},
+        {"VHStage/DungeonRevive", [](auto& s) { s.VHStageDungeonRevive("DG_GOLD", 3); },
+         R"("dungeon_id":"DG_GOLD","dungeon_level":3)"},
         {"VHStage/GetDungeonRankingList", [](auto& s) { s.VHStageGetDungeonRankingList("D_01"); },
          R"("dungeon_id":"D_01")"},
         {"VHStage/DungeonMopup", [](auto& s) { s.VHStageDungeonMopup("D_01", 3, 5, 1); },
          R"("dungeon_id":"D_01","dungeon_level":3,"clear_count":5,"enhance_flag":1)"},
-        {"VHStage/GetSpecialReward", [](auto& s) { s.VHStageGetSpecialReward("D_01", 2); },
-         R"("dungeon_id":"D_01","dungeon_level":2)"},
+        {"VHStage/GetSpecialReward", [](auto& s) { s.VHStageGetSpecialReward("DG_GOLD", 2); },
+         R"("dungeon_id":"DG_GOLD","dungeon_level":2)"},
         {"VHStage/GetTotalRankingList", [](auto& s) { s.VHStageGetTotalRankingList(4); },
          R"("page_number":4)"},
         {"VHZone/EnterZone", [](auto& s) { s.VHZoneEnterZone("ZN_003"); }, R"("zone_id":"ZN_003")"},

@@ -118,6 +118,10 @@ public:
     void SetGuildState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
+    /// Changes the kept account (tests set up a player's goods this way); `edit` runs under the lock.
+    void EditAccount(const std::function<void(nlohmann::ordered_json& account)>& edit);
+    /// A copy of the kept account.
+    [[nodiscard]] nlohmann::ordered_json Account() const;
     void ClearReceived();
     /// Changes the account the server keeps (the social fixture merged in first).
     void EditAccount(const std::function<void(nlohmann::ordered_json& account)>& edit);
@@ -192,6 +196,15 @@ private:
         std::optional<std::size_t> cut;
     };
     PatchFile PatchLocked(const std::string& path);
+    /// The dungeon and tower screens' paths answered from the account. In DevServerDungeon.cpp.
+    [[nodiscard]] static bool IsDungeonPath(const std::string& path);
+    std::string DungeonLocked(const std::string& path, const nlohmann::ordered_json& request,
+                              nlohmann::ordered_json& rdata);
+    /// Every dungeon of the game's table open, on the schedule of `rdata`'s first open row.
+    static void OpenEveryDungeon(nlohmann::ordered_json& rdata);
+    /// Takes a dungeon or tower entry's free entry or price; the reason it was refused, empty
+    /// when taken (`paid` tells which). In DevServerDungeon.cpp.
+    std::string ChargeEntryLocked(const std::string& path, const nlohmann::ordered_json& request, bool& paid);
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();

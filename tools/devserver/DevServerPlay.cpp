@@ -84,12 +84,13 @@ bool DevServer::IsPlayPath(const std::string& path) {
     return path == "VHZone/EnterZone" || path == "VHZone/ClearZone" || path == "VHStage/EnterDungeon" ||
            path == "VHStage/DungeonClear" || path == "VHChallengeTower/EnterChallengeTower" ||
            path == "VHChallengeTower/ClearChallengeTower" || path == "VHRelic/SetRelic" ||
-           IsShopPath(path);
+           IsShopPath(path) || IsDungeonPath(path);
 }
 
 std::string DevServer::PlayLocked(const std::string& path, const Json& request, Json& rdata) {
     if (path == "VHRelic/SetRelic") return RelicLocked(request, rdata);
     if (IsShopPath(path)) return ShopLocked(path, request, rdata);
+    if (IsDungeonPath(path)) return DungeonLocked(path, request, rdata);
     Json& user = account_["tbl_user"];
     if (path == "VHZone/EnterZone" || path == "VHZone/ClearZone") {
         const std::string zone = Text(request, "zone_id");
@@ -122,6 +123,9 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         const std::string dungeon = Text(request, "dungeon_id");
         const auto level = WholeNumber(request, "dungeon_level");
         if (dungeon.empty() || !level) return "dungeon_id or dungeon_level is missing";
+        bool paid = false;
+        if (path == "VHStage/EnterDungeon")
+            if (std::string refused = ChargeEntryLocked(path, request, paid); !refused.empty()) return refused;
         Json fresh = rdata.contains("tbl_user_dungeon_list") && !rdata["tbl_user_dungeon_list"].empty()
                          ? rdata["tbl_user_dungeon_list"][0]
                          : Json::object();
@@ -130,8 +134,10 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         fresh["clear_count"] = "~";
         Json& row = RowOf(account_["tbl_user_dungeon_list"], "dungeon_id", dungeon, fresh);
         if (path == "VHStage/EnterDungeon") {
-            row["daily_enter_count"] = row.value("daily_enter_count", 0) + 1;
-            rdata["goods_data"] = Json::object();
+            // Only paid entries count: the next one's price follows the count.
+            if (paid) row["daily_enter_count"] = row.value("daily_enter_count", 0) + 1;
+            OpenEveryDungeon(rdata);
+            rdata["goods_data"] = {{"tbl_user", user}};
         } else {
             const auto gold = WholeNumber(request, "add_user_gold");
             const auto exp = WholeNumber(request, "add_user_exp");
@@ -175,13 +181,10 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
     const std::string floor = Text(request, "challenge_tower_id");
     if (floor.empty()) return "challenge_tower_id is missing";
     if (path == "VHChallengeTower/EnterChallengeTower") {
-        const auto free = WholeNumber(request, "free_enter");
-        if (!free) return "free_enter is not a whole number";
-        const int left = tower.value("free_enter_remain_count", 0);
-        if (*free == 1 && left < 1) return "no free entry is left";
-        if (*free == 1) tower["free_enter_remain_count"] = left - 1;
+        bool paid = false;
+        if (std::string refused = ChargeEntryLocked(path, request, paid); !refused.empty()) return refused;
         tower["current_challenge_tower_id"] = floor;
-        rdata["goods_data"] = Json::object();
+        rdata["goods_data"] = {{"tbl_user", user}};
     } else {
         const auto gold = WholeNumber(request, "add_gold");
         const auto exp = WholeNumber(request, "add_exp");

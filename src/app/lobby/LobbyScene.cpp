@@ -16,6 +16,7 @@
 #include "screens/guild/GuildTemplateTypes.h"
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/TitleSlotItem.h"
+#include "screens/dungeon/DungeonTemplateTypes.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "screens/social/SocialTypes.h"
 #include "ui/BackgroundManager.h"
@@ -93,6 +94,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<InterfaceAnim>();
         social::RegisterSocialTypes();
         app::RegisterShopTypes();
+        RegisterDungeonTemplateTypes();
         return true;
     }();
     (void)once;

@@ -75,6 +75,15 @@ void BoneAnimator::Deliver(const AnimationClip& clip, const ClipEvent& event) {
         for (const auto& handler : handlers)
             handler(name, event);
     }
+    // Listeners may remove themselves (or others) while the event is delivered.
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, listener] : listeners_)
+        if (listener.first == event.name) ids.push_back(id);
+    for (const std::uint64_t id : ids)
+        if (const auto it = listeners_.find(id); it != listeners_.end()) {
+            const EventHandler handler = it->second.second;
+            handler(name, event);
+        }
 }
 
 void BoneAnimator::OnCreate() {

@@ -5,11 +5,13 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Color.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -65,6 +67,13 @@ public:
     void OnEvent(std::string eventName, EventHandler handler) {
         eventHandlers_[std::move(eventName)].push_back(std::move(handler));
     }
+    /// Binds a handler to a user event by name until it is removed; returns its id (never 0).
+    std::uint64_t AddEventListener(std::string eventName, EventHandler handler) {
+        listeners_[++lastListener_] = {std::move(eventName), std::move(handler)};
+        return lastListener_;
+    }
+    /// Removes a listener added by AddEventListener; nothing for an unknown id.
+    void RemoveEventListener(std::uint64_t id) { listeners_.erase(id); }
     /// Every event, whatever its name.
     EventHandler onAnyEvent;
     /// A clip started, completed (every pass of a looping clip) or ended (replaced, stopped or done).
@@ -96,6 +105,8 @@ private:
     std::deque<Entry> queue_;
     float waiting_ = -1; ///< seconds left before the queue's head starts, while nothing plays
     std::map<std::string, std::vector<EventHandler>, std::less<>> eventHandlers_;
+    std::map<std::uint64_t, std::pair<std::string, EventHandler>> listeners_;
+    std::uint64_t lastListener_ = 0;
 };
 
 } // namespace engine

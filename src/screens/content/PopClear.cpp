@@ -136,7 +136,10 @@ void PopClear::FloorCost(const std::string& floor, bool logMissingClear, std::st
     const ChallengeTowerReenterCostDB* row =
         data.dicChallengeTowerReenterCostDB.Find(floor + "_" + std::to_string(n));
     if (!row) {
+        // Charged like the tower screen charges it: the first-entry price, not an earlier opening's.
         platform::Log::Error("도전의탑 재입장 보상 DB 없음");
+        type = data.GetGlobalText(148);
+        value = data.GetGlobalInt(121);
         return;
     }
     type = row->cost_type;

@@ -102,6 +102,28 @@ TEST_F(AnimatorTest, BoneClipEventsArriveAtTheirTimesWithTheClipName) {
     EXPECT_EQ(bones.CurrentClip(), "");
 }
 
+TEST_F(AnimatorTest, ABoneEventListenerHearsItsEventUntilRemovedEvenFromInsideItself) {
+    GameObject& unit = engine.CreateObject("Unit");
+    auto& bones = unit.AddComponent<BoneAnimator>();
+    bones.clips = {{"fade", 0.5f, true, {Event(0.1f, "covered")}, {}, 0}};
+    int heard = 0, once = 0;
+    const std::uint64_t kept = bones.AddEventListener("covered", [&](const std::string&, const ClipEvent&) { ++heard; });
+    std::uint64_t self = 0;
+    self = bones.AddEventListener("covered", [&](const std::string&, const ClipEvent&) {
+        ++once;
+        bones.RemoveEventListener(self);
+    });
+    EXPECT_NE(kept, self);
+    ASSERT_TRUE(bones.Play("fade", true));
+    engine.AdvanceSeconds(1.0); // two passes of the loop
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(once, 1) << "removed while its event was delivered";
+    bones.RemoveEventListener(kept);
+    bones.RemoveEventListener(12345); // an unknown id: nothing
+    engine.AdvanceSeconds(1.0);
+    EXPECT_EQ(heard, 2);
+}
+
 TEST_F(AnimatorTest, ClipsAreTemplateDataAndDefaultClipsStartOnCreation) {
     TemplateLibrary& library = TemplateLibrary::Of(engine);
     library.Add("Prefabs/Unit/Slime", Json::parse(R"({

@@ -1,0 +1,72 @@
+#include "app/DungeonLinksInstall.h"
+
+#include "app/MainScene.h"
+#include "app/PopupManager.h"
+#include "data/GameData.h"
+#include "net/VHRecvManager.h"
+#include "net/VHSendManager.h"
+#include "screens/dungeon/DungeonLinks.h"
+#include "screens/hero/PopRankHeroInfo.h"
+#include "state/GX.h"
+#include "ui/BackgroundManager.h"
+#include "ui/InterfaceAnim.h"
+#include "wire/AccountReplyRecords.h"
+
+namespace app {
+
+namespace {
+MainScene* Lobby() {
+    return GX::gd->GetMainSceneComponent();
+}
+} // namespace
+
+void InstallDungeonLinks() {
+    DungeonLinks& links = DungeonLinks::Current();
+    links.loadGameScene = [] {
+        if (MainScene* lobby = Lobby()) lobby->LoadGameScene();
+    };
+    links.loadPvpScene = [] {
+        if (MainScene* lobby = Lobby()) lobby->LoadPvpScene();
+    };
+    links.refreshLobby = [] {
+        MainScene* lobby = Lobby();
+        if (!lobby) return;
+        const engine::Handle<MainScene> handle(lobby);
+        VHRecvManager::Instance().callback_account_refresh_lobby.Set(
+            lobby->Owner(), [handle](const T_WEB_ACCOUNT_REFRESH_LOBBY&) {
+                // The reply's account record is applied before this runs: the top bar follows it.
+                if (MainScene* l = handle.Get()) l->SetTopData();
+            });
+        VHSendManager::Instance().VHAccountRefreshLobby();
+    };
+    links.openRewardType = [](const std::vector<std::string>& goods) {
+        if (MainScene* lobby = Lobby()) lobby->OpenRewardType(goods);
+    };
+    links.confirmPopup = []() -> PopConfirmFunc* {
+        MainScene* lobby = Lobby();
+        PopupManager* registry = lobby ? lobby->pop.Get() : nullptr;
+        return registry ? registry->cPopConfirm.Get() : nullptr;
+    };
+    links.background = []() -> BackgroundManager* {
+        MainScene* lobby = Lobby();
+        return lobby ? lobby->backGroundMgr.Get() : nullptr;
+    };
+    links.interfacePanels = []() -> InterfaceAnim* {
+        MainScene* lobby = Lobby();
+        return lobby ? lobby->interfaceAnim.Get() : nullptr;
+    };
+    links.showOtherUser = [](const T_WEB_ACCOUNT_OTHER_USER_INFO& other) {
+        MainScene* lobby = Lobby();
+        PopupManager* registry = lobby ? lobby->pop.Get() : nullptr;
+        engine::GameObject* object = registry ? registry->Owner().FindChild("PopRankHeroInfo") : nullptr;
+        PopRankHeroInfo* viewer = object ? object->GetComponent<PopRankHeroInfo>() : nullptr;
+        if (!viewer) return;
+        viewer->SetData(other);
+        object->SetActive(true);
+    };
+    links.showStuffs = [] {
+        if (MainScene* lobby = Lobby()) lobby->ShowStuffs();
+    };
+}
+
+} // namespace app

@@ -1,0 +1,47 @@
+#include "client/DungeonScripts.h"
+
+#include "client/ClientScript.h"
+
+namespace client {
+
+std::string_view ToTheLobbyScript() {
+    const std::string_view script = NewPlayerScript();
+    return script.substr(0, script.find("click MainScene/UI/Menu/Zone"));
+}
+
+std::string_view DungeonEntryScript() {
+    return R"(# The first raid dungeon from the lobby: two runs in a row, entered for free.
+click MainScene/UI/Menu/Dungeon
+click MainScene/Popups/PopDungeon/Main/List/Cells/Slot0
+click MainScene/Popups/PopDungeon/PopDungeonEnter/Counter/Plus
+click MainScene/Popups/PopDungeon/PopDungeonEnter/Enter
+scene GameScene
+said wave 1 (boss)
+)";
+}
+
+std::string_view DungeonResultScript() {
+    return R"(# After the last run: the lobby's result popup, closed.
+scene MainScene
+shown MainScene/Popups/PopDungeonResult
+click MainScene/Popups/PopDungeonResult/Ok
+)";
+}
+
+std::string_view TowerRoadScript() {
+    return R"(# The tower from the lobby: the current floor, its clear, the next floor, then out.
+click MainScene/UI/Menu/Dungeon
+click MainScene/Popups/PopDungeon/Main/Tower
+click MainScene/Popups/PopDungeon/PopChallengeTower/Frame/JoinFree
+scene GameScene
+shown GameScene/UIManager/PopClear
+click GameScene/UIManager/PopClear/Buttons/Next
+click GameScene/UIManager/PopAskConfirm/Yes
+shown GameScene/UIManager/PopClear
+click GameScene/UIManager/PopClear/Buttons/Exit
+scene MainScene
+said lobby: the door is open
+)";
+}
+
+} // namespace client

@@ -1,0 +1,23 @@
+#pragma once
+// Player scripts of the dungeon and tower roads, played after the new player's way to the
+// lobby (NewPlayerScript up to the zone picker).
+
+#include <string_view>
+
+namespace client {
+
+/// From the lobby: the dungeon list, the first raid dungeon, two runs in a row and the
+/// entry, until the first run's boss is out.
+[[nodiscard]] std::string_view DungeonEntryScript();
+
+/// Once the last run has ended: the lobby's result popup, closed.
+[[nodiscard]] std::string_view DungeonResultScript();
+
+/// From the lobby: the dungeon list, the tower, the current floor's entry, its clear, the
+/// next floor, its clear, then the way out to the lobby.
+[[nodiscard]] std::string_view TowerRoadScript();
+
+/// The new player's script up to the lobby with its door open.
+[[nodiscard]] std::string_view ToTheLobbyScript();
+
+} // namespace client

@@ -1,0 +1,83 @@
+#pragma once
+// The dungeon list: asks for the dungeon schedule each time it is shown, lists the raid
+// dungeons of the schedule in table order, remembers the level last chosen per dungeon
+// ("dungeonDifficulty"), and opens the entry popup for a picked dungeon, the challenge
+// tower or a PVP visit. It appears, and the lobby's panels go, at the "covered" point of
+// the lobby fade; the reverse happens when it closes.
+
+#include "data/GameType.h"
+#include "data/tables/DungeonTables.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/template/FieldDecl.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widget.h"
+#include "ui/PopBase.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class DungeonSlot;
+class PopChallengeTower;
+class PopDungeonEnter;
+class PopDungeonEnterBase;
+struct T_WEB_ACCOUNT_OTHER_USER_INFO;
+struct T_WEB_CHALLENGE_TOWER_GET_USER_CHALLENGE_TOWER;
+struct T_WEB_PVP_GET_PVP_DATA;
+struct T_WEB_STAGE_GET_DUNGEON_INFO_LIST;
+
+class PopDungeon : public PopBase {
+public:
+    engine::Handle<engine::ScrollView> scrollview_raid;
+    engine::Handle<engine::GameObject> obj_mainPop;
+    engine::Handle<engine::GameObject> contents_raid; ///< children: the DungeonSlot cells
+    engine::Handle<engine::Label> lb_dungeon_free_count;
+    engine::Handle<PopDungeonEnter> cPopDungeonEnter;
+    engine::Handle<PopChallengeTower> cPopChallengTower;
+    /// Dungeon id to the level last chosen.
+    std::map<std::string, std::int32_t> selectedDifficulty;
+    engine::Handle<PopDungeonEnterBase> cPopDungeonEnterBase; ///< nothing assigns it
+    /// The kind of dungeons listed; RAID once the schedule came.
+    GameType::E_DungeonType eDungeonType = GameType::E_DungeonType::RAID;
+
+    void LoadDifficulty();
+    /// The stored level of the dungeon; 1 when none is stored.
+    [[nodiscard]] std::int32_t GetDifficulty(const std::string& dungeonId) const;
+    /// Stores the level and saves the whole map.
+    void SaveDifficulty(const std::string& dungeonId, std::int32_t level);
+    void CallbackOpenPopdungeon(const T_WEB_STAGE_GET_DUNGEON_INFO_LIST& reply);
+    void RefreshUI();
+    /// The lobby fade's "covered" point: the list shows (opening) or leaves (closing).
+    void OnFadeAnimationTrigger();
+    void SelectSlotAnimation(DungeonSlot& picked, const ExtraDungeonDB& row);
+    void ResetSlotAnimation();
+    void OpenPopEnter(const ExtraDungeonDB& row);
+    void OnClickChallengeTower();
+    void CallChallengetower(const T_WEB_CHALLENGE_TOWER_GET_USER_CHALLENGE_TOWER& reply);
+    void OnClick_PVP();
+    void CallbackPvpGetPvpData(const T_WEB_PVP_GET_PVP_DATA& reply);
+    void CallbackAccountOtherUserInfo(const T_WEB_ACCOUNT_OTHER_USER_INFO& reply);
+    void OnClickBottomButtons();
+    void OnClickClose() override;
+    void CloseCallback();
+
+    static void DeclareMethods(engine::MethodTable& m);
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("scrollview_raid", &PopDungeon::scrollview_raid)
+            .Add("obj_mainPop", &PopDungeon::obj_mainPop)
+            .Add("contents_raid", &PopDungeon::contents_raid)
+            .Add("lb_dungeon_free_count", &PopDungeon::lb_dungeon_free_count)
+            .Add("cPopDungeonEnter", &PopDungeon::cPopDungeonEnter)
+            .Add("cPopChallengTower", &PopDungeon::cPopChallengTower);
+    }
+
+protected:
+    void OnShow() override;
+    void OnDestroy() override;
+
+private:
+    void RemoveFadeListener();
+    std::uint64_t fadeListener_ = 0; ///< the fade clip's listener, 0 when none
+};

@@ -1,0 +1,356 @@
+// The dungeon list and its entry popup from the lobby: the list of the schedule's raid
+// dungeons, the level arrows and their stored choice, the run counter and its price, and
+// the entry through the server (free while free entries remain, else after a confirm).
+#include "DungeonFixture.h"
+
+#include "platform/SettingsObjects.h"
+#include "platform/SettingsStore.h"
+#include "screens/dungeon/PopDungeon.h"
+#include "screens/dungeon/PopDungeonEnter.h"
+#include "ui/PopConfirmFunc.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+class DungeonEntryTest : public DungeonTest {
+protected:
+    PopDungeon& List() { return *static_cast<PopDungeon*>(Pop().cPopDungeon.Get()); }
+    PopDungeonEnter& Entry() { return *List().cPopDungeonEnter; }
+    /// Picks the first cell and waits out the pick animation.
+    void PickRaid() {
+        ASSERT_TRUE(screen.Click("Popups/PopDungeon/Main/List/Cells/Slot0"));
+        engine.AdvanceSeconds(1.2);
+    }
+};
+
+TEST_F(DungeonEntryTest, TheListShowsTheScheduledRaidsAndTheEntryWrapsItsLevelsAndKeepsThem) {
+    OpenList();
+    EXPECT_TRUE(Active("Main")) << "the list shows at the fade's covered point";
+    EXPECT_FALSE(screen.Active("UI/TopBar"));
+    // Only the raid at level 1 of the schedule is listed; the gold dungeon is of another kind.
+    EXPECT_TRUE(Active("Main/List/Cells/Slot0"));
+    EXPECT_FALSE(Active("Main/List/Cells/Slot1"));
+    EXPECT_EQ(Text("Main/List/Cells/Slot0/Name"), "용의 둥지");
+    EXPECT_EQ(Text("Main/List/Cells/Slot0/Count"), "제한없음");
+    EXPECT_EQ(Text("Main/FreeCount"), "무료 3회");
+
+    PickRaid();
+    ASSERT_TRUE(Active("PopDungeonEnter"));
+    ASSERT_NE(Entry().extraDungeonDB, nullptr);
+    EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 1) << "never chosen: level 1";
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Right");
+    EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 2);
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Right");
+    EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 0) << "past the highest: the practice level";
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Left");
+    EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 2) << "below 0: the highest";
+    const auto stored = platform::SettingsStore::Current().GetObject<std::map<std::string, int>>("dungeonDifficulty");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->at("DG_RAID"), 2);
+
+    // Closed and opened again, the entry comes back at the stored level.
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/No");
+    engine.AdvanceSeconds(1.0);
+    EXPECT_FALSE(Active("PopDungeonEnter"));
+    PickRaid();
+    EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 2);
+
+    // The list closed (the lobby comes back at the fade) and opened again: still level 2.
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/No");
+    engine.AdvanceSeconds(1.0);
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/Main/Close"));
+    Settle();
+    engine.AdvanceSeconds(1.5);
+    EXPECT_FALSE(List().Owner().ActiveSelf());
+    EXPECT_TRUE(screen.Active("UI/TopBar"));
+    EXPECT_TRUE(PopStack::IsEmpty());
+    ASSERT_TRUE(screen.Click("UI/Menu/Dungeon"));
+    Settle();
+    engine.AdvanceSeconds(1.5);
+    PickRaid();
+    EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 2);
+}
+
+TEST_F(DungeonEntryTest, FiveRunsWithThreeFreePriceTwoAndEnterAtOnceForFree) {
+    OpenList();
+    PickRaid();
+    for (int i = 0; i < 4; ++i)
+        screen.Click("Popups/PopDungeon/PopDungeonEnter/Counter/Plus");
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 5);
+    EXPECT_EQ(Text("PopDungeonEnter/Counter/Count"), "5");
+    EXPECT_EQ(Text("PopDungeonEnter/Cost"), "150") << "two paid runs: 50 + 100";
+
+    server.ClearReceived();
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/PopDungeonEnter/Enter"));
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Enter"); // a double tap while the entry is in flight
+    Settle();
+    const auto sent = Received("VHStage/EnterDungeon");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].violation, "");
+    EXPECT_EQ(Sent(sent[0]).value("is_free", -1), 1);
+    EXPECT_FALSE(Pop().cPopConfirm->Owner().ActiveSelf()) << "a free entry needs no confirm";
+    // The account took one free entry and nothing else, on both sides.
+    EXPECT_EQ(ServerUser("free_dungeon_count"), 2);
+    EXPECT_EQ(ServerUser("user_oracle"), kOracle);
+    EXPECT_EQ(GX::pd->free_dungeon_count, 2);
+    EXPECT_EQ(GX::pd->oracle, kOracle);
+    // The play: row 2001 uses its entry prefab; one run is taken from the five.
+    EXPECT_EQ(GX::gd->stageMode, GameType::E_StageMode::EXTRA_DUNGEON_PREFAB);
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 4);
+    EXPECT_TRUE(GX::pd->IsJoinedDungeon());
+    ASSERT_NE(GX::gd->dungeonEnteringDB, nullptr);
+    EXPECT_EQ(GX::gd->dungeonEnteringDB->start_index, 2001);
+}
+
+TEST_F(DungeonEntryTest, WithoutFreeEntriesTheConfirmChargesThePriceOnce) {
+    server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["free_dungeon_count"] = 0; });
+    GX::pd->free_dungeon_count = 0;
+    OpenList();
+    PickRaid();
+    EXPECT_EQ(Text("PopDungeonEnter/Cost"), "50");
+    server.ClearReceived();
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Enter");
+    Settle();
+    EXPECT_TRUE(Received("VHStage/EnterDungeon").empty()) << "the confirm comes first";
+    PopConfirmFunc& confirm = *Pop().cPopConfirm;
+    ASSERT_TRUE(confirm.Owner().ActiveSelf());
+    EXPECT_EQ(screen.Text("Popups/PopConfirm/Title"), "입장확인");
+    ASSERT_TRUE(confirm.callback_void_yes);
+    auto yes = confirm.callback_void_yes;
+    yes();
+    yes(); // the second tap finds the entry in flight
+    Settle();
+    const auto sent = Received("VHStage/EnterDungeon");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Sent(sent[0]).value("is_free", -1), 0);
+    EXPECT_EQ(ServerUser("user_oracle"), kOracle - 50);
+    EXPECT_EQ(GX::pd->oracle, kOracle - 50);
+    EXPECT_EQ(GX::pd->GetDungeonData("DG_RAID")->daily_enter_count, 1);
+}
+
+TEST_F(DungeonEntryTest, AShortBalanceIsRefusedByTheServerAndChangesNothing) {
+    // The client believes it can pay; the server's account cannot.
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["tbl_user"]["free_dungeon_count"] = 0;
+        account["tbl_user"]["user_oracle"] = 10;
+    });
+    GX::pd->free_dungeon_count = 0;
+    OpenList();
+    PickRaid();
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Enter");
+    Pop().cPopConfirm->callback_void_yes();
+    Settle();
+    ASSERT_EQ(Received("VHStage/EnterDungeon").size(), 1u);
+    EXPECT_EQ(ServerUser("user_oracle"), 10);
+    EXPECT_EQ(GX::pd->oracle, kOracle);
+    EXPECT_EQ(GX::gd->stageMode, GameType::E_StageMode::NORMAL);
+    EXPECT_TRUE(screen.Active("Popups/PopDungeon/PopDungeonEnter")) << "the popup stays";
+}
+
+} // namespace
+
+namespace {
+
+class DungeonEntryExchangesTest : public DungeonEntryTest {};
+
+TEST_F(DungeonEntryExchangesTest, TheSpecialRewardIsClaimedOnceAndItsClearsAreTakenOff) {
+    // The gold dungeon's table row pays a box for 10 clears of a level.
+    ExtraDungeonDB& gold = *GX::gd->extraDungeonDBDic.Find("DG_GOLD1");
+    gold.special_count = 10;
+    gold.special_reward = "box:RW_BOX_R01";
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["tbl_user_dungeon_list"] = nlohmann::ordered_json::array(
+            {{{"dungeon_id", "DG_GOLD"}, {"daily_enter_count", 0}, {"clear_data", "1=20/"}, {"clear_count", "1=12/"}}});
+    });
+    OpenList();
+    List().OpenPopEnter(gold);
+    engine.AdvanceSeconds(0.5);
+    const std::string block = "PopDungeonEnter/Info/SpecialPoint/";
+    ASSERT_TRUE(Active("PopDungeonEnter/Info/SpecialPoint"));
+    EXPECT_EQ(Text(block + "lb_specialpoint_point"), "12 / 10");
+    EXPECT_TRUE(Active(block + "obj_specialpoint_complete"));
+    EXPECT_EQ(Text(block + "lb_specialpoint_title"), "클리어 누적 달성시 장비 지급");
+
+    server.ClearReceived();
+    const auto boxesBefore = server.Account()["tbl_user_box_list"].size();
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/" + block + "Claim"));
+    screen.Click("Popups/PopDungeon/" + block + "Claim");
+    Settle();
+    EXPECT_EQ(Received("VHStage/GetSpecialReward").size(), 1u);
+    EXPECT_EQ(server.Account()["tbl_user_box_list"].size(), boxesBefore + 1);
+    EXPECT_EQ(GX::pd->GetDungeonData("DG_GOLD")->clear_count, "1=2/");
+    EXPECT_EQ(Text(block + "lb_specialpoint_point"), "2 / 10");
+    EXPECT_FALSE(Active(block + "obj_specialpoint_complete"));
+    // Too few clears now: the claim sends nothing.
+    screen.Click("Popups/PopDungeon/" + block + "Claim");
+    Settle();
+    EXPECT_EQ(Received("VHStage/GetSpecialReward").size(), 1u);
+}
+
+TEST_F(DungeonEntryExchangesTest, TheRankingTabAsksEachTimeAndShowsTheOwnRowFirst) {
+    OpenList();
+    PickRaid();
+    server.ClearReceived();
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Rank"));
+    Settle();
+    EXPECT_EQ(Received("VHStage/GetDungeonRankingList").size(), 1u);
+    EXPECT_FALSE(Active("PopDungeonEnter/Info"));
+    EXPECT_EQ(Text("PopDungeonEnter/RankPage/Mine/Name"), "용사");
+    EXPECT_EQ(Text("PopDungeonEnter/RankPage/Mine/Rank"), "3");
+    EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Top/Rank0"));
+    EXPECT_EQ(Text("PopDungeonEnter/RankPage/Top/Rank0/Name"), "other");
+    EXPECT_FALSE(Active("PopDungeonEnter/RankPage/Top/Rank1"));
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Info");
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Rank");
+    Settle();
+    EXPECT_EQ(Received("VHStage/GetDungeonRankingList").size(), 2u);
+}
+
+TEST_F(DungeonEntryExchangesTest, AFailedEntryLeavesAccountAndScreenAsTheyWereWithTheErrorPopup) {
+    OpenList();
+    PickRaid();
+    devserver::Fault refused;
+    refused.rcode = 3;
+    server.SetFault("VHStage/EnterDungeon", refused);
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Enter");
+    Settle();
+    EXPECT_TRUE(popup && popup->isOpen) << "the error popup";
+    EXPECT_EQ(ServerUser("free_dungeon_count"), 3);
+    EXPECT_EQ(GX::pd->free_dungeon_count, 3);
+    EXPECT_EQ(GX::gd->stageMode, GameType::E_StageMode::NORMAL);
+    EXPECT_TRUE(Active("PopDungeonEnter"));
+}
+
+TEST_F(DungeonEntryExchangesTest, AMalformedScheduleFieldIsReportedAndNotApplied) {
+    devserver::Fault malformed;
+    malformed.rdata = nlohmann::ordered_json{
+        {"tbl_server_dungeon_open_list", nlohmann::ordered_json::array({{{"dungeon_id", "DG_RAID"}}})},
+        {"tbl_user_dungeon_list",
+         nlohmann::ordered_json::array({{{"dungeon_id", "DG_RAID"}, {"daily_enter_count", "many"}}})}};
+    server.SetFault("VHStage/GetDungeonInfoList", malformed);
+    OpenList();
+    Settle();
+    const auto lines = ClientLogMessages();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("daily_enter_count") != std::string::npos; }))
+        << "the reply's read error is posted as a client log line";
+    const auto info = GX::pd->GetDungeonData("DG_RAID");
+    EXPECT_TRUE(!info || info->daily_enter_count == 0);
+}
+
+} // namespace
+
+namespace {
+
+class RunCounterTest : public DungeonEntryTest {
+protected:
+    /// Frames from one count change to the next while plus is held, keyed by the count reached.
+    std::map<int, int> HoldPlusUntil(int count) {
+        std::map<int, int> gaps;
+        int last = GX::gd->dungeonEnteringCount, frames = 0;
+        while (GX::gd->dungeonEnteringCount < count && frames < 10000) {
+            engine.Frame();
+            ++frames;
+            if (GX::gd->dungeonEnteringCount != last) {
+                last = GX::gd->dungeonEnteringCount;
+                gaps[last] = frames;
+                frames = 0;
+            }
+        }
+        return gaps;
+    }
+};
+
+TEST_F(RunCounterTest, AHeldPlusRepeatsFasterAsTheCountGrowsAndASecondFingerStopsIt) {
+    GX::pd->oracle = 1'000'000'000;
+    OpenList();
+    PickRaid();
+    PopDungeonEnter& entry = Entry();
+    entry.OnPressPlus();
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 2) << "the press itself adds one";
+    const auto gaps = HoldPlusUntil(40);
+    // At 60 frames a second: past 0.2 s is 13 frames, past 0.12 s 8, past 0.05 s 3.
+    EXPECT_EQ(gaps.at(3), 13);
+    EXPECT_EQ(gaps.at(11), 13);
+    EXPECT_EQ(gaps.at(12), 8);
+    EXPECT_EQ(gaps.at(36), 8);
+    EXPECT_EQ(gaps.at(37), 3) << "three single-precision steps of 1/60 s already pass 0.05 s";
+    // Two fingers on the screen end the hold.
+    const std::int64_t next = engine.GetTime().FrameCount() + 1;
+    engine.GetInput().Tap(next, {0, 0}, 3);
+    engine.GetInput().Tap(next, {50, 0}, 3);
+    engine.Frames(2);
+    EXPECT_FALSE(entry.bPlus);
+    const int held = GX::gd->dungeonEnteringCount;
+    engine.Frames(60);
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, held);
+}
+
+TEST_F(RunCounterTest, AHeldMinusStopsAtOneAndGoesOnUnderTwoFingers) {
+    OpenList();
+    PickRaid();
+    PopDungeonEnter& entry = Entry();
+    GX::gd->dungeonEnteringCount = 6;
+    entry.OnPressMinus();
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 5);
+    const std::int64_t next = engine.GetTime().FrameCount() + 1;
+    engine.GetInput().Tap(next, {0, 0}, 200);
+    engine.GetInput().Tap(next, {50, 0}, 200);
+    engine.Frames(13); // the hold delay, then a step at once
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 4);
+    engine.Frames(8);
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 3);
+    engine.Frames(120);
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 1) << "never below one";
+    entry.OnReleaseMinus();
+}
+
+TEST_F(RunCounterTest, APastResetTimeRefreshesTheLobbyEveryFiveSeconds) {
+    OpenList();
+    PickRaid();
+    server.ClearReceived();
+    // The reset time is past on both sides, so the refresh's reply keeps it past.
+    server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["next_reset_dungeon_time"] = 0; });
+    GX::pd->next_reset_dungeon_time = 0;
+    Entry().currRefreshTime = 0.0f; // the check counts from here
+    engine.AdvanceSeconds(4.9);
+    Settle();
+    EXPECT_TRUE(Received("VHAccount/RefreshLobby").empty());
+    engine.AdvanceSeconds(0.2);
+    Settle();
+    EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 1u);
+    engine.AdvanceSeconds(5.0);
+    Settle();
+    EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 2u) << "again while the reset time stays past";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DungeonEntryTest, ALockedDungeonToastsAndASecondPickDuringTheAnimationIsIgnored) {
+    GX::gd->GlobalTextDBList.TryAdd("TXT_LACK_OPEN", "아직 열리지 않았습니다");
+    GX::gd->GlobalTextDBList.TryAdd("TXT_UNLOCK_CLEAR_DUNGEON", "{0} 클리어 시 열림");
+    GX::gd->extraDungeonDBDic.Find("DG_RAID1")->open_value = "DG_GOLD";
+    AddDungeon("DG_GOLD", 1, 3, 1003);
+    OpenList();
+    EXPECT_TRUE(Active("Main/List/Cells/Slot0/Lock"));
+    EXPECT_EQ(Text("Main/List/Cells/Slot0/Unlock"), "황금 던전 클리어 시 열림");
+    screen.Click("Popups/PopDungeon/Main/List/Cells/Slot0");
+    engine.AdvanceSeconds(1.2);
+    EXPECT_EQ(GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg, "아직 열리지 않았습니다");
+    EXPECT_FALSE(Active("PopDungeonEnter"));
+
+    // Open now: the pick holds the animation lock, so a second pick waits it out.
+    GX::gd->extraDungeonDBDic.Find("DG_RAID1")->open_value = "~";
+    screen.Click("Popups/PopDungeon/Main/List/Cells/Slot0");
+    EXPECT_TRUE(PopAnimCtrl::isAnimLock);
+    screen.Click("Popups/PopDungeon/Main/List/Cells/Slot0");
+    engine.AdvanceSeconds(1.2);
+    EXPECT_TRUE(Active("PopDungeonEnter"));
+    EXPECT_FALSE(PopAnimCtrl::isAnimLock);
+}
+
+} // namespace
