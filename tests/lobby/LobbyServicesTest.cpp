@@ -20,6 +20,8 @@ class LobbyServicesTest : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
+        // The refresh and poll are read here from what the account's lobby keys arrange.
+        server.SetGuildState(false);
         GX::pd->heroData = std::make_shared<UnitData>();
         GX::pd->heroData->Level = 5;
     }

@@ -436,15 +436,16 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     Json played;
     const int user = SessionUserLocked(request);
     std::vector<std::function<std::string(Json&)>> areas;
+    if (IsSocialPath(path)) areas.emplace_back([&](Json& rdata) { return SocialLocked(path, request, rdata); });
+    if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
+    if (guildState_ && IsGuildPath(path))
+        areas.emplace_back([&](Json& rdata) { return GuildLocked(path, request, user, rdata); });
+    // Last: what a test arranged in the account's lobby keys stands over the areas' answers.
     if (IsLobbyPath(path))
         areas.emplace_back([&](Json& rdata) {
             rdata = LobbyLocked(path, request, std::move(rdata));
             return std::string();
         });
-    if (IsSocialPath(path)) areas.emplace_back([&](Json& rdata) { return SocialLocked(path, request, rdata); });
-    if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
-    if (guildState_ && IsGuildPath(path))
-        areas.emplace_back([&](Json& rdata) { return GuildLocked(path, request, user, rdata); });
     if (rcode == 0 && route && !areas.empty() && !fault.rdata && !fault.no_rdata) {
         played = route->contains("rdata") ? Resolve((*route)["rdata"], request) : Json::object();
         for (const auto& area : areas) {

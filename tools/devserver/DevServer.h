@@ -118,10 +118,6 @@ public:
     void SetGuildState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
-    /// Changes the kept account (tests set up a player's goods this way); `edit` runs under the lock.
-    void EditAccount(const std::function<void(nlohmann::ordered_json& account)>& edit);
-    /// A copy of the kept account.
-    [[nodiscard]] nlohmann::ordered_json Account() const;
     void ClearReceived();
     /// Changes the account the server keeps (the social fixture merged in first).
     void EditAccount(const std::function<void(nlohmann::ordered_json& account)>& edit);

@@ -166,15 +166,6 @@ Price TowerEntryPrice(const std::string& floor, std::int64_t clears) {
 
 } // namespace
 
-void DevServer::EditAccount(const std::function<void(Json& account)>& edit) {
-    std::lock_guard lock(mutex_);
-    edit(account_);
-}
-
-Json DevServer::Account() const {
-    std::lock_guard lock(mutex_);
-    return account_;
-}
 
 void DevServer::OpenEveryDungeon(Json& rdata) {
     const Json sample =

@@ -323,6 +323,13 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         return {};
     }
 
+    // The lobby's chat poll: a player without a guild (who sends "-1") has no guild chat.
+    if (path == "VHGuild/GetGuildLastChattingIndex" && !myGuild) {
+        rdata["last_chatting_index"] = 0;
+        if (!rdata.contains("last_view_message")) rdata["last_view_message"] = 0;
+        return {};
+    }
+
     // ---- the paths below are the members' ------------------------------------------------
     if (!myGuild) return "not a member of a guild";
     const int guildUid = myGuild->value("guild_uid", 0);

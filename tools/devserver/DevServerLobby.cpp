@@ -74,14 +74,19 @@ Json DevServer::LobbyLocked(const std::string& path, const Json& request, Json r
         rdata["last_view_message"] = newestMessage;
         return rdata;
     }
+    // The account's user record and patch version always; the mail count, guild rows and
+    // server messages where the account holds them (else the mail and guild areas' answers,
+    // or the route's, stand).
     rdata["tbl_user"] = account_.value("tbl_user", Json::object());
-    rdata["new_mail_count"] = account_.value("new_mail_count", rdata.value("new_mail_count", 0));
     rdata["patch_version"] = account_["server_information"].value("patch_version", 0);
-    rdata["tbl_global_guild_list"] = guilds;
-    rdata["tbl_global_guild_member_list"] = account_.value("tbl_global_guild_member_list", Json::array());
-    rdata["tbl_server_message"] = messages;
-    rdata["guild_request_user_count"] = account_.value("guild_request_user_count", 0);
-    rdata["last_chatting_index"] = guilds.is_array() && !guilds.empty() ? chatIndex : 0;
+    if (account_.contains("new_mail_count")) rdata["new_mail_count"] = account_["new_mail_count"];
+    if (account_.contains("tbl_server_message")) rdata["tbl_server_message"] = messages;
+    if (account_.contains("tbl_global_guild_list")) {
+        rdata["tbl_global_guild_list"] = guilds;
+        rdata["tbl_global_guild_member_list"] = account_.value("tbl_global_guild_member_list", Json::array());
+        rdata["guild_request_user_count"] = account_.value("guild_request_user_count", 0);
+        rdata["last_chatting_index"] = guilds.is_array() && !guilds.empty() ? chatIndex : 0;
+    }
     return rdata;
 }
 

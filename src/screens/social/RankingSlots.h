@@ -3,6 +3,7 @@
 // a reward bracket of the dungeon or tower ranking, and the reward view; and the row of
 // one dungeon's ranking list.
 
+#include "state/RankingRecords.h"
 #include "screens/social/UIReuseGrid.h"
 #include "ui/PopSubBase.h"
 
@@ -91,17 +92,6 @@ public:
     }
 };
 
-/// One player of a dungeon's ranking list.
-struct RankSlotData {
-    std::int64_t user_index = 0;
-    std::int32_t rank = 0;
-    std::int32_t dungeon_level = 0;
-    std::int32_t clear_time = 0;
-    std::int64_t score = 0;
-    std::string hero_name;
-    std::string user_portrait;
-    std::string portrait_edge;
-};
 
 /// A row of one dungeon's ranking list (not recycled).
 class RankSlot : public engine::Component {

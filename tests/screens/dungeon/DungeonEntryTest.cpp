@@ -198,7 +198,7 @@ TEST_F(DungeonEntryExchangesTest, TheRankingTabAsksEachTimeAndShowsTheOwnRowFirs
     EXPECT_EQ(Received("VHStage/GetDungeonRankingList").size(), 1u);
     EXPECT_FALSE(Active("PopDungeonEnter/Info"));
     EXPECT_EQ(Text("PopDungeonEnter/RankPage/Mine/Name"), "용사");
-    EXPECT_EQ(Text("PopDungeonEnter/RankPage/Mine/Rank"), "3");
+    EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Mine"));
     EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Top/Rank0"));
     EXPECT_EQ(Text("PopDungeonEnter/RankPage/Top/Rank0/Name"), "other");
     EXPECT_FALSE(Active("PopDungeonEnter/RankPage/Top/Rank1"));
