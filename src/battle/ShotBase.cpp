@@ -380,13 +380,18 @@ void ShotBase::SetAttr(E_HitOption type, std::int32_t rate, float duration, floa
 }
 
 void ShotBase::AddAttr(E_HitOption type, std::int32_t rate, float duration, float stat1, float stat2) {
+    attrList.push_back(MakeAttr(type, rate, duration, stat1, stat2));
+}
+
+std::shared_ptr<CHitOptionAttrData> ShotBase::MakeAttr(E_HitOption type, std::int32_t rate, float duration,
+                                                       float stat1, float stat2) {
     auto attr = std::make_shared<CHitOptionAttrData>();
     attr->hitOptionType = type;
     attr->statData->incidenceRate = static_cast<float>(rate);
     attr->statData->durationTime = duration;
     attr->statData->option_value_1 = stat1;
     attr->statData->option_value_2 = stat2;
-    attrList.push_back(std::move(attr));
+    return attr;
 }
 
 bool ShotBase::IsResist(BaseUnit* cUnit, std::int32_t resist_val) const {
@@ -401,21 +406,13 @@ void ShotBase::HitedOption(BaseUnit* cUnit) {
     shotDefender = cUnit;
     shotAttacker = owner;
     // A copy: the options may replace the list while it runs.
-    for (const auto& attr : std::vector(attrList)) {
-        switch (attr->hitOptionType) {
-        case E_HitOption::STUN:
-            OptionStun(*attr->statData, shotDefender.Get(), shotAttacker.Get());
-            break;
-        case E_HitOption::FREEZING:
-            OptionFreezing(*attr->statData, shotDefender.Get(), nullptr, false);
-            break;
-        case E_HitOption::NONE:
-        case E_HitOption::DAMAGE:
-        case E_HitOption::RECOVERY_MANA:
-            break;
-        default:
-            RunAttr(*attr);
-            break;
-        }
-    }
+    for (const auto& attr : std::vector(attrList))
+        if (attr) RunAttr(*attr);
+}
+
+void ShotBase::HitedAttr(BaseUnit* cUnit, const CHitOptionAttrData& attr) {
+    if (!cUnit) return;
+    shotDefender = cUnit;
+    shotAttacker = owner;
+    RunAttr(attr);
 }

@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
 #include "battle/PvpMatchHooks.h"
+#include "battle/UnitCamp.h"
 
 namespace skill_links {
 
@@ -16,6 +17,26 @@ HeroUnit* HeroOfSide(const BaseUnit* unit) {
         hero = gm->cHero.Get();
     }
     return dynamic_cast<HeroUnit*>(hero);
+}
+
+std::vector<BaseUnit*> FriendsOfSide(const BaseUnit* unit) {
+    if (!unit) return {};
+    if (unit->pvpType == E_PVPType::PVP) {
+        const auto& friendsOfSide = PvpMatchHooks::Current().FriendsOfSide;
+        return friendsOfSide ? friendsOfSide(unit->direction) : std::vector<BaseUnit*>{};
+    }
+    GameManager* gm = unit->gm.Get();
+    UnitCamp* camp = gm ? gm->unitCamp.Get() : nullptr;
+    return camp ? camp->GetFriendList() : std::vector<BaseUnit*>{};
+}
+
+void PlayHitSfx(BaseUnit* owner, const std::string& clip) {
+    if (!owner) return;
+    if (owner->pvpType == E_PVPType::PVP) {
+        if (const auto& play = PvpMatchHooks::Current().PlayHitSfx) play(owner, clip);
+    } else if (GameManager* gm = owner->gm.Get()) {
+        gm->PlayHitSfx(owner, clip);
+    }
 }
 
 void ShortenAllSkillCoolTimes(const BaseUnit* unit, float percent) {
