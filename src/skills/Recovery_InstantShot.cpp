@@ -1,7 +1,6 @@
 #include "skills/Recovery_InstantShot.h"
 
 #include "battle/BaseUnit.h"
-#include "battle/HeroUnit.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
@@ -35,7 +34,7 @@ void Recovery_InstantShot::OnComplete() {
             // The hero and companions of the owner's side: the stage's, or in a PVP match
             // the side's own.
             if (supportHitType != E_SupportHitType::FRIENDS)
-                healed.push_back(skill_links::HeroOfSide(unit));
+                healed.push_back(skill_links::HeroUnitOfSide(unit));
             if (supportHitType != E_SupportHitType::HERO)
                 for (BaseUnit* mate : skill_links::FriendsOfSide(unit))
                     healed.push_back(mate);

@@ -8,7 +8,7 @@
 
 namespace skill_links {
 
-HeroUnit* HeroOfSide(const BaseUnit* unit) {
+BaseUnit* HeroUnitOfSide(const BaseUnit* unit) {
     if (!unit) return nullptr;
     BaseUnit* hero = nullptr;
     if (unit->pvpType == E_PVPType::PVP) {
@@ -16,7 +16,11 @@ HeroUnit* HeroOfSide(const BaseUnit* unit) {
     } else if (GameManager* gm = unit->gm.Get()) {
         hero = gm->cHero.Get();
     }
-    return dynamic_cast<HeroUnit*>(hero);
+    return hero;
+}
+
+HeroUnit* HeroOfSide(const BaseUnit* unit) {
+    return dynamic_cast<HeroUnit*>(HeroUnitOfSide(unit));
 }
 
 std::vector<BaseUnit*> FriendsOfSide(const BaseUnit* unit) {

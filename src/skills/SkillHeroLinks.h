@@ -15,6 +15,8 @@ namespace skill_links {
 /// The hero on the unit's side: in a PVP match the PVP manager's hero of the
 /// unit's direction, else the stage's hero; null when that side has none.
 [[nodiscard]] HeroUnit* HeroOfSide(const BaseUnit* unit);
+/// The same unit as a plain unit, whatever its class.
+[[nodiscard]] BaseUnit* HeroUnitOfSide(const BaseUnit* unit);
 /// The companions on the unit's side: in a PVP match the PVP manager's of the unit's
 /// direction, else the stage camp's; entries may be null.
 [[nodiscard]] std::vector<BaseUnit*> FriendsOfSide(const BaseUnit* unit);
