@@ -55,6 +55,7 @@ public:
     std::vector<engine::Handle<engine::BoneAnimator>> c_bone_vehicles;
     bool bBoneVehiclesMade = false;
     engine::Handle<GameManager> gm; ///< stage manager of a stage scene
+    engine::Handle<engine::Component> pvpgm; ///< the match manager in a PVP match
     engine::Handle<BaseCamp> camp;  ///< the camp that made the unit (none for summons)
     bool isDungeonBoss = false;
     bool bGroupedUnit = false;

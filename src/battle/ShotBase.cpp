@@ -12,6 +12,8 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "battle/GameManager.h"
+#include "battle/PvpMatchHooks.h"
+#include "skills/SkillHeroLinks.h"
 
 #include <algorithm>
 
@@ -68,8 +70,13 @@ void ShotBase::ApplyShotData(const CShotData& cShot) {
 }
 
 void ShotBase::SetGameManager(BaseUnit* unit) {
-    // A PVP match has its own manager, which the match work links.
-    if (!unit || unit->pvpType == E_PVPType::PVP) return;
+    if (!unit) return;
+    if (unit->pvpType == E_PVPType::PVP) {
+        pvpgm = unit->pvpgm;
+        const auto& layer = PvpMatchHooks::Current().ShotLayer;
+        shotLayer = layer ? layer() : nullptr;
+        return;
+    }
     gm = unit->gm;
     GameManager* stage = gm.Get();
     shotLayer = stage ? stage->shotLayer.Get() : nullptr;
@@ -106,7 +113,7 @@ ShotBase::HitEffectStyle ShotBase::CaptureHitEffect(const engine::TemplateRef& h
 
 void ShotBase::PlayHitEffect(const HitEffectStyle& style, engine::Vec3 p, float s) {
     if (!style.sound.empty())
-        if (GameManager* stage = style.gm.Get()) stage->PlayHitSfx(style.owner.Get(), style.sound);
+        skill_links::PlayHitSfx(style.gm.Get(), style.owner.Get(), style.sound);
     engine::GameObject* templ = style.hit.Get();
     if (GX::pd->IsSleepMode() || !templ) return;
     float x = s;
@@ -137,7 +144,7 @@ void ShotBase::PlayHitEffect(const HitEffectStyle& style, engine::Vec3 p, float 
 }
 
 void ShotBase::PlayHitSfx(const std::string& sound) {
-    if (GameManager* stage = gm.Get()) stage->PlayHitSfx(owner.Get(), sound);
+    skill_links::PlayHitSfx(gm.Get(), owner.Get(), sound);
 }
 
 void ShotBase::SetRandomScale(engine::Transform& t, engine::Vec2 min, engine::Vec2 max, int direction,

@@ -129,6 +129,7 @@ public:
     engine::Vec3 targetUnitPos;
     engine::Handle<ShotOptionQuake> quake; ///< the object's quake option, found when created
     engine::Handle<GameManager> gm;
+    engine::Handle<engine::Component> pvpgm; ///< the match manager in a PVP match
     engine::Handle<engine::GameObject> shotLayer;
     engine::Handle<BaseUnit> owner;
     engine::Handle<engine::GameObject> targetUnit;
@@ -173,7 +174,8 @@ public:
     void OnCompleteTween();
     /// Waits hitDelay seconds of game time, then OnComplete.
     engine::Routine OnCompleteDelay();
-    /// Takes the stage manager and its shot layer from the unit.
+    /// Takes the stage manager and its shot layer from the unit, in a PVP match the
+    /// match manager and the match's shot layer.
     void SetGameManager(BaseUnit* unit);
     /// The hit sound and the hit effect of the template at a point.
     void PlayHitEffect(engine::Vec3 position, float scale);

@@ -35,11 +35,14 @@ std::vector<BaseUnit*> FriendsOfSide(const BaseUnit* unit) {
 }
 
 void PlayHitSfx(BaseUnit* owner, const std::string& clip) {
-    if (!owner) return;
-    if (owner->pvpType == E_PVPType::PVP) {
-        if (const auto& play = PvpMatchHooks::Current().PlayHitSfx) play(owner, clip);
-    } else if (GameManager* gm = owner->gm.Get()) {
+    PlayHitSfx(owner ? owner->gm.Get() : nullptr, owner, clip);
+}
+
+void PlayHitSfx(GameManager* gm, BaseUnit* owner, const std::string& clip) {
+    if (gm) {
         gm->PlayHitSfx(owner, clip);
+    } else if (owner && owner->pvpType == E_PVPType::PVP) {
+        if (const auto& play = PvpMatchHooks::Current().PlayHitSfx) play(owner, clip);
     }
 }
 

@@ -23,6 +23,8 @@ namespace skill_links {
 /// A hit sound of the unit through the manager of its scene (stage or PVP match), within
 /// that manager's hit-sound limits; nothing without one.
 void PlayHitSfx(BaseUnit* owner, const std::string& clip);
+/// The same through the given stage manager, or the match when there is none.
+void PlayHitSfx(GameManager* gm, BaseUnit* owner, const std::string& clip);
 /// Every skill slot of the hero on the unit's side loses `percent` of its full cool-down.
 void ShortenAllSkillCoolTimes(const BaseUnit* unit, float percent);
 /// Skill slot `slot` of the stage's hero loses `seconds` of its full cool-down.

@@ -1,6 +1,9 @@
 #include "HitOptionSupport.h"
 #include "battle/PvpMatchHooks.h"
+#include "data/GameData.h"
 #include "engine/audio/Audio.h"
+#include "pvp/match/PVPGameManager.h"
+#include "pvp/match/PvpMatchInstall.h"
 #include "skills/BuffHitOption.h"
 #include "skills/CShotData.h"
 #include "skills/HitBoom.h"
@@ -239,6 +242,40 @@ TEST_F(HitOptionEffectsTest, EveryUnitAShotHitsGetsTheSameOptions) {
     }
     ASSERT_EQ(s->attrList.size(), 1u) << "the components leave the list as it was";
     EXPECT_EQ(s->attrList[0]->hitOptionType, E_HitOption::HP_DOT);
+}
+
+TEST_F(HitOptionEffectsTest, TheMatchManagerLendsItsShotLayerSidesAndLimitedHitSounds) {
+    InstallPvpMatchHooks();
+    auto& pvp = engine.CreateObject("PVPGameManager").AddComponent<PVPGameManager>();
+    GX::gd->cachedPVPGamemanager = &pvp;
+    pvp.trf_shot_layer = &engine.CreateObject("PvpShots");
+    BaseUnit& mine = Mon(1.0f);
+    BaseUnit& theirs = Mon(2.0f);
+    pvp.friendUnits[0] = {&mine};
+    pvp.friendUnits[1] = {&theirs};
+    hero->pvpType = E_PVPType::PVP;
+    hero->gm = nullptr;
+    hero->SetDirection(-1);
+
+    auto& heal = engine.CreateObject("Heal").AddComponent<Recovery_InstantShot>();
+    heal.supportHitType = E_SupportHitType::FRIENDS;
+    heal.healRate = 10;
+    theirs.statData.HealthPoint(1);
+    mine.statData.HealthPoint(1);
+    heal.Fire(hero, &hero->Owner());
+    EXPECT_EQ(heal.shotLayer.Get(), pvp.trf_shot_layer.Get());
+    EXPECT_EQ(theirs.statData.HealthPoint(), 101) << "the owner's side (-1) only";
+    EXPECT_EQ(mine.statData.HealthPoint(), 1);
+
+    auto& audio = engine::Audio::Of(engine);
+    const std::size_t before = audio.Events().size();
+    for (int i = 0; i < 5; ++i)
+        pvp.PlayHitSfx(&mine, "hit");
+    EXPECT_EQ(audio.Events().size() - before, 3u) << "three at once for a companion";
+    Advance(1.1);
+    pvp.PlayHitSfx(&mine, "hit");
+    EXPECT_EQ(audio.Events().size() - before, 4u);
+    GX::gd->cachedPVPGamemanager = nullptr;
 }
 
 } // namespace
