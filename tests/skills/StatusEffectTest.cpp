@@ -1,6 +1,7 @@
 #include "HitOptionSupport.h"
 #include "engine/tween/Tweens.h"
 #include "skills/HitBufKinds.h"
+#include "ui/BuffIconManager.h"
 
 #include <algorithm>
 
@@ -166,6 +167,44 @@ TEST_F(StatusEffectTest, ADyingUnitFliesAndLands) {
     EXPECT_NEAR(u.GetTransform().Position().x, 4.0f, 1e-4f);
     Advance(1.0);
     EXPECT_FALSE(object) << "then it is removed";
+}
+
+TEST_F(StatusEffectTest, TheHerosIconCountsDownOnTheHudOtherUnitsShowTheirOwn) {
+    hero->gm = gm;
+    BaseUnit& u = Mon(1.0f);
+    auto& strip = engine.CreateObject("Strip").AddComponent<BuffIconManager>();
+    u.buffMgr = &strip;
+    Rolls({0, 99, 0, 99});
+    Hit(*hero, E_HitOption::BLEEDING, 100, 3.0f, 5.0f);
+    Hit(u, E_HitOption::BLEEDING, 100, 3.0f, 5.0f);
+    const auto* heroIcon = heroRow->Find("bleeding");
+    ASSERT_NE(heroIcon, nullptr);
+    EXPECT_TRUE(heroIcon->hasTimer);
+    EXPECT_FLOAT_EQ(heroIcon->time, 3.0f);
+    const auto* own = strip.Find("bleeding");
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->hasTimer);
+    Advance(1.0);
+    EXPECT_NEAR(hero->GetDebuf(E_BufState::BLEEDING)->remainUITime, 2.0f, 2 * kFrame);
+    Advance(2.5);
+    EXPECT_EQ(heroRow->Find("bleeding"), nullptr);
+    EXPECT_EQ(strip.Find("bleeding"), nullptr);
+}
+
+TEST_F(StatusEffectTest, AUnitStunsItselfUnlessFrozenOrStunned) {
+    BaseUnit& u = Mon(1.0f);
+    u.SetStun(2.0f);
+    HitBuf* stun = u.GetDebuf(E_BufState::STUN);
+    ASSERT_NE(stun, nullptr);
+    u.SetStun(5.0f);
+    EXPECT_EQ(u.GetDebuf(E_BufState::STUN), stun) << "a stun is not renewed";
+    Advance(2.1);
+    EXPECT_FALSE(Has(u, E_BufState::STUN));
+
+    Rolls({0, 99});
+    Hit(u, E_HitOption::FREEZING, 100, 3.0f, 0.0f);
+    u.SetStun(2.0f);
+    EXPECT_FALSE(Has(u, E_BufState::STUN));
 }
 
 } // namespace
