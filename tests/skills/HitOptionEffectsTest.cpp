@@ -62,6 +62,48 @@ TEST_F(HitOptionEffectsTest, TimedHitOptionsAgeOnTheUnitsLoopAndJoinRecordFormSh
     EXPECT_TRUE(hero->buffHitOption.GetBuffHitOption().empty()) << "the 11th tick removes them";
 }
 
+TEST_F(HitOptionEffectsTest, TimedStatOptionsStackByTheirLimitAndLeaveTheStatsAsBefore) {
+    BaseUnit& u = Mon(1.0f);
+    hero->statData.AttackSpeed(1.5f);
+    hero->statData.CriticalRate(7.0f);
+    u.statData.DefensePoint(300);
+    u.statData.MoveSpeed(2.0f);
+    u.statData.AttackSpeed(1.0f);
+    auto speed = Attr(E_HitOption::ATTACK_SPEED_UP, 100, 2.0f, 10.0f);
+    speed->statData->stat_uid = "speed_up";
+    speed->statData->option_type_1 = "attack_speed_rate";
+    speed->statData->maxStack = 3;
+    auto crit = Attr(E_HitOption::CRITICAL_RATE_UP, 100, 2.0f, 5.0f);
+    crit->statData->stat_uid = "crit_up";
+    crit->statData->option_type_1 = "critical_rate";
+    auto defence = Attr(E_HitOption::DEFENSE_DOWN, 100, 2.0f, -20.0f);
+    defence->statData->stat_uid = "def_down";
+    defence->statData->option_type_1 = "defense_rate";
+    auto slow = Attr(E_HitOption::SLOW, 100, 2.0f, -50.0f, -50.0f);
+    for (int i = 0; i < 4; ++i) {
+        Rolls({0, 0, 0, 0, 99, 0});
+        Hit(u, speed);
+        Hit(u, crit);
+        Hit(u, defence);
+        Hit(u, slow);
+    }
+    ASSERT_NE(hero->statData.FindStat("speed_up"), nullptr) << "on the attacker";
+    EXPECT_EQ(hero->statData.FindStat("speed_up")->stack, 3) << "four hits stack up to the limit";
+    EXPECT_EQ(u.statData.FindStat("slow")->stack, 1) << "slow refreshes";
+    EXPECT_GT(hero->statData.AttackSpeed(), 1.5f);
+    EXPECT_GT(hero->statData.CriticalRate(), 7.0f);
+    ASSERT_NE(u.statData.FindStat("def_down"), nullptr) << "on the defender";
+    EXPECT_LT(u.statData.DefensePoint(), 300);
+    EXPECT_LT(u.statData.MoveSpeed(), 2.0f);
+    Advance(4.0);
+    EXPECT_EQ(hero->statData.FindStat("speed_up"), nullptr);
+    EXPECT_FLOAT_EQ(hero->statData.AttackSpeed(), 1.5f);
+    EXPECT_FLOAT_EQ(hero->statData.CriticalRate(), 7.0f);
+    EXPECT_EQ(u.statData.DefensePoint(), 300);
+    EXPECT_FLOAT_EQ(u.statData.MoveSpeed(), 2.0f);
+    EXPECT_FLOAT_EQ(u.statData.AttackSpeed(), 1.0f);
+}
+
 TEST_F(HitOptionEffectsTest, InstantKillTakesAShareOfBossesAndElites) {
     for (E_MonType kind : {E_MonType::NORMAL, E_MonType::ELITE, E_MonType::BOSS}) {
         BaseUnit& u = Mon(1.0f);
