@@ -1,6 +1,8 @@
 #include "HitOptionSupport.h"
 #include "battle/PvpMatchHooks.h"
 #include "data/GameData.h"
+#include "data/PLogger.h"
+#include "rules/RuleTypes.h"
 #include "engine/audio/Audio.h"
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PvpMatchInstall.h"
@@ -102,6 +104,67 @@ TEST_F(HitOptionEffectsTest, TimedStatOptionsStackByTheirLimitAndLeaveTheStatsAs
     EXPECT_EQ(u.statData.DefensePoint(), 300);
     EXPECT_FLOAT_EQ(u.statData.MoveSpeed(), 2.0f);
     EXPECT_FLOAT_EQ(u.statData.AttackSpeed(), 1.0f);
+}
+
+TEST_F(HitOptionEffectsTest, ChainAndPerHitBonusesSetUpTheShot) {
+    BaseUnit& u = Mon(1.0f);
+    Hit(u, E_HitOption::CHAIN_LIGHTNING, 40, 0.0f, 60.0f, 2.9f);
+    EXPECT_TRUE(shot->isChain);
+    EXPECT_EQ(shot->chainPrefab.Path(), "Prefabs/HitBuf/CHAIN_LIGHTNING");
+    ASSERT_TRUE(shot->chainData.has_value());
+    EXPECT_FLOAT_EQ(shot->chainData->chanceFactor, 0.4f);
+    EXPECT_FLOAT_EQ(shot->chainData->chainAttackRate, 60.0f);
+    EXPECT_EQ(shot->chainData->maxChainCount, 2);
+
+    Hit(u, E_HitOption::CRITICAL_HIT, 25, 0.0f, 150.5f);
+    EXPECT_EQ(shot->addCriticalRate, 25);
+    EXPECT_EQ(shot->addCriticalPoint, 150);
+
+    auto frozenOnly = Attr(E_HitOption::ADD_ATTACK_RATE, 100, 0.0f, 30.0f);
+    frozenOnly->statData->stat_uid = "add_attack_rate";
+    frozenOnly->statData->check = "freezing";
+    Rolls({0});
+    Hit(u, frozenOnly);
+    EXPECT_EQ(shot->addHitAttackRate, 0) << "the defender is not frozen";
+    Rolls({0, 99, 0});
+    Hit(u, E_HitOption::FREEZING, 100, 3.0f, 0.0f);
+    Hit(u, frozenOnly);
+    EXPECT_EQ(shot->addHitAttackRate, 30);
+
+    shot->addHitAttackRate = 0;
+    auto healerOnly = Attr(E_HitOption::ADD_ATTACK_RATE, 100, 0.0f, 20.0f);
+    healerOnly->statData->stat_uid = "add_attack_rate";
+    healerOnly->statData->check = "attack_type";
+    healerOnly->statData->check_value_str = "healer";
+    Rolls({0});
+    Hit(u, healerOnly);
+    EXPECT_EQ(shot->addHitAttackRate, 0);
+    u.statData.unitData->AttackType = 5;
+    Rolls({0});
+    Hit(u, healerOnly);
+    EXPECT_EQ(shot->addHitAttackRate, 20);
+}
+
+TEST_F(HitOptionEffectsTest, RelicFreezingResistanceComesFromTheHerosStatOption) {
+    GX::gd->array_stat_option[static_cast<std::size_t>(GameType::E_StatOption::IMMUNE_RATE_FREEZING)] = 41.9f;
+    std::vector<std::string> lines;
+    PLogger::SetSink([&](PLogger::Channel, std::string_view text) { lines.emplace_back(text); });
+    PLogger::Instance().bBufLog = true;
+    BaseUnit& mate = Mon(1.0f);
+    mate.unitType = E_UnitType::FRIEND;
+    BaseUnit& monster = Mon(2.0f);
+    Rolls({19});
+    EXPECT_TRUE(ShotBase::IsResistFromRelicFreezing(&mate)) << "41 halved is 20";
+    Rolls({20});
+    EXPECT_FALSE(ShotBase::IsResistFromRelicFreezing(&mate));
+    Rolls({40});
+    EXPECT_TRUE(ShotBase::IsResistFromRelicFreezing(hero));
+    EXPECT_FALSE(ShotBase::IsResistFromRelicFreezing(&monster));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "빙결면역 by 유물(19/20/FRIEND)");
+    EXPECT_EQ(lines[1], "빙결면역 by 유물(40/41/HERO)");
+    PLogger::SetSink({});
+    PLogger::ResetInstance();
 }
 
 TEST_F(HitOptionEffectsTest, InstantKillTakesAShareOfBossesAndElites) {
