@@ -212,6 +212,22 @@ TEST_F(HitOptionTest, KnockDownSkipsAirborneOrAppearingUnitsAndStopsAKnockBackFi
     EXPECT_FALSE(Has(u, E_BufState::KNOCKDOWN));
 }
 
+TEST_F(HitOptionTest, AGuardingHeroIsNeverKnockedBackAndKnockedDownOnlyBySuperOptions) {
+    HeroUnit& h = RealHero(3.0f);
+    h.isGuard = true;
+    Rolls({0, 99});
+    Hit(h, E_HitOption::KNOCKBACK, 100, 0.5f, 1.0f);
+    EXPECT_FALSE(Has(h, E_BufState::KNOCKBACK));
+    EXPECT_EQ(RollsLeft(), 2u) << "stopped before any roll";
+    Hit(h, E_HitOption::KNOCKDOWN, 100, 1.0f, 1.0f, 0.0f);
+    EXPECT_FALSE(Has(h, E_BufState::KNOCKDOWN));
+    auto super = Attr(E_HitOption::KNOCKDOWN, 100, 1.0f, 1.0f, 0.0f);
+    super->isSuperOption = true;
+    Rolls({0, 99});
+    Hit(h, super);
+    EXPECT_TRUE(Has(h, E_BufState::KNOCKDOWN));
+}
+
 TEST_F(HitOptionTest, AMissingTemplateLeavesTheSlotsAsTheyWere) {
     Rsc::Remove({"BURN", "STUN"});
     BaseUnit& u = Mon(1.0f);
