@@ -203,7 +203,9 @@ void BaseUnit::SetDirection(std::int32_t dir) {
 }
 
 HitBuf* BaseUnit::GetDebuf(E_BufState s) const {
-    return debufList[Slot(s)].Get();
+    // An effect whose object is on its way out reads as gone.
+    HitBuf* buf = debufList[Slot(s)].Get();
+    return buf && !buf->Owner().PendingDestroy() ? buf : nullptr;
 }
 
 void BaseUnit::SetDebuf(E_BufState s, HitBuf* debuf) {

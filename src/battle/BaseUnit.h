@@ -11,6 +11,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/Color.h"
 #include "engine/template/FieldDecl.h"
+#include "skills/BuffHitOption.h"
 
 #include <array>
 #include <cstdint>
@@ -54,6 +55,7 @@ public:
     std::vector<engine::Handle<engine::BoneAnimator>> c_bone_vehicles;
     bool bBoneVehiclesMade = false;
     engine::Handle<GameManager> gm; ///< stage manager of a stage scene
+    engine::Handle<engine::Component> pvpgm; ///< the match manager in a PVP match
     engine::Handle<BaseCamp> camp;  ///< the camp that made the unit (none for summons)
     bool isDungeonBoss = false;
     bool bGroupedUnit = false;
@@ -63,6 +65,7 @@ public:
 
     StatManager statData;      ///< live stats
     CoolTimeManager coolTimer; ///< keyed cool-downs
+    BuffHitOptionManager buffHitOption; ///< timed hit options lent to every shot fired
 
     E_MonType monType = E_MonType::NORMAL;
     E_UnitType2 unitType2 = E_UnitType2::NONE;
@@ -178,7 +181,10 @@ public:
     virtual void RecoveryHited(std::int64_t healPoint);
     virtual void Hited(engine::GameObject* shot);
     virtual void SetDieKnockdown(float height, float dist, float time);
-    virtual void SetDebufScale(HitBuf* hitBuf) {}
+    /// Fits a status effect to the unit's sprite (nothing without a sprite animator).
+    virtual void SetDebufScale(HitBuf* hitBuf);
+    /// Starts a stun on the unit (not while frozen or stunned).
+    void SetStun(float time);
     virtual void CalcHpGage();
     virtual void AnimationTrigger(std::string_view clipName);
     virtual void AnimationCompleted(std::string_view clipName) {}

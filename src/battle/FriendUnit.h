@@ -38,7 +38,6 @@ public:
     engine::Handle<engine::GameObject> spr_sp_fg;
     float spClipX = -1.0f; ///< x of the gauge's clip rectangle: -(1 - ratio)
     /// The PVP scene manager of a match unit.
-    engine::Handle<engine::Component> pvpgm;
 
     // ---- what others call ------------------------------------------------------------
     /// Plays an attack with a skill's shot record.

@@ -12,6 +12,8 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "battle/GameManager.h"
+#include "battle/PvpMatchHooks.h"
+#include "skills/SkillHeroLinks.h"
 
 #include <algorithm>
 
@@ -68,8 +70,13 @@ void ShotBase::ApplyShotData(const CShotData& cShot) {
 }
 
 void ShotBase::SetGameManager(BaseUnit* unit) {
-    // A PVP match has its own manager, which the match work links.
-    if (!unit || unit->pvpType == E_PVPType::PVP) return;
+    if (!unit) return;
+    if (unit->pvpType == E_PVPType::PVP) {
+        pvpgm = unit->pvpgm;
+        const auto& layer = PvpMatchHooks::Current().ShotLayer;
+        shotLayer = layer ? layer() : nullptr;
+        return;
+    }
     gm = unit->gm;
     GameManager* stage = gm.Get();
     shotLayer = stage ? stage->shotLayer.Get() : nullptr;
@@ -106,7 +113,7 @@ ShotBase::HitEffectStyle ShotBase::CaptureHitEffect(const engine::TemplateRef& h
 
 void ShotBase::PlayHitEffect(const HitEffectStyle& style, engine::Vec3 p, float s) {
     if (!style.sound.empty())
-        if (GameManager* stage = style.gm.Get()) stage->PlayHitSfx(style.owner.Get(), style.sound);
+        skill_links::PlayHitSfx(style.gm.Get(), style.owner.Get(), style.sound);
     engine::GameObject* templ = style.hit.Get();
     if (GX::pd->IsSleepMode() || !templ) return;
     float x = s;
@@ -137,7 +144,7 @@ void ShotBase::PlayHitEffect(const HitEffectStyle& style, engine::Vec3 p, float 
 }
 
 void ShotBase::PlayHitSfx(const std::string& sound) {
-    if (GameManager* stage = gm.Get()) stage->PlayHitSfx(owner.Get(), sound);
+    skill_links::PlayHitSfx(gm.Get(), owner.Get(), sound);
 }
 
 void ShotBase::SetRandomScale(engine::Transform& t, engine::Vec2 min, engine::Vec2 max, int direction,
@@ -380,13 +387,18 @@ void ShotBase::SetAttr(E_HitOption type, std::int32_t rate, float duration, floa
 }
 
 void ShotBase::AddAttr(E_HitOption type, std::int32_t rate, float duration, float stat1, float stat2) {
+    attrList.push_back(MakeAttr(type, rate, duration, stat1, stat2));
+}
+
+std::shared_ptr<CHitOptionAttrData> ShotBase::MakeAttr(E_HitOption type, std::int32_t rate, float duration,
+                                                       float stat1, float stat2) {
     auto attr = std::make_shared<CHitOptionAttrData>();
     attr->hitOptionType = type;
     attr->statData->incidenceRate = static_cast<float>(rate);
     attr->statData->durationTime = duration;
     attr->statData->option_value_1 = stat1;
     attr->statData->option_value_2 = stat2;
-    attrList.push_back(std::move(attr));
+    return attr;
 }
 
 bool ShotBase::IsResist(BaseUnit* cUnit, std::int32_t resist_val) const {
@@ -401,21 +413,13 @@ void ShotBase::HitedOption(BaseUnit* cUnit) {
     shotDefender = cUnit;
     shotAttacker = owner;
     // A copy: the options may replace the list while it runs.
-    for (const auto& attr : std::vector(attrList)) {
-        switch (attr->hitOptionType) {
-        case E_HitOption::STUN:
-            OptionStun(*attr->statData, shotDefender.Get(), shotAttacker.Get());
-            break;
-        case E_HitOption::FREEZING:
-            OptionFreezing(*attr->statData, shotDefender.Get(), nullptr, false);
-            break;
-        case E_HitOption::NONE:
-        case E_HitOption::DAMAGE:
-        case E_HitOption::RECOVERY_MANA:
-            break;
-        default:
-            RunAttr(*attr);
-            break;
-        }
-    }
+    for (const auto& attr : std::vector(attrList))
+        if (attr) RunAttr(*attr);
+}
+
+void ShotBase::HitedAttr(BaseUnit* cUnit, const CHitOptionAttrData& attr) {
+    if (!cUnit) return;
+    shotDefender = cUnit;
+    shotAttacker = owner;
+    RunAttr(attr);
 }

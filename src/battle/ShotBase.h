@@ -23,6 +23,12 @@ class BaseUnit;
 class CShotData;
 class CTimeStatData;
 class GameManager;
+class HitBuf;
+
+namespace GameType {
+enum class E_ResistType : std::int32_t;
+enum class E_StatOption : std::int32_t;
+} // namespace GameType
 
 /// Slide of the attacker when an attack with this shot starts.
 class ShotOptionSlide : public engine::Component {
@@ -123,6 +129,7 @@ public:
     engine::Vec3 targetUnitPos;
     engine::Handle<ShotOptionQuake> quake; ///< the object's quake option, found when created
     engine::Handle<GameManager> gm;
+    engine::Handle<engine::Component> pvpgm; ///< the match manager in a PVP match
     engine::Handle<engine::GameObject> shotLayer;
     engine::Handle<BaseUnit> owner;
     engine::Handle<engine::GameObject> targetUnit;
@@ -167,7 +174,8 @@ public:
     void OnCompleteTween();
     /// Waits hitDelay seconds of game time, then OnComplete.
     engine::Routine OnCompleteDelay();
-    /// Takes the stage manager and its shot layer from the unit.
+    /// Takes the stage manager and its shot layer from the unit, in a PVP match the
+    /// match manager and the match's shot layer.
     void SetGameManager(BaseUnit* unit);
     /// The hit sound and the hit effect of the template at a point.
     void PlayHitEffect(engine::Vec3 position, float scale);
@@ -249,13 +257,53 @@ public:
     /// The simple resist check before a pull: the guarding hero always resists, a
     /// debuff-immune companion too; otherwise a roll in [0, 100) below resist_val.
     [[nodiscard]] bool IsResist(BaseUnit* cUnit, std::int32_t resist_val) const;
-    /// The status options of the list; their effects come with the status-effect work.
-    virtual void RunAttr(const CHitOptionAttrData& attr) {}
-    /// Freezing tried on a unit (the hero's "freezing" and "livyatan" reactions).
-    virtual void OptionFreezing(const CTimeStatData& statData, BaseUnit* defender, BaseUnit* attacker,
-                                bool forceOn) {}
-    virtual void OptionStun(const CTimeStatData& statData, BaseUnit* defender, BaseUnit* attacker) {}
-    virtual void OptionBoom(const CTimeStatData& statData, BaseUnit* attacker) {}
+    /// A new attribute of the kind with its chance, duration and two values.
+    [[nodiscard]] static std::shared_ptr<CHitOptionAttrData> MakeAttr(E_HitOption type, std::int32_t rate,
+                                                                     float duration, float stat1, float stat2);
+    /// Runs one attribute against the unit, as HitedOption runs each of the list.
+    void HitedAttr(BaseUnit* cUnit, const CHitOptionAttrData& attr);
+    /// Runs one attribute against `shotDefender` by `shotAttacker`.
+    void RunAttr(const CHitOptionAttrData& attr);
+
+    // Chance and resist checks. The unit is the one the option is applied to; without
+    // one they concern `shotDefender`.
+    /// An integer roll below the rate, then not resisted.
+    [[nodiscard]] bool IsStateChanged(std::int32_t incidenceRate, GameType::E_ResistType EResistType,
+                                      GameType::E_StatOption E_StatType, BaseUnit* unit = nullptr);
+    /// The resist roll: the resist entry (a companion's halved with the hero's stat
+    /// option, the hero's with its stat option and the guard bonus) plus super resist.
+    [[nodiscard]] bool IsOn_resist(GameType::E_ResistType EResistType, GameType::E_StatOption E_StatType,
+                                   BaseUnit* unit = nullptr);
+    [[nodiscard]] static bool IsOn_action(std::int32_t incidenceRate);
+    /// Freezing resistance from the hero's stat option (halved for a companion).
+    [[nodiscard]] static bool IsResistFromRelicFreezing(BaseUnit* unit);
+
+    // Status options.
+    void OptionStun(const CTimeStatData& statData, BaseUnit* defender, BaseUnit* attacker);
+    /// Freezing tried on a unit; forceOn applies it whatever the chance and resist say.
+    void OptionFreezing(const CTimeStatData& statData, BaseUnit* defender, BaseUnit* attacker, bool forceOn);
+    void OptionBurn(const CHitOptionAttrData& attr);
+    void OptionElectric(const CTimeStatData& statData, BaseUnit* defender, BaseUnit* attacker);
+    void OptionPoisoning(const CHitOptionAttrData& attr);
+    void OptionBleeding(const CHitOptionAttrData& attr);
+    void OptionKnockback(const CHitOptionAttrData& attr);
+    void OptionKnockDown(const CHitOptionAttrData& attr);
+    void OptionHpDot(const CHitOptionAttrData& attr);
+    /// Slow as the timed stat "slow"; writes its keys and stack limit into the record.
+    void OptionSlow(CTimeStatData& statData, BaseUnit* defender);
+    /// The status-effect object of a kind, a copy of its cached template on the defender.
+    static HitBuf* CreateBuff(E_HitOption optType, BaseUnit* defender);
+
+    // Options without a status effect.
+    static void OptionAbility(const CHitOptionAttrData& attr, BaseUnit* unit);
+    void OptionBlood(const CHitOptionAttrData& attr);
+    void OptionDie(const CHitOptionAttrData& attr);
+    void OptionChain(const CHitOptionAttrData& attr);
+    /// The area burst at the shot, on an integer roll below the rate.
+    void OptionBoom(const CTimeStatData& statData, BaseUnit* attaker);
+    void OptionCriticalHit(const CHitOptionAttrData& attr);
+    void OptionAddAttackRate(const CHitOptionAttrData& attr);
+    void OptionGetGold(const CHitOptionAttrData& attr);
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

@@ -293,7 +293,8 @@ engine::Routine BaseUnit::AttackShot(std::shared_ptr<CShotData> cShot) {
         engine::GameObject* target = ShotTarget(*model, muzzle, cShot->shot_range, false);
         if (!target && NeedsTarget(model->GetShotType())) co_return;
         if (ShotBase* shot = MakeShot(templ, muzzle)) {
-            // The unit's timed on-hit options join here once the unit carries them.
+            for (const BuffHitOption& option : buffHitOption.GetBuffHitOption())
+                shot->AddAttr(option.type, option.rate, option.duration, option.stat1, option.stat2);
             if (cShot->hasEffect) shot->ApplyShotData(*cShot);
             GameManager* stage = gm.Get();
             BaseUnit* targetUnit = target ? target->GetComponent<BaseUnit>() : nullptr;

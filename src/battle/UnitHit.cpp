@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
+#include "skills/HitBufKinds.h"
 #include "skills/HitOptionBase.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -132,11 +133,12 @@ void BaseUnit::SetDieKnockdown(float height, float dist, float time) {
         return;
     }
     CallLater("CoDie", time + 0.5f, [this] { CoDie(); });
-    // The knock-down flight itself is the status effect's; its copy marks the slot's place.
     if (!GetDebuf(E_BufState::KNOCKDOWN))
         if (engine::GameObject* knock = BattleResources::Instance("KNOCKDOWN", &Owner())) {
             knock->SetName("KNOCKDOWN");
             knock->GetTransform().SetLocalPosition({0, 0, -0.001f});
+            if (auto* flight = knock->GetComponent<HitBufKnockdown>())
+                flight->Run(this, height, dist, 0.0f, time, nullptr);
         }
 }
 

@@ -19,6 +19,7 @@
 #include "skills/BuffShot.h"
 #include "skills/CShotData.h"
 #include "skills/Dash_NoShot.h"
+#include "skills/HitBuf.h"
 #include "skills/HitOptionDamage.h"
 #include "skills/ShotKinds.h"
 #include "skills/SkillEffectInstall.h"
@@ -42,6 +43,7 @@ void RegisterSkillTemplateTypes() {
     engine::TemplateTypes::Register<ChainPrefab>();
     engine::TemplateTypes::Register<HitOptionDamage>();
     engine::TemplateTypes::Register<BuffShot>();
+    RegisterHitOptionTemplateTypes();
     RegisterHeroSkillTemplateTypes();
     // The one call that brings the skills into a program also connects their appliers.
     InstallSkillEffectAppliers();

@@ -116,7 +116,7 @@ void BuffShot::OnCompleteBuffStat() {
         PlayHitEffect(unit);
         AddBuff(unit);
         if (giantBuff) SetGiantBuff(unit->GetTransform(), 1.3f);
-        // The timed hit option a buff may hand on comes with the timed hit options.
+        if (isBuffHitOption) unit->buffHitOption.AddBuffHitOption(BuffHitOption(buffHitOption, Time()), unit);
     }
 }
 

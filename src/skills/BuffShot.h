@@ -5,6 +5,7 @@
 
 #include "battle/BuffStat.h"
 #include "battle/ShotBase.h"
+#include "skills/BuffHitOption.h"
 #include "data/GameType.h"
 #include "engine/Routine.h"
 
@@ -26,6 +27,8 @@ public:
     std::int32_t maxStackLimit = 0;
     bool isPercentBuffStat = false;
     BuffStat buffStat;
+    bool isBuffHitOption = false;   ///< receivers also get the timed hit option below
+    BuffHitOption buffHitOption;    ///< handed on for the buff's time
     /// Factors of the receiver's base stats; a skill hands in its own record.
     std::shared_ptr<BuffStatPercentage> buffStatPercent = std::make_shared<BuffStatPercentage>();
     float healRate = 50.0f;
@@ -65,7 +68,9 @@ public:
             .Add("buffStat", &BuffShot::buffStat)
             .Add("healRate", &BuffShot::healRate)
             .Add("includeBehindRange", &BuffShot::includeBehindRange)
-            .Add("giantBuff", &BuffShot::giantBuff);
+            .Add("giantBuff", &BuffShot::giantBuff)
+            .Add("isBuffHitOption", &BuffShot::isBuffHitOption)
+            .Add("buffHitOption", &BuffShot::buffHitOption);
     }
 
 private:

@@ -4,10 +4,11 @@
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
 #include "battle/PvpMatchHooks.h"
+#include "battle/UnitCamp.h"
 
 namespace skill_links {
 
-HeroUnit* HeroOfSide(const BaseUnit* unit) {
+BaseUnit* HeroUnitOfSide(const BaseUnit* unit) {
     if (!unit) return nullptr;
     BaseUnit* hero = nullptr;
     if (unit->pvpType == E_PVPType::PVP) {
@@ -15,7 +16,34 @@ HeroUnit* HeroOfSide(const BaseUnit* unit) {
     } else if (GameManager* gm = unit->gm.Get()) {
         hero = gm->cHero.Get();
     }
-    return dynamic_cast<HeroUnit*>(hero);
+    return hero;
+}
+
+HeroUnit* HeroOfSide(const BaseUnit* unit) {
+    return dynamic_cast<HeroUnit*>(HeroUnitOfSide(unit));
+}
+
+std::vector<BaseUnit*> FriendsOfSide(const BaseUnit* unit) {
+    if (!unit) return {};
+    if (unit->pvpType == E_PVPType::PVP) {
+        const auto& friendsOfSide = PvpMatchHooks::Current().FriendsOfSide;
+        return friendsOfSide ? friendsOfSide(unit->direction) : std::vector<BaseUnit*>{};
+    }
+    GameManager* gm = unit->gm.Get();
+    UnitCamp* camp = gm ? gm->unitCamp.Get() : nullptr;
+    return camp ? camp->GetFriendList() : std::vector<BaseUnit*>{};
+}
+
+void PlayHitSfx(BaseUnit* owner, const std::string& clip) {
+    PlayHitSfx(owner ? owner->gm.Get() : nullptr, owner, clip);
+}
+
+void PlayHitSfx(GameManager* gm, BaseUnit* owner, const std::string& clip) {
+    if (gm) {
+        gm->PlayHitSfx(owner, clip);
+    } else if (owner && owner->pvpType == E_PVPType::PVP) {
+        if (const auto& play = PvpMatchHooks::Current().PlayHitSfx) play(owner, clip);
+    }
 }
 
 void ShortenAllSkillCoolTimes(const BaseUnit* unit, float percent) {

@@ -212,3 +212,23 @@ TEST_F(BuffShotTest, AnInstantBuffShotWithoutATargetIsDiscardedAndAHitDelayWaits
 
 } // namespace
 } // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(BuffShotTest, ABuffLendsItsTimedHitOptionForTheBuffsTime) {
+    BuffShot& shot = Shot(E_ShotType::BUFF_STAT);
+    shot.supportType = E_SupportHitType::SELF;
+    shot.isBuffHitOption = true;
+    shot.buffHitOption.type = E_HitOption::BURN;
+    shot.buffHitOption.rate = 30;
+    shot.Fire(hero, nullptr);
+    const auto& options = hero->buffHitOption.GetBuffHitOption();
+    ASSERT_EQ(options.size(), 1u);
+    EXPECT_EQ(options[0].type, E_HitOption::BURN);
+    EXPECT_EQ(options[0].rate, 30);
+    EXPECT_FLOAT_EQ(options[0].time, 5.0f) << "the buff's time";
+}
+
+} // namespace
+} // namespace battle_test

@@ -206,12 +206,12 @@ TEST_F(SweepShotTest, TheBeatPullsFromBothSidesAndTheFallsRayStartsTowardMinusX)
         fields.update({{"isBlackHole", true}, {"holePower", 10}, {"holeDistance", 1.5}, {"hitRange", 0.1}});
         AddShot("Test/Gather", fields);
         BaseUnit& owner = Hero(0.0f, c.dir);
-        BaseUnit* target = c.center != 0.0f ? &Mon(c.center) : nullptr;
-        BaseUnit& mon = Mon(c.center + c.offset);
-        ShotBase& shot = Fire("Test/Gather", target, &owner);
+        BaseUnit* target = c.center != 0.0f ? &Tough(c.center) : nullptr;
+        BaseUnit& mon = Tough(c.center + c.offset); // alive: a dying unit flies off in its knock-down
+        const engine::Handle<engine::GameObject> shotObject(&Fire("Test/Gather", target, &owner).Owner());
         Advance(1.0);
         EXPECT_NEAR(mon.GetTransform().Position().x, c.pulled ? c.center : c.center + c.offset, 0.05f);
-        shot.Owner().Destroy();
+        if (shotObject) shotObject->Destroy();
         for (BaseUnit* u : {&owner, &mon, target})
             if (u) u->Owner().Destroy();
         engine.Frame();
