@@ -7,6 +7,7 @@
 #include "battle/TeleportOption.h"
 #include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
+#include "battle/WeightedPick.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -203,15 +204,12 @@ void BossKingUnit::Update_BossKingAttack() {
         }
         attackElapsedTime = 0.0f;
         globalCoolDownFlew = 0.0f;
+        // A roll beyond the sum of the rates repeats the attack chosen last.
         const int roll = GetEngine().GetRandom().Range(0, 100);
-        std::int32_t sum = 0;
-        for (std::size_t i = 0; i < attackList.size(); ++i) {
-            sum += attackList[i].rate;
-            if (roll < sum) {
-                curAttackIdx = static_cast<std::int32_t>(i);
-                break;
-            }
-        }
+        if (const auto picked = PickByWeight(
+                attackList.size(), [this](std::size_t i) { return attackList[i].rate; }, roll,
+                E_PickRule::SumAboveRoll))
+            curAttackIdx = static_cast<std::int32_t>(*picked);
         PlayChosenAttack();
     } else {
         Update_IdleAnimation();

@@ -4,6 +4,7 @@
 #include "MonsterStageSupport.h"
 #include "UnitProbes.h"
 #include "battle/BossKingUnit.h"
+#include "ui/BombPack.h"
 #include "engine/anim/BoneAnimator.h"
 #include "engine/render/Material.h"
 #include "skills/HitOptionBase.h"
@@ -197,6 +198,24 @@ TEST_F(BossKingUnitTest, TheLastBossReportsLaterWithManyDungeonBoxes) {
         Advance(0.2);
         EXPECT_EQ(counting->dead, 1);
     }
+}
+
+TEST_F(BossKingUnitTest, OnAZoneStageTheBodyGoesWithTheReport) {
+    king->useOldBombEffect = true;
+    engine.Frame();
+    king->SetHealthPoint(-5000);
+    engine.Frame();
+    engine::GameObject* pack = stage.gm->shotLayer.Get()->FindChild("BombPack");
+    ASSERT_TRUE(pack) << "the old explosion pack in place of the death effect";
+    EXPECT_EQ(pack->GetComponent<BombPack>()->time, 3.0f);
+    engine::Handle<BossKingUnit> body = king;
+    Advance(2.9);
+    EXPECT_TRUE(body);
+    EXPECT_GE(pack->GetComponent<BombPack>()->exploded, 9) << "one explosion every 0.3 s";
+    Advance(0.2);
+    EXPECT_EQ(counting->dead, 1);
+    EXPECT_FALSE(body) << "a zone stage removes the body";
+    EXPECT_FALSE(stage.gm->shotLayer.Get()->FindChild("BombPack")) << "the pack goes after its time";
 }
 
 } // namespace

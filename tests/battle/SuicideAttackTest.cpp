@@ -211,5 +211,27 @@ TEST_F(SuicideAttackTest, AFaultyBlastLogsOnceAndTheUnitStillDies) {
     }
 }
 
+TEST_F(SuicideAttackTest, EliteAndBossStartStepsArmItAndTheBossesHitPointsTriggerIt) {
+    for (const char* uid : {"M_101", "M_201"}) {
+        SCOPED_TRACE(uid);
+        auto* other = engine::TemplateLibrary::Of(engine)
+                          .Instantiate(std::string("Prefabs/Unit/Monster/") + uid + "/" + uid, stage.layers[2])
+                          ->GetComponent<BaseUnit>();
+        other->gm = stage.gm;
+        other->camp = counting;
+        other->hasSuicide = true;
+        other->statData.MaxHealthPoint(1000);
+        other->statData.HealthPoint(1000);
+        other->GetTransform().SetLocalPosition({30, 0, 0});
+        engine.Frame();
+        ASSERT_TRUE(other->suicideData);
+        other->suicideData->suicideShot = engine::TemplateRef(kBlast);
+        BlastShot::fired = 0;
+        other->SetHealthPoint(-950);
+        EXPECT_EQ(BlastShot::fired, 1);
+        EXPECT_TRUE(other->isDead);
+    }
+}
+
 } // namespace
 } // namespace monster_test
