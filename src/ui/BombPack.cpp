@@ -2,8 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/render/Renderers.h"
-#include "ui/CustomColor.h"
 
 void BombPack::OnStart() {
     Explode();
@@ -26,12 +24,4 @@ void BombPack::Explode() {
         made.GetTransform().SetPosition(GetTransform().Position());
         GetEngine().Destroy(&made, kInterval);
     }
-}
-
-void CustomColor::OnCreate() {
-    auto* sprite = GetComponent<engine::SpriteRenderer>();
-    if (!sprite) return;
-    sprite->GetMaterial();
-    material = sprite->Materials().front();
-    material->SetColor(kAddColor, addColor);
 }
