@@ -6,6 +6,8 @@
 #include "app/UiHooksInstall.h"
 #include "battle/Rsc.h"
 #include "battle/BaseUnit.h"
+#include "battle/BossKingUnit.h"
+#include "battle/FixedUnit.h"
 #include "battle/FieldTemplateTypes.h"
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
@@ -113,21 +115,42 @@ bool BossDown(const MonCamp& camp, const engine::GameObject* monsters) {
     return true;
 }
 
-/// Living units under a layer.
-int Alive(const engine::GameObject* layer) {
+/// Living units of a kind under a layer.
+template <class Kind>
+int AliveOf(const engine::GameObject* layer) {
     int count = 0;
     for (std::size_t i = 0; layer && i < layer->ChildCount(); ++i)
-        if (const auto* unit = layer->Child(i)->GetComponent<BaseUnit>(); unit && !unit->isDead) ++count;
+        if (const auto* unit = layer->Child(i)->GetComponent<Kind>(); unit && !unit->isDead) ++count;
     return count;
 }
 
-void BM_ZoneStage(benchmark::State& state) {
+/// Living units under a layer.
+int Alive(const engine::GameObject* layer) {
+    return AliveOf<BaseUnit>(layer);
+}
+
+/// The zone's boss wave with the king boss in place of its boss, between a plain
+/// fixed unit and a boss-kind one.
+void KingBossWave(engine::Engine& engine) {
+    auto& library = engine::TemplateLibrary::Of(engine);
+    engine::Json king = ReadTemplate("Prefabs/Unit/Monster/M_401/M_401");
+    king["name"] = "M_201";
+    library.Add("Prefabs/Unit/Monster/M_201/M_201", king);
+    engine::Json wave = ReadTemplate("Prefabs/ZoneEntry/W_B_001");
+    const char* uids[] = {"M_502", "M_201", "M_501"};
+    for (std::size_t i = 0; i < 3 && i < wave["children"].size(); ++i)
+        wave["children"][i]["components"][0]["spawnUid"] = uids[i];
+    library.Add("Prefabs/ZoneEntry/W_B_001", wave);
+}
+
+void RunZoneStages(benchmark::State& state, void (*templates)(engine::Engine&)) {
     if (!LoadGame()) {
         state.SkipWithError("the shipped tables do not load");
         return;
     }
     engine::Engine engine;
     MakeAccount(engine);
+    if (templates) templates(engine);
     engine::GameObject* scene = engine::TemplateLibrary::Of(engine).Instantiate("Prefabs/Stage/GameScene");
     auto* gm = scene->Find("GameManager")->GetComponent<GameManager>();
     MonCamp* camp = gm->monCamp.Get();
@@ -141,10 +164,13 @@ void BM_ZoneStage(benchmark::State& state) {
     int waves = 0;
     double aliveSum = 0;
     double samples = 0;
+    double kingSamples = 0, fixedSamples = 0;
     for (auto _ : state) {
         for (int f = 0; f < kFramesPerIteration; ++f)
             engine.Frame();
         aliveSum += Alive(units) + Alive(monsters);
+        kingSamples += AliveOf<BossKingUnit>(monsters);
+        fixedSamples += AliveOf<FixedUnit>(monsters);
         TopUp(*gm->unitCamp);
         if (BossDown(*camp, monsters)) {
             // The zone's next stage, as the entry reply after a clear starts it.
@@ -157,13 +183,24 @@ void BM_ZoneStage(benchmark::State& state) {
     const double sim = engine.GetTime().Now() - simStart;
     state.counters["sim_s_per_s"] = benchmark::Counter(sim, benchmark::Counter::kIsRate);
     state.counters["units_alive"] = samples > 0 ? aliveSum / samples : 0;
+    state.counters["king_alive"] = samples > 0 ? kingSamples / samples : 0;
+    state.counters["fixed_alive"] = samples > 0 ? fixedSamples / samples : 0;
     state.counters["stages"] = stages;
     state.counters["waves"] = waves + camp->clear_wave_count;
     state.counters["kills"] = static_cast<double>(GX::pd->MonsterKilledCount - killsStart);
     state.counters["companions"] = static_cast<double>(gm->unitCamp->GetFriendUnits().size());
     state.counters["hero_dead"] = gm->cHero && !gm->cHero->isDead ? 0 : 1;
 }
+
+void BM_ZoneStage(benchmark::State& state) {
+    RunZoneStages(state, nullptr);
+}
 BENCHMARK(BM_ZoneStage)->Unit(benchmark::kMillisecond)->UseRealTime(); // rates per wall second
+
+void BM_KingBossStage(benchmark::State& state) {
+    RunZoneStages(state, KingBossWave);
+}
+BENCHMARK(BM_KingBossStage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

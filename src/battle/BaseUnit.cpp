@@ -119,11 +119,7 @@ void BaseUnit::InitBodyAnimator() {
     engine::GameObject& self = Owner();
     animator = self.GetComponentInChildren<engine::FrameAnimator>(true);
     if (engine::FrameAnimator* body = animator.Get()) {
-        body->onEvent = [this](engine::FrameAnimator&, const engine::AnimationClip& clip,
-                               const engine::ClipEvent&) { AnimationTrigger(clip.name); };
-        body->onCompleted = [this](engine::FrameAnimator&, const engine::AnimationClip& clip) {
-            AnimationCompleted(clip.name);
-        };
+        ListenTo(*body);
         base_clip_name_attack = clip_name_attack = std::string(ClipAttackName(template_shot_clipname));
         clip_name_move = "move";
         clip_name_idle = "idle";
@@ -148,6 +144,15 @@ void BaseUnit::InitBodyAnimator() {
     }
 }
 
+void BaseUnit::ListenTo(engine::FrameAnimator& body) {
+    body.onEvent = [this](engine::FrameAnimator&, const engine::AnimationClip& clip, const engine::ClipEvent&) {
+        AnimationTrigger(clip.name);
+    };
+    body.onCompleted = [this](engine::FrameAnimator&, const engine::AnimationClip& clip) {
+        AnimationCompleted(clip.name);
+    };
+}
+
 void BaseUnit::InitAniWrapMode() {
     engine::FrameAnimator* body = animator.Get();
     if (!body) return;
@@ -166,6 +171,7 @@ void BaseUnit::OnStart() {
     if (GameManager* stage = gm.Get(); stage && stage->sceneType == GameType::E_SceneType::GAME_PLAY)
         AttachHpBar("HpBar", false);
     AttachRush();
+    AttachSuicide();
 }
 
 void BaseUnit::AttachHpBar(std::string_view resName, bool bShow) {

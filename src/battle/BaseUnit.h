@@ -37,6 +37,7 @@ class SuicideAttackData;
 
 namespace engine {
 class BoneAnimator;
+class Material;
 class BoxCollider2D;
 class FrameAnimator;
 class Tween;
@@ -97,6 +98,7 @@ public:
     engine::Handle<engine::FrameAnimator> animator;
     engine::Handle<engine::FrameAnimator> sub_animator;
     engine::Handle<PartsUnit> partsUnit; ///< a body made of parts, which play and tint with it
+    std::vector<std::shared_ptr<engine::Material>> cachedMats; ///< body materials a kind tints or greys
 
     float stopRange = 0.1f;
     float shotRange = 0.0f;
@@ -140,6 +142,10 @@ public:
     float currRushTime = 999.0f;
     bool hasSuicide = false;
     std::shared_ptr<SuicideAttackData> suicideData; ///< self-destruct settings
+    engine::Handle<engine::GameObject> suicideBar;     ///< countdown bar over the unit
+    engine::Handle<engine::GameObject> suicideBar_spr; ///< the bar's fill
+    engine::RoutineHandle suicideCor;                  ///< the running countdown
+    float suicideClipX = 0.0f; ///< x of the fill's clip rectangle: -(1 - time left / duration)
     bool aggressiveToMe = false;
 
     std::map<std::string, std::shared_ptr<CTimeStatData>, std::less<>> skill_effectList;
@@ -208,6 +214,8 @@ public:
     void Init();
     /// The sprite animator or else the bone animation of the body, with its clip names.
     void InitBodyAnimator();
+    /// Sends the sprite animator's frame events and clip ends to the unit.
+    void ListenTo(engine::FrameAnimator& body);
     void InitAniWrapMode();
     void AttachHpBar(std::string_view resName, bool bShow);
     [[nodiscard]] float GetHpLocalPosY() const;
@@ -241,6 +249,14 @@ public:
     /// Takes self-destruct settings (nothing for none or while hasSuicide is off); a
     /// blast that does not load becomes the default one.
     void AttachSuicide(std::shared_ptr<SuicideAttackData> data);
+    /// Arms the self-destruct (while hasSuicide) with the default blast when none is set.
+    void AttachSuicide();
+    void AttachSuicideBar();
+    /// Starts the countdown once the hit-point fraction falls below the trigger.
+    void CheckSuicideAttack();
+    engine::Routine SuicideAttackCor();
+    /// Fires the blast at the unit and lets it die.
+    void SuicideAttack();
     void Update_CheckRush(bool startRush);
     void StartRush();
     void EndRush();
@@ -262,6 +278,10 @@ public:
 
     // ---- hits and death ------------------------------------------------------------------------
     void GroupHited(engine::GameObject* shot);
+    /// Adds the change to the hit points, capped at the maximum.
+    void AddHealthPoint(std::int64_t point);
+    /// A boss's fall on the HUD: the monster HP panel hidden, the boss buff row and the icons reset.
+    void HideBossStatus();
     /// The hit clip, then the camp's hit combo.
     virtual void HitedAni();
     void CoHitedAniFinish() { bHitedAni = false; }
@@ -306,6 +326,7 @@ public:
             .Add("stopRange", &BaseUnit::stopRange)
             .Add("aggressiveToMe", &BaseUnit::aggressiveToMe)
             .Add("hasRush", &BaseUnit::hasRush)
+            .Add("hasSuicide", &BaseUnit::hasSuicide)
             .template Add<engine::Json>("unitData", &BaseUnit::TemplateStats, &BaseUnit::SetTemplateStats);
     }
 

@@ -1,6 +1,12 @@
 #include "battle/EliteUnit.h"
 
 #include "battle/BaseApear.h"
+#include "battle/BossKingUnit.h"
+#include "battle/FixedObject.h"
+#include "battle/FixedUnit.h"
+#include "ui/BombPack.h"
+#include "ui/BoneSwapMaterial.h"
+#include "ui/CustomColor.h"
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
@@ -23,6 +29,13 @@ void RegisterMonsterUnitTemplateTypes() {
     engine::TemplateTypes::Register<BossUnit>();
     engine::TemplateTypes::Register<TeleportOption>();
     engine::TemplateTypes::Register<DropApear>();
+    engine::TemplateTypes::Register<FixedUnit>();
+    engine::TemplateTypes::Register<FixedObject>();
+    engine::TemplateTypes::Register<OneInBody>();
+    engine::TemplateTypes::Register<BossKingUnit>();
+    engine::TemplateTypes::Register<BoneSwapMaterial>();
+    engine::TemplateTypes::Register<BombPack>();
+    engine::TemplateTypes::Register<CustomColor>();
 }
 
 void EliteUnit::DeclareMethods(engine::MethodTable& table) {
@@ -54,6 +67,7 @@ void EliteUnit::OnStart() {
     }
     if (!GetComponent<BaseApear>()) ApearComplete();
     if (useBoneEquip) LoadBoneEquip();
+    AttachSuicide();
 }
 
 void EliteUnit::LoadBoneEquip() {
@@ -190,6 +204,7 @@ void BossUnit::OnStart() {
     if (useBoneEquip) LoadBoneEquip();
     if (useBgColor && stage)
         if (engine::GameObject* bg = stage->thirdaryBg.Get()) bg->SetActive(true);
+    AttachSuicide();
 }
 
 void BossUnit::SetShotRange() {
@@ -248,32 +263,15 @@ void BossUnit::Update_BattleCoolDown() {
 }
 
 bool BossUnit::IsReadyToShot() const {
-    for (std::size_t i = 0; i < 3; ++i)
-        if (attack_set.coolDownFlew[i] >= static_cast<float>(attack_set.Rate(i))) return true;
-    return false;
-}
-
-void BossUnit::ChooseAttack(std::size_t index) {
-    if (!attack_set.Template(index)) return;
-    clip_name_attack = attack_set.Clip(index);
-    template_shot = attack_set.Ref(index);
-    attackType = attack_set.Type(index);
+    return attack_set.IsReadyToShot();
 }
 
 void BossUnit::SetAttackStyle() {
-    const std::int32_t a = attack_set.shot_rate_attack_a;
-    const std::int32_t b = attack_set.shot_rate_attack_b;
-    const int roll = GetEngine().GetRandom().Range(0, a + b + attack_set.shot_rate_attack_c);
-    ChooseAttack(roll < a ? 0 : roll < a + b ? 1 : 2);
+    attack_set.Apply(attack_set.RollAttack(GetEngine().GetRandom()), *this);
 }
 
 void BossUnit::SetAttackStyleCoolDown() {
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (attack_set.coolDownFlew[i] < static_cast<float>(attack_set.Rate(i))) continue;
-        ChooseAttack(i);
-        attack_set.coolDownFlew[i] = 0.0f;
-        return;
-    }
+    if (const auto index = attack_set.TakeReadyAttack()) attack_set.Apply(*index, *this);
 }
 
 bool BossUnit::IsLastBoss() const {
@@ -289,9 +287,7 @@ void BossUnit::SetHealthPoint(std::int64_t point) {
     GameManager* stage = gm.Get();
     const BaseUnit* hero = stage ? stage->cHero.Get() : nullptr;
     if (isDead || (hero && hero->isDead)) return;
-    std::int64_t hp = statData.HealthPoint() + point;
-    if (hp > statData.MaxHealthPoint()) hp = statData.MaxHealthPoint();
-    statData.HealthPoint(hp);
+    AddHealthPoint(point);
     if (auto* teleport = GetComponent<TeleportOption>())
         teleport->CheckHp(statData.HealthPoint(), statData.MaxHealthPoint(), this);
     UIManager* hud = stage ? stage->um.Get() : nullptr;
@@ -299,11 +295,7 @@ void BossUnit::SetHealthPoint(std::int64_t point) {
         isDead = true;
         statData.HealthPoint(0);
         attackType = E_AttackType::NORMAL;
-        if (hud) {
-            if (engine::GameObject* panel = hud->monHp.Get()) panel->SetActive(false);
-            hud->buf_boss = false;
-        }
-        if (BuffIconManager* icons = buffMgr.Get()) icons->ResetAllSlot();
+        HideBossStatus();
         if (useBgColor && stage)
             if (engine::GameObject* bg = stage->thirdaryBg.Get()) bg->SetActive(false);
         const bool play = stage && stage->sceneType == GameType::E_SceneType::GAME_PLAY;
@@ -320,4 +312,5 @@ void BossUnit::SetHealthPoint(std::int64_t point) {
         }
     }
     if (hud) hud->CalcBossHpGage(this, point);
+    CheckSuicideAttack();
 }

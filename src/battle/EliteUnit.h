@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     }
 };
 
+namespace engine {
+class Random;
+}
+
 /// The three attacks of a boss or fixed unit.
 struct BossShotSet {
     engine::TemplateRef template_attack_a, template_attack_b, template_attack_c;
@@ -64,6 +69,15 @@ struct BossShotSet {
     [[nodiscard]] const std::string& Clip(std::size_t i) const {
         return i == 0 ? clip_name_attack_a : i == 1 ? clip_name_attack_b : clip_name_attack_c;
     }
+
+    /// True when any attack's clock has reached its cool-down (the rate, in seconds).
+    [[nodiscard]] bool IsReadyToShot() const;
+    /// The attack of a weight roll: a below weight a, b below a + b, else c.
+    [[nodiscard]] std::size_t RollAttack(engine::Random& random) const;
+    /// The first ready attack of a, b, c with its clock reset; none when none is ready.
+    std::optional<std::size_t> TakeReadyAttack();
+    /// The unit takes the attack's clip, template and guard rule when its template is set.
+    void Apply(std::size_t index, BaseUnit& unit) const;
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
@@ -130,7 +144,7 @@ public:
     BossUnit(const BossUnit&) = default;
 
     static constexpr float GLOBAL_COOL_DOWN = 1.0f;
-    enum class E_TypeBattle : std::int32_t { Random = 0, CoolDown = 1 };
+    using E_TypeBattle = ::E_TypeBattle;
 
     BossShotSet attack_set;
     float globalCoolDownFlew = 0.0f;
@@ -162,7 +176,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    void ChooseAttack(std::size_t index);
     [[nodiscard]] float RandomAttackDelay();
 };
 

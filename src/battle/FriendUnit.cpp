@@ -73,6 +73,7 @@ void FriendUnit::OnStart() {
         AttachSpeedUp();
     }
     AttachRush();
+    AttachSuicide();
     SetAggressive();
 }
 
@@ -288,7 +289,7 @@ void FriendUnit::SetHealthPoint(std::int64_t point) {
 }
 
 void FriendUnit::OnSetHealth() {
-    // The self-destruct trigger comes with the self-destruct attack.
+    CheckSuicideAttack();
     if (isDead) return;
     for (const char* key : kLowHealthKeys) {
         const auto it = skill_effectList.find(key);

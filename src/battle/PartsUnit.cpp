@@ -3,6 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Renderers.h"
+#include "ui/CustomColor.h"
 
 void RegisterPartsUnitTemplateTypes() {
     engine::TemplateTypes::Register<SpriteAttachPoint>();
@@ -26,6 +27,13 @@ void PartsUnit::SetParts(engine::GameObject* t) {
         // The part keeps its own material so the tint reaches it alone; a plain
         // sprite's own additive colour is none.
         sprite->GetMaterial();
+        if (const auto* custom = sprite->GetComponent<CustomColor>()) {
+            if (custom->material) {
+                parts_materialList.push_back(custom->material);
+                parts_originColorList.push_back(custom->addColor);
+            }
+            continue;
+        }
         parts_materialList.push_back(sprite->Materials().front());
         parts_originColorList.push_back({0, 0, 0, 0});
     }

@@ -34,6 +34,7 @@ class PersistData;
 class PartialUIMysteryBoxDesc;
 class PopBuff;
 class PopClear;
+class UnitData;
 class PopReboot;
 struct MysteryBoxDB;
 struct T_WEB_SPEECH_INSERT_USER_SPEECH;
@@ -206,6 +207,8 @@ public:
     virtual void ReleaseHeroGuard(bool /*is100Percent*/) {}
     /// The guard button's release by touch.
     virtual void OnReleaseHeroGuard() { ReleaseHeroGuard(false); }
+    /// The boss's name and HUD gauge for a boss's stat record.
+    void ShowBossStatus(const UnitData* /*data*/) {}
     /// Shows the monster HP panel with the boss's change.
     void CalcBossHpGage(BaseUnit* /*unit*/, std::int64_t /*point*/) {}
     /// Sets the zoom slider to val - 1 (0 below 1) and hides it.

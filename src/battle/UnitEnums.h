@@ -9,6 +9,9 @@
 
 /// Special body kind of a unit.
 enum class E_UnitType2 : std::int32_t { NONE = 0, FIXED_UNIT = 1, BOSS_KING = 2, FIXED_OBJECT = 3 };
+/// How a boss, king boss or fixed unit chooses its attacks: by a weight or percent
+/// roll, or by per-attack cool-downs with a global gap between two attacks.
+enum class E_TypeBattle : std::int32_t { Random = 0, CoolDown = 1 };
 /// Monster rank.
 enum class E_MonType : std::int32_t { NORMAL = 0, ELITE = 1, BOSS = 2 };
 /// A stage or a PVP match.

@@ -15,6 +15,7 @@
 #include "skills/HitOptionBase.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "ui/BuffIconManager.h"
 #include "ui/HitedLabel2.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "battle/GameManager.h"
@@ -86,11 +87,25 @@ void BaseUnit::DamagedStep(std::int32_t shot_count) {
 
 // ---- hit points and death -----------------------------------------------------------------------------
 
-void BaseUnit::SetHealthPoint(std::int64_t point) {
-    if (isDead) return;
+void BaseUnit::AddHealthPoint(std::int64_t point) {
     std::int64_t hp = statData.HealthPoint() + point;
     if (hp > statData.MaxHealthPoint()) hp = statData.MaxHealthPoint();
     statData.HealthPoint(hp);
+}
+
+void BaseUnit::HideBossStatus() {
+    GameManager* stage = gm.Get();
+    if (UIManager* hud = stage ? stage->um.Get() : nullptr) {
+        if (engine::GameObject* panel = hud->monHp.Get()) panel->SetActive(false);
+        hud->buf_boss = false;
+    }
+    if (BuffIconManager* icons = buffMgr.Get()) icons->ResetAllSlot();
+}
+
+void BaseUnit::SetHealthPoint(std::int64_t point) {
+    if (isDead) return;
+    AddHealthPoint(point);
+    const std::int64_t hp = statData.HealthPoint();
     if (hp <= 0) {
         isDead = true;
         statData.HealthPoint(0);
@@ -99,6 +114,7 @@ void BaseUnit::SetHealthPoint(std::int64_t point) {
         CheckTrueBoss();
     }
     CalcHpGage();
+    CheckSuicideAttack();
 }
 
 void BaseUnit::RecoveryHited(std::int64_t healPoint) {

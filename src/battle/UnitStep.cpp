@@ -261,6 +261,7 @@ void BaseUnit::AttachSuicide(std::shared_ptr<SuicideAttackData> data) {
     if (!data || !hasSuicide) return;
     if (!data->suicideShot) data->suicideShot = engine::TemplateRef(SuicideAttackData::kDefaultShot);
     suicideData = std::move(data);
+    if (!suicideBar) AttachSuicideBar();
 }
 
 void BaseUnit::AttachRush(engine::GameObject* templ) {
