@@ -6,6 +6,7 @@
 #include "battle/UIManager.h"
 #include "engine/template/TemplateFields.h"
 #include "ui/GenericItemSlot.h"
+#include "ui/UiWidgetTypes.h"
 #include "ui/PartialUIMysteryBoxDesc.h"
 #include "ui/PopAskConfirm.h"
 
@@ -16,4 +17,5 @@ void RegisterHudTemplateTypes() {
     // The tower clear popup's confirm and its reward cells.
     engine::TemplateTypes::Register<PopAskConfirm>();
     engine::TemplateTypes::Register<GenericItemSlot>();
+    RegisterUiWidgetTypes();
 }

@@ -21,6 +21,7 @@
 #include "screens/social/SocialTypes.h"
 #include "ui/BackgroundManager.h"
 #include "ui/GenericItemSlot.h"
+#include "ui/UiWidgetTypes.h"
 #include "ui/InterfaceAnim.h"
 #include "ui/LineMsg.h"
 #include "ui/PopAnimCtrl.h"
@@ -91,6 +92,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopDecision>();
         TemplateTypes::Register<PopAskConfirm>();
         TemplateTypes::Register<GenericItemSlot>();
+        RegisterUiWidgetTypes();
         TemplateTypes::Register<InterfaceAnim>();
         social::RegisterSocialTypes();
         app::RegisterShopTypes();
