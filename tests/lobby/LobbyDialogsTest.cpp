@@ -103,7 +103,7 @@ TEST_F(LobbyDialogsTest, TilesTakeTheZoneColoursAndTheCarouselComesBack) {
     EXPECT_EQ(bg.sprTile[1]->spriteName, "tile_forest");
     EXPECT_EQ(bg.sprTile[2]->spriteName, "tile_desert");
     EXPECT_EQ(bg.hsvColor[2]->hue, 0.25f);
-    EXPECT_EQ(bg.sprMask->topColor, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(bg.sprMask->gradientTop, (engine::Color{1, 0, 0, 1}));
 
     const std::array<engine::Sprite*, 3> before{bg.sprTile[0].Get(), bg.sprTile[1].Get(),
                                                 bg.sprTile[2].Get()};
@@ -118,7 +118,7 @@ TEST_F(LobbyDialogsTest, TilesTakeTheZoneColoursAndTheCarouselComesBack) {
     }
     EXPECT_EQ(bg.nCenter, -3);
     EXPECT_FLOAT_EQ(holder.LocalPosition().x, start - 3 * bg.fMoveX);
-    EXPECT_EQ(bg.sprMask->topColor, (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(bg.sprMask->gradientTop, (engine::Color{0, 1, 0, 1}));
     for (const char* zone : {"ZN_002", "ZN_001", "ZN_001"}) {
         bg.MovePrevBackground(zone);
         engine.AdvanceSeconds(0.3);

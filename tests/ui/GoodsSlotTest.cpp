@@ -284,3 +284,31 @@ TEST_F(GoodsSlotTest, TooltipOpensBesideItsTargetOnEitherSide) {
 }
 
 } // namespace
+
+#include "state/MoneyTogether.h"
+#include "ui/UITextureGradientChangable.h"
+
+namespace {
+
+TEST(SmallWidgetsTest, MoneyBundleAndGradientTexture) {
+    MoneyTogether bundle;
+    bundle.dicCost.TryAdd("gold", 300);
+    EXPECT_EQ(bundle.GetCost("gold"), 300);
+    EXPECT_EQ(bundle.GetCost("oracle"), 0);
+    bundle.Init();
+    EXPECT_EQ(bundle.GetCost("gold"), 0);
+
+    engine::Engine engine;
+    auto& tex = engine.CreateObject("Mask").AddComponent<UITextureGradientChangable>();
+    tex.SetGradientTop({1, 0, 0, 1});
+    EXPECT_EQ(tex.ChangeCount(), 0) << "a colour change marks nothing while the gradient is off";
+    EXPECT_EQ(tex.gradientTop, (engine::Color{1, 0, 0, 1})) << "but is stored";
+    tex.applyGradient(true);
+    tex.applyGradient(true);
+    EXPECT_EQ(tex.ChangeCount(), 1);
+    tex.SetGradientBottom({0, 0, 1, 1});
+    tex.SetGradientBottom({0, 0, 1, 1});
+    EXPECT_EQ(tex.ChangeCount(), 2);
+}
+
+} // namespace
