@@ -3,6 +3,7 @@
 #include "engine/template/TemplateFields.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/GoodsSlots.h"
+#include "ui/SmallWidgets.h"
 #include "ui/UIReuseGrid.h"
 
 void RegisterUiWidgetTypes() {
@@ -15,4 +16,6 @@ void RegisterUiWidgetTypes() {
     TemplateTypes::Register<SlotBoxItem>();
     TemplateTypes::Register<MatIconSlot>();
     TemplateTypes::Register<GenericToolTip>();
+    TemplateTypes::Register<DisableColor>();
+    TemplateTypes::Register<GridCustom>();
 }

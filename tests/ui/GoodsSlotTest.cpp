@@ -337,3 +337,32 @@ TEST(SmallWidgetsTest, PageCounterWithoutAPageSizeShowsNoPages) {
 }
 
 } // namespace
+
+#include "ui/SmallWidgets.h"
+
+namespace {
+
+TEST(SmallWidgetsTest, GreyOutRestoresColoursAndTheCustomGridSkipsHiddenChildren) {
+    engine::Engine engine;
+    engine::GameObject& root = engine.CreateObject("Root");
+    auto& label = root.AddChild("Label").AddComponent<engine::Label>();
+    label.color = {1, 0, 0, 1};
+    auto& grey = root.AddComponent<DisableColor>();
+    grey.list.emplace_back(&label);
+    grey.Disable();
+    EXPECT_EQ(label.color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    grey.Enable();
+    EXPECT_EQ(label.color, (engine::Color{1, 0, 0, 1}));
+
+    engine::GameObject& bar = engine.CreateObject("Bar");
+    for (int i = 0; i < 3; ++i)
+        bar.AddChild("C" + std::to_string(i)).GetTransform().SetLocalPosition({100.0f * i, 0, 0});
+    auto& grid = bar.AddComponent<GridCustom>();
+    grid.Excute();
+    bar.Child(1)->SetActive(false);
+    grid.RePosition();
+    EXPECT_FLOAT_EQ(bar.Child(2)->GetTransform().LocalPosition().x, 100) << "the third child takes the second slot";
+    EXPECT_EQ(grid.posList.size(), 3u);
+}
+
+} // namespace
