@@ -174,10 +174,6 @@ int main(int argc, char** argv) {
         std::cerr << "vhclient: " << e.what() << "\n";
         return 2;
     }
-    if (!fresh)
-        platform::SettingsStore::SetCurrent(
-            platform::SettingsStore::OpenFile(platform::SettingsStore::DefaultFile()));
-
     int listener = -1;
     if (verbose)
         listener = platform::Log::AddListener(
@@ -186,6 +182,10 @@ int main(int argc, char** argv) {
         listener = platform::Log::AddListener([&print](const platform::LogLine& line) {
             if (line.type != platform::LogType::Message) print("log: " + line.text);
         });
+    // After the log listener: an unreadable settings file is reported as it is kept aside.
+    if (!fresh)
+        platform::SettingsStore::SetCurrent(
+            platform::SettingsStore::OpenFile(platform::SettingsStore::DefaultFile()));
     app::ProgressSink() = print;
     platform::HttpClient::Instance().SetTransport(
         std::make_unique<LoggingTransport>(platform::MakeCurlTransport(), print));

@@ -490,7 +490,8 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         envelope["SM"] = sm;
     }
     Record(std::move(receipt));
-    reply.body = Encipher(envelope.dump());
+    // The error text may quote a path or a request that is not UTF-8: replace such bytes.
+    reply.body = Encipher(envelope.dump(-1, ' ', false, Json::error_handler_t::replace));
     return reply;
 }
 
