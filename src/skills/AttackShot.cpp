@@ -16,6 +16,8 @@
 #include "skills/Attack_LineShot.h"
 #include "skills/Attack_PadShot.h"
 #include "skills/Attack_PassShot.h"
+#include "skills/Attack_Summon.h"
+#include "skills/Attack_SummonFriend.h"
 #include "skills/BuffShot.h"
 #include "skills/CShotData.h"
 #include "skills/Dash_NoShot.h"
@@ -38,6 +40,8 @@ void RegisterSkillTemplateTypes() {
     engine::TemplateTypes::Register<Attack_PassShot>();
     engine::TemplateTypes::Register<Attack_BeatShot>();
     engine::TemplateTypes::Register<Attack_PadShot>();
+    engine::TemplateTypes::Register<Attack_Summon>();
+    engine::TemplateTypes::Register<Attack_SummonFriend>();
     engine::TemplateTypes::Register<Dash_NoShot>();
     engine::TemplateTypes::Register<ShotOptionQuake>();
     engine::TemplateTypes::Register<ChainPrefab>();
@@ -150,8 +154,14 @@ void AttackShot::PlayShot() {
     case E_ShotType::ATTACK_BEAT:
         PlayShot_BeatShot();
         break;
+    case E_ShotType::ATTACK_SUMMON:
+        PlayShot_Summon();
+        break;
+    case E_ShotType::ATTACK_SUMMON_FRIEND:
+        PlayShot_SummonFriend();
+        break;
     default:
-        // The summon kinds come with their own work; a pad is played by Fire only.
+        // A pad is played by Fire only.
         break;
     }
 }
