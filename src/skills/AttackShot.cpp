@@ -21,6 +21,7 @@
 #include "skills/BuffShot.h"
 #include "skills/CShotData.h"
 #include "skills/Dash_NoShot.h"
+#include "skills/EffectData.h"
 #include "skills/HitBuf.h"
 #include "skills/HitOptionDamage.h"
 #include "skills/ShotKinds.h"
@@ -47,6 +48,7 @@ void RegisterSkillTemplateTypes() {
     engine::TemplateTypes::Register<ChainPrefab>();
     engine::TemplateTypes::Register<HitOptionDamage>();
     engine::TemplateTypes::Register<BuffShot>();
+    engine::TemplateTypes::Register<EffectData>();
     RegisterHitOptionTemplateTypes();
     RegisterHeroSkillTemplateTypes();
     // The one call that brings the skills into a program also connects their appliers.
