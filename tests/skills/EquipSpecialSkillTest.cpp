@@ -317,3 +317,33 @@ TEST_F(PvpSpecialSkillTest, ARevivalShotRevivesTheOwnersSideOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PvpSpecialSkillTest, APvpSummonListsInTheMatchAndReadsTheSidesSkills) {
+    Library().Add("Test/PvpSummon",
+                  engine::Json{{"name", "PvpSummon"},
+                               {"components", engine::Json::array({{{"type", "AttackShot"}, {"shotType", 7},
+                                                                    {"prefab_summon", "Prefabs/Unit/Friend/F_A/F_A"},
+                                                                    {"disappearTime", 0}}})}});
+    hero->gm = nullptr;
+    hero->pvpType = E_PVPType::PVP;
+    hero->direction = 1;
+    pvp->AddSpecialSkill("rakmash", std::make_shared<ESSS_Dummy>(), -1);
+    auto fire = [&] {
+        engine::GameObject& made = engine.Instantiate(*Library().Find("Test/PvpSummon"));
+        made.GetComponent<ShotBase>()->Fire(hero, nullptr);
+    };
+    fire();
+    ASSERT_EQ(pvp->summonFriendCountDic["F_A"].size(), 1u) << "the other side's rakmash does not count";
+    auto* f = pvp->summonFriendCountDic["F_A"][0]->GetComponent<FriendUnit>();
+    EXPECT_EQ(f->pvpType, E_PVPType::PVP);
+    EXPECT_TRUE(gm->summonFriendCountDic.empty());
+    pvp->AddSpecialSkill("rakmash", std::make_shared<ESSS_Dummy>(), 1);
+    fire();
+    EXPECT_EQ(pvp->summonFriendCountDic["F_A"].size(), 3u);
+    f->DespawnFriend();
+    EXPECT_EQ(pvp->summonFriendCountDic["F_A"].size(), 2u);
+}
+
+} // namespace
