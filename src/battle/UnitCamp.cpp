@@ -291,7 +291,7 @@ void UnitCamp::PlayGame() {
         for (FriendUnit* unit : GetFriendUnits())
             unit->statData.SkuldSpeed = stage->fSkuld_move_speed;
     for (const auto& handle : destroyUnitOnNextStageList)
-        if (FriendUnit* unit = handle.Get(); unit && unit->isSummonUnit) unit->Owner().Destroy();
+        if (FriendUnit* unit = handle.Get(); unit && unit->isSummonUnit) unit->DespawnFriend();
     destroyUnitOnNextStageList.clear();
     if (UIManager* hud = Hud()) {
         hud->SetUIHeroHpGage(false);
