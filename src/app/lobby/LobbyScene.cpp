@@ -17,6 +17,7 @@
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/TitleSlotItem.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
+#include "screens/relics/RelicTypes.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "screens/social/SocialTypes.h"
 #include "ui/BackgroundManager.h"
@@ -94,6 +95,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<InterfaceAnim>();
         social::RegisterSocialTypes();
         app::RegisterShopTypes();
+        relics::RegisterRelicTypes();
         RegisterDungeonTemplateTypes();
         return true;
     }();
