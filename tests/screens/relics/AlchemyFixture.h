@@ -26,6 +26,7 @@ protected:
         gd.SetEquipDB(gd.GetJsonData("EquipDB.json"));
         gd.SetEquipSetData(gd.GetJsonData("EquipSetData.json"));
         gd.SetMatInfoData(gd.GetJsonData("MatInfoData.json"));
+        gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
         gd.GlobalTextDBList.TryAdd("TXT_NOT_ENOUGH_MONEY", "이(가) 부족합니다");
         SetOracle(50000);
     }

@@ -247,8 +247,10 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     EXPECT_TRUE(result.isAnimating);
     result.OnClickClose();
     EXPECT_TRUE(result.Owner().ActiveSelf()) << "closing while it animates does nothing";
-    // 0.5 s wait, the third cell flies at 0.6 s + 0.1 s, then the flash and 0.5 s to the button.
+    // 0.5 s wait, the third cell flies at 0.6 s for 0.1 s, then the flash and 0.5 s to the button.
     engine.AdvanceSeconds(1.6);
+    EXPECT_TRUE(result.isAnimating);
+    engine.AdvanceSeconds(0.2);
     EXPECT_FALSE(result.isAnimating);
     EXPECT_TRUE(screen.Active(E + "/Result/Result"));
     EXPECT_FALSE(screen.Active(E + "/Result/Cells/Cell0"));
