@@ -5,6 +5,7 @@
 #include "screens/relics/AlchemyOpenSlot.h"
 #include "screens/relics/PopAlchemy.h"
 #include "screens/relics/PopAlchemyExtraction.h"
+#include "screens/relics/PopRelic.h"
 
 namespace relics {
 
@@ -21,6 +22,10 @@ void RegisterRelicTypes() {
     TemplateTypes::Register<PopAlchemyExtractionResult>();
     TemplateTypes::Register<AlchemyExtractionResult_slot_equip>();
     TemplateTypes::Register<EquipSetSlot>();
+    TemplateTypes::Register<RelicItem>();
+    TemplateTypes::Register<RelicInfoSlot>();
+    TemplateTypes::Register<PopBuyRelic>();
+    TemplateTypes::Register<PopRelicVehicleRuneInfo>();
 }
 
 } // namespace relics
