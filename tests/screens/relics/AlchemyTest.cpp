@@ -6,6 +6,9 @@
 #include "screens/relics/AlchemyOpenSlot.h"
 #include "screens/relics/PopAlchemyExtraction.h"
 #include "state/EquipData.h"
+#include "net/VHRecvManager.h"
+#include "net/VHSendManager.h"
+#include "rules/display/EquipSetSlot.h"
 #include "state/ProgressRecords.h"
 
 namespace {
@@ -292,6 +295,84 @@ TEST_F(AlchemyScreenTest, AnotherSetClearsThePicksAndAFailedExtractionKeepsThem)
     ex.OnClickReturnSet();
     Click(E + "/Sets/Set0");
     EXPECT_EQ(ex.equipData[0], nullptr) << "choosing a set clears the parts";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AlchemyTest, ASetBonusLineDrawsItsShownOptionsWithoutATrailingBreak) {
+    OpenAlchemy();
+    auto* step = screen.Find("Popups/PopAlchemy/Extraction/SetStat/Step0");
+    ASSERT_NE(step, nullptr);
+    auto* slot = step->GetComponent<EquipSetSlot>();
+    ASSERT_NE(slot, nullptr);
+    data::Grid<std::int32_t> types(5, 2);
+    data::Grid<std::string> values(5, 2);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 2; ++c) {
+            types.at(r, c) = -1;
+            values.at(r, c) = "~";
+        }
+    types.at(1, 1) = 1;
+    values.at(1, 1) = "5";
+    slot->SetData(true, 1, types, values, nullptr);
+    EXPECT_EQ(slot->lb_num->text, "2세트");
+    const std::string desc = slot->lb_desc->text;
+    EXPECT_EQ(desc, GX::gd->GetUIStatOption(1, "5"));
+    EXPECT_TRUE(desc.empty() || desc.back() != '\n');
+    EXPECT_EQ(slot->lb_num->color, GameData::ToColor(0x45f0ffff));
+
+    slot->SetData(false, 0, types, values, nullptr);
+    EXPECT_EQ(slot->lb_desc->text, "") << "no option shown";
+    EXPECT_NE(slot->lb_num->color, GameData::ToColor(0x45f0ffff));
+}
+
+} // namespace
+
+namespace {
+
+using CollectionClaimTest = AlchemyTest;
+
+TEST_F(CollectionClaimTest, TheServerGrantsEveryReachedStepOnceInOrder) {
+    Enter();
+    Settle();
+    const auto setRecord = [&](const std::string& collected, int flag) {
+        server.EditAccount([&](nlohmann::ordered_json& a) {
+            a["tbl_user_collection_list"] = nlohmann::ordered_json::array(
+                {{{"user_index", 1001}, {"index_key", "COL_BASIC"}, {"collected", collected}, {"reward_flag", flag}}});
+        });
+    };
+    const auto account = [&] { return server.Account(); };
+    // Steps 1 and 2 (targets 2 and 3) are reached; step 3 (target 5) is not.
+    setRecord("3/3/3/3/3/", 1);
+    const std::int64_t gold = account()["tbl_user"].value("user_gold", std::int64_t{0});
+    std::vector<std::string> granted;
+    VHRecvManager::Instance().callback_item_reward_collection.Set([&](const T_WEB_COLLECTION_REWARD_COLLECTION& r) {
+        if (r.goods_data && r.goods_data->client_goods_data && r.goods_data->client_goods_data->add_goods)
+            granted = *r.goods_data->client_goods_data->add_goods;
+    });
+    VHSendManager::Instance().VHCollectionRewardCollection("COL_BASIC", 1);
+    Settle();
+    EXPECT_EQ(granted, (std::vector<std::string>{"gold:0:20000", "gold:0:30000"}));
+    EXPECT_EQ(account()["tbl_user"].value("user_gold", std::int64_t{0}), gold + 50000);
+    EXPECT_EQ(account()["tbl_user_collection_list"][0].value("reward_flag", 0), 3);
+
+    // Nothing more is reached: refused, nothing changes.
+    const auto before = account();
+    VHSendManager::Instance().VHCollectionRewardCollection("COL_BASIC", 1);
+    Settle();
+    EXPECT_EQ(account()["tbl_user"], before["tbl_user"]);
+    EXPECT_EQ(account()["tbl_user_collection_list"], before["tbl_user_collection_list"]);
+
+    // A box step adds the box to the account.
+    setRecord("1/1/1/1/1/", 0);
+    const std::size_t boxes = account()["tbl_user_box_list"].size();
+    VHSendManager::Instance().VHCollectionRewardCollection("COL_BASIC", 1);
+    Settle();
+    EXPECT_EQ(granted, (std::vector<std::string>{"box:RW_BOX_N01:1"}));
+    EXPECT_EQ(account()["tbl_user_box_list"].size(), boxes + 1);
+    EXPECT_EQ(account()["tbl_user_collection_list"][0].value("reward_flag", 0), 1);
 }
 
 } // namespace
