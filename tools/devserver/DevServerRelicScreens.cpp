@@ -101,11 +101,14 @@ bool IsFreeItem(const Json& account, const Json& item) {
         const std::string jewel = Str(item, ("item_jewel_slot_" + std::to_string(i)).c_str());
         if (!jewel.empty() && jewel != "~") return false;
     }
-    const std::string uid = std::to_string(Int(item, "item_uid"));
+    // An item on the hero: its uid is a member of a loadout row.
+    const std::int64_t uid = Int(item, "item_uid");
     if (const auto it = account.find("tbl_user_party_list"); it != account.end() && it->is_array())
         for (const auto& party : *it)
             for (const auto& [key, value] : party.items())
-                if (value.is_string() && value.get<std::string>().find(uid) != std::string::npos) return false;
+                if ((value.is_number_integer() && value.get<std::int64_t>() == uid) ||
+                    (value.is_string() && value.get<std::string>() == std::to_string(uid)))
+                    return false;
     return true;
 }
 
