@@ -3,6 +3,7 @@
 #include "engine/template/TemplateFields.h"
 #include "rules/display/EquipSetSlot.h"
 #include "screens/relics/AlchemyOpenSlot.h"
+#include "screens/relics/EquipSetItem.h"
 #include "screens/relics/PopAlchemy.h"
 #include "screens/relics/PopAlchemyExtraction.h"
 #include "screens/relics/PopRelic.h"
@@ -22,6 +23,8 @@ void RegisterRelicTypes() {
     TemplateTypes::Register<PopAlchemyExtractionResult>();
     TemplateTypes::Register<AlchemyExtractionResult_slot_equip>();
     TemplateTypes::Register<EquipSetSlot>();
+    TemplateTypes::Register<EquipSetItem>();
+    TemplateTypes::Register<PopUnlockRecipe>();
     TemplateTypes::Register<RelicItem>();
     TemplateTypes::Register<RelicInfoSlot>();
     TemplateTypes::Register<PopBuyRelic>();
