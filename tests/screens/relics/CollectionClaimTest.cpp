@@ -91,6 +91,16 @@ TEST_F(CollectionCellTest, ShortBoxSpaceStopsTheClaimBeforeItIsSent) {
     EXPECT_TRUE(Received("VHCollection/RewardCollection").empty());
 }
 
+TEST_F(CollectionCellTest, ACurrencyAboveItsCapStopsTheClaimWithItsToast) {
+    SetRecord("12/12/12/12/12/", 3);
+    GX::pd->gold = 999999999999999 - 100000; // the two gold steps bring 110,000
+    Cell();
+    ASSERT_TRUE(screen.Click(kCell));
+    Settle();
+    EXPECT_NE(Toast().find("보유최대량을 초과합니다."), std::string::npos) << Toast();
+    EXPECT_TRUE(Received("VHCollection/RewardCollection").empty());
+}
+
 TEST_F(CollectionCellTest, ACellWithoutAReadyStepOnlySelects) {
     SetRecord("1/1/1/1/1/", 1);
     EquipSetItem& cell = Cell();
