@@ -261,6 +261,18 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     EXPECT_FALSE(result.Owner().ActiveSelf());
 }
 
+TEST_F(AlchemyScreenTest, TheBadgeOfAKindShowsWhileASetOfItsGradeCanBeExtracted) {
+    SetSlots({{1, 0, 1, "~"}, {2, 0, 1, "~"}});
+    SetItems({{101, "W_1_101", 0, "~"}, {201, "A_RG_2", 0, "~"}, {301, "A_RG_3", 0, "~"}});
+    PopAlchemy& pop = OpenAlchemy();
+    EXPECT_FALSE(screen.Active("Popups/PopAlchemy/Notis/Noti1")) << "no grade-5 set is complete";
+    EXPECT_TRUE(screen.Active("Popups/PopAlchemy/Notis/Noti2"));
+    EXPECT_FALSE(screen.Active("Popups/PopAlchemy/Notis/Noti3"));
+    SetOracle(1999); // below kind 2's extraction price
+    EXPECT_FALSE(pop.SetNoti());
+    EXPECT_FALSE(screen.Active("Popups/PopAlchemy/Notis/Noti2"));
+}
+
 TEST_F(AlchemyScreenTest, AnotherSetClearsThePicksAndAFailedExtractionKeepsThem) {
     SetSlots({{1, 0, 1, "~"}, {2, 0, 1, "~"}});
     SetItems({{101, "W_1_101", 0, "~"}, {201, "A_RG_2", 0, "~"}, {301, "A_RG_3", 0, "~"}});
