@@ -13,6 +13,7 @@
 #include "app/SceneLinksInstall.h"
 #include "app/SocialLinksInstall.h"
 #include "app/ShopLinksInstall.h"
+#include "app/RelicLinksInstall.h"
 #include "app/StageScreensInstall.h"
 #include "battle/ResourcePool.h"
 #include "app/TitlePopups.h"
@@ -100,6 +101,7 @@ void InstallClient(engine::Engine& engine) {
     InstallSocialLinks();
     InstallGuildLobbyLinks();
     InstallShopLinks();
+    InstallRelicLinks();
     InstallDungeonLinks();
     InstallPvpMatchHooks();
     RegisterAppTemplateTypes();

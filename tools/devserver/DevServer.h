@@ -157,6 +157,14 @@ private:
                            nlohmann::ordered_json& rdata);
     /// Stores an uploaded relic row, charging a paid level; in DevServerRelic.cpp.
     std::string RelicLocked(const nlohmann::ordered_json& request, nlohmann::ordered_json& rdata);
+    /// The alchemy and collection requests (and the purchase of an alchemy-tab shop row);
+    /// in DevServerRelicScreens.cpp.
+    [[nodiscard]] static bool IsRelicScreenPath(const std::string& path);
+    [[nodiscard]] static bool IsAlchemyShopPurchase(const std::string& path, const nlohmann::ordered_json& request);
+    std::string RelicScreensLocked(const std::string& path, const nlohmann::ordered_json& request,
+                                   nlohmann::ordered_json& rdata);
+    std::string RewardCollectionLocked(nlohmann::ordered_json& account, const nlohmann::ordered_json& request,
+                                       nlohmann::ordered_json& rdata);
     /// Whether the path is one of the social areas answered from the account, and their
     /// handler (refusal reason, empty when taken). In DevServerSocial.cpp.
     [[nodiscard]] static bool IsSocialPath(const std::string& path);

@@ -17,6 +17,8 @@
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/TitleSlotItem.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
+#include "screens/relics/PopRelic.h"
+#include "screens/relics/RelicTypes.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "screens/social/SocialTypes.h"
 #include "ui/BackgroundManager.h"
@@ -70,6 +72,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopMessageBox>();
         TemplateTypes::Register<PopAttendance>();
         TemplateTypes::Register<PopAlchemy>();
+        TemplateTypes::Register<PopRelic>();
         TemplateTypes::Register<PopRankResult>();
         TemplateTypes::Register<PopConfirmFunc>();
         TemplateTypes::Register<PopHighGrade>();
@@ -94,6 +97,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<InterfaceAnim>();
         social::RegisterSocialTypes();
         app::RegisterShopTypes();
+        relics::RegisterRelicTypes();
         RegisterDungeonTemplateTypes();
         return true;
     }();
