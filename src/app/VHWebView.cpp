@@ -32,7 +32,7 @@ void VHWebView::OpenNotice() {
     }
     Owner().SetActive(true);
     DestroyWebView();
-    engine::GameObject& object = GetEngine().CreateObject("WebViewObject");
+    engine::GameObject& object = Owner().AddChild("WebViewObject");
     webViewObject = &object;
     platform::WebViewService& view = View();
     view.Init();

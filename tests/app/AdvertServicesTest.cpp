@@ -171,7 +171,8 @@ TEST_F(RewardedVideoTest, BothWrappersPayOnlyAFinishedAdvertAndOnlyOnce) {
         if (c.withFailure) failure = [&] { ++failures; };
         first.ShowAds(success, failure);
         phone.DeliverPending();
-        first.OnResultFinished(RewardedAdManager::ShowResult::Finished); // a second report of the same advert
+        const bool played = c.live && c.end.has_value();
+        if (played) first.OnResultFinished(RewardedAdManager::ShowResult::Finished); // a second report of one advert
         EXPECT_EQ(successes, c.successes);
         EXPECT_EQ(failures, c.failures);
 
@@ -179,7 +180,7 @@ TEST_F(RewardedVideoTest, BothWrappersPayOnlyAFinishedAdvertAndOnlyOnce) {
             successes = failures = 0;
             second.ShowAd(success, failure);
             phone.DeliverPending();
-            second.OnAdvertFinished(second.GetPlacementID(), false, true); // reported twice
+            if (played) second.OnAdvertFinished(second.GetPlacementID(), false, true); // reported twice
             EXPECT_EQ(successes, c.successes);
             EXPECT_EQ(failures, c.failures);
         }

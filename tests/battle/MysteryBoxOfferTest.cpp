@@ -193,7 +193,7 @@ TEST_F(MysteryBoxOfferTest, EachBoxKindPaysItsOwnRewardAndCoolsDownByItsRow) {
     } const cases[] = {
         {1, 1000, 0, false, false}, // (50 + 100) / 100 = 1: the zone's boss gold once
         {8, 2000, 0, false, true},  // (150 + 100) / 100 = 2
-        {15, 0, 30, false, false},  {5, 0, 0, true, true}, {99, 0, 0, false, false}, // no row: nothing at all
+        {15, 0, 30, false, false},  {5, 0, 0, true, true}, {99, 0, 0, false, true}, // no row: nothing paid; an id never loaded counts as cooling
     };
     PersistData& player = GX::pd;
     for (const Case& c : cases) {

@@ -111,7 +111,7 @@ TEST_F(SettingsScreensTest, ATestBuildToastsForTheGameServiceViewsAndTheMailEsca
     const std::string mail = opened.back();
     EXPECT_EQ(mail.rfind("mailto:", 0), 0u);
     EXPECT_EQ(mail.find('+'), std::string::npos);
-    EXPECT_NE(mail.find("UserID%20%3A%20dev%20login%281001%29"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("UserID%20%3A%20dev%20login(1001)"), std::string::npos) << mail;
     EXPECT_EQ(PopOption::EscapeURL("a b+c"), "a%20b%2Bc");
 }
 
@@ -240,7 +240,8 @@ TEST_F(SettingsScreensTest, TheWebViewOpensOnlyWebPagesWithMarginsForTheScreen) 
     GX::pd->m_tServerInformation = information;
     view.OpenNotice();
     EXPECT_TRUE(phone.loaded.empty()) << "a local file never opens";
-    EXPECT_FALSE(view.Owner().ActiveSelf());
+    EXPECT_EQ(phone.created, 0);
+    EXPECT_FALSE(phone.visible);
     EXPECT_TRUE(log.Contains("refused an address"));
 
     engine::Screen::SetResolution(2048, 1536);

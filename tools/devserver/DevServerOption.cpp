@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace devserver {
 
 namespace {
@@ -42,7 +46,11 @@ std::string UpdateClientOption(Json& account, const Json& request, Json& rdata) 
     if (const auto it = request.find("vehicle_gamespeed_time"); it != request.end() && it->is_number())
         option["vehicle_gamespeed_time"] = it->get<double>();
     account["tbl_user_option"] = option;
-    rdata["tbl_user_option"] = option;
+    // The client's option record holds 32-bit counters: the reply carries them capped.
+    Json reply = option;
+    for (const char* key : {"boss_kill_count", "counter_count"})
+        reply[key] = std::min<std::int64_t>(Whole(option, key), std::numeric_limits<std::int32_t>::max());
+    rdata["tbl_user_option"] = reply;
     return {};
 }
 
