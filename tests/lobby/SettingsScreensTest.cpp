@@ -296,3 +296,52 @@ TEST_F(SettingsScreensTest, CreditsSwapTheMusicAtVolumeZeroAndCloseOnceWhenHeldF
 }
 
 } // namespace
+
+#include "screens/content/AdsGamespeed.h"
+#include "screens/shop/PopShopMonth.h"
+
+namespace {
+
+TEST_F(SettingsScreensTest, AOneDayPassSendsTheOptionUpdateThenOnePurchaseAndChargesItsPrice) {
+    Enter();
+    Settle();
+    GX::gd->SetNewShopData(GX::gd->GetJsonData("NewShopData.json"));
+    auto& confirm = *Lobby().Owner().Find("Popups/PopShopMonth")->GetComponent<PopShopMonth>();
+    auto& object = Lobby().Owner().AddChild("Gamespeed");
+    object.SetActive(false);
+    auto& pop = object.AddComponent<PopAdsGamespeed>();
+    pop.cPopShopMonth = &confirm;
+    pop.OpenUI();
+    engine.Frame();
+    ASSERT_NE(pop.newShopDB_one, nullptr);
+
+    // Short of oracle: the not-enough message and nothing sent.
+    GX::pd->oracle = 50;
+    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user"]["user_oracle"] = 50; });
+    server.ClearReceived();
+    pop.OnClickOneDay();
+    Settle();
+    EXPECT_FALSE(confirm.Owner().ActiveSelf());
+    EXPECT_TRUE(Received("VHUserOption/UpdateClientOption").empty());
+
+    GX::pd->oracle = 1000;
+    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user"]["user_oracle"] = 1000; });
+    GX::pd->nAdsGamespeed_remain_time = 42;
+    pop.OnClickOneDay();
+    ASSERT_TRUE(confirm.Owner().ActiveSelf());
+    confirm.OnClickBuy();
+    confirm.OnClickBuy(); // a double tap
+    Settle();
+    ASSERT_EQ(Received("VHUserOption/UpdateClientOption").size(), 1u);
+    const auto bought = Received("VHShop/BuyShopItem");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_NE(bought[0].json.find("\"new_shop_index\":1035"), std::string::npos) << bought[0].json;
+    EXPECT_EQ(server.Account()["tbl_user_option"]["ad_gamespeed_time"], 42) << "the counters went first";
+    EXPECT_EQ(server.Account()["tbl_user"]["user_oracle"], 900);
+    EXPECT_EQ(GX::pd->oracle, 900);
+    EXPECT_GT(GX::pd->GetRemainSeconds_gamespeed_month(), 0);
+    EXPECT_TRUE(GX::pd->IsAdsGamepeed_on());
+    EXPECT_FALSE(object.ActiveSelf());
+}
+
+} // namespace
