@@ -8,6 +8,7 @@
 // per frame (`DeliverPending`), as a phone delivers them on its main loop.
 
 #include "platform/AdvertService.h"
+#include "platform/PhoneViews.h"
 
 #include <deque>
 #include <functional>
@@ -73,6 +74,11 @@ public:
         authenticated = false;
         ++signOuts;
     }
+    [[nodiscard]] std::string UserDisplayName() const { return authenticated ? displayName : std::string(); }
+    void ShowLeaderboardUI() { ++leaderboardShown; }
+    void ShowAchievementsUI() { ++achievementsShown; }
+    std::string displayName = "Player One";
+    int leaderboardShown = 0, achievementsShown = 0;
 
     // Script and record.
     bool succeed = true;
@@ -181,7 +187,9 @@ public:
     /// Applies a script: {"permissions": {"granted": [..], "answers": {"NAME": ["deny", ..]}},
     /// "game_services": {"succeed": b, "user_id": s, "fail_reason": s},
     /// "game_center": {"succeed": b, "player_id": s},
-    /// "social": {"init_succeeds": b, "login_succeeds": b, "user_id": s}, "push_token": s}.
+    /// "social": {"init_succeeds": b, "login_succeeds": b, "user_id": s}, "push_token": s,
+    /// "adverts": {"loaded": b, "outcome": "finished"|"skipped"|"failed"|"never"},
+    /// "video_ads": {"available": b, "completes": b}, "android_api_level": n, "share_fails": b}.
     /// Throws std::invalid_argument naming a value it cannot use.
     void ApplyScript(const nlohmann::json& script);
     /// The token a script asks the push service to deliver once it is listened to.
@@ -198,6 +206,12 @@ public:
     EventLog analytics;
     EventLog attribution;
     AdvertService adverts;
+    VideoAdService videoAds;
+    /// The Android runtime's API level; 0 where none can be read (not Android).
+    int androidApiLevel = 0;
+    ShareSheet share;
+    WebViewService webView;
+    SendIntent sendIntent;
 };
 
 } // namespace platform

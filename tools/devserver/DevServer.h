@@ -181,6 +181,11 @@ private:
     void LoadGuildsLocked();
     /// The account a request acts for: its session's, else the fixture account's (0).
     [[nodiscard]] int SessionUserLocked(const nlohmann::ordered_json& request) const;
+    /// The rename, the client-option update and account switching, as PlayLocked
+    /// (the switching target is kept as "switched_to_login_id"). In DevServerOption.cpp.
+    [[nodiscard]] static bool IsOptionPath(const std::string& path);
+    std::string OptionLocked(const std::string& path, const nlohmann::ordered_json& request,
+                             nlohmann::ordered_json& rdata);
     /// The shop requests answered from the account, as PlayLocked. In DevServerShop.cpp.
     [[nodiscard]] static bool IsShopPath(const std::string& path);
     std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,

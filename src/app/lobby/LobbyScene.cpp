@@ -4,6 +4,7 @@
 #include "app/MainScene.h"
 #include "app/PopReboot.h"
 #include "screens/hero/PopSelectingHeroName.h"
+#include "app/VHCapture.h"
 #include "app/VHWebView.h"
 #include "battle/GameManager.h"
 #include "engine/Engine.h"
@@ -39,6 +40,8 @@
 
 namespace lobby {
 
+void RegisterSettingsTemplateTypes(); // app/SettingsTemplateTypes.cpp
+
 void RegisterLobbyTypes() {
     static const bool once = [] {
         using engine::TemplateTypes;
@@ -56,6 +59,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<Loading>();
         TemplateTypes::Register<PopReboot>();
         TemplateTypes::Register<VHWebView>();
+        RegisterSettingsTemplateTypes();
         TemplateTypes::Register<UI_SetCostume>();
         TemplateTypes::Register<HeroPlay>();
         TemplateTypes::Register<VehiclePlay>();
