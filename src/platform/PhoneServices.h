@@ -73,6 +73,10 @@ public:
         authenticated = false;
         ++signOuts;
     }
+    /// The platform's own achievements and leaderboards screens (recorded).
+    void ShowAchievementsUI() { ++achievementsShown; }
+    void ShowLeaderboardUI() { ++leaderboardsShown; }
+    int achievementsShown = 0, leaderboardsShown = 0;
 
     // Script and record.
     bool succeed = true;
