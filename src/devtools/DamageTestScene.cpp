@@ -147,6 +147,8 @@ engine::Routine DamageTestScene::CoStart() {
     }
     hero->LoadEquip();
     SetHeroAttack1_Warrior("W_001");
+    InitAllEquips();
+    InitAllAvatars();
     InitAllSkill();
 }
 

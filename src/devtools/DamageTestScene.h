@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,17 @@ public:
     float leftTweenValue = 0.1f;
     float rightTweenValue = 0.0f;
 
+    std::vector<engine::Handle<engine::Toggle>> avatar_toggleGroups;
+    engine::Handle<engine::GameObject> avatarSlotTemplate, viewContents_avatar;
+    engine::Handle<engine::Grid> grid_avatar;
+    engine::Handle<engine::ScrollView> scroll_avatar;
+    std::vector<std::vector<engine::Handle<engine::GameObject>>> allAvatars;
+    bool loadedAvatar = false;
+    std::vector<engine::Handle<engine::Toggle>> equip_toggleGroups, equip_subToggleGroups;
+    engine::Handle<engine::GameObject> viewContents_equip;
+    engine::Handle<engine::Grid> grid_equip;
+    std::vector<std::vector<engine::Handle<engine::GameObject>>> allEquips, weapons;
+
     std::vector<engine::Handle<engine::Toggle>> skill_toggleGroups;
     engine::Handle<engine::GameObject> skillSlotTemplate;
     engine::Handle<engine::GameObject> viewContents_skills;
@@ -108,6 +120,12 @@ public:
     void SetVehicle();
     void OpenLeftToggle(engine::Toggle* toggle);
     void OpenSKillToggle(engine::Toggle* toggle);
+    void OpenAvatarToggle(engine::Toggle* toggle);
+    void OpenEquipToggle(engine::Toggle* toggle);
+    void InitAllEquips();
+    void InitAllAvatars();
+    /// A new level-0 item of that id in the equipped slot of its type on the current page.
+    std::shared_ptr<EquipData> BasicEquipData(const std::string& equipId);
 
     // Stat inputs of the hero and of the dummy.
     void SetLvl(), SetAtt(), SetDef(), SetAttSpd(), SetAttDelay(), SetHp(), SetAvoid(), SetCriRate(), SetCriDmg(),
@@ -207,6 +225,15 @@ void DamageTestScene::Fields(engine::FieldTable<T>& f) {
         .Add("tweenDuration", &DamageTestScene::tweenDuration)
         .Add("leftTweenValue", &DamageTestScene::leftTweenValue)
         .Add("rightTweenValue", &DamageTestScene::rightTweenValue)
+        .Add("avatar_toggleGroups", &DamageTestScene::avatar_toggleGroups)
+        .Add("avatarSlotTemplate", &DamageTestScene::avatarSlotTemplate)
+        .Add("viewContents_avatar", &DamageTestScene::viewContents_avatar)
+        .Add("grid_avatar", &DamageTestScene::grid_avatar)
+        .Add("scroll_avatar", &DamageTestScene::scroll_avatar)
+        .Add("equip_toggleGroups", &DamageTestScene::equip_toggleGroups)
+        .Add("equip_subToggleGroups", &DamageTestScene::equip_subToggleGroups)
+        .Add("viewContents_equip", &DamageTestScene::viewContents_equip)
+        .Add("grid_equip", &DamageTestScene::grid_equip)
         .Add("skill_toggleGroups", &DamageTestScene::skill_toggleGroups)
         .Add("skillSlotTemplate", &DamageTestScene::skillSlotTemplate)
         .Add("viewContents_skills", &DamageTestScene::viewContents_skills)

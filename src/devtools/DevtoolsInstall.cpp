@@ -2,6 +2,7 @@
 #include "devtools/DevtoolsInstall.h"
 
 #include "devtools/DPSTool.h"
+#include "devtools/DamageTestLists.h"
 #include "devtools/DamageTestScene.h"
 #include "devtools/DevNames.h"
 #include "devtools/DevOverlays.h"
@@ -36,6 +37,8 @@ void RegisterDevtoolsTemplateTypes() {
     using engine::TemplateTypes;
     TemplateTypes::Register<DummyUnit>();
     TemplateTypes::Register<DTSkillSlot>();
+    TemplateTypes::Register<DTEquipItem>();
+    TemplateTypes::Register<DTMyEquipSlot>();
     TemplateTypes::Register<DamageTestScene>();
     TemplateTypes::Register<DPSTool>();
     TemplateTypes::Register<MonsterSpawnTester>();

@@ -5,6 +5,7 @@
 #include "battle/FriendUnit.h"
 #include "data/GameData.h"
 #include "devtools/DPSTool.h"
+#include "devtools/DamageTestLists.h"
 #include "devtools/DamageTestScene.h"
 #include "devtools/DevGui.h"
 #include "devtools/DevNames.h"
@@ -205,6 +206,39 @@ TEST_F(ToolsTest, SkillListsComeFromTheFoldersAndFollowTheToggles) {
     s.scene->skill_toggleGroups[3]->value = true;
     s.scene->OpenSKillToggle(s.scene->skill_toggleGroups[3].Get());
     EXPECT_EQ(shown(), 2u) << "only the warrior active, special and buff entries";
+}
+
+TEST_F(ToolsTest, CostumeListsSortUsedCostumesByPairType) {
+    struct Row {
+        const char* id;
+        int itemType, used, pair;
+    } rows[] = {{"A1", 0, 1, 5}, {"A2", 0, 1, 3}, {"A3", 0, 1, 2}, {"A4", 0, 1, 9}, {"A5", 1, 1, 5}, {"A6", 0, 0, 5}};
+    for (const Row& r : rows) {
+        AvatarDB row;
+        row.avatar_id = r.id;
+        row.res_id = std::string("res_") + r.id;
+        row.item_type = r.itemType;
+        row.used_flag = r.used;
+        row.pair_type = r.pair;
+        row.avatar_rank = 4;
+        GX::gd->dicAvatarDB.TryAdd(r.id, row);
+    }
+    DamageScene s(engine);
+    engine::GameObject& templ = engine.CreateObject("AvatarSlot");
+    auto& item = templ.AddComponent<DTEquipItem>();
+    item.lb_name = &templ.AddChild("Name").AddComponent<engine::Label>();
+    item.spr_grade = &templ.AddChild("Grade").AddComponent<engine::Sprite>();
+    s.scene->avatarSlotTemplate = &templ;
+    s.scene->viewContents_avatar = &engine.CreateObject("Avatars");
+    s.scene->InitAllAvatars();
+    ASSERT_EQ(s.scene->allAvatars.size(), 4u);
+    std::vector<std::size_t> sizes;
+    for (auto& list : s.scene->allAvatars) sizes.push_back(list.size());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 1, 1, 1}));
+    auto* first = s.scene->allAvatars[3][0]->GetComponent<DTEquipItem>();
+    EXPECT_EQ(first->lb_name->text, "res_A1");
+    EXPECT_EQ(first->spr_grade->spriteName, "GRADE_4");
+    EXPECT_FALSE(s.scene->allAvatars[3][0]->ActiveSelf());
 }
 
 TEST_F(ToolsTest, TypedVehicleNamesThatAreNoSafeNameLoadNothing) {
