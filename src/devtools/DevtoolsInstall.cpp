@@ -49,6 +49,7 @@ void RegisterDevtoolsTemplateTypes() {
     TemplateTypes::Register<ZMSlotMap>();
     TemplateTypes::Register<ZMSlotMonster>();
     TemplateTypes::Register<ZMSlotWave>();
+    TemplateTypes::Register<social::UIReuseGrid>();
     TemplateTypes::Register<FriendSkillTeseter>();
     TemplateTypes::Register<FPS_Ui>();
     TemplateTypes::Register<ShowMem>();

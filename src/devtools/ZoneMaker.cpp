@@ -95,6 +95,12 @@ void ZoneMaker::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnClickBGMPlayerOnOff", &ZoneMaker::OnClickBGMPlayerOnOff);
 }
 
+void ZoneMaker::OnStart() {
+    if (!initOnStart) return;
+    InitSlotMap();
+    InitSlotWave();
+}
+
 void ZoneMaker::InitSlotMap() {
     arrMap = devtools::ListTemplates(GetEngine().GetResources(), "Prefabs/Map");
     std::vector<std::pair<std::int64_t, std::string>> keyed;

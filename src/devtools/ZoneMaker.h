@@ -102,6 +102,8 @@ public:
     engine::Handle<engine::AudioSource> audioSource;
     bool isPlayingBGM = false;
     bool isBGMPlayerHided = false;
+    /// Runs InitSlotMap and InitSlotWave when the tool starts (set by the tool's scene).
+    bool initOnStart = false;
 
     void InitSlotMap();
     void InitSlotWave();
@@ -125,6 +127,7 @@ public:
     static void Fields(engine::FieldTable<T>& f);
 
 private:
+    void OnStart() override;
     void ShowMapList(bool show);
 };
 
@@ -157,5 +160,6 @@ void ZoneMaker::Fields(engine::FieldTable<T>& f) {
         .Add("tr_bgmPlayer", &ZoneMaker::tr_bgmPlayer)
         .Add("input_bgm_normal", &ZoneMaker::input_bgm_normal)
         .Add("input_bgm_boss", &ZoneMaker::input_bgm_boss)
-        .Add("audioSource", &ZoneMaker::audioSource);
+        .Add("audioSource", &ZoneMaker::audioSource)
+        .Add("initOnStart", &ZoneMaker::initOnStart);
 }

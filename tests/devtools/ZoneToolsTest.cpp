@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -205,6 +206,29 @@ TEST_F(ZoneToolsTest, TestWeaponsSetTheFifthSkillAndLevelTen) {
     EXPECT_EQ(weapon->EquipId, "W_0_0");
     EXPECT_EQ(weapon->Level, 10);
     EXPECT_EQ(TestScene::cEquipIdList.back(), std::string("W_4_5"));
+}
+
+TEST_F(ZoneToolsTest, EditorSceneListsTheMapsByNumberAndStepsThroughThem) {
+    GX::gd->dicZoneDB.TryAdd("Z1", Zone("Z1", {"E1"}, {}, {}));
+    ASSERT_GE(devtools::RegisterToolScenes(engine), 2);
+    ASSERT_TRUE(engine.GetScenes().Load("ZoneEditorScene"));
+    engine.Frames(2);
+    auto* tool = engine.FindObject("ZoneEditorScene")->GetComponent<ZoneMaker>();
+    ASSERT_GE(tool->arrMap.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(tool->arrMap.begin(), tool->arrMap.end(), [](const std::string& a, const std::string& b) {
+        return std::stoi(a.substr(3)) < std::stoi(b.substr(3));
+    }));
+    EXPECT_EQ(tool->lb_stageName->text, "name Z1");
+    tool->currMapIdx = 0;
+    tool->OnClickPrevMap();
+    EXPECT_EQ(tool->currMapIdx, static_cast<std::int32_t>(tool->arrMap.size()) - 1);
+    EXPECT_EQ(tool->lb_currSelectedMap->text, tool->arrMap.back());
+    tool->OnClickNextMap();
+    EXPECT_EQ(tool->currMapIdx, 0);
+    engine.Frame();
+    EXPECT_EQ(tool->trBgLayer->ChildCount(), 1u);
+    tool->listSlotMap.front()->OnClick();
+    EXPECT_FALSE(tool->scrollView_map->ActiveSelf()) << "choosing a map hides the list";
 }
 
 } // namespace
