@@ -2,6 +2,7 @@
 
 #include "engine/template/TemplateFields.h"
 #include "screens/shop/MonthSlot.h"
+#include "screens/shop/PopBox.h"
 #include "screens/shop/PopBoxResultView.h"
 #include "screens/shop/PopConsecutiveResult.h"
 #include "screens/shop/PopCoupon.h"
@@ -16,6 +17,7 @@
 #include "screens/shop/ShopBuyPackageItem.h"
 #include "screens/shop/ShopSlot.h"
 #include "screens/shop/ShopViewers.h"
+#include "screens/shop/SlotBoxItem.h"
 
 namespace shop {
 
@@ -41,6 +43,8 @@ void RegisterShopTypes() {
     TemplateTypes::Register<PopFriendView>();
     TemplateTypes::Register<PopMoneyView>();
     TemplateTypes::Register<LabelSlider>();
+    TemplateTypes::Register<SlotBoxItem>();
+    TemplateTypes::Register<BoxExtension>();
 }
 
 } // namespace shop
