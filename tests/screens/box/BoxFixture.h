@@ -33,6 +33,8 @@ protected:
     /// Sets the open box slots on both sides.
     void SetOpenBoxSlots(int open) {
         server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user_option"]["open_box_inven_index"] = open; });
+        // The server's VIP points follow the client's, so a lobby refresh keeps the bonus.
+        server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user"]["vip_point"] = GX::pd->vipPoint; });
         GX::pd->openBoxInvenNum = open;
     }
     /// Replaces the boxes on both sides with `count` boxes of a reward row (uids 7001...).
@@ -76,7 +78,8 @@ protected:
     }
     [[nodiscard]] std::vector<std::int64_t> ServerBoxes() const {
         std::vector<std::int64_t> out;
-        for (const auto& b : server.Account()["tbl_user_box_list"])
+        const auto account = server.Account();
+        for (const auto& b : account["tbl_user_box_list"])
             out.push_back(b.value("box_uid", std::int64_t{0}));
         return out;
     }

@@ -34,6 +34,9 @@ protected:
     }
     /// The pooled cell that shows an entry.
     SlotBoxItem& CellOf(PopBox& box, int entry) {
+        const auto cells = box.grid->Cells();
+        if (entry < box.grid->First() || entry >= box.grid->First() + static_cast<int>(cells.size()))
+            box.grid->ScrollTo(entry);
         for (auto* cell : box.grid->Cells())
             if (cell->index == entry) return *static_cast<SlotBoxItem*>(cell);
         ADD_FAILURE() << "no cell shows entry " << entry;
@@ -208,7 +211,7 @@ TEST_F(BoxStorageTest, ARareBreakDownTakesOnlyGrade2ItemsAndListsTheChangedRelic
         item->equip_uid = held[i].uid;
         item->EquipId = held[i].id;
         item->Grade = held[i].grade;
-        pd.equipItemList.push_back(item);
+        pd.AddEquipItem(item, false);
         auto& b = *box.listBoxData[static_cast<std::size_t>(i)];
         b.isOpened = true;
         b.Data = item;
