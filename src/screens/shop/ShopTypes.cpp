@@ -4,6 +4,9 @@
 #include "screens/shop/MonthSlot.h"
 #include "screens/shop/PopBox.h"
 #include "screens/shop/PopBoxResultView.h"
+#include "screens/shop/PopBuyRandomBox.h"
+#include "screens/shop/PopOpenRandomBox.h"
+#include "screens/shop/PopRandomBox.h"
 #include "screens/shop/PopConsecutiveResult.h"
 #include "screens/shop/PopCoupon.h"
 #include "screens/shop/PopMonth.h"
@@ -45,6 +48,13 @@ void RegisterShopTypes() {
     TemplateTypes::Register<LabelSlider>();
     TemplateTypes::Register<SlotBoxItem>();
     TemplateTypes::Register<BoxExtension>();
+    TemplateTypes::Register<SlotRandomBoxItem>();
+    TemplateTypes::Register<SlotEventCoIn>();
+    TemplateTypes::Register<PopBuyRandomBox>();
+    TemplateTypes::Register<PopOpenRandomBox>();
+    TemplateTypes::Register<SlotOpenRandomBoxItem>();
+    TemplateTypes::Register<PopClickItem>();
+    TemplateTypes::Register<ReforgeFriendView>();
 }
 
 } // namespace shop
