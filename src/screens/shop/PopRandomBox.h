@@ -7,6 +7,7 @@
 #include "data/tables/BoxTables.h"
 #include "data/tables/GoodsTables.h"
 #include "engine/GameObject.h"
+#include "screens/shop/PopBuyRandomBox.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Controls.h"
