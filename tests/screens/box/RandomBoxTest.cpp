@@ -331,3 +331,31 @@ TEST_F(RandomBoxTest, TheOpeningViewAddsBonusesRevealsAllAndBoundsTheBoxes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RandomBoxTest, RowsAndCoinsBeyondTheCellsAreNotShown) {
+    PopRandomBox& shop = OpenShop();
+    auto& table = GX::gd->dicRandomBoxDB;
+    for (int i = 0; i < 3; ++i) {
+        RandomBoxDB row = *table.Find("RB_EQUIP_PREMIUM");
+        row.request_id = "RB_EXTRA_" + std::to_string(i);
+        row.name = "추가 " + std::to_string(i);
+        table.TryAdd(row.request_id, row);
+    }
+    shop.RefreshSlot();
+    // Five active equipment rows in four cells: the fifth is left out, with a log line.
+    EXPECT_EQ(Text(std::string(kMain) + "/Panels/Equip/Cell3/Name"), "추가 1");
+    EXPECT_EQ(LogCount("more random-box rows than cells: RB_EXTRA_2"), 1);
+    // Four coins for three coin cells.
+    for (const char* coin : {"gold", "oracle", "soul_stone", "piece_equip"}) {
+        RandomBoxDB row = *table.Find("RB_GOODS_EVENT");
+        row.request_id = std::string("RB_COIN_") + coin;
+        row.cost_type[0] = coin;
+        table.TryAdd(row.request_id, row);
+    }
+    shop.RefreshEvent(nullptr);
+    EXPECT_EQ(LogCount("more event coins than coin cells"), 2) << "infinity_stone, gold and oracle fit";
+}
+
+} // namespace
