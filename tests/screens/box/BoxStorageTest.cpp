@@ -339,7 +339,7 @@ TEST_F(BoxStorageTest, ServerErrorsAndDroppedConnectionsChangeNothing) {
         EXPECT_EQ(GX::pd->equipItemList.size(), items);
         EXPECT_EQ(GX::pd->GetBoxListCount(), 2);
         EXPECT_EQ(server.Account()["tbl_user_box_list"], before["tbl_user_box_list"]);
-        popup->Owner().SetActive(false);
+        PopStack::CloseAt(*popup);
     }
 }
 

@@ -284,7 +284,8 @@ TEST_F(RandomBoxTest, FaultsAndRefusalsChangeNeitherAccount) {
         EXPECT_EQ(GX::pd->oracle, 5000);
         EXPECT_FALSE(Active(kOpen));
         EXPECT_EQ(server.Account()["tbl_user"]["user_oracle"], before["tbl_user"]["user_oracle"]);
-        popup->Owner().SetActive(false);
+        EXPECT_TRUE(popup->isOpen) << "the failure is shown";
+        PopStack::CloseAt(*popup);
         if (Buy().Owner().ActiveSelf()) Buy().Close();
     }
     // A short balance sent anyway: refused, nothing changes.
