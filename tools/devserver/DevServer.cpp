@@ -438,7 +438,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     std::vector<std::function<std::string(Json&)>> areas;
     if (IsSocialPath(path)) areas.emplace_back([&](Json& rdata) { return SocialLocked(path, request, rdata); });
     if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
-    if (IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
+    if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
     if (guildState_ && IsGuildPath(path))
         areas.emplace_back([&](Json& rdata) { return GuildLocked(path, request, user, rdata); });
     // Last: what a test arranged in the account's lobby keys stands over the areas' answers.

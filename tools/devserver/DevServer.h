@@ -116,6 +116,8 @@ public:
     void SetUserValue(const std::string& key, nlohmann::ordered_json value);
     /// Off: the guild paths answer from their fixed routes (tests of the wire alone).
     void SetGuildState(bool on);
+    /// Off: the box and random-box paths answer from their fixed routes (tests of the wire alone).
+    void SetBoxState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -245,6 +247,7 @@ private:
     bool stopping_ = false;
     /// The error index an area gives its refusal (-1: the general one); read once.
     int refusedIndex_ = -1;
+    bool boxState_ = true;
 };
 
 } // namespace devserver

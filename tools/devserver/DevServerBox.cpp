@@ -318,6 +318,11 @@ bool DevServer::IsBoxPath(const std::string& path) {
            path == "VHRandomBox/GetEventRandomBoxList";
 }
 
+void DevServer::SetBoxState(bool on) {
+    std::lock_guard lock(mutex_);
+    boxState_ = on;
+}
+
 std::string DevServer::BoxLocked(const std::string& path, const Json& request, Json& rdata) {
     // A request the handlers cannot read is refused, never a broken exchange.
     try {
