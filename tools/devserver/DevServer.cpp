@@ -439,6 +439,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     if (IsSocialPath(path)) areas.emplace_back([&](Json& rdata) { return SocialLocked(path, request, rdata); });
     if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
     if (IsOptionPath(path)) areas.emplace_back([&](Json& rdata) { return OptionLocked(path, request, rdata); });
+    if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
     if (guildState_ && IsGuildPath(path))
         areas.emplace_back([&](Json& rdata) { return GuildLocked(path, request, user, rdata); });
     // Last: what a test arranged in the account's lobby keys stands over the areas' answers.
@@ -454,7 +455,8 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
             if (refused.empty()) continue;
             rcode = -1;
             fault.with_error = true;
-            fault.error_index = -1;
+            fault.error_index = refusedIndex_;
+            refusedIndex_ = -1;
             fault.error_level = IsGuildPath(path) ? 0 : 2; // a guild refusal is a message to the player
             fault.error_message = refused;
             break;

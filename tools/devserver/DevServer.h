@@ -116,6 +116,8 @@ public:
     void SetUserValue(const std::string& key, nlohmann::ordered_json value);
     /// Off: the guild paths answer from their fixed routes (tests of the wire alone).
     void SetGuildState(bool on);
+    /// Off: the box and random-box paths answer from their fixed routes (tests of the wire alone).
+    void SetBoxState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -192,6 +194,11 @@ private:
                            nlohmann::ordered_json& rdata);
     std::string ShopAnswer(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
+    /// The box storage, break-down and random-box paths answered from the account, as
+    /// PlayLocked. In DevServerBox.cpp.
+    [[nodiscard]] static bool IsBoxPath(const std::string& path);
+    std::string BoxLocked(const std::string& path, const nlohmann::ordered_json& request,
+                          nlohmann::ordered_json& rdata);
     /// Whether the lobby refresh or the guild chat poll, answered from the account.
     [[nodiscard]] static bool IsLobbyPath(const std::string& path);
     /// The reply record of a lobby path from the account and the route's record. In
@@ -251,6 +258,9 @@ private:
     std::condition_variable holdCv_;
     bool holdOpen_ = false; ///< held replies go once released, until a new hold is set
     bool stopping_ = false;
+    /// The error index an area gives its refusal (-1: the general one); read once.
+    int refusedIndex_ = -1;
+    bool boxState_ = true;
 };
 
 } // namespace devserver
