@@ -85,6 +85,7 @@ void UIManager::OnCreate() {
     gd = &GameData::GetInstance();
     if (!gm) gm = GetEngine().FindComponent<GameManager>();
     if (engine::GameObject* bar = monHp.Get()) orgBossHpPos = bar->GetTransform().LocalPosition();
+    if (Sleepmode* idle = sleepMode.Get()) idle->onSlideEnd = [this](float value) { ChangeSleepScrollValue(value); };
     const GameManager* stage = gm.Get();
     if (stage && (stage->sceneType == E_SceneType::INTRO || stage->sceneType == E_SceneType::TEST)) return;
 
@@ -129,6 +130,9 @@ engine::Routine UIManager::CoOpenDoor() {
 }
 
 void UIManager::OnUpdate() {
+    // The number pad holds the stage while it is shown.
+    if (MacroCheck && MacroCheck->ActiveSelf())
+        if (GameManager* held = gm.Get()) held->SetPause(true);
     const GameManager* stage = gm.Get();
     if (StagePaused() || (stage && stage->sceneType == E_SceneType::INTRO)) return;
     SetGoblinHunter();
@@ -408,9 +412,10 @@ void UIManager::SetUIPlayTime() {
 }
 
 void UIManager::SetStageLimitTime(float time, float max) {
-    const float left = max - time;
-    const auto minutes = static_cast<std::int32_t>(left / 60.0f);
-    Write(txt_limitTime, text::Format("{0:00}:{1:00.0}", minutes, std::fmod(left, 60.0f)));
+    // Rounded to tenths before the split, so 59.96 s reads "01:00.0" and never "00:60.0".
+    const auto tenths = static_cast<std::int64_t>(std::lround(static_cast<double>(max - time) * 10.0));
+    const std::int64_t minutes = tenths / 600;
+    Write(txt_limitTime, text::Format("{0:00}:{1:00.0}", minutes, static_cast<double>(tenths % 600) / 10.0));
 }
 
 void UIManager::StopGame() {
