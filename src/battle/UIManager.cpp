@@ -53,6 +53,21 @@ bool InTower() {
 
 void UIManager::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnStageNameComplete", &UIManager::OnStageNameComplete);
+    table.Add("OnClickPause", &UIManager::OnClickPause);
+    table.Add("PlayContinue", &UIManager::PlayContinue);
+    table.Add("OnPressHeroGuard", &UIManager::OnPressHeroGuard);
+    table.Add("OnReleaseHeroGuard", &UIManager::OnReleaseHeroGuard);
+    table.Add("OnPressForward", &UIManager::OnPressForward);
+    table.Add("OnPressBackward", &UIManager::OnPressBackward);
+    table.Add("OnPressHeroAttack", &UIManager::OnPressHeroAttack);
+    table.Add("CloseMacroCheck", &UIManager::CloseMacroCheck);
+    table.Add("CoHideMonHpBar", &UIManager::CoHideMonHpBar);
+    table.Add("CoCalcSkillRemainTime", &UIManager::CoCalcSkillRemainTime);
+    table.Add("OnClickSkill_0", &UIManager::OnClickSkill_0);
+    table.Add("OnClickSkill_1", &UIManager::OnClickSkill_1);
+    table.Add("OnClickSkill_2", &UIManager::OnClickSkill_2);
+    table.Add("OnClickSkill_3", &UIManager::OnClickSkill_3);
+    table.Add("OnClickSkill_4", &UIManager::OnClickSkill_4);
     table.Add("CoMoveCamera", &UIManager::CoMoveCamera);
     table.Add("CoBossWarning", &UIManager::CoBossWarning);
     table.Add("CoPopClearFinish", &UIManager::CoPopClearFinish);

@@ -12,6 +12,7 @@
 #include "engine/Routine.h"
 #include "engine/anim/BoneAnimator.h"
 #include "engine/render/Renderers.h"
+#include "battle/HeroSkillUIManager.h"
 #include "battle/UIHpGage.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Controls.h"
@@ -269,6 +270,12 @@ public:
     bool bMacroLock = false;
     engine::Handle<engine::Sprite> spr_attack, spr_guard, spr_backstep, spr_dash;
     std::int32_t backstep_count = 0;
+    HeroSkillUIManager skillMgr; ///< the skill bar
+    void OnClickSkill_0() { skillMgr.OnClickSkill(0); }
+    void OnClickSkill_1() { skillMgr.OnClickSkill(1); }
+    void OnClickSkill_2() { skillMgr.OnClickSkill(2); }
+    void OnClickSkill_3() { skillMgr.OnClickSkill(3); }
+    void OnClickSkill_4() { skillMgr.OnClickSkill(4); }
 
     /// Sets the zoom slider to val - 1 (0 below 1) and hides it.
     void InitCamZoom(float val);
@@ -349,7 +356,8 @@ public:
             .Add("spr_attack", &UIManager::spr_attack)
             .Add("spr_guard", &UIManager::spr_guard)
             .Add("spr_backstep", &UIManager::spr_backstep)
-            .Add("spr_dash", &UIManager::spr_dash);
+            .Add("spr_dash", &UIManager::spr_dash)
+            .Add("skillMgr", &UIManager::skillMgr);
     }
 
 private:

@@ -134,3 +134,43 @@ TEST_F(HudControlTest, RefusedDashesAndBackStepsAreNotCounted) {
 
 } // namespace
 } // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(HudControlTest, TheSkillBarGreysCoolingSlotsEveryTenthOfASecond) {
+    HeroUnit& hero = SpawnHero(1.0f);
+    gm->cHero = &hero;
+    hero.gm = gm;
+    HeroSkillUIManager& bar = heroHud->skillMgr;
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject& button = engine.CreateObject("Skill" + std::to_string(i));
+        bar.spr_skillList.emplace_back(&button.AddChild("icon").AddComponent<engine::Sprite>());
+        bar.lb_skill_timeList.emplace_back(&button.AddChild("time").AddComponent<engine::Label>());
+    }
+    hero.bOpened_skill = {true, false, false, false, true};
+    hero.skill_cool_time[0] = 10.0f;
+    hero.elapsed_skill_cool_time[0] = 3.6f;
+    hero.skill_cool_time[4] = 0.0f; // the weapon slot has no cool time
+    bar.InitHeroSkill(&hero);
+    EXPECT_FALSE(bar.spr_skillList[1]->Owner().Parent()->ActiveSelf()) << "a closed slot's button is hidden";
+    const double start = engine.GetTime().Now();
+    hero.elapsed_skill_cool_time[0] = 3.6f;
+    AdvanceTo(start + 0.15);
+    hero.elapsed_skill_cool_time[0] = 3.6f;
+    bar.SetHeroSkillUI();
+    EXPECT_NEAR(bar.spr_skillList[0]->fillAmount, 0.36f, 1e-5f);
+    EXPECT_LT(bar.spr_skillList[0]->color.r, 1.0f);
+    EXPECT_EQ(bar.lb_skill_timeList[0]->text, "6");
+    EXPECT_TRUE(bar.bCooldown_skill[0]);
+    EXPECT_FLOAT_EQ(bar.spr_skillList[4]->fillAmount, 1.0f);
+    EXPECT_FALSE(bar.lb_skill_timeList[4]->Owner().ActiveSelf());
+    EXPECT_FALSE(bar.bCooldown_skill[4]);
+    hero.elapsed_skill_cool_time[0] = 10.0f;
+    AdvanceTo(engine.GetTime().Now() + 0.15);
+    EXPECT_FALSE(bar.bCooldown_skill[0]) << "the refresh on the hero redraws";
+    EXPECT_FLOAT_EQ(bar.spr_skillList[0]->color.r, 1.0f);
+}
+
+} // namespace
+} // namespace battle_test
