@@ -3,6 +3,7 @@
 #include "battle/BackgroundEffectMgr.h"
 #include "battle/DropArtifactBox.h"
 #include "battle/GameManager.h"
+#include "battle/PartialUIBtnStatDecrease.h"
 #include "battle/UIHpGage.h"
 #include "battle/UIManager.h"
 #include "engine/template/TemplateFields.h"
@@ -16,6 +17,7 @@ void RegisterHudTemplateTypes() {
     engine::TemplateTypes::Register<BackgroundEffectMgr>();
     engine::TemplateTypes::Register<PartialUIMysteryBoxDesc>();
     engine::TemplateTypes::Register<UIHpGage>();
+    engine::TemplateTypes::Register<PartialUIBtnStatDecrease>();
     engine::TemplateTypes::Register<BuffIconManager>();
     // The tower clear popup's confirm and its reward cells.
     engine::TemplateTypes::Register<PopAskConfirm>();

@@ -6,6 +6,7 @@
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
+#include "battle/PartialUIBtnStatDecrease.h"
 #include "battle/StageScreens.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
@@ -127,6 +128,10 @@ void UIManager::OnCreate() {
     Write(txt_nameSmall, gd->GetIdentity());
     init_Macro_Count();
     if (pd->user_macro_flag == 1) MacroLock(true);
+    if (PartialUIBtnStatDecrease* warning = cPartialUIBtnStatDecrease.Get()) {
+        warning->Init(this);
+        warning->RefreshUI();
+    }
     if (OpenNoticeGame* notice = cOpenNoticeGame.Get()) notice->CloseUI();
     if (Door_animation) {
         Door_animation->Owner().SetActive(true);

@@ -13,6 +13,7 @@
 #include "engine/anim/BoneAnimator.h"
 #include "engine/render/Renderers.h"
 #include "battle/HeroSkillUIManager.h"
+#include "battle/PartialUIBtnStatDecrease.h"
 #include "battle/UIHpGage.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Controls.h"
@@ -271,6 +272,7 @@ public:
     engine::Handle<engine::Sprite> spr_attack, spr_guard, spr_backstep, spr_dash;
     std::int32_t backstep_count = 0;
     HeroSkillUIManager skillMgr; ///< the skill bar
+    engine::Handle<PartialUIBtnStatDecrease> cPartialUIBtnStatDecrease;
     void OnClickSkill_0() { skillMgr.OnClickSkill(0); }
     void OnClickSkill_1() { skillMgr.OnClickSkill(1); }
     void OnClickSkill_2() { skillMgr.OnClickSkill(2); }
@@ -357,7 +359,8 @@ public:
             .Add("spr_guard", &UIManager::spr_guard)
             .Add("spr_backstep", &UIManager::spr_backstep)
             .Add("spr_dash", &UIManager::spr_dash)
-            .Add("skillMgr", &UIManager::skillMgr);
+            .Add("skillMgr", &UIManager::skillMgr)
+            .Add("cPartialUIBtnStatDecrease", &UIManager::cPartialUIBtnStatDecrease);
     }
 
 private:

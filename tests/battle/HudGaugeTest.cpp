@@ -2,6 +2,7 @@
 // and its tween, and the monster bar shown by hits.
 #include "BattleTestSupport.h"
 #include "battle/MonCamp.h"
+#include "battle/PartialUIBtnStatDecrease.h"
 #include "battle/UIHpGage.h"
 #include "battle/UIManager.h"
 #include "engine/ui/Widget.h"
@@ -160,6 +161,27 @@ TEST_F(HudGaugeTest, ABossWithoutItsOwnRowTakesTheBossRow) {
     EXPECT_EQ(boss.buffMgr.Get(), &bossRow);
     EXPECT_TRUE(bossRow.Owner().ActiveSelf());
     EXPECT_FALSE(monRow.Owner().ActiveSelf());
+}
+
+} // namespace
+} // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(HudGaugeTest, TheShortfallButtonShowsOnlyBelowTheDungeonPoint) {
+    auto& warning = engine.CreateObject("StatDecrease").AddComponent<PartialUIBtnStatDecrease>();
+    warning.Init(hud);
+    struct Case {
+        int hero, dungeon;
+        bool shown;
+    } const cases[] = {{90, 100, true}, {100, 100, false}, {120, 100, false}};
+    for (const Case& c : cases) {
+        GX::pd->hero_point = c.hero;
+        GX::pd->dungeon_point = c.dungeon;
+        warning.RefreshUI();
+        EXPECT_EQ(warning.Owner().ActiveSelf(), c.shown) << c.hero;
+    }
 }
 
 } // namespace
