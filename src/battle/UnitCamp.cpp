@@ -1,4 +1,5 @@
 #include "battle/UnitCamp.h"
+#include "battle/PartialUIBtnStatDecrease.h"
 
 #include "battle/FriendUnit.h"
 #include "battle/GameManager.h"
@@ -348,7 +349,7 @@ void UnitCamp::SetHeroStatDecrease() {
         if (hud) hud->SetUIBuffSlot(3, kStatDecreaseSlot, "skill_boodooDoll", 0);
     } else if (hud) {
         hud->ClearUIBuffSlot(kStatDecreaseSlot);
-    }
+    }    if (PartialUIBtnStatDecrease* warning = hud ? hud->cPartialUIBtnStatDecrease.Get() : nullptr) warning->RefreshUI();
 }
 
 void UnitCamp::SetOriginHeroStat(const UnitData* data) {

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
@@ -174,6 +175,19 @@ public:
 };
 
 /// @brief Every phone service of the process, with the queue of their results.
+/// The battery as the Android platform reports it: level and scale, or no answer
+/// (no battery broadcast, or the platform bridge failing).
+class BatteryService {
+public:
+    struct Reading {
+        int level = -1;
+        int scale = -1;
+    };
+    /// Script: the reading to give; none gives no answer.
+    std::optional<Reading> reading;
+    [[nodiscard]] std::optional<Reading> Read() const { return reading; }
+};
+
 class PhoneServices {
 public:
     PhoneServices();
@@ -212,6 +226,7 @@ public:
     ShareSheet share;
     WebViewService webView;
     SendIntent sendIntent;
+    BatteryService battery;
 };
 
 } // namespace platform

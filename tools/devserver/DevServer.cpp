@@ -1,12 +1,12 @@
 #include "DevServer.h"
 
-
 #include "platform/Crypto.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <httplib.h>
@@ -440,6 +440,17 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
     if (IsOptionPath(path)) areas.emplace_back([&](Json& rdata) { return OptionLocked(path, request, rdata); });
     if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
+    // The automation flag is kept in the user record, so the reply and later logins carry it.
+    if (path == "VHAccount/SetMacroUser")
+        areas.emplace_back([&](Json& rdata) {
+            const auto flag = request.find("macro_flag");
+            int value = 0;
+            if (flag != request.end() && flag->is_string()) value = std::atoi(flag->get<std::string>().c_str());
+            if (flag != request.end() && flag->is_number_integer()) value = flag->get<int>();
+            account_["tbl_user"]["user_macro_flag"] = value;
+            rdata["tbl_user"] = account_["tbl_user"];
+            return std::string();
+        });
     if (guildState_ && IsGuildPath(path))
         areas.emplace_back([&](Json& rdata) { return GuildLocked(path, request, user, rdata); });
     // Last: what a test arranged in the account's lobby keys stands over the areas' answers.
