@@ -18,15 +18,7 @@ void DummyUnit::OnStart() {
     const auto scene = stage ? stage->sceneType : GX::gd->curScene;
     if (scene == GameType::E_SceneType::TEST || !GX::gd->isLoaded) {
         statData.MaxHealthPoint(statData.HealthPoint());
-        if (engine::Layers::LayerToName(Owner().Layer()) == "MonsterLayer") {
-            targetLayer = engine::Layers::Mask({"UnitLayer"});
-            direction = -1;
-            GetTransform().SetLocalScale({-1, 1, 1});
-            unitType = E_UnitType::MONSTER;
-        } else {
-            targetLayer = engine::Layers::Mask({"MonsterLayer"});
-            direction = 1;
-        }
+        FaceByLayer();
     }
     groundPosY = GetTransform().LocalPosition().y;
     unitType2 = E_UnitType2::FIXED_UNIT;
