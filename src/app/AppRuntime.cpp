@@ -13,6 +13,7 @@
 #include "app/SceneLinksInstall.h"
 #include "app/SocialLinksInstall.h"
 #include "app/ShopLinksInstall.h"
+#include "app/RelicLinksInstall.h"
 #include "app/StageScreensInstall.h"
 #include "battle/ResourcePool.h"
 #include "app/TitlePopups.h"
@@ -26,6 +27,11 @@
 #include "platform/PhoneServices.h"
 #include "net/AccountSyncInstall.h"
 #include "pvp/match/PvpMatchInstall.h"
+#if defined(VH_DEVELOPER_REQUESTS)
+#include "app/VHRewardedVideo.h"
+#include "devtools/DevtoolsInstall.h"
+#include "devtools/VHTestPlugins.h"
+#endif
 #include "ui/LineMsg.h"
 #include "ui/PopAnimCtrl.h"
 
@@ -100,10 +106,16 @@ void InstallClient(engine::Engine& engine) {
     InstallSocialLinks();
     InstallGuildLobbyLinks();
     InstallShopLinks();
+    InstallRelicLinks();
     InstallDungeonLinks();
     InstallPvpMatchHooks();
     RegisterAppTemplateTypes();
     RegisterScenes(engine);
+#if defined(VH_DEVELOPER_REQUESTS)
+    devtools::RegisterDevtoolsTemplateTypes();
+    devtools::RegisterToolScenes(engine);
+    devtools::RewardedVideoHooks::Get().init = [] { VHRewardedVideo::Instance().Init(); };
+#endif
     auto& hooks = engine.Service<ClientHooks>();
     if (hooks.installed) return;
     hooks.installed = true;

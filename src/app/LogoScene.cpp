@@ -7,7 +7,7 @@
 #include "app/PlatformGlue.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "state/VHMysteryBoxCooldownManager.h"
-#include "app/VHRewardedVideo.h"
+#include "battle/VHRewardedVideo.h"
 #include "data/GameData.h"
 #include "data/PLogger.h"
 #include "state/PTestManager.h"

@@ -35,6 +35,8 @@ class PopReboot;
 class PopupManager;
 class UI_SetCostume;
 class VHWebView;
+class VHCapture;
+class ShareObject;
 struct NewShopDB;
 struct T_WEB_ACCOUNT_MYREFUNDLIST;
 struct T_WEB_ACCOUNT_REFRESH_LOBBY;
@@ -85,6 +87,8 @@ public:
     engine::Handle<LineMsg> cLineMsg; ///< the lobby's toast
     engine::Handle<PopReboot> cPopReboot;
     engine::Handle<VHWebView> webView;
+    engine::Handle<VHCapture> captureMgr; ///< screen capture and share
+    engine::Handle<ShareObject> cShare;   ///< the share buttons of the item and companion cards
     engine::Handle<InterfaceAnim> interfaceAnim; ///< the interface panels full screens slide out
     // Top bar, chapter and identity.
     engine::Handle<engine::Label> txt_gold;
@@ -233,6 +237,8 @@ public:
             .Add("cLineMsg", &MainScene::cLineMsg)
             .Add("cPopReboot", &MainScene::cPopReboot)
             .Add("webView", &MainScene::webView)
+            .Add("captureMgr", &MainScene::captureMgr)
+            .Add("cShare", &MainScene::cShare)
             .Add("interfaceAnim", &MainScene::interfaceAnim)
             .Add("txt_gold", &MainScene::txt_gold)
             .Add("txt_oracle", &MainScene::txt_oracle)

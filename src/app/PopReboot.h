@@ -58,7 +58,10 @@ public:
 
     /// The button, and the popup stack's close of this popup (the back key).
     void OnClickClose() {
-        auto& app = GetEngine().GetApplication();
+        // A restart loads the title at once, which destroys this popup with the lobby:
+        // nothing below may reach the popup after GameRestart.
+        engine::Engine& engine = GetEngine();
+        auto& app = engine.GetApplication();
         const bool resume = bResumeStageOnClose;
         bResumeStageOnClose = false;
         switch (eLevel) {
@@ -95,7 +98,7 @@ public:
             GameRestart();
             break;
         }
-        GetEngine().GetTime().SetTimeScale(1.0f);
+        engine.GetTime().SetTimeScale(1.0f);
     }
 
     /// Back to the title: the popup stack emptied, the requests in flight dropped, the

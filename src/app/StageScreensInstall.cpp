@@ -8,6 +8,7 @@
 #include "battle/UIManager.h"
 #include "engine/template/TemplateFields.h"
 #include "screens/content/ClearReward.h"
+#include "screens/content/AdsGamespeed.h"
 #include "screens/content/PopBuff.h"
 #include "screens/content/PopClear.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
@@ -25,6 +26,7 @@ void InstallStageScreens() {
         engine::TemplateTypes::Register<UIManager>();
         engine::TemplateTypes::Register<ClearReward>();
         engine::TemplateTypes::Register<PopBuff>();
+        RegisterGamespeedTemplateTypes();
         engine::TemplateTypes::Register<PopClear>();
         RegisterDungeonStageTemplateTypes();
     };

@@ -291,6 +291,9 @@ public:
     void CoDie();
     void Die();
     void DieBomb();
+    /// Takes a summoned companion off the summon registry (stage or match), whichever
+    /// list holds its object, and destroys it.
+    void DespawnFriend();
     void CreateMeat(std::int32_t count);
     void CreateBlood();
 

@@ -44,7 +44,9 @@ void DropArtifactBox::SetMysteryBoxId(std::int32_t id) {
         return;
     }
     const GameData& data = GX::gd;
-    const bool advertReady = RewardedAdManager::Instance().IsReady();
+    const GameManager* stage = gm.Get();
+    const RewardedAdManager* ads = stage ? stage->ads.Get() : nullptr;
+    const bool advertReady = ads && ads->IsReady();
     const VHMysteryBoxCooldownManager& cooldowns = VHMysteryBoxCooldownManager::Instance();
     std::vector<const MysteryBoxDB*> candidates;
     for (const auto& [key, row] : data.dicMysteryBoxDB) {

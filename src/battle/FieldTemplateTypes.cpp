@@ -1,3 +1,4 @@
+#include "battle/RewardedAdManager.h"
 #include "battle/FieldTemplateTypes.h"
 
 #include "battle/ResourcePool.h"
@@ -23,6 +24,7 @@
 void RegisterFieldTemplateTypes() {
     engine::RegisterEngineTemplateTypes();
     engine::TemplateTypes::Register<GameManager>();
+    engine::TemplateTypes::Register<RewardedAdManager>();
     engine::TemplateTypes::Register<UnitCamp>();
     engine::TemplateTypes::Register<MonCamp>();
     engine::TemplateTypes::Register<BattleCamera>();

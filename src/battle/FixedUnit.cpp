@@ -20,6 +20,18 @@ void FixedUnit::DeclareMethods(engine::MethodTable& table) {
     table.Add("ResetAttackTime", &FixedUnit::ResetAttackTime);
 }
 
+void FixedUnit::FaceByLayer() {
+    if (engine::Layers::LayerToName(Owner().Layer()) == "MonsterLayer") {
+        targetLayer = engine::Layers::Mask({"UnitLayer"});
+        direction = -1;
+        GetTransform().SetLocalScale({-1, 1, 1});
+        unitType = E_UnitType::MONSTER;
+    } else {
+        targetLayer = engine::Layers::Mask({"MonsterLayer"});
+        direction = 1;
+    }
+}
+
 void FixedUnit::OnStart() {
     if (engine::FrameAnimator* body = animator.Get()) {
         attackDelayTime = statData.AttackDelay();
@@ -28,15 +40,7 @@ void FixedUnit::OnStart() {
     GameManager* stage = gm.Get();
     const auto scene = stage ? stage->sceneType : GX::gd->curScene;
     if (scene == GameType::E_SceneType::INTRO || !GX::gd->isLoaded) {
-        if (engine::Layers::LayerToName(Owner().Layer()) == "MonsterLayer") {
-            targetLayer = engine::Layers::Mask({"UnitLayer"});
-            direction = -1;
-            GetTransform().SetLocalScale({-1, 1, 1});
-            unitType = E_UnitType::MONSTER;
-        } else {
-            targetLayer = engine::Layers::Mask({"MonsterLayer"});
-            direction = 1;
-        }
+        FaceByLayer();
     }
     groundPosY = GetTransform().LocalPosition().y;
     if (scene == GameType::E_SceneType::GAME_PLAY) {

@@ -41,6 +41,9 @@ public:
     }
 
 protected:
+    /// A unit placed without a stage faces and targets by its own layer: a monster
+    /// turns left toward the party, anything else right toward the monsters.
+    void FaceByLayer();
     void OnStart() override;
     void OnUpdate() override;
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 class BackgroundEffectMgr;
+class RewardedAdManager;
 class BaseUnit;
 class BattleCamera;
 class DropData;
@@ -69,6 +70,8 @@ public:
     engine::Handle<BackgroundEffectMgr> bgEffMgr;
     /// White flashes of the hero's death and of boss events, and boss death dims.
     engine::Handle<BackgroundEffectMgr> secondaryBgEffMgr;
+    /// The first rewarded-video service of the stage.
+    engine::Handle<RewardedAdManager> ads;
     std::string snd_bgm;      ///< last stage music loaded (clip path)
     std::string snd_boss_bgm; ///< last boss music loaded (clip path)
     bool bClear = false;
@@ -267,6 +270,7 @@ public:
             .Add("monCamp", &GameManager::monCamp)
             .Add("bgEffMgr", &GameManager::bgEffMgr)
             .Add("secondaryBgEffMgr", &GameManager::secondaryBgEffMgr)
+            .Add("ads", &GameManager::ads)
             .Add("thirdaryBg", &GameManager::thirdaryBg)
             .Add("tkCamera", &GameManager::tkCamera)
             .Add("template_lighting", &GameManager::template_lighting)

@@ -98,7 +98,10 @@ void HeroUnit::LoadSkill() {
     if (pd.IsEquipedVehicle())
         if (const VehicleDB* vehicle = gd.GetVehicleDB(pd.VehicleEquipSlot))
             LoadSkill_Vehicle(vehicle->active_skill_id);
-    if (UIManager* hud = Hud()) hud->MacroLock(pd.user_macro_flag == 1);
+    if (UIManager* hud = Hud()) {
+        hud->skillMgr.InitHeroSkill(this);
+        hud->MacroLock(pd.user_macro_flag == 1);
+    }
 }
 
 void HeroUnit::FillShotList(const SkillPack& pack, std::vector<std::shared_ptr<CShotData>>& list) {

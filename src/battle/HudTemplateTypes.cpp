@@ -3,8 +3,11 @@
 #include "battle/BackgroundEffectMgr.h"
 #include "battle/DropArtifactBox.h"
 #include "battle/GameManager.h"
+#include "battle/PartialUIBtnStatDecrease.h"
+#include "battle/UIHpGage.h"
 #include "battle/UIManager.h"
 #include "engine/template/TemplateFields.h"
+#include "ui/BuffIconManager.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/UiWidgetTypes.h"
 #include "ui/PartialUIMysteryBoxDesc.h"
@@ -14,6 +17,9 @@ void RegisterHudTemplateTypes() {
     engine::TemplateTypes::Register<DropArtifactBox>();
     engine::TemplateTypes::Register<BackgroundEffectMgr>();
     engine::TemplateTypes::Register<PartialUIMysteryBoxDesc>();
+    engine::TemplateTypes::Register<UIHpGage>();
+    engine::TemplateTypes::Register<PartialUIBtnStatDecrease>();
+    engine::TemplateTypes::Register<BuffIconManager>();
     // The tower clear popup's confirm and its reward cells.
     engine::TemplateTypes::Register<PopAskConfirm>();
     engine::TemplateTypes::Register<GenericItemSlot>();

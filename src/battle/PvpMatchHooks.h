@@ -2,12 +2,18 @@
 // What the battle units ask of a running PVP match: the hero of each side. The match
 // fills it at start-up; left empty, no side has a hero, as when no match runs.
 
+#include "engine/Object.h"
+
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class BaseUnit;
+class EquipSetSpecialSkill;
 namespace engine {
 class GameObject;
 }
@@ -21,6 +27,18 @@ struct PvpMatchHooks {
     std::function<void(BaseUnit* owner, const std::string& clip)> PlayHitSfx;
     /// The match's shot layer, or null.
     std::function<engine::GameObject*()> ShotLayer;
+
+    /// The match's summoned companions by template name, or null.
+    using SummonRegistry = std::map<std::string, std::vector<engine::Handle<engine::GameObject>>>;
+    std::function<SummonRegistry*()> SummonFriendCountDic;
+    /// The equip-set special skills of a side.
+    std::function<void(std::int32_t side, const std::string& key, std::shared_ptr<EquipSetSpecialSkill>)>
+        AddSpecialSkill;
+    std::function<bool(std::int32_t side, std::string_view key)> IsContainSpecialSkills;
+    std::function<bool(std::int32_t side, std::string_view key, BaseUnit* unit)> IsReadySpecialSkills;
+    std::function<void(std::int32_t side, std::string_view key, BaseUnit* unit)> ActiveSpecialSkill;
+    /// Revives every dead companion of a side with the hit-point factor.
+    std::function<void(std::int32_t side, float rate)> RevivalAllFriend;
 
     /// The process-wide table.
     static PvpMatchHooks& Current();

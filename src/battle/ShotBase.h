@@ -114,10 +114,10 @@ public:
 
     E_BGEffectType bgEffectType = E_BGEffectType::NONE;
     /// The background dim of the shot: its colour (alpha to reach) and fade-in, hold and fade-out seconds.
-    engine::Color bgColor{0.0f, 0.0f, 0.0f, 0.5f};
+    engine::Color bgColor{0.0f, 0.0f, 0.0f, 1.0f};
     float bgFadeStartTime = 0.2f;
-    float bgWaitTime = 0.2f;
-    float bgFadeEndTime = 0.2f;
+    float bgWaitTime = 1.0f;
+    float bgFadeEndTime = 1.0f;
     bool isDamageColor = false;
     engine::Color damageColor{0.5f, 0.5f, 0.5f, 0.0f};
     E_HeroSkillColorType skillColorType = E_HeroSkillColorType::NONE;
@@ -338,6 +338,14 @@ public:
             .Add("randX", &ShotBase::randX)
             .Add("randY", &ShotBase::randY)
             .Add("shotEff_groundPosOnVhicle", &ShotBase::shotEff_groundPosOnVhicle)
+            .Add("motionEff_groundPosOnVehicle", &ShotBase::motionEff_groundPosOnVehicle)
+            .Add("isShotEffectRotate", &ShotBase::isShotEffectRotate)
+            .Add("isShotEffectRandomY", &ShotBase::isShotEffectRandomY)
+            .Add("randomY", &ShotBase::randomY)
+            .Add("isShotEffectScale", &ShotBase::isShotEffectScale)
+            .Add("isShotRegularScale", &ShotBase::isShotRegularScale)
+            .Add("minShotScale", &ShotBase::minShotScale)
+            .Add("maxShotScale", &ShotBase::maxShotScale)
             .Add("prefab_body", &ShotBase::prefab_body)
             .Add("bodyRotateSpeed", &ShotBase::bodyRotateSpeed)
             .Add("isBodyRotate", &ShotBase::isBodyRotate)

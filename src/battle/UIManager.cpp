@@ -6,6 +6,7 @@
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
+#include "battle/PartialUIBtnStatDecrease.h"
 #include "battle/StageScreens.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
@@ -53,6 +54,21 @@ bool InTower() {
 
 void UIManager::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnStageNameComplete", &UIManager::OnStageNameComplete);
+    table.Add("OnClickPause", &UIManager::OnClickPause);
+    table.Add("PlayContinue", &UIManager::PlayContinue);
+    table.Add("OnPressHeroGuard", &UIManager::OnPressHeroGuard);
+    table.Add("OnReleaseHeroGuard", &UIManager::OnReleaseHeroGuard);
+    table.Add("OnPressForward", &UIManager::OnPressForward);
+    table.Add("OnPressBackward", &UIManager::OnPressBackward);
+    table.Add("OnPressHeroAttack", &UIManager::OnPressHeroAttack);
+    table.Add("CloseMacroCheck", &UIManager::CloseMacroCheck);
+    table.Add("CoHideMonHpBar", &UIManager::CoHideMonHpBar);
+    table.Add("CoCalcSkillRemainTime", &UIManager::CoCalcSkillRemainTime);
+    table.Add("OnClickSkill_0", &UIManager::OnClickSkill_0);
+    table.Add("OnClickSkill_1", &UIManager::OnClickSkill_1);
+    table.Add("OnClickSkill_2", &UIManager::OnClickSkill_2);
+    table.Add("OnClickSkill_3", &UIManager::OnClickSkill_3);
+    table.Add("OnClickSkill_4", &UIManager::OnClickSkill_4);
     table.Add("CoMoveCamera", &UIManager::CoMoveCamera);
     table.Add("CoBossWarning", &UIManager::CoBossWarning);
     table.Add("CoPopClearFinish", &UIManager::CoPopClearFinish);
@@ -85,6 +101,7 @@ void UIManager::OnCreate() {
     gd = &GameData::GetInstance();
     if (!gm) gm = GetEngine().FindComponent<GameManager>();
     if (engine::GameObject* bar = monHp.Get()) orgBossHpPos = bar->GetTransform().LocalPosition();
+    if (Sleepmode* idle = sleepMode.Get()) idle->onSlideEnd = [this](float value) { ChangeSleepScrollValue(value); };
     const GameManager* stage = gm.Get();
     if (stage && (stage->sceneType == E_SceneType::INTRO || stage->sceneType == E_SceneType::TEST)) return;
 
@@ -111,6 +128,10 @@ void UIManager::OnCreate() {
     Write(txt_nameSmall, gd->GetIdentity());
     init_Macro_Count();
     if (pd->user_macro_flag == 1) MacroLock(true);
+    if (PartialUIBtnStatDecrease* warning = cPartialUIBtnStatDecrease.Get()) {
+        warning->Init(this);
+        warning->RefreshUI();
+    }
     if (OpenNoticeGame* notice = cOpenNoticeGame.Get()) notice->CloseUI();
     if (Door_animation) {
         Door_animation->Owner().SetActive(true);
@@ -129,6 +150,9 @@ engine::Routine UIManager::CoOpenDoor() {
 }
 
 void UIManager::OnUpdate() {
+    // The number pad holds the stage while it is shown.
+    if (MacroCheck && MacroCheck->ActiveSelf())
+        if (GameManager* held = gm.Get()) held->SetPause(true);
     const GameManager* stage = gm.Get();
     if (StagePaused() || (stage && stage->sceneType == E_SceneType::INTRO)) return;
     SetGoblinHunter();
@@ -408,9 +432,10 @@ void UIManager::SetUIPlayTime() {
 }
 
 void UIManager::SetStageLimitTime(float time, float max) {
-    const float left = max - time;
-    const auto minutes = static_cast<std::int32_t>(left / 60.0f);
-    Write(txt_limitTime, text::Format("{0:00}:{1:00.0}", minutes, std::fmod(left, 60.0f)));
+    // Rounded to tenths before the split, so 59.96 s reads "01:00.0" and never "00:60.0".
+    const auto tenths = static_cast<std::int64_t>(std::lround(static_cast<double>(max - time) * 10.0));
+    const std::int64_t minutes = tenths / 600;
+    Write(txt_limitTime, text::Format("{0:00}:{1:00.0}", minutes, static_cast<double>(tenths % 600) / 10.0));
 }
 
 void UIManager::StopGame() {

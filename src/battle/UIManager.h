@@ -12,8 +12,12 @@
 #include "engine/Routine.h"
 #include "engine/anim/BoneAnimator.h"
 #include "engine/render/Renderers.h"
+#include "battle/HeroSkillUIManager.h"
+#include "battle/PartialUIBtnStatDecrease.h"
+#include "battle/UIHpGage.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTweens.h"
 #include "ui/BuffIconManager.h"
@@ -21,8 +25,10 @@
 #include "ui/OpenNoticeGame.h"
 #include "ui/Sleepmode.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class BaseUnit;
 class ClearReward;
@@ -97,7 +103,7 @@ public:
     bool isBossWarning = false;
     engine::Vec3 orgBossHpPos;
     float minZoomVal = 1.0f;           ///< the smallest zoom of a free map
-    std::int32_t backstepMaxCount = 2; ///< back-steps allowed before the HUD's cool-down
+    std::int32_t backstepMaxCount = 0; ///< back-steps allowed before the cool-down (0: none)
     std::int32_t fifthSkillRemainTime = 0;
     float fifthSkillRate = 0.0f;
     std::string fifthSkillRscName;
@@ -178,39 +184,101 @@ public:
     void OnPauseResume() {}
     void ResetCombo() {}
     void OnClickStatDecrease() {}
-    void OnClickPause() {}
-    void InitDash() {}
-    void SetMonGage() {}
-    void MonGageDisable() {}
-    void CalcMonHpGage(BaseUnit* /*unit*/, std::int64_t /*point*/) {}
-    virtual void SetUIHeroHpGage(bool /*forceSet*/) {}
-    virtual void SetUIHeroExpGage() {}
     void HeroToolTipOff() {}
-    void InitMysteryBox_buff() {}
-    void CheckMysteryBox_buff() {}
     /// Hides the field box, then pays out its id.
     void SetRewardMysteryBox();
     /// Pays out a box by id: a buff box's seconds and banner, gold, the lightning and meteor
     /// attacks, oracle; then the box's advert cool-down. Nothing for an id without a row.
     void SetRewardMysteryBox(std::int32_t id);
-    /// The HUD buff slot of a mystery-box buff.
-    virtual void SetUIBuffSlot_mystery_box(const MysteryBoxDB& /*row*/) {}
-    void init_Macro_Count() {}
-    virtual void MacroLock(bool /*b_Lock*/) {}
     void SetUIAutoZone() {}
     void SetUISkillAuto() {}
-    virtual void SetAttackBtnRotation() {}
-    virtual void SetUIBuffSlot(std::int32_t /*style*/, std::int32_t /*type*/, const std::string& /*iconName*/,
-                               std::int32_t /*sec*/) {}
-    virtual void ClearUIBuffSlot(std::int32_t /*type*/) {}
-    virtual void PressHeroGuard(bool /*is100Percent*/) {}
-    virtual void ReleaseHeroGuard(bool /*is100Percent*/) {}
+
+    // ---- gauges (UIManagerGauges.cpp) ------------------------------------------------------------
+    /// Hero HP label and fill; a running fill tween (id 111) holds unless forced.
+    virtual void SetUIHeroHpGage(bool forceSet);
+    virtual void SetUIHeroExpGage();
+    /// The monster bar hidden, its fill and scale 1.
+    void SetMonGage();
+    void MonGageDisable();
+    /// Shows the monster bar for a hit on `unit` (not in idle mode); hidden 3 s later without a boss.
+    void CalcMonHpGage(BaseUnit* unit, std::int64_t point);
+    /// The bar for a boss's change, also in idle mode and without the delayed hide.
+    void CalcBossHpGage(BaseUnit* unit, std::int64_t point);
+    /// The boss's name and the bar for a boss's stat record.
+    void ShowBossStatus(const UnitData* data);
+    void SetMonName(const UnitData* data);
+    void OnShakeBossHpFinish();
+    void CoHideMonHpBar();
+    /// Picks the monster or boss icon row for `unit` and fills it.
+    void RefreshMonBufUI(BaseUnit* unit);
+
+    // ---- buff slots (UIManagerBuffs.cpp) ---------------------------------------------------------
+    static constexpr int kBuffSlotCount = 12;
+    static constexpr int kBoxBuffCount = 15;
+    virtual void SetUIBuffSlot(std::int32_t style, std::int32_t type, const std::string& iconName, std::int32_t sec);
+    virtual void ClearUIBuffSlot(std::int32_t type);
+    /// The HUD buff slot of a mystery-box buff.
+    virtual void SetUIBuffSlot_mystery_box(const MysteryBoxDB& row);
+    void InitMysteryBox_buff();
+    /// Counts the box buffs down once per real second.
+    void CheckMysteryBox_buff();
+    void ClearMysteryBox_buff(std::int32_t id);
+    void SetUIMysteryBox_buff(std::int32_t id, std::int32_t time);
+    void CoCalcSkillRemainTime();
+
+    // ---- anti-automation and controls (UIManagerControls.cpp) ------------------------------------
+    void init_Macro_Count();
+    void MacroCountAdd();
+    void Set_Random_MacroPad();
+    void OnclickNumPad(engine::GameObject* key);
+    void OnclickResetNumPad(engine::GameObject* key);
+    void CloseMacroCheck();
+    /// Hides the buttons of `MacroLockBtn` when `b_Lock`.
+    virtual void MacroLock(bool b_Lock);
+    void OnClickPause();
+    void PlayPause();
+    void PlayContinue();
+    void InitDash();
+    virtual void PressHeroGuard(bool is100Percent);
+    virtual void ReleaseHeroGuard(bool is100Percent);
+    void OnPressHeroGuard();
     /// The guard button's release by touch.
-    virtual void OnReleaseHeroGuard() { ReleaseHeroGuard(false); }
-    /// The boss's name and HUD gauge for a boss's stat record.
-    void ShowBossStatus(const UnitData* /*data*/) {}
-    /// Shows the monster HP panel with the boss's change.
-    void CalcBossHpGage(BaseUnit* /*unit*/, std::int64_t /*point*/) {}
+    virtual void OnReleaseHeroGuard();
+    void OnPressForward();
+    void OnPressBackward();
+    void OnPressHeroAttack();
+    virtual void SetAttackBtnRotation();
+
+    // ---- gauge, buff, pad and control widgets -------------------------------------------------
+    engine::Handle<engine::Sprite> spr_hp_fg, spr_exp_fg, spr_mon_hp_fg;
+    engine::Handle<engine::Label> txt_hp_num, txt_mon_name;
+    engine::Handle<UIHpGage> cHpGage;
+    engine::Handle<BuffIconManager> bufMgr_mon, bufMgr_boss;
+    std::array<std::int32_t, kBuffSlotCount> buffSlotList{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::vector<engine::Handle<engine::GameObject>> obj_buffSlotList;
+    engine::Handle<engine::Grid> grid_buff_slot;
+    std::array<engine::Handle<engine::Label>, kBoxBuffCount> buffArtifactTimeList{};
+    std::int32_t skillRemainTime = 0;
+    engine::Handle<engine::Label> txt_skillRemainTime, txt_fifthSkillRemainTime;
+    float fUnscaledFlewTime = 0.0f;
+    std::int32_t MacroCount = 0, MaxMacroCount = 0;
+    bool PopMacroOn = false;
+    engine::Handle<engine::GameObject> MacroCheck;
+    std::vector<engine::Handle<engine::Label>> NumPadLabel, ComPareLabel;
+    engine::Handle<engine::Label> ChanceNum;
+    std::int32_t iChanceNum = 5;
+    std::vector<engine::Handle<engine::GameObject>> MacroLockBtn;
+    bool bMacroLock = false;
+    engine::Handle<engine::Sprite> spr_attack, spr_guard, spr_backstep, spr_dash;
+    std::int32_t backstep_count = 0;
+    HeroSkillUIManager skillMgr; ///< the skill bar
+    engine::Handle<PartialUIBtnStatDecrease> cPartialUIBtnStatDecrease;
+    void OnClickSkill_0() { skillMgr.OnClickSkill(0); }
+    void OnClickSkill_1() { skillMgr.OnClickSkill(1); }
+    void OnClickSkill_2() { skillMgr.OnClickSkill(2); }
+    void OnClickSkill_3() { skillMgr.OnClickSkill(3); }
+    void OnClickSkill_4() { skillMgr.OnClickSkill(4); }
+
     /// Sets the zoom slider to val - 1 (0 below 1) and hides it.
     void InitCamZoom(float val);
 
@@ -271,7 +339,28 @@ public:
             .Add("cLoading", &UIManager::cLoading)
             .Add("bufMgr_hero", &UIManager::bufMgr_hero)
             .Add("Door_animation", &UIManager::Door_animation)
-            .Add("camZoomSlider", &UIManager::camZoomSlider);
+            .Add("camZoomSlider", &UIManager::camZoomSlider)
+            .Add("spr_hp_fg", &UIManager::spr_hp_fg)
+            .Add("spr_exp_fg", &UIManager::spr_exp_fg)
+            .Add("spr_mon_hp_fg", &UIManager::spr_mon_hp_fg)
+            .Add("txt_hp_num", &UIManager::txt_hp_num)
+            .Add("txt_mon_name", &UIManager::txt_mon_name)
+            .Add("cHpGage", &UIManager::cHpGage)
+            .Add("bufMgr_mon", &UIManager::bufMgr_mon)
+            .Add("bufMgr_boss", &UIManager::bufMgr_boss)
+            .Add("obj_buffSlotList", &UIManager::obj_buffSlotList)
+            .Add("grid_buff_slot", &UIManager::grid_buff_slot)
+            .Add("MacroCheck", &UIManager::MacroCheck)
+            .Add("NumPadLabel", &UIManager::NumPadLabel)
+            .Add("ComPareLabel", &UIManager::ComPareLabel)
+            .Add("ChanceNum", &UIManager::ChanceNum)
+            .Add("MacroLockBtn", &UIManager::MacroLockBtn)
+            .Add("spr_attack", &UIManager::spr_attack)
+            .Add("spr_guard", &UIManager::spr_guard)
+            .Add("spr_backstep", &UIManager::spr_backstep)
+            .Add("spr_dash", &UIManager::spr_dash)
+            .Add("skillMgr", &UIManager::skillMgr)
+            .Add("cPartialUIBtnStatDecrease", &UIManager::cPartialUIBtnStatDecrease);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "battle/UnitCamp.h"
+#include "battle/PartialUIBtnStatDecrease.h"
 
 #include "battle/FriendUnit.h"
 #include "battle/GameManager.h"
@@ -291,7 +292,7 @@ void UnitCamp::PlayGame() {
         for (FriendUnit* unit : GetFriendUnits())
             unit->statData.SkuldSpeed = stage->fSkuld_move_speed;
     for (const auto& handle : destroyUnitOnNextStageList)
-        if (FriendUnit* unit = handle.Get(); unit && unit->isSummonUnit) unit->Owner().Destroy();
+        if (FriendUnit* unit = handle.Get(); unit && unit->isSummonUnit) unit->DespawnFriend();
     destroyUnitOnNextStageList.clear();
     if (UIManager* hud = Hud()) {
         hud->SetUIHeroHpGage(false);
@@ -348,7 +349,7 @@ void UnitCamp::SetHeroStatDecrease() {
         if (hud) hud->SetUIBuffSlot(3, kStatDecreaseSlot, "skill_boodooDoll", 0);
     } else if (hud) {
         hud->ClearUIBuffSlot(kStatDecreaseSlot);
-    }
+    }    if (PartialUIBtnStatDecrease* warning = hud ? hud->cPartialUIBtnStatDecrease.Get() : nullptr) warning->RefreshUI();
 }
 
 void UnitCamp::SetOriginHeroStat(const UnitData* data) {

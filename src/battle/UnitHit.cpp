@@ -180,8 +180,11 @@ void BaseUnit::DieBomb() {
         CreateMeat(3);
         CreateBlood();
     }
-    // A summoned companion leaves the summon lists with the party work; either way
-    // the object goes at the end of the frame.
+    // A summoned companion leaves the summon registry as it goes.
+    if (isSummonUnit && unitType == E_UnitType::FRIEND) {
+        DespawnFriend();
+        return;
+    }
     Owner().Destroy();
 }
 

@@ -60,7 +60,9 @@ std::vector<Action> ParseScript(std::string_view text) {
         ++number;
         const std::string_view line = platform::TrimSpace(raw);
         if (line.empty() || line.front() == '#') continue;
-        auto [verb, rest] = SplitWord(line);
+        const auto words = SplitWord(line); // not a structured binding: clang 14 lambdas cannot capture one
+        const std::string& verb = words.first;
+        const std::string& rest = words.second;
         Action action;
         action.line = number;
         auto fail = [&](const std::string& why) {

@@ -46,6 +46,7 @@ options:
   --step-timeout S     virtual seconds one action may wait (default 180,
                        a stage's few minutes of battle)
   --verbose            also print the debug log
+  --scene NAME         (development builds) open the tool scene NAME directly
   --help               this text
 
 script actions, one per line ("#" starts a comment):
@@ -110,7 +111,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string scriptFile, phoneFile, serverInfo, deployment;
+    std::string scriptFile, phoneFile, serverInfo, deployment, firstScene = "LogoScene";
     bool fresh = false, realTime = false, verbose = false;
     double stepTimeout = client::RunOptions{}.stepTimeout;
     for (int i = 1; i < argc; ++i) {
@@ -141,6 +142,10 @@ int main(int argc, char** argv) {
             realTime = true;
         } else if (arg == "--verbose") {
             verbose = true;
+#if defined(VH_DEVELOPER_REQUESTS)
+        } else if (arg == "--scene") {
+            firstScene = value();
+#endif
         } else {
             std::cerr << "vhclient: unknown option " << arg << " (see --help)\n";
             return 2;
@@ -174,10 +179,6 @@ int main(int argc, char** argv) {
         std::cerr << "vhclient: " << e.what() << "\n";
         return 2;
     }
-    if (!fresh)
-        platform::SettingsStore::SetCurrent(
-            platform::SettingsStore::OpenFile(platform::SettingsStore::DefaultFile()));
-
     int listener = -1;
     if (verbose)
         listener = platform::Log::AddListener(
@@ -186,12 +187,19 @@ int main(int argc, char** argv) {
         listener = platform::Log::AddListener([&print](const platform::LogLine& line) {
             if (line.type != platform::LogType::Message) print("log: " + line.text);
         });
+    // After the log listener: an unreadable settings file is reported as it is kept aside.
+    if (!fresh)
+        platform::SettingsStore::SetCurrent(
+            platform::SettingsStore::OpenFile(platform::SettingsStore::DefaultFile()));
     app::ProgressSink() = print;
     platform::HttpClient::Instance().SetTransport(
         std::make_unique<LoggingTransport>(platform::MakeCurlTransport(), print));
     app::InstallClient(engine);
     client::InstallStage(engine);
-    engine.GetScenes().Load("LogoScene");
+    if (!engine.GetScenes().Load(firstScene)) {
+        std::cerr << "vhclient: no scene " << firstScene << "\n";
+        return 2;
+    }
 
     bool passed = false;
     std::string failure;

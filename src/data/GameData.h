@@ -30,6 +30,7 @@ class CTimeStatData;
 class CSkillGameSpeedData;
 class CShotData;
 class BaseUnit;
+class HeroUnit;
 class UIDungeonResult;
 class UIManager;
 class MainScene;
@@ -336,6 +337,11 @@ public:
     void SetSkillEffect_stat_option();
     /// The equip-set unit, enemy-hit and use options on a unit.
     void SetSkillEffect_unit_option(BaseUnit* bUnit);
+    /// The equip-set special skills (skills/EquipSpecialOption.cpp): every "equip_set_option"
+    /// row of the equip-set list, one row, or the rows of a PVP hero's stored list.
+    void SetEquipSpecialOption(HeroUnit* hero);
+    void SetEquipSpecialOption(const SkillEffectDB* db, HeroUnit* hero);
+    void SetEquipSpecialOption_Pvp(HeroUnit* hero, const std::vector<std::string>* list_skill_effect_id);
     void SetShotOption_SkillEffect(std::optional<std::string_view> skill_Id, const SkillEffectDB* db,
                                    CShotData* cShot, float value);
     void SetHitOption_SkillEffect(std::optional<std::string_view> skill_Id, const SkillEffectDB* db,

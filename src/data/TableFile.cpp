@@ -1,5 +1,7 @@
 #include "data/TableFile.h"
 
+#include "data/PLogger.h"
+
 #include "platform/Crypto.h"
 #include "platform/DeploymentSettings.h"
 
@@ -92,21 +94,32 @@ Bytes UnwrapEntry(std::span<const std::uint8_t> file, const TableHeader& expecte
     const std::int32_t length = r.I32();
     if (length < 0 || static_cast<std::size_t>(length) != r.Remaining())
         throw TableFormatError("entry length does not match the file");
-    const std::uint8_t encryption = r.U8();
-    if (encryption == kObfuscatedMarker) throw TableFormatError("entry is obfuscated, not enciphered");
-    if (encryption != kEncryptedMarker) throw TableFormatError("entry is not enciphered");
-    const std::uint8_t kind = r.U8();
+    // The encryption marker is absent from a plain entry: the collection kind follows the length.
+    std::uint8_t kind = r.U8();
+    if (kind == kObfuscatedMarker) throw TableFormatError("entry is obfuscated, not enciphered");
+    const bool enciphered = kind == kEncryptedMarker;
+    if (enciphered) kind = r.U8();
+    if (kind != static_cast<std::uint8_t>(CollectionKind::Map) &&
+        kind != static_cast<std::uint8_t>(CollectionKind::List))
+        throw TableFormatError("entry holds an unknown " + KindName(kind));
+    // A header that differs from the one asked for is logged; the body decides whether it reads.
     if (kind != static_cast<std::uint8_t>(expected.kind))
-        throw TableFormatError("entry holds a " + KindName(kind) + ", expected a " +
-                               KindName(static_cast<std::uint8_t>(expected.kind)));
+        PLogger::Log("table entry holds a " + KindName(kind) + ", expected a " +
+                     KindName(static_cast<std::uint8_t>(expected.kind)));
     r.Expect(kTypeById, "type marker");
     if (const auto valueType = r.U32(); valueType != expected.valueType)
-        throw TableFormatError("value type " + std::to_string(valueType) + " is not the expected " +
-                               std::to_string(expected.valueType));
-    if (expected.kind == CollectionKind::Map) {
-        if (const auto keyType = r.U32(); keyType != expected.keyType)
-            throw TableFormatError("key type " + std::to_string(keyType) + " is not the expected " +
-                                   std::to_string(expected.keyType));
+        PLogger::Log("table entry value type " + std::to_string(valueType) + " is not the expected " +
+                     std::to_string(expected.valueType));
+    if (kind == static_cast<std::uint8_t>(CollectionKind::Map)) {
+        if (const auto keyType = r.U32(); expected.kind == CollectionKind::Map && keyType != expected.keyType)
+            PLogger::Log("table entry key type " + std::to_string(keyType) + " is not the expected " +
+                         std::to_string(expected.keyType));
+    }
+    if (!enciphered) {
+        if (r.Remaining() == 0) throw TableFormatError("entry has no terminator");
+        const auto body = r.Take(r.Remaining() - 1);
+        r.Expect(kTerminator, "terminator");
+        return Bytes(body.begin(), body.end());
     }
     const std::int32_t bodyLength = r.I32();
     if (bodyLength < 0 || static_cast<std::size_t>(bodyLength) + 1 != r.Remaining())

@@ -3,7 +3,8 @@
 // (PKCS#7) under a key and IV derived by PBKDF2-HMAC-SHA1 (50 iterations) from
 // the table-file password and a 15-byte salt.
 //
-// Entry: 126, tag (empty text), int32 length of the rest, 127 (enciphered),
+// Entry: 126, tag (empty text), int32 length of the rest, 127 (enciphered; absent
+// from a plain entry, whose body then runs to the terminator),
 // collection kind (82 map, 83 list), 255, int32 value type, [int32 key type],
 // int32 body length, enciphered body, 123.
 
@@ -50,8 +51,10 @@ private:
 [[nodiscard]] Bytes WrapEntry(const TableHeader& header, std::span<const std::uint8_t> plainBody,
                               const TableCipher& cipher);
 
-/// Checks the entry's framing against the expected header and returns the
-/// deciphered plain body. Throws TableFormatError on any mismatch or damage.
+/// Checks the entry's framing and returns its plain body: deciphered when the entry
+/// is marked enciphered, as it stands when the marker is absent. A collection kind or
+/// type identifier other than the expected one is written to the debug log (the body
+/// then reads or fails on its own). Throws TableFormatError on broken framing or damage.
 [[nodiscard]] Bytes UnwrapEntry(std::span<const std::uint8_t> file, const TableHeader& expected,
                                 const TableCipher& cipher);
 

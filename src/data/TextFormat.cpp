@@ -134,9 +134,17 @@ bool ParsePrecision(std::string_view s, int& out) {
     return true;
 }
 
+/// The value times 100 (a percent pattern shows hundredths).
+Decimal Hundredfold(Decimal d) {
+    if (!d.digits.empty()) d.exponent += 2;
+    return d;
+}
+
 /// Custom numeric patterns: '0' (digit or zero), '#' (digit if any), ',' between
-/// digit places (grouping), '.' (decimal point); other characters are literals.
+/// digit places (grouping), '.' (decimal point), '%' (the value times 100, the sign
+/// kept in its place); other characters are literals.
 std::string Custom(Decimal d, std::string_view spec) {
+    if (spec.find('%') != std::string_view::npos) d = Hundredfold(d);
     int zerosBefore = 0, fractionZeros = 0, fractionPlaces = 0;
     bool grouping = false, point = false, anyDigit = false;
     for (char c : spec) {
@@ -274,6 +282,16 @@ std::string FormatNumber(const Decimal& source, bool isInteger, int generalPreci
             Split(d, places, w, f);
             if (kind == 'N' || kind == 'n') w = Group(w);
             return (d.negative ? "-" : "") + w + (places > 0 ? "." + f : "");
+        }
+        case 'P':
+        case 'p': {
+            // Percent: the value times 100 with the given decimals (2 by default), grouped, then "%".
+            const int places = precision < 0 ? 2 : precision;
+            d = Hundredfold(d);
+            RoundTo(d, places);
+            std::string w, f;
+            Split(d, places, w, f);
+            return (d.negative ? "-" : "") + Group(w) + (places > 0 ? "." + f : "") + "%";
         }
         case 'G':
         case 'g': {

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class Key { Escape, Back = Escape, Return, Space, Left, Right, Up, Down };
+enum class Key { Escape, Back = Escape, Return, Space, Left, Right, Up, Down, F1, F2, F3, F4, F5, M, I, A, Q, F, H };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

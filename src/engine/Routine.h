@@ -161,6 +161,8 @@ struct WaitRealSeconds {
 };
 
 /// Waits until the condition holds; checked once per frame, not before the next one.
+/// A condition that captures owning values (shared pointers) is awaited as a named
+/// object: GCC 12 destroys the temporaries of a co_await expression twice.
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;

@@ -49,9 +49,13 @@ void HttpHelper::POST(const std::string& requestUrl, const std::string& JsonData
 
 engine::Routine HttpHelper::WaitForRequest(platform::HttpRequestPtr request) {
     // The game's sender polls the client only while it is in use; poll here as well.
-    co_await engine::WaitUntil([request] {
+    // The wait is a named object: GCC 12 destroys the temporaries of a co_await
+    // expression twice, and the condition's copy of the request with them, which
+    // freed the request before its listeners read it.
+    engine::WaitUntil finished([request] {
         if (!request->done) platform::HttpClient::Instance().Poll();
         return request->done;
     });
+    co_await finished;
     OnHttpRequest.Emit(request);
 }

@@ -16,3 +16,48 @@ void AdvertService::Show(Callback onEnd) {
 }
 
 } // namespace platform
+
+#include "platform/PhoneViews.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+void VideoAdService::Initialize(const std::string& id, const std::vector<std::string>& list) {
+    initialized = true;
+    appId = id;
+    placements = list;
+    if (!onInitialized) return;
+    auto deliver = [this] {
+        if (onInitialized) onInitialized();
+    };
+    if (results_)
+        results_->Post(deliver);
+    else
+        deliver();
+}
+
+bool VideoAdService::IsAdvertAvailable(const std::string& placement) const {
+    const_cast<VideoAdService*>(this)->askedPlacements.push_back(placement);
+    return available;
+}
+
+void VideoAdService::Play(const std::string& placement) {
+    played.push_back(placement);
+    if (neverReports) return;
+    auto deliver = [this, placement, completed = completes] {
+        if (onStarted) onStarted(placement);
+        if (onFinished) onFinished(placement, false, completed);
+    };
+    if (results_)
+        results_->Post(deliver);
+    else
+        deliver();
+}
+
+void ShareSheet::Open(const std::string& file, const std::string& text) {
+    if (fails) throw std::runtime_error("share sheet unavailable");
+    opened.push_back({file, text});
+}
+
+} // namespace platform

@@ -22,7 +22,18 @@ public:
     /// for NeverReports). Without a loaded advert it reports Failed.
     void Show(Callback onEnd);
 
+    /// The service runs on this device; initialised with the game's id.
+    [[nodiscard]] bool IsSupported() const { return supported; }
+    [[nodiscard]] bool IsInitialized() const { return initialized; }
+    void Initialize(const std::string& id) {
+        initialized = true;
+        gameId = id;
+    }
+
     // Script and record.
+    bool supported = true;
+    bool initialized = false;
+    std::string gameId;
     bool loaded = false;
     Outcome outcome = Outcome::Finished;
     int shown = 0;

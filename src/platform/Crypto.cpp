@@ -1,7 +1,9 @@
 #include "platform/Crypto.h"
 
 #include <memory>
+#include <mutex>
 #include <openssl/evp.h>
+#include <openssl/provider.h>
 #include <openssl/rand.h>
 #include <stdexcept>
 
@@ -26,15 +28,15 @@ struct CipherCtxDeleter {
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter>;
 
-std::optional<Bytes> RunCbc(bool encrypt, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+std::optional<Bytes> RunCbc(const EVP_CIPHER* cipher, std::size_t block, bool encrypt,
+                            std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                             std::span<const std::uint8_t> input) {
-    const EVP_CIPHER* cipher = CbcCipherFor(key.size());
-    if (cipher == nullptr || iv.size() != 16) return std::nullopt;
-    if (!encrypt && input.size() % 16 != 0) return std::nullopt;
+    if (cipher == nullptr || iv.size() != block) return std::nullopt;
+    if (!encrypt && input.size() % block != 0) return std::nullopt;
     CipherCtx ctx(EVP_CIPHER_CTX_new());
     if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
         return std::nullopt;
-    Bytes out(input.size() + 16);
+    Bytes out(input.size() + block);
     int written = 0;
     int tail = 0;
     if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
@@ -42,6 +44,24 @@ std::optional<Bytes> RunCbc(bool encrypt, std::span<const std::uint8_t> key, std
     if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1) return std::nullopt;
     out.resize(static_cast<std::size_t>(written + tail));
     return out;
+}
+
+std::optional<Bytes> RunAesCbc(bool encrypt, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                               std::span<const std::uint8_t> input) {
+    return RunCbc(CbcCipherFor(key.size()), 16, encrypt, key, iv, input);
+}
+
+/// DES-CBC lives in OpenSSL's legacy provider. It is loaded into a library context of
+/// its own, so the old cipher never becomes available to the rest of the process.
+const EVP_CIPHER* DesCbc() {
+    static std::once_flag once;
+    static EVP_CIPHER* cipher = nullptr;
+    std::call_once(once, [] {
+        OSSL_LIB_CTX* legacy = OSSL_LIB_CTX_new();
+        if (!legacy || !OSSL_PROVIDER_load(legacy, "legacy") || !OSSL_PROVIDER_load(legacy, "default")) return;
+        cipher = EVP_CIPHER_fetch(legacy, "DES-CBC", nullptr);
+    });
+    return cipher;
 }
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -68,12 +88,24 @@ Bytes Digest(const EVP_MD* md, std::span<const std::uint8_t> bytes) {
 
 std::optional<Bytes> AesCbcEncrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                                    std::span<const std::uint8_t> plain) {
-    return RunCbc(true, key, iv, plain);
+    return RunAesCbc(true, key, iv, plain);
 }
 
 std::optional<Bytes> AesCbcDecrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                                    std::span<const std::uint8_t> cipher) {
-    return RunCbc(false, key, iv, cipher);
+    return RunAesCbc(false, key, iv, cipher);
+}
+
+std::optional<Bytes> DesCbcEncrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                                   std::span<const std::uint8_t> plain) {
+    if (key.size() != 8) return std::nullopt;
+    return RunCbc(DesCbc(), 8, true, key, iv, plain);
+}
+
+std::optional<Bytes> DesCbcDecrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                                   std::span<const std::uint8_t> cipher) {
+    if (key.size() != 8) return std::nullopt;
+    return RunCbc(DesCbc(), 8, false, key, iv, cipher);
 }
 
 std::string Base64Encode(std::span<const std::uint8_t> bytes) {

@@ -33,6 +33,17 @@ using Bytes = std::vector<std::uint8_t>;
                                                  std::span<const std::uint8_t> iv,
                                                  std::span<const std::uint8_t> cipher);
 
+/// Single DES in CBC mode with PKCS#7 padding: an 8-byte key and an 8-byte IV. Kept
+/// only for the old text format that uses it (DES is weak; nothing new should).
+/// Empty on a bad key or IV length, a cipher text that is not a whole number of
+/// blocks, bad padding, or an OpenSSL without its legacy provider.
+[[nodiscard]] std::optional<Bytes> DesCbcEncrypt(std::span<const std::uint8_t> key,
+                                                 std::span<const std::uint8_t> iv,
+                                                 std::span<const std::uint8_t> plain);
+[[nodiscard]] std::optional<Bytes> DesCbcDecrypt(std::span<const std::uint8_t> key,
+                                                 std::span<const std::uint8_t> iv,
+                                                 std::span<const std::uint8_t> cipher);
+
 /// Standard Base64 (RFC 4648, with padding).
 [[nodiscard]] std::string Base64Encode(std::span<const std::uint8_t> bytes);
 

@@ -13,7 +13,9 @@ struct Sink {
 };
 
 Sink& TheSink() {
-    static Sink sink;
+    // Never destroyed: holders destroyed at exit (the process-wide managers) still
+    // remove their listeners, whichever static was made first.
+    static Sink& sink = *new Sink();
     return sink;
 }
 

@@ -87,6 +87,7 @@ PhoneServices::PhoneServices() {
     gameCenter.results_ = &results;
     social.results_ = &results;
     adverts.results_ = &results;
+    videoAds.results_ = &results;
 }
 
 namespace {
@@ -139,6 +140,23 @@ void PhoneServices::ApplyScript(const nlohmann::json& script) {
             social.userId = it->value("user_id", social.userId);
         }
         scriptedPushToken = script.value("push_token", scriptedPushToken);
+        if (auto it = script.find("adverts"); it != script.end()) {
+            adverts.loaded = it->value("loaded", adverts.loaded);
+            if (auto end = it->find("outcome"); end != it->end()) {
+                const std::string name = end->get<std::string>();
+                if (name == "finished") adverts.outcome = AdvertService::Outcome::Finished;
+                else if (name == "skipped") adverts.outcome = AdvertService::Outcome::Skipped;
+                else if (name == "failed") adverts.outcome = AdvertService::Outcome::Failed;
+                else if (name == "never") adverts.outcome = AdvertService::Outcome::NeverReports;
+                else throw std::invalid_argument("phone services script: advert outcome " + name);
+            }
+        }
+        if (auto it = script.find("video_ads"); it != script.end()) {
+            videoAds.available = it->value("available", videoAds.available);
+            videoAds.completes = it->value("completes", videoAds.completes);
+        }
+        androidApiLevel = script.value("android_api_level", androidApiLevel);
+        share.fails = script.value("share_fails", share.fails);
     } catch (const nlohmann::json::exception& e) {
         throw std::invalid_argument(std::string("phone services script: ") + e.what());
     }

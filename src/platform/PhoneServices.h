@@ -8,10 +8,12 @@
 // per frame (`DeliverPending`), as a phone delivers them on its main loop.
 
 #include "platform/AdvertService.h"
+#include "platform/PhoneViews.h"
 
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
@@ -73,6 +75,11 @@ public:
         authenticated = false;
         ++signOuts;
     }
+    [[nodiscard]] std::string UserDisplayName() const { return authenticated ? displayName : std::string(); }
+    void ShowLeaderboardUI() { ++leaderboardShown; }
+    void ShowAchievementsUI() { ++achievementsShown; }
+    std::string displayName = "Player One";
+    int leaderboardShown = 0, achievementsShown = 0;
 
     // Script and record.
     bool succeed = true;
@@ -168,6 +175,19 @@ public:
 };
 
 /// @brief Every phone service of the process, with the queue of their results.
+/// The battery as the Android platform reports it: level and scale, or no answer
+/// (no battery broadcast, or the platform bridge failing).
+class BatteryService {
+public:
+    struct Reading {
+        int level = -1;
+        int scale = -1;
+    };
+    /// Script: the reading to give; none gives no answer.
+    std::optional<Reading> reading;
+    [[nodiscard]] std::optional<Reading> Read() const { return reading; }
+};
+
 class PhoneServices {
 public:
     PhoneServices();
@@ -181,7 +201,9 @@ public:
     /// Applies a script: {"permissions": {"granted": [..], "answers": {"NAME": ["deny", ..]}},
     /// "game_services": {"succeed": b, "user_id": s, "fail_reason": s},
     /// "game_center": {"succeed": b, "player_id": s},
-    /// "social": {"init_succeeds": b, "login_succeeds": b, "user_id": s}, "push_token": s}.
+    /// "social": {"init_succeeds": b, "login_succeeds": b, "user_id": s}, "push_token": s,
+    /// "adverts": {"loaded": b, "outcome": "finished"|"skipped"|"failed"|"never"},
+    /// "video_ads": {"available": b, "completes": b}, "android_api_level": n, "share_fails": b}.
     /// Throws std::invalid_argument naming a value it cannot use.
     void ApplyScript(const nlohmann::json& script);
     /// The token a script asks the push service to deliver once it is listened to.
@@ -198,6 +220,13 @@ public:
     EventLog analytics;
     EventLog attribution;
     AdvertService adverts;
+    VideoAdService videoAds;
+    /// The Android runtime's API level; 0 where none can be read (not Android).
+    int androidApiLevel = 0;
+    ShareSheet share;
+    WebViewService webView;
+    SendIntent sendIntent;
+    BatteryService battery;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // The local key-value settings store: integers, floats and texts by key, saved on
 // request to one private file in the user's data folder, or kept in memory.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,9 +24,19 @@ public:
     /// An in-memory store: Save() keeps nothing and succeeds.
     SettingsStore() = default;
 
-    /// A store backed by `file`, loaded from it when it exists. An unreadable or
-    /// corrupt file is reported on the log and the store starts empty.
+    /// A store backed by `file`, loaded from it when it exists. A file that cannot be
+    /// read as settings is kept aside in its folder (UnreadableCopyName, mode 0600),
+    /// one warning names both files, and the store starts empty.
     [[nodiscard]] static SettingsStore OpenFile(std::filesystem::path file);
+
+    /// The values of a settings file's text; std::nullopt, with the reason in `why`,
+    /// when the text is not a settings file (not JSON, not an object of the three
+    /// sections, or a value of the wrong kind or out of range).
+    [[nodiscard]] static std::optional<SettingsStore> Parse(std::string_view text, std::string* why = nullptr);
+
+    /// The name an unreadable settings file is kept under: "<name>.unreadable-<UTC time>"
+    /// ("settings.json.unreadable-20260131-235959").
+    [[nodiscard]] static std::string UnreadableCopyName(const std::string& fileName, std::int64_t unixSeconds);
 
     /// The settings file in the user's data folder.
     [[nodiscard]] static std::filesystem::path DefaultFile();

@@ -16,9 +16,12 @@
 #include "skills/Attack_LineShot.h"
 #include "skills/Attack_PadShot.h"
 #include "skills/Attack_PassShot.h"
+#include "skills/Attack_Summon.h"
+#include "skills/Attack_SummonFriend.h"
 #include "skills/BuffShot.h"
 #include "skills/CShotData.h"
 #include "skills/Dash_NoShot.h"
+#include "skills/EffectData.h"
 #include "skills/HitBuf.h"
 #include "skills/HitOptionDamage.h"
 #include "skills/ShotKinds.h"
@@ -38,11 +41,14 @@ void RegisterSkillTemplateTypes() {
     engine::TemplateTypes::Register<Attack_PassShot>();
     engine::TemplateTypes::Register<Attack_BeatShot>();
     engine::TemplateTypes::Register<Attack_PadShot>();
+    engine::TemplateTypes::Register<Attack_Summon>();
+    engine::TemplateTypes::Register<Attack_SummonFriend>();
     engine::TemplateTypes::Register<Dash_NoShot>();
     engine::TemplateTypes::Register<ShotOptionQuake>();
     engine::TemplateTypes::Register<ChainPrefab>();
     engine::TemplateTypes::Register<HitOptionDamage>();
     engine::TemplateTypes::Register<BuffShot>();
+    engine::TemplateTypes::Register<EffectData>();
     RegisterHitOptionTemplateTypes();
     RegisterHeroSkillTemplateTypes();
     // The one call that brings the skills into a program also connects their appliers.
@@ -150,8 +156,14 @@ void AttackShot::PlayShot() {
     case E_ShotType::ATTACK_BEAT:
         PlayShot_BeatShot();
         break;
+    case E_ShotType::ATTACK_SUMMON:
+        PlayShot_Summon();
+        break;
+    case E_ShotType::ATTACK_SUMMON_FRIEND:
+        PlayShot_SummonFriend();
+        break;
     default:
-        // The summon kinds come with their own work; a pad is played by Fire only.
+        // A pad is played by Fire only.
         break;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The all-in-one attack shot: one component for every attack kind, chosen by its
 // shotType. Instant, curve, line, pass-through, fall, beat and pad kinds fly and hit
-// here (the summon kinds come with their own work); each may go on as a chain.
+// here, and the summon kinds place units next to the owner; each may go on as a chain.
 
 #include "battle/ShotBase.h"
 #include "engine/Routine.h"
@@ -42,6 +42,15 @@ public:
     std::int32_t attackRate = 50, defenseRate = 50, healthRate = 50;
     std::int32_t summonCount = 1;
     float minDist = 0.6f;
+    float summonRange = 0.0f;
+    std::vector<engine::TemplateRef> prefab_summonList;
+    engine::TemplateRef prefab_summon;
+    bool dontUseOption = false;
+    bool duplicateEgo = false;
+    bool destroyOnNextStage = false;
+    float moveSpeed = 1.0f;
+    float attackDelay = 1.0f;
+    bool isResistDebuf = false;
     engine::TemplateRef prefab_spawnEffect;
     float padTime = 5.0f;
     float damageDelayTime = 0.5f;
@@ -90,6 +99,14 @@ public:
     /// One pulse.
     void OnComplete_BeatShot();
     void PlayShot_PadShot();
+    /// Spawns one unit of every template of prefab_summonList while the stage's
+    /// summoned-monster count is below maxUnitNum.
+    void PlayShot_Summon();
+    /// Spawns summonCount companions of prefab_summon (or copies of a companion owner),
+    /// replacing the oldest of a full registry list.
+    void PlayShot_SummonFriend();
+    /// The new companion's stat record from the owner's live stats.
+    void MakeSummonData(BaseUnit* unit);
     void Update_PadShot();
     /// One strike.
     void OnComplete_PadShot();
@@ -116,6 +133,18 @@ public:
             .Add("maxUnitNum", &AttackShot::maxUnitNum)
             .Add("disappearTime", &AttackShot::disappearTime)
             .Add("summonCount", &AttackShot::summonCount)
+            .Add("attackRate", &AttackShot::attackRate)
+            .Add("defenseRate", &AttackShot::defenseRate)
+            .Add("healthRate", &AttackShot::healthRate)
+            .Add("summonRange", &AttackShot::summonRange)
+            .Add("prefab_summonList", &AttackShot::prefab_summonList)
+            .Add("prefab_summon", &AttackShot::prefab_summon)
+            .Add("dontUseOption", &AttackShot::dontUseOption)
+            .Add("duplicateEgo", &AttackShot::duplicateEgo)
+            .Add("destroyOnNextStage", &AttackShot::destroyOnNextStage)
+            .Add("moveSpeed", &AttackShot::moveSpeed)
+            .Add("attackDelay", &AttackShot::attackDelay)
+            .Add("isResistDebuf", &AttackShot::isResistDebuf)
             .Add("minDist", &AttackShot::minDist)
             .Add("prefab_spawnEffect", &AttackShot::prefab_spawnEffect)
             .Add("padTime", &AttackShot::padTime)

@@ -2,6 +2,7 @@
 
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
+#include "battle/PvpMatchHooks.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/tables/UnitTables.h"
@@ -138,9 +139,13 @@ void BuffShot::OnCompleteRecovery() {
 }
 
 void BuffShot::OnCompleteRevivalFriend() {
-    // A match revives through its own manager, which the match work links.
-    if (GameManager* stage = gm.Get())
+    if (GameManager* stage = gm.Get()) {
         if (UnitCamp* camp = stage->unitCamp.Get()) camp->RevivalAllFriend(healRate);
+        return;
+    }
+    const BaseUnit* from = owner.Get();
+    if (const auto& revive = PvpMatchHooks::Current().RevivalAllFriend; revive && from)
+        revive(from->direction, healRate);
 }
 
 void BuffShot::PlayHitEffect(BaseUnit* unit) {

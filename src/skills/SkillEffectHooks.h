@@ -68,7 +68,7 @@ struct SkillEffectHooks {
     /// A shot option on a configured shot; the skill id the row aims at, if any.
     SkillEffectHook<void(std::optional<std::string_view> skillId, const SkillEffectDB*, CShotData*, float)>
         SetShotOption_SkillEffect;
-    /// Registers the hero's equip-set special skills; no applier fills it yet.
+    /// Registers the hero's equip-set special skills.
     SkillEffectHook<void(HeroUnit*)> SetEquipSpecialOption;
 
     /// The process-wide table.

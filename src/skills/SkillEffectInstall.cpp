@@ -25,6 +25,7 @@ void InstallSkillEffectAppliers() {
     hooks.SetUseOption_SkillEffect = kOnGameData<&GameData::SetUseOption_SkillEffect>;
     hooks.SetHitOption_SkillEffect = kOnGameData<&GameData::SetHitOption_SkillEffect>;
     hooks.SetShotOption_SkillEffect = kOnGameData<&GameData::SetShotOption_SkillEffect>;
+    hooks.SetEquipSpecialOption = [](HeroUnit* hero) { GX::gd->SetEquipSpecialOption(hero); };
 
     // "giant_time_up": the stat percentages of the companion's "giant" buff-shot timer skills last longer.
     skill_links::GiantTimeUp() = [](BaseUnit& unit, float seconds) {

@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "wire/AccountRecords.h"
+#include "wire/LoginRecords.h"
 #include "state/GX.h"
 
 namespace {
@@ -20,6 +21,7 @@ PersistData::SkillGrid EmptySkillGrid() {
 
 PersistData::PersistData()
     : m_tServerInformation(std::make_shared<T_WEB_SERVER_INFORMATION>()),
+      m_tServerNotice(std::make_shared<T_WEB_SERVER_NOTICE>()),
       pStageClear(std::make_shared<PStageClear>()), equippedHeroSkills(EmptySkillGrid()),
       equipped_pvp_skill(EmptySkillGrid()), heroData(std::make_shared<UnitData>()) {}
 

@@ -137,7 +137,7 @@ public:
     std::shared_ptr<T_WEB_SERVER_INFORMATION> m_tServerInformation;
     std::shared_ptr<T_WEB_SERVER_LIST> tConnectServer;
     /// The first server notice of the last notice list; none after an empty list.
-    std::shared_ptr<T_WEB_SERVER_NOTICE> m_tServerNotice;
+    std::shared_ptr<T_WEB_SERVER_NOTICE> m_tServerNotice; ///< an empty record at start, none after an empty list
     std::string strRefreshSession;
     bool mLoaded = false;
     float mGlobalVolume = 1.0f;
@@ -202,6 +202,8 @@ public:
     std::string serverTime;
     std::map<std::string, std::shared_ptr<RelicData>, std::less<>> relicDic;
     std::map<std::string, std::shared_ptr<AlchemyData>, std::less<>> dicAlchemy;
+    /// The keys of `dicAlchemy` in the order their slots were first stored.
+    std::vector<std::string> alchemyStoredOrder;
     std::map<std::string, std::shared_ptr<AchieveData>, std::less<>> achieveDic;
     std::vector<std::shared_ptr<AvatarAddingOption>> avatarOptionList;
     std::map<std::int64_t, std::shared_ptr<AvatarAddingOption>> dicServerAvatarOptionList;

@@ -159,11 +159,14 @@ void PersistData::SetUserAlchemy(const T_WEB_USER_ALCHEMY& row) {
     slot->option_type =
         row.alchemy_option_id == "~" ? -1 : state::ParseInt32(row.alchemy_option_id).value_or(-1);
     slot->option_value = row.alchemy_option_value;
-    dicAlchemy[std::to_string(row.alchemy_id) + "_" + std::to_string(row.alchemy_index)] = slot;
+    const std::string key = std::to_string(row.alchemy_id) + "_" + std::to_string(row.alchemy_index);
+    if (!dicAlchemy.contains(key)) alchemyStoredOrder.push_back(key);
+    dicAlchemy[key] = slot;
 }
 
 void PersistData::SetUserAlchemyList_at_first(const std::vector<T_WEB_USER_ALCHEMY>* slots) {
     dicAlchemy.clear();
+    alchemyStoredOrder.clear();
     for (const auto& row : Rows(slots))
         SetUserAlchemy(row);
     platform::Log::Message("SetUserAlchemyList_at_first done!!");

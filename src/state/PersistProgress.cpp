@@ -139,7 +139,7 @@ void PersistData::SetDungeonDropReward(const std::string* rewardText) {
             const auto value = goods.size() > 1 ? state::ParseInt32(goods[1]) : std::nullopt;
             if (!value) continue; // a box without its grade or level cannot be shown
             const E_RewardType kind = equipBox ? E_RewardType::ERAND : E_RewardType::JWRAND;
-            for (std::int32_t i = 0; i < std::min(*count, kMaxDropCount); ++i) {
+            for (std::int32_t i = 0; i < *count; ++i) { // one entry a box, uncapped (only money is capped)
                 auto drop = std::make_shared<DropData>();
                 drop->reward_id = type;
                 drop->value = *value;

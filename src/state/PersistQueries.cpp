@@ -248,13 +248,14 @@ std::shared_ptr<AlchemyData> PersistData::GetAlchemyData(std::int32_t alchemyId,
 }
 
 std::int32_t PersistData::GetAlchemySubId(std::int32_t alchemyId) const {
-    // The keyed map is ordered by text; "first stored" follows the sub ids of one alchemy in turn.
-    const AlchemyData* first = nullptr;
-    for (const auto& [key, slot] : dicAlchemy) {
-        if (!slot || slot->alchemy_id != alchemyId || slot->status != 1) continue;
-        if (first == nullptr || slot->alchemy_sub_id < first->alchemy_sub_id) first = slot.get();
+    // The first active slot of the alchemy in the order the slots were first stored.
+    for (const auto& key : alchemyStoredOrder) {
+        const auto it = dicAlchemy.find(key);
+        if (it == dicAlchemy.end() || !it->second) continue;
+        const AlchemyData& slot = *it->second;
+        if (slot.alchemy_id == alchemyId && slot.status == 1) return slot.alchemy_sub_id;
     }
-    return first ? first->alchemy_sub_id : 0;
+    return 0;
 }
 
 // ---- equipment collection steps ----------------------------------------------------------

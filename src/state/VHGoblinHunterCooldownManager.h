@@ -1,66 +1,64 @@
 #pragma once
-// The cool-downs of the rewarded-advert boosts: the maximum cool-downs the table load
-// sets, and when each kind's running cool-down ends (real time). Saving them on a pause
-// is the start-up subsystem's.
+// The watch-advert cool-downs: one per advert kind, counted down in real seconds
+// (fractions kept) every frame, kept in the settings store under "CD" + kind name so
+// that a wait survives a restart. The full lengths come from global rows 61 to 67.
+
+#include "engine/Component.h"
 
 #include <array>
 #include <memory>
+#include <string>
 
-class VHGoblinHunterCooldownManager {
+namespace engine {
+class Label;
+} // namespace engine
+
+class VHGoblinHunterCooldownManager : public engine::Component {
 public:
-    /// The advert boosts, in the order of their global rows 61 to 67.
-    enum class Kind { GoblinHunter, KeyInStore, Stone, KeyInGame, SpeedX3, GoldX2, ExpX2 };
-    static constexpr int kKindCount = 7;
+    /// The advert kinds, in the order of their global rows 61 to 67.
+    enum class E_TYPE { GoblinHunter, KeyInStore, Stone, KeyInGame, SpeedX3, GoldX2, ExpX2, LEN };
+    using Kind = E_TYPE;
+    static constexpr int kKindCount = static_cast<int>(E_TYPE::LEN);
 
-    static VHGoblinHunterCooldownManager& Instance() {
-        auto& slot = Slot();
-        if (!slot) slot = std::make_unique<VHGoblinHunterCooldownManager>();
-        return *slot;
-    }
-    static void ResetInstance() { Slot().reset(); }
+    /// The engine's persistent manager; without a running engine a detached one serves.
+    static VHGoblinHunterCooldownManager& Instance();
+    /// Forgets the detached manager (tests without an engine).
+    static void ResetInstance();
 
-    /// Marks the manager initialised (a second call does nothing); it exists from boot on.
-    void Init() { bInit = true; }
+    /// Called once at boot; only notes it.
+    void Init();
     bool bInit = false;
 
-    /// Reads the seven maximum cool-downs (seconds) from global rows 61 to 67.
+    /// Reads the seven full lengths (seconds) from global rows 61 to 67.
     void LoadMaxCooldown();
+    /// Reads the remaining seconds of every kind from the settings store.
+    void LoadCooldown();
+    /// Writes the remaining seconds of every kind and saves the store.
+    void SaveCooldown();
 
-    [[nodiscard]] float MaxCooldown(Kind kind) const { return maxCooldown[static_cast<int>(kind)]; }
+    [[nodiscard]] float MaxCooldown(E_TYPE kind) const { return cooldownMaxArray[Index(kind)]; }
+    [[nodiscard]] bool IsCooldown(E_TYPE kind) const { return GetCooldown(kind) > 0; }
+    /// The remaining seconds as counted; a little below 0 once a wait has run out.
+    [[nodiscard]] float GetCooldown(E_TYPE kind) const { return cooldownArray[Index(kind)]; }
+    /// Restarts the kind's wait at its full length and saves.
+    void SetCooldown(E_TYPE kind);
+    /// "TXT_SHOW_ADS" when the kind is not cooling down, else the seconds left and "TXT_SEC".
+    void SetUICooldown(const engine::Handle<engine::Label>& label, E_TYPE kind) const;
+    [[nodiscard]] std::string CooldownText(E_TYPE kind) const;
 
-    std::array<float, kKindCount> maxCooldown{};
+    /// The settings key of a kind: "CD" + its name.
+    [[nodiscard]] static std::string KeyOf(E_TYPE kind);
 
-    /// Restarts a kind's cool-down at its maximum, counted in real seconds.
-    void SetCooldown(Kind kind);
-    /// Real seconds left of a kind's cool-down; 0 once it has run out.
-    [[nodiscard]] double GetCooldown(Kind kind) const;
-    [[nodiscard]] bool IsCooldown(Kind kind) const { return GetCooldown(kind) > 0; }
-    /// The real time at which each kind's cool-down runs out.
-    std::array<double, kKindCount> cooldownEnd{};
+    std::array<float, kKindCount> cooldownArray{};
+    std::array<float, kKindCount> cooldownMaxArray{};
 
 private:
-    static std::unique_ptr<VHGoblinHunterCooldownManager>& Slot() {
-        static std::unique_ptr<VHGoblinHunterCooldownManager> instance;
-        return instance;
+    static std::size_t Index(E_TYPE kind) { return static_cast<std::size_t>(kind); }
+    void OnCreate() override { LoadCooldown(); }
+    void OnUpdate() override;
+    void OnHide() override { SaveCooldown(); }
+    void OnDestroy() override { SaveCooldown(); }
+    void OnApplicationPause(bool paused) override {
+        if (paused) SaveCooldown();
     }
 };
-
-#include "data/GameData.h"
-#include "engine/Engine.h"
-
-inline void VHGoblinHunterCooldownManager::LoadMaxCooldown() {
-    for (int i = 0; i < kKindCount; ++i)
-        maxCooldown[static_cast<std::size_t>(i)] = GameData::GetInstance().GetGlobalFloat(61 + i);
-}
-
-inline void VHGoblinHunterCooldownManager::SetCooldown(Kind kind) {
-    const auto i = static_cast<std::size_t>(kind);
-    cooldownEnd[i] = engine::Engine::Current().GetTime().Realtime() + maxCooldown[i];
-}
-
-inline double VHGoblinHunterCooldownManager::GetCooldown(Kind kind) const {
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
-    if (!engine) return 0;
-    const double left = cooldownEnd[static_cast<std::size_t>(kind)] - engine->GetTime().Realtime();
-    return left > 0 ? left : 0;
-}

@@ -1,65 +1,89 @@
 #pragma once
-// A row of buff icons: the hero's on the battle HUD, a unit's inside its HP bar.
-// Only the calls the battle makes so far; the UI subsystem builds the widget. The
-// icons shown are kept in the order they first appeared.
+// A row of buff icons: the hero's on the battle HUD, a unit's inside its HP bar, the
+// monster and boss rows of the monster bar. A fixed set of slots filled at an insertion
+// cursor; an effect id names the slot that shows it.
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/template/FieldDecl.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widget.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+/// One icon place of a row.
+struct BuffIconSlot {
+    std::string id;
+    bool timer = false;
+    float totalTime = 0.0f;
+    float currTime = 0.0f;
+    engine::Handle<engine::Sprite> icon;
+    std::string icon_frameSprite; ///< the icon's sprite name when the slot has no `icon` widget
+    engine::Handle<engine::Sprite> icon_alpha;
+    engine::Handle<engine::Label> label;
+    engine::Handle<engine::GameObject> go;
+
+    void SetSprite(std::string_view name);
+    [[nodiscard]] std::string GetSprite() const;
+    [[nodiscard]] bool Shown() const { return go && go->ActiveSelf(); }
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("id", &BuffIconSlot::id)
+            .Add("timer", &BuffIconSlot::timer)
+            .Add("totalTime", &BuffIconSlot::totalTime)
+            .Add("currTime", &BuffIconSlot::currTime)
+            .Add("icon", &BuffIconSlot::icon)
+            .Add("icon_frameSprite", &BuffIconSlot::icon_frameSprite)
+            .Add("icon_alpha", &BuffIconSlot::icon_alpha)
+            .Add("label", &BuffIconSlot::label)
+            .Add("go", &BuffIconSlot::go);
+    }
+};
+
 class BuffIconManager : public engine::Component {
 public:
-    struct Icon {
-        std::string id;
-        std::string icon;
-        bool hasTimer = false;
-        float time = 0.0f;
-        std::string icon_alpha;
-        std::string stack;
-    };
+    bool dynamicTimer = false;
+    std::vector<BuffIconSlot> slots;
+    engine::Handle<engine::Grid> grid;
+    float iconHidePosX = 5000.0f;
+    int index = 0;
+    int updateIndex = 10;
+    int currIndex = 0;
 
     /// Shows or updates the icon of `id`, without a timer.
-    void AddBuffIcon(std::string_view id, std::string_view icon, std::string_view stack) {
-        Icon& slot = Slot(id);
-        slot.icon = icon;
-        slot.hasTimer = false;
-        slot.time = 0.0f;
-        slot.icon_alpha.clear();
-        slot.stack = stack;
-    }
-    /// Shows or updates the icon of `id` with a timer of `time` seconds.
+    void AddBuffIcon(std::string_view id, std::string_view icon, std::string_view stack);
+    /// Shows or updates the icon of `id` counting down `time` seconds.
     void AddBuffIcon(std::string_view id, std::string_view icon, float time, std::string_view icon_alpha,
-                     std::string_view stack) {
-        Icon& slot = Slot(id);
-        slot.icon = icon;
-        slot.hasTimer = true;
-        slot.time = time;
-        slot.icon_alpha = icon_alpha;
-        slot.stack = stack;
-    }
-    /// Hides the icon of `id`.
-    void RemoveBuffIcon(std::string_view id) {
-        std::erase_if(icons, [&](const Icon& i) { return i.id == id; });
-    }
-    /// Hides every icon of the row.
-    void ResetAllSlot() { icons.clear(); }
+                     std::string_view stack);
+    /// Hides every slot of `id`.
+    void RemoveBuffIcon(std::string_view id);
+    /// Hides every slot; the cursor back to 0.
+    void ResetAllSlot();
+    /// Mirrors the sprites, shown states and labels of another row.
+    void CopySlots(const BuffIconManager& other);
+    void NewBuffIcon(BuffIconSlot& slot, std::string_view id, std::string_view icon, std::string_view stack);
+    void NewBuffIcon(BuffIconSlot& slot, std::string_view id, std::string_view icon, float time,
+                     std::string_view icon_alpha, std::string_view stack);
 
-    [[nodiscard]] const Icon* Find(std::string_view id) const {
-        auto it = std::find_if(icons.begin(), icons.end(), [&](const Icon& i) { return i.id == id; });
-        return it == icons.end() ? nullptr : &*it;
-    }
+    /// The shown slot of `id`, or null.
+    [[nodiscard]] const BuffIconSlot* Find(std::string_view id) const;
 
-    std::vector<Icon> icons;
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("dynamicTimer", &BuffIconManager::dynamicTimer)
+            .Add("slots", &BuffIconManager::slots)
+            .Add("grid", &BuffIconManager::grid)
+            .Add("iconHidePosX", &BuffIconManager::iconHidePosX)
+            .Add("updateIndex", &BuffIconManager::updateIndex);
+    }
 
 private:
-    Icon& Slot(std::string_view id) {
-        auto it = std::find_if(icons.begin(), icons.end(), [&](const Icon& i) { return i.id == id; });
-        if (it != icons.end()) return *it;
-        Icon& made = icons.emplace_back();
-        made.id = id;
-        return made;
-    }
+    void OnUpdate() override;
+    void Layout();
+    template <class Fill>
+    void Add(std::string_view id, const Fill& fill);
 };

@@ -34,6 +34,12 @@ public:
 template <class I>
 struct DecimalText {
     I value{};
+    constexpr DecimalText() = default;
+    /// From an integer that I holds without narrowing, so request bodies list plain
+    /// numbers (an aggregate would need braces around each).
+    template <class T>
+    requires std::is_integral_v<T> && requires(T t) { I{t}; }
+    constexpr DecimalText(T v) : value(v) {}
 };
 
 template <class T>

@@ -119,6 +119,18 @@ TEST_F(ErrorLevelTest, RestartEmptiesTheStackAndDropsTheNotices) {
     EXPECT_EQ(restarts, std::vector<std::string>{"TitleScene"});
 }
 
+TEST_F(ErrorLevelTest, ABackKeyRestartLoadsTheTitleWithoutTouchingTheGonePopup) {
+    GX::gd->loadScene = nullptr; // the real load: the lobby and the popup in it are destroyed at once
+    engine.GetTime().SetTimeScale(0.0f);
+    popup->SetAndOpenPopUp("안내", "재시작", Level::GOTO_TITLE_SCENE);
+    const engine::Handle<PopReboot> kept(popup);
+    PopStack::Close();
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(engine.GetScenes().ActiveName(), "TitleScene");
+    EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
+    EXPECT_TRUE(PopStack::IsEmpty());
+}
+
 TEST_F(ErrorLevelTest, ServerForumAddressThatIsNotAWebPageFallsBackToTheBuildsOwn) {
     GX::pd->m_tServerInformation->community_url = "file:///etc/passwd";
     popup->SetAndOpenPopUp("안내", "포럼", Level::MESSAGE_AND_OPEN_HOMEPAGE);

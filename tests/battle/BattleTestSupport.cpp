@@ -1,9 +1,25 @@
 #include "BattleTestSupport.h"
 
 #include "battle/UIManager.h"
+#include "engine/ui/Widget.h"
 #include "ui/BuffIconManager.h"
 
+#include <string>
+
 namespace battle_test {
+
+void AddIconSlots(BuffIconManager& row, int count) {
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject& go = row.Owner().AddChild("slot" + std::to_string(i));
+        BuffIconSlot slot;
+        slot.go = &go;
+        slot.icon = &go.AddChild("icon").AddComponent<engine::Sprite>();
+        slot.icon_alpha = &go.AddChild("icon_alpha").AddComponent<engine::Sprite>();
+        slot.label = &go.AddChild("label").AddComponent<engine::Label>();
+        go.SetActive(false);
+        row.slots.push_back(std::move(slot));
+    }
+}
 
 BattleTest::BattleTest() {
     FreshProcessState();
@@ -16,6 +32,8 @@ BattleTest::BattleTest() {
     stage.SetActive(true);
     heroRow = &engine.CreateObject("HeroBuffRow").AddComponent<BuffIconManager>();
     hud = &engine.CreateObject("UIManager").AddComponent<UIManager>();
+    heroRow->dynamicTimer = true;
+    AddIconSlots(*heroRow, 8);
     hud->bufMgr_hero = heroRow;
     gm->um = hud;
 }

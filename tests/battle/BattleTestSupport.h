@@ -11,6 +11,9 @@ class UIManager;
 
 namespace battle_test {
 
+/// Gives an icon row `count` hidden slots, each with an icon, an overlay and a label.
+void AddIconSlots(BuffIconManager& row, int count);
+
 class BattleTest : public testing_support::EngineTest {
 protected:
     BattleTest();

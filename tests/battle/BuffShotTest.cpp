@@ -115,7 +115,7 @@ TEST_F(BuffShotTest, AStackingBuffRaisesOneStatAndAPlainOneAddsAnotherEachTime) 
     EXPECT_EQ(hero->statData.buffList[0]->stack, 3);
     EXPECT_EQ(Effects(*hero), 1u) << "the effect shows once";
     ASSERT_NE(heroRow->Find("war_cry"), nullptr);
-    EXPECT_EQ(heroRow->Find("war_cry")->stack, "3");
+    EXPECT_EQ(heroRow->Find("war_cry")->label->text, "3");
     EXPECT_EQ(hero->statData.AttackPoint(), 1'001 + 150) << "from the next recalculation";
 
     BaseUnit& ally = Companion(0.5f, "F_ANY");

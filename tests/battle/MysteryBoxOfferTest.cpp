@@ -3,6 +3,7 @@
 
 #include "MonsterStageSupport.h"
 #include "battle/RewardedAdManager.h"
+#include "platform/PhoneServices.h"
 #include "state/VHMysteryBoxCooldownManager.h"
 #include "data/tables/BoxTables.h"
 #include "data/tables/GoodsTables.h"
@@ -69,6 +70,7 @@ protected:
         engine.Frame();
         UIManager& hud = *stage.hud;
         hud.gm = stage.gm; // as the scene's template links them
+        stage.gm->ads = &stage.gm->Owner().AddComponent<RewardedAdManager>();
         toast = &stage.hudObject->AddChild("Toast").AddComponent<LineMsg>();
         hud.cLineMsg = toast;
         auto& popupObject = stage.hudObject->AddChild("PopBuff");
@@ -154,12 +156,12 @@ TEST_F(MysteryBoxOfferTest, WatchingTheAdvertPaysTheBoxOnlyWhenTheAdvertFinishes
                        {"a skipped advert", true, true, Result::Skipped, false, false},
                        {"a failed advert", true, true, Result::Failed, false, false},
                        {"a watched advert", true, true, Result::Finished, true, false}};
-    RewardedAdManager& ads = RewardedAdManager::Instance();
+    RewardedAdManager& ads = *stage.gm->ads;
     for (const Case& c : cases) {
         GX::gd->isLive = c.live;
-        ads.bReady = c.ready;
+        platform::PhoneServices::Current().adverts.loaded = c.ready;
         GX::pd->mysterybox_bufftime = {};
-        VHMysteryBoxCooldownManager::Instance().coolingBoxes.clear();
+        for (auto& [id, left] : VHMysteryBoxCooldownManager::Instance().dicCooldownRemainTime) left = 0;
         toast->lastMsg.clear();
         const int shown = ads.shownCount;
         TapAdvertBox();
@@ -191,7 +193,7 @@ TEST_F(MysteryBoxOfferTest, EachBoxKindPaysItsOwnRewardAndCoolsDownByItsRow) {
     } const cases[] = {
         {1, 1000, 0, false, false}, // (50 + 100) / 100 = 1: the zone's boss gold once
         {8, 2000, 0, false, true},  // (150 + 100) / 100 = 2
-        {15, 0, 30, false, false},  {5, 0, 0, true, true}, {99, 0, 0, false, false}, // no row: nothing at all
+        {15, 0, 30, false, false},  {5, 0, 0, true, true}, {99, 0, 0, false, true}, // no row: nothing paid; an id never loaded counts as cooling
     };
     PersistData& player = GX::pd;
     for (const Case& c : cases) {

@@ -260,9 +260,9 @@ TEST_F(BattleTest, RowStacksUpToMaxStackAndRefreshesTheTime) {
             unit.statData.AddTimeStat(Row("might", c.maxStack, 3.0f), &unit);
             const auto* icon = heroRow->Find("might");
             ASSERT_NE(icon, nullptr);
-            EXPECT_TRUE(icon->hasTimer);
-            EXPECT_FLOAT_EQ(icon->time, 3.0f);
-            stacks.push_back(icon->stack);
+            EXPECT_TRUE(icon->timer);
+            EXPECT_FLOAT_EQ(icon->totalTime, 3.0f);
+            stacks.push_back(icon->label->text);
         }
         EXPECT_EQ(stacks, c.iconStacks);
         EXPECT_EQ(unit.statData.buffList.size(), c.deltas);
@@ -272,7 +272,7 @@ TEST_F(BattleTest, RowStacksUpToMaxStackAndRefreshesTheTime) {
         }
         unit.Owner().Destroy();
         engine.Frame();
-        heroRow->ResetAllSlot();
+        heroRow->RemoveBuffIcon("might"); // a reset would keep the hidden slot's id
     }
 }
 
@@ -301,7 +301,7 @@ TEST_F(BattleTest, IncidenceRateIsCutToWholePercents) {
         unit.statData.AddTimeStat(row, &unit);
         EXPECT_EQ(unit.statData.buffList.size(), c.applies ? 1u : 0u);
         EXPECT_EQ(heroRow->Find("luck") != nullptr, c.applies);
-        heroRow->ResetAllSlot();
+        heroRow->RemoveBuffIcon("luck");
     }
 }
 
@@ -344,20 +344,21 @@ TEST_F(BattleTest, BuffIconsGoToTheRightRow) {
     StatManager::SetUIBuff(&hero, 4.0f, "timed", "spr2", 0);
     StatManager::SetUIBuff(&hero, 4.0f, "hidden", "spr3", -1);
     ASSERT_NE(heroRow->Find("perm"), nullptr);
-    EXPECT_FALSE(heroRow->Find("perm")->hasTimer);
-    EXPECT_EQ(heroRow->Find("perm")->stack, "2");
+    EXPECT_FALSE(heroRow->Find("perm")->timer);
+    EXPECT_EQ(heroRow->Find("perm")->label->text, "2");
     ASSERT_NE(heroRow->Find("timed"), nullptr);
-    EXPECT_EQ(heroRow->Find("timed")->icon_alpha, "spr2");
-    EXPECT_EQ(heroRow->Find("timed")->stack, "");
+    EXPECT_EQ(heroRow->Find("timed")->icon_alpha->spriteName, "spr2");
+    EXPECT_EQ(heroRow->Find("timed")->label->text, "");
     EXPECT_EQ(heroRow->Find("hidden"), nullptr);
 
     BaseUnit& monster = MakeUnit(E_UnitType::MONSTER);
     auto& own = monster.Owner().AddComponent<BuffIconManager>();
+    AddIconSlots(own, 4);
     monster.buffMgr = &own;
     StatManager::SetUIBuff(&monster, 4.0f, "slow", "spr", 3);
     ASSERT_NE(own.Find("slow"), nullptr);
-    EXPECT_FALSE(own.Find("slow")->hasTimer);
-    EXPECT_EQ(own.Find("slow")->stack, "");
+    EXPECT_FALSE(own.Find("slow")->timer);
+    EXPECT_EQ(own.Find("slow")->label->text, "");
     EXPECT_EQ(heroRow->Find("slow"), nullptr);
     StatManager::RemoveUIBuff(&monster, "slow");
     EXPECT_EQ(own.Find("slow"), nullptr);

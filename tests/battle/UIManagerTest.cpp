@@ -65,7 +65,7 @@ TEST(UIManagerText, TimersReadMinutesAndSecondsAsTheHudWritesThem) {
     struct Case {
         float left;
         const char* text;
-    } const limits[] = {{75.2f, "01:15.2"}, {59.96f, "00:60.0"}, {600.0f, "10:00.0"}};
+    } const limits[] = {{75.2f, "01:15.2"}, {59.96f, "01:00.0"} /* rounded before the split */, {600.0f, "10:00.0"}};
     engine::Engine engine;
     auto& object = engine.CreateObject("HUD");
     auto& hud = object.AddComponent<UIManager>();
@@ -85,12 +85,13 @@ TEST_F(UIManagerTest, BoxCounterTurnsRedWhenFullAndTheIdlePanelGetsThePercentage
     auto& box = Widget(hud->txt_box, "Box");
     auto& full = Widget(hud->txt_box_msg, "BoxFull");
     auto& idle = Widget(hud->sleepMode, "Idle");
+    idle.lb_Box_Percent = &idle.Owner().AddChild("box").AddComponent<engine::Label>();
     GX::pd->openBoxInvenNum = 30;
     for (std::int64_t i = 0; i < 25; ++i)
         GX::pd->dicServerBoxList[i] = nullptr;
     hud->SetBox();
     EXPECT_EQ(box.text, "25/30");
-    EXPECT_EQ(idle.boxPercent, "83%");
+    EXPECT_EQ(idle.lb_Box_Percent->text, "83%");
     EXPECT_FALSE(full.Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(box.color.g, 1.0f);
     for (std::int64_t i = 25; i < 30; ++i)
@@ -108,6 +109,7 @@ TEST_F(UIManagerTest, StageNameWaveCountAndFaceFollowTheStageMode) {
     auto& waves = Widget(hud->lb_wave_count, "Waves");
     auto& slider = Widget(hud->slider_wave, "WaveSlider");
     auto& idle = Widget(hud->sleepMode, "Idle");
+    idle.lb_Stage = &idle.Owner().AddChild("stage").AddComponent<engine::Label>();
     auto& face = Widget(hud->spr_face, "Face");
     auto& monsters = engine.CreateObject("MonCamp").AddComponent<MonCamp>();
     gm->monCamp = &monsters;
@@ -117,7 +119,7 @@ TEST_F(UIManagerTest, StageNameWaveCountAndFaceFollowTheStageMode) {
     EXPECT_EQ(fade.text, "Forest");
     EXPECT_EQ(sub.text, "Chap. 3");
     EXPECT_EQ(title.text, "Chap. 3 - Forest");
-    EXPECT_EQ(idle.stageName, "Forest");
+    EXPECT_EQ(idle.lb_Stage->text, "Forest");
     hud->SetWaveCount();
     EXPECT_EQ(waves.text, "2/5");
     EXPECT_FLOAT_EQ(slider.value, 0.4f);
@@ -224,7 +226,7 @@ TEST_F(UIManagerTest, IdleModeSwitchesPanelsCaptionCameraAndOverlays) {
     EXPECT_FALSE(panel.ActiveSelf());
     EXPECT_EQ(caption.text, "OFF");
     EXPECT_FLOAT_EQ(camera.GetTransform().Position().y, -999.0f);
-    EXPECT_FALSE(idle.clockRunning);
+    EXPECT_FALSE(idle.Timmer);
     hud->ShowPopUpClear();
     EXPECT_FALSE(clear.ActiveSelf()) << "no clear overlay in idle mode";
     EXPECT_TRUE(gm->IsPause());
@@ -236,7 +238,7 @@ TEST_F(UIManagerTest, IdleModeSwitchesPanelsCaptionCameraAndOverlays) {
     EXPECT_TRUE(panel.ActiveSelf());
     EXPECT_EQ(caption.text, "ON");
     EXPECT_FLOAT_EQ(camera.GetTransform().Position().y, 0.41f);
-    EXPECT_TRUE(idle.clockRunning);
+    EXPECT_TRUE(idle.Timmer);
 
     GX::pd->aloneMode = 2; // not a switch state: left alone
     hud->OnClickAlone();

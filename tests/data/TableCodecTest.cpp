@@ -1,4 +1,5 @@
 #include "data/GlobalTables.h"
+#include "data/PLogger.h"
 #include "data/Table.h"
 #include "data/TextTables.h"
 
@@ -211,4 +212,48 @@ TEST(TableCodec, BadFilesFailCleanly) {
     EXPECT_EQ(DecodeTable<table::GlobalData>(WrapEntry(HeaderOf<table::GlobalData>(), once, *cipher), *cipher)
                   .size(),
               2u);
+}
+
+// A header naming another type is logged and the body still decides; an entry
+// without the encryption marker is read as it stands.
+TEST(TableCodec, HeaderMismatchesAreLoggedAndPlainEntriesRead) {
+    const auto cipher = TableCipher::For("test-password-16", "salt-of-15-byte");
+    ContainerOf<table::GlobalData> globals;
+    globals.TryAdd(11, SPEC_GLOBALDATA{11, "1.5"});
+    globals.TryAdd(22, SPEC_GLOBALDATA{22, "x"});
+    const Bytes body = EncodeBody<table::GlobalData>(globals);
+    std::vector<std::string> logged;
+    PLogger::SetSink([&](PLogger::Channel, std::string_view text) { logged.emplace_back(text); });
+
+    TableHeader renamed = HeaderOf<table::GlobalData>();
+    renamed.valueType ^= 1;
+    renamed.keyType ^= 1;
+    const auto read = DecodeTable<table::GlobalData>(WrapEntry(renamed, body, *cipher), *cipher);
+    EXPECT_EQ(read.size(), 2u);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[0].find("value type"), std::string::npos);
+    EXPECT_NE(logged[1].find("key type"), std::string::npos);
+
+    // The plain entry: the enciphered entry's framing without the marker and body length.
+    const Bytes enciphered = EncodeTable<table::GlobalData>(globals, *cipher);
+    Bytes plain = {126, 0, 0, 0, 0, 0};
+    plain.insert(plain.end(), enciphered.begin() + 7, enciphered.begin() + 7 + 10);
+    plain.insert(plain.end(), body.begin(), body.end());
+    plain.push_back(123);
+    const auto rest = static_cast<std::uint32_t>(plain.size() - 6);
+    for (int i = 0; i < 4; ++i) plain[2 + i] = static_cast<std::uint8_t>(rest >> (8 * i));
+    logged.clear();
+    const auto fromPlain = DecodeTable<table::GlobalData>(plain, *cipher);
+    EXPECT_EQ(fromPlain.size(), 2u);
+    EXPECT_TRUE(logged.empty());
+    ASSERT_NE(fromPlain.Find(22), nullptr);
+    EXPECT_EQ(fromPlain.Find(22)->GlobalValue, "x");
+
+    // A list asked for as a map is logged, then fails on its body.
+    logged.clear();
+    Bytes asList = plain;
+    asList[6] = 83;
+    EXPECT_THROW(DecodeTable<table::GlobalData>(asList, *cipher), TableFormatError);
+    EXPECT_FALSE(logged.empty());
+    PLogger::SetSink(nullptr);
 }

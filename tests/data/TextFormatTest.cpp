@@ -30,6 +30,13 @@ TEST(TextFormat, NumberSpecifiers) {
         {1234567.0, "#,##0", "1,234,567"},
         {42, "#", "42"},
         {7, "Z9", "7"}, // unknown specifier: the general form
+        {0.123, "p1", "12.3%"},       // percent: the value times 100
+        {0.5f, "P", "50.00%"},
+        {-0.00049, "P1", "0.0%"},     // rounds to zero without a sign
+        {12.3456, "P0", "1,235%"},
+        {1, "p0", "100%"},
+        {0.256, "0.0%", "25.6%"},     // a custom pattern with a percent sign
+        {0.5, "#%", "50%"},
     };
     for (const auto& [arg, spec, expected] : cases)
         EXPECT_EQ(FormatValue(arg, spec), expected) << spec;

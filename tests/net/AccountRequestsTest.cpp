@@ -30,6 +30,8 @@ TEST_F(AccountRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) 
         {"VHAccount/SetMacroUser", [](auto& s) { s.VHAccountSetMacroUser(1); }, R"("macro_flag":"1")"},
         {"VHAccount/MyRefundList", [](auto& s) { s.VHAccountMyRefundList(); }, ""},
     };
+    // One rename ticket, which the rename spends.
+    server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["user_namechange"] = 1; });
     ExpectGoldenBodies(VHRequests::Account, cases);
 }
 

@@ -115,3 +115,21 @@ TEST(DevServerReplies, ASessionStaysGoodForTheRepliesStillInFlight) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DevServerReplies, ARequestThatIsNotUtf8GetsAnErrorReply) {
+    devserver::DevServer server{devserver::Options{}};
+    // The unknown path is quoted in the error text.
+    const std::string session = server.IssueSession();
+    const auto reply = server.Handle(
+        "VHZone/\x90Zone", server.Encipher(R"({"version":"1.0.0","session_id":")" + session + R"("})"));
+    const auto plain = server.Decipher(reply.body);
+    ASSERT_TRUE(plain);
+    const Json envelope = Json::parse(*plain);
+    EXPECT_EQ(envelope["RCODE"], -1);
+    EXPECT_NE(envelope["ERROR"]["error_message_en"].get<std::string>().find("unknown path VHZone/"),
+              std::string::npos);
+}
+
+} // namespace

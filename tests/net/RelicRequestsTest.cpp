@@ -11,11 +11,27 @@ protected:
 };
 
 TEST_F(RelicRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
+    // The account the alchemy and collection requests act on: a reached collection step,
+    // an open empty sub slot, a set of free items and the oracle to pay.
+    server.EditAccount([](nlohmann::ordered_json& a) {
+        a["tbl_user"]["user_oracle"] = 5000;
+        a["tbl_user_collection_list"].push_back(
+            {{"user_index", 1001}, {"index_key", "COL_BASIC"}, {"collected", "1/1/1/1/1/"}, {"reward_flag", 0}});
+        for (const int sub : {1, 2})
+            a["tbl_user_alchemy_list"].push_back({{"user_index", 1001}, {"alchemy_id", 2}, {"alchemy_index", sub},
+                                                  {"alchemy_status", 0}, {"alchemy_item_set_id", "~"},
+                                                  {"alchemy_option_id", "~"}, {"alchemy_option_value", "~"},
+                                                  {"alchemy_item_option_index", 0}});
+        for (const auto& [uid, id] : std::vector<std::pair<std::int64_t, std::string>>{
+                 {9000000000LL, "W_1_101"}, {11, "A_RG_2"}, {12, "A_RG_3"}})
+            a["tbl_user_item_list"].push_back({{"user_index", 1001}, {"item_uid", uid}, {"item_id", id},
+                                               {"item_islock", 0}, {"item_jewel_slot_1", "~"}});
+    });
     const RequestAreaTest::Case cases[] = {
         {"VHRelic/SetRelic", [](auto& s) { s.VHRelicSetRelic("r7", 3, 1, 9000000000LL, 2, false); },
          R"("relic_id":"r7","relic_level":3,"is_equip":1,"condition_count":9000000000,"remain_count":2)"},
-        {"VHCollection/RewardCollection", [](auto& s) { s.VHCollectionRewardCollection("c1", 1); },
-         R"("collection_id":"c1","all_flag":1)"},
+        {"VHCollection/RewardCollection", [](auto& s) { s.VHCollectionRewardCollection("COL_BASIC", 1); },
+         R"("collection_id":"COL_BASIC","all_flag":1)"},
         {"VHAchievement/GetUserAchievementList", [](auto& s) { s.VHAchievementGetUserAchievementList(); },
          ""},
         // Progress beyond the 32-bit range is held at its bounds, never wrapped.
@@ -25,12 +41,12 @@ TEST_F(RelicRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
         {"VHAchievement/RewardAchievement", [](auto& s) { s.VHAchievementRewardAchievement("KILLMN_0001"); },
          R"("achievement_id":"KILLMN_0001")"},
         {"VHAlchemy/AlchemyCreateOption",
-         [](auto& s) { s.VHAlchemyCreateOption(2, 1, "set3", 9000000000LL, 11, -1, -1, -1); },
-         R"("alchemy_id":"2","alchemy_index":"1","equip_set_id":"set3","material_item_uid_1":"9000000000",)"
-         R"("material_item_uid_2":"11","material_item_uid_3":"-1","material_item_uid_4":"-1",)"
+         [](auto& s) { s.VHAlchemyCreateOption(2, 1, "SET_02", 9000000000LL, 11, 12, -1, -1); },
+         R"("alchemy_id":"2","alchemy_index":"1","equip_set_id":"SET_02","material_item_uid_1":"9000000000",)"
+         R"("material_item_uid_2":"11","material_item_uid_3":"12","material_item_uid_4":"-1",)"
          R"("material_item_uid_5":"-1")"},
-        {"VHAlchemy/AlchemySelectSlot", [](auto& s) { s.VHAlchemyAlchemySelectSlot(4, 2); },
-         R"("alchemy_id":"4","alchemy_index":"2")"},
+        {"VHAlchemy/AlchemySelectSlot", [](auto& s) { s.VHAlchemyAlchemySelectSlot(2, 2); },
+         R"("alchemy_id":"2","alchemy_index":"2")"},
         {"VHAlchemy/AlchemyOpenSlot", [](auto& s) { s.VHAlchemyAlchemyOpenSlot(5, 3); },
          R"("alchemy_id":"5","alchemy_index":"3")"},
     };

@@ -3,7 +3,13 @@
 
 namespace {
 
-using ShopRequestsTest = RequestAreaTest;
+class ShopRequestsTest : public RequestAreaTest {
+protected:
+    void SetUp() override {
+        RequestAreaTest::SetUp();
+        server.SetBoxState(false); // the wire alone: the fixed replies, not the box rules
+    }
+};
 
 TEST_F(ShopRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
     const RequestAreaTest::Case cases[] = {

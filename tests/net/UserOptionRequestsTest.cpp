@@ -3,7 +3,13 @@
 
 namespace {
 
-using UserOptionRequestsTest = RequestAreaTest;
+class UserOptionRequestsTest : public RequestAreaTest {
+protected:
+    void SetUp() override {
+        RequestAreaTest::SetUp();
+        server.SetBoxState(false); // the wire alone: the fixed replies, not the box rules
+    }
+};
 
 TEST_F(UserOptionRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
     const RequestAreaTest::Case cases[] = {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace platform {
@@ -134,9 +136,71 @@ TEST_F(SettingsStoreTest, CorruptFileStartsEmptyWithAWarning) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "{ not json";
     LogCapture log;
-    const auto store = SettingsStore::OpenFile(file);
+    auto store = SettingsStore::OpenFile(file);
     EXPECT_FALSE(store.HasKey("anything"));
     EXPECT_TRUE(log.Contains(LogType::Warning, "unreadable"));
+
+    // The player's file is kept aside, private, beside where it was; the log names it.
+    std::vector<std::filesystem::path> kept;
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+        if (e.path() != file) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].filename().string().starts_with("settings.json.unreadable-")) << kept[0];
+    EXPECT_EQ(ReadFile(kept[0]), "{ not json");
+    struct stat st {};
+    ASSERT_EQ(::stat(kept[0].c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(log.Contains(LogType::Warning, kept[0].string()));
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    // The next save writes a valid file and leaves the kept one alone; a second bad
+    // file in the same second is kept under its own name.
+    store.SetInt("n", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(SettingsStore::OpenFile(file).GetInt("n"), 1);
+    EXPECT_EQ(ReadFile(kept[0]), "{ not json");
+    std::ofstream(file) << "[]";
+    (void)SettingsStore::OpenFile(file);
+    (void)SettingsStore::OpenFile(file); // nothing left to keep: an absent file
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+        ++files;
+    EXPECT_EQ(files, 2u);
+}
+
+TEST_F(SettingsStoreTest, OnlyATextOfTheStoresShapeReads) {
+    const char* refused[] = {
+        "",
+        "{ not json",
+        "[]",
+        "5",
+        R"({"ints": 5})",
+        R"({"ints": {"a": "1"}})",
+        R"({"ints": {"a": 3000000000}})",
+        R"({"ints": {"a": -2147483649}})",
+        R"({"ints": {"a": 1e300}})",
+        R"({"floats": {"a": 1e300}})",
+        R"({"floats": {"a": null}})",
+        R"({"texts": {"a": 1}})",
+        R"({"texts": []})",
+    };
+    for (const char* text : refused) {
+        std::string why;
+        EXPECT_FALSE(SettingsStore::Parse(text, &why)) << text;
+        EXPECT_FALSE(why.empty()) << text;
+    }
+    // Other sections are ignored, and a whole number written with a fraction reads as before.
+    const auto store = SettingsStore::Parse(
+        R"({"later": [1], "ints": {"min": -2147483648, "max": 2147483647, "cut": 2.9},)"
+        R"( "floats": {"f": 7}, "texts": {"t": "x"}})");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("min"), -2147483647 - 1);
+    EXPECT_EQ(store->GetInt("max"), 2147483647);
+    EXPECT_EQ(store->GetInt("cut"), 2);
+    EXPECT_EQ(store->GetFloat("f"), 7.0f);
+    EXPECT_EQ(store->GetString("t"), "x");
+    EXPECT_EQ(SettingsStore::UnreadableCopyName("settings.json", 1769903999),
+              "settings.json.unreadable-20260131-235959");
 }
 
 TEST_F(SettingsStoreTest, TypedDictionaryUnderAKey) {

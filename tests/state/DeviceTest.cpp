@@ -69,6 +69,8 @@ TEST_F(DeviceTest, ServerInformationDecidesWhetherTheClientGoesOn) {
 }
 
 TEST_F(DeviceTest, ServerNoticeKeepsTheFirstOfTheList) {
+    ASSERT_TRUE(pd().m_tServerNotice) << "an empty notice before any list";
+    EXPECT_EQ(pd().m_tServerNotice->notice_desc, "");
     const std::vector<T_WEB_SERVER_NOTICE> notices{{1, "", "", "first", "", ""},
                                                    {2, "", "", "second", "", ""}};
     pd().SetServerNotice(&notices);

@@ -158,9 +158,11 @@ TEST_F(ProgressTest, DropRewardText) {
     pd().SetDungeonDropReward(nullptr);
     EXPECT_TRUE(pd().list_dungeonBoxData.empty());
 
-    const std::string flood = "ERand:5:1=100000/JWRand:2=30/";
-    pd().SetDungeonDropReward(&flood);
-    EXPECT_EQ(pd().list_dungeonBoxData.size(), 50u) << "box entries are capped at 25 per reward";
+    // Money is capped at 25; boxes are not: one entry a box.
+    const std::string many = "ERand:3:1=30/JWRand:2=26/gold=99/";
+    pd().SetDungeonDropReward(&many);
+    ASSERT_EQ(pd().list_dungeonBoxData.size(), 57u);
+    EXPECT_EQ(pd().list_dungeonBoxData.back()->value, 25);
 }
 
 TEST_F(ProgressTest, DungeonClearsAndOpeningConditions) {

@@ -151,6 +151,17 @@ TEST_F(QueriesTest, AlchemySubIdNeedsAnActiveSlot) {
     EXPECT_EQ(pd().GetAlchemySubId(3), 0);
     EXPECT_EQ(pd().GetAlchemyData(3, 2)->alchemy_sub_id, 2);
     EXPECT_EQ(pd().GetAlchemyData(3, 4), nullptr);
+
+    // Of two active slots the one stored first counts, not the smaller sub id.
+    for (int index : {2, 1}) {
+        T_WEB_USER_ALCHEMY row;
+        row.alchemy_id = 1;
+        row.alchemy_index = index;
+        row.alchemy_status = 1;
+        row.alchemy_option_id = "~";
+        pd().SetUserAlchemy(row);
+    }
+    EXPECT_EQ(pd().GetAlchemySubId(1), 2);
 }
 
 TEST_F(QueriesTest, CollectionRewardSteps) {

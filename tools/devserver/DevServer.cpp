@@ -1,12 +1,12 @@
 #include "DevServer.h"
 
-
 #include "platform/Crypto.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <httplib.h>
@@ -438,6 +438,19 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     std::vector<std::function<std::string(Json&)>> areas;
     if (IsSocialPath(path)) areas.emplace_back([&](Json& rdata) { return SocialLocked(path, request, rdata); });
     if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
+    if (IsOptionPath(path)) areas.emplace_back([&](Json& rdata) { return OptionLocked(path, request, rdata); });
+    if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
+    // The automation flag is kept in the user record, so the reply and later logins carry it.
+    if (path == "VHAccount/SetMacroUser")
+        areas.emplace_back([&](Json& rdata) {
+            const auto flag = request.find("macro_flag");
+            int value = 0;
+            if (flag != request.end() && flag->is_string()) value = std::atoi(flag->get<std::string>().c_str());
+            if (flag != request.end() && flag->is_number_integer()) value = flag->get<int>();
+            account_["tbl_user"]["user_macro_flag"] = value;
+            rdata["tbl_user"] = account_["tbl_user"];
+            return std::string();
+        });
     if (guildState_ && IsGuildPath(path))
         areas.emplace_back([&](Json& rdata) { return GuildLocked(path, request, user, rdata); });
     // Last: what a test arranged in the account's lobby keys stands over the areas' answers.
@@ -453,7 +466,8 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
             if (refused.empty()) continue;
             rcode = -1;
             fault.with_error = true;
-            fault.error_index = -1;
+            fault.error_index = refusedIndex_;
+            refusedIndex_ = -1;
             fault.error_level = IsGuildPath(path) ? 0 : 2; // a guild refusal is a message to the player
             fault.error_message = refused;
             break;
@@ -490,7 +504,8 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         envelope["SM"] = sm;
     }
     Record(std::move(receipt));
-    reply.body = Encipher(envelope.dump());
+    // The error text may quote a path or a request that is not UTF-8: replace such bytes.
+    reply.body = Encipher(envelope.dump(-1, ' ', false, Json::error_handler_t::replace));
     return reply;
 }
 

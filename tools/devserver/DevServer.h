@@ -116,6 +116,8 @@ public:
     void SetUserValue(const std::string& key, nlohmann::ordered_json value);
     /// Off: the guild paths answer from their fixed routes (tests of the wire alone).
     void SetGuildState(bool on);
+    /// Off: the box and random-box paths answer from their fixed routes (tests of the wire alone).
+    void SetBoxState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -157,6 +159,14 @@ private:
                            nlohmann::ordered_json& rdata);
     /// Stores an uploaded relic row, charging a paid level; in DevServerRelic.cpp.
     std::string RelicLocked(const nlohmann::ordered_json& request, nlohmann::ordered_json& rdata);
+    /// The alchemy and collection requests (and the purchase of an alchemy-tab shop row);
+    /// in DevServerRelicScreens.cpp.
+    [[nodiscard]] static bool IsRelicScreenPath(const std::string& path);
+    [[nodiscard]] static bool IsAlchemyShopPurchase(const std::string& path, const nlohmann::ordered_json& request);
+    std::string RelicScreensLocked(const std::string& path, const nlohmann::ordered_json& request,
+                                   nlohmann::ordered_json& rdata);
+    std::string RewardCollectionLocked(nlohmann::ordered_json& account, const nlohmann::ordered_json& request,
+                                       nlohmann::ordered_json& rdata);
     /// Whether the path is one of the social areas answered from the account, and their
     /// handler (refusal reason, empty when taken). In DevServerSocial.cpp.
     [[nodiscard]] static bool IsSocialPath(const std::string& path);
@@ -173,12 +183,22 @@ private:
     void LoadGuildsLocked();
     /// The account a request acts for: its session's, else the fixture account's (0).
     [[nodiscard]] int SessionUserLocked(const nlohmann::ordered_json& request) const;
+    /// The rename, the client-option update and account switching, as PlayLocked
+    /// (the switching target is kept as "switched_to_login_id"). In DevServerOption.cpp.
+    [[nodiscard]] static bool IsOptionPath(const std::string& path);
+    std::string OptionLocked(const std::string& path, const nlohmann::ordered_json& request,
+                             nlohmann::ordered_json& rdata);
     /// The shop requests answered from the account, as PlayLocked. In DevServerShop.cpp.
     [[nodiscard]] static bool IsShopPath(const std::string& path);
     std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
     std::string ShopAnswer(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
+    /// The box storage, break-down and random-box paths answered from the account, as
+    /// PlayLocked. In DevServerBox.cpp.
+    [[nodiscard]] static bool IsBoxPath(const std::string& path);
+    std::string BoxLocked(const std::string& path, const nlohmann::ordered_json& request,
+                          nlohmann::ordered_json& rdata);
     /// Whether the lobby refresh or the guild chat poll, answered from the account.
     [[nodiscard]] static bool IsLobbyPath(const std::string& path);
     /// The reply record of a lobby path from the account and the route's record. In
@@ -238,6 +258,9 @@ private:
     std::condition_variable holdCv_;
     bool holdOpen_ = false; ///< held replies go once released, until a new hold is set
     bool stopping_ = false;
+    /// The error index an area gives its refusal (-1: the general one); read once.
+    int refusedIndex_ = -1;
+    bool boxState_ = true;
 };
 
 } // namespace devserver

@@ -84,11 +84,12 @@ bool DevServer::IsPlayPath(const std::string& path) {
     return path == "VHZone/EnterZone" || path == "VHZone/ClearZone" || path == "VHStage/EnterDungeon" ||
            path == "VHStage/DungeonClear" || path == "VHChallengeTower/EnterChallengeTower" ||
            path == "VHChallengeTower/ClearChallengeTower" || path == "VHRelic/SetRelic" ||
-           IsShopPath(path) || IsDungeonPath(path);
+           IsShopPath(path) || IsDungeonPath(path) || IsRelicScreenPath(path);
 }
 
 std::string DevServer::PlayLocked(const std::string& path, const Json& request, Json& rdata) {
     if (path == "VHRelic/SetRelic") return RelicLocked(request, rdata);
+    if (IsRelicScreenPath(path) || IsAlchemyShopPurchase(path, request)) return RelicScreensLocked(path, request, rdata);
     if (IsShopPath(path)) return ShopLocked(path, request, rdata);
     if (IsDungeonPath(path)) return DungeonLocked(path, request, rdata);
     Json& user = account_["tbl_user"];

@@ -5,6 +5,7 @@
 // replaces the account only when the purchase is taken, so a refusal changes nothing.
 
 #include "DevServer.h"
+#include "DevServerShopKit.h"
 
 #include <chrono>
 #include <fstream>
@@ -16,7 +17,7 @@ namespace devserver {
 
 using Json = nlohmann::ordered_json;
 
-namespace {
+namespace shopkit {
 
 constexpr std::int64_t kGuildShopPeriod = 3600; ///< seconds between guild shop refreshes
 constexpr const char* kGameSpeedPass = "item_gamespeed_month";
@@ -122,16 +123,6 @@ void SetJewels(Json& account, const std::map<std::string, std::int64_t>& jewels)
     if (!row.is_object()) row = Json::object();
     row["jewel_string"] = text;
 }
-
-/// What one request changes: the account copy and what the reply reports.
-struct Purchase {
-    Json account;
-    Json newItems = Json::array();
-    Json newFriends = Json::array();
-    Json newAvatars = Json::array();
-    Json goods = Json::array(); ///< "kind:middle:value" of what was given
-    bool jewelsChanged = false;
-};
 
 std::int64_t Balance(const Json& account, const std::string& kind) {
     if (IsJewel(kind)) {
@@ -461,7 +452,9 @@ std::string CouponReward(Json& account, const Json& request, Json& rdata) {
     return {};
 }
 
-} // namespace
+} // namespace shopkit
+
+using namespace shopkit;
 
 bool DevServer::IsShopPath(const std::string& path) {
     return path == "VHShop/GetEventShopList" || path == "VHShop/BuyShopItem" ||

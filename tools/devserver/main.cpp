@@ -2,6 +2,7 @@
 // 127.0.0.1 until interrupted. Port 0 (the default) picks a free port.
 #include "DevServer.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -12,20 +13,42 @@ volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) {
     g_stop = 1;
 }
+
+constexpr const char* kUsage =
+    "usage: vh_devserver [--port N] [--fixtures DIR]\n"
+    "  --port N        port on 127.0.0.1 (0, the default, picks a free one)\n"
+    "  --fixtures DIR  folder of routes.json and account.json\n";
+
+/// A port number 0..65535, all of the text.
+bool ReadPort(const std::string& text, int& port) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 65535) return false;
+    port = value;
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     devserver::Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string arg = argv[i];
-        if (arg == "--port")
-            options.port = std::atoi(argv[i + 1]);
-        else if (arg == "--fixtures")
-            options.fixtures = argv[i + 1];
-        else {
-            std::cerr << "usage: vh_devserver [--port N] [--fixtures DIR]\n";
+    for (int i = 1; i < argc; i += 2) {
+        const std::string arg = argv[i];
+        if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        std::string error;
+        if (arg != "--port" && arg != "--fixtures")
+            error = "unknown argument " + arg;
+        else if (i + 1 >= argc)
+            error = arg + " needs a value";
+        else if (arg == "--port" && !ReadPort(argv[i + 1], options.port))
+            error = "--port needs a number from 0 to 65535";
+        if (!error.empty()) {
+            std::cerr << "vh_devserver: " << error << "\n" << kUsage;
             return 2;
         }
+        if (arg == "--fixtures") options.fixtures = argv[i + 1];
     }
     devserver::DevServer server(options);
     if (!server.Start()) {

@@ -4,6 +4,7 @@
 #include "app/MainScene.h"
 #include "app/PopReboot.h"
 #include "screens/hero/PopSelectingHeroName.h"
+#include "app/VHCapture.h"
 #include "app/VHWebView.h"
 #include "battle/GameManager.h"
 #include "engine/Engine.h"
@@ -17,6 +18,8 @@
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/TitleSlotItem.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
+#include "screens/relics/PopRelic.h"
+#include "screens/relics/RelicTypes.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "screens/social/SocialTypes.h"
 #include "ui/BackgroundManager.h"
@@ -38,6 +41,8 @@
 
 namespace lobby {
 
+void RegisterSettingsTemplateTypes(); // app/SettingsTemplateTypes.cpp
+
 void RegisterLobbyTypes() {
     static const bool once = [] {
         using engine::TemplateTypes;
@@ -55,6 +60,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<Loading>();
         TemplateTypes::Register<PopReboot>();
         TemplateTypes::Register<VHWebView>();
+        RegisterSettingsTemplateTypes();
         TemplateTypes::Register<UI_SetCostume>();
         TemplateTypes::Register<HeroPlay>();
         TemplateTypes::Register<VehiclePlay>();
@@ -71,6 +77,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopMessageBox>();
         TemplateTypes::Register<PopAttendance>();
         TemplateTypes::Register<PopAlchemy>();
+        TemplateTypes::Register<PopRelic>();
         TemplateTypes::Register<PopRankResult>();
         TemplateTypes::Register<PopConfirmFunc>();
         TemplateTypes::Register<PopHighGrade>();
@@ -96,6 +103,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<InterfaceAnim>();
         social::RegisterSocialTypes();
         app::RegisterShopTypes();
+        relics::RegisterRelicTypes();
         RegisterDungeonTemplateTypes();
         return true;
     }();

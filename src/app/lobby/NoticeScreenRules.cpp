@@ -1,5 +1,10 @@
 #include "app/lobby/NoticeScreenRules.h"
 
+#include "app/MainScene.h"
+#include "app/PopupManager.h"
+#include "screens/relics/PopAlchemy.h"
+#include "screens/relics/PopRelic.h"
+
 namespace lobby {
 
 // The screens' badge rules (`PopMonth::IsNotiOn_Main`, `PopCollection::RefreshNoti`,
@@ -19,7 +24,7 @@ bool FriendNotiOnMain(MainScene&) {
     return false;
 }
 bool RelicNotiOnMain(MainScene&) {
-    return false;
+    return PopRelic::IsNotiOn_Main();
 }
 bool SkillNoti(MainScene&) {
     return false;
@@ -27,8 +32,10 @@ bool SkillNoti(MainScene&) {
 bool VehicleMainNotiCheck(MainScene&) {
     return false;
 }
-bool AlchemyNoti(MainScene&) {
-    return false;
+bool AlchemyNoti(MainScene& lobby) {
+    PopupManager* pop = lobby.pop.Get();
+    PopAlchemy* alchemy = pop ? pop->cPopAlchemy.Get() : nullptr;
+    return alchemy && alchemy->SetNoti();
 }
 
 } // namespace lobby

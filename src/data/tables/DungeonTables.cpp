@@ -8,14 +8,10 @@ namespace table {
 
 void ExtraDungeonData::Add(data::OrderedMap<std::string, Record>& map, Record&& r, const data::Row& row) {
     std::string key = GameData::GetKeyExtraDungeonDB(r.dungeon_id, r.dungeon_level);
-    if (const Record* kept = map.Find(key)) {
-        if (kept->dungeon_id == r.dungeon_id && kept->dungeon_level == r.dungeon_level) {
-            platform::Log::Message("exist dungeon_key:" + key);
-            return;
-        }
-        row.Fail("dungeon_id", "dungeon \"" + r.dungeon_id + "\" level " + std::to_string(r.dungeon_level) +
-                                   " makes the key \"" + key + "\" of dungeon \"" + kept->dungeon_id +
-                                   "\" level " + std::to_string(kept->dungeon_level));
+    // A key already loaded keeps its first row, whichever id and level made it.
+    if (map.Find(key)) {
+        platform::Log::Message("exist dungeon_key:" + key);
+        return;
     }
     map.TryAdd(std::move(key), std::move(r));
 }

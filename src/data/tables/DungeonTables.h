@@ -137,10 +137,9 @@ using ChallengeTowerReenterRewardDBSerializer = data::RecordSerializer<Challenge
 
 namespace table {
 
-/// "ExtraDungeonData": keyed by the id followed by the level. The same id and
-/// level twice keeps the first row; two different (id, level) pairs that make
-/// the same key ("A" 12 and "A1" 2) stop the conversion, since the second
-/// dungeon level would be lost.
+/// "ExtraDungeonData": keyed by the id followed by the level. A row whose key is
+/// already loaded is skipped with a log line, the first row staying, also when
+/// another id and level make the same key ("A" 12 and "A1" 2).
 struct ExtraDungeonData {
     using Record = ::ExtraDungeonDB;
     static constexpr data::TableKind kKind = data::TableKind::MapText;

@@ -29,7 +29,7 @@ struct NewSkillDB {
     VH_FIELDS(NewSkillDB, VH_FIELD(skill_id), VH_FIELD(skill_name), VH_FIELD(icon_id), VH_FIELD(attribute),
               VH_FIELD(skill_type), VH_FIELD(unlock_level), VH_FIELD(cooltime),
               VH_FIELD(add_effectList, data::Columns("add_effect{}")),
-              VH_FIELD(desc, data::Column("data_desc")), VH_FIELD(attack_rate), VH_FIELD(max_hit_count),
+              VH_FIELD(desc), VH_FIELD(attack_rate), VH_FIELD(max_hit_count),
               VH_FIELD(shot_count), VH_FIELD(summon_count), VH_FIELD(max_unit_num), VH_FIELD(disappear_time),
               VH_FIELD(limit_count))
 };

@@ -3,15 +3,21 @@
 // the PVP subsystem fills in the rest.
 
 #include "battle/BaseUnit.h"
+#include "battle/PvpMatchHooks.h"
 #include "engine/Engine.h"
 #include "net/PopConnecting.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+class EquipSetSpecialSkill;
 class PopReboot;
+class UnitCamp;
 
 class PVPGameManager : public engine::Component {
 public:
@@ -24,6 +30,22 @@ public:
     std::array<std::vector<engine::Handle<BaseUnit>>, 2> friendUnits;
     /// The transform holding the match's shots.
     engine::Handle<engine::GameObject> trf_shot_layer;
+    /// The camp of each side, in the same order; none while a side has no camp.
+    std::array<engine::Handle<UnitCamp>, 2> unitCamps;
+    /// The equip-set special skills of each side, one per code, in the same order.
+    std::array<std::map<std::string, std::shared_ptr<EquipSetSpecialSkill>, std::less<>>, 2> dicEquipSpecialSkill;
+    /// The match's summoned companions by template name.
+    PvpMatchHooks::SummonRegistry summonFriendCountDic;
+
+    /// Registers a side's special skill; a code already there keeps its first skill (logged).
+    void AddSpecialSkill(const std::string& key, std::shared_ptr<EquipSetSpecialSkill> skill, std::int32_t side);
+    [[nodiscard]] bool IsContainSpecialSkills(std::string_view key, std::int32_t side) const;
+    [[nodiscard]] bool IsReadySpecialSkills(std::string_view key, BaseUnit* unit, std::int32_t side) const;
+    /// Runs a side's registered skill on the unit; nothing for a code that is not there.
+    void ActiveSpecialSkill(std::string_view key, BaseUnit* unit, std::int32_t side);
+    void ClearEquipSpecialSkill(std::int32_t side) { dicEquipSpecialSkill[side == 1 ? 0 : 1].clear(); }
+    /// Revives the dead companions of a side's camp; nothing for a side without one.
+    void RevivalAllFriend(std::int32_t side, float revivalHp);
 
     /// The hero of a side (+1 the player's, any other the opponent's), or null.
     [[nodiscard]] BaseUnit* GetHeroUnit(std::int32_t side) const { return heroUnits[side == 1 ? 0 : 1].Get(); }

@@ -21,4 +21,26 @@ void InstallPvpMatchHooks() {
         PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
         return pvp ? pvp->trf_shot_layer.Get() : nullptr;
     };
+    PvpMatchHooks& hooks = PvpMatchHooks::Current();
+    hooks.SummonFriendCountDic = []() -> PvpMatchHooks::SummonRegistry* {
+        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+        return pvp ? &pvp->summonFriendCountDic : nullptr;
+    };
+    hooks.AddSpecialSkill = [](std::int32_t side, const std::string& key, std::shared_ptr<EquipSetSpecialSkill> skill) {
+        if (PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent()) pvp->AddSpecialSkill(key, std::move(skill), side);
+    };
+    hooks.IsContainSpecialSkills = [](std::int32_t side, std::string_view key) {
+        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+        return pvp && pvp->IsContainSpecialSkills(key, side);
+    };
+    hooks.IsReadySpecialSkills = [](std::int32_t side, std::string_view key, BaseUnit* unit) {
+        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+        return pvp && pvp->IsReadySpecialSkills(key, unit, side);
+    };
+    hooks.ActiveSpecialSkill = [](std::int32_t side, std::string_view key, BaseUnit* unit) {
+        if (PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent()) pvp->ActiveSpecialSkill(key, unit, side);
+    };
+    hooks.RevivalAllFriend = [](std::int32_t side, float rate) {
+        if (PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent()) pvp->RevivalAllFriend(side, rate);
+    };
 }

@@ -30,11 +30,11 @@ void PopBuff::OnClickYes() {
         return;
     }
     GameManager* stage = gm.Get();
-    RewardedAdManager& ads = RewardedAdManager::Instance();
-    if (ads.IsReady()) {
+    RewardedAdManager* ads = stage ? stage->ads.Get() : nullptr;
+    if (ads && ads->IsReady()) {
         if (stage) stage->SetPause(true);
         const engine::Handle<PopBuff> self(this);
-        ads.ShowAds(
+        ads->ShowAds(
             [self] {
                 if (PopBuff* pop = self.Get()) pop->AdsFinished();
             },

@@ -19,6 +19,11 @@ public:
 
     /// Sends the kingdom choice (step 1) or the hero name (step 0).
     void CreateHeroName() { ++createCount; }
+    /// Ends the input: empties the popup stack and hides the input with its choice.
+    void Close_2() {
+        PopStack::Init();
+        Owner().SetActive(false);
+    }
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

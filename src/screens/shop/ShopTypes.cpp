@@ -2,7 +2,11 @@
 
 #include "engine/template/TemplateFields.h"
 #include "screens/shop/MonthSlot.h"
+#include "screens/shop/PopBox.h"
 #include "screens/shop/PopBoxResultView.h"
+#include "screens/shop/PopBuyRandomBox.h"
+#include "screens/shop/PopOpenRandomBox.h"
+#include "screens/shop/PopRandomBox.h"
 #include "screens/shop/PopConsecutiveResult.h"
 #include "screens/shop/PopCoupon.h"
 #include "screens/shop/PopMonth.h"
@@ -41,6 +45,14 @@ void RegisterShopTypes() {
     TemplateTypes::Register<PopFriendView>();
     TemplateTypes::Register<PopMoneyView>();
     TemplateTypes::Register<LabelSlider>();
+    TemplateTypes::Register<BoxExtension>();
+    TemplateTypes::Register<SlotRandomBoxItem>();
+    TemplateTypes::Register<SlotEventCoIn>();
+    TemplateTypes::Register<PopBuyRandomBox>();
+    TemplateTypes::Register<PopOpenRandomBox>();
+    TemplateTypes::Register<SlotOpenRandomBoxItem>();
+    TemplateTypes::Register<PopClickItem>();
+    TemplateTypes::Register<ReforgeFriendView>();
 }
 
 } // namespace shop

@@ -37,21 +37,20 @@ TEST_F(DungeonTables, KeyIsTheIdFollowedByTheLevel) {
     EXPECT_EQ(gd().GetExtraDungeonDB("DG_RAID", 9), nullptr);
 }
 
-// Two dungeon levels whose keys collide would lose one of them: the conversion
-// stops instead, while the same id and level twice keeps the first row.
-TEST_F(DungeonTables, KeyCollisionOfTwoLevelsStopsTheConversionButAnExactRepeatIsSkipped) {
-    const Failure f =
-        LoadFailure(gd(), "ExtraDungeonData", json::array({Dungeon("A", 12), Dungeon("A1", 2)}));
-    EXPECT_TRUE(f.failed);
-    EXPECT_EQ(f.column, "dungeon_id");
-    EXPECT_THAT(f.message, HasSubstr("A12"));
+// A key loaded once keeps its first row: a second row of it is skipped with the
+// line, whether the same id and level or another pair making the same key.
+TEST_F(DungeonTables, ARepeatedKeyKeepsTheFirstRowWithALogLine) {
+    Load(gd(), "ExtraDungeonData", json::array({Dungeon("A", 12), Dungeon("A1", 2)}));
+    ASSERT_EQ(gd().extraDungeonDBDic.size(), 1u);
+    EXPECT_EQ(gd().GetExtraDungeonDB("A12")->dungeon_id, "A");
+    EXPECT_THAT(Lines(platform::LogType::Message), ElementsAre("exist dungeon_key:A12"));
 
     json repeat = Dungeon("A", 12);
     repeat["dungeon_name"] = "second";
     Load(gd(), "ExtraDungeonData", json::array({Dungeon("A", 12), repeat, Dungeon("A1", 3)}));
     ASSERT_EQ(gd().extraDungeonDBDic.size(), 2u);
     EXPECT_NE(gd().GetExtraDungeonDB("A12")->dungeon_name, "second");
-    EXPECT_THAT(Lines(platform::LogType::Message), ElementsAre("exist dungeon_key:A12"));
+    EXPECT_THAT(Lines(platform::LogType::Message), ElementsAre("exist dungeon_key:A12", "exist dungeon_key:A12"));
 }
 
 TEST_F(DungeonTables, HighestLevelOfEachDungeonWhateverTheRowOrder) {

@@ -333,7 +333,7 @@ TEST_F(PopShopTest, ACostumeIsBoughtThroughTheShop) {
 
 TEST_F(PopShopTest, OnlyAFinishedAdvertBuysTheAdvertRowAndRestartsItsCooldown) {
     auto& cooldowns = VHGoblinHunterCooldownManager::Instance();
-    cooldowns.maxCooldown[0] = 600;
+    cooldowns.cooldownMaxArray[0] = 600;
     const struct {
         const char* what;
         bool loaded;
@@ -350,7 +350,7 @@ TEST_F(PopShopTest, OnlyAFinishedAdvertBuysTheAdvertRowAndRestartsItsCooldown) {
     const std::string cell = CellOf(shop, 1005);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        cooldowns.cooldownEnd = {};
+        cooldowns.cooldownArray = {};
         RewardedAdManager::ResetInstance();
         auto& adverts = platform::PhoneServices::Current().adverts;
         adverts.loaded = c.loaded;

@@ -1,0 +1,33 @@
+#include "app/RelicLinksInstall.h"
+
+#include "app/MainScene.h"
+#include "app/NoticeManager.h"
+#include "app/PopupManager.h"
+#include "screens/relics/RelicLinks.h"
+#include "state/GX.h"
+
+namespace app {
+
+void InstallRelicLinks() {
+    RelicLinks::Current() = RelicLinks{
+        .notiOptionOn = [] { return NoticeManager::Instance().isNotiOptionOn; },
+        .refreshBadges =
+            [] {
+                if (!GX::gd->GetMainSceneComponent()) return;
+                NoticeManager::Instance().RefreshNoti_Relic();
+                NoticeManager::Instance().RefreshNoti_Extraction();
+            },
+        .refreshHeroLevel =
+            [] {
+                if (MainScene* lobby = GX::gd->GetMainSceneComponent()) lobby->SetUIHeroLevel();
+            },
+        .rebuildEquip =
+            [] {
+                MainScene* lobby = GX::gd->GetMainSceneComponent();
+                if (PopupManager* pop = lobby ? lobby->pop.Get() : nullptr)
+                    if (PopEquip* equip = pop->cPopEquip.Get()) equip->InitEquip();
+            },
+    };
+}
+
+} // namespace app

@@ -1,0 +1,81 @@
+// The skill bar of the battle HUD.
+
+#include "battle/HeroSkillUIManager.h"
+
+#include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
+#include "battle/UIManager.h"
+#include "ui/LineMsg.h"
+
+#include <string>
+
+namespace {
+
+const engine::Color kGrey = engine::Color::FromBytes(128, 128, 128);
+
+} // namespace
+
+void HeroSkillUIManager::InitHeroSkill(HeroUnit* hero) {
+    if (!hero) return;
+    cHero = hero;
+    GameManager* stage = hero->gm.Get();
+    if (UIManager* hud = stage ? stage->um.Get() : nullptr) cLineMsg = hud->cLineMsg;
+    for (int i = 0; i < kSlots; ++i) {
+        bOpened_skill[static_cast<std::size_t>(i)] = hero->bOpened_skill[static_cast<std::size_t>(i)];
+        engine::Sprite* icon =
+            i < static_cast<int>(spr_skillList.size()) ? spr_skillList[static_cast<std::size_t>(i)].Get() : nullptr;
+        if (icon && icon->Owner().Parent()) icon->Owner().Parent()->SetActive(bOpened_skill[static_cast<std::size_t>(i)]);
+    }
+    if (engine::Grid* grid = grid_skill.Get()) grid->Reposition();
+    hero->StartRoutine(Refresh(engine::Handle<HeroUnit>(hero)));
+}
+
+engine::Routine HeroSkillUIManager::Refresh(engine::Handle<HeroUnit> hero) {
+    while (true) {
+        co_await wait;
+        if (HeroUnit* h = hero.Get(); h && !h->isDead) SetHeroSkillUI();
+    }
+}
+
+void HeroSkillUIManager::SetHeroSkillUI() {
+    HeroUnit* hero = cHero.Get();
+    if (!hero) return;
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        if (!bOpened_skill[i]) continue;
+        engine::Sprite* icon = i < spr_skillList.size() ? spr_skillList[i].Get() : nullptr;
+        engine::Label* label = i < lb_skill_timeList.size() ? lb_skill_timeList[i].Get() : nullptr;
+        const float cool = hero->skill_cool_time[i];
+        const float elapsed = hero->elapsed_skill_cool_time[i];
+        // A slot without a cool time (the weapon slot) is always ready.
+        const float ratio = cool > 0.0f ? elapsed / cool : 1.0f;
+        if (ratio < 1.0f) {
+            bCooldown_skill[i] = true;
+            if (icon) {
+                icon->SetFillAmount(ratio);
+                icon->color = kGrey;
+            }
+            if (label) {
+                label->Owner().SetActive(true);
+                label->text = std::to_string(static_cast<int>(cool - elapsed));
+            }
+        } else {
+            bCooldown_skill[i] = false;
+            if (icon) {
+                icon->SetFillAmount(1.0f);
+                icon->color = engine::Color::White();
+            }
+            if (label) label->Owner().SetActive(false);
+        }
+    }
+}
+
+void HeroSkillUIManager::OnClickSkill(int index) {
+    if (index < 0 || index >= kSlots || !bOpened_skill[static_cast<std::size_t>(index)]) return;
+    HeroUnit* hero = cHero.Get();
+    if (!hero) return;
+    if (!bCooldown_skill[static_cast<std::size_t>(index)]) {
+        hero->Skill(index);
+        return;
+    }
+    if (LineMsg* toast = cLineMsg.Get()) toast->SetMsg2("아직 사용할 수 없습니다.", 1.5f, -200.0f, 10.0f, false);
+}

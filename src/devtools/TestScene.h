@@ -1,0 +1,96 @@
+#pragma once
+// The unit and equipment test scene: spawns any monster or companion of the tables beside the
+// hero, equips test weapons, fires the active skill and clears the field; `testscript` lists
+// the monster template folders, `TestOdin` is a plain record.
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/template/FieldDecl.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+class GameManager;
+class HeroUnit;
+class EquipData;
+
+class TestScene : public engine::Component {
+public:
+    engine::Handle<GameManager> gm;
+    engine::Handle<HeroUnit> cHero;
+    engine::Handle<engine::GameObject> t_monList, t_friendList, t_equipList;
+    std::int32_t monAttackPoint = 0;
+    std::int32_t monDefensePoint = 0;
+    float friendMoveSpeed = 1.0f;
+    std::int32_t equipLevel = 0;
+    engine::Handle<engine::GameObject> damageTester;
+    bool isPlay = false;
+    static const std::array<const char*, 71> cEquipIdList;
+    engine::Handle<engine::GameObject> t_classType, t_attr_skill, t_attack_skill, t_active_skill;
+
+    void OnClickMonList();
+    void OnClickFriendList();
+    void OnClickEquipList();
+    void OnClickSlot(engine::GameObject* entry);
+    void OnClickFriendSlot(engine::GameObject* entry);
+    void OnClickEquipSlot(engine::GameObject* entry);
+    void OnClickSkillActive();
+    void OnClickClear();
+    void OnClickDamageTester();
+    void OnClickClassType(engine::GameObject* tab);
+    void OnClickAttr(engine::GameObject* tab);
+    void OnClickAttack(engine::GameObject* tab);
+    void OnClickActive(engine::GameObject* tab);
+    void PlayGame();
+    void MakeMonList();
+    void MakeFriendList();
+    void MakeEquipList();
+    std::shared_ptr<EquipData> MakeEquipData(const std::string& equipId);
+    void SelectSkill(engine::GameObject* row, std::int32_t index);
+    void InitSkilTree() {}
+    /// Equips the test weapon of that id (the action of an equipment entry).
+    void EquipTestWeapon(const std::string& equipId);
+
+    static void DeclareMethods(engine::MethodTable& table);
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("gm", &TestScene::gm)
+            .Add("cHero", &TestScene::cHero)
+            .Add("t_monList", &TestScene::t_monList)
+            .Add("t_friendList", &TestScene::t_friendList)
+            .Add("t_equipList", &TestScene::t_equipList)
+            .Add("monAttackPoint", &TestScene::monAttackPoint)
+            .Add("monDefensePoint", &TestScene::monDefensePoint)
+            .Add("friendMoveSpeed", &TestScene::friendMoveSpeed)
+            .Add("equipLevel", &TestScene::equipLevel)
+            .Add("damageTester", &TestScene::damageTester)
+            .Add("t_classType", &TestScene::t_classType)
+            .Add("t_attr_skill", &TestScene::t_attr_skill)
+            .Add("t_attack_skill", &TestScene::t_attack_skill)
+            .Add("t_active_skill", &TestScene::t_active_skill);
+    }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    engine::Routine CoStart();
+    void TogglePanelOf(engine::GameObject* list, bool toggle);
+    static std::int32_t TabNumber(const engine::GameObject* tab);
+};
+
+class testscript : public engine::Component {
+private:
+    void OnStart() override;
+};
+
+struct TestOdin {
+    TestOdin(std::int32_t index_, std::int32_t gold_) : index(index_), gold(gold_) {}
+    std::int32_t index;
+    std::int32_t gold;
+};

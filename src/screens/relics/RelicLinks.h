@@ -1,0 +1,32 @@
+#pragma once
+// What the relic, alchemy and collection screens ask of the lobby they sit in: the
+// player's notification option, the lobby badges and the hero's level label, and the
+// rebuild of the equipment screen. The client's start-up fills the one table
+// (app::InstallRelicLinks); an entry left empty does nothing (the option reads as on).
+
+#include <functional>
+
+struct RelicLinks {
+    /// The player's notification option.
+    std::function<bool()> notiOptionOn;
+    /// Redraws the lobby's relic, alchemy and collection badges.
+    std::function<void()> refreshBadges;
+    /// Redraws the hero level shown in the lobby.
+    std::function<void()> refreshHeroLevel;
+    /// Rebuilds the equipment screen's item data.
+    std::function<void()> rebuildEquip;
+
+    static RelicLinks& Current();
+    static void Reset() { Current() = RelicLinks{}; }
+
+    [[nodiscard]] static bool NotiOn() { return !Current().notiOptionOn || Current().notiOptionOn(); }
+    static void RefreshBadges() {
+        if (Current().refreshBadges) Current().refreshBadges();
+    }
+    static void RefreshHeroLevel() {
+        if (Current().refreshHeroLevel) Current().refreshHeroLevel();
+    }
+    static void RebuildEquip() {
+        if (Current().rebuildEquip) Current().rebuildEquip();
+    }
+};

@@ -1,0 +1,219 @@
+// The relic screen from the lobby against the local server: the grid and the active
+// list by base-list position, the detail panel by state, the paid purchase with its
+// refusal and double tap, and the passive switch.
+#include "lobby/LobbyFixture.h"
+
+#include "app/ShopLinksInstall.h"
+#include "screens/relics/PopRelic.h"
+#include "state/PersistData.h"
+#include "state/RelicManager.h"
+#include "wire/AccountRecords.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class RelicScreenTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        app::InstallShopLinks();
+        RelicManager::ResetInstance();
+        auto& gd = *GX::gd;
+        gd.SetRelicData(gd.GetJsonData("RelicData.json"));
+        gd.SetMatInfoData(gd.GetJsonData("MatInfoData.json"));
+        gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
+        for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"TXT_ACTIVE", "활성화"},
+                 {"TXT_LEVEL_UP", "레벨업"},
+                 {"TXT_MAX_RELIC", "최대 레벨"},
+                 {"TXT_RELIC_ON", "켜짐"},
+                 {"TXT_RELIC_OFF", "꺼짐"},
+                 {"TXT_NOT_ENOUGH_MONEY", "이(가) 부족합니다"}})
+            gd.GlobalTextDBList.TryAdd(key, text);
+        RelicManager::Instance().SetRelicBaseRidList();
+        SetOracle(1000);
+    }
+    void TearDown() override {
+        RelicManager::ResetInstance();
+        LobbyTest::TearDown();
+    }
+
+    void SetOracle(std::int64_t amount) {
+        server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user"]["user_oracle"] = amount; });
+        GX::pd->oracle = static_cast<std::int32_t>(amount);
+    }
+    /// Relic records (id, level, condition count) on both sides.
+    void SetRelics(const std::vector<std::tuple<std::string, int, std::int64_t>>& relics) {
+        std::vector<T_WEB_USER_RELIC> rows;
+        auto list = nlohmann::ordered_json::array();
+        for (const auto& [id, level, count] : relics) {
+            T_WEB_USER_RELIC row;
+            row.user_index = 1001;
+            row.relic_id = id;
+            row.relic_level = level;
+            row.condition_count = count;
+            rows.push_back(row);
+            list.push_back({{"user_index", 1001}, {"relic_id", id}, {"relic_level", level},
+                            {"condition_count", count}, {"remain_count", 0}, {"is_equip", 0}});
+        }
+        server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user_relic_list"] = list; });
+        GX::pd->SetUserRelicList_at_first(&rows);
+        RelicManager::Instance().SetRelicBaseRidList();
+    }
+    [[nodiscard]] int ServerLevel(const std::string& id) const {
+        const auto account = server.Account();
+        for (const auto& row : account["tbl_user_relic_list"])
+            if (row.value("relic_id", std::string()) == id) return row.value("relic_level", -9);
+        return -9;
+    }
+    [[nodiscard]] std::int64_t ServerOracle() const {
+        return server.Account()["tbl_user"].value("user_oracle", std::int64_t{0});
+    }
+    PopRelic& OpenRelic() {
+        Enter();
+        Settle();
+        engine.AdvanceSeconds(1.5);
+        auto* pop = dynamic_cast<PopRelic*>(Pop().cPopRelic.Get());
+        EXPECT_NE(pop, nullptr);
+        pop->Owner().SetActive(true);
+        engine.Frame();
+        return *pop;
+    }
+    static constexpr const char* D = "Popups/PopRelic/Detail";
+    [[nodiscard]] std::string Toast() const { return GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg; }
+};
+
+TEST_F(RelicScreenTest, TheGridAndTheListTakeOnlyBaseListPositionsBelowTheirCellCount) {
+    SetRelics({{"R_1001", 2, 0}, {"R_2001", -1, 3}, {"R_4501", 1, 0}, {"R_3701", 1, 0}});
+    PopRelic& pop = OpenRelic();
+    const auto& bases = RelicManager::Instance().relicBaseRidList;
+    const auto pos = [&](const std::string& id) { return std::find(bases.begin(), bases.end(), id) - bases.begin(); };
+    ASSERT_GE(pos("R_4501"), 12) << "the added rows stand beyond the twelve grid cells";
+    std::vector<std::string> shown;
+    auto* items = pop.obj_items.Get();
+    for (std::size_t i = 0; i < items->ChildCount(); ++i)
+        if (const auto* cell = items->Child(i)->GetComponent<RelicItem>(); cell->baseRelicDB)
+            shown.push_back(cell->baseRelicDB->relic_id);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "R_4501"), 0);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "R_5001"), 0) << "a relic of another kind";
+    EXPECT_EQ(shown.front(), "R_1001");
+    EXPECT_TRUE(screen.Active("Popups/PopRelic/Items/Item0/Info/Level"));
+    EXPECT_EQ(screen.Text("Popups/PopRelic/Items/Item0/Info/Level/Label"), "2");
+    EXPECT_FALSE(screen.Active("Popups/PopRelic/Items/Item1/Info/Level"));
+    // The active list: R_1001 and R_3701 (R_4501 stands beyond the eight rows).
+    EXPECT_EQ(screen.Text("Popups/PopRelic/Infos/Info0/Name"), "영웅의 증표, Lv.2");
+    EXPECT_EQ(screen.Text("Popups/PopRelic/Infos/Info1/Name"), "탐험가, Lv.1");
+    EXPECT_FALSE(screen.Active("Popups/PopRelic/Infos/Info2"));
+
+    // A tap on a cell selects it; the detail close clears it.
+    ASSERT_TRUE(screen.Click("Popups/PopRelic/Items/Item0"));
+    EXPECT_TRUE(screen.Active(D));
+    EXPECT_TRUE(screen.Active("Popups/PopRelic/Items/Item0/Info/Select"));
+    ASSERT_TRUE(screen.Click("Popups/PopRelic/DetailClose"));
+    EXPECT_FALSE(screen.Active(D));
+    EXPECT_FALSE(pop.relic_id_selected.has_value());
+}
+
+TEST_F(RelicScreenTest, APaidRelicIsActivatedOnceAndThenOffersTheNextLevel) {
+    SetRelics({{"R_4501", 0, 0}});
+    PopRelic& pop = OpenRelic();
+    pop.Select("R_4501");
+    EXPECT_EQ(screen.Text(std::string(D) + "/BuyCaption"), "활성화");
+    EXPECT_TRUE(screen.Active(std::string(D) + "/Price"));
+    EXPECT_EQ(screen.Text(std::string(D) + "/Price/Amount"), "300");
+    EXPECT_TRUE(screen.Active(std::string(D) + "/LevelOpened"));
+    EXPECT_TRUE(screen.Active(std::string(D) + "/NotiCost"));
+    EXPECT_TRUE(screen.Active(std::string(D) + "/Icons/icon_R_4501"));
+
+    ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
+    ASSERT_TRUE(screen.Active("Popups/PopRelic/BuyRelic"));
+    EXPECT_EQ(screen.Text("Popups/PopRelic/BuyRelic/Price"), "300");
+    ASSERT_TRUE(screen.Click("Popups/PopRelic/BuyRelic/Yes"));
+    pop.OnClickBuyRelic(); // a second tap while the request is in flight
+    Settle();
+    EXPECT_EQ(Received("VHRelic/SetRelic").size(), 1u);
+    EXPECT_EQ(ServerOracle(), 700);
+    EXPECT_EQ(GX::pd->oracle, 700);
+    EXPECT_EQ(ServerLevel("R_4501"), 1);
+    EXPECT_EQ(GX::pd->GetRelicLevel("R_4501"), 1);
+    EXPECT_EQ(screen.Text(std::string(D) + "/Level"), "1");
+    EXPECT_EQ(screen.Text(std::string(D) + "/BuyCaption"), "레벨업");
+    EXPECT_EQ(screen.Text(std::string(D) + "/Price/Amount"), "500");
+    EXPECT_EQ(Toast(), "유물레벨이 상승했습니다.");
+}
+
+TEST_F(RelicScreenTest, AShortBalanceShowsTheMoneyMessageAndSendsNothing) {
+    SetRelics({{"R_4501", 1, 0}});
+    SetOracle(100);
+    PopRelic& pop = OpenRelic();
+    pop.Select("R_4501");
+    EXPECT_FALSE(screen.Active(std::string(D) + "/NotiCost"));
+    ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
+    EXPECT_FALSE(screen.Active("Popups/PopRelic/BuyRelic"));
+    EXPECT_NE(Toast().find("부족합니다"), std::string::npos) << Toast();
+    Settle();
+    EXPECT_TRUE(Received("VHRelic/SetRelic").empty());
+    EXPECT_EQ(ServerOracle(), 100);
+}
+
+TEST_F(RelicScreenTest, AFailedPurchaseLeavesAccountAndPanelAlone) {
+    SetRelics({{"R_4501", 0, 0}});
+    PopRelic& pop = OpenRelic();
+    pop.Select("R_4501");
+    devserver::Fault fail;
+    fail.rcode = -1;
+    server.SetFault("VHRelic/SetRelic", fail);
+    ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
+    ASSERT_TRUE(screen.Click("Popups/PopRelic/BuyRelic/Yes"));
+    Settle();
+    EXPECT_EQ(ServerOracle(), 1000);
+    EXPECT_EQ(GX::pd->GetRelicLevel("R_4501"), 0);
+    EXPECT_EQ(screen.Text(std::string(D) + "/BuyCaption"), "활성화");
+}
+
+TEST_F(RelicScreenTest, AFreeRelicShowsItsCounterAndANotObtainedOneItsCondition) {
+    SetRelics({{"R_0401", 1, 12}, {"R_2001", -1, 3}});
+    PopRelic& pop = OpenRelic();
+    pop.Select("R_0401");
+    EXPECT_TRUE(screen.Active(std::string(D) + "/Counter"));
+    EXPECT_EQ(screen.Text(std::string(D) + "/Counter"), "12/1,500");
+    EXPECT_FALSE(screen.Active(std::string(D) + "/Price"));
+    EXPECT_EQ(screen.Text(std::string(D) + "/BuyCaption"), "");
+    EXPECT_EQ(screen.Text(std::string(D) + "/GetDesc0"), "몬스터 1,500마리 처치");
+
+    pop.Select("R_2001");
+    EXPECT_TRUE(screen.Active(std::string(D) + "/LevelNotOpened"));
+    EXPECT_EQ(screen.Text(std::string(D) + "/GetDesc0"), GX::gd->GetRelicDB("R_2001")->get_data_desc);
+    EXPECT_EQ(screen.Text(std::string(D) + "/Counter"), "3/10");
+    EXPECT_FALSE(screen.Active(std::string(D) + "/Price"));
+}
+
+TEST_F(RelicScreenTest, ThePassiveSwitchIsStoredAndSurvivesARestart) {
+    SetRelics({{"R_3701", 1, 0}});
+    PopRelic& pop = OpenRelic();
+    pop.Select("R_3701");
+    ASSERT_TRUE(screen.Active(std::string(D) + "/Passive"));
+    EXPECT_TRUE(screen.Active(std::string(D) + "/Passive/On"));
+    ASSERT_TRUE(screen.Click(std::string(D) + "/Passive/Switch"));
+    EXPECT_EQ(Toast(), "꺼짐");
+    EXPECT_TRUE(screen.Active(std::string(D) + "/Passive/Off"));
+    RelicManager::ResetInstance(); // a restart reads the stored switch
+    RelicManager::Instance().Init();
+    EXPECT_FALSE(RelicManager::Instance().GetPassiveRelic("R_3701"));
+    EXPECT_TRUE(RelicManager::Instance().GetPassiveRelic("R_3501"));
+}
+
+TEST_F(RelicScreenTest, HidingEmptiesTheNewRelicList) {
+    SetRelics({{"R_1001", 1, 0}});
+    GX::gd->AddRelicNew("R_1001");
+    PopRelic& pop = OpenRelic();
+    EXPECT_TRUE(PopRelic::IsNotiOn_Main());
+    EXPECT_TRUE(screen.Active("Popups/PopRelic/Items/Item0/Info/New"));
+    ASSERT_TRUE(screen.Click("Popups/PopRelic/Close"));
+    Settle();
+    EXPECT_FALSE(pop.Owner().ActiveSelf());
+    EXPECT_FALSE(PopRelic::IsNotiOn_Main());
+}
+
+} // namespace

@@ -1,0 +1,349 @@
+// Equip-set special skills through the factory on a stage hero with fixture rows:
+// registration, the periodic list, the one-time effects and the kinds at work; the
+// PVP side registry and the PVP companion revival of a buff shot.
+
+#include "battle/PartyTestSupport.h"
+#include "battle/GameManager.h"
+#include "battle/PvpMatchHooks.h"
+#include "data/SceneLinks.h"
+#include "data/tables/UnitTables.h"
+#include "platform/Log.h"
+#include "pvp/match/PVPGameManager.h"
+#include "pvp/match/PvpMatchInstall.h"
+#include "skills/BuffShot.h"
+#include "skills/CHitOptionAttrData.h"
+#include "skills/CShotData.h"
+#include "skills/SuicideAttackData.h"
+#include "UnitTestSupport.h"
+#include "skills/EquipSetSpecialSkills.h"
+#include "skills/HitBuf.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using party_test::PartyTest;
+
+class EquipSpecialSkillTest : public PartyTest {
+protected:
+    EquipSpecialSkillTest() {
+        MakeCamp();
+        StartStage();
+        engine.Frame(); // the hero's start empties the registry before rows are applied
+        hero = dynamic_cast<HeroUnit*>(camp->cHero.Get());
+        EXPECT_NE(hero, nullptr);
+    }
+
+    /// Applies one "equip_set_option" row for the code through the equip-set list.
+    void Apply(const std::string& code, float opt1 = 0, float opt2 = 0, std::int32_t cooldown = 0,
+               const std::string& id = {}) {
+        SkillEffectDB row;
+        row.skilleffect_id = id.empty() ? "ESO_" + code : id;
+        row.apply_type = "equip_set_option";
+        row.skill_code = code;
+        row.option_value_1 = opt1;
+        row.option_value_2 = opt2;
+        row.cooldown = cooldown;
+        row.incidence_rate = 100;
+        row.duration = 3;
+        row.buff_icon = "icon_" + code;
+        row.check = "~";
+        GX::gd->skillEffectDBDic.TryAdd(row.skilleffect_id, row);
+        GX::gd->listSkillEffectId_equip_set = {row.skilleffect_id};
+        GX::gd->SetEquipSpecialOption(hero);
+    }
+
+    void SetRace(const std::string& id, const std::string& race, const std::string& ground = "ground") {
+        FriendDB* row = GX::gd->dicUnitFriendDB.Find(id);
+        row->use_race = race;
+        row->ground_type = ground;
+    }
+
+    HeroUnit* hero = nullptr;
+};
+
+TEST_F(EquipSpecialSkillTest, EveryCodeRegistersAndThePeriodicOnesAreListed) {
+    const std::vector<std::string> codes = {
+        "yggdrasil", "satyros",     "rakmash",       "deathhand",         "dragoncall",
+        "necromancer_power_1",      "livyatan",      "voidforce_1",       "voidforce_2",
+        "skuld_1",   "skuld_2",     "stormmind_1",   "destruction_1",     "zeros",
+        "phenixeye", "devils_necklace_1",            "demon_bone_cloth_1"};
+    for (const std::string& code : codes)
+        Apply(code, 10, 50, 5);
+    for (const std::string& code : codes)
+        EXPECT_TRUE(gm->IsContainSpecialSkills(code)) << code;
+    EXPECT_EQ(gm->dicEquipSpecialSkill.size(), 17u);
+    ASSERT_TRUE(hero->specialSkillShotList);
+    std::vector<std::string> periodic;
+    for (const auto& skill : *hero->specialSkillShotList)
+        periodic.push_back(skill->key);
+    EXPECT_EQ(periodic, (std::vector<std::string>{"dragoncall", "zeros", "phenixeye"}));
+    ASSERT_FALSE(hero->hited_skill_effectList.empty());
+    EXPECT_EQ(hero->hited_skill_effectList.back()->stat_uid, "livyatan");
+    EXPECT_FLOAT_EQ(hero->hited_skill_effectList.back()->option_value_1, 100.0f);
+
+    Apply("meteor", 300);
+    Apply("~");
+    EXPECT_EQ(gm->dicEquipSpecialSkill.size(), 17u) << "a code outside the table changes nothing";
+}
+
+TEST_F(EquipSpecialSkillTest, ASecondRowOfARegisteredCodeOnlyLogs) {
+    const std::int64_t before = hero->statData.AttackPoint();
+    Apply("voidforce_2", 10);
+    const std::int64_t once = hero->statData.AttackPoint();
+    EXPECT_GT(once, before);
+    platform::LogCapture log;
+    Apply("voidforce_2", 10, 0, 0, "ESO_voidforce_2_again");
+    EXPECT_EQ(hero->statData.AttackPoint(), once);
+    EXPECT_TRUE(log.Contains("voidforce_2"));
+}
+
+TEST_F(EquipSpecialSkillTest, VoidforceTwoRaisesOncePerEmptySlotWithoutCompounding) {
+    // Slots 0, 2 and 5 hold companions; take slot 5 off: two companions, four empty slots.
+    auto& page = GX::pd->equipped_slot_friend[static_cast<std::size_t>(GX::pd->current_ui_slot_page_friend)];
+    page[5] = nullptr;
+    hero->statData.AttackPoint(1000);
+    hero->statData.ClearStat();
+    hero->statData.totalStat = BuffStat{};
+    Apply("voidforce_2", 10);
+    EXPECT_EQ(hero->statData.AttackPoint(), 1400);
+}
+
+TEST_F(EquipSpecialSkillTest, SatyrosAddsAtTheThresholdOnceAndRemovesAbove) {
+    hero->statData.MaxHealthPoint(1000);
+    hero->statData.HealthPoint(1000);
+    hero->statData.unitData->AttackPoint = 100;
+    Apply("satyros", 30);
+    EXPECT_FLOAT_EQ(hero->checkHp, 300.0f);
+    hero->SetHealthPoint(-700);
+    ASSERT_TRUE(hero->statData.FindStat("satyros"));
+    EXPECT_EQ(hero->statData.FindStat("satyros")->AttackPoint, 150);
+    hero->SetHealthPoint(-10);
+    std::size_t held = 0;
+    for (const auto& b : hero->statData.buffList)
+        if (b->uid == "satyros") ++held;
+    EXPECT_EQ(held, 1u) << "a second fall adds nothing";
+    hero->SetHealthPoint(11);
+    EXPECT_EQ(hero->statData.HealthPoint(), 301);
+    EXPECT_FALSE(hero->statData.FindStat("satyros"));
+}
+
+TEST_F(EquipSpecialSkillTest, YggdrasilSavesTheFirstDeathOnlyWithinItsCoolDown) {
+    hero->statData.MaxHealthPoint(1000);
+    hero->statData.HealthPoint(1000);
+    Apply("yggdrasil", 10, 0, 60);
+    hero->SetHealthPoint(-2000);
+    EXPECT_FALSE(GameOver());
+    EXPECT_EQ(hero->statData.HealthPoint(), 300);
+    EXPECT_TRUE(hero->coolTimer.Contains("yggdrasil"));
+    bool regen = false;
+    for (const auto& b : hero->statData.buffList)
+        regen = regen || (b->HealthRegen == 100 && b->time == 10.0f);
+    EXPECT_TRUE(regen) << "a tenth of the maximum for 10 s";
+    for (int i = 0; i < 60 * 12; ++i)
+        engine.Frame();
+    hero->isInvincible = false;
+    hero->SetHealthPoint(-5000);
+    EXPECT_EQ(hero->statData.HealthPoint(), 0) << "a second death within 60 s is not prevented";
+}
+
+TEST_F(EquipSpecialSkillTest, DeathHandActsOnPoisonedUnitsByItsRoll) {
+    Apply("deathhand", 20);
+    auto make = [&](E_MonType type, bool poisoned) {
+        auto& object = engine.CreateObject("Mon");
+        auto& unit = object.AddComponent<BaseUnit>();
+        unit.gm = gm;
+        unit.monType = type;
+        unit.unable = true;
+        unit.statData.MaxHealthPoint(1000);
+        unit.statData.HealthPoint(1000);
+        if (poisoned) {
+            auto& poison = object.AddChild("Poison").AddComponent<HitBuf>();
+            unit.debufList[static_cast<std::size_t>(E_BufState::POISONING)] = &poison;
+        }
+        return &unit;
+    };
+    BaseUnit* normal = make(E_MonType::NORMAL, true);
+    BaseUnit* boss = make(E_MonType::BOSS, true);
+    BaseUnit* clean = make(E_MonType::NORMAL, false);
+    engine.GetRandom().Script({0.5});
+    gm->ActiveSpecialSkill("deathhand", normal);
+    EXPECT_EQ(normal->statData.HealthPoint(), 0);
+    engine.GetRandom().Script({0.5});
+    gm->ActiveSpecialSkill("deathhand", boss);
+    EXPECT_EQ(boss->statData.HealthPoint(), 800);
+    gm->ActiveSpecialSkill("deathhand", clean);
+    EXPECT_EQ(clean->statData.HealthPoint(), 1000);
+
+    auto* skill = dynamic_cast<ESSS_DeathHand*>(gm->dicEquipSpecialSkill.at("deathhand").get());
+    skill->incidence_rate = 40;
+    BaseUnit* lucky = make(E_MonType::BOSS, true);
+    engine.GetRandom().Script({50.0}); // a roll of 50 against 40 %
+    gm->ActiveSpecialSkill("deathhand", lucky);
+    EXPECT_EQ(lucky->statData.HealthPoint(), 1000);
+}
+
+TEST_F(EquipSpecialSkillTest, SkuldOneGivesEveryoneTheSumOfItsAirCompanions) {
+    SetRace("F_A", "human", "air");
+    SetRace("F_C", "human", "air");
+    Apply("skuld_1", 0.3f);
+    EXPECT_FLOAT_EQ(hero->statData.SkuldSpeed, 0.6f);
+    EXPECT_FLOAT_EQ(gm->fSkuld_move_speed, 0.6f);
+    for (FriendUnit* unit : camp->GetFriendUnits())
+        EXPECT_FLOAT_EQ(unit->statData.SkuldSpeed, 0.6f);
+
+    FriendUnit* dying = InSlot(2);
+    ASSERT_NE(dying, nullptr);
+    Kill(*dying);
+    camp->RevivalAllFriend(1.0f);
+    camp->PlayGame();
+    ASSERT_NE(InSlot(2), nullptr);
+    EXPECT_FLOAT_EQ(InSlot(2)->statData.SkuldSpeed, 0.6f) << "a companion revived later";
+}
+
+TEST_F(EquipSpecialSkillTest, SkuldTwoAndTheUndeadRules) {
+    SetRace("F_A", "undead", "air");
+    SetRace("F_B", "undead");
+    const float crit = hero->statData.CriticalPoint();
+    Apply("skuld_2", 5);
+    EXPECT_FLOAT_EQ(hero->statData.CriticalPoint(), crit + 5);
+
+    Apply("devils_necklace_1", 200, 10);
+    auto* necklace = dynamic_cast<ESSS_SuicideAttack*>(gm->dicEquipSpecialSkill.at("devils_necklace_1").get());
+    ASSERT_TRUE(necklace && necklace->data);
+    EXPECT_FLOAT_EQ(necklace->data->suicideHp, 0.1f);
+    EXPECT_TRUE(InSlot(0)->hasSuicide);
+    EXPECT_EQ(InSlot(0)->suicideData, necklace->data) << "one shared data object";
+    EXPECT_TRUE(InSlot(2)->hasSuicide);
+    EXPECT_FALSE(InSlot(5)->hasSuicide);
+
+    const std::int64_t heroMax = hero->statData.MaxHealthPoint();
+    Apply("demon_bone_cloth_1", 1);
+    EXPECT_EQ(hero->statData.MaxHealthPoint(), heroMax + 2 * (heroMax / 10));
+    EXPECT_EQ(hero->statData.HealthPoint(), hero->statData.MaxHealthPoint());
+    const std::int64_t max = InSlot(0)->statData.MaxHealthPoint();
+    EXPECT_EQ(InSlot(0)->statData.HealthPoint(), max - max / 2);
+}
+
+TEST_F(EquipSpecialSkillTest, ClassShotChangesApplyOnlyToTheirClass) {
+    hero->shot_normalAttackList = {std::make_shared<CShotData>()};
+    GX::pd->selectClassType = 1;
+    Apply("destruction_1");
+    EXPECT_EQ(hero->shot_normalAttackList[0]->shot_count, 0) << "class 1 is not changed";
+    EXPECT_TRUE(gm->IsContainSpecialSkills("destruction_1"));
+    Apply("voidforce_1", 7);
+    ASSERT_EQ(hero->shot_normalAttackList[0]->attrList.size(), 1u);
+    const auto& attr = *hero->shot_normalAttackList[0]->attrList[0];
+    EXPECT_EQ(attr.hitOptionType, E_HitOption::BLOODSUCKING);
+    EXPECT_EQ(attr.statData->stat_uid, "blood_suck_void");
+    EXPECT_FLOAT_EQ(attr.statData->option_value_1, 7.0f);
+    EXPECT_TRUE(hero->shot_normalAttackList[0]->hasEffect);
+
+    gm->ClearEquipSpecialSkill();
+    hero->shot_normalAttackList.clear();
+    GX::pd->selectClassType = 3;
+    Apply("destruction_1");
+    EXPECT_TRUE(gm->IsContainSpecialSkills("destruction_1")) << "an empty attack list still registers";
+}
+
+TEST_F(EquipSpecialSkillTest, ZerosWithNoCoolDownFiresOnEveryFifthCheck) {
+    engine::TemplateTypes::Register<battle_test::FireLog>();
+    Library().Add("Prefabs/S3/Skill/Ranger/Active/Active_6/Shot/Shot_6",
+                  engine::Json{{"name", "Shot_6"}, {"components", engine::Json::array({{{"type", "FireLog"}, {"shotType", 2}}})}});
+    battle_test::FireLog::Log().clear();
+    Apply("zeros", 0, 0, 0);
+    for (int i = 0; i < 10; ++i)
+        hero->Update_CheckSpecialSkill();
+    EXPECT_EQ(battle_test::FireLog::Log().size(), 2u);
+}
+
+class PvpSpecialSkillTest : public EquipSpecialSkillTest {
+protected:
+    PvpSpecialSkillTest() {
+        pvp = &engine.CreateObject("PVPGameManager").AddComponent<PVPGameManager>();
+        saved = data::Scenes();
+        data::SceneLinks links = saved;
+        links.pvpGameManager = [this](GameData&) { return pvp; };
+        data::InstallSceneLinks(links);
+        InstallPvpMatchHooks();
+    }
+    ~PvpSpecialSkillTest() override {
+        PvpMatchHooks::Reset();
+        data::InstallSceneLinks(saved);
+    }
+    PVPGameManager* pvp = nullptr;
+    data::SceneLinks saved;
+};
+
+TEST_F(PvpSpecialSkillTest, APvpHeroRegistersOnItsOwnSide) {
+    hero->gm = nullptr;
+    hero->pvpType = E_PVPType::PVP;
+    hero->direction = -1;
+    const std::vector<std::string> ids = {"ESO_rakmash"};
+    Apply("rakmash");
+    GX::gd->SetEquipSpecialOption_Pvp(hero, &ids);
+    EXPECT_TRUE(pvp->IsContainSpecialSkills("rakmash", -1));
+    EXPECT_FALSE(pvp->IsContainSpecialSkills("rakmash", 1));
+    EXPECT_FALSE(gm->IsContainSpecialSkills("rakmash"));
+    GX::gd->SetEquipSpecialOption_Pvp(hero, nullptr); // a missing list does nothing
+}
+
+/// A camp that counts its revivals.
+class RevivalCamp : public UnitCamp {
+public:
+    int revivals = 0;
+    float rate = 0;
+    void RevivalAllFriend(float revivalHp) override {
+        ++revivals;
+        rate = revivalHp;
+    }
+};
+
+TEST_F(PvpSpecialSkillTest, ARevivalShotRevivesTheOwnersSideOnly) {
+    auto* mine = &engine.CreateObject("Mine").AddComponent<RevivalCamp>();
+    auto* theirs = &engine.CreateObject("Theirs").AddComponent<RevivalCamp>();
+    pvp->unitCamps = {mine, theirs};
+    auto& object = engine.CreateObject("Revive");
+    auto& shot = object.AddComponent<BuffShot>();
+    shot.shotType = E_ShotType::REVIVAL_FRIEND;
+    shot.healRate = 0.5f;
+    hero->gm = nullptr;
+    hero->pvpType = E_PVPType::PVP;
+    hero->direction = -1;
+    shot.Fire(hero, nullptr);
+    EXPECT_EQ(mine->revivals, 0);
+    EXPECT_EQ(theirs->revivals, 1);
+    EXPECT_FLOAT_EQ(theirs->rate, 0.5f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PvpSpecialSkillTest, APvpSummonListsInTheMatchAndReadsTheSidesSkills) {
+    Library().Add("Test/PvpSummon",
+                  engine::Json{{"name", "PvpSummon"},
+                               {"components", engine::Json::array({{{"type", "AttackShot"}, {"shotType", 7},
+                                                                    {"prefab_summon", "Prefabs/Unit/Friend/F_A/F_A"},
+                                                                    {"disappearTime", 0}}})}});
+    hero->gm = nullptr;
+    hero->pvpType = E_PVPType::PVP;
+    hero->direction = 1;
+    pvp->AddSpecialSkill("rakmash", std::make_shared<ESSS_Dummy>(), -1);
+    auto fire = [&] {
+        engine::GameObject& made = engine.Instantiate(*Library().Find("Test/PvpSummon"));
+        made.GetComponent<ShotBase>()->Fire(hero, nullptr);
+    };
+    fire();
+    ASSERT_EQ(pvp->summonFriendCountDic["F_A"].size(), 1u) << "the other side's rakmash does not count";
+    auto* f = pvp->summonFriendCountDic["F_A"][0]->GetComponent<FriendUnit>();
+    EXPECT_EQ(f->pvpType, E_PVPType::PVP);
+    EXPECT_TRUE(gm->summonFriendCountDic.empty());
+    pvp->AddSpecialSkill("rakmash", std::make_shared<ESSS_Dummy>(), 1);
+    fire();
+    EXPECT_EQ(pvp->summonFriendCountDic["F_A"].size(), 3u);
+    f->DespawnFriend();
+    EXPECT_EQ(pvp->summonFriendCountDic["F_A"].size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// The goods bookkeeping of the local server's shop areas (DevServerShop.cpp), shared by the
+// areas that sell or give goods: the game's tables as JSON rows, balances, and the items,
+// companions and currencies a request gives, worked out on a copy of the account.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver::shopkit {
+
+using Json = nlohmann::ordered_json;
+
+/// What one request changes: the account copy and what the reply reports.
+struct Purchase {
+    Json account;
+    Json newItems = Json::array();
+    Json newFriends = Json::array();
+    Json newAvatars = Json::array();
+    Json goods = Json::array(); ///< "kind:middle:value" of what was given
+    bool jewelsChanged = false;
+};
+
+std::int64_t Now();
+/// A table of the game's data as JSON rows, read once per process.
+const Json& Table(const std::string& name);
+const Json* RowWhere(const std::string& table, const char* key, const Json& value);
+std::string Str(const Json& row, const char* key);
+std::int64_t Int(const Json& row, const char* key);
+std::optional<std::int64_t> RequestInt(const Json& request, const char* key);
+std::vector<std::string> Split(const std::string& text, char by);
+/// The member of the account's user record that holds a currency; empty for none.
+std::string UserField(const std::string& kind);
+std::int64_t Balance(const Json& account, const std::string& kind);
+/// Adds (or, negative, takes) an amount of a currency or jewel; false for a kind the
+/// account cannot hold.
+bool AddMoney(Purchase& p, const std::string& kind, std::int64_t amount);
+void GiveItem(Purchase& p, const std::string& equipId);
+void GiveFriend(Purchase& p, const std::string& unitId);
+/// The equipment a box of a reward row holds.
+std::string BoxEquipment(const std::string& rewardId);
+/// The change bundle of a purchase: the user record, what was given and the new records.
+Json GoodsData(const Purchase& p);
+/// Takes a price; the reason it cannot be paid, empty when paid.
+std::string Pay(Purchase& p, const std::string& kind, std::int64_t cost);
+
+} // namespace devserver::shopkit
