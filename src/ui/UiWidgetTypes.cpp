@@ -4,6 +4,7 @@
 #include "ui/GenericItemSlot.h"
 #include "ui/GoodsSlots.h"
 #include "ui/SmallWidgets.h"
+#include "ui/SmoothMoveGrid.h"
 #include "ui/UIReuseGrid.h"
 
 void RegisterUiWidgetTypes() {
@@ -18,4 +19,5 @@ void RegisterUiWidgetTypes() {
     TemplateTypes::Register<GenericToolTip>();
     TemplateTypes::Register<DisableColor>();
     TemplateTypes::Register<GridCustom>();
+    TemplateTypes::Register<SmoothMoveGrid>();
 }
