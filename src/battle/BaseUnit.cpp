@@ -68,7 +68,7 @@ void BaseUnit::Init() {
     if (GameManager* found = GX::gd->GetGameManagerComponent()) gm = found;
     engine::GameObject& self = Owner();
     if (engine::GameObject* bar = self.FindChild("HpBar")) {
-        spr_hp_fg = bar->FindChild("spr_fg");
+        spr_hp_fg = bar->FindChild(kBarFill);
         hpBar = bar;
         bar->SetActive(false);
     }
@@ -181,7 +181,7 @@ void BaseUnit::AttachHpBar(std::string_view resName, bool bShow) {
     if (!bar) return;
     bar->SetName(std::string(resName));
     bar->GetTransform().SetLocalPosition({0, GetHpLocalPosY() + 0.1f, 0});
-    spr_hp_fg = bar->FindChild("spr_fg");
+    spr_hp_fg = bar->FindChild(kBarFill);
     buffMgr = bar->GetComponentInChildren<BuffIconManager>(true);
     hpBar = bar;
     bar->SetActive(bShow);

@@ -12,6 +12,7 @@
 #include "battle/ShotBase.h"
 #include "battle/TeleportOption.h"
 #include "data/GameData.h"
+#include "engine/render/Renderers.h"
 #include "engine/Engine.h"
 #include "state/GX.h"
 #include "engine/anim/BoneAnimator.h"
@@ -203,7 +204,10 @@ void BossUnit::OnStart() {
     if (!GetComponent<BaseApear>()) ApearComplete();
     if (useBoneEquip) LoadBoneEquip();
     if (useBgColor && stage)
-        if (engine::GameObject* bg = stage->thirdaryBg.Get()) bg->SetActive(true);
+        if (engine::GameObject* bg = stage->thirdaryBg.Get()) {
+            bg->SetActive(true);
+            if (auto* sprite = bg->GetComponent<engine::SpriteRenderer>()) sprite->color = bossBgColor;
+        }
     AttachSuicide();
 }
 

@@ -81,18 +81,20 @@ void FriendUnit::AttachHpSpBar(std::string_view resName) {
     engine::GameObject& self = Owner();
     engine::GameObject* bar = self.FindChild(resName);
     if (!bar) {
+        // A new bar: its fills and buff row are read once, here; a bar that exists keeps
+        // what was read when it was made.
         bar = Rsc::Instance(resName);
         if (!bar) return;
         bar->SetParent(&self, false);
         bar->SetName(std::string(resName));
-        bar->GetTransform().SetLocalPosition({0, GetHpLocalPosY() + 0.1f, 0});
+        bar->GetTransform().SetLocalPosition({GetHpLocalPosX(), GetHpLocalPosY(), 0});
+        spr_hp_fg = bar->FindChild(kHpFill);
+        spr_sp_fg = bar->FindChild(kAttackFill);
+        buffMgr = bar->GetComponentInChildren<BuffIconManager>(true);
+        hpspBar = bar;
+        hpBar = bar;
     }
-    hpspBar = bar;
-    hpBar = bar;
-    spr_hp_fg = bar->FindChild("spr_fg");
-    spr_sp_fg = bar->FindChild("spr_sp_fg");
-    buffMgr = bar->GetComponentInChildren<BuffIconManager>(true);
-    bar->SetActive(true);
+    if (engine::GameObject* shown = hpspBar.Get()) shown->SetActive(true);
 }
 
 void FriendUnit::AttachSpeedUp() {

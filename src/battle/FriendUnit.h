@@ -70,6 +70,15 @@ public:
     /// The two low-health skill effects.
     void OnSetHealth();
 
+    /// The HP and attack fills of the combined bar, children of its template.
+    static constexpr std::string_view kHpFill = "spr_hp_fg";
+    static constexpr std::string_view kAttackFill = "spr_sp_fg";
+    static void Lookups(engine::ChildLookups& l) {
+        BaseUnit::Lookups(l);
+        l.InTemplate("Prefabs/Etc/HpSpBar", std::string(kHpFill))
+            .InTemplate("Prefabs/Etc/HpSpBar", std::string(kAttackFill));
+    }
+
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         BaseUnit::Fields(f);

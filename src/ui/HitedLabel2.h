@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 
@@ -55,6 +56,7 @@ public:
         Show(Motion::Simple, target, bCri, isBlock, 0.5f);
     }
     void ShowGoldLabel(engine::Component* target) { Show(Motion::Gold, target, false, false, 0.5f); }
+    static void Lookups(engine::ChildLookups& l) { l.Given("txt_num"); }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("txt_num", &HitedLabel2::txt_num)

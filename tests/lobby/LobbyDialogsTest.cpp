@@ -2,6 +2,7 @@
 // carousel.
 #include "LobbyFixture.h"
 #include "engine/ui/Widget.h"
+#include "wire/AccountReplyRecords.h"
 
 namespace {
 
@@ -87,6 +88,29 @@ TEST_F(LobbyDialogsTest, HighGradeRunsThenClosesExtensionClosesThenRunsBothWaitW
     high.OnClickYes();
     EXPECT_EQ(order, (std::vector<std::string>{"extend closed", "high open"}));
     EXPECT_FALSE(high.Owner().ActiveSelf());
+}
+
+TEST_F(LobbyDialogsTest, MessageBoxFillsOneRowPerMessageUpToTheFirstEmpty) {
+    Opened();
+    MessageDB row;
+    row.message_id = 7;
+    row.message_type = "notice";
+    row.text = "{0}님이 {1}을 얻었습니다";
+    GX::gd->dicMessageDB.TryAdd(7, row);
+    T_WEB_SERVER_MESSAGE newest;
+    newest.message_id = 7;
+    newest.message_param = "용사/검";
+    T_WEB_SERVER_MESSAGE older;
+    older.message_id = 99; // no row: the welcome line
+    GX::pd->AddServerMessage(std::vector<T_WEB_SERVER_MESSAGE>{newest, older});
+    auto& box = *Pop().cPopMessageBox;
+    screen.SetRoot(box.Owner());
+    box.Owner().SetActive(true);
+    EXPECT_EQ(screen.Text("Grid/Row0"), GX::pd->GetServerMessage(newest));
+    EXPECT_NE(screen.Text("Grid/Row0"), "");
+    EXPECT_EQ(screen.Text("Grid/Row1"), "용사님 환영 합니다");
+    EXPECT_EQ(engine::FindIn<engine::Label>(box.Owner(), "Grid/Row0")->alignment, engine::Alignment::Left);
+    EXPECT_FALSE(screen.Active("Grid/Row2"));
 }
 
 TEST_F(LobbyDialogsTest, TilesTakeTheZoneColoursAndTheCarouselComesBack) {

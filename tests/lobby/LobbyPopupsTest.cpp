@@ -2,6 +2,9 @@
 // switch of the popup manager and the menu buttons.
 #include "LobbyFixture.h"
 #include "app/VHWebView.h"
+#include "wire/UserOptionRecords.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -297,6 +300,40 @@ TEST_F(LobbyPopupsTest, AZoneClearOpensItsContentOnceAndTheLobbyAnnouncesIt) {
     popup.Owner().SetActive(false);
     GX::gd->GetMainSceneComponent()->ShowStuffs();
     EXPECT_TRUE(popup.Owner().ActiveSelf()) << "still pending at the next pending-popup round";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LobbyPopupsTest, ARebirthIsAnsweredFromTheAccountAndRedrawsTheLobby) {
+    auto& root = Opened();
+    const std::int64_t goldBefore = server.Account()["tbl_user"]["user_gold"].get<std::int64_t>();
+    const int inits = Pop().cPopEquip->initCount;
+    root.OkRebirth(5);
+    EXPECT_TRUE(GX::gd->IsConnecting()) << "sent with the overlay";
+    Settle();
+    const auto sent = Received("VHAccount/Rebirth");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(sent[0].json)["client_clear_stage"], 5);
+    EXPECT_EQ(GX::pd->gold, goldBefore + 600) << "the change bundle applied";
+    EXPECT_EQ(Pop().cPopEquip->initCount, inits + 1);
+    EXPECT_EQ(server.Account()["tbl_user"]["rebirth_count"], 1);
+
+    // A stage the account has not cleared is refused and changes nothing.
+    root.OkRebirth(99);
+    Settle();
+    EXPECT_EQ(server.Account()["tbl_user"]["rebirth_count"], 1);
+    EXPECT_EQ(GX::pd->gold, goldBefore + 600);
+    EXPECT_TRUE(popup->isOpen) << "the refusal reaches the error popup";
+}
+
+TEST_F(LobbyPopupsTest, TheSpeechInsertReplyIsTakenWithoutChangingTheLobby) {
+    auto& root = Opened();
+    T_WEB_SPEECH_INSERT_USER_SPEECH reply;
+    reply.tbl_user_speech_list.emplace();
+    root.CallbackOnFinishDialogSystem(reply);
+    EXPECT_FALSE(popup->isOpen);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/Loading.h"
 #include "app/MainScene.h"
+#include "app/PreLoader.h"
 #include "app/PopReboot.h"
 #include "screens/hero/PopSelectingHeroName.h"
 #include "app/VHCapture.h"
@@ -22,7 +23,9 @@
 #include "screens/relics/RelicTypes.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "screens/social/SocialTypes.h"
+#include "ui/ServerMessageSlot.h"
 #include "ui/BackgroundManager.h"
+#include "ui/BackgroundPlay.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/UiWidgetTypes.h"
 #include "ui/InterfaceAnim.h"
@@ -49,10 +52,12 @@ void RegisterLobbyTypes() {
         engine::RegisterEngineTemplateTypes();
         guild::RegisterGuildTemplateTypes();
         TemplateTypes::Register<MainScene>();
+        TemplateTypes::Register<PreLoader>();
         TemplateTypes::Register<PopupManager>();
         TemplateTypes::Register<UI_MenuButtons>();
         TemplateTypes::Register<OpenObserver>();
         TemplateTypes::Register<BackgroundManager>();
+        TemplateTypes::Register<BackgroundPlay>();
         TemplateTypes::Register<CustomHSVColor>();
         TemplateTypes::Register<UITextureGradientChangable>();
         TemplateTypes::Register<LineMsg>();
@@ -75,6 +80,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopZone>();
         TemplateTypes::Register<PopRandomBox>();
         TemplateTypes::Register<PopMessageBox>();
+        TemplateTypes::Register<ServerMessageSlot>();
         TemplateTypes::Register<PopAttendance>();
         TemplateTypes::Register<PopAlchemy>();
         TemplateTypes::Register<PopRelic>();
