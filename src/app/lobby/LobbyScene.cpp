@@ -24,6 +24,7 @@
 #include "screens/social/SocialTypes.h"
 #include "ui/BackgroundManager.h"
 #include "ui/GenericItemSlot.h"
+#include "app/lobby/TimeBackground.h"
 #include "ui/InterfaceAnim.h"
 #include "ui/LineMsg.h"
 #include "ui/PopAnimCtrl.h"
@@ -99,6 +100,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopAskConfirm>();
         TemplateTypes::Register<GenericItemSlot>();
         TemplateTypes::Register<InterfaceAnim>();
+        TemplateTypes::Register<TimeBackground>();
         social::RegisterSocialTypes();
         app::RegisterShopTypes();
         relics::RegisterRelicTypes();
