@@ -115,7 +115,8 @@ void JumpApear::OnStart() {
     if (playOnStart) Play();
 }
 
-void JumpApear::OnUpdate() {
+// After the frame's tweens, so the shadow stays on the ground as the body is drawn.
+void JumpApear::OnLateUpdate() {
     BaseUnit* unit = owner.Get();
     if (playOnStart || !unit) return;
     if (!bStarted) {

@@ -74,7 +74,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     void ShowUnit(bool shown);
 };
 

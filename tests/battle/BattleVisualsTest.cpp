@@ -387,3 +387,58 @@ TEST_F(BattleVisualsTest, TheStartFadeHandsOverToTheHudAfterOnePointTwoSeconds) 
 
 } // namespace
 } // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+class JumpTest : public BattleVisualsTest {
+protected:
+    std::pair<BaseUnit*, JumpApear*> Jumper(bool playOnStart, float time) {
+        engine::Json root = {{"name", "Jumper"},
+                             {"layer", "MonsterLayer"},
+                             {"components",
+                              {{{"type", "BoxCollider2D"}, {"size", {1, 1}}},
+                               {{"type", "BaseUnit"}},
+                               {{"type", "JumpApear"},
+                                {"playOnStart", playOnStart},
+                                {"actionDistance", 3.0},
+                                {"distance", 4.0},
+                                {"height", 1.0},
+                                {"time", time}}}},
+                             {"children", {{{"name", "Shadow"}, {"position", {0, -0.5, 0}}}}}};
+        Library().Add("Test/Jumper", root);
+        BaseUnit& unit = Spawn("Test/Jumper", 5, -1);
+        unit.shadow = unit.Owner().FindChild("Shadow");
+        return {&unit, unit.GetComponent<JumpApear>()};
+    }
+};
+
+TEST_F(JumpTest, ContactEndsTheJumpOnTheGroundWhileTheShadowStaysDown) {
+    auto [unit, jump] = Jumper(false, 0.0f);
+    unit->groundPosY = 0;
+    Spawn("Test/Unit", 2.0f, 1);
+    engine.Frame();
+    EXPECT_TRUE(jump->bStarted) << "the hero stands within reach";
+    Advance(0.05);
+    EXPECT_FLOAT_EQ(unit->shadow->GetTransform().Position().y, -0.5f) << "pinned to the ground";
+    EXPECT_GT(unit->GetTransform().Position().y, 0.0f) << "in the air";
+    ASSERT_TRUE(RunUntil([&] { return jump->bStoped; }, 1.0));
+    EXPECT_FLOAT_EQ(unit->GetTransform().Position().y, 0.0f);
+    EXPECT_GT(unit->GetTransform().Position().x, 1.0f) << "stopped at the contact, short of the full jump";
+    EXPECT_FALSE(unit->isApear || unit->isAir);
+}
+
+TEST_F(JumpTest, APlayOnStartJumpIgnoresContactAndAZeroTimeLastsOneSecond) {
+    auto [unit, jump] = Jumper(true, 0.0f);
+    Spawn("Test/Unit", 3, 1); // in reach, but the jump was asked for at once
+    engine.Frame();
+    EXPECT_TRUE(jump->bStarted);
+    Advance(0.9);
+    EXPECT_FALSE(jump->bStoped) << "a time of 0 or less is a 1 s jump";
+    Advance(0.2);
+    EXPECT_TRUE(jump->bStoped);
+    EXPECT_NEAR(unit->GetTransform().Position().x, 1, 1e-4) << "landed where the tween ends";
+}
+
+} // namespace
+} // namespace battle_test

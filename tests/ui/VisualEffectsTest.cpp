@@ -351,3 +351,110 @@ TEST_F(VisualEffectsTest, ABombPackBurstsOneToCountLessOneGroupsEveryPointThreeS
 }
 
 } // namespace
+
+#include "app/MainScene.h"
+#include "app/lobby/TimeBackground.h"
+#include "engine/audio/Audio.h"
+#include "ui/HeroEffects.h"
+#include "ui/RenderOrders.h"
+
+namespace {
+
+TEST_F(VisualEffectsTest, TheLobbyBackdropTakesTheNightMusicAboveTheSecondBackdrop) {
+    GX::pd->bgmVolume(0.5f);
+    struct Case {
+        int backdrops;
+        double draw;
+        int shown;
+        const char* music;
+    } const cases[] = {{4, 1, 1, "day"}, {4, 2, 2, "night"}, {4, 3, 3, "night"}, {0, 3, -1, "day"}};
+    for (const Case& c : cases) {
+        engine::GameObject& lobby = engine.CreateObject("Lobby");
+        auto& music = lobby.AddComponent<engine::AudioSource>();
+        auto& main = lobby.AddComponent<MainScene>();
+        main.audioSource = &music;
+        engine::GameObject& root = Hidden("Backdrop");
+        auto& backdrop = root.AddComponent<TimeBackground>();
+        backdrop.main = &main;
+        backdrop.snd_day = "day";
+        backdrop.snd_night = "night";
+        for (int i = 0; i < c.backdrops; ++i) backdrop.bgList.emplace_back(&root.AddChild("Bg"));
+        engine.GetRandom().Script({c.draw});
+        root.SetActive(true);
+        engine.Frame();
+        for (int i = 0; i < c.backdrops; ++i)
+            EXPECT_EQ(backdrop.bgList[static_cast<std::size_t>(i)]->ActiveSelf(), i == c.shown) << c.draw << " " << i;
+        EXPECT_EQ(music.clip, c.music) << c.backdrops << " " << c.draw;
+        EXPECT_TRUE(music.IsPlaying());
+        lobby.Destroy();
+        root.Destroy();
+        engine.Frame();
+    }
+}
+
+TEST_F(VisualEffectsTest, TheBoneHsvPutsTheSharedMaterialsBackWhenItGoes) {
+    const engine::Shader& plain = engine::Shader::Register("Sprites/Default");
+    auto shared = std::make_shared<engine::Material>(&plain, "body");
+    engine::GameObject& body = Hidden("Body");
+    auto& hsv = body.AddComponent<CustomHSVBoneColor>();
+    hsv.targetMaterials = {shared};
+    hsv.hue = 0.4f;
+    auto& animator = body.AddComponent<CustomHSVBoneColorAnimator>();
+    animator.hueSpeed = 1;
+    animator.maxHue = 1;
+    body.SetActive(true);
+    EXPECT_EQ(shared->GetShader()->Name(), "Custom/HSVShader");
+    engine.LongFrame(0.25f);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_HueShift"), 0.65f) << "the running hue starts at the colour's";
+    body.Destroy();
+    engine.Frame();
+    EXPECT_EQ(shared->GetShader(), &plain);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_HueShift"), 1);
+}
+
+TEST_F(VisualEffectsTest, OrdersAndTexturesFollowTheirTemplates) {
+    engine::GameObject& queue = Hidden("Queue");
+    auto& renderer = queue.AddComponent<engine::SpriteRenderer>();
+    auto material = std::make_shared<engine::Material>(nullptr, "shared");
+    renderer.SetSharedMaterial(material);
+    queue.AddComponent<RenderQueue>().queueNum = 3100;
+    queue.SetActive(true);
+    engine.Frame();
+    EXPECT_EQ(renderer.GetMaterial().RenderQueue(), 3100);
+    EXPECT_EQ(material->RenderQueue(), 3000) << "the shared material is untouched";
+
+    for (const int count : {1, 3}) {
+        engine::GameObject& cycle = Hidden("Cycle");
+        auto& alter = cycle.AddComponent<AlterSprite>();
+        for (int i = 0; i < count; ++i)
+            alter.spr_list.emplace_back(&cycle.AddChild("T").AddComponent<engine::Texture>());
+        cycle.SetActive(true);
+        Advance(0.05);
+        EXPECT_EQ(alter.idx, count == 1 ? 0 : 1) << "the first switch comes at once, to entry 1";
+        Advance(0.2);
+        EXPECT_EQ(alter.idx, count == 1 ? 0 : 2);
+        EXPECT_EQ(alter.spr_list[0]->Owner().ActiveSelf(), count == 1);
+    }
+}
+
+TEST_F(VisualEffectsTest, ALoopingSpeedUpAuraStaysUntilHiddenAndAOnceClipHidesItself) {
+    for (const bool loop : {true, false}) {
+        engine::GameObject& aura = Hidden("SpeedUp");
+        auto& anim = aura.AddComponent<engine::FrameAnimator>();
+        engine::AnimationClip clip;
+        clip.name = "aura";
+        clip.length = 0.5f;
+        clip.loop = loop;
+        anim.clips.push_back(clip);
+        anim.defaultClip = "aura";
+        auto& effect = aura.AddComponent<SpeedUpEffect>();
+        effect.animatior = &anim;
+        effect.Show();
+        Advance(2);
+        EXPECT_EQ(aura.ActiveSelf(), loop) << loop;
+        effect.Hide();
+        EXPECT_FALSE(aura.ActiveSelf());
+    }
+}
+
+} // namespace
