@@ -37,7 +37,8 @@ void BombPack::OnCreate() {
 }
 
 void BombPack::OnStart() {
-    CallRepeating("PlayRandEffect", 0.0f, kInterval);
+    PlayRandEffect();
+    CallRepeating("PlayRandEffect", kInterval, kInterval);
     CallLater("CoFinish", time);
 }
 

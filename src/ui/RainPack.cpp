@@ -19,7 +19,8 @@ void PlaySound(engine::Engine& engine, const std::string& clip) {
 } // namespace
 
 void RainPack::OnStart() {
-    CallRepeating("Fire", 0.0f, 0.2f);
+    Fire();
+    CallRepeating("Fire", 0.2f, 0.2f);
     CallLater("CoFinish", time);
 }
 

@@ -28,7 +28,9 @@ void SkinnedMeshSortingOrder::Apply() {
 
 void AlterSprite::OnShow() {
     idx = 0;
-    if (spr_list.size() > 1) CallRepeating("CoAlterSprite", 0.0f, time);
+    if (spr_list.size() <= 1) return;
+    CoAlterSprite();
+    CallRepeating("CoAlterSprite", time, time);
 }
 
 void AlterSprite::CoAlterSprite() {

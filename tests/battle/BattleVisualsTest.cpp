@@ -442,3 +442,66 @@ TEST_F(JumpTest, APlayOnStartJumpIgnoresContactAndAZeroTimeLastsOneSecond) {
 
 } // namespace
 } // namespace battle_test
+
+#include "battle/PvpMatchHooks.h"
+#include "ui/RainPack.h"
+
+namespace battle_test {
+namespace {
+
+TEST_F(BattleVisualsTest, InThePvpSceneGoreUsesTheMatchsPoolActingLayerAndPause) {
+    auto& pvpPool = engine.CreateObject("PvpPool").AddComponent<ResourcePool>();
+    engine::GameObject& acting = engine.CreateObject("PvpActing");
+    engine::GameObject& node = pvpPool.Owner().AddChild("Blood");
+    engine::GameObject& piece = node.AddChild("Blood");
+    piece.AddComponent<Blood>().spr_blood = &piece.AddChild("Sprite").AddComponent<engine::SpriteRenderer>();
+    piece.SetActive(false);
+    pvpPool.InitPool();
+    bool paused = false;
+    PvpMatchHooks& hooks = PvpMatchHooks::Current();
+    hooks.Manager = [&]() -> engine::Component* { return &pvpPool; };
+    hooks.Pool = [&] { return &pvpPool; };
+    hooks.ActingLayer = [&] { return &acting; };
+    hooks.IsPause = [&] { return paused; };
+    GX::gd->curScene = GameType::E_SceneType::GAME_PVP;
+    BaseUnit& mon = Spawn("Test/Mon", 0, -1);
+    for (const bool pause : {true, false}) {
+        paused = pause;
+        mon.CreateBlood();
+        EXPECT_EQ(acting.ChildCount(), 1u) << pause;
+        Advance(0.6);
+        EXPECT_EQ(node.ChildCount(), pause ? 0u : 1u) << "the match's pause keeps the splash out";
+        if (pause) acting.Child(0)->SetParent(&node, false); // put it back by hand
+    }
+    EXPECT_EQ(gm->actingLayer->ChildCount(), 0u) << "the stage's layer is not used";
+    PvpMatchHooks::Reset();
+}
+
+TEST_F(BattleVisualsTest, ARainFiresAtOnceThenEveryFifthOfASecondAndGoesWithWhatFlies) {
+    Library().Add("Test/Arrow", {{"name", "Arrow"}});
+    Library().Add("Test/Hit", {{"name", "Hit"}});
+    engine::GameObject& root = engine.CreateObject("Rain");
+    root.SetActive(false);
+    auto& rain = root.AddComponent<RainPack>();
+    rain.time = 1.0f;
+    rain.prefab_shot = engine::TemplateRef("Test/Arrow");
+    rain.prefab_hitEff = engine::TemplateRef("Test/Hit");
+    const engine::Handle<engine::GameObject> alive(&root);
+    engine.GetRandom().Script({0.0}); // the first lands at x 0
+    root.SetActive(true);
+    engine.Frame();
+    ASSERT_EQ(rain.shotList.size(), 1u) << "the first at once";
+    const engine::Vec3 start = rain.shotList.front()->GetTransform().Position();
+    EXPECT_GT(start.y, 3.9f) << "it starts about 6 units up";
+    EXPECT_NEAR(start.y, -start.x, 1e-3) << "on the 135-degree line to its landing point";
+    Advance(0.45);
+    EXPECT_EQ(rain.shotList.size(), 3u);
+    Advance(0.1);
+    EXPECT_EQ(root.FindChild("Hit") != nullptr, true) << "the first landed with its hit effect";
+    EXPECT_FLOAT_EQ(root.FindChild("Hit")->GetTransform().Position().z, -3.0f);
+    Advance(0.5);
+    EXPECT_FALSE(alive) << "the pack goes after its time with what flies";
+}
+
+} // namespace
+} // namespace battle_test
