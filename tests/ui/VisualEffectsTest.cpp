@@ -458,3 +458,65 @@ TEST_F(VisualEffectsTest, ALoopingSpeedUpAuraStaysUntilHiddenAndAOnceClipHidesIt
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VisualEffectsTest, CoversFadesAndDelayedPlaysEndOnTheirTimes) {
+    engine::GameObject& cover = engine.CreateObject("Cover");
+    auto& fade = cover.AddComponent<FadeInOut>();
+    fade.spr_bg = &cover.AddComponent<engine::Sprite>();
+    fade.OnFadeIn();
+    EXPECT_FLOAT_EQ(fade.spr_bg->color.a, 1) << "from opaque black";
+    Advance(0.9);
+    EXPECT_FLOAT_EQ(fade.spr_bg->color.a, 1) << "after a 1 s delay";
+    Advance(1.2);
+    EXPECT_FALSE(cover.ActiveSelf());
+
+    engine::GameObject& notice = Hidden("Notice");
+    auto& off = notice.AddComponent<PFadeInOff>();
+    notice.SetActive(true);
+    Advance(1.9);
+    EXPECT_TRUE(notice.ActiveSelf());
+    Advance(0.2);
+    EXPECT_FALSE(notice.ActiveSelf());
+    notice.SetActive(true);
+    off.OnClickInner();
+    EXPECT_FALSE(notice.ActiveSelf()) << "a click hides it at once";
+
+    engine::GameObject& delayed = Hidden("Delayed");
+    auto& anim = delayed.AddComponent<engine::FrameAnimator>();
+    engine::AnimationClip clip;
+    clip.name = "spark";
+    clip.length = 0.1f;
+    anim.clips.push_back(clip);
+    anim.defaultClip = "spark";
+    auto& later = delayed.AddComponent<CustomDelayedSpriteAnimator>();
+    later.isReapeat = true;
+    delayed.SetActive(true);
+    engine.Frame();
+    EXPECT_FALSE(delayed.ActiveSelf()) << "hidden until its delay";
+    Advance(1.0);
+    EXPECT_TRUE(delayed.ActiveSelf());
+    delayed.SetActive(false);
+    Advance(0.35);
+    EXPECT_TRUE(delayed.ActiveSelf()) << "again every repeat time, its calls running while hidden";
+}
+
+TEST_F(VisualEffectsTest, TheClipListerPutsTheTwentyThreeAttackClipsOnTheClipboard) {
+    engine::GameObject& body = engine.CreateObject("Body");
+    auto& bone = body.AddComponent<engine::BoneAnimator>();
+    engine::AnimationClip clip;
+    clip.name = "attack_b";
+    clip.length = 1.5f;
+    bone.clips.push_back(clip);
+    auto& check = body.AddComponent<AnimationTimeCheck>();
+    check.anim = &bone;
+    check.CheckTime();
+    const std::string& text = engine::Clipboard::Text();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 23);
+    EXPECT_EQ(text.substr(0, 19), "attack_a\t0\nattack_b");
+    EXPECT_NE(text.find("attack_b\t1.5\n"), std::string::npos);
+    EXPECT_NE(text.find("attack_w\t"), std::string::npos);
+}
+
+} // namespace
