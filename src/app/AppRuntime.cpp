@@ -32,6 +32,7 @@
 #include "devtools/DevtoolsInstall.h"
 #include "devtools/VHTestPlugins.h"
 #endif
+#include "ui/VisualEffectTypes.h"
 #include "ui/LineMsg.h"
 #include "ui/PopAnimCtrl.h"
 
@@ -69,6 +70,7 @@ void RegisterAppTemplateTypes() {
     TemplateTypes::Register<PUILang>();
     TemplateTypes::Register<LineMsg>();
     TemplateTypes::Register<PopAnimCtrl>();
+    RegisterVisualEffectTypes();
     lobby::RegisterLobbyTypes();
 }
 

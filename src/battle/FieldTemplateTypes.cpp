@@ -18,6 +18,7 @@
 #include "engine/template/TemplateFields.h"
 #include "skills/AttackShot.h"
 #include "ui/HitedLabel2.h"
+#include "ui/VisualEffectTypes.h"
 #include "battle/UIManager.h"
 #include "battle/BackgroundEffectMgr.h"
 
@@ -29,6 +30,7 @@ void RegisterFieldTemplateTypes() {
     engine::TemplateTypes::Register<MonCamp>();
     engine::TemplateTypes::Register<BattleCamera>();
     engine::TemplateTypes::Register<ParallaxMap>();
+    RegisterVisualEffectTypes();
     RegisterHudTemplateTypes(); // the HUD with its panels and the background effects
     engine::TemplateTypes::Register<ResourcePool>();
     engine::TemplateTypes::Register<HitedLabel2>();

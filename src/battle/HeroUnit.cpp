@@ -55,7 +55,6 @@ void RegisterHeroTemplateTypes() {
     engine::TemplateTypes::Register<SpeedUpEffect>();
     engine::TemplateTypes::Register<LevelUpEffect>();
     engine::TemplateTypes::Register<VehiclePlay>();
-    engine::TemplateTypes::Register<SkinnedMeshSortingOrder>();
 }
 
 void HeroUnit::DeclareMethods(engine::MethodTable& table) {

@@ -7,6 +7,7 @@
 #include "battle/UIHpGage.h"
 #include "battle/UIManager.h"
 #include "engine/template/TemplateFields.h"
+#include "battle/StartFade.h"
 #include "ui/BuffIconManager.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/UiWidgetTypes.h"
@@ -16,6 +17,7 @@
 void RegisterHudTemplateTypes() {
     engine::TemplateTypes::Register<DropArtifactBox>();
     engine::TemplateTypes::Register<BackgroundEffectMgr>();
+    engine::TemplateTypes::Register<StartFade>();
     engine::TemplateTypes::Register<PartialUIMysteryBoxDesc>();
     engine::TemplateTypes::Register<UIHpGage>();
     engine::TemplateTypes::Register<PartialUIBtnStatDecrease>();

@@ -14,7 +14,9 @@
 
 class BaseUnit;
 class EquipSetSpecialSkill;
+class ResourcePool;
 namespace engine {
+class Component;
 class GameObject;
 }
 
@@ -27,6 +29,12 @@ struct PvpMatchHooks {
     std::function<void(BaseUnit* owner, const std::string& clip)> PlayHitSfx;
     /// The match's shot layer, or null.
     std::function<engine::GameObject*()> ShotLayer;
+    /// The PVP manager of the scene, the match's object pools and acting layer, or null.
+    std::function<engine::Component*()> Manager;
+    std::function<ResourcePool*()> Pool;
+    std::function<engine::GameObject*()> ActingLayer;
+    /// Whether the match holds still.
+    std::function<bool()> IsPause;
 
     /// The match's summoned companions by template name, or null.
     using SummonRegistry = std::map<std::string, std::vector<engine::Handle<engine::GameObject>>>;

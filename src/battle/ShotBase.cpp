@@ -10,6 +10,7 @@
 #include "rules/RuleTypes.h"
 #include "skills/CShotData.h"
 #include "state/GX.h"
+#include "ui/HeroEffects.h"
 #include "state/PersistData.h"
 #include "battle/GameManager.h"
 #include "battle/PvpMatchHooks.h"
@@ -280,6 +281,7 @@ void ShotBase::OptionDamage(BaseUnit* cDefender, BaseUnit* cAttacker, float ar, 
     if (cDefender->cDivineGuard) {
         dmg = cDefender->GetDivineGuardDamage(dmg);
         cDefender->CreateBlockLabel();
+        if (auto* effect = cDefender->cDivineGuard->GetComponent<BoneGuard>()) effect->PlayHit();
     }
     InitAfterHited();
     if (dmg <= 0) dmg = 1;

@@ -19,6 +19,7 @@
 #include "wire/UserOptionRecords.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "ui/FadeAlpha.h"
 
 #include <cmath>
 #include <cstdio>
@@ -229,13 +230,7 @@ void UIManager::PlayInterface(bool bIn) {
     if (bIn) {
         SlideBar(ui_top.Get(), if_top_y, 0.0f);
         SlideBar(ui_bottom.Get(), -if_bottom_y, 0.0f);
-        if (engine::TweenAlpha* fade = cInterfaceAlpha.Get()) {
-            fade->from = 0.0f;
-            fade->to = 1.0f;
-            fade->duration = 1.0f;
-            fade->ResetToBeginning();
-            fade->PlayForward();
-        }
+        if (FadeAlpha* fade = cInterfaceAlpha.Get()) fade->Play(0.0f, 1.0f, 1.0f);
     } else {
         SlideBar(ui_top.Get(), 0.0f, if_top_y);
         SlideBar(ui_bottom.Get(), 0.0f, -if_bottom_y);

@@ -21,6 +21,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTweens.h"
 #include "ui/BuffIconManager.h"
+#include "ui/FadeAlpha.h"
 #include "ui/LineMsg.h"
 #include "ui/OpenNoticeGame.h"
 #include "ui/Sleepmode.h"
@@ -60,7 +61,7 @@ public:
     engine::Handle<engine::GameObject> Dynamic_Low_Panel, Dynamic_Middle_Panel, Static_High_Panel;
     engine::Handle<engine::GameObject> labelLayer; ///< parent of the floating hit labels
     engine::Handle<engine::GameObject> labelPool;  ///< root of the hit-label pool
-    engine::Handle<engine::TweenAlpha> cInterfaceAlpha;
+    engine::Handle<FadeAlpha> cInterfaceAlpha;
     engine::Handle<engine::GameObject> ui_top, ui_bottom;
     engine::Handle<LineMsg> cLineMsg; ///< the HUD's toast
     engine::Handle<engine::GameObject> btn_pause;

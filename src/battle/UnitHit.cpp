@@ -5,7 +5,9 @@
 #include "battle/BaseCamp.h"
 #include "battle/BaseUnit.h"
 #include "battle/BattleResources.h"
+#include "battle/GorePieces.h"
 #include "battle/PartsUnit.h"
+#include "battle/PvpMatchHooks.h"
 #include "battle/ShotBase.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
@@ -16,6 +18,7 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "ui/BuffIconManager.h"
+#include "ui/HeroEffects.h"
 #include "ui/HitedLabel2.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "battle/GameManager.h"
@@ -26,10 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-
-namespace {
-constexpr float kGoreLifetime = 2.0f;
-}
+#include <utility>
 
 // ---- hits ------------------------------------------------------------------------------------------
 
@@ -188,28 +188,40 @@ void BaseUnit::DieBomb() {
     Owner().Destroy();
 }
 
+namespace {
+
+/// The pool and acting layer that gore pieces use: the PVP match's in the PVP scene.
+std::pair<ResourcePool*, engine::GameObject*> GoreScene(GameManager* stage) {
+    if (GX::gd->curScene == GameType::E_SceneType::GAME_PVP) {
+        const PvpMatchHooks& hooks = PvpMatchHooks::Current();
+        return {hooks.Pool ? hooks.Pool() : nullptr, hooks.ActingLayer ? hooks.ActingLayer() : nullptr};
+    }
+    if (!stage) return {nullptr, nullptr};
+    return {stage->pool.Get(), stage->actingLayer.Get()};
+}
+
+} // namespace
+
 void BaseUnit::CreateMeat(std::int32_t count) {
     if (count < 1 || SleepMode()) return;
-    GameManager* stage = gm.Get();
-    engine::GameObject* layer = stage ? stage->actingLayer.Get() : nullptr;
+    const auto [pool, layer] = GoreScene(gm.Get());
     const engine::GameObject* centre = pos_center.Get();
     const engine::Vec3 at = centre ? centre->GetTransform().Position() : GetTransform().Position();
     for (std::int32_t i = 0; i < count; ++i)
-        if (engine::GameObject* piece = BattleResources::Take(stage, "MeatPiece", layer)) {
+        if (engine::GameObject* piece = BattleResources::Take(pool, "MeatPiece", layer)) {
             piece->SetName("MeatPiece");
             piece->GetTransform().SetPosition({at.x + 0.4f, at.y, at.z - 0.01f});
-            BattleResources::Release(*piece, stage, kGoreLifetime);
+            if (auto* meat = piece->GetComponent<MeatPiece>()) meat->Show();
         }
 }
 
 void BaseUnit::CreateBlood() {
     if (SleepMode()) return;
-    GameManager* stage = gm.Get();
-    engine::GameObject* layer = stage ? stage->actingLayer.Get() : nullptr;
-    if (engine::GameObject* blood = BattleResources::Take(stage, "Blood", layer)) {
+    const auto [pool, layer] = GoreScene(gm.Get());
+    if (engine::GameObject* blood = BattleResources::Take(pool, "Blood", layer)) {
         blood->SetName("Blood");
         blood->GetTransform().SetPosition(GetTransform().Position());
-        BattleResources::Release(*blood, stage, kGoreLifetime);
+        if (auto* splash = blood->GetComponent<Blood>()) splash->Show();
     }
 }
 
@@ -314,7 +326,7 @@ void BaseUnit::SetOriginColor() {
 
 // ---- divine guard ----------------------------------------------------------------------------------------
 
-void BaseUnit::SetDivine(float time, std::int32_t damagePer, bool /*noEffect*/, float scale) {
+void BaseUnit::SetDivine(float time, std::int32_t damagePer, bool noEffect, float scale) {
     if (cDivineGuard) {
         divineGuardAttackerPer = std::max(divineGuardAttackerPer, damagePer);
         return;
@@ -327,6 +339,7 @@ void BaseUnit::SetDivine(float time, std::int32_t damagePer, bool /*noEffect*/, 
                                                           : engine::Vec3{});
             guard->GetTransform().SetLocalScale({scale, scale, scale});
             cDivineGuard = guard;
+            if (BoneGuard* effect = guard->GetComponent<BoneGuard>(); effect && !noEffect) effect->PlayGuard();
         }
     CallLater("CoStopDivineEffect", time, [this] { CoStopDivineEffect(); });
 }

@@ -97,7 +97,7 @@ void BackgroundManager::SetTile(int tile, const std::string& zoneId, bool withMa
         hsv->hue = colors->Hue;
         hsv->saturation = colors->Saturation;
         hsv->value = colors->Value;
-        hsv->Apply();
+        hsv->SetHSVColor();
     }
 }
 

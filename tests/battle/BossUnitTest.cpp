@@ -122,8 +122,8 @@ TEST_F(BossUnitTest, AnEquippedEliteWaitsEachClipPlusTheAttackDelayInTurn) {
         clips.push_back({{"name", name}, {"length", length}, {"frames", {name}}});
     engine::Json equip = {{"type", "BoneEquip"},
                           {"shot_attack",
-                           {{{"template_shot", "Prefabs/Shot/Instant/attack_normal"}, {"clip_name", 0}},
-                            {{"template_shot", "Prefabs/Shot/Instant/attack_splash"}, {"clip_name", 1}}}}};
+                           {{{"prefab_shot", "Prefabs/Shot/Instant/attack_normal"}, {"clip_name", 0}},
+                            {{"prefab_shot", "Prefabs/Shot/Instant/attack_splash"}, {"clip_name", 1}}}}};
     engine::Json elite = {
         {"name", "Elite"},
         {"layer", "MonsterLayer"},

@@ -10,6 +10,7 @@
 #include "screens/content/PopBuff.h"
 #include "screens/content/PopClear.h"
 #include "battle/BackgroundEffectMgr.h"
+#include "battle/ParallaxMap.h"
 
 namespace stage_test {
 namespace {
@@ -66,6 +67,43 @@ TEST_F(StageTest, TheSceneCarriesBothBackgroundEffectsTheClearBannerAndTheMyster
     EXPECT_FALSE(tower->Owner().ActiveSelf());
     scene->Destroy();
     engine.Frame();
+}
+
+} // namespace
+} // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+TEST_F(StageTest, TheShippedMapLeapfrogsUnderTheCameraAndTheHudSlideInReportsItsFade) {
+    engine::GameObject* scene = ShippedStageScene();
+    ASSERT_NE(scene, nullptr);
+    auto* stage = scene->Find("GameManager")->GetComponent<GameManager>();
+    engine.Frame();
+    ASSERT_TRUE(stage->curMap);
+    auto* map = stage->curMap->GetComponent<ParallaxMap>();
+    ASSERT_TRUE(map && map->ground_1 && map->ground_2 && map->cloud_1 && map->middle_1);
+    engine::Transform& cam = stage->t_cam->GetTransform();
+    for (float x = 0; x <= 40; x += 0.25f) {
+        cam.SetPosition({x, cam.Position().y, cam.Position().z});
+        engine.Frame();
+        const float cx = cam.Position().x; // where the frame left the camera
+        const float left = map->cur_ground->GetTransform().Position().x;
+        const float right = map->next_ground->GetTransform().Position().x;
+        ASSERT_NEAR(right - left, map->ground_width, 1e-4) << x;
+        ASSERT_LE(left - map->ground_width / 2, cx) << "no gap on the left at " << cx;
+        ASSERT_GE(right + map->ground_width / 2, cx) << "no gap on the right at " << cx;
+        ASSERT_LE(map->cur_cloud->GetTransform().Position().x, cx + map->cloud_width) << cx;
+    }
+
+    UIManager& hud = *stage->um;
+    ASSERT_TRUE(hud.cInterfaceAlpha);
+    hud.backstep_count = 2;
+    hud.PlayInterface(true);
+    Advance(1.4);
+    EXPECT_EQ(hud.backstep_count, 2) << "the message comes 1.5 s after the play";
+    Advance(0.2);
+    EXPECT_EQ(hud.backstep_count, 0) << "\"FadeAlphaComplete\" reached the HUD and reset the dash";
 }
 
 } // namespace

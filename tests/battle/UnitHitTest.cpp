@@ -3,6 +3,7 @@
 #include "skills/HitOptionDamage.h"
 #include "state/GX.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "battle/GorePieces.h"
 #include "battle/UIManager.h"
 
 namespace battle_test {
@@ -353,8 +354,11 @@ TEST_F(UnitHitTest, LabelsAndGoreComeFromThePoolsAndGoBackWhenTheyEnd) {
     EXPECT_EQ(pool->labelPoolList["LabelHit"]->ChildCount(), 4u);
 
     engine::GameObject& node = pool->Owner().AddChild("MeatPiece");
-    for (int i = 0; i < 2; ++i)
-        node.AddChild("MeatPiece").SetActive(false);
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject& piece = node.AddChild("MeatPiece");
+        piece.AddComponent<MeatPiece>();
+        piece.SetActive(false);
+    }
     pool->InitPool();
     mon.CreateMeat(3);
     EXPECT_EQ(node.ChildCount(), 0u);

@@ -92,8 +92,13 @@ TEST_F(PopZoneTest, OpensAtTheStoredZoneAndDrawsItsLockPayAndRewards) {
     EXPECT_EQ(picker.currPlayingZoneIdx, 1);
     EXPECT_TRUE(picker.Owner().ActiveSelf());
     EXPECT_FALSE(PopStack::IsEmpty());
-    // The lobby steps back: interface, light and hero hidden.
+    // The lobby steps back: the interface slides away over 2 s, light and hero hidden.
+    EXPECT_TRUE(screen.Active("UI/TopBar"));
+    EXPECT_TRUE(screen.Active("UI/Identity"));
+    engine.AdvanceSeconds(1.6);
     EXPECT_FALSE(screen.Active("UI/TopBar"));
+    EXPECT_FALSE(screen.Active("UI/Identity"));
+    EXPECT_FALSE(screen.Active("UI/Menu"));
     EXPECT_FALSE(screen.Active("Background/Light"));
     EXPECT_FALSE(GX::gd->GetMainSceneComponent()->ui_setCostume->cHeroPlay->Owner().ActiveSelf());
 

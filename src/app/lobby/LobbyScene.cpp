@@ -28,6 +28,7 @@
 #include "ui/BackgroundPlay.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/UiWidgetTypes.h"
+#include "app/lobby/TimeBackground.h"
 #include "ui/InterfaceAnim.h"
 #include "ui/LineMsg.h"
 #include "ui/PopAnimCtrl.h"
@@ -107,6 +108,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<GenericItemSlot>();
         RegisterUiWidgetTypes();
         TemplateTypes::Register<InterfaceAnim>();
+        TemplateTypes::Register<TimeBackground>();
         social::RegisterSocialTypes();
         app::RegisterShopTypes();
         relics::RegisterRelicTypes();

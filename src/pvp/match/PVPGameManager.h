@@ -17,6 +17,7 @@
 
 class EquipSetSpecialSkill;
 class PopReboot;
+class ResourcePool;
 class UnitCamp;
 
 class PVPGameManager : public engine::Component {
@@ -30,6 +31,9 @@ public:
     std::array<std::vector<engine::Handle<BaseUnit>>, 2> friendUnits;
     /// The transform holding the match's shots.
     engine::Handle<engine::GameObject> trf_shot_layer;
+    /// The layer of what units place during actions (gore pieces), and the scene's object pools.
+    engine::Handle<engine::GameObject> trf_acting_layer;
+    engine::Handle<ResourcePool> pool;
     /// The camp of each side, in the same order; none while a side has no camp.
     std::array<engine::Handle<UnitCamp>, 2> unitCamps;
     /// The equip-set special skills of each side, one per code, in the same order.
@@ -60,6 +64,7 @@ public:
 
     /// Sets the PVP scene manager's pause flag only.
     void SetPause(bool pause) { bPause = pause; }
+    [[nodiscard]] bool IsPause() const { return bPause; }
     /// Sets the engine's time scale.
     void SetTimeScale(float scale) { GetEngine().GetTime().SetTimeScale(scale); }
 

@@ -2,6 +2,7 @@
 
 #include "battle/PvpMatchHooks.h"
 #include "data/GameData.h"
+#include "battle/ResourcePool.h"
 #include "pvp/match/PVPGameManager.h"
 #include "state/GX.h"
 
@@ -22,6 +23,19 @@ void InstallPvpMatchHooks() {
         return pvp ? pvp->trf_shot_layer.Get() : nullptr;
     };
     PvpMatchHooks& hooks = PvpMatchHooks::Current();
+    hooks.Manager = []() -> engine::Component* { return GX::gd->GetPVPGameManagerComponent(); };
+    hooks.Pool = []() -> ResourcePool* {
+        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+        return pvp ? pvp->pool.Get() : nullptr;
+    };
+    hooks.ActingLayer = []() -> engine::GameObject* {
+        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+        return pvp ? pvp->trf_acting_layer.Get() : nullptr;
+    };
+    hooks.IsPause = [] {
+        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+        return pvp && pvp->IsPause();
+    };
     hooks.SummonFriendCountDic = []() -> PvpMatchHooks::SummonRegistry* {
         PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
         return pvp ? &pvp->summonFriendCountDic : nullptr;
