@@ -4,6 +4,7 @@
 #include "battle/ResourcePool.h"
 #include "battle/BaseCamp.h"
 #include "battle/BaseUnit.h"
+#include "ui/HeroEffects.h"
 #include "battle/BattleResources.h"
 #include "battle/PartsUnit.h"
 #include "battle/ShotBase.h"
@@ -314,7 +315,7 @@ void BaseUnit::SetOriginColor() {
 
 // ---- divine guard ----------------------------------------------------------------------------------------
 
-void BaseUnit::SetDivine(float time, std::int32_t damagePer, bool /*noEffect*/, float scale) {
+void BaseUnit::SetDivine(float time, std::int32_t damagePer, bool noEffect, float scale) {
     if (cDivineGuard) {
         divineGuardAttackerPer = std::max(divineGuardAttackerPer, damagePer);
         return;
@@ -327,6 +328,7 @@ void BaseUnit::SetDivine(float time, std::int32_t damagePer, bool /*noEffect*/, 
                                                           : engine::Vec3{});
             guard->GetTransform().SetLocalScale({scale, scale, scale});
             cDivineGuard = guard;
+            if (auto* effect = guard->GetComponent<BoneGuard>(); effect && !noEffect) effect->PlayGuard();
         }
     CallLater("CoStopDivineEffect", time, [this] { CoStopDivineEffect(); });
 }
