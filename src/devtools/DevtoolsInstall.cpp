@@ -35,6 +35,7 @@ namespace devtools {
 
 void RegisterDevtoolsTemplateTypes() {
     using engine::TemplateTypes;
+    TemplateTypes::Register<LineMsg>(); // the tool scenes' toast
     TemplateTypes::Register<DummyUnit>();
     TemplateTypes::Register<DTSkillSlot>();
     TemplateTypes::Register<DTEquipItem>();
