@@ -28,9 +28,7 @@
 #include "net/AccountSyncInstall.h"
 #include "pvp/match/PvpMatchInstall.h"
 #if defined(VH_DEVELOPER_REQUESTS)
-#include "app/VHRewardedVideo.h"
 #include "devtools/DevtoolsInstall.h"
-#include "devtools/VHTestPlugins.h"
 #endif
 #include "ui/VisualEffectTypes.h"
 #include "ui/LineMsg.h"
@@ -116,7 +114,6 @@ void InstallClient(engine::Engine& engine) {
 #if defined(VH_DEVELOPER_REQUESTS)
     devtools::RegisterDevtoolsTemplateTypes();
     devtools::RegisterToolScenes(engine);
-    devtools::RewardedVideoHooks::Get().init = [] { VHRewardedVideo::Instance().Init(); };
 #endif
     auto& hooks = engine.Service<ClientHooks>();
     if (hooks.installed) return;

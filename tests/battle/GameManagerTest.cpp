@@ -148,6 +148,7 @@ TEST_F(StageTest, TimeScaleAddsTheVehicleBonusAndTheAdvertBoostUntilTheVehicleSe
     GX::pd->vehicleGameSpeedTime = 2.0f;
     GX::gd->gameSpeedSkillData = std::make_shared<CSkillGameSpeedData>();
     GX::gd->gameSpeedSkillData->option_value = 0.5f;
+    GX::gd->specGlobalData.Remove(100);
     GX::gd->specGlobalData.TryAdd(100, SPEC_GLOBALDATA{100, "1"});
     MakeStage();
     GX::pd->nAdsGamespeed_on = 1;
@@ -202,6 +203,7 @@ TEST_F(StageTest, PlayTimeCountsUnscaledUnpausedSeconds) {
 
 TEST_F(StageTest, ALongSuspensionPausesTheStageAndOpensTheTitlePopup) {
     GX::gd->isLoaded = true;
+    GX::gd->specGlobalData.Remove(97);
     GX::gd->specGlobalData.TryAdd(97, SPEC_GLOBALDATA{97, "1800"});
     MakeStage();
     engine.Frame();

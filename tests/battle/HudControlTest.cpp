@@ -35,6 +35,7 @@ protected:
         SPEC_GLOBALDATA r;
         r.nGlobalIndex = row;
         r.GlobalValue = value;
+        GX::gd->specGlobalData.Remove(row);
         GX::gd->specGlobalData.TryAdd(row, r);
     }
     /// Types a text by pressing the keys that show its digits.

@@ -1,5 +1,6 @@
 #include "UnitTestSupport.h"
 #include "rules/RuleTypes.h"
+#include "ui/HeroEffects.h"
 #include "skills/HitOptionDamage.h"
 #include "state/GX.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -156,6 +157,9 @@ TEST_F(UnitHitTest, DivineGuardTakesItsShareAndARaiseDoesNotExtendIt) {
     BaseUnit& unit = Unit("Test/Unit", 0, 1, 10'000);
     unit.SetDivine(2.0f, 30, false, 1.0f);
     ASSERT_TRUE(unit.cDivineGuard);
+    const BoneGuard* effect = unit.cDivineGuard->GetComponent<BoneGuard>();
+    ASSERT_NE(effect, nullptr) << "the guard template carries its effect";
+    EXPECT_TRUE(effect->isPlaying);
     EXPECT_EQ(unit.GetDivineGuardDamage(1'001), 701);
     Advance(1.0);
     unit.SetDivine(5.0f, 50, false, 1.0f);
@@ -164,6 +168,11 @@ TEST_F(UnitHitTest, DivineGuardTakesItsShareAndARaiseDoesNotExtendIt) {
     Advance(1.05);
     EXPECT_FALSE(unit.cDivineGuard);
     EXPECT_EQ(unit.GetDivineGuardDamage(1'000), 1'000);
+
+    unit.SetDivine(1.0f, 30, true, 1.0f);
+    ASSERT_TRUE(unit.cDivineGuard);
+    EXPECT_FALSE(unit.cDivineGuard->GetComponent<BoneGuard>()->isPlaying) << "no effect asked";
+    Advance(1.05);
 
     GX::pd->aloneMode = 1;
     unit.SetDivine(2.0f, 30, false, 1.0f);
