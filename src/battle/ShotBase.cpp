@@ -286,7 +286,6 @@ void ShotBase::OptionDamage(BaseUnit* cDefender, BaseUnit* cAttacker, float ar, 
         if (engine::GameObject* effect = cDefender->cDivineGuard.Get())
             if (auto* guard = effect->GetComponent<BoneGuard>()) guard->PlayHit();
         cDefender->CreateBlockLabel();
-        if (auto* effect = cDefender->cDivineGuard->GetComponent<BoneGuard>()) effect->PlayHit();
     }
     InitAfterHited();
     if (dmg <= 0) dmg = 1;

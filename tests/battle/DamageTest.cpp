@@ -219,11 +219,20 @@ TEST_F(DamageTest, AKillingHitDrainsToZeroAndALaterHitChangesNothing) {
 TEST_F(DamageTest, TheDivineGuardTakesItsShareAndItsEffectPlaysTheHit) {
     ProbeUnit& attacker = Make(E_UnitType::MONSTER, 100, 0);
     ProbeUnit& defender = Make(E_UnitType::MONSTER, 0, 100);
-    auto& effect = engine.CreateObject("DivineGuard").AddComponent<BoneGuard>();
-    defender.cDivineGuard = &effect.Owner();
+    engine::GameObject& guard = engine.CreateObject("DivineGuard");
+    auto& effect = guard.AddComponent<BoneGuard>();
+    auto& bone = guard.AddComponent<engine::BoneAnimator>();
+    for (const char* name : {"guard_idle", "guard_hit"}) {
+        engine::AnimationClip clip;
+        clip.name = name;
+        clip.length = 0.3f;
+        bone.clips.push_back(clip);
+    }
+    effect.bone_animation = &bone;
+    defender.cDivineGuard = &guard;
     defender.divineGuardAttackerPer = 40;
     EXPECT_EQ(Hit(attacker, defender, 100, {0.0, 100.0}), 30) << "40 % of 50 kept back";
-    EXPECT_EQ(effect.hitCount, 1);
+    EXPECT_EQ(bone.CurrentClip(), "guard_hit");
     EXPECT_EQ(defender.blockLabels, 1);
 }
 
