@@ -3,6 +3,8 @@
 #include "engine/template/TemplateFields.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/GoodsSlots.h"
+#include "ui/LabelSlider.h"
+#include "ui/MoneyView.h"
 #include "ui/SmallWidgets.h"
 #include "ui/SmoothMoveGrid.h"
 #include "ui/UIReuseGrid.h"
@@ -20,4 +22,6 @@ void RegisterUiWidgetTypes() {
     TemplateTypes::Register<DisableColor>();
     TemplateTypes::Register<GridCustom>();
     TemplateTypes::Register<SmoothMoveGrid>();
+    TemplateTypes::Register<LabelSlider>();
+    TemplateTypes::Register<MoneyView>();
 }

@@ -1,11 +1,15 @@
 // The small widgets screens put on their controls: tab buttons with a lock, the grid whose
 // spacing animates, and the rest of the family.
+#include "ui/LabelSlider.h"
+#include "ui/MoneyView.h"
 #include "ui/RadioButton.h"
 #include "ui/SmoothMoveGrid.h"
 
+#include "data/GameData.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
+#include "state/GX.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +131,57 @@ TEST_F(SmallWidgetTest, AVerticalSpacingGridChangesItsCellHeightAlong) {
     EXPECT_FLOAT_EQ(column.Child(1)->GetTransform().LocalPosition().y, -99.72f);
     grid.InverseRewind(30);
     EXPECT_FLOAT_EQ(grid.cellWidth, 30);
+}
+
+TEST_F(SmallWidgetTest, TheCurrencyCounterPicksItsIconByNameAndHidesANonPositiveCount) {
+    ConvertNameDB gold;
+    gold.sprite_name = "icon_gold";
+    GX::gd->dicConvertNameDB.TryAdd("gold", gold);
+    engine::GameObject& root = engine.CreateObject("Money");
+    auto& view = root.AddComponent<MoneyView>();
+    view.spr_icon = &root.AddChild("Icon").AddComponent<engine::Sprite>();
+    view.spr_boxIcon = &root.AddChild("Box").AddComponent<engine::Sprite>();
+    view.spr_jewel = &root.AddChild("Jewel").AddComponent<engine::Sprite>();
+    view.lb_moneyCount = &root.AddChild("Count").AddComponent<engine::Label>();
+    const auto shown = [](const engine::Handle<engine::Sprite>& s) { return s->Owner().ActiveSelf(); };
+
+    view.SetData("GOLD", 1234567);
+    EXPECT_EQ(view.MoneyName(), "gold");
+    EXPECT_TRUE(shown(view.spr_icon));
+    EXPECT_EQ(view.spr_icon->spriteName, "icon_gold");
+    EXPECT_FALSE(shown(view.spr_boxIcon));
+    EXPECT_EQ(view.lb_moneyCount->text, "1,234,567");
+
+    view.SetData("box:vip1", 0);
+    EXPECT_TRUE(shown(view.spr_boxIcon));
+    EXPECT_FALSE(shown(view.spr_icon));
+    EXPECT_EQ(view.lb_moneyCount->text, "") << "0 shows nothing";
+    view.SetData("gold", -5);
+    EXPECT_EQ(view.lb_moneyCount->text, "");
+    GX::gd->dicConvertNameDB.Clear();
+}
+
+TEST_F(SmallWidgetTest, TheBannerTickerCreepsLeftAndBringsItsOnlyTextBackEachTimeItLeaves) {
+    engine::GameObject& root = engine.CreateObject("Banner");
+    auto& slider = root.AddComponent<LabelSlider>();
+    auto& label = root.AddChild("Text").AddComponent<engine::Label>();
+    label.width = 40;
+    slider.lb_banner = &label;
+    slider.viewSize = 10;
+    slider.xMoveValue = 5;
+    slider.framePerMove = 2;
+    slider.Init({"sale"});
+    EXPECT_EQ(label.text, "sale");
+    EXPECT_FLOAT_EQ(label.GetTransform().LocalPosition().x, 50) << "just right of the view";
+    engine.Frame();
+    engine.Frame();
+    EXPECT_FLOAT_EQ(label.GetTransform().LocalPosition().x, 45) << "one step every second frame";
+    label.SetText("");
+    // 50 -> below -10 takes 13 steps; the text then starts over on the right.
+    for (int i = 0; i < 26; ++i) engine.Frame();
+    EXPECT_EQ(label.text, "sale");
+    EXPECT_GT(label.GetTransform().LocalPosition().x, 0);
+    EXPECT_EQ(slider.nIndex, 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "screens/shop/PopPackage.h"
 #include "screens/shop/ShopBoxItem.h"
 #include "screens/shop/ShopViewers.h"
+#include "ui/MoneyView.h"
 #include "state/EquipData.h"
 #include "state/FriendData.h"
 
@@ -177,10 +178,10 @@ TEST_F(ResultViewersTest, ThePackageQueueShowsCurrenciesItemsCompanionsThenBundl
     queue.AddBunch({nullptr, Companion("F_002"), std::nullopt});
     queue.AddBunch({nullptr, nullptr, PopPackage::RewardMoney{"oracle", 9}});
     queue.ShowUIResult();
-    EXPECT_EQ(money.type, "gold");
+    EXPECT_EQ(money.moneyView->MoneyName(), "gold");
     EXPECT_EQ(Text("Popups/PopMoneyView/Count"), "100");
     queue.ShowUIResult();
-    EXPECT_EQ(money.count, 5);
+    EXPECT_EQ(money.moneyView->MoneyCount(), 5);
     queue.ShowUIResult();
     EXPECT_EQ(card.data.get(), item.get());
     // A queued companion is shown in the card viewer and taken off (without the mend it
@@ -193,16 +194,16 @@ TEST_F(ResultViewersTest, ThePackageQueueShowsCurrenciesItemsCompanionsThenBundl
     friends.Owner().SetActive(false);
     queue.ShowUIResult();
     EXPECT_FALSE(friends.Owner().ActiveSelf());
-    EXPECT_EQ(money.count, 5);
+    EXPECT_EQ(money.moneyView->MoneyCount(), 5);
     queue.ShowUIResult();
-    EXPECT_EQ(money.count, 9);
+    EXPECT_EQ(money.moneyView->MoneyCount(), 9);
     EXPECT_FALSE(queue.IsNextResult());
 
     // The money view's OK moves the queue on.
     queue.AddMoney("gold", 7);
     money.Owner().SetActive(true);
     screen.Click("Popups/PopMoneyView/Ok");
-    EXPECT_EQ(money.count, 7);
+    EXPECT_EQ(money.moneyView->MoneyCount(), 7);
     EXPECT_FALSE(queue.IsNextResult());
 }
 
