@@ -16,6 +16,14 @@ public:
 
     void CloseAllInterface() { SetActiveAll(false); }
     void OpenAllInterface() { SetActiveAll(true); }
+    /// Single-group slide-outs (top, right, bottom, left, hero panel, the rest). The panels are
+    /// not split into groups yet, so these leave them as they are.
+    void CloseTop() {}
+    void CloseRight() {}
+    void CloseBottom() {}
+    void CloseLeft() {}
+    void CloseHeroInterface() {}
+    void CloseEtc() {}
     /// Shows or hides every panel at once.
     void SetActiveAll(bool shown) {
         isOpen = shown;
