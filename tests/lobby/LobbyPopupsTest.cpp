@@ -141,8 +141,9 @@ TEST_F(LobbyPopupsTest, OpenShowsTheGuideFirstForANewContentThenTheScreen) {
     EXPECT_FALSE(Shown(pop.cPopConfirm.Get()));
     EXPECT_FALSE(Shown(pop.cPopFriend.Get()));
     EXPECT_TRUE(Shown(pop.cPopGuide.Get()));
-    EXPECT_EQ(pop.cPopGuide->page, "guide_friend");
-    EXPECT_TRUE(pop.cPopGuide->hideContentList);
+    ASSERT_TRUE(pop.cPopGuide->tr_maincontents);
+    EXPECT_EQ(pop.cPopGuide->tr_maincontents->Name(), "guide_friend");
+    EXPECT_FALSE(pop.cPopGuide->obj_Ieft_contents_Btn->ActiveSelf()) << "the content list hidden";
     EXPECT_FALSE(OpenManager::Instance().OpenGuideUI(13));
     EXPECT_EQ(pop.curPopup.Get(), pop.cPopEquip.Get());
 
