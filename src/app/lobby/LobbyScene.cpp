@@ -2,6 +2,7 @@
 
 #include "app/Loading.h"
 #include "app/MainScene.h"
+#include "app/OpenToolTip.h"
 #include "app/PopReboot.h"
 #include "screens/hero/PopSelectingHeroName.h"
 #include "app/VHCapture.h"
@@ -90,6 +91,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopGetReward>();
         TemplateTypes::Register<PopRefund>();
         TemplateTypes::Register<PopGuide>();
+        TemplateTypes::Register<OpenToolTip>();
         TemplateTypes::Register<PopExit>();
         TemplateTypes::Register<PopInput>();
         TemplateTypes::Register<PopSelectingHeroName>();
