@@ -4,10 +4,14 @@
 #include "app/MainScene.h"
 #include "app/OpenToolTip.h"
 #include "app/PopReboot.h"
+#include "screens/companions/FriendIcon.h"
+#include "screens/equipment/PopResult.h"
+#include "screens/shop/ShopViewers.h"
 #include "screens/hero/PopSelectingHeroName.h"
 #include "app/VHCapture.h"
 #include "app/VHWebView.h"
 #include "battle/GameManager.h"
+#include "engine/render/Renderers.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/template/TemplateFields.h"
@@ -92,6 +96,8 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopRefund>();
         TemplateTypes::Register<PopGuide>();
         TemplateTypes::Register<OpenToolTip>();
+        TemplateTypes::Register<PopResult>();
+        TemplateTypes::Register<FriendIcon>();
         TemplateTypes::Register<PopExit>();
         TemplateTypes::Register<PopInput>();
         TemplateTypes::Register<PopSelectingHeroName>();

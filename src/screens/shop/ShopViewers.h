@@ -27,6 +27,8 @@ class TweenScale;
 class EquipIcon : public engine::Component {
 public:
     engine::Handle<engine::Sprite> spr_icon;
+    /// The grade mark.
+    engine::Handle<engine::Sprite> spr_icon_grade;
     std::shared_ptr<EquipData> data;
 
     /// Shows the item's table icon; no icon for an item without a table row.
@@ -34,7 +36,7 @@ public:
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("spr_icon", &EquipIcon::spr_icon);
+        f.Add("spr_icon", &EquipIcon::spr_icon).Add("spr_icon_grade", &EquipIcon::spr_icon_grade);
     }
 };
 
