@@ -17,6 +17,7 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/RelicManager.h"
+#include "ui/PopAnimCtrl.h"
 #include "ui/UIReuseGrid.h"
 
 #include <string>
@@ -111,7 +112,19 @@ void PopCollection::OnShow() {
     SetFirstCollectionItem();
     RefreshUI_equip();
     ResetScroll(grid_equip_slots);
-    closeCallBack = [this] { CloseCallBack(); };
+    if (!isInitAnim) {
+        isInitAnim = true;
+        if (auto* tween = anim.Get()) {
+            // The first show waits for the lists to settle before the tween starts.
+            PopAnimCtrl::isAnimLock = true;
+            tween->SetStartTransform();
+            CallLater("InitAnim", 0.3f);
+        } else {
+            InitAnim();
+        }
+    } else {
+        InitAnim();
+    }
     RelicManager& relics = RelicManager::Instance();
     relics.CheckRelicTargetClass_collection();
     relics.CheckRelicTargetClass_avatar_collection();
@@ -122,11 +135,19 @@ void PopCollection::OnHide() {
     if (auto* view = cPopCollectEquipView.Get()) view->Owner().SetActive(false);
 }
 
+void PopCollection::InitAnim() {
+    closeCallBack = [this] { CloseCallBack(); };
+    if (auto* tween = anim.Get()) tween->Open();
+}
+
 void PopCollection::CloseCallBack() {
     if (auto* rig = HeroRig()) rig->ResetCostume(false);
     RelicLinks::SetHeroPosition(kHeroMain);
     closeCallBack = nullptr;
-    PopStack::CloseAt(*this);
+    if (auto* tween = anim.Get())
+        tween->Close();
+    else
+        PopStack::CloseAt(*this);
 }
 
 void PopCollection::Init() {
@@ -481,6 +502,7 @@ void PopCollection::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickFriendNonUniqueTab", &PopCollection::OnClickFriendNonUniqueTab);
     m.Add("OnClickFriendUniqueTab", &PopCollection::OnClickFriendUniqueTab);
     m.Add("OnClickAvatarRank", &PopCollection::OnClickAvatarRank);
+    m.Add("InitAnim", &PopCollection::InitAnim);
 }
 
 // ---- tab cells --------------------------------------------------------------------------------

@@ -27,6 +27,7 @@ class PopCollectionAvatarInfo;
 class PopCollectionEquipInfo;
 class PopCollectionFriendInfo;
 class PopUnlockRecipe;
+class PopAnimCtrl;
 class UIReuseGrid;
 class UI_SetCostume;
 
@@ -54,6 +55,7 @@ public:
     std::int32_t nUIFriendUnique = 0;
     std::vector<const FriendDB*> listFriendDB;
     bool bInit = false;
+    bool isInitAnim = false;
 
     engine::Handle<engine::GameObject> equipInfo;
     engine::Handle<engine::GameObject> objAvatarInfo;
@@ -91,6 +93,8 @@ public:
     engine::Handle<PopCollectionAvatarInfo> cPopCollectionAvatarInfo;
     engine::Handle<PopCollectionFriendInfo> cPopCollectionFriendInfo;
     engine::Handle<PopUnlockRecipe> cPopUnlockRecipe;
+    /// The open and close tween; without one the screen shows and closes at once.
+    engine::Handle<PopAnimCtrl> anim;
 
     /// Redraws the red dots; true when some equipment collection has a reward ready.
     bool RefreshNoti();
@@ -111,6 +115,8 @@ public:
     void OnClickAvatarType(E_UI_Tab_Avatar type);
     void OnClickFriendGradeTab(std::int32_t grade);
     void OpenCollectInfo(std::int32_t part);
+    /// Starts the open tween; from then on a close plays the close tween.
+    void InitAnim();
 
     void OnUpdateInventorySlot(EquipSetItem& cell, std::int32_t index);
     void OnUpdateInventoryAvatarSlot(CollectionAvatarItem& cell, std::int32_t index);
@@ -128,7 +134,8 @@ public:
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("equipInfo", &PopCollection::equipInfo)
+        f.Add("main", &PopCollection::main)
+            .Add("equipInfo", &PopCollection::equipInfo)
             .Add("objAvatarInfo", &PopCollection::objAvatarInfo)
             .Add("friendInfo", &PopCollection::friendInfo)
             .Add("spr_bottomTab", &PopCollection::spr_bottomTab)
@@ -163,7 +170,8 @@ public:
             .Add("cPopCollectEquipView", &PopCollection::cPopCollectEquipView)
             .Add("cPopCollectionAvatarInfo", &PopCollection::cPopCollectionAvatarInfo)
             .Add("cPopCollectionFriendInfo", &PopCollection::cPopCollectionFriendInfo)
-            .Add("cPopUnlockRecipe", &PopCollection::cPopUnlockRecipe);
+            .Add("cPopUnlockRecipe", &PopCollection::cPopUnlockRecipe)
+            .Add("anim", &PopCollection::anim);
     }
 
 protected:

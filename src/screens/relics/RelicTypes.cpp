@@ -27,7 +27,6 @@ void RegisterRelicTypes() {
     TemplateTypes::Register<EquipSetSlot>();
     TemplateTypes::Register<EquipSetItem>();
     TemplateTypes::Register<PopUnlockRecipe>();
-    TemplateTypes::Register<PopCollection>();
     TemplateTypes::Register<PopCollectionEquipGradeSlot>();
     TemplateTypes::Register<PopCollectionEquipPartSlot>();
     TemplateTypes::Register<PopCollectionAvatarTypeSlot>();

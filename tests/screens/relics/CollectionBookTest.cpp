@@ -198,6 +198,8 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
 
     book.OnClickClose();
     Settle();
+    EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 1u);
+    EXPECT_FALSE(book.Owner().ActiveSelf());
     EXPECT_EQ(rig.outfit, "own");
     EXPECT_EQ(anchor(), lobby.pos_hero_main.Get());
 }

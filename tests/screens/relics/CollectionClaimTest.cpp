@@ -93,6 +93,26 @@ TEST_F(CollectionCellTest, ACellWithoutAReadyStepOnlySelects) {
     EXPECT_TRUE(Received("VHCollection/RewardCollection").empty());
 }
 
+TEST_F(CollectionCellTest, AFailedClaimLeavesAccountAndBookAloneWithTheErrorPopup) {
+    SetRecord("12/12/12/12/12/", 3);
+    EquipSetItem& cell = Cell();
+    const auto before = server.Account();
+    const std::int64_t gold = GX::pd->gold;
+    devserver::Fault fail;
+    fail.rcode = -1;
+    server.SetFault("VHCollection/RewardCollection", fail);
+    Click(cell);
+    Settle();
+    EXPECT_EQ(Received("VHCollection/RewardCollection").size(), 1u);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->Owner().ActiveSelf());
+    EXPECT_EQ(server.Account(), before);
+    EXPECT_EQ(GX::pd->gold, gold);
+    EXPECT_EQ(GX::pd->collectEquipDataList.at("COL_BASIC")->received_reward_count, 3);
+    EXPECT_TRUE(Shown(EquipCell(0).obj_reward)) << "the step still waits";
+    EXPECT_FALSE(screen.Active(kPopup));
+}
+
 TEST_F(CollectionCellTest, AReplyWithoutGrantedGoodsOpensNoPopup) {
     SetRecord("12/12/12/12/12/", 3);
     EquipSetItem& cell = Cell();
