@@ -232,3 +232,41 @@ TEST_F(CollectionBookTest, TheUniqueCompanionTabKeepsTheCardWhenItsFirstIsNotCol
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CollectionBookTest, ACostumeSetLongerThanTheCardShowsTheLinesThatFit) {
+    std::string set;
+    for (int i = 0; i < 7; ++i) set += "AV_L_" + std::to_string(i) + "/";
+    for (int i = 0; i < 7; ++i) {
+        AvatarDB row = *GX::gd->GetAvatarDB("AV_A_H01");
+        row.avatar_id = row.icon_id = "AV_L_" + std::to_string(i);
+        row.item_type = i == 0 ? 2 : 3;
+        row.avatar_rank = 4;
+        row.collection_set_id = set;
+        GX::gd->dicAvatarDB.TryAdd(row.avatar_id, row);
+    }
+    PopCollection& book = Open();
+    book.OnClickAvatarTap();
+    book.OnClickAvatarRank(4);
+    PopCollectionAvatarInfo& card = *book.cPopCollectionAvatarInfo;
+    for (const auto& line : card.lb_FixedEffectName) EXPECT_TRUE(line->Owner().Parent()->ActiveSelf());
+    std::size_t icons = 0;
+    for (std::size_t i = 0; i < card.trf_set->ChildCount(); ++i) icons += card.trf_set->Child(i)->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(icons, card.trf_set->ChildCount()) << "the set icons stop at the children there are";
+
+    // A costume cell shows its row on the card; a placeholder cell only plays its sound.
+    auto cells = Cells<CollectionAvatarItem>(book.contentsAvatar);
+    ASSERT_GE(cells.size(), 2u);
+    ASSERT_NE(cells[0]->aDB, nullptr);
+    EXPECT_FALSE(cells[0]->obj_unknown->ActiveSelf());
+    EXPECT_EQ(cells[1]->aDB, nullptr);
+    EXPECT_TRUE(cells[1]->obj_unknown->ActiveSelf());
+    card.lb_itemName->text.clear();
+    cells[1]->OnClick();
+    EXPECT_TRUE(card.lb_itemName->text.empty());
+    cells[0]->OnClick();
+    EXPECT_NE(card.lb_itemName->text.find(cells[0]->aDB->data_name), std::string::npos) << card.lb_itemName->text;
+}
+
+} // namespace
