@@ -24,6 +24,9 @@
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/TitleSlotItem.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
+#include "screens/relics/CollectionCards.h"
+#include "screens/relics/EquipSetItem.h"
+#include "screens/relics/PopCollection.h"
 #include "screens/relics/PopRelic.h"
 #include "screens/relics/RelicTypes.h"
 #include "screens/hero/UI_SetCostume.h"
@@ -90,6 +93,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopAttendance>();
         TemplateTypes::Register<PopAlchemy>();
         TemplateTypes::Register<PopRelic>();
+        TemplateTypes::Register<PopCollection>();
         TemplateTypes::Register<PopRankResult>();
         TemplateTypes::Register<PopConfirmFunc>();
         TemplateTypes::Register<PopHighGrade>();

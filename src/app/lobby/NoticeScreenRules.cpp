@@ -3,6 +3,7 @@
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
 #include "screens/relics/PopAlchemy.h"
+#include "screens/relics/PopCollection.h"
 #include "screens/relics/PopRelic.h"
 
 namespace lobby {
@@ -14,8 +15,10 @@ namespace lobby {
 bool MonthNotiOnMain(MainScene&) {
     return false;
 }
-bool CollectionNoti(MainScene&) {
-    return false;
+bool CollectionNoti(MainScene& lobby) {
+    PopupManager* pop = lobby.pop.Get();
+    auto* collection = pop ? dynamic_cast<PopCollection*>(pop->cPopCollection.Get()) : nullptr;
+    return collection && collection->RefreshNoti();
 }
 bool EquipNotiOnMain(MainScene&) {
     return false;
