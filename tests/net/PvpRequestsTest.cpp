@@ -3,7 +3,13 @@
 
 namespace {
 
-using PvpRequestsTest = RequestAreaTest;
+class PvpRequestsTest : public RequestAreaTest {
+protected:
+    void SetUp() override {
+        RequestAreaTest::SetUp();
+        server.SetPvpState(false); // the wire alone: the fixed replies, not the match rules
+    }
+};
 
 TEST_F(PvpRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
     const RequestAreaTest::Case cases[] = {
