@@ -123,6 +123,27 @@ std::int32_t PVPCamp::CreateHero() {
     return 1;
 }
 
+FriendUnit* PVPCamp::MakeFriend(std::size_t slot, engine::Vec3 position) {
+    PVPGameManager* manager = cPVPGM.Get();
+    const OtherUserOptionInfo& option = cOtherUserInfo->option_info;
+    const std::shared_ptr<FriendData>& data = option.pvp_friends[slot];
+    engine::GameObject* object = manager ? manager->CreateUnit(data->UnitId, E_UnitType::FRIEND, is_player) : nullptr;
+    if (!object) return nullptr;
+    // Companions of a match appear without their entrance.
+    if (BaseApear* appear = object->GetComponent<BaseApear>()) appear->Destroy();
+    object->GetTransform().SetPosition(position);
+    FriendUnit* unit = object->GetComponent<FriendUnit>();
+    if (!unit) {
+        object->Destroy();
+        return nullptr;
+    }
+    GX::gd->SetPvpFriendData(*data, *unit->statData.unitData, option.pvp_heroData, option.pvp_sub_other_option);
+    unit->statData.UnitId(data->UnitId); // the unevolved id, also for an evolved template
+    unit->SetPVPUnit(manager);
+    unit->partyIndex = static_cast<std::int32_t>(slot);
+    return unit;
+}
+
 std::int32_t PVPCamp::CreateFriends() {
     list_friend_unit.clear();
     PVPBattleUI* hud = cBattleUI.Get();
@@ -132,22 +153,10 @@ std::int32_t PVPCamp::CreateFriends() {
     const OtherUserOptionInfo& option = cOtherUserInfo->option_info;
     std::int32_t count = 0;
     for (std::size_t i = 0; i < kPartySlots; ++i) {
-        const std::shared_ptr<FriendData>& slot = option.pvp_friends[i];
-        if (!slot) continue;
-        engine::GameObject* object = manager->CreateUnit(slot->UnitId, E_UnitType::FRIEND, is_player);
-        if (!object) continue;
-        if (BaseApear* appear = object->GetComponent<BaseApear>()) appear->Destroy();
-        object->GetTransform().SetPosition(pos_create_friend[i]);
-        FriendUnit* unit = object->GetComponent<FriendUnit>();
-        if (!unit) {
-            object->Destroy();
-            continue;
-        }
-        GX::gd->SetPvpFriendData(*slot, *unit->statData.unitData, option.pvp_heroData, option.pvp_sub_other_option);
-        unit->statData.UnitId(slot->UnitId);
-        unit->SetPVPUnit(manager);
+        if (!option.pvp_friends[i]) continue;
+        FriendUnit* unit = MakeFriend(i, pos_create_friend[i]);
+        if (!unit) continue;
         unit->Attach_PVP_HpBar(hud ? hud->GetFriendHpBar(is_player, static_cast<std::int32_t>(i)) : nullptr);
-        unit->partyIndex = static_cast<std::int32_t>(i);
         unit->AniPlay(unit->clip_name_idle);
         list_friend_unit.emplace_back(unit);
         ++count;
@@ -291,27 +300,16 @@ void PVPCamp::RevivalAllFriend(float healRate) {
         const std::size_t at = listPos;
         if (wasCreated) ++listPos;
         if (!bar || !bar->is_have_unit || !bar->is_dead) continue;
-        engine::GameObject* object = manager->CreateUnit(slot->UnitId, E_UnitType::FRIEND, is_player);
-        if (!object) continue;
-        if (BaseApear* appear = object->GetComponent<BaseApear>()) appear->Destroy();
         engine::Vec3 p = pos_create_friend[i];
         p.x = pos_create_friend[i].x - pos_create_hero.x;
         // Both sides stand the companion at its hero's x plus its spawn offset.
         if (const PVPHeroUnit* hero = cHero.Get()) p.x += hero->GetTransform().Position().x;
-        object->GetTransform().SetPosition(p);
-        FriendUnit* unit = object->GetComponent<FriendUnit>();
-        if (!unit) {
-            object->Destroy();
-            continue;
-        }
-        GX::gd->SetPvpFriendData(*slot, *unit->statData.unitData, option.pvp_heroData, option.pvp_sub_other_option);
-        unit->statData.UnitId(slot->UnitId);
-        unit->SetPVPUnit(manager);
+        FriendUnit* unit = MakeFriend(i, p);
+        if (!unit) continue;
         const auto hp = static_cast<std::int64_t>(static_cast<float>(unit->statData.MaxHealthPoint()) * healRate);
         unit->statData.HealthPoint(hp);
         unit->Attach_PVP_HpBar(bar);
         bar->SetHpBar(hp, unit->statData.MaxHealthPoint());
-        unit->partyIndex = static_cast<std::int32_t>(i);
         if (at < list_friend_unit.size()) list_friend_unit[at] = unit;
         revived.emplace_back(unit);
         ApplyPvpStatRules(*unit);

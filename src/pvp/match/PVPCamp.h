@@ -89,6 +89,9 @@ public:
     [[nodiscard]] static std::int64_t ScaledAttack(std::int64_t attack, float rate);
 
 private:
+    /// A companion of the loadout's party slot at the position, with its match stats and
+    /// link; null when it cannot be made.
+    FriendUnit* MakeFriend(std::size_t slot, engine::Vec3 position);
     /// The facing of the side's units.
     [[nodiscard]] std::int32_t Direction() const { return is_player ? 1 : -1; }
 };

@@ -354,13 +354,6 @@ bool PVPHeroUnit::IsNotAbleToAct(bool isForce) {
 
 // ---- hits, hit points and death -------------------------------------------------------------------
 
-void PVPHeroUnit::SetUnitColor(engine::Color effectColor, float time) {
-    if (time <= 0.0f) return;
-    unitColorTime = time;
-    currUnitColorTime = 0.0f;
-    SetUnitColor(engine::Color{effectColor.r, effectColor.g, effectColor.b, 0.0f});
-}
-
 void PVPHeroUnit::SetHealthPoint(std::int64_t point) {
     if (isDead || isIgnore) return;
     std::int64_t hp = SaturatingAdd(statData.HealthPoint(), point);

@@ -51,7 +51,6 @@ public:
     void SetHealthPoint(std::int64_t point) override;
     void Hited(engine::GameObject* shot) override;
     void SetDieKnockdown(float height, float dist, float time) override;
-    void SetUnitColor(engine::Color effectColor, float time) override;
     void OnRushIfYouUseMeleeWeapon() override;
     bool Update_HeroSkillAuto() override;
     void CoAttackAuto() override;
