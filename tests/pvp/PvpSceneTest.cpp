@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Material.h"
+#include "engine/template/TemplateLibrary.h"
 #include "net/VHSendCommand.h"
 #include "net/VHSendManager.h"
 #include "platform/HttpClient.h"
@@ -25,6 +26,7 @@
 #include "pvp/match/PVPSlot_Friend_HpBar.h"
 #include "pvp/match/PVPUIManager.h"
 #include "skills/EquipSetSpecialSkill.h"
+#include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/OtherUserInfo.h"
 #include "state/PersistData.h"
@@ -451,6 +453,49 @@ TEST_F(PvpSceneTest, TheLobbyBackKeyWaitsWhileBusyAndOpensTheExitPopupOnAnEmptyS
     engine.GetInput().PressKey(engine::Key::Back);
     engine.Frame();
     EXPECT_EQ(PVPPopStack::Count(), 0u) << "the top popup closes";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PvpSceneTest, ALongSuspensionPausesTheMatchAndOpensTheRestartPopup) {
+    Enter();
+    Battle();
+    engine.Suspend(100.0);
+    EXPECT_FALSE(pvp->isPause) << "a shorter suspension changes nothing";
+    engine.Suspend(1800.0);
+    EXPECT_TRUE(pvp->isPause);
+    EXPECT_EQ(engine.GetTime().TimeScale(), 0.0f);
+    const auto* popup = pvp->cUIManager->Owner().Find("Etc/PopReboot");
+    EXPECT_TRUE(popup->ActiveSelf());
+}
+
+TEST_F(PvpSceneTest, EvolvedCompanionsLoadTheirEvolvedTemplates) {
+    Enter(Account(1, "me", {}), Account(2, "rival", {}));
+    auto& library = engine::TemplateLibrary::Of(engine);
+    for (const char* id : {"F_7_Kelahan", "F_001_Evo"})
+        library.Add(std::string("Prefabs/Unit/Friend/") + id + "/" + id,
+                    engine::Json{{"name", id}, {"components", engine::Json::array({{{"type", "FriendUnit"}}})}});
+    FriendDB row;
+    row.unit_id = "F_7_Bahamut";
+    GX::gd->dicUnitFriendDB.TryAdd(row.unit_id, row);
+    Mine().cOtherUserInfo->option_info.pvp_list_friend_evolution = {"F_7_Bahamut", "F_001"};
+    EXPECT_EQ(pvp->CreateUnit("F_7_Bahamut", E_UnitType::FRIEND, true)->Name(), "F_7_Kelahan");
+    EXPECT_EQ(pvp->CreateUnit("F_001", E_UnitType::FRIEND, true)->Name(), "F_001_Evo");
+    EXPECT_EQ(pvp->CreateUnit("F_002", E_UnitType::FRIEND, true)->Name(), "F_002") << "not evolved";
+    EXPECT_EQ(pvp->CreateUnit("F_001", E_UnitType::FRIEND, false)->Name(), "F_001") << "the other side's list";
+    EXPECT_EQ(pvp->CreateUnit("F_NONE", E_UnitType::FRIEND, true), nullptr) << "no table row";
+}
+
+TEST_F(PvpSceneTest, AHeroClassWithoutASkillRowReadsTheFirstClassRow) {
+    Enter(Account(1, "me", {}), Account(2, "rival", {}));
+    PVPHeroUnit& hero = *Mine().cHero.Get();
+    hero.user_info->option_info.pvp_user_pair_type = 5; // the base weapon's pair type
+    log.Clear();
+    hero.SetSkill();
+    EXPECT_TRUE(log.Contains("hero class 5 has no skill row"));
+    EXPECT_TRUE(hero.cSkillPack_normalAttack) << "the first class's attack";
 }
 
 } // namespace
