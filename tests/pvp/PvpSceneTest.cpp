@@ -15,6 +15,8 @@
 #include "net/VHSendCommand.h"
 #include "net/VHSendManager.h"
 #include "platform/HttpClient.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "pvp/match/PVPAnimController.h"
 #include "pvp/match/PVPBattleUI.h"
 #include "pvp/match/PVPBattleUI_PvpResult.h"
 #include "pvp/match/PVPCamp.h"
@@ -496,6 +498,46 @@ TEST_F(PvpSceneTest, AHeroClassWithoutASkillRowReadsTheFirstClassRow) {
     hero.SetSkill();
     EXPECT_TRUE(log.Contains("hero class 5 has no skill row"));
     EXPECT_TRUE(hero.cSkillPack_normalAttack) << "the first class's attack";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PvpSceneTest, UnitsStayInTheArenaAndTheFrontUnitLeadsByItsEdge) {
+    Enter(Account(1, "me", {"F_001", "F_002"}), Account(2, "rival", {}));
+    FriendUnit& a = *Mine().list_friend_unit[0].Get();
+    FriendUnit& b = *Mine().list_friend_unit[1].Get();
+    a.coll2d->size = {1, 1};
+    a.GetTransform().SetPosition({6, 0, 0});
+    b.GetTransform().SetPosition({-6, 0, 0});
+    b.coll2d->size = {1, 1};
+    Mine().UpdataCamp();
+    EXPECT_NEAR(a.GetTransform().Position().x, 5.0f, 1e-5);
+    EXPECT_NEAR(b.GetTransform().Position().x, -5.0f, 1e-5);
+    EXPECT_EQ(pvp->GetTheLastUnit(-1), &a) << "the player side's unit furthest forward";
+    Mine().cHero->GetTransform().SetPosition({1, 0, 0});
+    EXPECT_NEAR(Mine().GetCamTargetUnitPosX(), 1.0f, 1e-5) << "the living hero";
+    EXPECT_EQ(pvp->GetTheLastUnit(1), Theirs().cHero.Get());
+}
+
+TEST_F(PvpSceneTest, TheLobbyPanelsSlideInUnderTheAnimationLockAndSoundAtTheEnd) {
+    Enter();
+    PVPAnimController& anim = *pvp->cUIManager->anim.Get();
+    auto& audio = engine::Audio::Of(engine);
+    bool done = false;
+    anim.OpenMain([&] { done = true; });
+    EXPECT_TRUE(PopAnimCtrl::isAnimLock);
+    EXPECT_NEAR(anim.tr_mainLeft->GetTransform().LocalPosition().y, 1000.0f, 1e-3) << "from off-screen";
+    const std::size_t before = audio.Events().size();
+    engine.AdvanceSeconds(0.6);
+    EXPECT_FALSE(done) << "the left panel takes 1 s";
+    engine.AdvanceSeconds(0.5);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(PopAnimCtrl::isAnimLock);
+    EXPECT_NEAR(anim.tr_mainLeft->GetTransform().LocalPosition().y, -27.0f, 1e-3);
+    EXPECT_NEAR(anim.tr_mainRight->GetTransform().LocalPosition().y, -40.0f, 1e-3);
+    EXPECT_GT(audio.Events().size(), before);
 }
 
 } // namespace

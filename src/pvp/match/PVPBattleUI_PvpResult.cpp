@@ -18,6 +18,7 @@
 #include "state/OtherUserInfo.h"
 #include "state/PersistData.h"
 #include "state/PvpRecords.h"
+#include "ui/SmoothMoveGrid.h"
 #include "wire/AccountReplyRecords.h"
 #include "wire/PvpRecords.h"
 
@@ -46,6 +47,11 @@ std::string Grouped(std::int64_t n) {
     std::string digits = std::to_string(n < 0 ? -n : n);
     for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
     return n < 0 ? "-" + digits : digits;
+}
+
+SmoothMoveGrid* GridOf(const engine::Handle<engine::GameObject>& object) {
+    const engine::GameObject* grid = object.Get();
+    return grid ? grid->GetComponent<SmoothMoveGrid>() : nullptr;
 }
 
 PVPBattleUI* HudOf(const engine::Handle<PVPUIManager>& ui) {
@@ -148,12 +154,18 @@ void PVPBattleUI_TierReward::OpenAnimation() {
     body->GetTransform().SetLocalScale({1, 0, 1});
     engine::Tweens::ScaleY(body->GetTransform(), 1.0f, 0.3f)->OnComplete([this] {
         is_animation = false;
+        // The reward cells fan out from one place.
+        if (SmoothMoveGrid* grid = GridOf(grid_tierReward)) {
+            grid->Rewind(0.0f);
+            grid->Play(80.0f);
+        }
         ShowAndPlay(particle_reward.Get());
     });
 }
 
 void PVPBattleUI_TierReward::CloseAnimation() {
     is_animation = true;
+    if (SmoothMoveGrid* grid = GridOf(grid_tierReward)) grid->Play(0.0f);
     engine::GameObject* body = trf_body.Get();
     if (!body) {
         is_animation = false;
