@@ -22,6 +22,7 @@
 #include "ui/HitedLabel2.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "battle/GameManager.h"
+#include "battle/PvpMatchHooks.h"
 #include "battle/MonCamp.h"
 #include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
@@ -162,6 +163,13 @@ void BaseUnit::CoDie() {
     if (isDeadNoti) return;
     if (GameManager* stage = gm.Get())
         stage->DieEffect(template_dieEff.Get(), GetTransform().Position(), GetTransform().LocalScale(), 1.0f);
+    if (pvpgm) {
+        // A unit of a PVP match plays the match's death effect, then the match counts the death.
+        const PvpMatchHooks& match = PvpMatchHooks::Current();
+        const engine::Vec3 at = GetTransform().Position();
+        if (match.DieEffect) match.DieEffect(template_dieEff.Get(), at.x, at.y, at.z, direction);
+        if (match.UnitDead) match.UnitDead(this, direction);
+    }
     Die();
     isDeadNoti = true;
 }

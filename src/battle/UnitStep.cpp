@@ -13,6 +13,7 @@
 #include "state/GX.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "battle/GameManager.h"
+#include "battle/PvpMatchHooks.h"
 #include "skills/HitBuf.h"
 #include "engine/tween/Tweens.h"
 #include "battle/MonCamp.h"
@@ -52,7 +53,11 @@ bool BaseUnit::Update_CheckFirstState() {
 
 bool BaseUnit::CheckPause() const {
     const GameManager* stage = gm.Get();
-    return (stage && stage->IsPause()) || isDead || unable;
+    if (stage && stage->IsPause()) return true;
+    // A unit of a PVP match stands still while the match is paused.
+    if (pvpgm)
+        if (const auto& paused = PvpMatchHooks::Current().IsPause; paused && paused()) return true;
+    return isDead || unable;
 }
 
 bool BaseUnit::CheckUnabled() const {

@@ -118,6 +118,8 @@ public:
     void SetGuildState(bool on);
     /// Off: the box and random-box paths answer from their fixed routes (tests of the wire alone).
     void SetBoxState(bool on);
+    /// Off: the PVP paths answer from their fixed routes (tests of the wire alone).
+    void SetPvpState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -170,6 +172,13 @@ private:
     /// Whether the path is one of the social areas answered from the account, and their
     /// handler (refusal reason, empty when taken). In DevServerSocial.cpp.
     [[nodiscard]] static bool IsSocialPath(const std::string& path);
+    [[nodiscard]] static bool IsPvpPath(const std::string& path);
+    std::string PvpLocked(const std::string& path, const nlohmann::ordered_json& request,
+                          nlohmann::ordered_json& rdata);
+    /// The player's ranking row, with the results against the offered opponents.
+    nlohmann::ordered_json PvpOwnRowLocked();
+    /// The ranking row of another account; null when it has none.
+    nlohmann::ordered_json PvpRowOfLocked(std::int64_t userIndex);
     std::string SocialLocked(const std::string& path, const nlohmann::ordered_json& request,
                              nlohmann::ordered_json& rdata);
     /// Merges the social fixture and the reward tables into the account, once.
@@ -261,6 +270,7 @@ private:
     /// The error index an area gives its refusal (-1: the general one); read once.
     int refusedIndex_ = -1;
     bool boxState_ = true;
+    bool pvpState_ = true;
 };
 
 } // namespace devserver
