@@ -13,6 +13,7 @@
 #include "screens/content/PopClear.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
 #include "screens/dungeon/PopContinue.h"
+#include "screens/hero/PopStatDecreaseHelp.h"
 #include "ui/PartialUIMysteryBoxDesc.h"
 
 #include <utility>
@@ -28,7 +29,14 @@ void InstallStageScreens() {
         engine::TemplateTypes::Register<PopBuff>();
         RegisterGamespeedTemplateTypes();
         engine::TemplateTypes::Register<PopClear>();
+        engine::TemplateTypes::Register<PopStatDecreaseHelp>();
         RegisterDungeonStageTemplateTypes();
+    };
+    screens.UpdateGamespeed = [](UIManager& hud) {
+        if (PartialUIAdsGamespeed* toggle = hud.cPartialUIAdsGamespeed.Get()) toggle->Update_gamespeed();
+    };
+    screens.OpenStatDecreaseHelp = [](UIManager& hud) {
+        if (PopStatDecreaseHelp* help = hud.cPopStatDecreaseHelp.Get()) help->OpenUI();
     };
     screens.OpenDungeonRevive = [](UIManager& hud) {
         engine::GameObject* object = hud.cPopContinue.Get();

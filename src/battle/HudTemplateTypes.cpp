@@ -8,6 +8,7 @@
 #include "battle/UIManager.h"
 #include "engine/template/TemplateFields.h"
 #include "ui/BuffIconManager.h"
+#include "ui/LineMsg.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/PartialUIMysteryBoxDesc.h"
 #include "ui/PopAskConfirm.h"
@@ -19,6 +20,7 @@ void RegisterHudTemplateTypes() {
     engine::TemplateTypes::Register<UIHpGage>();
     engine::TemplateTypes::Register<PartialUIBtnStatDecrease>();
     engine::TemplateTypes::Register<BuffIconManager>();
+    engine::TemplateTypes::Register<LineMsg>();
     // The tower clear popup's confirm and its reward cells.
     engine::TemplateTypes::Register<PopAskConfirm>();
     engine::TemplateTypes::Register<GenericItemSlot>();

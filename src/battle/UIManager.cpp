@@ -69,6 +69,8 @@ void UIManager::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnClickSkill_2", &UIManager::OnClickSkill_2);
     table.Add("OnClickSkill_3", &UIManager::OnClickSkill_3);
     table.Add("OnClickSkill_4", &UIManager::OnClickSkill_4);
+    table.Add("OnClickSkillAuto", &UIManager::OnClickSkillAuto);
+    table.Add("CoCalcFitthSkillRemainTime", &UIManager::CoCalcFitthSkillRemainTime);
     table.Add("CoMoveCamera", &UIManager::CoMoveCamera);
     table.Add("CoBossWarning", &UIManager::CoBossWarning);
     table.Add("CoPopClearFinish", &UIManager::CoPopClearFinish);
@@ -80,9 +82,17 @@ void UIManager::DeclareMethods(engine::MethodTable& table) {
     table.Add("FadeAlphaComplete", &UIManager::FadeAlphaComplete);
     table.Add("OnPlayInterfaceCompleted", &UIManager::OnPlayInterfaceCompleted);
     table.Add("OnClickAlone", &UIManager::OnClickAlone);
+    table.Add("ChangeSleepScrollValue", &UIManager::ChangeSleepScrollValue);
     table.Add("OnPauseResume", &UIManager::OnPauseResume);
     table.Add("ResetCombo", &UIManager::ResetCombo);
     table.Add("OnClickStatDecrease", &UIManager::OnClickStatDecrease);
+    table.Add("OnClickHeroStatus", &UIManager::OnClickHeroStatus);
+    table.Add("OnClickAutoZonePlay", &UIManager::OnClickAutoZonePlay);
+    table.Add("OnClickCancelAutoDungeonPlay", &UIManager::OnClickCancelAutoDungeonPlay);
+    table.Add("OnClickReservMain", &UIManager::OnClickReservMain);
+    table.Add("OnCamZoomValue", &UIManager::OnCamZoomValue);
+    table.Add("OnDragFinishCamZoomSlider", &UIManager::OnDragFinishCamZoomSlider);
+    table.Add("CoGuardCool", &UIManager::CoGuardCool);
 }
 
 bool UIManager::IsAlone() const {
@@ -101,7 +111,6 @@ void UIManager::OnCreate() {
     gd = &GameData::GetInstance();
     if (!gm) gm = GetEngine().FindComponent<GameManager>();
     if (engine::GameObject* bar = monHp.Get()) orgBossHpPos = bar->GetTransform().LocalPosition();
-    if (Sleepmode* idle = sleepMode.Get()) idle->onSlideEnd = [this](float value) { ChangeSleepScrollValue(value); };
     const GameManager* stage = gm.Get();
     if (stage && (stage->sceneType == E_SceneType::INTRO || stage->sceneType == E_SceneType::TEST)) return;
 
@@ -155,6 +164,7 @@ void UIManager::OnUpdate() {
         if (GameManager* held = gm.Get()) held->SetPause(true);
     const GameManager* stage = gm.Get();
     if (StagePaused() || (stage && stage->sceneType == E_SceneType::INTRO)) return;
+    if (const auto& step = StageScreens::Current().UpdateGamespeed) step(*this);
     SetGoblinHunter();
     CheckMysteryBox_buff();
     if (GetEngine().GetInput().BackKeyDown() && !gd->isTutor &&
@@ -292,7 +302,8 @@ void UIManager::ShowStageName() {
         }
     } else if (const ZoneDB* zone = data.GetZoneDB(player.current_zone_id)) {
         if (InTower()) {
-            Write(txt_fade_stage, data.GetTxt("challenge_tower") + " " + zone->zone_name);
+            const std::string* tower = data.GetConvertName_name("challenge_tower");
+            Write(txt_fade_stage, (tower ? *tower : std::string("challenge_tower")) + " " + zone->zone_name);
             Write(txt_fade_stage_sub, {});
             Write(txt_stage_title, zone->zone_name);
         } else {
@@ -590,8 +601,12 @@ void UIManager::SetUIAloneModeTimeLimit() {
     if (GX::gd->stageMode != E_StageMode::EXTRA_DUNGEON_PREFAB) Show(camZoomSlider, true);
 }
 
-void UIManager::ChangeSleepScrollValue(float value) {
-    if (value >= 1.0f) OnClickAlone();
+void UIManager::ChangeSleepScrollValue() {
+    Sleepmode* idle = sleepMode.Get();
+    engine::Slider* slider = idle ? idle->sl_Slider.Get() : nullptr;
+    if (!slider || slider->value < 1.0f) return;
+    OnClickAlone();
+    slider->SetValue(0.0f);
 }
 
 void UIManager::InitCamZoom(float val) {

@@ -4,6 +4,9 @@
 // defeat and falls back to the previous zone.
 
 #include "StagePlayFixture.h"
+#include "battle/BaseUnit.h"
+#include "battle/UIManager.h"
+#include "ui/Sleepmode.h"
 
 #include <cstdlib>
 
@@ -130,6 +133,38 @@ TEST_F(StagePlayTest, ALostStageReportsTheDefeatAndFallsBackToThePreviousZone) {
     EXPECT_GT(back->at, Find("stage ZN_002: defeat")->at);
     EXPECT_NEAR(wave->at - back->at, 2.0, kFrame / 2);
     EXPECT_EQ(GX::pd->current_zone_id, "ZN_001");
+}
+
+TEST_F(StagePlayTest, TheHudFollowsTheFightAndItsIdleAndPauseButtons) {
+    StartServer();
+    EnterStage();
+    const std::string hud = "GameScene/UIManager/";
+    const std::string bottom = hud + "Dynamic_Low_Panel/Bottom/";
+    Play("said stage ZN_001: wave 1,\ntext " + bottom + "Alone/Caption ON\nwait 3\n");
+
+    auto* stage = engine.FindComponent<GameManager>();
+    ASSERT_TRUE(stage && stage->um && stage->cHero);
+    UIManager& ui = *stage->um;
+    const BaseUnit& hero = *stage->cHero;
+    EXPECT_EQ(ui.txt_hp_num->text, std::to_string(std::max<std::int64_t>(hero.statData.HealthPoint(), 0)) + "/" +
+                                       std::to_string(hero.statData.MaxHealthPoint()));
+    EXPECT_EQ(ui.txt_stage_title->text.rfind("Chap. ", 0), 0u);
+    EXPECT_GT(static_cast<std::int64_t>(ui.labelLayer->ChildCount()) + GX::pd->MonsterKilledCount, 0);
+
+    // Idle mode: the panels go, no label is left on show, the camera is out of sight.
+    Play("click " + bottom + "Alone\nshown " + hud + "Sleep\nwait 1\n");
+    EXPECT_FALSE(ui.Dynamic_Low_Panel->ActiveSelf());
+    EXPECT_EQ(ui.labelLayer->ChildCount(), 0u) << "every label back in its pool";
+    EXPECT_FLOAT_EQ(stage->t_cam->GetTransform().Position().y, -999.0f);
+    ui.sleepMode->sl_Slider->DragTo(1.0f);
+    Play("text " + bottom + "Alone/Caption ON\n");
+    EXPECT_FLOAT_EQ(stage->t_cam->GetTransform().Position().y, 0.41f);
+
+    // Pause and continue.
+    Play("click " + hud + "Static_High_Panel/Top/Pause\nshown " + hud + "PopPause\n");
+    EXPECT_TRUE(stage->IsPause());
+    Play("click " + hud + "PopPause/Continue\nwait 1\n");
+    EXPECT_FALSE(stage->IsPause());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // the PVP subsystem fills in the rest.
 
 #include "battle/BaseUnit.h"
+#include "battle/BattleCamera.h"
+#include "battle/ResourcePool.h"
 #include "battle/PvpMatchHooks.h"
 #include "engine/Engine.h"
 #include "net/PopConnecting.h"
@@ -30,6 +32,10 @@ public:
     std::array<std::vector<engine::Handle<BaseUnit>>, 2> friendUnits;
     /// The transform holding the match's shots.
     engine::Handle<engine::GameObject> trf_shot_layer;
+    /// The match's pools (its hit labels among them), its camera and the parent of its hit labels.
+    engine::Handle<ResourcePool> pool;
+    engine::Handle<BattleCamera> tkCamera;
+    engine::Handle<engine::GameObject> trf_label_layer;
     /// The camp of each side, in the same order; none while a side has no camp.
     std::array<engine::Handle<UnitCamp>, 2> unitCamps;
     /// The equip-set special skills of each side, one per code, in the same order.
