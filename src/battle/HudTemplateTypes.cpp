@@ -4,6 +4,8 @@
 #include "battle/DropArtifactBox.h"
 #include "battle/GameManager.h"
 #include "battle/PartialUIBtnStatDecrease.h"
+#include "battle/PartialUIHeroStatus.h"
+#include "battle/SceneOverlays.h"
 #include "battle/UIHpGage.h"
 #include "battle/UIManager.h"
 #include "engine/template/TemplateFields.h"
@@ -19,8 +21,10 @@ void RegisterHudTemplateTypes() {
     engine::TemplateTypes::Register<PartialUIMysteryBoxDesc>();
     engine::TemplateTypes::Register<UIHpGage>();
     engine::TemplateTypes::Register<PartialUIBtnStatDecrease>();
+    engine::TemplateTypes::Register<PartialUIHeroStatus>();
     engine::TemplateTypes::Register<BuffIconManager>();
     engine::TemplateTypes::Register<LineMsg>();
+    RegisterOverlayTemplateTypes();
     // The tower clear popup's confirm and its reward cells.
     engine::TemplateTypes::Register<PopAskConfirm>();
     engine::TemplateTypes::Register<GenericItemSlot>();
