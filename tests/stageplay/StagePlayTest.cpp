@@ -167,5 +167,52 @@ TEST_F(StagePlayTest, TheHudFollowsTheFightAndItsIdleAndPauseButtons) {
     EXPECT_FALSE(stage->IsPause());
 }
 
+TEST_F(StagePlayTest, FiveWrongPadAnswersLockTheButtonsHereAndInTheNextStageScene) {
+    StartServer();
+    EnterStage();
+    Play("said stage ZN_001: wave 1,\n");
+    UIManager& ui = *engine.FindComponent<GameManager>()->um;
+    ui.MaxMacroCount = ui.MacroCount + 1;
+    ui.OnPressHeroAttack();
+    ASSERT_TRUE(ui.MacroCheck->ActiveSelf());
+    for (int i = 0; i < 5; ++i)
+        ui.CloseMacroCheck(); // the entry stays empty: a wrong answer
+    ASSERT_FALSE(ui.MacroLockBtn.empty());
+    for (const auto& button : ui.MacroLockBtn)
+        EXPECT_FALSE(button->ActiveSelf());
+    Play("wait 1\n");
+    EXPECT_EQ(GX::pd->user_macro_flag, 1);
+    const auto sent = Received("VHAccount/SetMacroUser");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["macro_flag"], "1");
+    EXPECT_EQ(server->Account()["tbl_user"]["user_macro_flag"], 1) << "what the next login reads";
+
+    // The next stage scene starts with the buttons hidden.
+    engine.GetScenes().Load("GameScene");
+    Play("said stage ZN_001: begins\nwait 1\n");
+    UIManager& next = *engine.FindComponent<GameManager>()->um;
+    ASSERT_NE(&next, &ui);
+    for (const auto& button : next.MacroLockBtn)
+        EXPECT_FALSE(button->ActiveSelf());
+}
+
+TEST_F(StagePlayTest, ALockWhoseRequestFailsStillHidesTheButtons) {
+    StartServer();
+    EnterStage();
+    Play("said stage ZN_001: wave 1,\n");
+    UIManager& ui = *engine.FindComponent<GameManager>()->um;
+    server->Stop();
+    ui.MaxMacroCount = ui.MacroCount + 1;
+    ui.OnPressHeroAttack();
+    for (int i = 0; i < 5; ++i)
+        ui.CloseMacroCheck();
+    for (const auto& button : ui.MacroLockBtn)
+        EXPECT_FALSE(button->ActiveSelf());
+    Play("wait 2\n");
+    EXPECT_EQ(GX::pd->user_macro_flag, 0) << "no reply, no flag";
+    for (const auto& button : ui.MacroLockBtn)
+        EXPECT_FALSE(button->ActiveSelf());
+}
+
 } // namespace
 } // namespace stageplay
