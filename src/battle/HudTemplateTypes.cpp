@@ -10,7 +10,10 @@
 #include "battle/UIManager.h"
 #include "engine/template/TemplateFields.h"
 #include "ui/BuffIconManager.h"
+#include "ui/DialogueSystem.h"
 #include "ui/LineMsg.h"
+#include "ui/MiniDialogue.h"
+#include "ui/SideTalkingSystem.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/PartialUIMysteryBoxDesc.h"
 #include "ui/PopAskConfirm.h"
@@ -25,6 +28,10 @@ void RegisterHudTemplateTypes() {
     engine::TemplateTypes::Register<BuffIconManager>();
     engine::TemplateTypes::Register<LineMsg>();
     RegisterOverlayTemplateTypes();
+    engine::TemplateTypes::Register<DialogueSystem>();
+    engine::TemplateTypes::Register<DialogueBundlesObject>();
+    engine::TemplateTypes::Register<MiniDialogue>();
+    engine::TemplateTypes::Register<SideTalkingSystem>();
     // The tower clear popup's confirm and its reward cells.
     engine::TemplateTypes::Register<PopAskConfirm>();
     engine::TemplateTypes::Register<GenericItemSlot>();

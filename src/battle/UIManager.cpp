@@ -11,7 +11,6 @@
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/TextFormat.h"
-#include "data/tables/AvatarTables.h"
 #include "data/tables/DungeonTables.h"
 #include "data/tables/ZoneTables.h"
 #include "engine/Engine.h"
@@ -19,6 +18,7 @@
 #include "wire/UserOptionRecords.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "ui/HeroHead.h"
 
 #include <cmath>
 #include <cstdio>
@@ -387,18 +387,7 @@ void UIManager::SetGoblinHunter() {
 void UIManager::SetFace() {
     engine::Sprite* face = spr_face.Get();
     if (!face) return;
-    const PersistData& player = GX::pd;
-    if (const auto costume = player.GetEquippedAvatar_current_page(2)) {
-        const AvatarDB* row = nullptr;
-        if (costume->S_AvatarId != "~") row = GX::gd->GetAvatarDB(costume->S_AvatarId);
-        if (!row) row = GX::gd->GetAvatarDB(costume->AvatarId);
-        if (row) face->spriteName = row->icon_id;
-        return;
-    }
-    const std::string kingdom = player.herokingdom == "griffon"  ? "G"
-                                : player.herokingdom == "zenoid" ? "Z"
-                                                                 : "F";
-    face->spriteName = "H_BASE_" + kingdom + "_" + (player.heroSex == "m" ? "M" : "F");
+    if (auto head = HeroHeadSpriteName()) face->spriteName = std::move(*head);
 }
 
 void UIManager::SetUIAutoDungeonPlay() {
