@@ -1,6 +1,7 @@
 #include "battle/HitedLabel2.h"
 
 #include "battle/BaseUnit.h"
+#include "battle/ColorFade.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tweens.h"
 
@@ -109,15 +110,7 @@ void HitedLabel2::OnCompleteTweenSize() {
     ResetColorGradient();
     const float seconds = 0.5f * GetEngine().GetTime().TimeScale();
     engine::Tweens::LocalMoveY(GetTransform(), moveToY + 100.0f, seconds)->SetEase(engine::Ease::InExpo);
-    engine::Handle<engine::Label> handle = label;
-    auto fade = engine::Tweens::Fade(
-        GetEngine(), [handle] { return handle ? handle->color : engine::Color{}; },
-        [handle](engine::Color c) {
-            if (engine::Label* l = handle.Get()) l->color = c;
-        },
-        0.0f, seconds);
-    engine::Tweens::Link(*fade, Owner());
-    fade->SetEase(engine::Ease::InExpo).OnComplete([this] { OnComplete(); });
+    FadeColor(*label, 0.0f, seconds)->SetEase(engine::Ease::InExpo).OnComplete([this] { OnComplete(); });
 }
 
 void HitedLabel2::ResetColorGradient() {
@@ -153,15 +146,7 @@ void HitedLabel2::ShowHitedLabel_Old(BaseUnit* unit, bool bCri, bool isBlock) {
     }
     PopSize(0.1f);
     label->color = engine::Color::White();
-    engine::Handle<engine::Label> handle = label;
-    auto fade = engine::Tweens::Fade(
-        GetEngine(), [handle] { return handle ? handle->color : engine::Color{}; },
-        [handle](engine::Color c) {
-            if (engine::Label* l = handle.Get()) l->color = c;
-        },
-        0.0f, bCri ? 0.2f : 0.3f);
-    engine::Tweens::Link(*fade, Owner());
-    fade->SetDelay(0.2f);
+    FadeColor(*label, 0.0f, bCri ? 0.2f : 0.3f)->SetDelay(0.2f);
     const float targetY = bCri ? y : y - 20.0f;
     engine::Tweens::LocalMove(GetTransform(), {x, targetY, 0.0f}, 0.5f)->OnComplete([this] { OnComplete(); });
 }

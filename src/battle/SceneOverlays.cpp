@@ -1,5 +1,6 @@
 #include "battle/SceneOverlays.h"
 
+#include "battle/ColorFade.h"
 #include "battle/GameManager.h"
 #include "battle/UIManager.h"
 #include "data/GameData.h"
@@ -11,17 +12,8 @@
 namespace {
 
 template <class W>
-void FadeAlpha(engine::Engine& engine, W* widget, float alpha, float seconds, float delay) {
-    if (!widget) return;
-    engine::Handle<W> handle = widget;
-    auto tween = engine::Tweens::Fade(
-        engine, [handle] { return handle ? handle->color : engine::Color{}; },
-        [handle](engine::Color c) {
-            if (W* w = handle.Get()) w->color = c;
-        },
-        alpha, seconds);
-    engine::Tweens::Link(*tween, widget->Owner());
-    tween->SetDelay(delay);
+void FadeAlpha(W* widget, float alpha, float seconds, float delay) {
+    if (widget) FadeColor(*widget, alpha, seconds)->SetDelay(delay);
 }
 
 template <class W>
@@ -53,7 +45,7 @@ void Scene_Start::OnShow() {
     }
     if (engine::Sprite* bg = spr_bg.Get()) {
         Opaque(bg);
-        FadeAlpha(GetEngine(), bg, 0.0f, 1.0f, 1.0f);
+        FadeAlpha(bg, 0.0f, 1.0f, 1.0f);
     }
     MoveCamera();
     if (!spr_bottom) CallLater("OnComplete", 3.0f, [this] { OnComplete(); });
@@ -101,7 +93,7 @@ void CameraLockedOverlay::Follow(engine::GameObject* follower) const {
 }
 
 void CameraLockedOverlay::FadeTo(engine::SpriteRenderer* sprite, float alpha, float seconds, float delay) {
-    if (sprite) FadeAlpha(sprite->GetEngine(), sprite, alpha, seconds, delay);
+    FadeAlpha(sprite, alpha, seconds, delay);
 }
 
 void Scene_StageClear::OnShow() {
@@ -121,15 +113,7 @@ void Scene_CounterEffect::OnFlash() {
     }
     SetZ(bg, -1.0f);
     bg->color = engine::Color::White();
-    engine::Handle<engine::SpriteRenderer> handle = bg;
-    auto tween = engine::Tweens::Fade(
-        GetEngine(), [handle] { return handle ? handle->color : engine::Color{}; },
-        [handle](engine::Color c) {
-            if (engine::SpriteRenderer* s = handle.Get()) s->color = c;
-        },
-        0.0f, 0.2f);
-    engine::Tweens::Link(*tween, bg->Owner());
-    tween->OnComplete([this] { OnComplete(); });
+    FadeColor(*bg, 0.0f, 0.2f)->OnComplete([this] { OnComplete(); });
 }
 
 // ---- the skill cut-in ---------------------------------------------------------------------------------------

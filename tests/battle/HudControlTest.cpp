@@ -47,6 +47,16 @@ protected:
             for (std::size_t i = 0; i < keys.size(); ++i)
                 if (heroHud->NumPadLabel[i]->text == std::string(1, d)) heroHud->OnclickNumPad(keys[i]);
     }
+    /// The HUD's five skill buttons, each with its icon and seconds label.
+    HeroSkillUIManager& SkillBar() {
+        HeroSkillUIManager& bar = heroHud->skillMgr;
+        for (int i = 0; i < 5; ++i) {
+            engine::GameObject& button = engine.CreateObject("Skill" + std::to_string(i));
+            bar.spr_skillList.emplace_back(&button.AddChild("icon").AddComponent<engine::Sprite>());
+            bar.lb_skill_timeList.emplace_back(&button.AddChild("time").AddComponent<engine::Label>());
+        }
+        return bar;
+    }
     std::string Entry() const { return heroHud->ComPareLabel[0]->text; }
     std::string Code() const { return heroHud->ComPareLabel[1]->text; }
 
@@ -146,12 +156,7 @@ TEST_F(HudControlTest, TheSkillBarGreysCoolingSlotsEveryTenthOfASecond) {
     HeroUnit& hero = SpawnHero(1.0f);
     gm->cHero = &hero;
     hero.gm = gm;
-    HeroSkillUIManager& bar = heroHud->skillMgr;
-    for (int i = 0; i < 5; ++i) {
-        engine::GameObject& button = engine.CreateObject("Skill" + std::to_string(i));
-        bar.spr_skillList.emplace_back(&button.AddChild("icon").AddComponent<engine::Sprite>());
-        bar.lb_skill_timeList.emplace_back(&button.AddChild("time").AddComponent<engine::Label>());
-    }
+    HeroSkillUIManager& bar = SkillBar();
     hero.bOpened_skill = {true, false, false, false, true};
     hero.skill_cool_time[0] = 10.0f;
     hero.elapsed_skill_cool_time[0] = 3.6f;
@@ -186,13 +191,9 @@ TEST_F(HudControlTest, TheSkillBarShowsTheEquippedIconsAndTheFifthSkillCountsIts
     HeroUnit& hero = SpawnHero(1.0f);
     gm->cHero = &hero;
     hero.gm = gm;
-    HeroSkillUIManager& bar = heroHud->skillMgr;
-    for (int i = 0; i < 5; ++i) {
-        engine::GameObject& button = engine.CreateObject("Skill" + std::to_string(i));
-        bar.spr_skillList.emplace_back(&button.AddChild("icon").AddComponent<engine::Sprite>());
-        bar.lb_skill_timeList.emplace_back(&button.AddChild("time").AddComponent<engine::Label>());
-        bar.spr_skillList.back()->spriteName = "blank";
-    }
+    HeroSkillUIManager& bar = SkillBar();
+    for (const auto& icon : bar.spr_skillList)
+        icon->spriteName = "blank";
     HeroSkillDB active;
     active.skill_id = "HS_A";
     active.icon_id = "icon_active";
