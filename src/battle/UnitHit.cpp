@@ -114,6 +114,8 @@ void BaseUnit::SetHealthPoint(std::int64_t point) {
         CheckTrueBoss();
     }
     CalcHpGage();
+    if (GameManager* stage = gm.Get())
+        if (UIManager* hud = stage->um.Get()) hud->CalcMonHpGage(this, point);
     CheckSuicideAttack();
 }
 

@@ -5,6 +5,7 @@
 
 #include "StagePlayFixture.h"
 #include "battle/BaseUnit.h"
+#include "battle/UIHpGage.h"
 #include "battle/UIManager.h"
 #include "ui/Sleepmode.h"
 
@@ -140,11 +141,18 @@ TEST_F(StagePlayTest, TheHudFollowsTheFightAndItsIdleAndPauseButtons) {
     EnterStage();
     const std::string hud = "GameScene/UIManager/";
     const std::string bottom = hud + "Dynamic_Low_Panel/Bottom/";
-    Play("said stage ZN_001: wave 1,\ntext " + bottom + "Alone/Caption ON\nwait 3\n");
+    // The first hit shows the monster bar with the monster's name and its layer counter.
+    Play("said stage ZN_001: wave 1,\ntext " + bottom + "Alone/Caption ON\nshown " + hud +
+         "Dynamic_Middle_Panel/MonHp\n");
 
     auto* stage = engine.FindComponent<GameManager>();
     ASSERT_TRUE(stage && stage->um && stage->cHero);
     UIManager& ui = *stage->um;
+    EXPECT_FALSE(ui.txt_mon_name->text.empty());
+    EXPECT_EQ(ui.cHpGage->txt_num->text.rfind('x', 0), 0u);
+    const int bossAfter = GX::gd->GetZoneDB("ZN_001")->boss_wave_count;
+    EXPECT_EQ(ui.lb_wave_count->text, "0/" + std::to_string(bossAfter)) << "no wave cleared yet";
+    Play("wait 3\n");
     const BaseUnit& hero = *stage->cHero;
     EXPECT_EQ(ui.txt_hp_num->text, std::to_string(std::max<std::int64_t>(hero.statData.HealthPoint(), 0)) + "/" +
                                        std::to_string(hero.statData.MaxHealthPoint()));
