@@ -62,6 +62,8 @@ void UIManager::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnPressBackward", &UIManager::OnPressBackward);
     table.Add("OnPressHeroAttack", &UIManager::OnPressHeroAttack);
     table.Add("CloseMacroCheck", &UIManager::CloseMacroCheck);
+    table.Add("OnclickNumPadKey", &UIManager::OnclickNumPadKey);
+    table.Add("OnclickResetNumPadKey", &UIManager::OnclickResetNumPadKey);
     table.Add("CoHideMonHpBar", &UIManager::CoHideMonHpBar);
     table.Add("CoCalcSkillRemainTime", &UIManager::CoCalcSkillRemainTime);
     table.Add("OnClickSkill_0", &UIManager::OnClickSkill_0);

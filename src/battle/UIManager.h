@@ -265,6 +265,9 @@ public:
     void Set_Random_MacroPad();
     void OnclickNumPad(engine::GameObject* key);
     void OnclickResetNumPad(engine::GameObject* key);
+    /// The pad's key and reset buttons as the scene binds them: the key by its object's name.
+    void OnclickNumPadKey(const std::string& keyName);
+    void OnclickResetNumPadKey() { OnclickResetNumPad(nullptr); }
     void CloseMacroCheck();
     /// Hides the buttons of `MacroLockBtn` when `b_Lock`.
     virtual void MacroLock(bool b_Lock);

@@ -100,8 +100,11 @@ void UIManager::Set_Random_MacroPad() {
 }
 
 void UIManager::OnclickNumPad(engine::GameObject* key) {
-    if (!key || ComPareLabel.empty()) return;
-    const std::string& name = key->Name();
+    if (key) OnclickNumPadKey(key->Name());
+}
+
+void UIManager::OnclickNumPadKey(const std::string& name) {
+    if (ComPareLabel.empty()) return;
     // The key's index follows a ten-character prefix; a key without one is ignored.
     if (name.size() <= 10) return;
     char* end = nullptr;

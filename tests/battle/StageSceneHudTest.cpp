@@ -183,6 +183,24 @@ TEST_F(StageHudTest, TheButtonsSwitchIdleModeTheTooltipAndTheShortfallHelp) {
     EXPECT_FALSE(stage->IsPause());
 }
 
+TEST_F(StageHudTest, ThePadsKeysTypeTheirDigitsAndTheResetClears) {
+    hud->MacroCheck->SetActive(true);
+    hud->Set_Random_MacroPad();
+    const std::string pad = "UIManager/MacroCheck/";
+    ButtonAt(pad + "Keys/NumPadKey_3").Click();
+    ButtonAt(pad + "Keys/NumPadKey_7").Click();
+    EXPECT_EQ(hud->ComPareLabel[0]->text, hud->NumPadLabel[3]->text + hud->NumPadLabel[7]->text);
+    ButtonAt(pad + "Reset").Click();
+    EXPECT_EQ(hud->ComPareLabel[0]->text, "");
+    // Typing the code shown and confirming closes the pad.
+    for (const char digit : hud->ComPareLabel[1]->text)
+        for (std::size_t k = 0; k < hud->NumPadLabel.size(); ++k)
+            if (hud->NumPadLabel[k]->text == std::string(1, digit))
+                ButtonAt(pad + "Keys/NumPadKey_" + std::to_string(k)).Click();
+    ButtonAt(pad + "Confirm").Click();
+    EXPECT_FALSE(hud->MacroCheck->ActiveSelf());
+}
+
 TEST_F(StageHudTest, TheGameSpeedToggleCountsOnlyWhileTheStageRuns) {
     GX::gd->specGlobalData.TryAdd(99, SPEC_GLOBALDATA{99, "600"});
     GX::gd->specGlobalData.TryAdd(100, SPEC_GLOBALDATA{100, "1"});
