@@ -1,6 +1,7 @@
 #include "battle/SceneOverlays.h"
 
 #include "battle/ColorFade.h"
+#include "battle/DialogBox.h"
 #include "battle/GameManager.h"
 #include "battle/UIManager.h"
 #include "data/GameData.h"
@@ -173,4 +174,6 @@ void RegisterOverlayTemplateTypes() {
     engine::TemplateTypes::Register<Scene_CounterEffect>();
     engine::TemplateTypes::Register<Scene_SkillEffect>();
     engine::TemplateTypes::Register<Scene_SpeedUp>();
+    engine::TemplateTypes::Register<DialogBox>();
+    engine::TemplateTypes::Register<SceneUnit>();
 }

@@ -92,3 +92,65 @@ TEST_F(SceneOverlayTest, TheSkillHitStopLastsItsRealSecondsAtDoubleSpeedAndEndsW
 
 } // namespace
 } // namespace battle_test
+
+#include "battle/BaseUnit.h"
+#include "battle/BattleCamera.h"
+#include "battle/DialogBox.h"
+#include "engine/anim/FrameAnimator.h"
+#include "engine/render/Renderers.h"
+
+namespace battle_test {
+namespace {
+
+TEST_F(SceneOverlayTest, AnActorWalksToItsMarkThenIdles) {
+    auto& object = engine.CreateObject("Actor");
+    object.SetActive(false);
+    object.AddComponent<engine::SpriteRenderer>();
+    auto& frames = object.AddComponent<engine::FrameAnimator>();
+    frames.clips.push_back({"idle", 0, true, {}, {"idle_0"}, 10});
+    frames.clips.push_back({"move", 0, true, {}, {"move_0", "move_1"}, 10});
+    auto& actor = object.AddComponent<SceneUnit>();
+    actor.animator = &frames;
+    actor.curClipName = "move";
+    actor.stop_x = 2.0f;
+    actor.SetDirection(1);
+    object.SetActive(true);
+    engine.AdvanceSeconds(1.0);
+    EXPECT_TRUE(actor.IsPlay("move"));
+    EXPECT_NEAR(object.GetTransform().Position().x, 1.0f, 0.05f);
+    engine.AdvanceSeconds(1.5);
+    EXPECT_TRUE(actor.IsPlay("idle")) << "at the mark";
+    EXPECT_NEAR(object.GetTransform().Position().x, 2.0f, 0.05f);
+
+    actor.stop_x = 0.0f; // no mark: the clip played decides
+    actor.Play("move");
+    actor.SetDirection(-1);
+    EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, -1.0f) << "mirrored";
+    engine.AdvanceSeconds(1.0);
+    EXPECT_NEAR(object.GetTransform().Position().x, 1.0f, 0.05f);
+}
+
+TEST_F(SceneOverlayTest, ASpeechBubbleFollowsItsUnitAndGoesAfterItsTime) {
+    auto& camera = engine.CreateObject("Cam").AddComponent<BattleCamera>();
+    camera.zoomFactor = 2.0f;
+    gm->tkCamera = &camera;
+    BaseUnit& unit = MakeUnit();
+    unit.GetTransform().SetPosition({1.5f, 0, 0});
+    auto& object = engine.CreateObject("Bubble");
+    auto& bubble = object.AddComponent<DialogBox>();
+    bubble.gm = gm;
+    bubble.txt_dialog = &object.AddChild("Text").AddComponent<engine::Label>();
+    const engine::Handle<engine::GameObject> handle(&object);
+    bubble.cam = &camera;
+    bubble.StartDialogTime(&unit, "hello", 1.0f);
+    engine.Frame();
+    EXPECT_EQ(bubble.txt_dialog->text, "hello");
+    EXPECT_FLOAT_EQ(object.GetTransform().LocalPosition().x, 300.0f);
+    engine.AdvanceSeconds(1.2);
+    EXPECT_TRUE(handle) << "closing takes half a second";
+    engine.AdvanceSeconds(0.5);
+    EXPECT_FALSE(handle);
+}
+
+} // namespace
+} // namespace battle_test
