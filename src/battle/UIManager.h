@@ -34,6 +34,7 @@ class BaseUnit;
 class ClearReward;
 class DropArtifactBox;
 class GameData;
+class HeroInfo;
 class HitBuf;
 class GameManager;
 class Loading;
@@ -218,6 +219,7 @@ public:
     // ---- hero tooltip (UIManagerStatus.cpp) ------------------------------------------------------
     engine::Handle<engine::GameObject> tr_tooltip, tr_toolTipArrow, obj_equipPointWarning;
     engine::Handle<engine::Label> txt_exp_tooltip, txt_equipPoint, txt_reserveMain;
+    engine::Handle<HeroInfo> heroInfo; ///< the hero summary inside the tooltip
     bool isToolTipOn = false;
     void OnClickHeroStatus();
     void HeroToolTipOn();
@@ -411,6 +413,7 @@ public:
             .Add("skillMgr", &UIManager::skillMgr)
             .Add("obj_skillAutoOn", &UIManager::obj_skillAutoOn)
             .Add("tr_tooltip", &UIManager::tr_tooltip)
+            .Add("heroInfo", &UIManager::heroInfo)
             .Add("tr_toolTipArrow", &UIManager::tr_toolTipArrow)
             .Add("obj_equipPointWarning", &UIManager::obj_equipPointWarning)
             .Add("txt_exp_tooltip", &UIManager::txt_exp_tooltip)

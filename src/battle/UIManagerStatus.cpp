@@ -2,6 +2,7 @@
 
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
+#include "battle/StageScreens.h"
 #include "battle/UIManager.h"
 #include "data/GameData.h"
 #include "data/TextFormat.h"
@@ -35,6 +36,7 @@ void UIManager::OnClickHeroStatus() {
 }
 
 void UIManager::HeroToolTipOn() {
+    if (const auto& refresh = StageScreens::Current().RefreshHeroInfo) refresh(*this);
     ShowUIHeroExpToolTip();
     SetDungeonPoint();
     if (engine::GameObject* tip = tr_tooltip.Get()) {
