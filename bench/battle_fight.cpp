@@ -12,7 +12,7 @@
 #include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
 #include "skills/AttackShot.h"
-#include "ui/HitedLabel2.h"
+#include "battle/HitedLabel2.h"
 #include "battle/UIManager.h"
 
 #include <benchmark/benchmark.h>

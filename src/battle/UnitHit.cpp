@@ -10,6 +10,7 @@
 #include "battle/PvpMatchHooks.h"
 #include "battle/ShotBase.h"
 #include "data/GameData.h"
+#include "data/TextFormat.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
@@ -20,6 +21,7 @@
 #include "ui/BuffIconManager.h"
 #include "ui/HeroEffects.h"
 #include "ui/HitedLabel2.h"
+#include "battle/HitedLabel2.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "battle/GameManager.h"
 #include "battle/PvpMatchHooks.h"
@@ -28,7 +30,6 @@
 #include "battle/UnitCamp.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -115,6 +116,8 @@ void BaseUnit::SetHealthPoint(std::int64_t point) {
         CheckTrueBoss();
     }
     CalcHpGage();
+    if (GameManager* stage = gm.Get())
+        if (UIManager* hud = stage->um.Get()) hud->CalcMonHpGage(this, point);
     CheckSuicideAttack();
 }
 
@@ -238,10 +241,8 @@ void BaseUnit::CreateBlood() {
 std::string BaseUnit::DamageLabelText(std::int64_t n) {
     if (n < 10'000) return std::to_string(n);
     const bool eok = n >= 100'000'000;
-    const float value = static_cast<float>(n) / (eok ? 100'000'000.0f : 10'000.0f);
-    char text[48];
-    std::snprintf(text, sizeof text, "%.1f%s", static_cast<double>(value), eok ? "억" : "만");
-    return text;
+    const double value = static_cast<double>(n) / (eok ? 100'000'000.0 : 10'000.0);
+    return text::Format(eok ? "{0:F1}억" : "{0:F1}만", value);
 }
 
 void BaseUnit::CreateLabel(LabelType type, std::int64_t n, bool bCri, BaseUnit* attacker) {

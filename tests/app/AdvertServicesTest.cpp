@@ -217,6 +217,9 @@ TEST_F(RewardedVideoTest, TheSecondServicePausesWithTheAppAndInitialisesOnce) {
 
 // --- the game-speed toggle, without a stage ---
 
+#include "app/StageScreensInstall.h"
+#include "battle/StageScreens.h"
+#include "battle/UIManager.h"
 #include "screens/content/AdsGamespeed.h"
 #include "state/PersistData.h"
 
@@ -240,8 +243,14 @@ protected:
         popObject.SetActive(false);
         pop = &popObject.AddComponent<PopAdsGamespeed>();
         toggle->cPopAdsGamespeed = pop;
+        // The HUD runs the toggle's frame step.
+        app::InstallStageScreens();
+        auto& hud = engine.CreateObject("UIManager").AddComponent<UIManager>();
+        hud.cPartialUIAdsGamespeed = toggle;
+        toggle->um = &hud;
     }
     ~GamespeedTest() override {
+        StageScreens::Reset();
         GameData::ResetInstance();
         PersistData::ResetInstance();
     }

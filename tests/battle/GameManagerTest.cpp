@@ -1,5 +1,6 @@
 #include "StageFixture.h"
 #include "battle/BaseUnit.h"
+#include "wire/StageRecords.h"
 #include "platform/SettingsStore.h"
 #include "data/CSkillGameSpeedData.h"
 #include "skills/HitOptionDamage.h"
@@ -245,6 +246,10 @@ TEST_F(StageTest, MemoryCleanUpRunsOnEverySecondReset) {
         SCOPED_TRACE(c.name);
         GX::gd->stageMode = c.mode;
         GX::pd->AutoZonePlay(c.autoZone);
+        // Auto zone holds only in a zone cleared before (the HUD switches it off otherwise).
+        auto zone = std::make_shared<T_WEB_USER_ZONE>();
+        zone->total_clear_count = 1;
+        GX::pd->dicHeroZones["ZN_001"] = zone;
         GameManager& stage = MakeStage(GameType::E_SceneType::TEST); // resets only when asked
         notes.clear();
         for (int i = 0; i < 4; ++i)

@@ -32,6 +32,8 @@ TEST(DamageLabelText, ShortFormsAboveTenThousandAndAHundredMillion) {
     } const cases[] = {
         {0, "0"},          {9'999, "9999"},           {-20'000, "-20000"},    {10'000, "1.0만"},
         {12'345, "1.2만"}, {99'999'999, "10000.0만"}, {100'000'000, "1.0억"}, {250'000'000, "2.5억"},
+        // The text formatter rounds half away from zero, where printf would give "1.2".
+        {12'500, "1.3만"},    {125'000'000, "1.3억"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BaseUnit::DamageLabelText(c.n), c.text) << c.n;
@@ -237,12 +239,13 @@ TEST_F(UnitHitTest, HitRunsHookAndOptionsUntilTheUnitDiesAndNothingWhenIgnored) 
     EXPECT_EQ(mon.statData.HealthPoint(), 50);
 
     mon.isIgnore = false;
-    engine.GetRandom().Script({0, 100, 0, 100}); // two landing hits, no criticals
+    // Two landing hits without criticals, each with the jitter of its label.
+    engine.GetRandom().Script({0, 100, 0, 0, 100, 0});
     mon.Hited(&shot);
     EXPECT_EQ(hooks, 1);
     EXPECT_TRUE(mon.bDamageColored);
     EXPECT_TRUE(mon.isDead);
-    EXPECT_EQ(engine.GetRandom().ScriptLeft(), 2u) << "the second option does not run on a dead unit";
+    EXPECT_EQ(engine.GetRandom().ScriptLeft(), 3u) << "the second option does not run on a dead unit";
     engine.GetRandom().ClearScript();
 }
 

@@ -7,6 +7,8 @@
 // and serves the battle code of the match's units through forwarders by side.
 
 #include "battle/BaseUnit.h"
+#include "battle/BattleCamera.h"
+#include "battle/ResourcePool.h"
 #include "battle/PvpMatchHooks.h"
 #include "engine/Engine.h"
 #include "engine/Routine.h"

@@ -50,14 +50,6 @@ void PartialUIAdsGamespeed::OnCreate() {
     Update_RefreshUI();
 }
 
-void PartialUIAdsGamespeed::OnUpdate() {
-    // The step of an unpaused stage frame (a shown battle popup pauses the stage).
-    UIManager* hud = um.Get();
-    GameManager* stage = hud ? hud->gm.Get() : nullptr;
-    if (stage && stage->IsPause()) return;
-    Update_gamespeed();
-}
-
 void PartialUIAdsGamespeed::Update_gamespeed() {
     Update_remain_time();
     Update_RefreshUI();
