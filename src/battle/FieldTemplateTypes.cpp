@@ -17,10 +17,9 @@
 #include "battle/UnitCamp.h"
 #include "engine/template/TemplateFields.h"
 #include "skills/AttackShot.h"
-#include "ui/HitedLabel2.h"
+#include "battle/HitedLabel2.h"
 #include "ui/VisualEffectTypes.h"
 #include "battle/CoinLabel.h"
-#include "battle/HitedLabel2.h"
 #include "battle/UIManager.h"
 #include "battle/BackgroundEffectMgr.h"
 

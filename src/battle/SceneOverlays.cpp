@@ -13,7 +13,7 @@
 namespace {
 
 template <class W>
-void FadeAlpha(W* widget, float alpha, float seconds, float delay) {
+void FadeWidgetAlpha(W* widget, float alpha, float seconds, float delay) {
     if (widget) FadeColor(*widget, alpha, seconds)->SetDelay(delay);
 }
 
@@ -46,7 +46,7 @@ void Scene_Start::OnShow() {
     }
     if (engine::Sprite* bg = spr_bg.Get()) {
         Opaque(bg);
-        FadeAlpha(bg, 0.0f, 1.0f, 1.0f);
+        FadeWidgetAlpha(bg, 0.0f, 1.0f, 1.0f);
     }
     MoveCamera();
     if (!spr_bottom) CallLater("OnComplete", 3.0f, [this] { OnComplete(); });
@@ -94,7 +94,7 @@ void CameraLockedOverlay::Follow(engine::GameObject* follower) const {
 }
 
 void CameraLockedOverlay::FadeTo(engine::SpriteRenderer* sprite, float alpha, float seconds, float delay) {
-    FadeAlpha(sprite, alpha, seconds, delay);
+    FadeWidgetAlpha(sprite, alpha, seconds, delay);
 }
 
 void Scene_StageClear::OnShow() {

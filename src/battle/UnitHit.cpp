@@ -20,7 +20,6 @@
 #include "state/PersistData.h"
 #include "ui/BuffIconManager.h"
 #include "ui/HeroEffects.h"
-#include "ui/HitedLabel2.h"
 #include "battle/HitedLabel2.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "battle/GameManager.h"

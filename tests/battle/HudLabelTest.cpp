@@ -124,7 +124,7 @@ TEST_F(HudLabelTest, PvpLabelsHangUnderTheMatchLayerAndMeasureInWorldSpace) {
     match.pool = pool;
     match.trf_label_layer = &engine.CreateObject("PvpLabels");
     auto& camera = engine.CreateObject("Camera").AddComponent<BattleCamera>();
-    match.tkCamera = &camera;
+    match.camera = &camera;
     engine::GameObject& holder = engine.CreateObject("Side");
     holder.GetTransform().SetPosition({2, 0, 0});
     BaseUnit& unit = Mon();

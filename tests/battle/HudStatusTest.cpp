@@ -29,6 +29,7 @@ protected:
 };
 
 TEST_F(HudStatusTest, TheSheetCapsThePierceAndAddsARunningGoldBuffUntilItsSecondsEnd) {
+    GX::gd->specGlobalData.Remove(38);
     GX::gd->specGlobalData.TryAdd(38, SPEC_GLOBALDATA{38, "40"});
     hero->statData.unitData->PiercePoint = 45;
     hero->statData.unitData->AttackPoint = 1'234;

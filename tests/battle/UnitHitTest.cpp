@@ -161,7 +161,8 @@ TEST_F(UnitHitTest, DivineGuardTakesItsShareAndARaiseDoesNotExtendIt) {
     ASSERT_TRUE(unit.cDivineGuard);
     const BoneGuard* effect = unit.cDivineGuard->GetComponent<BoneGuard>();
     ASSERT_NE(effect, nullptr) << "the guard template carries its effect";
-    EXPECT_TRUE(effect->isPlaying);
+    ASSERT_TRUE(effect->bone_animation);
+    EXPECT_EQ(effect->bone_animation->CurrentClip(), "guard_start");
     EXPECT_EQ(unit.GetDivineGuardDamage(1'001), 701);
     Advance(1.0);
     unit.SetDivine(5.0f, 50, false, 1.0f);
@@ -173,7 +174,7 @@ TEST_F(UnitHitTest, DivineGuardTakesItsShareAndARaiseDoesNotExtendIt) {
 
     unit.SetDivine(1.0f, 30, true, 1.0f);
     ASSERT_TRUE(unit.cDivineGuard);
-    EXPECT_FALSE(unit.cDivineGuard->GetComponent<BoneGuard>()->isPlaying) << "no effect asked";
+    EXPECT_FALSE(unit.cDivineGuard->GetComponent<BoneGuard>()->bone_animation->IsPlaying()) << "no effect asked";
     Advance(1.05);
 
     GX::pd->aloneMode = 1;
