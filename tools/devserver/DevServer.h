@@ -118,6 +118,8 @@ public:
     void SetGuildState(bool on);
     /// Off: the box and random-box paths answer from their fixed routes (tests of the wire alone).
     void SetBoxState(bool on);
+    /// Off: the equipment screen's paths answer from their fixed routes (tests of the wire alone).
+    void SetEquipState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -188,6 +190,11 @@ private:
     [[nodiscard]] static bool IsOptionPath(const std::string& path);
     std::string OptionLocked(const std::string& path, const nlohmann::ordered_json& request,
                              nlohmann::ordered_json& rdata);
+    /// The equipment screen's requests (loadout, page, inventory pages, lock, reforge start),
+    /// as PlayLocked. In DevServerEquip.cpp.
+    [[nodiscard]] static bool IsEquipPath(const std::string& path);
+    std::string EquipLocked(const std::string& path, const nlohmann::ordered_json& request,
+                            nlohmann::ordered_json& rdata);
     /// The shop requests answered from the account, as PlayLocked. In DevServerShop.cpp.
     [[nodiscard]] static bool IsShopPath(const std::string& path);
     std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,
@@ -261,6 +268,7 @@ private:
     /// The error index an area gives its refusal (-1: the general one); read once.
     int refusedIndex_ = -1;
     bool boxState_ = true;
+    bool equipState_ = true;
 };
 
 } // namespace devserver

@@ -18,7 +18,7 @@ bool CollectionNoti(MainScene&) {
     return false;
 }
 bool EquipNotiOnMain(MainScene&) {
-    return false;
+    return PopEquip::IsNotiOn_Main();
 }
 bool FriendNotiOnMain(MainScene&) {
     return false;
