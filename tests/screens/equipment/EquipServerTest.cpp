@@ -159,3 +159,31 @@ TEST_F(EquipServerTest, TheServerRefusesAnItemNotOwnedOrAPositionOutOfRangeAndCh
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EquipServerTest, TheLockFaceChangesOnlyWithTheReply) {
+    GiveItems({{21, "H_0_1"}});
+    PopEquip& equip = OpenEquip();
+    auto item = GX::pd->GetEquipData(21);
+    equip.OnClickSlot_EquipItem(item);
+    PopEquipInfo& info = *equip.cPopEquipInfo;
+    ASSERT_FALSE(info.spr_lock_on->Owner().ActiveSelf());
+    server.ClearReceived();
+    info.OnClickLock();
+    EXPECT_FALSE(item->IsLock) << "nothing changes before the reply";
+    EXPECT_FALSE(info.spr_lock_on->Owner().ActiveSelf());
+    Settle();
+    ASSERT_EQ(Received("VHItem/LockItem").size(), 1u);
+    EXPECT_NE(Received("VHItem/LockItem")[0].json.find("\"lock_flag\":1"), std::string::npos);
+    EXPECT_TRUE(item->IsLock);
+    EXPECT_TRUE(info.spr_lock_on->Owner().ActiveSelf());
+    EXPECT_FALSE(info.spr_lock_off->Owner().ActiveSelf());
+    EXPECT_EQ(server.Account()["tbl_user_item_list"][0].value("item_islock", 0), 1);
+    info.OnClickLock();
+    Settle();
+    EXPECT_NE(Received("VHItem/LockItem").back().json.find("\"lock_flag\":0"), std::string::npos);
+    EXPECT_FALSE(item->IsLock);
+}
+
+} // namespace
