@@ -5,6 +5,7 @@
 #include "app/Loading.h"
 #include "app/LogoScene.h"
 #include "app/MainScene.h"
+#include "app/EquipLinksInstall.h"
 #include "app/GuildLinksInstall.h"
 #include "app/DungeonLinksInstall.h"
 #include "app/NetHooksInstall.h"
@@ -106,6 +107,7 @@ void InstallClient(engine::Engine& engine) {
     InstallSocialLinks();
     InstallGuildLobbyLinks();
     InstallShopLinks();
+    InstallEquipLinks();
     InstallRelicLinks();
     InstallDungeonLinks();
     InstallPvpMatchHooks();

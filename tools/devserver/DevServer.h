@@ -120,6 +120,8 @@ public:
     void SetBoxState(bool on);
     /// Off: the PVP paths answer from their fixed routes (tests of the wire alone).
     void SetPvpState(bool on);
+    /// Off: the equipment screen's paths answer from their fixed routes (tests of the wire alone).
+    void SetEquipState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -197,6 +199,11 @@ private:
     [[nodiscard]] static bool IsOptionPath(const std::string& path);
     std::string OptionLocked(const std::string& path, const nlohmann::ordered_json& request,
                              nlohmann::ordered_json& rdata);
+    /// The equipment screen's requests (loadout, page, inventory pages, lock, reforge start),
+    /// as PlayLocked. In DevServerEquip.cpp.
+    [[nodiscard]] static bool IsEquipPath(const std::string& path);
+    std::string EquipLocked(const std::string& path, const nlohmann::ordered_json& request,
+                            nlohmann::ordered_json& rdata);
     /// The shop requests answered from the account, as PlayLocked. In DevServerShop.cpp.
     [[nodiscard]] static bool IsShopPath(const std::string& path);
     std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,
@@ -271,6 +278,7 @@ private:
     int refusedIndex_ = -1;
     bool boxState_ = true;
     bool pvpState_ = true;
+    bool equipState_ = true;
 };
 
 } // namespace devserver

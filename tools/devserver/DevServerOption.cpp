@@ -94,6 +94,9 @@ std::string SetUserOption(Json& account, const Json& request, Json& rdata) {
     if (const auto it = option.find(name); it != option.end() && it->is_number()) {
         const auto value = WholeNumber(request, "option_value");
         if (!value) return "option_value is not a whole number";
+        // The loadout page is one of the five pages.
+        if (name == "current_equip_slot_index" && (*value < 1 || *value > 5))
+            return "no loadout page " + Text(request, "option_value");
         option[name] = *value;
     } else {
         option[name] = Text(request, "option_value");

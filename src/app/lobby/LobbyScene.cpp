@@ -21,6 +21,7 @@
 #include "platform/Log.h"
 #include "screens/guild/GuildEmblemController.h"
 #include "screens/guild/GuildTemplateTypes.h"
+#include "app/EquipLinksInstall.h"
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/TitleSlotItem.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
@@ -82,7 +83,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<TitleSlotItem>();
         // The lobby's full screens and dialogs.
         TemplateTypes::Register<PopBase>();
-        TemplateTypes::Register<PopEquip>();
+        app::RegisterEquipTypes();
         TemplateTypes::Register<PopFriend>();
         TemplateTypes::Register<PopSkill>();
         TemplateTypes::Register<PopBox>();

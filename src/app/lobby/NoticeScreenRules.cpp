@@ -21,7 +21,7 @@ bool CollectionNoti(MainScene& lobby) {
     return collection && collection->RefreshNoti();
 }
 bool EquipNotiOnMain(MainScene&) {
-    return false;
+    return PopEquip::IsNotiOn_Main();
 }
 bool FriendNotiOnMain(MainScene&) {
     return false;
