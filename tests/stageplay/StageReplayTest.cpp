@@ -36,30 +36,30 @@ std::string Listing(const std::vector<std::string>& lines) {
 
 // The recorded run.
 const std::vector<Kill> kRecordedKills = {
-    {273, 4322},  {336, 4323},  {467, 4324},  {651, 4325},  {655, 4326},  {660, 4327},  {669, 4328},
-    {974, 4330},  {1341, 4331}, {1584, 4332}, {1647, 4335}, {1889, 4336}, {1953, 4337}, {2621, 4338},
-    {2805, 4339}, {2823, 4340}, {3903, 4341}, // the clear reply sets the count back to the server's
-    {273, 4322},  {336, 4325}};
+    {276, 4323},  {372, 4324},  {619, 4327},  {714, 4328},  {963, 4329},  {1020, 4330}, {1514, 4331},
+    {1700, 4332}, {1823, 4334}, {2134, 4336}, {2501, 4337}, {2688, 4338}, {2904, 4339},
+    {4027, 4340}, // the clear reply sets the count back to the server's
+    {218, 4323},  {313, 4324}};
 const std::vector<std::string> kRecordedLines = {
     "0 stage ZN_001: begins, hero level 15",
     "120 stage ZN_001: wave 1, 3 monsters",
-    "467 stage ZN_001: wave 1 down, 3 kills, +96 gold, +36 exp",
-    "557 stage ZN_001: wave 2, 4 monsters",
-    "669 stage ZN_001: wave 2 down, 4 kills, +160 gold, +60 exp",
-    "759 stage ZN_001: wave 3 (elite), 3 monsters",
-    "1341 stage ZN_001: wave 3 down, 3 kills, +384 gold, +120 exp",
-    "1431 stage ZN_001: wave 4, 4 monsters",
-    "1647 stage ZN_001: wave 4 down, 4 kills, +160 gold, +60 exp",
-    "1737 stage ZN_001: wave 5 (elite), 3 monsters",
-    "2621 stage ZN_001: wave 5 down, 3 kills, +384 gold, +120 exp",
-    "2711 stage ZN_001: wave 6 (boss), 3 monsters",
-    "3903 stage ZN_001: boss down, 3 kills, +1664 gold, +504 exp",
-    "- stage ZN_001: clear 1, +5248 gold, +1200 exp in the stage; gold 9000005248, hero level 15",
+    "372 stage ZN_001: wave 1 down, 3 kills, +96 gold, +36 exp",
+    "462 stage ZN_001: wave 2, 4 monsters",
+    "714 stage ZN_001: wave 2 down, 4 kills, +160 gold, +60 exp",
+    "804 stage ZN_001: wave 3 (elite), 3 monsters",
+    "1514 stage ZN_001: wave 3 down, 3 kills, +384 gold, +120 exp",
+    "1604 stage ZN_001: wave 4, 3 monsters",
+    "1823 stage ZN_001: wave 4 down, 3 kills, +96 gold, +36 exp",
+    "1913 stage ZN_001: wave 5 (elite), 3 monsters",
+    "2501 stage ZN_001: wave 5 down, 3 kills, +384 gold, +120 exp",
+    "2591 stage ZN_001: wave 6 (boss), 3 monsters",
+    "4027 stage ZN_001: boss down, 3 kills, +1664 gold, +504 exp",
+    "- stage ZN_001: clear 1, +5184 gold, +1176 exp in the stage; gold 9000005184, hero level 15",
     "0 stage ZN_002: begins, hero level 15",
-    "120 stage ZN_002: wave 1, 4 monsters",
-    "336 stage ZN_002: wave 1 down, 4 kills, +320 gold, +120 exp",
+    "120 stage ZN_002: wave 1, 3 monsters",
+    "313 stage ZN_002: wave 1 down, 3 kills, +192 gold, +72 exp",
 };
-constexpr std::int64_t kRecordedGold = 5248, kRecordedExp = 1200, kRecordedOracle = 0;
+constexpr std::int64_t kRecordedGold = 5184, kRecordedExp = 1176, kRecordedOracle = 0;
 
 TEST_F(StagePlayTest, ARecordedZoneStageReplaysItsKillsFramesAndReport) {
     std::vector<Kill> kills;
