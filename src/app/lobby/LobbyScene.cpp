@@ -2,11 +2,8 @@
 
 #include "app/Loading.h"
 #include "app/MainScene.h"
-<<<<<<< HEAD
-#include "app/PreLoader.h"
-=======
 #include "app/OpenToolTip.h"
->>>>>>> issue-30
+#include "app/PreLoader.h"
 #include "app/PopReboot.h"
 #include "screens/companions/FriendIcon.h"
 #include "screens/equipment/PopResult.h"
@@ -15,6 +12,7 @@
 #include "app/VHCapture.h"
 #include "app/VHWebView.h"
 #include "battle/GameManager.h"
+#include "skills/AttackShot.h"
 #include "engine/render/Renderers.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -60,6 +58,8 @@ void RegisterLobbyTypes() {
         using engine::TemplateTypes;
         engine::RegisterEngineTemplateTypes();
         guild::RegisterGuildTemplateTypes();
+        // The skill screen reads the cool time off the hero skill templates.
+        RegisterSkillTemplateTypes();
         TemplateTypes::Register<MainScene>();
         TemplateTypes::Register<PreLoader>();
         TemplateTypes::Register<PopupManager>();
@@ -85,6 +85,8 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopEquip>();
         TemplateTypes::Register<PopFriend>();
         TemplateTypes::Register<PopSkill>();
+        TemplateTypes::Register<PopOpenSkill>();
+        TemplateTypes::Register<SlotHeroSkill>();
         TemplateTypes::Register<PopBox>();
         TemplateTypes::Register<PopZone>();
         TemplateTypes::Register<PopRandomBox>();
