@@ -56,8 +56,9 @@ TEST_F(UserOptionRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlo
         {"VHSpeech/InsertUserSpeech", [](auto& s) { s.VHSpeechInsertUserSpeech("sp1"); },
          R"("key_string":"sp1")"},
         {"VHHeroSkill/GetHeroSkillList", [](auto& s) { s.VHHeroSkillGetHeroSkillList(); }, ""},
-        {"VHHeroSkill/BuyHeroSkill", [](auto& s) { s.VHHeroSkillBuyHeroSkill("sk9", 1); },
-         R"("skill_id":"sk9","instant_flag":"1")"},
+        // A skill of the table with an instant price the account can pay: the server sells it.
+        {"VHHeroSkill/BuyHeroSkill", [](auto& s) { s.VHHeroSkillBuyHeroSkill("HS_N_SPECIAL", 1); },
+         R"("skill_id":"HS_N_SPECIAL","instant_flag":"1")"},
     };
     // Today's reward and the first accumulated reward wait, so the server grants both.
     server.EditAccount([](nlohmann::ordered_json& account) {

@@ -204,6 +204,11 @@ private:
     [[nodiscard]] static bool IsEquipPath(const std::string& path);
     std::string EquipLocked(const std::string& path, const nlohmann::ordered_json& request,
                             nlohmann::ordered_json& rdata);
+    /// The hero screens' requests (skill unlocks, equipped skill lists), as PlayLocked. In
+    /// DevServerHero.cpp.
+    [[nodiscard]] static bool IsHeroPath(const std::string& path);
+    std::string HeroLocked(const std::string& path, const nlohmann::ordered_json& request,
+                           nlohmann::ordered_json& rdata);
     /// The shop requests answered from the account, as PlayLocked. In DevServerShop.cpp.
     [[nodiscard]] static bool IsShopPath(const std::string& path);
     std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,

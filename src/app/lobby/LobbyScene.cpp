@@ -12,6 +12,7 @@
 #include "app/VHCapture.h"
 #include "app/VHWebView.h"
 #include "battle/GameManager.h"
+#include "skills/AttackShot.h"
 #include "engine/render/Renderers.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -61,6 +62,8 @@ void RegisterLobbyTypes() {
         using engine::TemplateTypes;
         engine::RegisterEngineTemplateTypes();
         guild::RegisterGuildTemplateTypes();
+        // The skill screen reads the cool time off the hero skill templates.
+        RegisterSkillTemplateTypes();
         TemplateTypes::Register<MainScene>();
         TemplateTypes::Register<PreLoader>();
         TemplateTypes::Register<PopupManager>();
@@ -86,6 +89,8 @@ void RegisterLobbyTypes() {
         app::RegisterEquipTypes();
         TemplateTypes::Register<PopFriend>();
         TemplateTypes::Register<PopSkill>();
+        TemplateTypes::Register<PopOpenSkill>();
+        TemplateTypes::Register<SlotHeroSkill>();
         TemplateTypes::Register<PopBox>();
         TemplateTypes::Register<PopZone>();
         TemplateTypes::Register<PopRandomBox>();
