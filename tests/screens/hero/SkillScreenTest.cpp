@@ -223,7 +223,10 @@ TEST_F(SkillScreenTest, TheCloseStoresTheHeroListAndKeepsThePvpList) {
     server.EditAccount([](nlohmann::ordered_json& account) {
         account["tbl_user_option"]["pvp_skill_list"] = "B0/~/~/~/~/~/~/~/~/~/~/~/~/~/~/";
     });
-    GX::pd->selectClassType = 2;
+    Enter();
+    Settle();
+    engine.AdvanceSeconds(1.5);
+    GX::pd->selectClassType = 2; // after the lobby start, which takes the class from the worn weapon
     Open();
     server.ClearReceived();
     screen.Click(std::string(kScreen) + "/Close");
