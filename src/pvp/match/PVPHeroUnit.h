@@ -13,7 +13,7 @@
 #include <string>
 
 class OtherUserInfo;
-struct UnitData;
+class UnitData;
 
 class PVPHeroUnit : public HeroUnit {
 public:
