@@ -1,6 +1,7 @@
-// Every GameData of an executable that links `test_shipped_globals` starts with the
-// global rows of the shipped source, as after a table load: the typed readers have
-// no default, and most tests never load the tables.
+// Every GameData of an executable that links `test_shipped_globals` (or compiles this
+// source, as the reply fuzz target does) starts with the global rows of the shipped
+// source, as after a table load: the typed readers have no default, and most tests
+// never load the tables.
 #include "data/GameData.h"
 #include "data/GameDataCreated.h"
 #include "data/GlobalTables.h"
