@@ -108,6 +108,13 @@ Affine Transform::World() const {
 void Transform::SetPosition(Vec3 world) {
     const GameObject* parent = owner_->Parent();
     position_ = parent ? parent->GetTransform().World().Inverse().Apply(world) : world;
+    Moved();
+}
+
+void Transform::Moved() {
+    ++stamp_;
+    for (std::size_t i = 0, n = owner_->ChildCount(); i < n; ++i)
+        owner_->Child(i)->GetTransform().Moved();
 }
 
 Vec3 Transform::EulerAngles() const {
