@@ -23,6 +23,7 @@
 #include "screens/guild/GuildEmblemController.h"
 #include "screens/guild/GuildTemplateTypes.h"
 #include "app/EquipLinksInstall.h"
+#include "screens/hero/HeroTemplateTypes.h"
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/TitleSlotItem.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
@@ -82,8 +83,6 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<UI_SetCostume>();
         TemplateTypes::Register<HeroPlay>();
         TemplateTypes::Register<VehiclePlay>();
-        TemplateTypes::Register<PopHeroInfo>();
-        TemplateTypes::Register<TitleSlotItem>();
         // The lobby's full screens and dialogs.
         TemplateTypes::Register<PopBase>();
         app::RegisterEquipTypes();
@@ -116,12 +115,9 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopResult>();
         TemplateTypes::Register<FriendIcon>();
         TemplateTypes::Register<PopExit>();
-        TemplateTypes::Register<PopInput>();
-        TemplateTypes::Register<PopSelectingHeroName>();
         TemplateTypes::Register<PopSubFunc>();
         TemplateTypes::Register<PopSubOk>();
         TemplateTypes::Register<PopUserCode>();
-        TemplateTypes::Register<PopDecision>();
         TemplateTypes::Register<PopAskConfirm>();
         TemplateTypes::Register<GenericItemSlot>();
         RegisterUiWidgetTypes();
@@ -131,6 +127,7 @@ void RegisterLobbyTypes() {
         app::RegisterShopTypes();
         relics::RegisterRelicTypes();
         RegisterDungeonTemplateTypes();
+        heroscreens::RegisterHeroTemplateTypes();
         return true;
     }();
     (void)once;

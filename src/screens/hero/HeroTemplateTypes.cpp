@@ -1,0 +1,37 @@
+#include "screens/hero/HeroTemplateTypes.h"
+
+#include "engine/template/TemplateFields.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/WidgetTweens.h"
+#include "screens/guild/GuildEmblemController.h"
+#include "screens/hero/HeroInfo.h"
+#include "screens/hero/MaxLevelDesc.h"
+#include "screens/hero/PopDecision.h"
+#include "screens/hero/PopHeroInfo.h"
+#include "screens/hero/PopInput.h"
+#include "screens/hero/PopNation.h"
+#include "screens/hero/PopSelectingHeroName.h"
+#include "screens/hero/PortraitSlots.h"
+#include "screens/hero/TitleController.h"
+#include "screens/hero/TitleSlotItem.h"
+
+namespace heroscreens {
+
+void RegisterHeroTemplateTypes() {
+    using engine::TemplateTypes;
+    TemplateTypes::Register<PopHeroInfo>();
+    TemplateTypes::Register<HeroInfo>(); // the profile's level panel, also the HUD's
+    TemplateTypes::Register<PortraitSlot>();
+    TemplateTypes::Register<PortraitEdgeSlot>();
+    TemplateTypes::Register<PopNation>();
+    TemplateTypes::Register<NationSlot>();
+    TemplateTypes::Register<TitleController>();
+    TemplateTypes::Register<TitleSlotItem>();
+    TemplateTypes::Register<PopInput>();
+    TemplateTypes::Register<PopSelectingHeroName>();
+    TemplateTypes::Register<PopDecision>();
+    TemplateTypes::Register<MaxLevelDesc>();
+}
+
+} // namespace heroscreens
