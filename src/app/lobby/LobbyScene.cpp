@@ -3,9 +3,12 @@
 #include "app/Loading.h"
 #include "app/MainScene.h"
 #include "app/PopReboot.h"
-#include "screens/hero/PopSelectingHeroName.h"
+#include "app/PopupManager.h"
+#include "app/ShopLinksInstall.h"
+#include "app/UI_MenuButtons.h"
 #include "app/VHCapture.h"
 #include "app/VHWebView.h"
+#include "app/lobby/PopZone.h"
 #include "battle/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -13,30 +16,27 @@
 #include "engine/template/TemplateLibrary.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
+#include "screens/companions/CompanionScreenTypes.h"
+#include "screens/dungeon/DungeonTemplateTypes.h"
+#include "screens/equipment/EquipmentScreenTypes.h"
 #include "screens/guild/GuildEmblemController.h"
 #include "screens/guild/GuildTemplateTypes.h"
+#include "screens/hero/HeroScreenTypes.h"
 #include "screens/hero/PopHeroInfo.h"
-#include "screens/hero/TitleSlotItem.h"
-#include "screens/dungeon/DungeonTemplateTypes.h"
+#include "screens/hero/UI_SetCostume.h"
+#include "screens/relics/PopAlchemy.h"
 #include "screens/relics/PopRelic.h"
 #include "screens/relics/RelicTypes.h"
-#include "screens/hero/UI_SetCostume.h"
+#include "screens/shop/PopBox.h"
 #include "screens/social/SocialTypes.h"
-#include "ui/BackgroundManager.h"
-#include "ui/GenericItemSlot.h"
-#include "ui/InterfaceAnim.h"
-#include "ui/LineMsg.h"
-#include "ui/PopAnimCtrl.h"
-#include "ui/PopAskConfirm.h"
-#include "screens/hero/PopDecision.h"
-#include "ui/PopExit.h"
-#include "ui/PopSubFunc.h"
-#include "ui/PopSubOk.h"
-#include "ui/PopUserCode.h"
-#include "app/ShopLinksInstall.h"
-#include "app/PopupManager.h"
-#include "app/UI_MenuButtons.h"
 #include "state/OpenObserver.h"
+#include "ui/BackgroundManager.h"
+#include "ui/InterfaceAnim.h"
+#include "ui/PopAskConfirm.h"
+#include "ui/PopExtentInven.h"
+#include "ui/PopHighGrade.h"
+#include "ui/PopUserCode.h"
+#include "ui/UiTemplateTypes.h"
 
 namespace lobby {
 
@@ -45,64 +45,32 @@ void RegisterSettingsTemplateTypes(); // app/SettingsTemplateTypes.cpp
 void RegisterLobbyTypes() {
     static const bool once = [] {
         using engine::TemplateTypes;
+        // Each layer and screen folder registers its own classes; the lobby adds its own.
         engine::RegisterEngineTemplateTypes();
+        RegisterUiTemplateTypes();
         guild::RegisterGuildTemplateTypes();
-        TemplateTypes::Register<MainScene>();
-        TemplateTypes::Register<PopupManager>();
-        TemplateTypes::Register<UI_MenuButtons>();
-        TemplateTypes::Register<OpenObserver>();
-        TemplateTypes::Register<BackgroundManager>();
-        TemplateTypes::Register<CustomHSVColor>();
-        TemplateTypes::Register<UITextureGradientChangable>();
-        TemplateTypes::Register<LineMsg>();
-        TemplateTypes::Register<PopAnimCtrl>();
-        TemplateTypes::Register<Loading>();
-        TemplateTypes::Register<PopReboot>();
-        TemplateTypes::Register<VHWebView>();
-        RegisterSettingsTemplateTypes();
-        TemplateTypes::Register<UI_SetCostume>();
-        TemplateTypes::Register<HeroPlay>();
-        TemplateTypes::Register<VehiclePlay>();
-        TemplateTypes::Register<PopHeroInfo>();
-        TemplateTypes::Register<TitleSlotItem>();
-        // The lobby's full screens and dialogs.
-        TemplateTypes::Register<PopBase>();
-        TemplateTypes::Register<PopEquip>();
-        TemplateTypes::Register<PopFriend>();
-        TemplateTypes::Register<PopSkill>();
-        TemplateTypes::Register<PopBox>();
-        TemplateTypes::Register<PopZone>();
-        TemplateTypes::Register<PopRandomBox>();
-        TemplateTypes::Register<PopMessageBox>();
-        TemplateTypes::Register<PopAttendance>();
-        TemplateTypes::Register<PopAlchemy>();
-        TemplateTypes::Register<PopRelic>();
-        TemplateTypes::Register<PopRankResult>();
-        TemplateTypes::Register<PopConfirmFunc>();
-        TemplateTypes::Register<PopHighGrade>();
-        TemplateTypes::Register<PopExtentInven>();
-        TemplateTypes::Register<PopUnlock>();
-        TemplateTypes::Register<PopOfflineMode>();
-        TemplateTypes::Register<PopDungeonResult>();
-        TemplateTypes::Register<PopShopBuyPackage>();
-        TemplateTypes::Register<PopMultiMatResult>();
-        TemplateTypes::Register<PopGetReward>();
-        TemplateTypes::Register<PopRefund>();
-        TemplateTypes::Register<PopGuide>();
-        TemplateTypes::Register<PopExit>();
-        TemplateTypes::Register<PopInput>();
-        TemplateTypes::Register<PopSelectingHeroName>();
-        TemplateTypes::Register<PopSubFunc>();
-        TemplateTypes::Register<PopSubOk>();
-        TemplateTypes::Register<PopUserCode>();
-        TemplateTypes::Register<PopDecision>();
-        TemplateTypes::Register<PopAskConfirm>();
-        TemplateTypes::Register<GenericItemSlot>();
-        TemplateTypes::Register<InterfaceAnim>();
+        RegisterHeroScreenTypes();
+        RegisterEquipmentScreenTypes();
+        RegisterCompanionScreenTypes();
         social::RegisterSocialTypes();
         app::RegisterShopTypes();
         relics::RegisterRelicTypes();
         RegisterDungeonTemplateTypes();
+        RegisterSettingsTemplateTypes();
+        TemplateTypes::Register<MainScene>();
+        TemplateTypes::Register<PopupManager>();
+        TemplateTypes::Register<UI_MenuButtons>();
+        TemplateTypes::Register<OpenObserver>();
+        TemplateTypes::Register<Loading>();
+        TemplateTypes::Register<PopReboot>();
+        TemplateTypes::Register<VHWebView>();
+        TemplateTypes::Register<PopZone>();
+        // The screens below app whose fields hold the lobby's or the stage's classes.
+        TemplateTypes::Register<PopUserCode>();
+        TemplateTypes::Register<PopAskConfirm>();
+        TemplateTypes::Register<PopBox>();
+        TemplateTypes::Register<PopAlchemy>();
+        TemplateTypes::Register<PopRelic>();
         return true;
     }();
     (void)once;
