@@ -93,7 +93,12 @@ engine::Routine Loading::LoadRoutine() {
 }
 
 void LoadingScene::OnCreate() {
-    if (auto* door = doorAnim.Get()) door->Stop();
+    // The door's own creation comes after this one and would play its default clip:
+    // automatic play is turned off, so the door stands still until the scene plays it.
+    if (auto* door = doorAnim.Get()) {
+        door->defaultClip.clear();
+        door->Stop();
+    }
     if (auto* screen = loading.Get()) screen->LoadLevel(Loading::jumpSceneName, -1);
 }
 

@@ -63,6 +63,8 @@ void LogoScene::OnCreate() {
         initOrder.emplace_back(name);
     }
     app::Progress("boot: managers ready");
+    // The hero's base equipment and costume looks, before any scene shows the hero.
+    GX::gd->LoadHeroBaseTexture();
     PlayLogoSound();
 }
 

@@ -29,6 +29,8 @@
 #include "ui/PopStack.h"
 #include "app/PopupManager.h"
 #include "ui/SideTalkingSystem.h"
+#include "wire/AccountReplyRecords.h"
+#include "wire/UserOptionRecords.h"
 
 #include <cmath>
 
@@ -563,6 +565,27 @@ void MainScene::OnExit() {
     GetEngine().GetApplication().Quit();
 }
 
+void MainScene::OkRebirth(int stage) {
+    VHRecvManager::Instance().callback_account_rebirth.Set(
+        Owner(), [this](const T_WEB_ACCOUNT_REBIRTH& reply) { CallbackAccountRebirth(reply); });
+    VHSendManager::Instance().VHAccountRebirth(stage);
+    LobbyLog("lobby: rebirth at stage " + std::to_string(stage));
+}
+
+void MainScene::CallbackAccountRebirth(const T_WEB_ACCOUNT_REBIRTH& reply) {
+    if (reply.goods_data) pd->SetUserGoodsData(*reply.goods_data);
+    if (PopupManager* registry = pop.Get())
+        if (auto* equip = registry->cPopEquip.Get()) equip->InitEquip();
+    SetTopData();
+    SetChapter();
+    SetUIHeroLevel();
+    NoticeManager::Instance().RefreshNoti_Box();
+}
+
+void MainScene::CallbackOnFinishDialogSystem(const T_WEB_SPEECH_INSERT_USER_SPEECH& reply) {
+    pd->SetUserSpeechList(reply.tbl_user_speech_list ? &*reply.tbl_user_speech_list : nullptr);
+}
+
 const NewShopDB* MainScene::GetNewShopDB_beginner_package() const {
     for (const auto& [index, row] : gd->dicNewShopDB)
         if (row.tab_index == 99 && pd->GetRemainCount_shop_product(row.newshop_index) > 0) return &row;
@@ -576,6 +599,7 @@ void MainScene::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickManageMakeEquip", &MainScene::OnClickManageMakeEquip);
     m.Add("OnClickManageGuild", &MainScene::OnClickManageGuild);
     m.Add("OnExit", &MainScene::OnExit);
+    m.Add("OkRebirth", &MainScene::OkRebirth);
     m.Add("LoadGameScene", &MainScene::LoadGameScene);
     m.Add("LoadPvpScene", &MainScene::LoadPvpScene);
     m.Add("SetHeroPosition", &MainScene::SetHeroPosition);

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/audio/Audio.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/LineMsg.h"
@@ -32,6 +33,7 @@ class Loading;
 class PersistData;
 class PopHeroInfo;
 class PopReboot;
+class PreLoader;
 class PopupManager;
 class UI_SetCostume;
 class VHWebView;
@@ -39,10 +41,12 @@ class VHCapture;
 class ShareObject;
 struct NewShopDB;
 struct T_WEB_ACCOUNT_MYREFUNDLIST;
+struct T_WEB_ACCOUNT_REBIRTH;
 struct T_WEB_ACCOUNT_REFRESH_LOBBY;
 struct T_WEB_GUILD_GET_LAST_CHATTING;
 struct T_WEB_GOODS_DATA;
 struct T_WEB_SHOP_GET_EVENT_SHOP_LIST;
+struct T_WEB_SPEECH_INSERT_USER_SPEECH;
 struct T_WEB_USER_OPTION_SET_USER_OPTION;
 
 namespace GameType {
@@ -86,6 +90,7 @@ public:
     engine::Handle<Loading> cLoading;
     engine::Handle<LineMsg> cLineMsg; ///< the lobby's toast
     engine::Handle<PopReboot> cPopReboot;
+    engine::Handle<PreLoader> preLoader; ///< the network wait indicator
     engine::Handle<VHWebView> webView;
     engine::Handle<VHCapture> captureMgr; ///< screen capture and share
     engine::Handle<ShareObject> cShare;   ///< the share buttons of the item and companion cards
@@ -151,6 +156,8 @@ public:
     void RefreshSelectKindomData();
     /// True while a popup the back key must not leave is open.
     [[nodiscard]] bool IsPopEscapeLock() const;
+    /// The reply of the dialogue panels' speech insert: its speech list goes to the player state.
+    void CallbackOnFinishDialogSystem(const T_WEB_SPEECH_INSERT_USER_SPEECH& reply);
 
     // ---- hero display and top bar ------------------------------------------------------
     /// Builds the lobby display: top bar, chapter, level, portrait, hero, page dots.
@@ -202,6 +209,11 @@ public:
     void OnClickManageMakeEquip();
     void OnClickManageGuild();
     void OnExit();
+    /// Sends the rebirth at a stage; the reply goes to `CallbackAccountRebirth`.
+    void OkRebirth(int stage);
+    /// Applies the rebirth's change bundle and redraws the equipment, top bar, chapter,
+    /// level and the box badge.
+    void CallbackAccountRebirth(const T_WEB_ACCOUNT_REBIRTH& reply);
     /// The first beginner package (shop tab 99) that can still be bought; null when none.
     [[nodiscard]] const NewShopDB* GetNewShopDB_beginner_package() const;
     [[nodiscard]] static char GetSeparatorOfCategory() { return ':'; }
@@ -224,6 +236,7 @@ public:
     void CallbackRefreshLobby(const T_WEB_ACCOUNT_REFRESH_LOBBY& reply, std::int32_t titleBefore);
 
     static void DeclareMethods(engine::MethodTable& m);
+    static void Lookups(engine::ChildLookups& l) { l.Given("cPopReboot").Given("preLoader"); }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("audioSource", &MainScene::audioSource)
@@ -236,6 +249,7 @@ public:
             .Add("cLoading", &MainScene::cLoading)
             .Add("cLineMsg", &MainScene::cLineMsg)
             .Add("cPopReboot", &MainScene::cPopReboot)
+            .Add("preLoader", &MainScene::preLoader)
             .Add("webView", &MainScene::webView)
             .Add("captureMgr", &MainScene::captureMgr)
             .Add("cShare", &MainScene::cShare)

@@ -11,6 +11,7 @@
 #include "data/VHDEFINE.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "platform/DeploymentSettings.h"
@@ -109,6 +110,9 @@ public:
         GX::gd->ReStart();
     }
 
+    static void Lookups(engine::ChildLookups& l) {
+        l.Given("o_labelTitle").Given("o_labelContent").Given("o_labelSubTitle");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("o_labelTitle", &PopReboot::o_labelTitle)

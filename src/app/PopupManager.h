@@ -31,6 +31,7 @@
 #include "screens/social/PopAttendance.h"
 #include "screens/social/PopRankResult.h"
 #include "screens/social/PopRefund.h"
+#include "ui/GoodsSlots.h"
 #include "ui/PopBase.h"
 #include "ui/PopConfirmFunc.h"
 #include "ui/PopExtentInven.h"
@@ -39,7 +40,7 @@
 #include "ui/PopHighGrade.h"
 #include "ui/PopMessageBox.h"
 #include "ui/PopMultiMatResult.h"
-#include "ui/PopUnlock.h"
+#include "app/PopUnlock.h"
 
 namespace GameType {
 /// The lobby's full screens.
@@ -121,6 +122,7 @@ public:
     engine::Handle<PopGetReward> cPopGetReward;
     engine::Handle<PopRefund> cPopRefund;
     engine::Handle<PopGuide> cPopGuide;
+    engine::Handle<GenericToolTip> cToolTip; ///< the shared tooltip panel
     engine::Handle<PopReboot> popReboot;
     engine::Handle<engine::GameObject> popExit; ///< the quit dialog's object
     engine::Handle<PopInput> popInput;
@@ -184,6 +186,7 @@ public:
             .Add("cPopGetReward", &PopupManager::cPopGetReward)
             .Add("cPopRefund", &PopupManager::cPopRefund)
             .Add("cPopGuide", &PopupManager::cPopGuide)
+            .Add("cToolTip", &PopupManager::cToolTip)
             .Add("popReboot", &PopupManager::popReboot)
             .Add("popExit", &PopupManager::popExit)
             .Add("popInput", &PopupManager::popInput)

@@ -2,6 +2,7 @@
 
 #include "app/MainScene.h"
 #include "app/PopReboot.h"
+#include "app/PopupManager.h"
 #include "data/GameData.h"
 #include "state/GX.h"
 
@@ -37,12 +38,15 @@ void PreLoader::CoDisconnect() {
     netState = E_NetState::NONE;
     const E_Type type = _eType;
     Owner().SetActive(false);
-    // A reload that never came back: the player is sent to the title with the
-    // network text, whatever the popup last held.
+    // A reload that never came back: the lobby's error popup shows again with the
+    // texts and the level it already holds.
     if (type == E_Type::RELOAD && lobby) {
-        if (auto* popup = lobby->cPopReboot.Get())
-            popup->SetAndOpenPopUp("안내", "네트워크 연결을 확인해주세요.",
-                                   VHDEFINE::EWebErrorLevel::GOTO_TITLE_SCENE);
+        PopReboot* popup = lobby->pop ? lobby->pop->popReboot.Get() : nullptr;
+        if (!popup) popup = lobby->cPopReboot.Get();
+        if (popup) {
+            popup->isOpen = true;
+            popup->Owner().SetActive(true);
+        }
     }
 }
 

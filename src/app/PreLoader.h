@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/ComponentType.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 
 class MainScene;
@@ -52,6 +53,7 @@ public:
     /// The time-out.
     void CoDisconnect();
 
+    static void Lookups(engine::ChildLookups& l) { l.Given("main"); }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("main", &PreLoader::main);

@@ -5,7 +5,9 @@
 #include "state/GX.h"
 #include "engine/anim/BoneAnimator.h"
 #include "engine/anim/FrameAnimator.h"
+#include "battle/BuffStat.h"
 #include "battle/GameManager.h"
+#include "data/GameData.h"
 #include "engine/anim/AnimationClip.h"
 
 void BaseApear::OnCreate() {
@@ -32,7 +34,7 @@ void BaseApear::PlayEffect(engine::GameObject* templ) {
     }
 }
 
-engine::GameObject* DropApear::Body() const {
+engine::GameObject* BaseApear::Body() const {
     const BaseUnit* unit = owner.Get();
     if (!unit) return nullptr;
     if (const engine::FrameAnimator* frames = unit->animator.Get()) return &frames->Owner();
@@ -56,11 +58,15 @@ void DropApear::OnStart() {
 void DropApear::OnUpdate() {
     BaseUnit* unit = owner.Get();
     if (bStarted || playOnStart || !unit) return;
-    if (engine::GameObject* target =
-            unit->StopCollision(unit->GetTransform().Position(), actionDistance, unit->targetLayer)) {
-        stopTarget = target;
-        CoFinish();
-    }
+    if (TargetInReach()) CoFinish();
+}
+
+bool BaseApear::TargetInReach() {
+    BaseUnit* unit = owner.Get();
+    if (!unit) return false;
+    engine::GameObject* target = unit->StopCollision(unit->GetTransform().Position(), actionDistance, unit->targetLayer);
+    stopTarget = target;
+    return target != nullptr;
 }
 
 void DropApear::Play() {
@@ -80,14 +86,127 @@ void DropApear::Play() {
     } else {
         Stop();
     }
-    PlayEffect(startEff.Get());
+    PlayEffect(prefab_startEffect.Get());
 }
 
 void DropApear::Stop() {
     bStoped = true;
-    PlayEffect(endEff.Get());
+    PlayEffect(prefab_endEffect.Get());
     if (BaseUnit* unit = owner.Get()) {
         unit->isApear = false;
         unit->ApearComplete();
     }
+}
+
+// ---- the jump ----------------------------------------------------------------------------------------------
+
+void JumpApear::ShowUnit(bool shown) {
+    BaseUnit* unit = owner.Get();
+    if (!unit) return;
+    if (engine::GameObject* body = Body()) body->SetActive(shown);
+    if (engine::GameObject* shadow = unit->shadow.Get()) shadow->SetActive(shown);
+    unit->ShowGage(shown);
+}
+
+void JumpApear::OnStart() {
+    ShowUnit(false);
+    if (const BaseUnit* unit = owner.Get())
+        if (const engine::GameObject* shadow = unit->shadow.Get()) pos_shadow = shadow->GetTransform().Position();
+    if (playOnStart) Play();
+}
+
+// After the frame's tweens, so the shadow stays on the ground as the body is drawn.
+void JumpApear::OnLateUpdate() {
+    BaseUnit* unit = owner.Get();
+    if (playOnStart || !unit) return;
+    if (!bStarted) {
+        if (TargetInReach()) Play();
+    } else if (!bStoped && unit->IsCollision()) {
+        engine::Tweens::Kill(Owner(), false);
+        const engine::Vec3 p = GetTransform().Position();
+        GetTransform().SetPosition({p.x, unit->groundPosY, p.z});
+        Stop();
+    }
+    // The shadow stays on the ground while the body jumps.
+    if (engine::GameObject* shadow = unit->shadow.Get()) {
+        engine::Vec3 s = shadow->GetTransform().Position();
+        s.y = pos_shadow.y;
+        shadow->GetTransform().SetPosition(s);
+    }
+}
+
+void JumpApear::Play() {
+    if (bStarted) return;
+    bStarted = true;
+    BaseUnit* unit = owner.Get();
+    if (!unit) return;
+    unit->isAir = true;
+    unit->isApear = true;
+    ShowUnit(true);
+    unit->AniPlay(clip_name);
+    engine::Transform& t = GetTransform();
+    const engine::Vec3 p = t.Position();
+    const engine::Vec3 to{p.x + static_cast<float>(unit->direction) * distance, p.y, p.z};
+    const engine::Handle<JumpApear> self(this);
+    engine::Tweens::Jump(t, to, height, 1, GameData::GetDurationJumpTween(time))->OnComplete([self] {
+        if (self) self->Stop();
+    });
+    PlayEffect(prefab_startEffect.Get());
+}
+
+void JumpApear::Stop() {
+    bStoped = true;
+    BaseUnit* unit = owner.Get();
+    if (unit) {
+        unit->isApear = false;
+        unit->isAir = false;
+    }
+    PlayEffect(prefab_endEffect.Get());
+    if (unit) unit->ApearComplete();
+}
+
+// ---- the rush ----------------------------------------------------------------------------------------------
+
+void MoveApear::OnStart() {
+    if (playOnStart) Play();
+}
+
+void MoveApear::OnUpdate() {
+    if (playOnStart || bStarted) return;
+    if (TargetInReach()) Play();
+}
+
+void MoveApear::Play() {
+    if (bStarted) return;
+    bStarted = true;
+    BaseUnit* unit = owner.Get();
+    if (!unit) return;
+    auto boost = std::make_shared<BuffStat>();
+    boost->AddMoveSpeed(unit->statData.MoveSpeed() * speed_rate).SetUid(kUid);
+    unit->statData.AddStat(boost);
+    PlayEffect(prefab_startEffect.Get());
+    CallLater("Stop", time);
+}
+
+void MoveApear::Stop() {
+    BaseUnit* unit = owner.Get();
+    if (!unit) return;
+    bStoped = true;
+    unit->statData.RemoveStat(kUid);
+    PlayEffect(prefab_endEffect.Get());
+    unit->ApearComplete();
+}
+
+// ---- the timed boost ------------------------------------------------------------------------------------------
+
+void NewMoveAppear::OnStart() {
+    if (engine::GameObject* shown = appearObject.Get()) shown->SetActive(true);
+    BaseUnit* unit = GetComponent<BaseUnit>();
+    if (!unit) return;
+    auto boost = std::make_shared<BuffStat>();
+    const engine::Handle<engine::GameObject> shown(appearObject);
+    boost->AddMoveSpeed(unit->statData.MoveSpeed() * (speed_rate - 1.0f)).SetBuffTime(time).OnComplete([shown] {
+        if (engine::GameObject* o = shown.Get()) o->SetActive(false);
+    });
+    unit->statData.AddTimeStat(boost, unit);
 }

@@ -1,3 +1,5 @@
+#include "battle/GorePieces.h"
+#include "ui/CustomColor.h"
 #include "battle/BaseUnit.h"
 
 #include "battle/BattleResources.h"
@@ -31,6 +33,8 @@ void ReadStat(const engine::Json& json, const char* key, V& field) {
 void RegisterUnitTemplateTypes() {
     engine::TemplateTypes::Register<BaseUnit>();
     engine::TemplateTypes::Register<ShotOptionSlide>();
+    engine::TemplateTypes::Register<Blood>();
+    engine::TemplateTypes::Register<MeatPiece>();
     RegisterPartsUnitTemplateTypes();
 }
 
@@ -68,7 +72,7 @@ void BaseUnit::Init() {
     if (GameManager* found = GX::gd->GetGameManagerComponent()) gm = found;
     engine::GameObject& self = Owner();
     if (engine::GameObject* bar = self.FindChild("HpBar")) {
-        spr_hp_fg = bar->FindChild("spr_fg");
+        spr_hp_fg = bar->FindChild(kBarFill);
         hpBar = bar;
         bar->SetActive(false);
     }
@@ -129,6 +133,14 @@ void BaseUnit::InitBodyAnimator() {
             sub_animator = sub->Child(0)->GetComponentInChildren<engine::FrameAnimator>(true);
         partsUnit = GetComponent<PartsUnit>();
         if (PartsUnit* parts = partsUnit.Get()) parts->AttachParts(body);
+        // A tinted body and sub-body join the materials the unit tints; the body's add
+        // colour is the unit's colour at rest.
+        for (engine::FrameAnimator* drawn : {body, sub_animator.Get()})
+            if (auto* custom = drawn ? drawn->GetComponent<CustomColor>() : nullptr)
+                if (engine::MaterialPtr material = custom->GetMaterial()) {
+                    cachedMats.push_back(material);
+                    if (drawn == body) currentColor = originColor = custom->add;
+                }
         return;
     }
     bone_animation = self.GetComponentInChildren<engine::BoneAnimator>(true);
@@ -181,7 +193,7 @@ void BaseUnit::AttachHpBar(std::string_view resName, bool bShow) {
     if (!bar) return;
     bar->SetName(std::string(resName));
     bar->GetTransform().SetLocalPosition({0, GetHpLocalPosY() + 0.1f, 0});
-    spr_hp_fg = bar->FindChild("spr_fg");
+    spr_hp_fg = bar->FindChild(kBarFill);
     buffMgr = bar->GetComponentInChildren<BuffIconManager>(true);
     hpBar = bar;
     bar->SetActive(bShow);

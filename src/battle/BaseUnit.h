@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Color.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "skills/BuffHitOption.h"
 
@@ -207,6 +208,8 @@ public:
     /// The shield's block sound and the guard effect's hit clip.
     virtual void PlayGuardHit() {}
     [[nodiscard]] virtual bool IsOnVehicle() const { return false; }
+    /// The muzzle of the hero's vehicle shots; null for every unit but the hero.
+    [[nodiscard]] virtual const engine::Vec3* PosShotVehicle() const { return nullptr; }
     /// The hero's skills ready again at the start of a dungeon run or tower floor.
     virtual void ResetSkillCoolTime() {}
 
@@ -310,6 +313,13 @@ public:
     void SetDivine(float time, std::int32_t damagePer, bool noEffect, float scale);
     void CoStopDivineEffect();
     [[nodiscard]] std::int64_t GetDivineGuardDamage(std::int64_t damage) const;
+
+    /// The fill of the HP bar and of the self-destruct bar, children of their templates.
+    static constexpr std::string_view kBarFill = "spr_fg";
+    static void Lookups(engine::ChildLookups& l) {
+        l.InTemplate("Prefabs/Etc/HpBar", std::string(kBarFill))
+            .InTemplate("Prefabs/Etc/SuicideBar", std::string(kBarFill));
+    }
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

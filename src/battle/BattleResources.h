@@ -8,6 +8,7 @@
 #include <string_view>
 
 class GameManager;
+class ResourcePool;
 
 namespace BattleResources {
 
@@ -17,9 +18,8 @@ engine::GameObject* Instance(std::string_view name, engine::GameObject* parent);
 /// The first waiting object of that name in the stage's pool, else a copy of the
 /// cached template named after it; hung under `parent`, or null when neither exists.
 engine::GameObject* Take(GameManager* stage, std::string_view name, engine::GameObject* parent);
-/// After `seconds` of scaled time: back to the stage's pool of its name when there is
-/// one, else destroyed.
-void Release(engine::GameObject& object, GameManager* stage, float seconds);
+/// The same from a given pool (none: always a copy).
+engine::GameObject* Take(ResourcePool* pool, std::string_view name, engine::GameObject* parent);
 /// An effect copy ends with its clip when that plays once, else after `destroyTime`.
 void EndEffectCopy(engine::GameObject& copy, float destroyTime);
 

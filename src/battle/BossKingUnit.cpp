@@ -24,7 +24,7 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "ui/BombPack.h"
-#include "ui/BoneSwapMaterial.h"
+#include "battle/BoneSwapMaterial.h"
 #include "ui/BuffIconManager.h"
 
 #include <algorithm>

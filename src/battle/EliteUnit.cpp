@@ -5,13 +5,13 @@
 #include "battle/FixedObject.h"
 #include "battle/FixedUnit.h"
 #include "ui/BombPack.h"
-#include "ui/BoneSwapMaterial.h"
 #include "ui/CustomColor.h"
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
 #include "battle/TeleportOption.h"
 #include "data/GameData.h"
+#include "engine/render/Renderers.h"
 #include "engine/Engine.h"
 #include "engine/template/TemplateFields.h"
 #include "state/GX.h"
@@ -30,6 +30,10 @@ void RegisterMonsterUnitTemplateTypes() {
     engine::TemplateTypes::Register<BossUnit>();
     engine::TemplateTypes::Register<TeleportOption>();
     engine::TemplateTypes::Register<DropApear>();
+    engine::TemplateTypes::Register<JumpApear>();
+    engine::TemplateTypes::Register<MoveApear>();
+    engine::TemplateTypes::Register<BurrowApear>();
+    engine::TemplateTypes::Register<NewMoveAppear>();
     engine::TemplateTypes::Register<FixedUnit>();
     engine::TemplateTypes::Register<FixedObject>();
     engine::TemplateTypes::Register<OneInBody>();
@@ -74,14 +78,14 @@ void EliteUnit::OnStart() {
 void EliteUnit::LoadBoneEquip() {
     const BoneEquip* equip = boneEquip.Get();
     if (!equip) return;
-    clip_name_move = equip->clip_name_move;
-    clip_name_idle = equip->clip_name_idle;
-    clip_name_fall = equip->clip_name_fall;
+    clip_name_move = std::string(ClipName(equip->clip_name_move));
+    clip_name_idle = std::string(ClipName(equip->clip_name_idle));
+    clip_name_fall = std::string(ClipName(equip->clip_name_fall));
     template_attackList.clear();
     attack_clip_nameList.clear();
     attack_shotRangeList.clear();
-    for (const BoneEquip::ShotAttack& entry : equip->shot_attack) {
-        engine::GameObject* templ = entry.template_shot.Get();
+    for (const RefShotSet& entry : equip->shot_attack) {
+        engine::GameObject* templ = entry.prefab_shot.Get();
         template_attackList.emplace_back(templ);
         attack_clip_nameList.emplace_back(ClipAttackName(entry.clip_name));
         const ShotBase* shot = templ ? templ->GetComponent<ShotBase>() : nullptr;
@@ -204,7 +208,10 @@ void BossUnit::OnStart() {
     if (!GetComponent<BaseApear>()) ApearComplete();
     if (useBoneEquip) LoadBoneEquip();
     if (useBgColor && stage)
-        if (engine::GameObject* bg = stage->thirdaryBg.Get()) bg->SetActive(true);
+        if (engine::GameObject* bg = stage->thirdaryBg.Get()) {
+            bg->SetActive(true);
+            if (auto* sprite = bg->GetComponent<engine::SpriteRenderer>()) sprite->color = bossBgColor;
+        }
     AttachSuicide();
 }
 

@@ -5,7 +5,9 @@
 // end the stage.
 
 #include "battle/BaseUnit.h"
+#include "battle/BoneSwapMaterial.h"
 #include "engine/render/Color.h"
+#include "skills/EquipComponents.h"
 
 #include <array>
 #include <cstdint>
@@ -13,28 +15,24 @@
 #include <string>
 #include <vector>
 
-/// Equipment data of a unit template: clip names and the attack entries it plays in turn.
-class BoneEquip : public engine::Component {
+/// A hero-shaped elite or boss's look and fighting data: its clips, its attacks in order,
+/// its stop range and where its shots leave.
+class BoneEquip : public BoneSwapMaterial {
 public:
-    struct ShotAttack {
-        engine::TemplateRef template_shot;
-        ClipAttackType clip_name = ClipAttackType::attack;
-        template <class T>
-        static void Fields(engine::FieldTable<T>& f) {
-            f.Add("template_shot", &ShotAttack::template_shot).Add("clip_name", &ShotAttack::clip_name);
-        }
-    };
-    std::string clip_name_move = "move_a";
-    std::string clip_name_idle = "idle_a";
-    std::string clip_name_fall = "fall_a";
-    std::vector<ShotAttack> shot_attack;
+    ClipMoveType clip_name_move = ClipMoveType::move_a;
+    ClipIdleType clip_name_idle = ClipIdleType::idle_a;
+    ClipGuardType clip_name_guard = ClipGuardType::guard_a;
+    ClipFallType clip_name_fall = ClipFallType::fall_a;
+    std::vector<RefShotSet> shot_attack;
     float stopRange = 0.1f;
     engine::Handle<engine::GameObject> pos_shot_attack;
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
+        BoneSwapMaterial::Fields(f);
         f.Add("clip_name_move", &BoneEquip::clip_name_move)
             .Add("clip_name_idle", &BoneEquip::clip_name_idle)
+            .Add("clip_name_guard", &BoneEquip::clip_name_guard)
             .Add("clip_name_fall", &BoneEquip::clip_name_fall)
             .Add("shot_attack", &BoneEquip::shot_attack)
             .Add("stopRange", &BoneEquip::stopRange)

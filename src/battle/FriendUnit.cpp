@@ -15,6 +15,8 @@
 #include "ui/BuffIconManager.h"
 #include "skills/CShotData.h"
 #include "battle/GameManager.h"
+#include "battle/PvpFriendHpBar.h"
+#include "battle/PvpMatchHooks.h"
 #include "battle/MonCamp.h"
 
 #include <cmath>
@@ -81,18 +83,20 @@ void FriendUnit::AttachHpSpBar(std::string_view resName) {
     engine::GameObject& self = Owner();
     engine::GameObject* bar = self.FindChild(resName);
     if (!bar) {
+        // A new bar: its fills and buff row are read once, here; a bar that exists keeps
+        // what was read when it was made.
         bar = Rsc::Instance(resName);
         if (!bar) return;
         bar->SetParent(&self, false);
         bar->SetName(std::string(resName));
-        bar->GetTransform().SetLocalPosition({0, GetHpLocalPosY() + 0.1f, 0});
+        bar->GetTransform().SetLocalPosition({GetHpLocalPosX(), GetHpLocalPosY(), 0});
+        spr_hp_fg = bar->FindChild(kHpFill);
+        spr_sp_fg = bar->FindChild(kAttackFill);
+        buffMgr = bar->GetComponentInChildren<BuffIconManager>(true);
+        hpspBar = bar;
+        hpBar = bar;
     }
-    hpspBar = bar;
-    hpBar = bar;
-    spr_hp_fg = bar->FindChild("spr_fg");
-    spr_sp_fg = bar->FindChild("spr_sp_fg");
-    buffMgr = bar->GetComponentInChildren<BuffIconManager>(true);
-    bar->SetActive(true);
+    if (engine::GameObject* shown = hpspBar.Get()) shown->SetActive(true);
 }
 
 void FriendUnit::AttachSpeedUp() {
@@ -146,6 +150,11 @@ void FriendUnit::SetNewSkill() {
 void FriendUnit::SetPVPUnit(engine::Component* pvp) {
     pvpgm = pvp;
     pvpType = E_PVPType::PVP;
+}
+
+void FriendUnit::Attach_PVP_HpBar(engine::Component* bar) {
+    pvp_friend_hpBar = bar;
+    if (auto* cell = dynamic_cast<PvpFriendHpBar*>(bar)) cell->SetData(this);
 }
 
 void FriendUnit::SetUnit(std::int32_t dir, std::int32_t attrIdx) {
@@ -258,6 +267,8 @@ void FriendUnit::SetUIAttackGauge() {
 }
 
 void FriendUnit::CalcHpGage() {
+    if (auto* cell = dynamic_cast<PvpFriendHpBar*>(pvp_friend_hpBar.Get()))
+        cell->SetHpBar(statData.HealthPoint(), statData.MaxHealthPoint());
     if (!spr_hp_fg && pvpType != E_PVPType::PVP) AttachHpSpBar("HpSpBar");
     if (!spr_hp_fg) return;
     const float ratio =
@@ -304,8 +315,18 @@ void FriendUnit::OnSetHealth() {
 }
 
 void FriendUnit::OnDeath() {
+    if (auto* cell = dynamic_cast<PvpFriendHpBar*>(pvp_friend_hpBar.Get())) cell->SetFriendDie();
     GameManager* stage = gm.Get();
-    if (!stage) return; // the match's own special skills come with the match work
+    if (!stage) {
+        // In a PVP match the side's own registry holds the special skill.
+        const PvpMatchHooks& match = PvpMatchHooks::Current();
+        if (!pvpgm || !match.IsContainSpecialSkills || !match.IsContainSpecialSkills(direction, kNecromancer))
+            return;
+        if (isSummonUnit && Owner().Name() != "F_4_SkeletonKnight_Evo") return;
+        BaseUnit* hero = match.HeroOfSide ? match.HeroOfSide(direction) : nullptr;
+        if (match.ActiveSpecialSkill) match.ActiveSpecialSkill(direction, kNecromancer, hero);
+        return;
+    }
     if (!stage->IsContainSpecialSkills(kNecromancer)) return;
     if (isSummonUnit && Owner().Name() != "F_4_SkeletonKnight_Evo") return;
     stage->ActiveSpecialSkill(kNecromancer, stage->cHero.Get());

@@ -18,6 +18,7 @@
 #include "state/PersistData.h"
 #include "engine/anim/BoneAnimator.h"
 #include "skills/CShotData.h"
+#include "skills/HitOptions.h"
 #include "battle/GameManager.h"
 #include "battle/UIManager.h"
 
@@ -424,8 +425,13 @@ std::int32_t HeroUnit::AttackSequence() {
         StartShot(template_fifth_skill_shot.Get());
     }
     RelicManager& relics = RelicManager::Instance();
-    if (relics.IsRelicInProbability("R_1101"))
-        StartShot(library.Load("Prefabs/MagicShot/Artifact/RelicLightingBolt/RelicLightingBolt"));
+    if (relics.IsRelicInProbability("R_1101")) {
+        engine::GameObject* bolt = library.Load("Prefabs/MagicShot/Artifact/RelicLightingBolt/RelicLightingBolt");
+        // The bolt stuns at the power of the stun relic.
+        if (HitOptionStun* stun = bolt ? bolt->GetComponent<HitOptionStun>() : nullptr)
+            stun->rate = relics.GetRelicPower("R_1201");
+        StartShot(bolt);
+    }
     if (const std::int64_t heal = GetRecoveryHealth(statData.MaxHealthPoint()); heal > 0)
         SetHealthPoint(heal);
     if (relics.IsRelicInProbability("R_1601"))
@@ -440,7 +446,15 @@ std::int32_t HeroUnit::AttackSequence() {
 
 std::int64_t HeroUnit::GetRecoveryHealth(std::int64_t maxHealth) {
     if (GetEngine().GetRandom().Range(0, 100) > 4) return 0;
-    if (pvpType != E_PVPType::PVE) return 0;
+    if (pvpType != E_PVPType::PVE) {
+        // A PVP hero heals by its stored account's on-attack recovery option.
+        const auto* options = PvpStatOptions();
+        const auto key = static_cast<std::int32_t>(GameType::E_StatOption::HEALTH_RECOVERY_ATT);
+        if (!options) return 0;
+        const auto it = options->find(key);
+        if (it == options->end()) return 0;
+        return static_cast<std::int64_t>(static_cast<double>(maxHealth) * it->second / 100.0);
+    }
     const float v =
         GX::gd->array_stat_option[static_cast<std::size_t>(GameType::E_StatOption::HEALTH_RECOVERY_ATT)];
     return static_cast<std::int64_t>(static_cast<float>(maxHealth) * v / 100.0f);
@@ -512,14 +526,16 @@ std::vector<engine::BoneAnimator*> HeroUnit::ClipBodies() {
     return {};
 }
 
-void HeroUnit::SetClipSpeed(const std::vector<CShotSet>& shotSet, std::int32_t idx) {
+void HeroUnit::SetClipSpeed(std::vector<CShotSet>& shotSet, std::int32_t idx) {
     if (idx < 0 || static_cast<std::size_t>(idx) >= shotSet.size()) return;
+    CShotSet& set = shotSet[static_cast<std::size_t>(idx)];
     const float attackSpeed = statData.AttackSpeed();
-    const float own = shotSet[static_cast<std::size_t>(idx)].clip_speed;
-    const float s = own > 0.0f ? own : attackSpeed;
     for (engine::BoneAnimator* body : ClipBodies())
         if (body->HasClip(clip_name_attack)) {
-            clipSpeeds_[clip_name_attack] = s * attackSpeed;
+            // A set without its own speed takes the attack speed of its first play and keeps it:
+            // the shared skill template holds it from then on.
+            if (set.clip_speed <= 0.0f) set.clip_speed = attackSpeed;
+            clipSpeeds_[clip_name_attack] = set.clip_speed * attackSpeed;
             return;
         }
 }

@@ -131,6 +131,7 @@ public:
     [[nodiscard]] float BlockDamageRate() const override { return static_cast<float>(blockDamageRate); }
     void PlayGuardHit() override;
     [[nodiscard]] bool IsOnVehicle() const override { return heroType == E_HeroType::VEHICLE; }
+    [[nodiscard]] const engine::Vec3* PosShotVehicle() const override { return &pos_shot_vehicle; }
 
     virtual void OnRushIfYouUseMeleeWeapon();
     virtual bool Update_Guard();
@@ -216,6 +217,8 @@ public:
     bool IsAttackCoolTime();
     void AttackDelayedComplete() { bAttackDelaying = false; }
     [[nodiscard]] std::int64_t GetRecoveryHealth(std::int64_t maxHealth);
+    /// The stat options of the stored account a PVP hero fights with; none for the stage hero.
+    [[nodiscard]] virtual const std::map<std::int32_t, std::int32_t>* PvpStatOptions() const { return nullptr; }
     void AttackCounter(E_AttackStyle style);
     void AttackShield(E_AttackStyle style);
     [[nodiscard]] float GetClipTime(std::string_view clip_name);
@@ -291,7 +294,7 @@ protected:
     /// Plays the set's clip at its own speed, or the attack speed when it has none, times
     /// the attack speed. The speed is kept per clip name for the body's next plays; the
     /// shared skill template is never written.
-    void SetClipSpeed(const std::vector<CShotSet>& shotSet, std::int32_t idx);
+    void SetClipSpeed(std::vector<CShotSet>& shotSet, std::int32_t idx);
     /// The bone bodies that play the hero's clips: its bone animation, or its rider rigs.
     [[nodiscard]] virtual std::vector<engine::BoneAnimator*> ClipBodies();
     [[nodiscard]] float PlaySpeedOf(std::string_view clipName) const;

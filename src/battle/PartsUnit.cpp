@@ -27,10 +27,10 @@ void PartsUnit::SetParts(engine::GameObject* t) {
         // The part keeps its own material so the tint reaches it alone; a plain
         // sprite's own additive colour is none.
         sprite->GetMaterial();
-        if (const auto* custom = sprite->GetComponent<CustomColor>()) {
-            if (custom->material) {
-                parts_materialList.push_back(custom->material);
-                parts_originColorList.push_back(custom->addColor);
+        if (auto* custom = sprite->GetComponent<CustomColor>()) {
+            if (engine::MaterialPtr material = custom->GetMaterial()) {
+                parts_materialList.push_back(material);
+                parts_originColorList.push_back(custom->add);
             }
             continue;
         }

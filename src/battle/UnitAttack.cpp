@@ -28,6 +28,14 @@ bool NeedsTarget(E_ShotType kind) {
     return kind == E_ShotType::ATTACK_INSTANT || kind == E_ShotType::DASH;
 }
 
+/// An effect copy drawn by a sprite animator sorts just above the body or level with it: order 1
+/// when its own order is at least `from`, else 0.
+void SortEffectCopy(engine::GameObject& copy, int from) {
+    auto* animator = copy.GetComponentInChildren<engine::FrameAnimator>(true);
+    auto* sprite = animator ? animator->Owner().GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (sprite) sprite->sortingOrder = sprite->sortingOrder >= from ? 1 : 0;
+}
+
 } // namespace
 
 void BaseUnit::AttackPlayStyle(E_AttackStyle style) {
@@ -154,9 +162,7 @@ void BaseUnit::PlayMotionEffect(const MotionEffect& effect) {
         const engine::Vec3 s = child.GetTransform().LocalScale();
         copy->GetTransform().SetLocalScale({s.x * dir, s.y, s.z});
         copy->SetActive(true);
-        if (auto* sprite = copy->GetComponentInChildren<engine::SpriteRenderer>(true);
-            sprite && copy->GetComponentInChildren<engine::FrameAnimator>(true))
-            sprite->sortingOrder = sprite->sortingOrder > 0 ? 1 : 0;
+        SortEffectCopy(*copy, 1); // above 0: 1
         BattleResources::EndEffectCopy(*copy, effect.destroyTime);
     }
 }
@@ -167,33 +173,45 @@ void BaseUnit::StartShotEffect(ShotBase* shot) {
     if (!templ || templ->ChildCount() == 0) return;
     const float dir = static_cast<float>(direction);
     const engine::GameObject* muzzle = pos_shot.Get();
-    const engine::Vec3 base = muzzle ? muzzle->GetTransform().LocalPosition() : engine::Vec3{};
+    const engine::Vec3 shotPos = muzzle ? muzzle->GetTransform().LocalPosition() : engine::Vec3{};
+    // The hero's effects may start from its vehicle muzzle; a rider's may keep to the ground.
+    const engine::Vec3* vehicleShot = PosShotVehicle();
+    const bool grounded = vehicleShot && IsOnVehicle() && shot->shotEff_groundPosOnVhicle;
+    const engine::Vec3 from = vehicleShot && shot->isVehicleShot ? *vehicleShot : shotPos;
     GameManager* stage = gm.Get();
     engine::GameObject* layer = stage ? stage->shotLayer.Get() : nullptr;
     engine::Random& random = GetEngine().GetRandom();
     for (std::size_t i = 0; i < templ->ChildCount(); ++i) {
         engine::GameObject& child = *templ->Child(i);
         const engine::Vec3 local = child.GetTransform().LocalPosition();
-        float y = base.y + local.y;
-        if (shot->isShotEffectRandomY) y += random.Range(shot->randomY.x, shot->randomY.y);
+        const float randomY = shot->isShotEffectRandomY ? random.Range(shot->randomY.x, shot->randomY.y) : 0.0f;
         engine::GameObject* copy = nullptr;
         if (shot->isFixedShotEff && layer) {
             copy = &GetEngine().Instantiate(child, layer);
             const engine::Vec3 self = GetTransform().LocalPosition();
-            copy->GetTransform().SetPosition(
-                {self.x + base.x + local.x * dir, self.y + y, base.z + local.z - 0.01f});
+            const float baseY = grounded ? 0.0f : shotPos.y;
+            copy->GetTransform().SetPosition({self.x + shotPos.x + local.x * dir, self.y + baseY + local.y + randomY,
+                                              self.z + shotPos.z + local.z - 0.01f});
             engine::Vec3 s = copy->GetTransform().LocalScale();
             s.x *= dir;
             copy->GetTransform().SetLocalScale(s);
         } else {
             copy = &GetEngine().Instantiate(child, &Owner());
-            copy->GetTransform().SetLocalPosition({base.x + local.x, y, base.z + local.z});
+            engine::Vec3 at;
+            if (!vehicleShot)
+                at = {shotPos.x + local.x, shotPos.y + local.y + randomY, shotPos.z + local.z};
+            else if (grounded)
+                at = {from.x + local.x, local.y + randomY, shotPos.z + local.z};
+            else
+                at = {from.x + local.x, from.y + local.y + randomY, shotPos.z + local.z};
+            copy->GetTransform().SetLocalPosition(at);
         }
         if (shot->isShotEffectScale)
             ShotBase::SetRandomScale(copy->GetTransform(), shot->minShotScale, shot->maxShotScale, 1,
                                      shot->isShotRegularScale);
         copy->SetActive(true);
         if (shot->isShotEffectRotate) ShotBase::SetRandomRotate(copy->GetTransform());
+        SortEffectCopy(*copy, 0); // 0 or above: 1
         BattleResources::EndEffectCopy(*copy, shot->shotEff_destroyTime);
     }
 }

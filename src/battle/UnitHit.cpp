@@ -5,9 +5,12 @@
 #include "battle/BaseCamp.h"
 #include "battle/BaseUnit.h"
 #include "battle/BattleResources.h"
+#include "battle/GorePieces.h"
 #include "battle/PartsUnit.h"
+#include "battle/PvpMatchHooks.h"
 #include "battle/ShotBase.h"
 #include "data/GameData.h"
+#include "data/TextFormat.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
@@ -16,20 +19,18 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "ui/BuffIconManager.h"
-#include "ui/HitedLabel2.h"
+#include "ui/HeroEffects.h"
+#include "battle/HitedLabel2.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "battle/GameManager.h"
+#include "battle/PvpMatchHooks.h"
 #include "battle/MonCamp.h"
 #include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
-
-namespace {
-constexpr float kGoreLifetime = 2.0f;
-}
+#include <utility>
 
 // ---- hits ------------------------------------------------------------------------------------------
 
@@ -114,6 +115,8 @@ void BaseUnit::SetHealthPoint(std::int64_t point) {
         CheckTrueBoss();
     }
     CalcHpGage();
+    if (GameManager* stage = gm.Get())
+        if (UIManager* hud = stage->um.Get()) hud->CalcMonHpGage(this, point);
     CheckSuicideAttack();
 }
 
@@ -162,6 +165,13 @@ void BaseUnit::CoDie() {
     if (isDeadNoti) return;
     if (GameManager* stage = gm.Get())
         stage->DieEffect(template_dieEff.Get(), GetTransform().Position(), GetTransform().LocalScale(), 1.0f);
+    if (pvpgm) {
+        // A unit of a PVP match plays the match's death effect, then the match counts the death.
+        const PvpMatchHooks& match = PvpMatchHooks::Current();
+        const engine::Vec3 at = GetTransform().Position();
+        if (match.DieEffect) match.DieEffect(template_dieEff.Get(), at.x, at.y, at.z, direction);
+        if (match.UnitDead) match.UnitDead(this, direction);
+    }
     Die();
     isDeadNoti = true;
 }
@@ -188,28 +198,40 @@ void BaseUnit::DieBomb() {
     Owner().Destroy();
 }
 
+namespace {
+
+/// The pool and acting layer that gore pieces use: the PVP match's in the PVP scene.
+std::pair<ResourcePool*, engine::GameObject*> GoreScene(GameManager* stage) {
+    if (GX::gd->curScene == GameType::E_SceneType::GAME_PVP) {
+        const PvpMatchHooks& hooks = PvpMatchHooks::Current();
+        return {hooks.Pool ? hooks.Pool() : nullptr, hooks.ActingLayer ? hooks.ActingLayer() : nullptr};
+    }
+    if (!stage) return {nullptr, nullptr};
+    return {stage->pool.Get(), stage->actingLayer.Get()};
+}
+
+} // namespace
+
 void BaseUnit::CreateMeat(std::int32_t count) {
     if (count < 1 || SleepMode()) return;
-    GameManager* stage = gm.Get();
-    engine::GameObject* layer = stage ? stage->actingLayer.Get() : nullptr;
+    const auto [pool, layer] = GoreScene(gm.Get());
     const engine::GameObject* centre = pos_center.Get();
     const engine::Vec3 at = centre ? centre->GetTransform().Position() : GetTransform().Position();
     for (std::int32_t i = 0; i < count; ++i)
-        if (engine::GameObject* piece = BattleResources::Take(stage, "MeatPiece", layer)) {
+        if (engine::GameObject* piece = BattleResources::Take(pool, "MeatPiece", layer)) {
             piece->SetName("MeatPiece");
             piece->GetTransform().SetPosition({at.x + 0.4f, at.y, at.z - 0.01f});
-            BattleResources::Release(*piece, stage, kGoreLifetime);
+            if (auto* meat = piece->GetComponent<MeatPiece>()) meat->Show();
         }
 }
 
 void BaseUnit::CreateBlood() {
     if (SleepMode()) return;
-    GameManager* stage = gm.Get();
-    engine::GameObject* layer = stage ? stage->actingLayer.Get() : nullptr;
-    if (engine::GameObject* blood = BattleResources::Take(stage, "Blood", layer)) {
+    const auto [pool, layer] = GoreScene(gm.Get());
+    if (engine::GameObject* blood = BattleResources::Take(pool, "Blood", layer)) {
         blood->SetName("Blood");
         blood->GetTransform().SetPosition(GetTransform().Position());
-        BattleResources::Release(*blood, stage, kGoreLifetime);
+        if (auto* splash = blood->GetComponent<Blood>()) splash->Show();
     }
 }
 
@@ -218,10 +240,8 @@ void BaseUnit::CreateBlood() {
 std::string BaseUnit::DamageLabelText(std::int64_t n) {
     if (n < 10'000) return std::to_string(n);
     const bool eok = n >= 100'000'000;
-    const float value = static_cast<float>(n) / (eok ? 100'000'000.0f : 10'000.0f);
-    char text[48];
-    std::snprintf(text, sizeof text, "%.1f%s", static_cast<double>(value), eok ? "억" : "만");
-    return text;
+    const double value = static_cast<double>(n) / (eok ? 100'000'000.0 : 10'000.0);
+    return text::Format(eok ? "{0:F1}억" : "{0:F1}만", value);
 }
 
 void BaseUnit::CreateLabel(LabelType type, std::int64_t n, bool bCri, BaseUnit* attacker) {
@@ -314,7 +334,7 @@ void BaseUnit::SetOriginColor() {
 
 // ---- divine guard ----------------------------------------------------------------------------------------
 
-void BaseUnit::SetDivine(float time, std::int32_t damagePer, bool /*noEffect*/, float scale) {
+void BaseUnit::SetDivine(float time, std::int32_t damagePer, bool noEffect, float scale) {
     if (cDivineGuard) {
         divineGuardAttackerPer = std::max(divineGuardAttackerPer, damagePer);
         return;
@@ -327,6 +347,7 @@ void BaseUnit::SetDivine(float time, std::int32_t damagePer, bool /*noEffect*/, 
                                                           : engine::Vec3{});
             guard->GetTransform().SetLocalScale({scale, scale, scale});
             cDivineGuard = guard;
+            if (BoneGuard* effect = guard->GetComponent<BoneGuard>(); effect && !noEffect) effect->PlayGuard();
         }
     CallLater("CoStopDivineEffect", time, [this] { CoStopDivineEffect(); });
 }

@@ -25,7 +25,7 @@ void BaseUnit::AttachSuicideBar() {
     if (!bar) return;
     bar->SetParent(&Owner(), false);
     suicideBar = bar;
-    suicideBar_spr = bar->FindChild("spr_fg");
+    suicideBar_spr = bar->FindChild(kBarFill);
     bar->SetActive(false);
     bar->GetTransform().SetLocalPosition({0, GetHpLocalPosY() + 0.2f, 0});
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Renderers.h"
 #include "engine/template/FieldDecl.h"
 #include "ui/HeroEffects.h"
+#include "ui/RenderOrders.h"
 
 #include <cstdint>
 #include <string>

@@ -26,6 +26,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "ui/LineMsg.h"
+#include "ui/UiWidgetTypes.h"
 #include "engine/Scene.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
@@ -35,6 +36,8 @@ namespace devtools {
 
 void RegisterDevtoolsTemplateTypes() {
     using engine::TemplateTypes;
+    RegisterUiWidgetTypes();
+    TemplateTypes::Register<LineMsg>(); // the tool scenes' toast
     TemplateTypes::Register<DummyUnit>();
     TemplateTypes::Register<DTSkillSlot>();
     TemplateTypes::Register<DTEquipItem>();
@@ -49,7 +52,6 @@ void RegisterDevtoolsTemplateTypes() {
     TemplateTypes::Register<ZMSlotMap>();
     TemplateTypes::Register<ZMSlotMonster>();
     TemplateTypes::Register<ZMSlotWave>();
-    TemplateTypes::Register<social::UIReuseGrid>();
     TemplateTypes::Register<FriendSkillTeseter>();
     TemplateTypes::Register<FPS_Ui>();
     TemplateTypes::Register<ShowMem>();

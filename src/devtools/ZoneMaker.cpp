@@ -51,7 +51,8 @@ void ZMSlotMap::DeclareMethods(engine::MethodTable& table) { table.Add("OnClick"
 void ZMSlotMap::SetSlot(const std::string& text) {
     if (engine::Label* l = lb_mapName.Get()) l->SetText(text);
 }
-void ZMSlotMap::UpdateData(std::int32_t entryIndex) {
+void ZMSlotMap::UpdateData(const ReuseCellPtr& CellData) {
+    const std::int32_t entryIndex = CellData ? CellData->Index() : -1;
     index = entryIndex;
     if (onUpdateSlot) onUpdateSlot(entryIndex);
 }
@@ -65,7 +66,8 @@ void ZMSlotMonster::SetSlot(const MonDB* row) {
     if (engine::Label* l = lb_monID.Get()) l->SetText(row ? row->unit_id : std::string());
     if (engine::Label* l = lb_monName.Get()) l->SetText(row ? row->data_name : std::string());
 }
-void ZMSlotMonster::UpdateData(std::int32_t entryIndex) {
+void ZMSlotMonster::UpdateData(const ReuseCellPtr& CellData) {
+    const std::int32_t entryIndex = CellData ? CellData->Index() : -1;
     index = entryIndex;
     if (onUpdateSlot) onUpdateSlot(entryIndex);
 }
@@ -109,30 +111,33 @@ void ZoneMaker::InitSlotMap() {
     arrMap.clear();
     for (auto& [n, name] : keyed) arrMap.push_back(std::move(name));
 
-    social::UIReuseGrid* grid = grid_map.Get();
+    UIReuseGrid* grid = grid_map.Get();
     engine::GameObject* templ = prefab_slotMap.Get();
     if (!grid || !templ) return;
     engine::Handle<ZoneMaker> self = this;
-    grid->InitData([self, templ](engine::GameObject& parent) -> social::UIReuseScrollViewCell* {
+    engine::Handle<UIReuseGrid> gridHandle = grid;
+    grid->InitData([self, templ, gridHandle]() -> engine::GameObject* {
         ZoneMaker* tool = self.Get();
-        if (!tool) return nullptr;
-        engine::GameObject& clone = tool->GetEngine().Instantiate(*templ, &parent);
+        if (!tool || !gridHandle) return nullptr;
+        engine::GameObject& clone = tool->GetEngine().Instantiate(*templ, &gridHandle->Owner());
         clone.SetActive(true);
         auto* cell = clone.GetComponent<ZMSlotMap>();
         if (!cell) return nullptr;
-        cell->OnUpdateSlot([self](std::int32_t i) { if (self) self->UpdateSlotMap(i); });
+        engine::Handle<ZMSlotMap> cellHandle = cell;
+        cell->OnUpdateSlot([self, cellHandle](std::int32_t i) {
+            if (self && cellHandle) self->UpdateSlotMap(*cellHandle, i);
+        });
         cell->OnClickSlot([self](const std::string& name) { if (self) self->OnClickSlotMap(name); });
         tool->listSlotMap.emplace_back(cell);
-        return cell;
+        return &clone;
     });
-    for (std::size_t i = 0; i < arrMap.size(); ++i) grid->AddItem(false);
+    for (std::size_t i = 0; i < arrMap.size(); ++i) grid->AddItem(std::make_shared<ReuseCellData>(), false);
     grid->UpdateAllCellData();
 }
 
-void ZoneMaker::UpdateSlotMap(std::int32_t index) {
-    if (listSlotMap.empty() || index < 0 || index >= static_cast<std::int32_t>(arrMap.size())) return;
-    if (ZMSlotMap* cell = listSlotMap[static_cast<std::size_t>(index) % listSlotMap.size()].Get())
-        cell->SetSlot(arrMap[static_cast<std::size_t>(index)]);
+void ZoneMaker::UpdateSlotMap(ZMSlotMap& cell, std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(arrMap.size())) return;
+    cell.SetSlot(arrMap[static_cast<std::size_t>(index)]);
 }
 
 void ZoneMaker::ShowMapList(bool show) {

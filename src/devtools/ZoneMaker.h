@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
-#include "screens/social/UIReuseGrid.h"
+#include "ui/UIReuseGrid.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +24,7 @@ class AudioSource;
 struct ZoneDB;
 struct MonDB;
 
-class ZMSlotMap : public social::UIReuseScrollViewCell {
+class ZMSlotMap : public UIReuseScrollViewCell {
 public:
     engine::Handle<engine::Label> lb_mapName;
     std::function<void(std::int32_t)> onUpdateSlot;
@@ -32,7 +32,9 @@ public:
     void OnUpdateSlot(std::function<void(std::int32_t)> action) { onUpdateSlot = std::move(action); }
     void OnClickSlot(std::function<void(const std::string&)> action) { onClickSlot = std::move(action); }
     void SetSlot(const std::string& text);
-    void UpdateData(std::int32_t entryIndex) override;
+    void UpdateData(const ReuseCellPtr& CellData) override;
+    [[nodiscard]] std::int32_t Index() const override { return index; }
+    std::int32_t index = -1;
     void OnClick();
     static void DeclareMethods(engine::MethodTable& table);
     template <class T>
@@ -41,7 +43,7 @@ public:
     }
 };
 
-class ZMSlotMonster : public social::UIReuseScrollViewCell {
+class ZMSlotMonster : public UIReuseScrollViewCell {
 public:
     engine::Handle<engine::Label> lb_monID, lb_monName;
     const MonDB* monDB = nullptr;
@@ -50,7 +52,9 @@ public:
     void OnUpdateSlot(std::function<void(std::int32_t)> action) { onUpdateSlot = std::move(action); }
     void OnClickSlot(std::function<void(const MonDB*)> action) { onClickSlot = std::move(action); }
     void SetSlot(const MonDB* row);
-    void UpdateData(std::int32_t entryIndex) override;
+    void UpdateData(const ReuseCellPtr& CellData) override;
+    [[nodiscard]] std::int32_t Index() const override { return index; }
+    std::int32_t index = -1;
     void OnClick();
     static void DeclareMethods(engine::MethodTable& table);
     template <class T>
@@ -86,7 +90,7 @@ public:
     engine::Handle<engine::Label> lb_currSelectedMap;
     engine::Handle<engine::GameObject> prefab_slotMap;
     engine::Handle<engine::GameObject> scrollView_map;
-    engine::Handle<social::UIReuseGrid> grid_map;
+    engine::Handle<UIReuseGrid> grid_map;
     std::vector<std::string> arrMap;
     std::int32_t currMapIdx = 0;
     std::vector<engine::Handle<ZMSlotMap>> listSlotMap;
@@ -116,7 +120,7 @@ public:
     void OnClickNextWave();
     void PlayBGM();
     void OnClickBGMPlayerOnOff();
-    void UpdateSlotMap(std::int32_t index);
+    void UpdateSlotMap(ZMSlotMap& cell, std::int32_t index);
     void OnClickSlotMap(const std::string& mapName);
     void ChangeBgMap(const std::string& mapName);
     void SetWaveList();

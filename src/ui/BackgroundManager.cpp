@@ -97,7 +97,7 @@ void BackgroundManager::SetTile(int tile, const std::string& zoneId, bool withMa
         hsv->hue = colors->Hue;
         hsv->saturation = colors->Saturation;
         hsv->value = colors->Value;
-        hsv->Apply();
+        hsv->SetHSVColor();
     }
 }
 
@@ -105,7 +105,7 @@ void BackgroundManager::SetMaskColor(const std::string& chapter) {
     auto* mask = sprMask.Get();
     const auto* colors = GX::gd->dicBackgroundColorDB.Find(chapter);
     if (!mask || !colors) return;
-    mask->SetTopColor(ParseHtmlColor("#" + colors->TopColor).value_or(engine::Color::Black()));
+    mask->SetGradientTop(ParseHtmlColor("#" + colors->TopColor).value_or(engine::Color::Black()));
 }
 
 void BackgroundManager::MovePrevBackground(const std::string& zoneId) {

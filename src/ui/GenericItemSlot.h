@@ -1,55 +1,115 @@
 #pragma once
-// The generic goods icon: one goods kind with its count. Only what the lobby's
-// screens use so far: showing a kind and resetting the icon.
+// Goods slots: the small icon that shows one reward, cost or owned thing from its text form
+// (an item-type text with a count, or a goods string "kind:id:value").
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
+#include "ui/UIReuseGrid.h"
 
 #include <cstdint>
-#include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
+
+/// The parts every goods slot draws with.
+struct GoodsSlotParts {
+    engine::Sprite* equipAvatar = nullptr;
+    engine::Sprite* grade = nullptr;
+    engine::Sprite* friendIcon = nullptr;
+    engine::Sprite* moneyBox = nullptr;
+    engine::Sprite* vehicleJewel = nullptr;
+    engine::Label* value = nullptr;
+    std::vector<engine::GameObject*> stars;
+    std::vector<engine::Sprite*> equipStars; ///< list cells only
+    bool listCell = false;
+};
+
+namespace goods_slot {
+void SetSlot(const GoodsSlotParts& p, const std::string& itemType, std::int32_t count, char separator);
+bool SetSlotByAddGoods(const GoodsSlotParts& p, const std::string& plainValue);
+bool SetSlotByAddGoods(const GoodsSlotParts& p, const std::string& type, const std::string& middleID,
+                       const std::string& value);
+void ShowRarityStars(const GoodsSlotParts& p, std::int32_t count);
+void ResetAllSprite(const GoodsSlotParts& p);
+} // namespace goods_slot
 
 class GenericItemSlot : public engine::Component {
 public:
-    engine::Handle<engine::Sprite> spr_icon;
-    engine::Handle<engine::Label> lb_count;
-    /// The goods kind shown; empty after a reset.
+    engine::Handle<engine::Sprite> spr_equip_avatar;
+    engine::Handle<engine::Sprite> spr_equip_avatar_grade;
+    engine::Handle<engine::Sprite> spr_friend;
+    engine::Handle<engine::Sprite> spr_money_box;
+    engine::Handle<engine::Sprite> spr_vehicle_jewel;
+    engine::Handle<engine::Label> lbl_value;
+    std::vector<engine::Handle<engine::GameObject>> obj_stars;
+
+    /// The goods kind last drawn (the text before the first separator); empty after a reset.
     std::string kind;
 
-    /// Shows the goods kind (the text before the separator is the kind) with its count;
-    /// a count of 0 shows no amount.
-    void SetSlot(const std::string& goods, std::int64_t count, char separator) {
-        kind = goods.substr(0, goods.find(separator));
-        if (auto* icon = spr_icon.Get()) {
-            icon->spriteName = kind;
-            icon->Owner().SetActive(true);
-        }
-        if (auto* label = lb_count.Get()) label->text = count > 0 ? std::to_string(count) : std::string();
-    }
-    /// Shows a goods text ("kind::id::count"); false, and nothing shown, for a text
-    /// without a kind or with a count that is not a positive number.
-    bool SetSlotByAddGoods(const std::string& goods) {
-        const std::size_t first = goods.find(':');
-        const std::size_t last = goods.rfind(':');
-        if (first == 0 || first == std::string::npos) return false;
-        const std::string value = goods.substr(last + 1);
-        if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return false;
-        const std::int64_t count = std::strtoll(value.c_str(), nullptr, 10);
-        if (count <= 0) return false;
-        SetSlot(goods, count, ':');
-        return true;
-    }
-    /// Hides the icon's sprites and clears its label.
-    virtual void ResetSlot() {
-        kind.clear();
-        if (auto* icon = spr_icon.Get()) icon->Owner().SetActive(false);
-        if (auto* label = lb_count.Get()) label->text.clear();
-    }
+    virtual void ResetSlot();
+    void ResetAllSprite();
+    void SetLabel(const std::string& value);
+    void SetSlot(const std::string& itemType, std::int32_t count, char separator);
+    bool SetSlotByAddGoods(const std::string& plainValue);
+    bool SetSlotByAddGoods(const std::string& type, const std::string& middleID, const std::string& value);
+    void ShowRarityStars(std::int32_t count);
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("spr_icon", &GenericItemSlot::spr_icon).Add("lb_count", &GenericItemSlot::lb_count);
+        f.Add("spr_equip_avatar", &GenericItemSlot::spr_equip_avatar)
+            .Add("spr_equip_avatar_grade", &GenericItemSlot::spr_equip_avatar_grade)
+            .Add("spr_friend", &GenericItemSlot::spr_friend)
+            .Add("spr_money_box", &GenericItemSlot::spr_money_box)
+            .Add("spr_vehicle_jewel", &GenericItemSlot::spr_vehicle_jewel)
+            .Add("lbl_value", &GenericItemSlot::lbl_value)
+            .Add("obj_stars", &GenericItemSlot::obj_stars);
     }
+
+protected:
+    [[nodiscard]] GoodsSlotParts Parts() const;
+};
+
+/// The goods slot as a recycling-list cell.
+class ReuseGenericItemSlot : public UIReuseScrollViewCell {
+public:
+    engine::Handle<engine::Sprite> spr_equip_avatar;
+    engine::Handle<engine::Sprite> spr_equip_avatar_grade;
+    engine::Handle<engine::Sprite> spr_friend;
+    engine::Handle<engine::Sprite> spr_money_box;
+    engine::Handle<engine::Sprite> spr_vehicle_jewel;
+    engine::Handle<engine::Label> lbl_value;
+    std::vector<engine::Handle<engine::GameObject>> obj_stars;
+    std::vector<engine::Handle<engine::Sprite>> spr_equip_stars;
+    std::function<void(std::int32_t)> onUpdateData;
+
+    void UpdateData(const ReuseCellPtr& CellData) override;
+    [[nodiscard]] std::int32_t Index() const override { return index_; }
+    void OnUpdateData(std::function<void(std::int32_t)> callback) { onUpdateData = std::move(callback); }
+    virtual void ResetSlot();
+    void ResetAllSprite();
+    void SetLabel(const std::string& value);
+    void SetSlot(const std::string& itemType, std::int32_t count, char separator);
+    bool SetSlotByAddGoods(const std::string& plainValue);
+    bool SetSlotByAddGoods(const std::string& type, const std::string& middleID, const std::string& value);
+    void ShowRarityStars(std::int32_t count);
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("spr_equip_avatar", &ReuseGenericItemSlot::spr_equip_avatar)
+            .Add("spr_equip_avatar_grade", &ReuseGenericItemSlot::spr_equip_avatar_grade)
+            .Add("spr_friend", &ReuseGenericItemSlot::spr_friend)
+            .Add("spr_money_box", &ReuseGenericItemSlot::spr_money_box)
+            .Add("spr_vehicle_jewel", &ReuseGenericItemSlot::spr_vehicle_jewel)
+            .Add("lbl_value", &ReuseGenericItemSlot::lbl_value)
+            .Add("obj_stars", &ReuseGenericItemSlot::obj_stars)
+            .Add("spr_equip_stars", &ReuseGenericItemSlot::spr_equip_stars);
+    }
+
+protected:
+    [[nodiscard]] GoodsSlotParts Parts() const;
+
+private:
+    std::int32_t index_ = -1;
 };

@@ -1,72 +1,77 @@
 #pragma once
-// The effect components that hang under the hero: the shield guard, the speed-up aura
-// and the level-up effect. They keep what they were asked to show; the HUD work gives
-// them their clips and sounds.
+// The effect components that hang under the hero and the companions: the shield guard
+// (also the divine guard), the speed-up aura and the level-up effect.
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/anim/BoneAnimator.h"
+#include "engine/anim/FrameAnimator.h"
+#include "engine/render/Renderers.h"
 #include "engine/template/FieldDecl.h"
 
 #include <cstdint>
 #include <string>
 
-/// The guard shield effect: shown while a guard runs.
+/// The guard shield effect: "guard_start" then "guard_idle" while a guard runs,
+/// "guard_hit" on a blocked hit.
 class BoneGuard : public engine::Component {
 public:
-    bool isPlaying = false;
-    std::int32_t playCount = 0;
-    std::int32_t hitCount = 0;
-    /// Shows the guard: its start clip, then its idle clip.
-    void PlayGuard() {
-        isPlaying = true;
-        ++playCount;
-        Owner().SetActive(true);
-    }
-    void StopGuard() {
-        isPlaying = false;
-        Owner().SetActive(false);
-    }
-    /// The guard takes a hit.
-    void PlayHit() { ++hitCount; }
-    template <class T>
-    static void Fields(engine::FieldTable<T>&) {}
-};
+    engine::Handle<engine::BoneAnimator> bone_animation;
+    std::string snd_start; ///< played when the guard starts; none when empty
 
-/// The speed-up aura of a unit under a speed boost.
-class SpeedUpEffect : public engine::Component {
-public:
-    bool shown = false;
-    void Show() {
-        shown = true;
-        Owner().SetActive(true);
-    }
-    void Hide() {
-        shown = false;
-        Owner().SetActive(false);
-    }
-    template <class T>
-    static void Fields(engine::FieldTable<T>&) {}
-};
+    /// The start sound, then the object shown with its start clip and the idle clip after it.
+    void PlayGuard();
+    /// Cuts the current clip: "guard_hit", then "guard_idle".
+    void PlayHit();
+    void StopGuard() { Owner().SetActive(false); }
 
-/// The hero's level-up effect.
-class LevelUpEffect : public engine::Component {
-public:
-    std::int32_t shownCount = 0;
-    void Show() {
-        ++shownCount;
-        Owner().SetActive(true);
-    }
-    template <class T>
-    static void Fields(engine::FieldTable<T>&) {}
-};
-
-/// Sets the sorting order of a skinned mesh (a rider rig) and keeps it.
-class SkinnedMeshSortingOrder : public engine::Component {
-public:
-    std::int32_t order = 0;
-    void SetOrder(std::int32_t n) { order = n; }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("order", &SkinnedMeshSortingOrder::order);
+        f.Add("bone_animation", &BoneGuard::bone_animation).Add("snd_start", &BoneGuard::snd_start);
     }
+
+private:
+    void OnCreate() override;
+};
+
+/// The speed-up aura of a unit under a speed boost: its clip restarts at each show; a
+/// clip that plays once hides the aura at its end, a looping one plays until hidden.
+class SpeedUpEffect : public engine::Component {
+public:
+    engine::Handle<engine::FrameAnimator> animatior;
+
+    void Show() { Owner().SetActive(true); }
+    void Hide() { Owner().SetActive(false); }
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("animatior", &SpeedUpEffect::animatior);
+    }
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+};
+
+/// The hero's level-up flash with a rising level sprite; it hides itself when the flash ends.
+class LevelUpEffect : public engine::Component {
+public:
+    engine::Handle<engine::FrameAnimator> anm_levelup;
+    engine::Handle<engine::SpriteRenderer> spr_level;
+    std::string snd_up;
+
+    void Show() { Owner().SetActive(true); }
+    void AnimationCompleted() { Owner().SetActive(false); }
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("anm_levelup", &LevelUpEffect::anm_levelup)
+            .Add("spr_level", &LevelUpEffect::spr_level)
+            .Add("snd_up", &LevelUpEffect::snd_up);
+    }
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
 };

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 
@@ -26,6 +27,7 @@ public:
     void OnClickClose() { GetEngine().GetApplication().Quit(); }
 
     static void DeclareMethods(engine::MethodTable& m) { m.Add("OnClickClose", &PopExit::OnClickClose); }
+    static void Lookups(engine::ChildLookups& l) { l.Given("lb_title").Given("lb_subTitle").Given("lb_desc"); }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("lb_title", &PopExit::lb_title)

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopBase.h"
@@ -13,6 +14,7 @@ public:
     engine::Handle<PopAnimCtrl> anim;
     engine::Handle<engine::GameObject> objScrollGrid; ///< its children are the message rows
 
+    static void Lookups(engine::ChildLookups& l) { l.Given("objScrollGrid"); }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("anim", &PopMessageBox::anim).Add("objScrollGrid", &PopMessageBox::objScrollGrid);

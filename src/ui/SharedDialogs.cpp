@@ -8,6 +8,7 @@
 #include "state/PersistData.h"
 #include "ui/PopAskConfirm.h"
 #include "ui/PopMessageBox.h"
+#include "ui/ServerMessageSlot.h"
 #include "ui/PopUserCode.h"
 #include "ui/PopupStagePause.h"
 
@@ -27,7 +28,7 @@ void PopMessageBox::OnShow() {
     for (std::size_t i = 0; i < messages.size() && i < grid->ChildCount(); ++i) {
         if (!messages[i]) break;
         engine::GameObject* row = grid->Child(i);
-        // The record's text comes with the login chain's message records.
+        if (auto* slot = row->GetComponent<ServerMessageSlot>()) slot->InitMessageSlot(*messages[i]);
         row->SetActive(true);
     }
 }

@@ -1,14 +1,34 @@
 #pragma once
-// A texture with a top and a bottom gradient colour. Only the colours exist so far;
-// the widget work comes with the small widgets.
+// A texture widget whose gradient settings can be changed at run time; a change that shows
+// marks the widget changed.
 
-#include "engine/Component.h"
 #include "engine/render/Color.h"
+#include "engine/template/FieldDecl.h"
+#include "engine/ui/Widget.h"
 
-class UITextureGradientChangable : public engine::Component {
+class UITextureGradientChangable : public engine::Texture {
 public:
-    engine::Color topColor = engine::Color::White();
-    engine::Color bottomColor = engine::Color::White();
+    [[nodiscard]] bool applyGradient() const { return gradient; }
+    void applyGradient(bool value) {
+        if (gradient == value) return;
+        gradient = value;
+        ++changes_;
+    }
+    void SetGradientTop(engine::Color c) { SetColour(gradientTop, c); }
+    void SetGradientBottom(engine::Color c) { SetColour(gradientBottom, c); }
+    /// Times the widget was marked changed.
+    [[nodiscard]] int ChangeCount() const { return changes_; }
 
-    void SetTopColor(engine::Color c) { topColor = c; }
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        engine::Texture::Fields(f);
+    }
+
+private:
+    void SetColour(engine::Color& slot, engine::Color c) {
+        if (slot == c) return;
+        slot = c;
+        if (gradient) ++changes_;
+    }
+    int changes_ = 0;
 };

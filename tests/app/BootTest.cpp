@@ -32,6 +32,10 @@ TEST_F(BootTest, BootSequenceSetsTheLoopReadsTheSettingsAndInitialisesTheManager
     EXPECT_TRUE(LangMgr::Instance().isInit);
     EXPECT_EQ(LangMgr::Instance().eLan, LangMgr::E_Lan::KOR);
     EXPECT_EQ(Store().GetInt("PLang", -1), 0) << "the first run stores the Korean default";
+    for (std::size_t i = 0; i < GX::gd->baseEquipTextures.size(); ++i)
+        EXPECT_TRUE(GX::gd->baseEquipTextures[i].has_value()) << "base texture " << i << " loaded at boot";
+    EXPECT_EQ(GX::gd->baseEquipTextures[0], "Textures/Equip/Weapon/W_BASE");
+    EXPECT_EQ(GX::gd->GetCostumeBase(GameType::E_SM_TextureType::BODY, "f"), "Textures/Equip/Body/B_BASE_G_F");
 }
 
 TEST_F(BootTest, StoredLanguageWinsAndMutedMusicKeepsTheLogoSilent) {

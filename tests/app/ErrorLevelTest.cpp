@@ -141,11 +141,10 @@ TEST_F(ErrorLevelTest, ServerForumAddressThatIsNotAWebPageFallsBackToTheBuildsOw
 
 class PreLoaderTest : public ErrorLevelTest {
 protected:
-    PreLoaderTest() {
-        auto& object = engine.CreateObject("PreLoader");
-        object.SetActive(false);
-        loader = &object.AddComponent<PreLoader>();
-        loader->main = lobby;
+    PreLoaderTest() : loader(lobby->preLoader.Get()) {
+        EXPECT_NE(loader, nullptr) << "the lobby holds its wait indicator";
+        EXPECT_EQ(loader->main.Get(), lobby);
+        EXPECT_FALSE(loader->Owner().ActiveSelf());
     }
     PreLoader* loader = nullptr;
 };
@@ -173,10 +172,14 @@ TEST_F(PreLoaderTest, TimeOutsByTypeAndTheReloadPopupTexts) {
         EXPECT_EQ(loader->netState, PreLoader::E_NetState::NONE);
         EXPECT_EQ(lobby->cLineMsg->shownCount, toasts + 1);
         EXPECT_EQ(popup->isOpen, c.popupOpens);
+        EXPECT_EQ(popup->Owner().ActiveSelf(), c.popupOpens);
         if (c.popupOpens) {
-            EXPECT_EQ(popup->strTitle, "안내");
-            EXPECT_EQ(popup->strContent, "네트워크 연결을 확인해주세요.");
-            EXPECT_EQ(popup->eLevel, Level::GOTO_TITLE_SCENE);
+            EXPECT_EQ(harness.PlainText("Popups/PopReboot/Title"), "이전 제목") << "the texts it held";
+            EXPECT_EQ(harness.PlainText("Popups/PopReboot/Content"), "이전 내용");
+            EXPECT_EQ(popup->eLevel, Level::MESSAGE) << "and the level it held";
+            EXPECT_EQ(PopStack::popList.size(), 1u);
+            popup->OnClickClose();
+            EXPECT_FALSE(popup->Owner().ActiveSelf());
         }
     }
 }

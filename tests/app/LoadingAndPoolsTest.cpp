@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "battle/ResourcePool.h"
 #include "battle/Rsc.h"
+#include "engine/anim/BoneAnimator.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -57,6 +58,10 @@ TEST_F(LoadingTest, EmptySceneKeepsTheTipAndGoesOnToTheTarget) {
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->randomDesc);
     EXPECT_EQ(second->txt_desc->text, tip) << "the empty scene shows the tip of the scene before it";
+    auto* door = engine.FindComponent<engine::BoneAnimator>();
+    ASSERT_NE(door, nullptr);
+    engine.Frames(3);
+    EXPECT_FALSE(door->IsPlaying()) << "the door stands still until the scene plays it";
     ASSERT_TRUE(engine.RunUntil([&] { return engine.GetScenes().ActiveName() == "Target"; }, 60 * 120));
     EXPECT_EQ(scenes, (std::vector<std::string>{"TitleScene", "LoadingScene", "Target"}));
 }

@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "platform/SettingsStore.h"
 #include "support/TempDir.h"
-#include "ui/HitedLabel2.h"
+#include "battle/HitedLabel2.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +117,7 @@ TEST_F(StageTest, MapIsReusedByNameAndReplacedOnlyByATemplateThatExists) {
     gm->ResetGame();
     EXPECT_EQ(gm->curMap.Get(), first.Get());
     EXPECT_EQ(first->GetTransform().LocalPosition(), engine::Vec3::Zero());
-    EXPECT_EQ(first->FindChild("Sky")->GetTransform().LocalPosition(), (engine::Vec3{0, 3, 0}));
+    EXPECT_EQ(first->FindChild("Sky")->GetTransform().LocalPosition(), (engine::Vec3{0, 0, 0})) << "each layer at local (0, 0, its z)";
     EXPECT_FLOAT_EQ(CamX(), 0.0f);
 
     // A blocked map sets the bounds, the hero's start and the clamp lists, and hides the slider.

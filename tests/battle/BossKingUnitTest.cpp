@@ -211,7 +211,7 @@ TEST_F(BossKingUnitTest, OnAZoneStageTheBodyGoesWithTheReport) {
     engine::Handle<BossKingUnit> body = king;
     Advance(2.9);
     EXPECT_TRUE(body);
-    EXPECT_GE(pack->GetComponent<BombPack>()->exploded, 9) << "one explosion every 0.3 s";
+    EXPECT_EQ(pack->GetComponent<BombPack>()->effList.size(), 5u);
     Advance(0.2);
     EXPECT_EQ(counting->dead, 1);
     EXPECT_FALSE(body) << "a zone stage removes the body";

@@ -3,6 +3,7 @@
 #include "MonsterStageSupport.h"
 #include "battle/EliteUnit.h"
 #include "battle/TeleportOption.h"
+#include "engine/render/Renderers.h"
 #include "support/EngineTest.h"
 
 namespace monster_test {
@@ -49,6 +50,18 @@ TEST_F(BossUnitTest, WeightsSeventyTwentyTenPickByTheRoll) {
     engine.GetRandom().Script({75});
     boss->SetAttackStyle();
     EXPECT_EQ(boss->attackType, E_AttackType::ATTACK_UNABLE_GUARD);
+}
+
+TEST_F(BossUnitTest, ABossThatTintsTheBackgroundShowsItsThirdLayerInItsColour) {
+    engine::GameObject& bg = engine.CreateObject("ThirdBg");
+    auto& sprite = bg.AddComponent<engine::SpriteRenderer>();
+    bg.SetActive(false);
+    stage.gm->thirdaryBg = &bg;
+    boss->useBgColor = true;
+    boss->bossBgColor = {0.5f, 0.1f, 0.2f, 1.0f};
+    engine.Frame(); // the boss's start step
+    EXPECT_TRUE(bg.ActiveSelf());
+    EXPECT_EQ(sprite.color, (engine::Color{0.5f, 0.1f, 0.2f, 1.0f}));
 }
 
 TEST_F(BossUnitTest, CoolDownModeStartsWithAttackAAndKeepsTheGlobalGap) {
@@ -109,8 +122,8 @@ TEST_F(BossUnitTest, AnEquippedEliteWaitsEachClipPlusTheAttackDelayInTurn) {
         clips.push_back({{"name", name}, {"length", length}, {"frames", {name}}});
     engine::Json equip = {{"type", "BoneEquip"},
                           {"shot_attack",
-                           {{{"template_shot", "Prefabs/Shot/Instant/attack_normal"}, {"clip_name", 0}},
-                            {{"template_shot", "Prefabs/Shot/Instant/attack_splash"}, {"clip_name", 1}}}}};
+                           {{{"prefab_shot", "Prefabs/Shot/Instant/attack_normal"}, {"clip_name", 0}},
+                            {{"prefab_shot", "Prefabs/Shot/Instant/attack_splash"}, {"clip_name", 1}}}}};
     engine::Json elite = {
         {"name", "Elite"},
         {"layer", "MonsterLayer"},

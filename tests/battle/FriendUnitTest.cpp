@@ -132,6 +132,31 @@ TEST_F(FriendUnitTest, TheAttackGaugeShowsTheElapsedShareAndIsEmptyBeforeTheFirs
     EXPECT_TRUE(unit.hpspBar->ActiveSelf()) << "the combined bar is never hidden";
 }
 
+TEST_F(FriendUnitTest, TheCombinedBarHangsAtTheHpMarkerAndItsFillsAreReadOnce) {
+    FriendUnit& unit = Spawn();
+    engine::GameObject& marker = unit.Owner().AddChild("pos_hp");
+    marker.GetTransform().SetLocalPosition({0.3f, 1.4f, 0.0f});
+    unit.pos_hp = &marker;
+    unit.AttachHpSpBar("HpSpBar");
+    engine::GameObject* bar = unit.Owner().FindChild("HpSpBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetTransform().LocalPosition(), (engine::Vec3{0.3f, 1.4f, 0.0f}));
+    ASSERT_NE(unit.spr_hp_fg.Get(), nullptr);
+    EXPECT_EQ(unit.spr_hp_fg.Get(), bar->FindChild("spr_hp_fg")) << "the shipped bar's HP fill";
+    EXPECT_EQ(unit.spr_sp_fg.Get(), bar->FindChild("spr_sp_fg"));
+
+    // A bar that exists is shown again, never read again.
+    unit.spr_sp_fg = nullptr;
+    bar->SetActive(false);
+    unit.AttachHpSpBar("HpSpBar");
+    EXPECT_TRUE(bar->ActiveSelf());
+    EXPECT_EQ(unit.spr_sp_fg.Get(), nullptr);
+    int bars = 0;
+    for (std::size_t i = 0; i < unit.Owner().ChildCount(); ++i)
+        bars += unit.Owner().Child(i)->Name() == "HpSpBar" ? 1 : 0;
+    EXPECT_EQ(bars, 1) << "no second bar";
+}
+
 TEST_F(FriendUnitTest, AWalkingCompanionWarpsBackWhenFartherThanElevenFromTheHero) {
     BaseUnit& hero = MakeUnit(E_UnitType::HERO);
     hero.GetTransform().SetPosition({20, 0, 0});

@@ -2,6 +2,9 @@
 #include "skills/CShotData.h"
 #include "engine/anim/BoneAnimator.h"
 #include "battle/UIManager.h"
+#include "engine/render/Renderers.h"
+#include "skills/HitOptions.h"
+#include "support/RelicRows.h"
 
 #include <map>
 
@@ -167,7 +170,7 @@ TEST_F(HeroSkillTest, CoolDownAdjustmentsIgnoreBadSlotsAndRevivedStages) {
     EXPECT_EQ(hero.elapsed_skill_cool_time, hero.skill_cool_time);
 }
 
-TEST_F(HeroSkillTest, ClipSpeedIsComputedPerPlayAndNeverWrittenIntoTheTemplate) {
+TEST_F(HeroSkillTest, ASetWithoutItsOwnClipSpeedKeepsTheAttackSpeedOfItsFirstPlay) {
     HeroUnit& hero = SpawnHero();
     hero.forceStop = true;
     SkillPack& pack = MakePack(CShotFireType::SEQ_AUTO, 1);
@@ -176,18 +179,92 @@ TEST_F(HeroSkillTest, ClipSpeedIsComputedPerPlayAndNeverWrittenIntoTheTemplate) 
 
     hero.statData.AttackSpeed(2.0f);
     hero.AttackSequence();
-    EXPECT_FLOAT_EQ(body.ClipSpeed(), 4.0f) << "the attack speed, times the attack speed";
+    EXPECT_FLOAT_EQ(pack.shot_base[0].clip_speed, 2.0f) << "written into the shared template";
+    EXPECT_FLOAT_EQ(body.ClipSpeed(), 4.0f) << "the set's speed, times the attack speed";
     EXPECT_FLOAT_EQ(hero.curAttackClipTime, 0.4f / 4.0f + 0.1f);
     hero.statData.AttackSpeed(3.0f);
     hero.AttackSequence();
-    EXPECT_FLOAT_EQ(body.ClipSpeed(), 9.0f) << "a later attack speed reaches the clip";
-    EXPECT_FLOAT_EQ(pack.shot_base[0].clip_speed, 0.0f) << "the shared template is untouched";
+    EXPECT_FLOAT_EQ(pack.shot_base[0].clip_speed, 2.0f) << "the second play keeps the first speed";
+    EXPECT_FLOAT_EQ(body.ClipSpeed(), 6.0f);
 
     pack.shot_base[0].clip_speed = 1.5f;
     hero.AttackSequence();
     EXPECT_FLOAT_EQ(body.ClipSpeed(), 4.5f) << "a set's own speed, times the attack speed";
     hero.clip_name_attack = "no_such_clip";
     EXPECT_FLOAT_EQ(hero.GetClipTime("attack_a"), 0.1f);
+}
+
+TEST_F(HeroSkillTest, TheRelicBoltStunsAtThePowerOfTheStunRelic) {
+    testing_support::ActivateRelic("R_1101", 100.0f, 0.0f, 0.0f);
+    testing_support::ActivateRelic("R_1201", 35.0f, 0.0f, 0.0f);
+    engine::GameObject& bolt = Library().Add(
+        "Prefabs/MagicShot/Artifact/RelicLightingBolt/RelicLightingBolt",
+        engine::Json{{"name", "RelicLightingBolt"},
+                     {"components", engine::Json::array({engine::Json{{"type", "HitOptionStun"}, {"rate", 10}}})}});
+    HeroUnit& hero = SpawnHero();
+    hero.forceStop = true;
+    hero.LoadSkill_NormalAttack(&MakePack(CShotFireType::SEQ_AUTO, 1));
+    engine.GetRandom().Script({0, 99}); // the bolt relic triggers; no heal
+    hero.AttackSequence();
+    EXPECT_EQ(bolt.GetComponent<HitOptionStun>()->rate, 35);
+}
+
+TEST_F(HeroSkillTest, ShotEffectsStartFromTheVehicleMuzzleKeepToTheGroundAndSortAboveTheBody) {
+    engine::Json spark = {{"name", "Spark"},
+                          {"position", {0.25, 0.125, 0.1}},
+                          {"components", engine::Json::array({{{"type", "SpriteRenderer"}, {"sortingOrder", 0}},
+                                                              {{"type", "FrameAnimator"}}})}};
+    Library().Add("Test/ShotEff", engine::Json{{"name", "ShotEff"}, {"children", engine::Json::array({spark})}});
+    Library().Add("Test/EffShot",
+                  engine::Json{{"name", "EffShot"},
+                               {"components", engine::Json::array({{{"type", "FireLog"},
+                                                                    {"prefab_shotEffect", "Test/ShotEff"},
+                                                                    {"prefab_motionEffect", "Test/ShotEff"},
+                                                                    {"shotEff_destroyTime", 5}}})}});
+    auto& shot = *Library().Find("Test/EffShot")->GetComponent<FireLog>();
+    HeroUnit& hero = SpawnHero(2.0f);
+    hero.GetTransform().SetLocalPosition({2.0f, 0.0f, 0.7f});
+    hero.pos_shot->GetTransform().SetLocalPosition({0.5f, 0.5f, 0.2f});
+    hero.pos_shot_vehicle = {3.0f, 4.0f, 0.0f};
+    auto last = [](engine::GameObject& parent) { return parent.Child(parent.ChildCount() - 1); };
+    struct Case {
+        const char* name;
+        bool riding, grounded, vehicleShot, fixed;
+        engine::Vec3 at; ///< local under the hero, or world on the shot layer when fixed
+    } const cases[] = {
+        {"a vehicle shot on foot", false, true, true, false, {3.25f, 4.125f, 0.3f}},
+        {"a plain shot on foot", false, false, false, false, {0.75f, 0.625f, 0.3f}},
+        {"a grounded vehicle shot while riding", true, true, true, false, {3.25f, 0.125f, 0.3f}},
+        {"a grounded plain shot while riding", true, true, false, false, {0.75f, 0.125f, 0.3f}},
+        {"a vehicle shot in the saddle", true, false, true, false, {3.25f, 4.125f, 0.3f}},
+        {"fixed and grounded: the unit's z kept", true, true, false, true, {2.75f, 0.125f, 0.99f}},
+        {"fixed on foot", false, true, false, true, {2.75f, 0.625f, 0.99f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hero.heroType = c.riding ? E_HeroType::VEHICLE : E_HeroType::HERO;
+        shot.shotEff_groundPosOnVhicle = c.grounded;
+        shot.isVehicleShot = c.vehicleShot;
+        shot.isFixedShotEff = c.fixed;
+        hero.StartShotEffect(&shot);
+        engine::GameObject* copy = last(c.fixed ? *gm->shotLayer : hero.Owner());
+        ASSERT_EQ(copy->Name(), "Spark");
+        const engine::Vec3 at = c.fixed ? copy->GetTransform().Position() : copy->GetTransform().LocalPosition();
+        EXPECT_NEAR(at.x, c.at.x, 1e-5f);
+        EXPECT_NEAR(at.y, c.at.y, 1e-5f);
+        EXPECT_NEAR(at.z, c.at.z, 1e-5f);
+        EXPECT_EQ(copy->GetComponent<engine::SpriteRenderer>()->sortingOrder, 1) << "0 or above sorts at 1";
+    }
+
+    // The motion effect's rule: only above 0 sorts at 1.
+    shot.isFixedMotionEffect = false;
+    hero.heroType = E_HeroType::HERO;
+    hero.StartMotionEffect(&shot);
+    EXPECT_EQ(last(hero.Owner())->GetComponent<engine::SpriteRenderer>()->sortingOrder, 0);
+    Library().Find("Test/ShotEff")->Child(0)->GetComponent<engine::SpriteRenderer>()->sortingOrder = -1;
+    shot.isFixedShotEff = false;
+    hero.StartShotEffect(&shot);
+    EXPECT_EQ(last(hero.Owner())->GetComponent<engine::SpriteRenderer>()->sortingOrder, 0) << "below 0 sorts at 0";
 }
 
 TEST_F(HeroSkillTest, ShotsLeaveFromTheMarkerOfTheirStyle) {

@@ -294,12 +294,12 @@ TEST_F(HeroUnitTest, GuardDashAndBackStep) {
     ASSERT_TRUE(hero.SetGuard());
     EXPECT_FLOAT_EQ(hero.stopRange, 0.2f);
     EXPECT_FLOAT_EQ(hero.statData.MoveSpeed(), 0.25f);
-    EXPECT_TRUE(hero.cGuard->isPlaying);
+    EXPECT_TRUE(hero.cGuard->Owner().ActiveSelf());
     EXPECT_TRUE(hero.IsNotAbleToAct(false));
     EXPECT_FALSE(hero.IsNotAbleToAct(true)) << "clip-less skills may fire during a guard";
     hero.StopGuard();
     EXPECT_FLOAT_EQ(hero.statData.MoveSpeed(), 1.5f) << "the party camp's origin move speed";
-    EXPECT_FALSE(hero.cGuard->isPlaying);
+    EXPECT_FALSE(hero.cGuard->Owner().ActiveSelf());
 
     hero.forceStop = true; // keep the frame step from walking
     const float x = hero.GetTransform().Position().x;
@@ -362,7 +362,7 @@ TEST_F(HeroUnitTest, ExperienceRaisesTheLevelBelowTheCapAndAlwaysCountsForTheSta
     EXPECT_EQ(hero.statData.Level(), 2);
     EXPECT_EQ(heroParty->refreshes, 1);
     EXPECT_EQ(levelLabel->text, "2") << "the HUD shows the new level";
-    EXPECT_EQ(hero.cLevelUp->shownCount, 1);
+    EXPECT_TRUE(hero.cLevelUp->Owner().ActiveSelf()) << "the level-up effect shows";
     EXPECT_EQ(OpenManager::Instance().checkOpenCount, opens + 1);
 
     pd.heroData->Level = 5000;

@@ -20,7 +20,7 @@ TEST_F(PartsColorTest, APartWithItsOwnColourKeepsItsMaterialAndColour) {
     RegisterFieldTemplateTypes();
     const engine::Json glow = {{"name", "Glow"},
                                {"components", {{{"type", "SpriteRenderer"}},
-                                               {{"type", "CustomColor"}, {"addColor", {0.2, 0.0, 0.0, 0.0}}}}}};
+                                               {{"type", "CustomColor"}, {"add", {0.2, 0.0, 0.0, 0.0}}}}}};
     const engine::Json plain = {{"name", "Plain"}, {"components", {{{"type", "SpriteRenderer"}}}}};
     const engine::Json body = {
         {"name", "Body"},
@@ -35,14 +35,14 @@ TEST_F(PartsColorTest, APartWithItsOwnColourKeepsItsMaterialAndColour) {
 
     ASSERT_EQ(parts.parts_materialList.size(), 2u);
     const auto* custom = made->FindChild("Glow")->GetComponent<CustomColor>();
-    EXPECT_EQ(parts.parts_materialList[0], custom->material);
+    EXPECT_EQ(parts.parts_materialList[0], custom->cachedMat);
     EXPECT_FLOAT_EQ(parts.parts_originColorList[0].r, 0.2f);
     EXPECT_FLOAT_EQ(parts.parts_originColorList[1].r, 0.0f);
     parts.SetDamageColor(1.0f, 1.0f, 1.0f, 0.0f);
-    EXPECT_FLOAT_EQ(custom->material->GetColor(PartsUnit::kAddColor).g, 1.0f);
+    EXPECT_FLOAT_EQ(custom->cachedMat->GetColor(PartsUnit::kAddColor).g, 1.0f);
     parts.SetOriginColor();
-    EXPECT_FLOAT_EQ(custom->material->GetColor(PartsUnit::kAddColor).r, 0.2f);
-    EXPECT_FLOAT_EQ(custom->material->GetColor(PartsUnit::kAddColor).g, 0.0f);
+    EXPECT_FLOAT_EQ(custom->cachedMat->GetColor(PartsUnit::kAddColor).r, 0.2f);
+    EXPECT_FLOAT_EQ(custom->cachedMat->GetColor(PartsUnit::kAddColor).g, 0.0f);
 }
 
 } // namespace

@@ -26,6 +26,7 @@ void SetGlobalRow(std::int32_t row, const std::string& value) {
     SPEC_GLOBALDATA record;
     record.nGlobalIndex = row;
     record.GlobalValue = value;
+    GX::gd->specGlobalData.Remove(row);
     GX::gd->specGlobalData.TryAdd(row, record);
 }
 
@@ -89,8 +90,8 @@ protected:
         for (int i = 0; i < 2; ++i) {
             auto& cell = pop->gridReward->Owner().AddChild("Cell");
             auto& slot = cell.AddComponent<GenericItemSlot>();
-            slot.spr_icon = &cell.AddChild("Icon").AddComponent<engine::Sprite>();
-            slot.lb_count = &cell.AddChild("Count").AddComponent<engine::Label>();
+            slot.spr_money_box = &cell.AddChild("Icon").AddComponent<engine::Sprite>();
+            slot.lbl_value = &cell.AddChild("Count").AddComponent<engine::Label>();
         }
         pop->particleReward = &root.AddChild("Particles").AddComponent<engine::ParticleSystem>();
         auto& confirmObject = engine.CreateObject("PopAskConfirm");
@@ -130,7 +131,7 @@ protected:
 };
 
 TEST_F(PopClearTest, TheOpeningShowsTheGoodsThatFitThenCountsTheScoreUpAndTheRankDown) {
-    Open(false, true, {"gold::0::500", "x", "oracle::0::30", "soul::0::7"}, 1234, 56);
+    Open(false, true, {"gold::0::500", "x:0:1", "oracle::0::30", "soul::0::7"}, 1234, 56);
     EXPECT_EQ(pop->opened, 1);
     EXPECT_EQ(result->score, 0) << "the clear result is reset once handed over";
     EXPECT_TRUE(result->add_goods.empty());

@@ -77,12 +77,17 @@ protected:
         engine::Json map = {{"name", name},
                             {"components",
                              {{{"type", "ParallaxMap"},
-                               {"isBlock", blocked},
+                               {"bMapBlock", blocked},
                                {"fMapBlockMin", minX},
                                {"fMapBlockMax", maxX},
                                {"fHeroStartPos", heroStart},
-                               {"sky", {{"ref", "Sky"}}}}}},
-                            {"children", {{{"name", "Sky"}, {"position", {0, 3, 0}}}}}};
+                               {"sky", {{"ref", "Sky"}}},
+                               {"ground_1", {{"ref", "Ground_1"}}},
+                               {"ground_2", {{"ref", "Ground_2"}}}}}},
+                            {"children",
+                             {{{"name", "Sky"}, {"position", {0, 3, 0}}},
+                              {{"name", "Ground_1"}, {"position", {0, 0, 1}}},
+                              {{"name", "Ground_2"}, {"position", {8, 0, 1}}}}}};
         engine::TemplateLibrary::Of(engine).Add("Prefabs/Map/" + name, map);
     }
 

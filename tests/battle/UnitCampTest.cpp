@@ -350,14 +350,14 @@ TEST_F(PartyTest, BoostsAddOneDeltaFromTheOriginStatsAndLeaveCleanly) {
                                 static_cast<float>(camp->orgFriendDataList[0]->DefensePoint) * 0.2f));
     EXPECT_FLOAT_EQ(tank->statData.MoveSpeed(), tankSpeed + camp->orgFriendDataList[0]->MoveSpeed * 0.5f);
     ASSERT_NE(tank->cSpeedUp.Get(), nullptr);
-    EXPECT_TRUE(tank->cSpeedUp->shown);
+    EXPECT_TRUE(tank->cSpeedUp->Owner().ActiveSelf());
 
     camp->RestoreStatUp();
     camp->RestoreSpeedUp();
     EXPECT_EQ(hero->statData.AttackPoint(), heroAttack);
     EXPECT_EQ(tank->statData.DefensePoint(), tankDefense);
     EXPECT_FLOAT_EQ(tank->statData.MoveSpeed(), tankSpeed);
-    EXPECT_FALSE(tank->cSpeedUp->shown);
+    EXPECT_FALSE(tank->cSpeedUp->Owner().ActiveSelf());
     Advance(1.0);
     EXPECT_FLOAT_EQ(tank->GetTransform().LocalScale().y, 1.0f);
 }

@@ -159,7 +159,7 @@ TEST_F(VehicleUnitTest, TheDisplayModelCarriesTwoRidersOnTheUiLayerAndSwapsTheir
     for (const auto& rig : display.c_bone_heros) {
         ASSERT_TRUE(rig.Get());
         EXPECT_EQ(rig->Owner().Layer(), engine::Layers::NameToLayer("UI"));
-        EXPECT_EQ(rig->GetComponent<SkinnedMeshSortingOrder>()->order, 7);
+        EXPECT_EQ(rig->GetComponent<SkinnedMeshSortingOrder>()->sortingOrder, 7);
         EXPECT_TRUE(rig->IsPlaying("move_a")) << "shown: the rider clip plays";
     }
     EXPECT_TRUE(display.heroBone.Get());

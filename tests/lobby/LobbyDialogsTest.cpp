@@ -2,6 +2,7 @@
 // carousel.
 #include "LobbyFixture.h"
 #include "engine/ui/Widget.h"
+#include "wire/AccountReplyRecords.h"
 
 namespace {
 
@@ -89,6 +90,29 @@ TEST_F(LobbyDialogsTest, HighGradeRunsThenClosesExtensionClosesThenRunsBothWaitW
     EXPECT_FALSE(high.Owner().ActiveSelf());
 }
 
+TEST_F(LobbyDialogsTest, MessageBoxFillsOneRowPerMessageUpToTheFirstEmpty) {
+    Opened();
+    MessageDB row;
+    row.message_id = 7;
+    row.message_type = "notice";
+    row.text = "{0}님이 {1}을 얻었습니다";
+    GX::gd->dicMessageDB.TryAdd(7, row);
+    T_WEB_SERVER_MESSAGE newest;
+    newest.message_id = 7;
+    newest.message_param = "용사/검";
+    T_WEB_SERVER_MESSAGE older;
+    older.message_id = 99; // no row: the welcome line
+    GX::pd->AddServerMessage(std::vector<T_WEB_SERVER_MESSAGE>{newest, older});
+    auto& box = *Pop().cPopMessageBox;
+    screen.SetRoot(box.Owner());
+    box.Owner().SetActive(true);
+    EXPECT_EQ(screen.Text("Grid/Row0"), GX::pd->GetServerMessage(newest));
+    EXPECT_NE(screen.Text("Grid/Row0"), "");
+    EXPECT_EQ(screen.Text("Grid/Row1"), "용사님 환영 합니다");
+    EXPECT_EQ(engine::FindIn<engine::Label>(box.Owner(), "Grid/Row0")->alignment, engine::Alignment::Left);
+    EXPECT_FALSE(screen.Active("Grid/Row2"));
+}
+
 TEST_F(LobbyDialogsTest, TilesTakeTheZoneColoursAndTheCarouselComesBack) {
     AddZone("ZN_001", "1");
     AddZone("ZN_002", "2");
@@ -103,7 +127,7 @@ TEST_F(LobbyDialogsTest, TilesTakeTheZoneColoursAndTheCarouselComesBack) {
     EXPECT_EQ(bg.sprTile[1]->spriteName, "tile_forest");
     EXPECT_EQ(bg.sprTile[2]->spriteName, "tile_desert");
     EXPECT_EQ(bg.hsvColor[2]->hue, 0.25f);
-    EXPECT_EQ(bg.sprMask->topColor, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(bg.sprMask->gradientTop, (engine::Color{1, 0, 0, 1}));
 
     const std::array<engine::Sprite*, 3> before{bg.sprTile[0].Get(), bg.sprTile[1].Get(),
                                                 bg.sprTile[2].Get()};
@@ -118,7 +142,7 @@ TEST_F(LobbyDialogsTest, TilesTakeTheZoneColoursAndTheCarouselComesBack) {
     }
     EXPECT_EQ(bg.nCenter, -3);
     EXPECT_FLOAT_EQ(holder.LocalPosition().x, start - 3 * bg.fMoveX);
-    EXPECT_EQ(bg.sprMask->topColor, (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(bg.sprMask->gradientTop, (engine::Color{0, 1, 0, 1}));
     for (const char* zone : {"ZN_002", "ZN_001", "ZN_001"}) {
         bg.MovePrevBackground(zone);
         engine.AdvanceSeconds(0.3);

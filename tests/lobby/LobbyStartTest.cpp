@@ -146,8 +146,25 @@ TEST_F(LobbyTest, BackKeyWaitsWhenBusyClosesTheTopThenOffersQuit) {
     screen.PressBack();
     EXPECT_TRUE(exitDialog->ActiveSelf());
     EXPECT_FALSE(engine.GetApplication().QuitRequested());
+    screen.Click("Popups/PopExit/Cancel");
+    EXPECT_FALSE(exitDialog->ActiveSelf()) << "the quit dialog closes without quitting";
+    EXPECT_FALSE(engine.GetApplication().QuitRequested());
+    screen.PressBack();
+    ASSERT_TRUE(exitDialog->ActiveSelf());
     screen.Click("Popups/PopExit/Quit");
     EXPECT_TRUE(engine.GetApplication().QuitRequested());
+}
+
+TEST_F(LobbyTest, ErrorPopupShowsItsTextsAndClosesByItsButton) {
+    Enter();
+    Settle();
+    popup->SetAndOpenPopUp("안내", "보상을 받을 수 없습니다.", VHDEFINE::EWebErrorLevel::MESSAGE);
+    EXPECT_EQ(screen.PlainText("Popups/PopReboot/Title"), "안내");
+    EXPECT_EQ(screen.PlainText("Popups/PopReboot/Content"), "보상을 받을 수 없습니다.");
+    EXPECT_EQ(screen.PlainText("Popups/PopReboot/SubTitle"), "안내");
+    screen.Click("Popups/PopReboot/Ok");
+    EXPECT_FALSE(screen.Active("Popups/PopReboot"));
+    EXPECT_TRUE(PopStack::IsEmpty());
 }
 
 TEST_F(LobbyTest, ALongPauseReturnsToTheTitleFromTheGlobalRow) {

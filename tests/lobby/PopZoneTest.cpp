@@ -66,6 +66,7 @@ protected:
     PopZone& Opened() {
         Enter();
         Settle();
+        GX::pd->hero_point = 150; // the lobby start sums it from the worn items
         engine.AdvanceSeconds(1.5);
         EXPECT_TRUE(screen.Click("UI/Menu/Zone"));
         engine.AdvanceSeconds(0.5); // the opening tween
@@ -92,8 +93,13 @@ TEST_F(PopZoneTest, OpensAtTheStoredZoneAndDrawsItsLockPayAndRewards) {
     EXPECT_EQ(picker.currPlayingZoneIdx, 1);
     EXPECT_TRUE(picker.Owner().ActiveSelf());
     EXPECT_FALSE(PopStack::IsEmpty());
-    // The lobby steps back: interface, light and hero hidden.
+    // The lobby steps back: the interface slides away over 2 s, light and hero hidden.
+    EXPECT_TRUE(screen.Active("UI/TopBar"));
+    EXPECT_TRUE(screen.Active("UI/Identity"));
+    engine.AdvanceSeconds(1.6);
     EXPECT_FALSE(screen.Active("UI/TopBar"));
+    EXPECT_FALSE(screen.Active("UI/Identity"));
+    EXPECT_FALSE(screen.Active("UI/Menu"));
     EXPECT_FALSE(screen.Active("Background/Light"));
     EXPECT_FALSE(GX::gd->GetMainSceneComponent()->ui_setCostume->cHeroPlay->Owner().ActiveSelf());
 

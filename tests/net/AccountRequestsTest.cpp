@@ -15,7 +15,7 @@ TEST_F(AccountRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) 
         // Any kingdom argument goes out as "griffon".
         {"VHAccount/CreateHeroName", [](auto& s) { s.VHAccountCreateHeroName("용사", "north", "F"); },
          R"("hero_name":"용사","user_kingdom":"griffon","user_sex":"F")"},
-        {"VHAccount/Rebirth", [](auto& s) { s.VHAccountRebirth(120); }, R"("client_clear_stage":120)"},
+        {"VHAccount/Rebirth", [](auto& s) { s.VHAccountRebirth(12); }, R"("client_clear_stage":12)"},
         {"VHAccount/HeroNameChange", [](auto& s) { s.VHAccountHeroNameChange("new"); },
          R"("hero_name":"new")"},
         {"VHAccount/OtherUserInfo", [](auto& s) { s.VHAccountOtherUserInfo(9000000000LL, "rival"); },
@@ -68,14 +68,14 @@ TEST_F(AccountRequestsTest, TheAccountRowIsAppliedWithOrWithoutAWaitingScreen) {
     recv.callback_account_rebirth.Set([&](const auto& r) { rebirth = r; });
     sender.VHAccountOtherUserInfo(5, "rival");
     Settle();
-    sender.VHAccountRebirth(77);
+    sender.VHAccountRebirth(7); // a stage the account has cleared
     Settle();
     ASSERT_TRUE(other && other->tbl_user_other_info && other->tbl_global_user_other_info);
     EXPECT_EQ(other->tbl_user_other_info->hero_name, "rival");
     EXPECT_EQ(other->tbl_global_user_other_info->portrait_edge, "E_01");
     ASSERT_TRUE(rebirth && rebirth->pre_rebirth_data);
-    EXPECT_EQ(rebirth->rebirth_stage, 77);
-    EXPECT_EQ(rebirth->pre_rebirth_data->rebirth_gold, 120);
+    EXPECT_EQ(rebirth->rebirth_stage, 7);
+    EXPECT_EQ(rebirth->pre_rebirth_data->rebirth_gold, 840) << "700 and its 20 %";
 
     // The pre-rebirth sender posts nothing; a reply of its id is read and dropped.
     sender.VHAccountPreRebirth();

@@ -1,4 +1,4 @@
-// The account's name, client options and account switching, answered from the account.
+// The account's name, user and client options and account switching, answered from the account.
 
 #include "DevServer.h"
 #include "RequestValues.h"
@@ -54,6 +54,59 @@ std::string UpdateClientOption(Json& account, const Json& request, Json& rdata) 
     return {};
 }
 
+/// A rebirth at a stage the account has cleared: counted, and its gold and oracle paid with
+/// the stage's 20 % bonus; the reply's record says what it gave.
+std::string Rebirth(Json& account, const Json& request, Json& rdata) {
+    const auto stage = WholeNumber(request, "client_clear_stage");
+    if (!stage) return "client_clear_stage is not a whole number";
+    Json user = account["tbl_user"];
+    if (*stage < 1 || *stage > OptionWhole(user, "clear_stage_index")) return "the stage is not cleared";
+    constexpr std::int64_t kGoldPerStage = 100;
+    constexpr std::int64_t kOracle = 3;
+    constexpr int kRate = 20;
+    const std::int64_t base = *stage * kGoldPerStage;
+    const std::int64_t gold = base + base * kRate / 100;
+    user["rebirth_count"] = OptionWhole(user, "rebirth_count") + 1;
+    user["user_gold"] = OptionWhole(user, "user_gold") + gold;
+    user["user_oracle"] = OptionWhole(user, "user_oracle") + kOracle;
+    account["tbl_user"] = user;
+    Json given = rdata.contains("pre_rebirth_data") ? rdata["pre_rebirth_data"] : Json::object();
+    given["rebirth_stage"] = *stage;
+    given["rebirth_gold_base"] = base;
+    given["rebirth_gold"] = gold;
+    given["rebirth_gold_rate"] = kRate;
+    given["rebirth_ori"] = kOracle;
+    rdata["rebirth_stage"] = *stage;
+    rdata["pre_rebirth_data"] = given;
+    rdata["goods_data"] = {
+        {"tbl_user", user},
+        {"client_goods_data",
+         {{"add_goods", Json::array({"gold:0:" + std::to_string(gold), "oracle:0:" + std::to_string(kOracle)})}}}};
+    return {};
+}
+
+/// One option of the account's option record: a whole number where the record holds a
+/// number, else the text as sent.
+std::string SetUserOption(Json& account, const Json& request, Json& rdata) {
+    const std::string name = Text(request, "option_name");
+    if (name.empty()) return "option_name is missing";
+    Json option = account["tbl_user_option"];
+    if (const auto it = option.find(name); it != option.end() && it->is_number()) {
+        const auto value = WholeNumber(request, "option_value");
+        if (!value) return "option_value is not a whole number";
+        // The loadout page is one of the five pages.
+        if (name == "current_equip_slot_index" && (*value < 1 || *value > 5))
+            return "no loadout page " + Text(request, "option_value");
+        option[name] = *value;
+    } else {
+        option[name] = Text(request, "option_value");
+    }
+    account["tbl_user_option"] = option;
+    rdata["tbl_user_option"] = option;
+    rdata["goods_data"] = Json::object();
+    return {};
+}
+
 std::string AccountSwitching(Json& account, const Json& request) {
     const std::string target = Text(request, "target_login_id");
     if (target.empty()) return "target_login_id is missing";
@@ -64,13 +117,16 @@ std::string AccountSwitching(Json& account, const Json& request) {
 } // namespace
 
 bool DevServer::IsOptionPath(const std::string& path) {
-    return path == "VHAccount/HeroNameChange" || path == "VHUserOption/UpdateClientOption" ||
+    return path == "VHAccount/HeroNameChange" || path == "VHAccount/Rebirth" ||
+           path == "VHUserOption/UpdateClientOption" || path == "VHUserOption/SetUserOption" ||
            path == "VHServer/AccountSwitching";
 }
 
 std::string DevServer::OptionLocked(const std::string& path, const Json& request, Json& rdata) {
     if (path == "VHAccount/HeroNameChange") return HeroNameChange(account_, request, rdata);
+    if (path == "VHAccount/Rebirth") return Rebirth(account_, request, rdata);
     if (path == "VHUserOption/UpdateClientOption") return UpdateClientOption(account_, request, rdata);
+    if (path == "VHUserOption/SetUserOption") return SetUserOption(account_, request, rdata);
     return AccountSwitching(account_, request);
 }
 

@@ -2,13 +2,17 @@
 
 #include "app/Loading.h"
 #include "app/MainScene.h"
+#include "app/OpenToolTip.h"
+#include "app/PreLoader.h"
 #include "app/PopReboot.h"
+#include "app/PopUnlock.h"
 #include "app/PopupManager.h"
 #include "app/ShopLinksInstall.h"
 #include "app/UI_MenuButtons.h"
 #include "app/VHCapture.h"
 #include "app/VHWebView.h"
 #include "app/lobby/PopZone.h"
+#include "app/lobby/TimeBackground.h"
 #include "battle/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -19,23 +23,39 @@
 #include "screens/companions/CompanionScreenTypes.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
 #include "screens/equipment/EquipmentScreenTypes.h"
+#include "screens/equipment/EquippedSlot_equip.h"
+#include "screens/equipment/PopAvatarInfo.h"
+#include "screens/equipment/PopDisassemble.h"
+#include "screens/equipment/PopEnhance.h"
+#include "screens/equipment/PopEquip.h"
+#include "screens/equipment/PopEquipInfo.h"
+#include "screens/equipment/PopJewelInfo.h"
+#include "screens/equipment/PopOdinJewel.h"
+#include "screens/equipment/PopOdinPower.h"
 #include "screens/guild/GuildEmblemController.h"
 #include "screens/guild/GuildTemplateTypes.h"
 #include "screens/hero/HeroScreenTypes.h"
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "screens/relics/PopAlchemy.h"
+#include "screens/relics/CollectionCards.h"
+#include "screens/relics/EquipSetItem.h"
+#include "screens/relics/PopCollection.h"
 #include "screens/relics/PopRelic.h"
 #include "screens/relics/RelicTypes.h"
 #include "screens/shop/PopBox.h"
 #include "screens/social/SocialTypes.h"
+#include "skills/AttackShot.h"
 #include "state/OpenObserver.h"
 #include "ui/BackgroundManager.h"
 #include "ui/InterfaceAnim.h"
 #include "ui/PopAskConfirm.h"
 #include "ui/PopExtentInven.h"
+#include "ui/PopGetReward.h"
 #include "ui/PopHighGrade.h"
+#include "ui/PopMultiMatResult.h"
 #include "ui/PopUserCode.h"
+#include "ui/ServerMessageSlot.h"
 #include "ui/UiTemplateTypes.h"
 
 namespace lobby {
@@ -57,7 +77,13 @@ void RegisterLobbyTypes() {
         relics::RegisterRelicTypes();
         RegisterDungeonTemplateTypes();
         RegisterSettingsTemplateTypes();
+        // The skill screen reads the cool time off the hero skill templates.
+        RegisterSkillTemplateTypes();
         TemplateTypes::Register<MainScene>();
+        TemplateTypes::Register<PreLoader>();
+        TemplateTypes::Register<OpenToolTip>();
+        TemplateTypes::Register<TimeBackground>();
+        TemplateTypes::Register<PopUnlock>();
         TemplateTypes::Register<PopupManager>();
         TemplateTypes::Register<UI_MenuButtons>();
         TemplateTypes::Register<OpenObserver>();
@@ -71,6 +97,11 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopBox>();
         TemplateTypes::Register<PopAlchemy>();
         TemplateTypes::Register<PopRelic>();
+        TemplateTypes::Register<PopCollection>(); // its cards and books: relics::RegisterRelicTypes
+        TemplateTypes::Register<PopEquip>(); // its panels: RegisterEquipmentScreenTypes
+        TemplateTypes::Register<PopGetReward>();
+        TemplateTypes::Register<PopMultiMatResult>();
+        TemplateTypes::Register<ServerMessageSlot>();
         return true;
     }();
     (void)once;

@@ -34,6 +34,7 @@ void RegisterEngineTemplateTypes() {
     TemplateTypes::Register<ScrollView>();
     TemplateTypes::Register<DragForwarder>();
     TemplateTypes::Register<Button>();
+    TemplateTypes::Register<ButtonActivate>();
     TemplateTypes::Register<Toggle>();
     TemplateTypes::Register<Slider>();
     TemplateTypes::Register<ScrollBar>();

@@ -5,10 +5,12 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/template/FieldTable.h"
 #include "engine/ui/Controls.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,13 +20,16 @@ namespace engine {
 struct ComponentFields {
     void (*read)(Component&, const Json&, FieldReader&) = nullptr;
     void (*write)(const Component&, Json&, const FieldWriter&) = nullptr;
+    /// The child paths the class looks up; null when it declares none.
+    const ChildLookups* (*lookups)() = nullptr;
 };
 
 /// @brief The component classes that templates can hold, by class name.
 class TemplateTypes {
 public:
     /// Registers T for templates (and in the engine's ComponentRegistry under its class name); its
-    /// fields come from its static Fields, when it has one.
+    /// fields come from its static Fields, and its declared lookups from its static Lookups, when
+    /// it has them.
     template <class T>
     static void Register() {
         ComponentRegistry::Register<T>();
@@ -39,10 +44,22 @@ public:
         fields.write = [](const Component& c, Json& json, const FieldWriter& writer) {
             if constexpr (HasFields<T>) FieldsOf<T>().Write(static_cast<const T&>(c), json, writer);
         };
+        if constexpr (HasLookups<T>) {
+            fields.lookups = []() -> const ChildLookups* {
+                static const ChildLookups declared = [] {
+                    ChildLookups l;
+                    T::Lookups(l);
+                    return l;
+                }();
+                return &declared;
+            };
+        }
         Put(TypeOf<T>().name, fields);
     }
     /// The fields of a class name; null when it was not registered for templates.
     [[nodiscard]] static const ComponentFields* Find(std::string_view className);
+    /// Every registered class, in name order.
+    static void ForEach(const std::function<void(const std::string&, const ComponentFields&)>& visit);
 
 private:
     static void Put(std::string name, ComponentFields fields);

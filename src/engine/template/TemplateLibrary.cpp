@@ -116,6 +116,15 @@ const ComponentFields* TemplateTypes::Find(std::string_view className) {
     return it == registry.end() ? nullptr : &it->second;
 }
 
+void TemplateTypes::ForEach(const std::function<void(const std::string&, const ComponentFields&)>& visit) {
+    std::vector<const std::pair<const std::string, ComponentFields>*> sorted;
+    for (const auto& entry : FieldRegistry())
+        sorted.push_back(&entry);
+    std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
+    for (const auto* entry : sorted)
+        visit(entry->first, entry->second);
+}
+
 void TemplateTypes::Put(std::string name, ComponentFields fields) {
     FieldRegistry()[std::move(name)] = fields;
 }

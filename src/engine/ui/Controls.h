@@ -90,6 +90,24 @@ private:
     int clicks_ = 0;
 };
 
+/// @brief Shows or hides a target object when the button on its object is clicked ("OnClick" by
+/// name): how a template closes a panel whose own component has no operation for it.
+class ButtonActivate : public Component {
+public:
+    Handle<GameObject> target;
+    bool state = true;
+
+    void OnClick() {
+        if (GameObject* o = target.Get()) o->SetActive(state);
+    }
+    static void DeclareMethods(MethodTable& table) { table.Add("OnClick", &ButtonActivate::OnClick); }
+
+    template <class T>
+    static void Fields(FieldTable<T>& f) {
+        f.Add("target", &ButtonActivate::target).Add("state", &ButtonActivate::state);
+    }
+};
+
 /// @brief A toggle: its value flips on a click; toggles of the same group (> 0) under one parent
 /// act as radio buttons. onChange runs after every change made with Set or a click.
 class Toggle : public Component {

@@ -287,7 +287,7 @@ void PopClear::CloseUI() {
     if (engine::Grid* grid = gridReward.Get())
         for (std::size_t i = 0; i < grid->Owner().ChildCount(); ++i)
             if (auto* slot = grid->Owner().Child(i)->GetComponent<GenericItemSlot>())
-                if (engine::Label* label = slot->lb_count.Get()) label->text.clear();
+                if (engine::Label* label = slot->lbl_value.Get()) label->text.clear();
 
     const auto finished = [self] {
         PopClear* pop = self.Get();

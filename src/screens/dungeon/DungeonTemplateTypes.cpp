@@ -13,7 +13,8 @@
 #include "screens/dungeon/PopDungeonResult.h"
 #include "screens/dungeon/PopOfflineMode.h"
 #include "screens/dungeon/PopPause.h"
-#include "screens/social/UIReuseGrid.h"
+#include "ui/UIReuseGrid.h"
+#include "ui/UiWidgetTypes.h"
 #include "screens/dungeon/UI_DungeonRank.h"
 #include "screens/dungeon/UI_ScrollMap.h"
 #include "screens/hero/PopRankHeroInfo.h"
@@ -35,7 +36,8 @@ void RegisterDungeonTemplateTypes() {
     TemplateTypes::Register<PopDungeonContinue>();
     TemplateTypes::Register<PopOfflineMode>();
     TemplateTypes::Register<PopOfflineModeBoxSlot>();
-    TemplateTypes::Register<social::UIReuseGrid>();
+    TemplateTypes::Register<UIReuseGrid>();
+    RegisterUiWidgetTypes();
     TemplateTypes::Register<UI_ScrollMap>();
     TemplateTypes::Register<PopAuto>();
     TemplateTypes::Register<PopRankHeroInfo>();

@@ -34,8 +34,9 @@ std::int32_t Int(const std::string& text) {
 
 // ---- box cell -----------------------------------------------------------------------------------
 
-void PopOfflineModeBoxSlot::UpdateData(std::int32_t entryIndex) {
-    social::UIReuseScrollViewCell::UpdateData(entryIndex);
+void PopOfflineModeBoxSlot::UpdateData(const ReuseCellPtr& CellData) {
+    const std::int32_t entryIndex = CellData ? CellData->Index() : -1;
+    index = entryIndex;
     if (action_on_update) action_on_update(*this, entryIndex);
 }
 
@@ -77,13 +78,13 @@ void PopOfflineMode::OpenUI(MainScene* lobby) {
     main = lobby;
     Owner().SetActive(true);
     closeCallBack = [this] { OnClickClose(); };
-    social::UIReuseGrid* grid = grid_box_slots.Get();
+    UIReuseGrid* grid = grid_box_slots.Get();
     if (!bInit && grid) {
         bInit = true;
         const engine::Handle<PopOfflineMode> self(this);
-        grid->InitData([self, this](engine::GameObject& parent) -> social::UIReuseScrollViewCell* {
+        grid->InitData([self, this, grid]() -> engine::GameObject* {
             engine::GameObject* made =
-                obj_box_slot.empty() ? nullptr : engine::TemplateLibrary::Of(GetEngine()).Instantiate(obj_box_slot, &parent);
+                obj_box_slot.empty() ? nullptr : engine::TemplateLibrary::Of(GetEngine()).Instantiate(obj_box_slot, &grid->Owner());
             auto* cell = made ? made->GetComponent<PopOfflineModeBoxSlot>() : nullptr;
             if (cell)
                 cell->SetActionOnUpdate([](PopOfflineModeBoxSlot& slot, std::int32_t index) {
@@ -92,10 +93,10 @@ void PopOfflineMode::OpenUI(MainScene* lobby) {
                                         ? boxes[static_cast<std::size_t>(index)]
                                         : -1);
                 });
-            return cell;
+            return cell ? &cell->Owner() : nullptr;
         });
         for (std::int32_t i = 0; i < kEntries; ++i)
-            grid->AddItem(false);
+            grid->AddItem(std::make_shared<ReuseCellData>(), false);
     }
     RefreshUI();
 }
@@ -111,7 +112,7 @@ void PopOfflineMode::RefreshUI() {
                                                           player.offline_old_exp()));
     dungeon_ui::SetText(lb_honor, text::Format("{0:n0}", static_cast<std::int64_t>(player.guildHonorCoin) -
                                                             player.offline_old_honor_coin()));
-    if (social::UIReuseGrid* grid = grid_box_slots.Get()) grid->UpdateAllCellData();
+    if (UIReuseGrid* grid = grid_box_slots.Get()) grid->UpdateAllCellData();
 }
 
 void PopOfflineMode::OnClickClose() {

@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
-#include "screens/social/UIReuseGrid.h"
+#include "ui/UIReuseGrid.h"
 #include "ui/PopSubBase.h"
 
 #include <cstdint>
@@ -16,7 +16,7 @@
 
 class MainScene;
 
-class PopOfflineModeBoxSlot : public social::UIReuseScrollViewCell {
+class PopOfflineModeBoxSlot : public UIReuseScrollViewCell {
 public:
     engine::Handle<engine::GameObject> obj_info;
     engine::Handle<engine::Sprite> spr_box_icon, spr_box_icon_grade;
@@ -27,7 +27,10 @@ public:
     void SetActionOnUpdate(std::function<void(PopOfflineModeBoxSlot&, std::int32_t)> action) {
         action_on_update = std::move(action);
     }
-    void UpdateData(std::int32_t entryIndex) override;
+    void UpdateData(const ReuseCellPtr& CellData) override;
+    [[nodiscard]] std::int32_t Index() const override { return index; }
+    /// The entry the cell shows; -1 while it shows none.
+    std::int32_t index = -1;
     /// Shows a held box by uid; an unknown uid (or -1) leaves the cell empty.
     void SetBoxData(std::int64_t uid);
 
@@ -47,7 +50,7 @@ public:
 
     MainScene* main = nullptr; ///< the lobby that opened it
     engine::Handle<engine::Label> lb_away_time, lb_gold, lb_honor, lb_exp;
-    engine::Handle<social::UIReuseGrid> grid_box_slots;
+    engine::Handle<UIReuseGrid> grid_box_slots;
     std::string obj_box_slot; ///< the template of one box cell
     bool bInit = false;
 

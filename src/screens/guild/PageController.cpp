@@ -2,6 +2,7 @@
 
 #include "data/TextFormat.h"
 #include "engine/GameObject.h"
+#include "platform/Log.h"
 #include "screens/guild/GuildUi.h"
 
 void PageController::InitPageController(int total, int page, int perPage) {
@@ -9,7 +10,9 @@ void PageController::InitPageController(int total, int page, int perPage) {
     if (perPage >= 1) nPerPage = perPage;
     nTotal = total;
     nCurrentPage = page;
-    if (total == 0) {
+    if (total == 0 || nPerPage < 1) {
+        // Without a page size there are no pages to count.
+        if (total != 0) platform::Log::Warning("PageController: no per-page count");
         guild::SetText(labelPage, "0/0");
         guild::SetShown(btnPrevious, false);
         guild::SetShown(btnNext, false);

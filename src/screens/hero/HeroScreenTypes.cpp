@@ -6,8 +6,10 @@
 #include "screens/hero/PopDecision.h"
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/PopInput.h"
+#include "screens/hero/PopOpenSkill.h"
 #include "screens/hero/PopSelectingHeroName.h"
 #include "screens/hero/PopSkill.h"
+#include "screens/hero/SlotHeroSkill.h"
 #include "screens/hero/TitleSlotItem.h"
 #include "screens/hero/UI_SetCostume.h"
 
@@ -20,6 +22,8 @@ void RegisterHeroScreenTypes() {
         TemplateTypes::Register<PopHeroInfo>();
         TemplateTypes::Register<TitleSlotItem>();
         TemplateTypes::Register<PopSkill>();
+        TemplateTypes::Register<PopOpenSkill>();
+        TemplateTypes::Register<SlotHeroSkill>();
         TemplateTypes::Register<PopInput>();
         TemplateTypes::Register<PopSelectingHeroName>();
         TemplateTypes::Register<PopDecision>();

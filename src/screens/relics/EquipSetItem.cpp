@@ -18,7 +18,7 @@
 
 namespace {
 
-const engine::Color kGrey = engine::Color::FromBytes(128, 128, 128);
+const engine::Color kSetGrey = engine::Color::FromBytes(128, 128, 128);
 
 std::int32_t ReceivedSteps(const CollectionDB& row) {
     const auto it = GX::pd->collectEquipDataList.find(row.collection_id);
@@ -95,8 +95,9 @@ void PopUnlockRecipe::DeclareMethods(engine::MethodTable& m) {
 
 // ---- collection cell ------------------------------------------------------------------
 
-void EquipSetItem::UpdateData(std::int32_t entryIndex) {
-    social::UIReuseScrollViewCell::UpdateData(entryIndex);
+void EquipSetItem::UpdateData(const ReuseCellPtr& CellData) {
+    const std::int32_t entryIndex = CellData ? CellData->Index() : -1;
+    index = entryIndex;
     if (action_on_update) action_on_update(*this, entryIndex);
 }
 
@@ -144,7 +145,7 @@ void EquipSetItem::RefreshUI() {
         shop::SetShown(obj_reward, false);
     }
     const bool got = equip_present && pd.IsCollectedGetOne(*collectionDB, equip_present->equip_id);
-    const engine::Color tint = got ? engine::Color::White() : kGrey;
+    const engine::Color tint = got ? engine::Color::White() : kSetGrey;
     if (auto* s = spr_icon.Get()) s->color = tint;
     if (auto* s = spr_icon_grade.Get()) s->color = tint;
     if (auto* l = txt_num.Get()) l->color = tint;
@@ -152,6 +153,7 @@ void EquipSetItem::RefreshUI() {
 
 void EquipSetItem::OnClick() {
     if (GX::gd->IsConnecting() || !collectionDB) return;
+    if (onClicked) onClicked();
     auto& pd = *GX::pd;
     if (!pd.IsCollectedOverOne(*collectionDB) || !pd.IsExistReward(*collectionDB)) {
         if (onSelect) onSelect(*collectionDB);

@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
-#include "screens/social/UIReuseGrid.h"
+#include "ui/UIReuseGrid.h"
 #include "ui/PopSubBase.h"
 
 #include <cstdint>
@@ -56,7 +56,7 @@ private:
     void ReplayTweens();
 };
 
-class EquipSetItem : public social::UIReuseScrollViewCell {
+class EquipSetItem : public UIReuseScrollViewCell {
 public:
     const CollectionDB* collectionDB = nullptr;
     const EquipDB* equip_present = nullptr;
@@ -64,6 +64,8 @@ public:
     /// What the collection book does when the cell selects its collection, and after a claim.
     std::function<void(const CollectionDB&)> onSelect;
     std::function<void(const CollectionDB&)> onClaimed;
+    /// The collection book's click sound.
+    std::function<void()> onClicked;
 
     engine::Handle<PopUnlockRecipe> cPopUnlockRecipe;
     engine::Handle<engine::GameObject> obj_unknown;
@@ -80,7 +82,10 @@ public:
     void SetActionOnUpdate(std::function<void(EquipSetItem&, std::int32_t)> action) {
         action_on_update = std::move(action);
     }
-    void UpdateData(std::int32_t entryIndex) override;
+    void UpdateData(const ReuseCellPtr& CellData) override;
+    [[nodiscard]] std::int32_t Index() const override { return index; }
+    /// The entry the cell shows; -1 while it shows none.
+    std::int32_t index = -1;
     void SetData(const CollectionDB* row, const EquipDB* equip);
     void RefreshUI();
     void OnClick();

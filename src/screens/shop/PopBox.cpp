@@ -14,15 +14,15 @@
 #include "screens/dungeon/DungeonLinks.h"
 #include "screens/shop/ShopViewers.h"
 #include "screens/shop/ShopWidgets.h"
-#include "screens/shop/SlotBoxItem.h"
-#include "screens/social/UIReuseGrid.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
 #include "state/InventoryRecords.h"
 #include "state/PersistData.h"
 #include "state/RelicManager.h"
 #include "ui/PopExtentInven.h"
+#include "ui/GoodsSlots.h"
 #include "ui/PopHighGrade.h"
+#include "ui/UIReuseGrid.h"
 
 #include <algorithm>
 #include <string>
@@ -67,28 +67,30 @@ void PopBox::Init() {
     ++initCount;
     auto* list = grid.Get();
     if (!list) return;
-    list->InitData([this](engine::GameObject& parent) -> social::UIReuseScrollViewCell* {
+    list->InitData([this, list]() -> engine::GameObject* {
         auto* tmpl = obj_slot.Get();
         if (!tmpl) return nullptr;
-        auto* cell = engine::Engine::Current().Instantiate(*tmpl, &parent).GetComponent<SlotBoxItem>();
+        auto* cell = engine::Engine::Current().Instantiate(*tmpl, &list->Owner()).GetComponent<SlotBoxItem>();
         if (!cell) return nullptr;
-        cell->onUpdate = [this](SlotBoxItem& c, std::int32_t i) { OnUpdateSlot(c, i); };
+        cell->OnUpdateData([this, handle = engine::Handle<SlotBoxItem>(cell)](std::int32_t i) {
+            if (auto* c = handle.Get()) OnUpdateSlot(*c, i);
+        });
         cell->OnClickSlot([this](SlotBoxItem& c) { OnClickSlot(c); });
         slots.emplace_back(cell);
-        return cell;
+        return &cell->Owner();
     });
     box_space = GX::pd->GetBoxMaxSpace();
     box_space_locked = box_space + kLockedCells;
     list->ClearItem(false);
     for (std::int32_t i = 0; i < box_space_locked; ++i)
-        list->AddItem(false);
+        list->AddItem(std::make_shared<ReuseCellData>(), false);
     list->UpdateAllCellData();
 }
 
 void PopBox::OnShow() {
     PopBase::OnShow();
     Make();
-    if (auto* list = grid.Get()) list->ResetPosition();
+    if (auto* list = grid.Get()) list->SetPostion(0);
     auto& gd = *GX::gd;
     if (gd.bVipRank_boxInven) {
         gd.bVipRank_boxInven = false;
@@ -124,7 +126,7 @@ void PopBox::UpdateCellData() {
         box_space_locked = box_space + kLockedCells;
         list->ClearItem(false);
         for (std::int32_t i = 0; i < box_space_locked; ++i)
-            list->AddItem(false);
+            list->AddItem(std::make_shared<ReuseCellData>(), false);
     }
     list->UpdateAllCellData();
 }
@@ -134,6 +136,7 @@ void PopBox::OnUpdateSlot(SlotBoxItem& slot, std::int32_t index) {
         const auto at = static_cast<std::size_t>(index);
         slot.SetSlot(at < listBoxData.size() ? listBoxData[at] : nullptr);
     } else if (index < box_space_locked) {
+        slot.ResetSlot();
         slot.LockSlot();
     } else {
         slot.ResetSlot();

@@ -25,9 +25,7 @@ struct T_WEB_BOX_ALL_BOX_REWARD;
 struct T_WEB_BOX_BOX_REWARD;
 struct T_WEB_ITEM_DISASSEMBLE_ITEM;
 struct T_WEB_USER_OPTION_ADD_BOX_INVEN;
-namespace social {
 class UIReuseGrid;
-}
 
 class PopBox : public PopBase {
 public:
@@ -42,7 +40,7 @@ public:
     engine::Handle<SlotBoxItem> selectedSlot;
     std::vector<std::shared_ptr<BoxData>> deckList;
 
-    engine::Handle<social::UIReuseGrid> grid;
+    engine::Handle<UIReuseGrid> grid;
     engine::Handle<engine::GameObject> obj_slot; ///< the cell template
     engine::Handle<engine::Label> txt_total;
     engine::Handle<engine::AudioSource> snd_open;

@@ -36,8 +36,9 @@ std::optional<std::int64_t> Number(std::string_view text) {
 
 } // namespace
 
-void MailSlot::UpdateData(std::int32_t entryIndex) {
-    UIReuseScrollViewCell::UpdateData(entryIndex);
+void MailSlot::UpdateData(const ReuseCellPtr& CellData) {
+    const std::int32_t entryIndex = CellData ? CellData->Index() : -1;
+    index = entryIndex;
     if (onUpdate) onUpdate(*this, entryIndex);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One row of the mailbox: a mail's title, content, expiry, amount and reward icon.
 
-#include "screens/social/UIReuseGrid.h"
+#include "ui/UIReuseGrid.h"
 
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
@@ -14,7 +14,7 @@
 
 class MailData;
 
-class MailSlot : public social::UIReuseScrollViewCell {
+class MailSlot : public UIReuseScrollViewCell {
 public:
     std::shared_ptr<MailData> mail;
     std::function<void(const std::shared_ptr<MailData>&)> onClickMail;
@@ -35,7 +35,10 @@ public:
     engine::Handle<engine::Sprite> spr_vehicle;
     std::vector<engine::Handle<engine::GameObject>> stars;
 
-    void UpdateData(std::int32_t entryIndex) override;
+    void UpdateData(const ReuseCellPtr& CellData) override;
+    [[nodiscard]] std::int32_t Index() const override { return index; }
+    /// The entry the cell shows; -1 while it shows none.
+    std::int32_t index = -1;
     /// Binds the mail and redraws (nothing drawn without a mail).
     void SetData(std::shared_ptr<MailData> data);
     /// Hands the bound mail to the click callback.

@@ -20,14 +20,14 @@ void PopPost::OnShow() {
     if (!bInit) {
         bInit = true;
         if (auto* list = grid.Get())
-            list->InitData([this](engine::GameObject& parent) -> social::UIReuseScrollViewCell* {
+            list->InitData([this, list]() -> engine::GameObject* {
                 auto* tmpl = obj_slot.Get();
                 if (!tmpl) return nullptr;
-                auto* cell = engine::Engine::Current().Instantiate(*tmpl, &parent).GetComponent<MailSlot>();
+                auto* cell = engine::Engine::Current().Instantiate(*tmpl, &list->Owner()).GetComponent<MailSlot>();
                 if (!cell) return nullptr;
                 cell->onUpdate = [this](MailSlot& c, std::int32_t i) { UpdateCell(c, i); };
                 cell->onClickMail = [this](const std::shared_ptr<MailData>& mail) { OnClickMailSlot(mail); };
-                return cell;
+                return cell ? &cell->Owner() : nullptr;
             });
     }
     social::Show(obj_list_root, false);
@@ -62,8 +62,9 @@ void PopPost::Make() {
     if (auto* list = grid.Get()) {
         list->ClearItem(false);
         for (std::size_t i = 0; i < mails.size(); ++i)
-            list->AddItem(false);
-        list->ResetPosition();
+            list->AddItem(std::make_shared<ReuseCellData>(), false);
+        list->SetPostion(0);
+        list->UpdateAllCellData();
     }
     if (const auto& refresh = social::Links().refreshPostNotice) refresh(main);
 }

@@ -3,7 +3,7 @@
 // last), each claimed alone or all together after the inventory space checks. Closing
 // asks the server for a fresh lobby state.
 
-#include "screens/social/UIReuseGrid.h"
+#include "ui/UIReuseGrid.h"
 #include "ui/PopBase.h"
 
 #include "engine/Object.h"
@@ -26,7 +26,7 @@ public:
     engine::Handle<engine::GameObject> obj_list_root;
     engine::Handle<engine::GameObject> obj_empty;
     engine::Handle<engine::Label> lb_count;
-    engine::Handle<social::UIReuseGrid> grid;
+    engine::Handle<UIReuseGrid> grid;
     /// The row template the list's cells are copied from.
     engine::Handle<engine::GameObject> obj_slot;
     bool bInit = false;

@@ -57,13 +57,13 @@ void PopRanking::OnShow() {
     if (!bInit) {
         bInit = true;
         if (auto* list = grid.Get()) {
-            list->InitData([this](engine::GameObject& parent) -> social::UIReuseScrollViewCell* {
+            list->InitData([this, list]() -> engine::GameObject* {
                 auto* tmpl = obj_ranking_slot.Get();
                 if (!tmpl) return nullptr;
-                auto* cell = engine::Engine::Current().Instantiate(*tmpl, &parent).GetComponent<RankingSlot>();
+                auto* cell = engine::Engine::Current().Instantiate(*tmpl, &list->Owner()).GetComponent<RankingSlot>();
                 if (!cell) return nullptr;
                 cell->onUpdate = [this](RankingSlot& c, std::int32_t i) { UpdateCell(c, i); };
-                return cell;
+                return cell ? &cell->Owner() : nullptr;
             });
             FillList();
         }
@@ -217,7 +217,7 @@ void PopRanking::FillList() {
     if (!list) return;
     list->ClearItem(false);
     for (std::size_t i = 0; i < RowCount(); ++i)
-        list->AddItem(false);
+        list->AddItem(std::make_shared<ReuseCellData>(), false);
     list->UpdateAllCellData();
 }
 
@@ -255,7 +255,10 @@ void PopRanking::Redraw() {
             break;
         }
     }
-    if (auto* list = grid.Get()) list->ResetPosition();
+    if (auto* list = grid.Get()) {
+        list->SetPostion(0);
+        list->UpdateAllCellData();
+    }
     if (auto* brackets = tr_RewardScrollView.Get()) {
         for (std::size_t i = 0; i < brackets->ChildCount(); ++i)
             brackets->Child(i)->SetActive(false);

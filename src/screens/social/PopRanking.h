@@ -5,7 +5,7 @@
 // shown is the one whose reply arrived last.
 
 #include "screens/social/RankingSlots.h"
-#include "screens/social/UIReuseGrid.h"
+#include "ui/UIReuseGrid.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopBase.h"
 
@@ -50,7 +50,7 @@ public:
     engine::Handle<engine::Grid> grid_reward;
     engine::Handle<PopRankingRewardView> xRewardList;
     engine::Handle<engine::ScrollView> sview_reward;
-    engine::Handle<social::UIReuseGrid> grid;
+    engine::Handle<UIReuseGrid> grid;
     engine::Handle<engine::GameObject> obj_ranking_slot;
     engine::Handle<PopAnimCtrl> anim;
 

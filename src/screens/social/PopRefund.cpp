@@ -8,8 +8,9 @@
 #include "state/PersistData.h"
 #include "wire/AccountReplyRecords.h"
 
-void SlotRefund::UpdateData(std::int32_t entryIndex) {
-    UIReuseScrollViewCell::UpdateData(entryIndex);
+void SlotRefund::UpdateData(const ReuseCellPtr& CellData) {
+    const std::int32_t entryIndex = CellData ? CellData->Index() : -1;
+    index = entryIndex;
     if (onUpdate) onUpdate(*this, entryIndex);
 }
 
@@ -38,10 +39,10 @@ void PopRefund::OpenUI() {
     auto* list = grid.Get();
     if (!isInit && list) {
         isInit = true;
-        list->InitData([this](engine::GameObject& parent) -> social::UIReuseScrollViewCell* {
+        list->InitData([this, list]() -> engine::GameObject* {
             auto* tmpl = obj_slot.Get();
             if (!tmpl) return nullptr;
-            auto* cell = engine::Engine::Current().Instantiate(*tmpl, &parent).GetComponent<SlotRefund>();
+            auto* cell = engine::Engine::Current().Instantiate(*tmpl, &list->Owner()).GetComponent<SlotRefund>();
             if (!cell) return nullptr;
             cell->onUpdate = [](SlotRefund& c, std::int32_t i) {
                 if (!GX::pd->refund_info) return;
@@ -50,7 +51,7 @@ void PopRefund::OpenUI() {
                               ? &(*rows)[static_cast<std::size_t>(i)]
                               : nullptr);
             };
-            return cell;
+            return cell ? &cell->Owner() : nullptr;
         });
         list->ClearItem(false);
     }
@@ -79,8 +80,9 @@ void PopRefund::Refresh_Gird() {
     list->ClearItem(false);
     if (const auto* rows = Rows())
         for (std::size_t i = 0; i < rows->size(); ++i)
-            list->AddItem(false);
-    list->ResetPosition();
+            list->AddItem(std::make_shared<ReuseCellData>(), false);
+    list->SetPostion(0);
+        list->UpdateAllCellData();
     Redraw();
 }
 

@@ -3,7 +3,7 @@
 // before, adjustment, value after), fetched at most once per stored reply and only
 // shown.
 
-#include "screens/social/UIReuseGrid.h"
+#include "ui/UIReuseGrid.h"
 #include "ui/PopSubBase.h"
 
 #include "engine/Object.h"
@@ -17,7 +17,7 @@ struct T_WEB_ACCOUNT_MYREFUNDLIST;
 struct T_WEB_USER_GOODS_REFUND;
 
 /// One row of the refund history.
-class SlotRefund : public social::UIReuseScrollViewCell {
+class SlotRefund : public UIReuseScrollViewCell {
 public:
     const T_WEB_USER_GOODS_REFUND* entry = nullptr;
     std::function<void(SlotRefund&, std::int32_t)> onUpdate;
@@ -29,7 +29,10 @@ public:
     /// How often the cell was drawn (a bound entry is not drawn again).
     int drawCount = 0;
 
-    void UpdateData(std::int32_t entryIndex) override;
+    void UpdateData(const ReuseCellPtr& CellData) override;
+    [[nodiscard]] std::int32_t Index() const override { return index; }
+    /// The entry the cell shows; -1 while it shows none.
+    std::int32_t index = -1;
     /// None clears the labels; another entry binds and draws it; the same entry does nothing.
     void SetData(const T_WEB_USER_GOODS_REFUND* row);
 
@@ -46,7 +49,7 @@ public:
 class PopRefund : public PopSubBase {
 public:
     engine::Handle<PopAnimCtrl> anim;
-    engine::Handle<social::UIReuseGrid> grid;
+    engine::Handle<UIReuseGrid> grid;
     engine::Handle<engine::GameObject> obj_slot;
     engine::Handle<engine::GameObject> obj_empty;
     bool isInit = false;

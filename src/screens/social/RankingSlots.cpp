@@ -34,8 +34,9 @@ void DrawPortrait(const engine::Handle<engine::Sprite>& sprite, std::string& por
 
 // ---- RankingSlot --------------------------------------------------------------------------
 
-void RankingSlot::UpdateData(std::int32_t entryIndex) {
-    UIReuseScrollViewCell::UpdateData(entryIndex);
+void RankingSlot::UpdateData(const ReuseCellPtr& CellData) {
+    const std::int32_t entryIndex = CellData ? CellData->Index() : -1;
+    index = entryIndex;
     if (onUpdate) onUpdate(*this, entryIndex);
 }
 

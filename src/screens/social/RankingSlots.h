@@ -4,7 +4,7 @@
 // one dungeon's ranking list.
 
 #include "state/RankingRecords.h"
-#include "screens/social/UIReuseGrid.h"
+#include "ui/UIReuseGrid.h"
 #include "ui/PopSubBase.h"
 
 #include "data/tables/RankingTables.h"
@@ -22,7 +22,7 @@
 class PopRanking;
 
 /// A ranked player's row: one record of the dungeon, tower or PVP ranking.
-class RankingSlot : public social::UIReuseScrollViewCell {
+class RankingSlot : public UIReuseScrollViewCell {
 public:
     engine::Handle<PopRanking> parent;
     T_WEB_DUNGEON_RANKING_RANKER m_tRankingSlotData;
@@ -39,7 +39,10 @@ public:
     engine::Handle<engine::Sprite> spr_nation;
     engine::Handle<engine::Label> lb_guild_name;
 
-    void UpdateData(std::int32_t entryIndex) override;
+    void UpdateData(const ReuseCellPtr& CellData) override;
+    [[nodiscard]] std::int32_t Index() const override { return index; }
+    /// The entry the cell shows; -1 while it shows none.
+    std::int32_t index = -1;
     void SetData(PopRanking* screen, const T_WEB_DUNGEON_RANKING_RANKER& row);
     void SetData(PopRanking* screen, const T_WEB_CHALLENGE_TOWER_RANKING_LIST& row);
     void SetData(PopRanking* screen, const T_WEB_PVP_RANKING_LIST& row);

@@ -14,7 +14,8 @@
 #include "screens/social/RankingSlots.h"
 #include "screens/social/PopRefund.h"
 #include "screens/social/ToolTipDescAttendReward.h"
-#include "screens/social/UIReuseGrid.h"
+#include "ui/UIReuseGrid.h"
+#include "ui/UiWidgetTypes.h"
 
 namespace social {
 
@@ -22,6 +23,7 @@ void RegisterSocialTypes() {
     static const bool once = [] {
         using engine::TemplateTypes;
         TemplateTypes::Register<UIReuseGrid>();
+        RegisterUiWidgetTypes();
         TemplateTypes::Register<PopPost>();
         TemplateTypes::Register<PopAchieve>();
         TemplateTypes::Register<AchieveSlot>();

@@ -7,8 +7,8 @@
 #include "data/tables/VipTables.h"
 #include "screens/shop/PopBox.h"
 #include "screens/shop/ShopViewers.h"
-#include "screens/shop/SlotBoxItem.h"
-#include "screens/social/UIReuseGrid.h"
+#include "ui/GoodsSlots.h"
+#include "ui/UIReuseGrid.h"
 #include "state/RelicManager.h"
 
 namespace {
@@ -34,13 +34,15 @@ protected:
     }
     /// The pooled cell that shows an entry.
     SlotBoxItem& CellOf(PopBox& box, int entry) {
-        const auto cells = box.grid->Cells();
-        if (entry < box.grid->First() || entry >= box.grid->First() + static_cast<int>(cells.size()))
-            box.grid->ScrollTo(entry);
-        for (auto* cell : box.grid->Cells())
-            if (cell->index == entry) return *static_cast<SlotBoxItem*>(cell);
+        const auto shown = [&]() -> SlotBoxItem* {
+            for (auto* cell : box.grid->CellListData())
+                if (cell && cell->Owner().ActiveSelf() && cell->Index() == entry) return static_cast<SlotBoxItem*>(cell);
+            return nullptr;
+        };
+        if (!shown()) box.grid->SetPostion(entry);
+        if (auto* cell = shown()) return *cell;
         ADD_FAILURE() << "no cell shows entry " << entry;
-        return *static_cast<SlotBoxItem*>(box.grid->Cells().front());
+        return *static_cast<SlotBoxItem*>(box.grid->CellListData().front());
     }
     void Tap(PopBox& box, int entry) { CellOf(box, entry).OnClick(); }
 };
@@ -85,7 +87,8 @@ TEST_F(BoxStorageTest, OneBoxOpensInPlaceEndToEndAndItsItemShowsItsCard) {
     ASSERT_TRUE(cell.boxData->Data);
     EXPECT_EQ(GX::pd->GetEquipData(cell.boxData->Data->equip_uid), cell.boxData->Data);
     EXPECT_EQ(cell.boxData->openedGoodsType, "user_item");
-    EXPECT_TRUE(cell.obj_goods->ActiveSelf());
+    EXPECT_TRUE(cell.spr_equip_avatar->Owner().ActiveSelf());
+    EXPECT_EQ(cell.spr_equip_avatar->spriteName, GX::gd->GetEquipDB(cell.boxData->Data->EquipId)->icon_id);
     EXPECT_EQ(GX::pd->GetBoxListCount(), 2);
     EXPECT_EQ(screen.PlainText(std::string(kBox) + "/Total"), "2/40(10)");
     // A tap on the opened cell shows the item card; nothing is sent.
@@ -108,7 +111,9 @@ TEST_F(BoxStorageTest, ACurrencyBoxShowsItsGoodsAndItsCellDoesNothingOnATap) {
     ASSERT_TRUE(cell.boxData);
     EXPECT_EQ(cell.boxData->RewardType, GameType::E_RewardType::MONEY);
     EXPECT_FALSE(cell.boxData->Data);
-    EXPECT_EQ(cell.lb_goods->text, "gold:0:100");
+    EXPECT_TRUE(cell.spr_money_box->Owner().ActiveSelf());
+    EXPECT_EQ(cell.spr_money_box->spriteName, *GX::gd->GetUIMoney_sprite_name("gold"));
+    EXPECT_EQ(cell.lbl_value->text, "100");
     Tap(box, 0);
     Settle();
     EXPECT_FALSE(Pop().cPopEquipView->Owner().ActiveSelf());

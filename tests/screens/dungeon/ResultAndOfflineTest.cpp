@@ -37,7 +37,7 @@ protected:
     [[nodiscard]] std::vector<std::pair<std::string, std::string>> Slots() {
         std::vector<std::pair<std::string, std::string>> shown;
         for (const auto& slot : Result().slotsReward)
-            if (slot->Owner().ActiveSelf()) shown.emplace_back(slot->kind, slot->lb_count->text);
+            if (slot->Owner().ActiveSelf()) shown.emplace_back(slot->kind, slot->lbl_value->text);
         return shown;
     }
     static void Boxes(const std::vector<std::pair<std::int64_t, std::string>>& boxes) {
@@ -65,10 +65,11 @@ TEST_F(ResultTest, TheResultSumsEveryRunPerMoneyAndBoxKindAndHandsBackToTheLobby
     EXPECT_EQ(screen.Text("Popups/PopDungeonResult/Record/Time"), "02:05");
     EXPECT_EQ(screen.Text("Popups/PopDungeonResult/Record/Score"), "900");
     EXPECT_EQ(screen.Text("Popups/PopDungeonResult/Record/Rank"), "-");
-    // Two jewel boxes of one id are one entry of 2; equipment boxes differing in their
-    // fourth part are two; other kinds and a malformed amount are left out.
+    // Two jewel boxes of one id are one entry (a jewel box shows its level, an equipment box
+    // of one shows no count); equipment boxes differing in their fourth part are two; other
+    // kinds and a malformed amount are left out.
     EXPECT_EQ(Slots(), (std::vector<std::pair<std::string, std::string>>{
-                           {"gold", "200"}, {"JWRand", "2"}, {"ERand", "1"}, {"ERand", "1"}}));
+                           {"gold", "200"}, {"JWRand", "LV.3"}, {"ERand", ""}, {"ERand", ""}}));
     EXPECT_EQ(Result().dicReward.Find("ERand:2:7") != nullptr, true);
 
     // OK hands back to the lobby, which shows the offline report next.
@@ -86,7 +87,7 @@ TEST_F(ResultTest, APracticeTitleHasNoDifficultyAndAHugeSumIsHeldAtTheSlotsLimit
     EnterLobby();
     EXPECT_EQ(screen.Text("Popups/PopDungeonResult/Name"), "용의 둥지");
     EXPECT_EQ(*Result().dicReward.Find("gold"), 2 * huge);
-    EXPECT_EQ(Slots(), (std::vector<std::pair<std::string, std::string>>{{"gold", std::to_string(huge)}}));
+    EXPECT_EQ(Slots(), (std::vector<std::pair<std::string, std::string>>{{"gold", "2,147,483,647"}}));
 }
 
 TEST_F(ResultTest, MoreTallyEntriesThanSlotsLeaveTheRestOut) {
@@ -118,10 +119,10 @@ TEST_F(ResultTest, TheOfflineReportShowsTimeAmountsAndTheFirst300BoxesStillHeld)
     EXPECT_FALSE(pd.IsOfflineModeReward()) << "shown once";
     EXPECT_EQ(screen.Text("Popups/PopOfflineMode/AwayTime"), "1시간 2분");
     EXPECT_EQ(screen.Text("Popups/PopOfflineMode/Gold"), "1,234");
-    social::UIReuseGrid& grid = *offline.grid_box_slots;
+    UIReuseGrid& grid = *offline.grid_box_slots;
     EXPECT_EQ(grid.MaxCellData(), 300);
     const auto cell = [&](std::size_t i) -> PopOfflineModeBoxSlot& {
-        return *static_cast<PopOfflineModeBoxSlot*>(grid.Cells()[i]);
+        return *static_cast<PopOfflineModeBoxSlot*>(grid.CellListData()[i]);
     };
     EXPECT_TRUE(cell(0).obj_info->ActiveSelf());
     EXPECT_EQ(std::count_if(cell(0).obj_stars.begin(), cell(0).obj_stars.end(),
@@ -134,8 +135,11 @@ TEST_F(ResultTest, TheOfflineReportShowsTimeAmountsAndTheFirst300BoxesStillHeld)
               0)
         << "rarity 0: no stars";
     EXPECT_FALSE(cell(3).obj_info->ActiveSelf()) << "a box opened since shows an empty cell";
-    grid.ScrollTo(300);
-    EXPECT_TRUE(grid.Cells().back()->Owner().ActiveSelf()) << "the last of the 300 entries";
+    grid.SetPostion(300);
+    const auto cells = grid.CellListData();
+    EXPECT_TRUE(std::any_of(cells.begin(), cells.end(),
+                            [](const UIReuseScrollViewCell* c) { return c->Owner().ActiveSelf() && c->Index() == 299; }))
+        << "the last of the 300 entries";
 
     // Closing hands back to the lobby: nothing else waits, so nothing opens.
     ASSERT_TRUE(screen.Click("Popups/PopOfflineMode/Close"));

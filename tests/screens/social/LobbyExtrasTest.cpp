@@ -19,11 +19,11 @@ TEST_F(LobbyExtrasTest, TheRefundListIsFetchedOncePerStoredReply) {
     refund.OpenUI();
     Wait();
     EXPECT_EQ(Received("VHAccount/MyRefundList").size(), 1u);
-    const std::string row = "Popups/PopRefund/List/Grid/SlotTemplate/";
+    const std::string row = "Popups/PopRefund/List/Grid/SlotTemplate: 0/";
     EXPECT_EQ(screen.Text(row + "Contents"), "adjustment");
     EXPECT_EQ(screen.Text(row + "New"), "50");
     EXPECT_FALSE(screen.Active("Popups/PopRefund/Empty"));
-    auto* cell = screen.Find("Popups/PopRefund/List/Grid/SlotTemplate")->GetComponent<SlotRefund>();
+    auto* cell = screen.Find("Popups/PopRefund/List/Grid/SlotTemplate: 0")->GetComponent<SlotRefund>();
     const int drawn = cell->drawCount;
     EXPECT_TRUE(screen.Click("Popups/PopRefund/Close"));
     refund.OpenUI();

@@ -2,6 +2,9 @@
 #include "screens/social/PopRankResult.h"
 
 #include "SocialFixture.h"
+#include "data/GameData.h"
+#include "data/tables/GoodsTables.h"
+#include "state/GX.h"
 
 namespace {
 
@@ -9,6 +12,7 @@ class SeasonResultsTest : public SocialTest {};
 
 TEST_F(SeasonResultsTest, ResultsShowInQueueOrderThenTheQueueEmpties) {
     Lobby();
+    GX::gd->dicConvertNameDB.TryAdd("oracle", ConvertNameDB{"오라클", "oracle", 0});
     auto& result = *Pop().cPopRankResult;
     result.SetChallengeTowerReward({"oracle:0:500", "honorcoin:0:1000", "gold:0:1", "gold:0:2"}, 1234);
     result.SetDungeonReward({}, 3);

@@ -1,0 +1,48 @@
+#include "app/EquipLinksInstall.h"
+
+#include "app/MainScene.h"
+#include "data/GameData.h"
+#include "screens/equipment/EquipLinks.h"
+#include "state/GX.h"
+#include "screens/shop/ShopViewers.h"
+#include "ui/BackgroundManager.h"
+#include "ui/PopAnimCtrl.h"
+#include "ui/PopExtentInven.h"
+#include "ui/UIReuseGrid.h"
+
+namespace app {
+
+namespace {
+MainScene* EquipLobby() {
+    return GX::gd->GetMainSceneComponent();
+}
+} // namespace
+
+void InstallEquipLinks() {
+    equipment::InstallEquipLinks({
+        .setHeroPosition = [](int position) {
+            if (MainScene* lobby = EquipLobby()) lobby->SetHeroPosition(position);
+        },
+        .equipSlotIndexPrev = [] {
+            if (MainScene* lobby = EquipLobby()) lobby->SetEquipSlotIndex_prev();
+        },
+        .equipSlotIndexNext = [] {
+            if (MainScene* lobby = EquipLobby()) lobby->SetEquipSlotIndex_next();
+        },
+        .showBackdrop = [](bool shown) {
+            MainScene* lobby = EquipLobby();
+            BackgroundManager* back = lobby ? lobby->backGroundMgr.Get() : nullptr;
+            if (auto* object = back ? back->obj_backGround.Get() : nullptr) object->SetActive(shown);
+        },
+        .setPage = [] {
+            if (MainScene* lobby = EquipLobby()) lobby->SetPage();
+        },
+        .setTopData = [] {
+            if (MainScene* lobby = EquipLobby()) lobby->SetTopData();
+        },
+        .playHeroIdle = {},
+        .resetCostume = {},
+    });
+}
+
+} // namespace app

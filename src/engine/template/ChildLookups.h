@@ -1,0 +1,63 @@
+#pragma once
+// The child paths a component class looks up by name, declared once beside its fields:
+//
+//     static void Lookups(engine::ChildLookups& l) { l.Given("o_labelTitle").Below("Title"); }
+//
+// The class's own lookups use the same names, and a check over the shipped templates holds
+// every template to them: a missing child is an error there, not an empty widget at run time.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Template;
+struct TemplateNode;
+
+/// @brief One class's declared lookups.
+class ChildLookups {
+public:
+    struct Lookup {
+        enum class Kind { Below, Given, InTemplate } kind;
+        std::string path;         ///< the child path, or the field's name for Given
+        std::string templatePath; ///< the other template's resource path, for InTemplate
+    };
+
+    /// A child path below the component's own object.
+    ChildLookups& Below(std::string path) {
+        all_.push_back({Lookup::Kind::Below, std::move(path), {}});
+        return *this;
+    }
+    /// A reference field the template must give (every reference must name an object that exists).
+    ChildLookups& Given(std::string field) {
+        all_.push_back({Lookup::Kind::Given, std::move(field), {}});
+        return *this;
+    }
+    /// A child path below another template the class copies, by that template's resource path.
+    ChildLookups& InTemplate(std::string templatePath, std::string path) {
+        all_.push_back({Lookup::Kind::InTemplate, std::move(path), std::move(templatePath)});
+        return *this;
+    }
+    [[nodiscard]] const std::vector<Lookup>& All() const { return all_; }
+
+private:
+    std::vector<Lookup> all_;
+};
+
+template <class T>
+concept HasLookups = requires(ChildLookups& l) { T::Lookups(l); };
+
+/// The root node of another template by resource path, or null when there is none.
+using TemplateFinder = std::function<const TemplateNode*(std::string_view path)>;
+
+/// What a template lacks: every reference that names no object, and every lookup below its own
+/// object or reference field declared by the classes of its components that finds nothing. One
+/// line per problem, naming the node and the class.
+[[nodiscard]] std::vector<std::string> MissingLookups(const Template& data);
+/// What the templates that registered classes copy lack: every declared path below another
+/// template that finds nothing, one line per problem.
+[[nodiscard]] std::vector<std::string> MissingCopiedLookups(const TemplateFinder& others);
+
+} // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/template/ChildLookups.h"
+
+#include "engine/template/Template.h"
+#include "engine/template/TemplateFields.h"
+#include "engine/ui/Widget.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+/// A popup that looks up two labels through fields, a child by name, and a child of a bar it copies.
+class LookupPopup : public Component {
+public:
+    Handle<Label> title;
+    Handle<Label> text;
+
+    static void Lookups(ChildLookups& l) {
+        l.Given("title").Given("text").Below("Buttons/Ok").InTemplate("Prefabs/Bar", "spr_fill");
+    }
+    template <class T>
+    static void Fields(FieldTable<T>& f) {
+        f.Add("title", &LookupPopup::title).Add("text", &LookupPopup::text);
+    }
+};
+
+std::vector<std::string> Problems(const char* json) {
+    TemplateTypes::Register<LookupPopup>();
+    return MissingLookups(Template::Parse("Popup", json));
+}
+
+TEST(ChildLookupsTest, AWholeTemplateHasNoProblems) {
+    EXPECT_TRUE(Problems(R"({"name": "Popup", "components": [{"type": "LookupPopup",
+        "title": {"ref": "Title"}, "text": {"ref": "Body/Text"}}],
+        "children": [{"name": "Title"}, {"name": "Body", "children": [{"name": "Text"}]},
+                     {"name": "Buttons", "children": [{"name": "Ok"}]}]})")
+                    .empty());
+}
+
+TEST(ChildLookupsTest, MissingChildrenAreNamedWithTheirNodeAndClass) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a field left out",
+         R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": "Title"}}],
+             "children": [{"name": "Title"}, {"name": "Buttons", "children": [{"name": "Ok"}]}]})",
+         "template \"Popup\" at Popup: LookupPopup.text is not given"},
+        {"a reference to nothing (written from the node, not the root)",
+         R"({"name": "Popup", "children": [{"name": "Row", "components": [{"type": "LookupPopup",
+             "title": {"ref": "Label"}, "text": {"ref": "Row/Label"}}],
+             "children": [{"name": "Label"}, {"name": "Buttons", "children": [{"name": "Ok"}]}]}]})",
+         "template \"Popup\" at Popup/Row: LookupPopup.title names \"Label\", which is not there"},
+        {"a child looked up by name",
+         R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": ""}, "text": {"ref": ""}}],
+             "children": [{"name": "Buttons"}]})",
+         "template \"Popup\" at Popup: LookupPopup looks up \"Buttons/Ok\", which is not there"},
+        {"a reference inside a click list",
+         R"({"name": "Popup", "components": [{"type": "Button", "onClick": [{"target": {"ref": "Gone"}}]}]})",
+         "template \"Popup\" at Popup: Button.onClick names \"Gone\", which is not there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Problems(c.json), std::vector<std::string>{c.problem});
+    }
+}
+
+TEST(ChildLookupsTest, ACopiedTemplateIsHeldToThePathsItsCopierLooksUp) {
+    TemplateTypes::Register<LookupPopup>();
+    auto problemsOfPopup = [](const TemplateFinder& find) {
+        std::vector<std::string> mine;
+        for (auto& p : MissingCopiedLookups(find))
+            if (p.starts_with("LookupPopup ")) mine.push_back(p);
+        return mine;
+    };
+    const Template whole = Template::Parse("Prefabs/Bar", R"({"name": "Bar", "children": [{"name": "spr_fill"}]})");
+    const Template lacking = Template::Parse("Prefabs/Bar", R"({"name": "Bar", "children": [{"name": "spr_fg"}]})");
+    auto only = [](const Template& t) {
+        return [&t](std::string_view path) { return path == t.Path() ? &t.Root() : nullptr; };
+    };
+    EXPECT_TRUE(problemsOfPopup(only(whole)).empty());
+    EXPECT_EQ(problemsOfPopup(only(lacking)),
+              std::vector<std::string>{"LookupPopup looks up \"spr_fill\" in \"Prefabs/Bar\", which is not there"});
+    EXPECT_EQ(problemsOfPopup([](std::string_view) { return nullptr; }),
+              std::vector<std::string>{"LookupPopup copies \"Prefabs/Bar\", which is not there"});
+}
+
+} // namespace
+} // namespace engine
