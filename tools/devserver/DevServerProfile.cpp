@@ -12,7 +12,6 @@ namespace devserver {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using namespace shopkit;
 
 constexpr const char* kProfileKingdom = "griffon"; // the one kingdom the game offers
 
@@ -37,7 +36,7 @@ std::string ProfileHeroFields(const Json& request, std::string& name, std::strin
 }
 
 /// Names the hero of an account without one.
-std::string CreateHeroName(Json& account, const Json& request, Json& rdata) {
+std::string ProfileCreateHeroName(Json& account, const Json& request, Json& rdata) {
     std::string name, sex;
     if (std::string bad = ProfileHeroFields(request, name, sex); !bad.empty()) return bad;
     Json& user = account["tbl_user"];
@@ -51,7 +50,7 @@ std::string CreateHeroName(Json& account, const Json& request, Json& rdata) {
 
 /// Sets the kingdom and sex of a named hero without a kingdom; a placeholder name takes the
 /// sent one.
-std::string SelectKingdom(Json& account, const Json& request, Json& rdata) {
+std::string ProfileSelectKingdom(Json& account, const Json& request, Json& rdata) {
     std::string name, sex;
     if (std::string bad = ProfileHeroFields(request, name, sex); !bad.empty()) return bad;
     Json& user = account["tbl_user"];
@@ -65,10 +64,10 @@ std::string SelectKingdom(Json& account, const Json& request, Json& rdata) {
     return {};
 }
 
-std::string ChangeCountry(Json& account, const Json& request, Json& rdata) {
+std::string ProfileChangeCountry(Json& account, const Json& request, Json& rdata) {
     const std::string country = Text(request, "country");
-    const Json* row = RowWhere("NationDB", "nation_id", country);
-    if (!row || Int(*row, "activated") != 1) return "unknown nation " + country;
+    const Json* row = shopkit::RowWhere("NationDB", "nation_id", country);
+    if (!row || shopkit::Int(*row, "activated") != 1) return "unknown nation " + country;
     Json& user = account["tbl_user"];
     user["country"] = country;
     rdata["tbl_user"] = user;
@@ -77,13 +76,13 @@ std::string ChangeCountry(Json& account, const Json& request, Json& rdata) {
 
 /// Wears a title of the table whose hero-level condition the account meets; the guild
 /// conditions are the guild area's and are not kept here.
-std::string EquipUserTitle(Json& account, const Json& request, Json& rdata) {
+std::string ProfileEquipUserTitle(Json& account, const Json& request, Json& rdata) {
     const auto id = WholeNumber(request, "spec_title_id");
     if (!id) return "spec_title_id is not a whole number";
-    const Json* row = RowWhere("TitleData", "title_id", *id);
+    const Json* row = shopkit::RowWhere("TitleData", "title_id", *id);
     if (!row) return "unknown title " + std::to_string(*id);
     Json& user = account["tbl_user"];
-    if (Str(*row, "active_code") == "hero_level" && Int(user, "user_level") < Int(*row, "active_value"))
+    if (shopkit::Str(*row, "active_code") == "hero_level" && shopkit::Int(user, "user_level") < shopkit::Int(*row, "active_value"))
         return "the hero's level is below the title's";
     user["user_title"] = *id;
     rdata["tbl_user"] = user;
@@ -103,10 +102,10 @@ void DevServer::SetProfileState(bool on) {
 }
 
 std::string DevServer::ProfileLocked(const std::string& path, const Json& request, Json& rdata) {
-    if (path == "VHAccount/CreateHeroName") return CreateHeroName(account_, request, rdata);
-    if (path == "VHAccount/SelectKingdom") return SelectKingdom(account_, request, rdata);
-    if (path == "VHAccount/ChangeCountry") return ChangeCountry(account_, request, rdata);
-    return EquipUserTitle(account_, request, rdata);
+    if (path == "VHAccount/CreateHeroName") return ProfileCreateHeroName(account_, request, rdata);
+    if (path == "VHAccount/SelectKingdom") return ProfileSelectKingdom(account_, request, rdata);
+    if (path == "VHAccount/ChangeCountry") return ProfileChangeCountry(account_, request, rdata);
+    return ProfileEquipUserTitle(account_, request, rdata);
 }
 
 } // namespace devserver

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kInput = "Popups/PopInput";
 
-std::string In(const std::string& path) { return std::string(kInput) + "/" + path; }
+std::string InputPath(const std::string& path) { return std::string(kInput) + "/" + path; }
 
 class HeroCreationTest : public LobbyTest {
 protected:
@@ -63,10 +63,10 @@ TEST_F(HeroCreationTest, NamesBreakingTheRulesAreRefusedWithTheirToastsAndNothin
                           Case{"가나!", "쓸 수 없는 글자가 있습니다"}, Case{"가ㄱ", "쓸 수 없는 글자가 있습니다"}}) {
         SCOPED_TRACE(c.name);
         GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg.clear();
-        screen.Type(In("Input"), c.name);
-        screen.Click(In("Ok"));
+        screen.Type(InputPath("Input"), c.name);
+        screen.Click(InputPath("Ok"));
         EXPECT_EQ(Toast(), c.toast);
-        EXPECT_FALSE(screen.Active(In("PopDecision")));
+        EXPECT_FALSE(screen.Active(InputPath("PopDecision")));
     }
     Settle();
     EXPECT_TRUE(Received("VHAccount/CreateHeroName").empty());
@@ -76,21 +76,21 @@ TEST_F(HeroCreationTest, NamesBreakingTheRulesAreRefusedWithTheirToastsAndNothin
 TEST_F(HeroCreationTest, ACreatedHeroReachesTheAccountAndTheLobbyGoesOn) {
     PopInput& input = EnterNew();
     EXPECT_EQ(LogCount("lobby: nothing pending"), 0);
-    EXPECT_TRUE(screen.Active(In("Title0")));
-    EXPECT_FALSE(screen.Active(In("Title1")));
+    EXPECT_TRUE(screen.Active(InputPath("Title0")));
+    EXPECT_FALSE(screen.Active(InputPath("Title1")));
     EXPECT_EQ(input.strKingdom, "griffon");
     EXPECT_EQ(input.strSex, "m");
-    screen.Click(In("Female"));
+    screen.Click(InputPath("Female"));
     EXPECT_EQ(input.strSex, "f");
-    EXPECT_EQ(screen.Root().Find(In("Female"))->GetTransform().LocalScale().x, 1.0f);
-    EXPECT_FLOAT_EQ(screen.Root().Find(In("Male"))->GetTransform().LocalScale().x, 0.9f);
-    screen.Type(In("Input"), "용사둘");
-    screen.Click(In("Ok"));
-    ASSERT_TRUE(screen.Active(In("PopDecision")));
-    EXPECT_EQ(screen.Text(In("PopDecision/Desc")), "[14EBFF]용사둘[-]님이\n맞으신가요?");
+    EXPECT_EQ(screen.Root().Find(InputPath("Female"))->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(screen.Root().Find(InputPath("Male"))->GetTransform().LocalScale().x, 0.9f);
+    screen.Type(InputPath("Input"), "용사둘");
+    screen.Click(InputPath("Ok"));
+    ASSERT_TRUE(screen.Active(InputPath("PopDecision")));
+    EXPECT_EQ(screen.Text(InputPath("PopDecision/Desc")), "[14EBFF]용사둘[-]님이\n맞으신가요?");
     server.ClearReceived();
     const long lobbySteps = LogCount("lobby: ");
-    screen.Click(In("PopDecision/Yes"));
+    screen.Click(InputPath("PopDecision/Yes"));
     Settle();
     ASSERT_EQ(Received("VHAccount/CreateHeroName").size(), 1u);
     const auto body = nlohmann::json::parse(Received("VHAccount/CreateHeroName")[0].json);
@@ -107,11 +107,11 @@ TEST_F(HeroCreationTest, ACreatedHeroReachesTheAccountAndTheLobbyGoesOn) {
 TEST_F(HeroCreationTest, AGuestStoresItsHeroNameAndAnEmptyFieldTakesTheLobbyLabel) {
     GX::pd->bGuestLogined = true;
     PopInput& input = EnterNew();
-    screen.Type(In("Input"), "");
+    screen.Type(InputPath("Input"), "");
     if (auto* label = GX::gd->GetMainSceneComponent()->txt_name.Get()) label->text = "라벨이름";
-    screen.Click(In("Ok"));
+    screen.Click(InputPath("Ok"));
     EXPECT_EQ(input.strHeroName, "라벨이름");
-    screen.Click(In("PopDecision/Yes"));
+    screen.Click(InputPath("PopDecision/Yes"));
     Settle();
     EXPECT_EQ(User()["hero_name"], "라벨이름");
     EXPECT_EQ(platform::SettingsStore::Current().GetString("guestHeroName", ""), "라벨이름");
@@ -126,12 +126,12 @@ TEST_F(HeroCreationTest, ARefusalKeepsTheTypedNameAndTheAccountAndTheBackKeyDoes
     refuse.rcode = -1;
     refuse.error_level = 0;
     server.SetFault("VHAccount/CreateHeroName", refuse);
-    screen.Type(In("Input"), "용사셋");
-    screen.Click(In("Ok"));
-    screen.Click(In("PopDecision/Yes"));
+    screen.Type(InputPath("Input"), "용사셋");
+    screen.Click(InputPath("Ok"));
+    screen.Click(InputPath("PopDecision/Yes"));
     Settle();
     EXPECT_TRUE(input.Owner().ActiveSelf());
-    EXPECT_EQ(screen.Root().Find(In("Input"))->GetComponent<engine::TextInput>()->value, "용사셋");
+    EXPECT_EQ(screen.Root().Find(InputPath("Input"))->GetComponent<engine::TextInput>()->value, "용사셋");
     EXPECT_EQ(User()["hero_name"], "");
     EXPECT_EQ(GX::pd->heroName, "");
 }
@@ -139,11 +139,11 @@ TEST_F(HeroCreationTest, ARefusalKeepsTheTypedNameAndTheAccountAndTheBackKeyDoes
 TEST_F(HeroCreationTest, ANamedHeroWithoutKingdomChoosesItKeepingItsName) {
     PopInput& input = EnterNew("용사넷", "");
     EXPECT_EQ(input.EStep, PopInput::E_Step::NO_NATION);
-    EXPECT_TRUE(screen.Active(In("Title1")));
-    EXPECT_FALSE(screen.Active(In("Input"))) << "a real name is not asked again";
-    screen.Click(In("Ok"));
-    EXPECT_EQ(screen.Text(In("PopDecision/Desc")), "진영 [14EBFF]그리폰 왕국[-], 성별 [14EBFF]남자[-]로 하시겠습니까?");
-    screen.Click(In("PopDecision/Yes"));
+    EXPECT_TRUE(screen.Active(InputPath("Title1")));
+    EXPECT_FALSE(screen.Active(InputPath("Input"))) << "a real name is not asked again";
+    screen.Click(InputPath("Ok"));
+    EXPECT_EQ(screen.Text(InputPath("PopDecision/Desc")), "진영 [14EBFF]그리폰 왕국[-], 성별 [14EBFF]남자[-]로 하시겠습니까?");
+    screen.Click(InputPath("PopDecision/Yes"));
     Settle();
     ASSERT_EQ(Received("VHAccount/SelectKingdom").size(), 1u);
     EXPECT_EQ(User()["hero_name"], "용사넷");
@@ -154,11 +154,11 @@ TEST_F(HeroCreationTest, ANamedHeroWithoutKingdomChoosesItKeepingItsName) {
 
 TEST_F(HeroCreationTest, ThePlaceholderNameIsAskedAgainWithTheKingdom) {
     EnterNew("guest~123", "");
-    EXPECT_TRUE(screen.Active(In("Notice")));
-    EXPECT_EQ(screen.Root().Find(In("Input"))->GetComponent<engine::TextInput>()->value, "");
-    screen.Type(In("Input"), "새용사");
-    screen.Click(In("Ok"));
-    screen.Click(In("PopDecision/Yes"));
+    EXPECT_TRUE(screen.Active(InputPath("Notice")));
+    EXPECT_EQ(screen.Root().Find(InputPath("Input"))->GetComponent<engine::TextInput>()->value, "");
+    screen.Type(InputPath("Input"), "새용사");
+    screen.Click(InputPath("Ok"));
+    screen.Click(InputPath("PopDecision/Yes"));
     Settle();
     EXPECT_EQ(User()["hero_name"], "새용사");
     EXPECT_EQ(User()["user_kingdom"], "griffon");

@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kProfile = "Popups/PopHeroInfo";
 
-std::string At(const std::string& path) { return std::string(kProfile) + "/" + path; }
+std::string ProfilePath(const std::string& path) { return std::string(kProfile) + "/" + path; }
 
 class ProfileScreenTest : public LobbyTest {
 protected:
@@ -111,14 +111,14 @@ TEST_F(ProfileScreenTest, TheCloseSendsTheChangedPortraitThenEdgeOneRequestAtATi
         Own({{"R_8101", 1}, {"R_8102", 0}, {"R_9101", 1}, {"R_9102", 0}});
         PopHeroInfo& profile = Open();
         EXPECT_EQ(profile.server_portrait_id, "R_8101");
-        EXPECT_EQ(screen.Text(At("PortraitName")), "R_8101 name");
-        if (c.portrait) screen.Click(At("Scroll/Portraits/Cell1"));
-        screen.Click(At("Tabs/Edge"));
-        EXPECT_TRUE(screen.Active(At("Scroll/Edges/Cell0/Selected")));
-        EXPECT_FALSE(screen.Active(At("Scroll/Edges/Cell1/Selected")));
-        if (c.edge) screen.Click(At("Scroll/Edges/Cell1"));
+        EXPECT_EQ(screen.Text(ProfilePath("PortraitName")), "R_8101 name");
+        if (c.portrait) screen.Click(ProfilePath("Scroll/Portraits/Cell1"));
+        screen.Click(ProfilePath("Tabs/Edge"));
+        EXPECT_TRUE(screen.Active(ProfilePath("Scroll/Edges/Cell0/Selected")));
+        EXPECT_FALSE(screen.Active(ProfilePath("Scroll/Edges/Cell1/Selected")));
+        if (c.edge) screen.Click(ProfilePath("Scroll/Edges/Cell1"));
         server.ClearReceived();
-        screen.Click(At("Close"));
+        screen.Click(ProfilePath("Close"));
         Settle();
         EXPECT_EQ(RelicRequests(), c.sends);
         EXPECT_FALSE(profile.Owner().ActiveSelf());
@@ -140,20 +140,20 @@ TEST_F(ProfileScreenTest, ListsOwnedRelicsInBaseOrderWithRedDotsAndAFirstPortrai
     Own({{"R_8102", 0}, {"R_9101", 0}});
     GX::gd->newEdgeorPortraitList.push_back(GX::gd->relicDBList.Find("R_8102"));
     PopHeroInfo& profile = Open();
-    EXPECT_EQ(screen.SpriteName(At("Portrait")), "p_0001") << "no portrait worn";
-    EXPECT_EQ(screen.SpriteName(At("Scroll/Portraits/Cell0/Icon")), "icon_R_8102");
-    EXPECT_TRUE(screen.Active(At("Scroll/Portraits/Cell0/Noti")));
-    EXPECT_FALSE(screen.Active(At("Scroll/Portraits/Cell1/Icon"))) << "R_8101 and R_8103 are not owned";
-    EXPECT_FALSE(screen.Active(At("Scroll/Edges"))) << "the portrait tab shows";
+    EXPECT_EQ(screen.SpriteName(ProfilePath("Portrait")), "p_0001") << "no portrait worn";
+    EXPECT_EQ(screen.SpriteName(ProfilePath("Scroll/Portraits/Cell0/Icon")), "icon_R_8102");
+    EXPECT_TRUE(screen.Active(ProfilePath("Scroll/Portraits/Cell0/Noti")));
+    EXPECT_FALSE(screen.Active(ProfilePath("Scroll/Portraits/Cell1/Icon"))) << "R_8101 and R_8103 are not owned";
+    EXPECT_FALSE(screen.Active(ProfilePath("Scroll/Edges"))) << "the portrait tab shows";
     // A cell without a relic picks nothing.
-    screen.Click(At("Scroll/Portraits/Cell1"));
+    screen.Click(ProfilePath("Scroll/Portraits/Cell1"));
     EXPECT_EQ(profile.portrait_id, "");
-    screen.Click(At("Scroll/Portraits/Cell0"));
-    EXPECT_TRUE(screen.Active(At("Scroll/Portraits/Cell0/Selected")));
-    EXPECT_EQ(screen.SpriteName(At("Portrait")), "icon_R_8102");
-    EXPECT_TRUE(screen.Active(At("Scroll/Portraits/Cell0/Noti"))) << "the dot stays until the close";
+    screen.Click(ProfilePath("Scroll/Portraits/Cell0"));
+    EXPECT_TRUE(screen.Active(ProfilePath("Scroll/Portraits/Cell0/Selected")));
+    EXPECT_EQ(screen.SpriteName(ProfilePath("Portrait")), "icon_R_8102");
+    EXPECT_TRUE(screen.Active(ProfilePath("Scroll/Portraits/Cell0/Noti"))) << "the dot stays until the close";
     server.ClearReceived();
-    screen.Click(At("Close"));
+    screen.Click(ProfilePath("Close"));
     EXPECT_TRUE(GX::gd->newEdgeorPortraitList.empty());
     Settle();
     EXPECT_EQ(RelicRequests(), (Sends{{"R_8102", 1}}));
@@ -163,13 +163,13 @@ TEST_F(ProfileScreenTest, ListsOwnedRelicsInBaseOrderWithRedDotsAndAFirstPortrai
 TEST_F(ProfileScreenTest, AfterARefusedWearTheNextCloseSendsOnlyThatWear) {
     Own({{"R_8101", 1}, {"R_8102", 0}});
     PopHeroInfo& profile = Open();
-    screen.Click(At("Scroll/Portraits/Cell1"));
+    screen.Click(ProfilePath("Scroll/Portraits/Cell1"));
     server.ClearReceived();
     // The take-off is answered; the wear after it is refused as a message.
     devserver::Fault hold;
     hold.hold = true;
     server.SetFault("VHRelic/SetRelic", hold);
-    screen.Click(At("Close"));
+    screen.Click(ProfilePath("Close"));
     ASSERT_TRUE(Frames([&] { return server.Received().size() == 1; }));
     devserver::Fault refuse;
     refuse.rcode = -1;
@@ -197,19 +197,19 @@ TEST_F(ProfileScreenTest, ANationChangeReachesTheAccountAndTheSettingAndTheSameN
     GX::pd->user_nation = "";
     Open();
     EXPECT_EQ(GX::pd->user_nation, "KR") << "none becomes KR";
-    EXPECT_EQ(screen.SpriteName(At("Nation")), "kr");
-    screen.Click(At("Nation"));
-    const std::string flags = At("PopNation/Flags/");
+    EXPECT_EQ(screen.SpriteName(ProfilePath("Nation")), "kr");
+    screen.Click(ProfilePath("Nation"));
+    const std::string flags = ProfilePath("PopNation/Flags/");
     EXPECT_EQ(screen.SpriteName(flags + "Flag0"), "kr");
     EXPECT_EQ(engine::FindIn<engine::Sprite>(Lobby().Owner(), flags + "Flag0")->color, engine::Color::White());
     EXPECT_NE(engine::FindIn<engine::Sprite>(Lobby().Owner(), flags + "Flag1")->color, engine::Color::White());
 
     server.ClearReceived();
-    screen.Click(At("PopNation/Ok"));
-    EXPECT_FALSE(screen.Active(At("PopNation")));
+    screen.Click(ProfilePath("PopNation/Ok"));
+    EXPECT_FALSE(screen.Active(ProfilePath("PopNation")));
     EXPECT_TRUE(Received("VHAccount/ChangeCountry").empty());
 
-    screen.Click(At("Nation"));
+    screen.Click(ProfilePath("Nation"));
     screen.Click(flags + "Flag1");
     const std::string chosen = Lobby().cPopHeroInfo->cPopNation->nation_id_selected;
     EXPECT_EQ(chosen, "US");
@@ -219,8 +219,8 @@ TEST_F(ProfileScreenTest, ANationChangeReachesTheAccountAndTheSettingAndTheSameN
     EXPECT_EQ(server.Account()["tbl_user"]["country"], "US");
     EXPECT_EQ(GX::pd->user_nation, "US");
     EXPECT_EQ(platform::SettingsStore::Current().GetString("user_nation", ""), "US");
-    EXPECT_EQ(screen.SpriteName(At("Nation")), "us");
-    EXPECT_FALSE(screen.Active(At("PopNation")));
+    EXPECT_EQ(screen.SpriteName(ProfilePath("Nation")), "us");
+    EXPECT_FALSE(screen.Active(ProfilePath("PopNation")));
     EXPECT_TRUE(screen.Active(kProfile));
 }
 
@@ -237,15 +237,15 @@ protected:
         GX::gd->dicTitleDB.TryAdd(other.title_id, other);
         GX::pd->herokingdom = "griffon";
     }
-    std::string Cell(const std::string& res) { return At("Titles/Grid/" + res); }
+    std::string Cell(const std::string& res) { return ProfilePath("Titles/Grid/" + res); }
 };
 
 TEST_F(TitleListTest, ListsByKingdomHidesUnusableGuildTitlesAndLocksByCondition) {
     Open();
     GX::pd->heroData->Level = 35;
-    screen.Click(At("Tabs/Title"));
-    ASSERT_TRUE(screen.Active(At("Titles")));
-    auto* grid = Lobby().Owner().Find(At("Titles/Grid"));
+    screen.Click(ProfilePath("Tabs/Title"));
+    ASSERT_TRUE(screen.Active(ProfilePath("Titles")));
+    auto* grid = Lobby().Owner().Find(ProfilePath("Titles/Grid"));
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->ChildCount(), 4u) << "1101, 1102, the griffon 1201 and the guild 1301; not 1901";
     EXPECT_FALSE(screen.Active(Cell("title_1101/Lock")));
@@ -255,9 +255,9 @@ TEST_F(TitleListTest, ListsByKingdomHidesUnusableGuildTitlesAndLocksByCondition)
 
     screen.Click(Cell("title_1102"));
     EXPECT_TRUE(screen.Active(Cell("title_1102/Select")));
-    EXPECT_EQ(screen.Text(At("Titles/Desc")), "장착 조건\n영웅 레벨 30 달성");
-    EXPECT_FALSE(screen.Text(At("Titles/Info")).empty());
-    EXPECT_EQ(screen.Text(At("Titles/Info")).front(), ' ');
+    EXPECT_EQ(screen.Text(ProfilePath("Titles/Desc")), "장착 조건\n영웅 레벨 30 달성");
+    EXPECT_FALSE(screen.Text(ProfilePath("Titles/Info")).empty());
+    EXPECT_EQ(screen.Text(ProfilePath("Titles/Info")).front(), ' ');
     screen.Click(Cell("title_1101"));
     EXPECT_FALSE(screen.Active(Cell("title_1102/Select")));
 }
@@ -265,18 +265,18 @@ TEST_F(TitleListTest, ListsByKingdomHidesUnusableGuildTitlesAndLocksByCondition)
 TEST_F(TitleListTest, WearingSetsTheAccountTitleAndTheLobbyBadgeAndRefusalsSendNothing) {
     Open();
     GX::pd->heroData->Level = 10;
-    screen.Click(At("Tabs/Title"));
+    screen.Click(ProfilePath("Tabs/Title"));
     server.ClearReceived();
-    screen.Click(At("Titles/Wear"));
+    screen.Click(ProfilePath("Titles/Wear"));
     EXPECT_EQ(Toast(), "선택된 칭호가 없습니다.");
     screen.Click(Cell("title_1102"));
-    screen.Click(At("Titles/Wear"));
+    screen.Click(ProfilePath("Titles/Wear"));
     EXPECT_EQ(Toast(), "장착할 수 없는 칭호 입니다.");
     Settle();
     EXPECT_TRUE(Received("VHAccount/EquipUserTitle").empty());
 
     screen.Click(Cell("title_1101"));
-    screen.Click(At("Titles/Wear"));
+    screen.Click(ProfilePath("Titles/Wear"));
     Settle();
     ASSERT_EQ(Received("VHAccount/EquipUserTitle").size(), 1u);
     EXPECT_EQ(server.Account()["tbl_user"]["user_title"], 1101);
@@ -295,7 +295,7 @@ TEST_F(TitleListTest, WearingSetsTheAccountTitleAndTheLobbyBadgeAndRefusalsSendN
 
 TEST_F(ProfileScreenTest, TheSkillScreensDescriptionResetRefreshesTheLobbyBadges) {
     Open();
-    screen.Click(At("Close"));
+    screen.Click(ProfilePath("Close"));
     Settle();
     EXPECT_FALSE(screen.Active("UI/Menu/Info/Noti"));
     GX::gd->newEdgeorPortraitList.push_back(GX::gd->relicDBList.Find("R_8101"));
