@@ -3,21 +3,25 @@
 #include "app/MainScene.h"
 #include "data/GameData.h"
 #include "engine/template/TemplateFields.h"
+#include "engine/ui/Layout.h"
 #include "screens/equipment/EquipItem.h"
 #include "screens/equipment/EquipLinks.h"
 #include "screens/equipment/EquippedSlot_equip.h"
+#include "screens/equipment/JewelHallItem.h"
 #include "screens/equipment/PopAvatarInfo.h"
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEnhance.h"
 #include "screens/equipment/PopEquip.h"
 #include "screens/equipment/PopEquipInfo.h"
 #include "screens/equipment/PopJewelInfo.h"
+#include "screens/equipment/PopReforge.h"
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
 #include "state/GX.h"
 #include "screens/shop/ShopViewers.h"
 #include "ui/BackgroundManager.h"
 #include "ui/PopAnimCtrl.h"
+#include "ui/PopConfirmFunc.h"
 #include "ui/PopExtentInven.h"
 #include "ui/UIReuseGrid.h"
 
@@ -67,6 +71,8 @@ void RegisterEquipTypes() {
     engine::TemplateTypes::Register<PopOdinPower>();
     engine::TemplateTypes::Register<PopJewelInfo>();
     engine::TemplateTypes::Register<PopOdinJewel>();
+    engine::TemplateTypes::Register<PopReforge>();
+    engine::TemplateTypes::Register<JewelHallItem>();
 }
 
 } // namespace app
