@@ -256,7 +256,12 @@ void PopEquipInfo::OnClickUnEquip() {
         equipment::Toast(GX::gd->GetTxt("TXT_DONT_USE_ON_JEWEL"));
         return;
     }
-    if (auto* screen = cParent.Get()) screen->SetUnEquip(equipData);
+    if (auto* screen = cParent.Get()) {
+        if (equipData)
+            screen->SetUnEquip(equipData);
+        else
+            screen->Make();
+    }
     OnClickClose();
 }
 
