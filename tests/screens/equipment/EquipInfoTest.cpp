@@ -7,6 +7,7 @@
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEnhance.h"
 #include "screens/equipment/PopEquipInfo.h"
+#include "screens/equipment/PopJewelInfo.h"
 #include "screens/equipment/PopReforge.h"
 #include "ui/PopConfirmFunc.h"
 #include "wire/ItemRecords.h"
@@ -304,6 +305,39 @@ TEST_F(EquipInfoTest, ADestroyedItemCannotBeReforgedAndAGradeWithoutRowsHasNoRef
     EXPECT_FALSE(info.PopCheck->Owner().ActiveSelf());
     EXPECT_EQ(PopEquipInfo::GetMaximumReforgeCount(2), 3);
     EXPECT_EQ(PopEquipInfo::GetMaximumReforgeCount(99), 0);
+}
+
+TEST_F(EquipInfoTest, WhileTheJewelDetailShowsUnequipEnhanceAndDismantleOnlyToast) {
+    GiveItems({{1, "W_2_0"}});
+    PopEquip& equip = OpenEquip();
+    PopEquipInfo& info = Open(equip, 1);
+    equip.cJewelInfo->Owner().SetActive(true);
+    server.ClearReceived();
+    for (const auto& [name, press] : std::vector<std::pair<const char*, void (PopEquipInfo::*)()>>{
+             {"unequip", &PopEquipInfo::OnClickUnEquip},
+             {"enhance", &PopEquipInfo::OnClickEnhance},
+             {"dismantle", &PopEquipInfo::OnClickDisassemble}}) {
+        ClearToast();
+        (info.*press)();
+        Settle();
+        EXPECT_EQ(Toast(), "보석 화면에서는 쓸 수 없습니다") << name;
+        EXPECT_TRUE(info.Owner().ActiveSelf()) << name;
+    }
+    EXPECT_FALSE(equip.cPopEnhance->Owner().ActiveSelf());
+    EXPECT_FALSE(equip.cPopDisassemble->Owner().ActiveSelf());
+    EXPECT_TRUE(server.Received().empty());
+}
+
+TEST_F(EquipInfoTest, LockingWhileDismantlingOnlyToasts) {
+    GiveItems({{1, "W_2_0"}});
+    PopEquip& equip = OpenEquip();
+    PopEquipInfo& info = Open(equip, 1);
+    equip.eEquipState = GameType::E_EquipState::DISASSEMBLE;
+    server.ClearReceived();
+    info.OnClickLock();
+    Settle();
+    EXPECT_EQ(Toast(), "분해중에는 사용할 수 없습니다.");
+    EXPECT_TRUE(Received("VHItem/LockItem").empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "DevServer.h"
 #include "app/AppFixture.h"
 #include "client/ClientScript.h"
+#include "data/GameData.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 #include "state/GX.h"
@@ -42,6 +43,14 @@ TEST_F(EquipScriptTest, APlayerEquipsTheWeaponOnTheSecondPageAndClosesTheScreen)
     client::ScriptRunner runner(engine, nullptr);
     ASSERT_TRUE(runner.Run(client::ParseScript(script.substr(0, script.find("click MainScene/UI/Menu/Zone")))))
         << runner.Failure();
+
+    // Closing the screen refreshes the lobby; the script ends as the request leaves.
+    const auto refreshed = [&] {
+        for (const auto& r : server.Received())
+            if (r.path == "VHAccount/RefreshLobby") return !GX::gd->IsConnecting();
+        return false;
+    };
+    ASSERT_TRUE(testing_support::FramesUntil(engine, refreshed));
 
     EXPECT_EQ(option("current_equip_slot_index"), 2);
     const std::string second = option("equip_item_list_2");
