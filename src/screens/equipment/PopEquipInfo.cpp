@@ -25,7 +25,7 @@
 
 namespace {
 
-using State = GameType::E_EquipState;
+using EquipInfoState = GameType::E_EquipState;
 
 void EquipInfoShow(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -215,7 +215,7 @@ void PopEquipInfo::SelectBottomTab(int tab) {
 
 void PopEquipInfo::SetButtonState(const EquipData* item) {
     const auto* screen = cParent.Get();
-    if (screen && screen->eEquipState == State::DISASSEMBLE) {
+    if (screen && screen->eEquipState == EquipInfoState::DISASSEMBLE) {
         EquipInfoShow(obj_btnEquip, false);
         EquipInfoShow(obj_btnUnEquip, false);
         EquipInfoShow(obj_btnEnhance, false);
@@ -296,7 +296,7 @@ void PopEquipInfo::OnClickDisassemble() {
 void PopEquipInfo::OnClickLock() {
     if (!equipData) return;
     const auto* screen = cParent.Get();
-    if (screen && screen->eEquipState == State::DISASSEMBLE) {
+    if (screen && screen->eEquipState == EquipInfoState::DISASSEMBLE) {
         equipment::Toast("분해중에는 사용할 수 없습니다.");
         return;
     }
@@ -315,7 +315,7 @@ void PopEquipInfo::CallbackSetLock(const T_WEB_ITEM_LOCK_ITEM& reply) {
     auto* screen = cParent.Get();
     if (!screen) return;
     screen->RefreshUI();
-    if (screen->eEquipState == State::DISASSEMBLE) {
+    if (screen->eEquipState == EquipInfoState::DISASSEMBLE) {
         screen->Make();
         OnClickClose();
     }
@@ -328,7 +328,7 @@ void PopEquipInfo::OnClickClose() {
 
 void PopEquipInfo::OnHide() {
     auto* screen = cParent.Get();
-    if (screen && screen->eEquipState == State::MAIN) screen->DeSelectEquipItem();
+    if (screen && screen->eEquipState == EquipInfoState::MAIN) screen->DeSelectEquipItem();
 }
 
 // ---- reforge -----------------------------------------------------------------------------
