@@ -7,6 +7,7 @@
 #include "app/MainScene.h"
 #include "app/EquipLinksInstall.h"
 #include "app/GuildLinksInstall.h"
+#include "app/HeroLinksInstall.h"
 #include "app/DungeonLinksInstall.h"
 #include "app/NetHooksInstall.h"
 #include "app/PopReboot.h"
@@ -22,6 +23,7 @@
 #include "app/UiHooksInstall.h"
 #include "app/lobby/LobbyScene.h"
 #include "engine/Engine.h"
+#include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
 #include "net/PopConnecting.h"
 #include "platform/Log.h"
@@ -109,6 +111,7 @@ void InstallClient(engine::Engine& engine) {
     InstallShopLinks();
     InstallEquipLinks();
     InstallRelicLinks();
+    InstallHeroLinks();
     InstallDungeonLinks();
     InstallPvpMatchHooks();
     RegisterAppTemplateTypes();
