@@ -14,8 +14,10 @@
 #include "screens/equipment/PopJewelInfo.h"
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
+#include "screens/hero/UI_SetCostume.h"
 #include "state/GX.h"
-#include "screens/shop/ShopViewers.h"
+#include "screens/equipment/EquipIcon.h"
+#include "screens/equipment/EquipIconWidgets.h"
 #include "ui/BackgroundManager.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopExtentInven.h"
@@ -26,6 +28,10 @@ namespace app {
 namespace {
 MainScene* Lobby() {
     return GX::gd->GetMainSceneComponent();
+}
+UI_SetCostume* HeroRig() {
+    MainScene* lobby = Lobby();
+    return lobby ? lobby->ui_setCostume.Get() : nullptr;
 }
 } // namespace
 
@@ -51,8 +57,13 @@ void InstallEquipLinks() {
         .setTopData = [] {
             if (MainScene* lobby = Lobby()) lobby->SetTopData();
         },
-        .playHeroIdle = {},
-        .resetCostume = {},
+        .playHeroIdle = [] {
+            if (UI_SetCostume* rig = HeroRig())
+                if (HeroPlay* hero = rig->cHeroPlay.Get()) hero->Play();
+        },
+        .resetCostume = [](bool isPvp) {
+            if (UI_SetCostume* rig = HeroRig()) rig->ResetCostume(isPvp);
+        },
     });
 }
 
@@ -67,6 +78,7 @@ void RegisterEquipTypes() {
     engine::TemplateTypes::Register<PopOdinPower>();
     engine::TemplateTypes::Register<PopJewelInfo>();
     engine::TemplateTypes::Register<PopOdinJewel>();
+    engine::TemplateTypes::Register<EquipView>();
 }
 
 } // namespace app

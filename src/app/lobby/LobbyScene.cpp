@@ -81,6 +81,7 @@ void RegisterLobbyTypes() {
         RegisterSettingsTemplateTypes();
         TemplateTypes::Register<UI_SetCostume>();
         TemplateTypes::Register<HeroPlay>();
+        TemplateTypes::Register<SkinnedMeshSortingOrder>(); // the hero model's mesh order
         TemplateTypes::Register<VehiclePlay>();
         TemplateTypes::Register<PopHeroInfo>();
         TemplateTypes::Register<TitleSlotItem>();
