@@ -2,22 +2,10 @@
 
 #include "app/MainScene.h"
 #include "data/GameData.h"
-#include "engine/template/TemplateFields.h"
-#include "screens/equipment/EquipItem.h"
 #include "screens/equipment/EquipLinks.h"
-#include "screens/equipment/EquippedSlot_equip.h"
-#include "screens/equipment/PopAvatarInfo.h"
-#include "screens/equipment/PopDisassemble.h"
-#include "screens/equipment/PopEnhance.h"
-#include "screens/equipment/PopEquip.h"
-#include "screens/equipment/PopEquipInfo.h"
-#include "screens/equipment/PopJewelInfo.h"
-#include "screens/equipment/PopOdinJewel.h"
-#include "screens/equipment/PopOdinPower.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "state/GX.h"
-#include "screens/equipment/EquipIcon.h"
-#include "screens/equipment/EquipIconWidgets.h"
+#include "screens/shop/ShopViewers.h"
 #include "ui/BackgroundManager.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopExtentInven.h"
@@ -26,11 +14,11 @@
 namespace app {
 
 namespace {
-MainScene* Lobby() {
+MainScene* EquipLobby() {
     return GX::gd->GetMainSceneComponent();
 }
-UI_SetCostume* HeroRig() {
-    MainScene* lobby = Lobby();
+UI_SetCostume* EquipHeroRig() {
+    MainScene* lobby = EquipLobby();
     return lobby ? lobby->ui_setCostume.Get() : nullptr;
 }
 } // namespace
@@ -38,47 +26,33 @@ UI_SetCostume* HeroRig() {
 void InstallEquipLinks() {
     equipment::InstallEquipLinks({
         .setHeroPosition = [](int position) {
-            if (MainScene* lobby = Lobby()) lobby->SetHeroPosition(position);
+            if (MainScene* lobby = EquipLobby()) lobby->SetHeroPosition(position);
         },
         .equipSlotIndexPrev = [] {
-            if (MainScene* lobby = Lobby()) lobby->SetEquipSlotIndex_prev();
+            if (MainScene* lobby = EquipLobby()) lobby->SetEquipSlotIndex_prev();
         },
         .equipSlotIndexNext = [] {
-            if (MainScene* lobby = Lobby()) lobby->SetEquipSlotIndex_next();
+            if (MainScene* lobby = EquipLobby()) lobby->SetEquipSlotIndex_next();
         },
         .showBackdrop = [](bool shown) {
-            MainScene* lobby = Lobby();
+            MainScene* lobby = EquipLobby();
             BackgroundManager* back = lobby ? lobby->backGroundMgr.Get() : nullptr;
             if (auto* object = back ? back->obj_backGround.Get() : nullptr) object->SetActive(shown);
         },
         .setPage = [] {
-            if (MainScene* lobby = Lobby()) lobby->SetPage();
+            if (MainScene* lobby = EquipLobby()) lobby->SetPage();
         },
         .setTopData = [] {
-            if (MainScene* lobby = Lobby()) lobby->SetTopData();
+            if (MainScene* lobby = EquipLobby()) lobby->SetTopData();
         },
         .playHeroIdle = [] {
-            if (UI_SetCostume* rig = HeroRig())
+            if (UI_SetCostume* rig = EquipHeroRig())
                 if (HeroPlay* hero = rig->cHeroPlay.Get()) hero->Play();
         },
         .resetCostume = [](bool isPvp) {
-            if (UI_SetCostume* rig = HeroRig()) rig->ResetCostume(isPvp);
+            if (UI_SetCostume* rig = EquipHeroRig()) rig->ResetCostume(isPvp);
         },
     });
-}
-
-void RegisterEquipTypes() {
-    engine::TemplateTypes::Register<PopEquip>();
-    engine::TemplateTypes::Register<EquipItem>();
-    engine::TemplateTypes::Register<EquippedSlot_equip>();
-    engine::TemplateTypes::Register<PopEquipInfo>();
-    engine::TemplateTypes::Register<PopEnhance>();
-    engine::TemplateTypes::Register<PopDisassemble>();
-    engine::TemplateTypes::Register<PopAvatarInfo>();
-    engine::TemplateTypes::Register<PopOdinPower>();
-    engine::TemplateTypes::Register<PopJewelInfo>();
-    engine::TemplateTypes::Register<PopOdinJewel>();
-    engine::TemplateTypes::Register<EquipView>();
 }
 
 } // namespace app
