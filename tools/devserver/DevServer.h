@@ -209,6 +209,11 @@ private:
     [[nodiscard]] static bool IsHeroPath(const std::string& path);
     std::string HeroLocked(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
+    /// The vehicle screen's requests (purchase and rank-up, equip), as PlayLocked. In
+    /// DevServerVehicle.cpp.
+    [[nodiscard]] static bool IsVehiclePath(const std::string& path);
+    std::string VehicleLocked(const std::string& path, const nlohmann::ordered_json& request,
+                              nlohmann::ordered_json& rdata);
     /// The shop requests answered from the account, as PlayLocked. In DevServerShop.cpp.
     [[nodiscard]] static bool IsShopPath(const std::string& path);
     std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,

@@ -49,6 +49,7 @@
 #include "ui/PopSubOk.h"
 #include "ui/PopUserCode.h"
 #include "app/ShopLinksInstall.h"
+#include "app/HeroFigureLinksInstall.h"
 #include "app/PopupManager.h"
 #include "app/UI_MenuButtons.h"
 #include "state/OpenObserver.h"
@@ -129,6 +130,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<TimeBackground>();
         social::RegisterSocialTypes();
         app::RegisterShopTypes();
+        app::RegisterHeroFigureTypes();
         relics::RegisterRelicTypes();
         RegisterDungeonTemplateTypes();
         return true;

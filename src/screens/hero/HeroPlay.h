@@ -19,4 +19,15 @@ public:
     void SetShadow(bool on) { shadow = on; }
     /// Plays a clip of the figure's bone animation.
     void PlayClipName(const std::string& clip) { clipName = clip; }
+    /// The clip the figure rests in.
+    std::string restingClip = "idle";
+    /// The costume whose idle clip plays last (`PlayAvatar`).
+    std::string avatarClip;
+    /// Plays the resting clip.
+    void Play() { clipName = restingClip; }
+    /// Plays a costume's idle clip (a preview one only shows it).
+    void PlayAvatar(const std::string& avatarId, bool /*preview*/) {
+        avatarClip = avatarId;
+        clipName = avatarId;
+    }
 };

@@ -10,6 +10,7 @@
 #include "screens/hero/HeroPlay.h"
 
 #include <string>
+#include <vector>
 
 class UI_SetCostume : public engine::Component {
 public:
@@ -24,9 +25,34 @@ public:
     /// Clears the added colour of every costume material of the hero.
     void ResetUnitColor() { ++resetColorCount; }
     /// The player's own outfit of the current (or the PVP) loadout page.
-    void ResetCostume(bool isPvp) { outfit = isPvp ? "own_pvp" : "own"; }
+    void ResetCostume(bool isPvp) {
+        outfit = isPvp ? "own_pvp" : "own";
+        avatars.clear();
+    }
     /// The fixed preview outfit.
-    void SetCostume_fake() { outfit = "fake"; }
+    void SetCostume_fake() {
+        outfit = "fake";
+        avatars.clear();
+    }
+    /// The costumes worn over the outfit since it was last set, in order.
+    std::vector<std::string> avatars;
+    /// The bare figure of a kingdom and sex: every position cleared, the idle clip of "W_BASE".
+    void SetMainTexture_base_all(const std::string& kingdom, const std::string& sex) {
+        outfit = "base/" + kingdom + "/" + sex;
+        weapon.clear(), sub.clear(), helm.clear(), armor.clear(), wing.clear();
+        avatars.clear();
+        if (auto* hero = cHeroPlay.Get()) hero->PlayClipName("W_BASE");
+    }
+    /// An item's basic look on the weapon (0) or sub-weapon (1) position.
+    void SetCostume_equip(int position, const std::string& itemId) {
+        (position == 0 ? weapon : sub) = "equip/" + itemId;
+    }
+    /// Wears a costume over the outfit; a preview plays its idle clip without replacing the
+    /// resting clip.
+    void SetCostume_avatar(const std::string& avatarId, bool preview, bool /*customMotion*/) {
+        avatars.push_back(avatarId);
+        if (auto* hero = cHeroPlay.Get()) hero->PlayAvatar(avatarId, preview);
+    }
     void SetMainTexture_weapon(const std::string& resId, const std::string& effectId) {
         weapon = resId + "/" + effectId;
     }
