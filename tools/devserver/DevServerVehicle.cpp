@@ -68,6 +68,11 @@ std::string VehicleEquip(Json& account, const Json& request, Json& rdata) {
 
 } // namespace
 
+void DevServer::SetVehicleState(bool on) {
+    std::lock_guard lock(mutex_);
+    vehicleState_ = on;
+}
+
 bool DevServer::IsVehiclePath(const std::string& path) {
     return path == "VHVehicle/VehicleBuy" || path == "VHVehicle/VehicleEquip";
 }
