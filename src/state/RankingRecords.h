@@ -12,7 +12,7 @@ struct T_WEB_USER_FRIEND_OTHERINFO;
 struct T_WEB_USER_AVATAR_OTHERINFO;
 template <class ItemRow, class FriendRow, class AvatarRow>
 class BasicUserEquippedInfo;
-/// As state/OtherUserInfo.h names it.
+/// The other player's equipped build (state/OtherUserInfo.h).
 using UserEquippedInfo =
     BasicUserEquippedInfo<T_WEB_USER_ITEM_OTHERINFO, T_WEB_USER_FRIEND_OTHERINFO, T_WEB_USER_AVATAR_OTHERINFO>;
 struct T_WEB_USER_OTHERINFO;

@@ -21,11 +21,6 @@
 
 namespace {
 
-std::string VehicleMoneySprite(std::string_view kind) {
-    const std::string* sprite = GX::gd->GetUIMoney_sprite_name(kind);
-    return sprite ? *sprite : std::string();
-}
-
 bool VehicleOwned(const VehicleDB& row) {
     return GX::pd->IsOwnVehicle(row.vehicle_id);
 }
@@ -74,7 +69,7 @@ void PopVehicleInfo::RefreshUI() {
     shop::SetShown(btn_equip, owned && !equipped);
     shop::SetShown(btn_unEquip, equipped);
 
-    shop::SetSprite(spr_buy_cost_type, VehicleMoneySprite(row->cost_type));
+    shop::SetSprite(spr_buy_cost_type, shop::MoneySprite(row->cost_type));
     GX::gd->SetUICost_color(lb_buy_cost_value.Get(), row->cost_type, row->cost);
 
     if (auto* skills = t_skill.Get()) {

@@ -11,15 +11,6 @@
 #include "state/PersistData.h"
 #include "state/TextSplit.h"
 
-namespace {
-
-std::string AvatarShopMoneySprite(std::string_view kind) {
-    const std::string* sprite = GX::gd->GetUIMoney_sprite_name(kind);
-    return sprite ? *sprite : std::string();
-}
-
-} // namespace
-
 bool IsOwnAvatarShopRow(const AvatarShopDB& row) {
     if (!GameData::IsAvatarShopPackage(&row)) return GX::pd->IsOwnAvatar(row.avatar_id_list);
     for (std::string_view id : state::Split(row.avatar_id_list, '/', false))
@@ -63,7 +54,7 @@ void AvatarShopItem::SetOwned(bool owned) {
 void AvatarShopItem::SetUICost(const AvatarShopDB& row) {
     if (auto* icon = spr_cost_type.Get()) {
         icon->Owner().SetActive(true);
-        icon->spriteName = AvatarShopMoneySprite(row.cost_type);
+        icon->spriteName = shop::MoneySprite(row.cost_type);
     }
     GX::gd->SetUICost_color(lb_cost_value.Get(), row.cost_type, row.cost_value);
 }
@@ -94,7 +85,7 @@ void PopBuyAvatar::SetData(const AvatarShopDB& row) {
     shop::SetText(txt_name, row.data_name);
     shop::SetText(txt_type, row.sell_type);
     shop::SetSprite(spr_icon, row.res_id);
-    shop::SetSprite(spr_cost, AvatarShopMoneySprite(row.cost_type));
+    shop::SetSprite(spr_cost, shop::MoneySprite(row.cost_type));
     shop::SetText(txt_cost, text::Format("{0:n0}", row.cost_value));
 }
 

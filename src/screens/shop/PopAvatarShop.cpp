@@ -26,11 +26,6 @@ std::vector<std::string> AvatarShopIds(const std::string& list) {
     return ids;
 }
 
-std::string AvatarShopSprite(std::string_view kind) {
-    const std::string* sprite = GX::gd->GetUIMoney_sprite_name(kind);
-    return sprite ? *sprite : std::string();
-}
-
 template <class H>
 void AvatarShopShowParent(const H& handle, bool shown) {
     if (auto* part = handle.Get())
@@ -164,7 +159,7 @@ void PopAvatarShop::SetUISelectedSlotInfo() {
         const bool shown = row->bonus_type[i] != "~";
         if (icon) {
             icon->Owner().SetActive(shown);
-            if (shown) icon->spriteName = AvatarShopSprite(row->bonus_type[i]);
+            if (shown) icon->spriteName = shop::MoneySprite(row->bonus_type[i]);
         }
         if (shown && i < lb_bonus_value.size() && i < row->bonus_value.size())
             if (auto* value = lb_bonus_value[i].Get()) {
@@ -203,7 +198,7 @@ void PopAvatarShop::SetUICost() {
     if (!row) return;
     if (auto* icon = spr_cost_type.Get()) {
         icon->Owner().SetActive(true);
-        icon->spriteName = AvatarShopSprite(row->cost_type);
+        icon->spriteName = shop::MoneySprite(row->cost_type);
     }
     GX::gd->SetUICost_color(lb_cost_value.Get(), row->cost_type, row->cost_value);
     const bool owned = IsOwnAvatarShopRow(*row);
