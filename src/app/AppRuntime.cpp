@@ -8,6 +8,7 @@
 #include "app/EquipLinksInstall.h"
 #include "app/GuildLinksInstall.h"
 #include "app/HeroFigureLinksInstall.h"
+#include "app/HeroLinksInstall.h"
 #include "app/DungeonLinksInstall.h"
 #include "app/NetHooksInstall.h"
 #include "app/PopReboot.h"
@@ -111,6 +112,7 @@ void InstallClient(engine::Engine& engine) {
     InstallShopLinks();
     InstallEquipLinks();
     InstallRelicLinks();
+    InstallHeroLinks();
     InstallDungeonLinks();
     InstallHeroFigureLinks();
     InstallPvpMatchHooks();
