@@ -3,6 +3,7 @@
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
 #include "screens/hero/PopSkill.h"
+#include "screens/hero/PopVehicle.h"
 #include "screens/relics/PopAlchemy.h"
 #include "screens/relics/PopCollection.h"
 #include "screens/relics/PopRelic.h"
@@ -35,8 +36,10 @@ bool SkillNoti(MainScene& lobby) {
     PopSkill* skill = pop ? pop->cPopSkill.Get() : nullptr;
     return skill && skill->SetNoti();
 }
-bool VehicleMainNotiCheck(MainScene&) {
-    return false;
+bool VehicleMainNotiCheck(MainScene& lobby) {
+    PopupManager* pop = lobby.pop.Get();
+    PopVehicle* vehicle = pop ? pop->cPopVehicle.Get() : nullptr;
+    return vehicle && vehicle->MainNotiCheck();
 }
 bool AlchemyNoti(MainScene& lobby) {
     PopupManager* pop = lobby.pop.Get();
