@@ -201,7 +201,7 @@ void PopOption::OnClickShare() {
 void PopOption::OnClickOpenGuide() {
     MainScene* lobby = main.Get();
     PopupManager* registry = lobby ? lobby->pop.Get() : nullptr;
-    if (PopGuide* guide = registry ? registry->cPopGuide.Get() : nullptr) guide->OpenUI("equip", false);
+    if (PopGuide* guide = registry ? registry->cPopGuide.Get() : nullptr) guide->OptionOpenUI();
 }
 
 void PopOption::OnClickCoupon() {

@@ -40,7 +40,7 @@
 #include "ui/PopHighGrade.h"
 #include "ui/PopMessageBox.h"
 #include "ui/PopMultiMatResult.h"
-#include "ui/PopUnlock.h"
+#include "app/PopUnlock.h"
 
 namespace GameType {
 /// The lobby's full screens.

@@ -15,7 +15,7 @@
 #include "ui/LineMsg.h"
 #include "ui/OpenNoticeGame.h"
 #include "ui/PopAnimCtrl.h"
-#include "ui/PopUnlock.h"
+#include "app/PopUnlock.h"
 #include "ui/SideTalkingSystem.h"
 
 namespace app {

@@ -9,6 +9,7 @@
 #include "screens/shop/PopShopBuyPackage.h"
 #include "screens/shop/PopShopBuySingle.h"
 #include "screens/shop/PopShopMonth.h"
+#include "ui/LabelSlider.h"
 #include "screens/shop/PopVip.h"
 #include "screens/shop/ShopTypes.h"
 #include "screens/shop/ShopViewers.h"

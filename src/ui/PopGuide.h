@@ -1,20 +1,64 @@
 #pragma once
-// The content guide. Only its opening on a named page exists so far; the content
-// guide fills it in.
+// The content guide: pages of pictures per content, a content list on the left and page
+// arrows that wrap. Contents are the children of `tr_Contents`, named by the content in lower
+// case; a content's children are its pages in order.
 
+#include "engine/Object.h"
+#include "engine/template/FieldDecl.h"
+#include "engine/ui/Widget.h"
 #include "ui/PopSubBase.h"
 
 #include <string>
 
+class PopAnimCtrl;
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
 class PopGuide : public PopSubBase {
 public:
-    std::string page;
-    bool hideContentList = false;
+    engine::Handle<PopAnimCtrl> anim;
+    /// The page area.
+    engine::Handle<engine::GameObject> obj_Infor;
+    /// The content list on the left.
+    engine::Handle<engine::GameObject> obj_Ieft_contents_Btn;
+    engine::Handle<engine::GameObject> tr_Contents;
+    engine::Handle<engine::Label> lb_Page;
+    /// The page shown, from 1.
+    int PageCount = 1;
+    /// The content shown.
+    engine::Handle<engine::GameObject> tr_maincontents;
+    /// One button per content, named like it, with the children "spr_active" and "spr_icon".
+    engine::Handle<engine::GameObject> tr_BtnContents;
+    bool Init = false;
+    bool Open = false;
 
-    /// Opens on the page of that name, the left-hand content list hidden when asked.
-    void OpenUI(const std::string& pageName, bool hideList) {
-        page = pageName;
-        hideContentList = hideList;
-        Owner().SetActive(true);
+    /// Opens on the named content (lower-cased); `hide` hides the content list. No such
+    /// content leaves the guide as it was.
+    void OpenUI(const std::string& contentName, bool hide);
+    void RefreshUI();
+    void OnClickRightBtn();
+    void OnClickLeftBtn();
+    void OnClickBtnContents(engine::Transform* button);
+    /// The options screen's guide button: the equipment content.
+    void OptionOpenUI();
+    void OnClickClose() { PopSubBase::Close(); }
+    void CloseCallBack();
+    /// The pages of the content shown (0 without one).
+    [[nodiscard]] int PageTotal() const;
+
+    static void DeclareMethods(engine::MethodTable& m);
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("anim", &PopGuide::anim)
+            .Add("obj_Infor", &PopGuide::obj_Infor)
+            .Add("obj_Ieft_contents_Btn", &PopGuide::obj_Ieft_contents_Btn)
+            .Add("tr_Contents", &PopGuide::tr_Contents)
+            .Add("lb_Page", &PopGuide::lb_Page)
+            .Add("tr_BtnContents", &PopGuide::tr_BtnContents);
     }
+
+protected:
+    void OnShow() override;
 };

@@ -1,6 +1,12 @@
 #include "ui/SmallWidgets.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/template/TemplateLibrary.h"
+#include "engine/ui/Controls.h"
+
+#include <algorithm>
 
 void DisableColor::CheckOrgColor() {
     if (bInit) return;
@@ -41,4 +47,62 @@ void GridCustom::RePosition() {
 void GridCustom::Excute() {
     InitPos();
     RePosition();
+}
+
+// ---- press handlers ---------------------------------------------------------------------------------
+
+void BindPressHandler(engine::Component& component, const std::string& className) {
+    auto* button = component.GetComponent<engine::Button>();
+    if (!button) return;
+    const auto bound = [&](const engine::EventList& list) {
+        return std::any_of(list.begin(), list.end(), [&](const engine::EventDelegate& d) {
+            return d.target.Get() == &component.Owner() && d.component == className && d.method == "OnPress";
+        });
+    };
+    if (!bound(button->onPress)) engine::Add(button->onPress, {component.Owner(), className, "OnPress", true});
+    if (!bound(button->onRelease)) engine::Add(button->onRelease, {component.Owner(), className, "OnPress", false});
+}
+
+void ButtonPressHighlight::DeclareMethods(engine::MethodTable& m) {
+    m.Add("OnPress", &ButtonPressHighlight::OnPress);
+}
+
+void ButtonPressHighlight::OnCreate() {
+    if (engine::GameObject* highlight = obj_highLight.Get()) highlight->SetActive(false);
+    BindPressHandler(*this, "ButtonPressHighlight");
+}
+
+void ButtonPressHighlight::OnPress(bool isPressed) {
+    if (engine::GameObject* highlight = obj_highLight.Get()) highlight->SetActive(isPressed);
+}
+
+// ---- HelpSlotItem ----------------------------------------------------------------------------------
+
+void HelpSlotItem::SetElements(const std::string& iconName, const std::string& name, const std::string& desc,
+                               bool isObject) {
+    engine::Sprite* icon = sprite.Get();
+    if (isObject) {
+        if (icon) {
+            icon->Owner().SetActive(false);
+            engine::GameObject* parent = icon->Owner().Parent();
+            engine::GameObject* made =
+                engine::TemplateLibrary::Of(GetEngine()).Instantiate("Prefabs/UI/Line/" + iconName, parent);
+            if (made) {
+                made->GetTransform().SetLocalPosition(icon->GetTransform().LocalPosition());
+                made->GetTransform().SetLocalScale({goScale, goScale, goScale});
+                made->SetActive(true);
+            }
+            iconGo = engine::Handle<engine::GameObject>(made);
+        }
+    } else if (icon) {
+        icon->Owner().SetActive(true);
+        icon->spriteName = iconName.empty() ? std::string("bg_white2t") : iconName;
+    }
+    if (engine::Label* label = txt_ElementName.Get()) label->SetText(name);
+    if (engine::Label* label = txt_ElementDesc.Get()) label->SetText(desc);
+}
+
+void HelpSlotItem::OnHide() {
+    if (engine::GameObject* icon = iconGo.Get()) GetEngine().Destroy(icon);
+    iconGo.Reset();
 }

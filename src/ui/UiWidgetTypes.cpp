@@ -1,8 +1,12 @@
 #include "ui/UiWidgetTypes.h"
 
+#include "engine/render/Material.h"
 #include "engine/template/TemplateFields.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/GoodsSlots.h"
+#include "ui/LabelSlider.h"
+#include "ui/MoneyView.h"
+#include "ui/ScrollWidgets.h"
 #include "ui/SmallWidgets.h"
 #include "ui/SmoothMoveGrid.h"
 #include "ui/UIReuseGrid.h"
@@ -20,4 +24,12 @@ void RegisterUiWidgetTypes() {
     TemplateTypes::Register<DisableColor>();
     TemplateTypes::Register<GridCustom>();
     TemplateTypes::Register<SmoothMoveGrid>();
+    TemplateTypes::Register<LabelSlider>();
+    TemplateTypes::Register<MoneyView>();
+    TemplateTypes::Register<ButtonPressHighlight>();
+    TemplateTypes::Register<HelpSlotItem>();
+    TemplateTypes::Register<InfiniteScrollViewObject>();
+    TemplateTypes::Register<CustomUIScrollView>();
+    TemplateTypes::Register<CustomUIClipper>();
+    if (!engine::Shader::Find(CustomUIClipper::ShaderName)) engine::Shader::Register(std::string(CustomUIClipper::ShaderName));
 }

@@ -2,8 +2,10 @@
 // switch of the popup manager and the menu buttons.
 #include "LobbyFixture.h"
 #include "app/VHWebView.h"
+#include "ui/GenericItemSlot.h"
 #include "wire/UserOptionRecords.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -76,29 +78,40 @@ TEST_F(LobbyPopupsTest, AttendanceWithoutTheCommunityRowAndTheTutorialShowNothin
 
 TEST_F(LobbyPopupsTest, RewardListMergesMaterialsAfterTheOtherGoods) {
     auto& root = Opened();
+    GX::gd->SetConvertNameDB(GX::gd->GetJsonData("ConvertNameDB.json"));
     for (const char* type : {"mat_stone", "mat_wood"}) {
         MatInfoDB row;
         row.item_id = type;
         GX::gd->dicMatInfoDB.TryAdd(type, row);
+        ConvertNameDB name;
+        name.sprite_name = std::string("icon_") + type;
+        GX::gd->dicConvertNameDB.TryAdd(type, name);
     }
     struct Case {
         std::vector<std::string> goods;
         std::vector<std::string> merged;
         bool many;
+        std::size_t shown; ///< slots drawn
     };
     std::vector<std::string> nine, forty;
     for (int i = 0; i < 9; ++i)
-        nine.push_back("equip:EQ_" + std::to_string(i) + ":1");
+        nine.push_back("friend:F_" + std::to_string(i) + ":1");
     for (int i = 0; i < 40; ++i)
         forty.push_back("avatar:AV_" + std::to_string(i) + ":1");
     const Case cases[] = {
-        {{"mat_stone:3:10", "gold:0:500", "mat_stone:7:5", "equip:EQ_1:1", "mat_stone:1:1"},
-         {"gold:0:500", "equip:EQ_1:1", "mat_stone:0:16"},
-         false},
-        {{"mat_wood:0:2", "mat_stone:0:3", "mat_wood:9:4"}, {"mat_wood:0:6", "mat_stone:0:3"}, false},
-        {nine, nine, true},
-        // More than 32 entries stay whole.
-        {forty, forty, true},
+        {{"mat_stone:3:10", "gold:0:500", "mat_stone:7:5", "friend:F_1:1", "mat_stone:1:1"},
+         {"gold:0:500", "friend:F_1:1", "mat_stone:0:16"},
+         false,
+         3},
+        {{"mat_wood:0:2", "mat_stone:0:3", "mat_wood:9:4"}, {"mat_wood:0:6", "mat_stone:0:3"}, false, 2},
+        {nine, nine, true, 9},
+        // More than 32 entries stay whole; the result popup shows the slots it has.
+        {forty, forty, true, Pop().cPopMultiMatResult->Owner().FindChild("Slots")->ChildCount()},
+    };
+    const auto shownSlots = [](const std::vector<engine::Handle<GenericItemSlot>>& slots) {
+        return static_cast<std::size_t>(std::count_if(slots.begin(), slots.end(), [](const auto& slot) {
+            return slot && slot->Owner().ActiveSelf();
+        }));
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.goods.front());
@@ -108,7 +121,7 @@ TEST_F(LobbyPopupsTest, RewardListMergesMaterialsAfterTheOtherGoods) {
         EXPECT_EQ(root.realgoods, c.merged);
         EXPECT_EQ(Shown(Pop().cPopMultiMatResult.Get()), c.many);
         EXPECT_EQ(Shown(Pop().cPopGetReward.Get()), !c.many);
-        EXPECT_EQ(c.many ? Pop().cPopMultiMatResult->goods : Pop().cPopGetReward->goods, c.merged);
+        EXPECT_EQ(shownSlots(c.many ? Pop().cPopMultiMatResult->slots : Pop().cPopGetReward->slots), c.shown);
     }
 }
 
@@ -130,8 +143,9 @@ TEST_F(LobbyPopupsTest, OpenShowsTheGuideFirstForANewContentThenTheScreen) {
     EXPECT_FALSE(Shown(pop.cPopConfirm.Get()));
     EXPECT_FALSE(Shown(pop.cPopFriend.Get()));
     EXPECT_TRUE(Shown(pop.cPopGuide.Get()));
-    EXPECT_EQ(pop.cPopGuide->page, "guide_friend");
-    EXPECT_TRUE(pop.cPopGuide->hideContentList);
+    ASSERT_TRUE(pop.cPopGuide->tr_maincontents);
+    EXPECT_EQ(pop.cPopGuide->tr_maincontents->Name(), "guide_friend");
+    EXPECT_FALSE(pop.cPopGuide->obj_Ieft_contents_Btn->ActiveSelf()) << "the content list hidden";
     EXPECT_FALSE(OpenManager::Instance().OpenGuideUI(13));
     EXPECT_EQ(pop.curPopup.Get(), pop.cPopEquip.Get());
 

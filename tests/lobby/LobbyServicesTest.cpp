@@ -8,7 +8,7 @@
 #include "state/MgrTime.h"
 #include "state/OpenObserver.h"
 #include "ui/OpenNoticeGame.h"
-#include "ui/PopUnlock.h"
+#include "app/PopUnlock.h"
 #include "wire/AccountRecords.h"
 #include "wire/GuildRecords.h"
 
@@ -110,7 +110,8 @@ TEST_F(LobbyServicesTest, TwoContentsOpenedInOneStageAreAnnouncedInTurnInTheLobb
     auto& root = EnterOpened();
     root.noti_guild->SetActive(false);
     EXPECT_TRUE(Shown("Popups/PopUnlock"));
-    EXPECT_EQ(screen.Text("Popups/PopUnlock/Title"), "content 8");
+    EXPECT_EQ(screen.Text("Popups/PopUnlock/Title"), "메뉴가 활성화되었습니다.");
+    EXPECT_EQ(screen.Text("Popups/PopUnlock/Name"), "content 8");
     screen.Click("Popups/PopUnlock/Close");
     EXPECT_EQ(unlocks.listOpenData, std::vector<std::int32_t>{13});
     EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{13, 19}));
@@ -118,7 +119,7 @@ TEST_F(LobbyServicesTest, TwoContentsOpenedInOneStageAreAnnouncedInTurnInTheLobb
     EXPECT_TRUE(Shown("UI/Menu/Skill/New"));
     EXPECT_TRUE(unlocks.OpenGuideUI(8));
     EXPECT_TRUE(Shown("Popups/PopUnlock")) << "the next one follows";
-    EXPECT_EQ(screen.Text("Popups/PopUnlock/Title"), "content 13");
+    EXPECT_EQ(screen.Text("Popups/PopUnlock/Name"), "content 13");
     EXPECT_EQ(Observer("Friend").status, OpenObserver::LOCKED);
     screen.Click("Popups/PopUnlock/Close");
     EXPECT_TRUE(unlocks.listOpenData.empty());

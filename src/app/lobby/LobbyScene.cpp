@@ -2,12 +2,20 @@
 
 #include "app/Loading.h"
 #include "app/MainScene.h"
+<<<<<<< HEAD
 #include "app/PreLoader.h"
+=======
+#include "app/OpenToolTip.h"
+>>>>>>> issue-30
 #include "app/PopReboot.h"
+#include "screens/companions/FriendIcon.h"
+#include "screens/equipment/PopResult.h"
+#include "screens/shop/ShopViewers.h"
 #include "screens/hero/PopSelectingHeroName.h"
 #include "app/VHCapture.h"
 #include "app/VHWebView.h"
 #include "battle/GameManager.h"
+#include "engine/render/Renderers.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/template/TemplateFields.h"
@@ -97,6 +105,9 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopGetReward>();
         TemplateTypes::Register<PopRefund>();
         TemplateTypes::Register<PopGuide>();
+        TemplateTypes::Register<OpenToolTip>();
+        TemplateTypes::Register<PopResult>();
+        TemplateTypes::Register<FriendIcon>();
         TemplateTypes::Register<PopExit>();
         TemplateTypes::Register<PopInput>();
         TemplateTypes::Register<PopSelectingHeroName>();

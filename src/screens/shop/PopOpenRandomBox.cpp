@@ -1,13 +1,16 @@
 #include "screens/shop/PopOpenRandomBox.h"
 
 #include "data/GameData.h"
+#include "data/TextFormat.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/BoxTables.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
+#include "engine/ui/Layout.h"
 #include "platform/Log.h"
 #include "screens/shop/PopBuyRandomBox.h"
 #include "screens/shop/PopRandomBox.h"
+#include "screens/shop/ShopViewers.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/EquipData.h"
 #include "state/FriendData.h"
@@ -58,8 +61,43 @@ int AvatarPicture(int rank) {
 
 void PopClickItem::SetData(std::shared_ptr<EquipData> item) {
     if (!item) return;
-    data = std::move(item);
     Owner().SetActive(true);
+    const EquipDB* row = GX::gd->GetEquipDB(item->EquipId);
+    equipData = std::move(item);
+    if (auto* icon = c_Icon.Get()) icon->SetData(equipData);
+    if (trf_statOption) SetUIStatOption();
+    if (!row) return;
+    if (auto* label = lb_MinMax.Get())
+        label->SetText(std::to_string(row->option_value_min) + "~" + std::to_string(row->option_value_max));
+    if (auto* label = lb_itemName.Get()) {
+        label->SetText(row->data_name);
+        GameData::SetNameColorGrade(label, row->common_grade, false);
+    }
+}
+
+void PopClickItem::SetUIStatOption() {
+    engine::GameObject* rows = trf_statOption.Get();
+    if (!rows) return;
+    for (std::size_t i = 0; i < rows->ChildCount(); ++i) rows->Child(i)->SetActive(false);
+    std::size_t next = 0;
+    if (equipData)
+        for (std::size_t i = 0; i < equipData->OptionIdx.size() && next < rows->ChildCount(); ++i) {
+            const std::int32_t type = equipData->OptionIdx[i];
+            const float value = equipData->OptionValue[i];
+            if (type == -1 || value <= 0) continue;
+            SetUIStatOption_slot(*rows->Child(next++), type, value, {});
+        }
+    if (auto* grid = rows->GetComponent<engine::Grid>()) grid->Reposition();
+}
+
+void PopClickItem::SetUIStatOption_slot(engine::GameObject& row, std::int32_t optionType, float value,
+                                        const std::string& spriteName) {
+    row.SetActive(true);
+    if (engine::GameObject* star = row.FindChild("spr_star"))
+        if (auto* sprite = star->GetComponent<engine::Sprite>()) sprite->spriteName = spriteName;
+    if (engine::GameObject* desc = row.FindChild("lb_desc"))
+        if (auto* label = desc->GetComponent<engine::Label>())
+            label->SetText(GX::gd->GetUIStatOption(optionType, text::FormatValue(value, "G")));
 }
 
 // ---- one box -------------------------------------------------------------------------------

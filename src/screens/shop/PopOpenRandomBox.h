@@ -17,15 +17,37 @@
 #include <vector>
 
 class EquipData;
+class EquipIcon;
 class FriendData;
 class SlotRandomBoxItem;
 
-/// The detail popup of an item.
-class PopClickItem : public PopSubBase {
+/// The detail card of a drawn item: its icon, its options, the main option's range and its
+/// name in the grade's colour. A plain card beside the draw, not on the popup stack.
+class PopClickItem : public engine::Component {
 public:
-    std::shared_ptr<EquipData> data;
-    /// Shows the popup for the item; nothing for none.
+    engine::Handle<EquipIcon> c_Icon;
+    std::shared_ptr<EquipData> equipData;
+    /// The option rows, each with a child sprite "spr_star" and a child label "lb_desc".
+    engine::Handle<engine::GameObject> trf_statOption;
+    engine::Handle<engine::Label> lb_MinMax;
+    engine::Handle<engine::Label> lb_itemName;
+
+    /// Shows the card for the item; nothing for none.
     void SetData(std::shared_ptr<EquipData> item);
+    /// Fills the rows, in order, with the item's options that are set and above 0.
+    void SetUIStatOption();
+    void SetUIStatOption_slot(engine::GameObject& row, std::int32_t optionType, float value,
+                              const std::string& spriteName);
+    void ClosePop() { Owner().SetActive(false); }
+
+    static void DeclareMethods(engine::MethodTable& m) { m.Add("ClosePop", &PopClickItem::ClosePop); }
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("c_Icon", &PopClickItem::c_Icon)
+            .Add("trf_statOption", &PopClickItem::trf_statOption)
+            .Add("lb_MinMax", &PopClickItem::lb_MinMax)
+            .Add("lb_itemName", &PopClickItem::lb_itemName);
+    }
 };
 
 /// The detail view of a companion.

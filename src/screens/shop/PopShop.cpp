@@ -12,6 +12,7 @@
 #include "screens/shop/ShopSlot.h"
 #include "screens/shop/ShopViewers.h"
 #include "screens/shop/ShopWidgets.h"
+#include "ui/LabelSlider.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
 #include "state/MgrTime.h"

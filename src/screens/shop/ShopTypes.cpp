@@ -1,6 +1,8 @@
 #include "screens/shop/ShopTypes.h"
 
 #include "engine/template/TemplateFields.h"
+#include "engine/ui/WidgetTweens.h"
+#include "ui/MoneyView.h"
 #include "screens/shop/MonthSlot.h"
 #include "screens/shop/PopBox.h"
 #include "screens/shop/PopBoxResultView.h"
@@ -44,7 +46,6 @@ void RegisterShopTypes() {
     TemplateTypes::Register<PopEquipView>();
     TemplateTypes::Register<PopFriendView>();
     TemplateTypes::Register<PopMoneyView>();
-    TemplateTypes::Register<LabelSlider>();
     TemplateTypes::Register<BoxExtension>();
     TemplateTypes::Register<SlotRandomBoxItem>();
     TemplateTypes::Register<SlotEventCoIn>();

@@ -7,6 +7,10 @@
 #include "screens/shop/ShopWidgets.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
+#include "ui/MoneyView.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/WidgetTweens.h"
 
 void EquipIcon::SetData(std::shared_ptr<EquipData> item) {
     data = std::move(item);
@@ -25,12 +29,22 @@ void PopFriendView::OpenUI(std::vector<std::shared_ptr<FriendData>> friends) {
     Owner().SetActive(true);
 }
 
+void PopMoneyView::OpenUI(const std::string& moneyType, std::int64_t amount) {
+    Owner().SetActive(true);
+    SetData(moneyType, amount);
+}
+
 void PopMoneyView::SetData(const std::string& moneyType, std::int64_t amount) {
-    type = moneyType;
-    count = amount;
-    const std::string* sprite = GX::gd->GetUIMoney_sprite_name(moneyType);
-    shop::SetSprite(spr_icon, sprite ? *sprite : std::string());
-    shop::SetText(lb_count, text::Format("{0:n0}", amount));
+    if (!audioClip.empty()) engine::Audio::Of(GetEngine()).PlayOneShot(audioClip, GX::pd->sfxVolume);
+    if (auto* view = moneyView.Get()) view->SetData(moneyType, amount);
+    PlayTween();
+}
+
+void PopMoneyView::PlayTween() {
+    if (auto* tween = tweenScale.Get()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
 }
 
 void PopMoneyView::OnClickOk() {
@@ -41,10 +55,4 @@ void PopMoneyView::OnClickOk() {
 void PopMoneyView::DeclareMethods(engine::MethodTable& m) {
     PopSubBase::DeclareMethods(m);
     m.Add("OnClickOk", &PopMoneyView::OnClickOk);
-}
-
-void LabelSlider::Init(std::vector<std::string> list) {
-    texts = std::move(list);
-    current = 0;
-    shop::SetText(label, texts.empty() ? std::string() : texts.front());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The least of the shared viewers the shop's results open, as far as the shop uses them:
 // the item icon (`EquipIcon`), the item card (`PopEquipView`), the companion card viewer
-// (`PopFriendView`), the single-currency view (`PopMoneyView`) and the banner slider
-// (`LabelSlider`). Each keeps what it was given and shows it in its label or sprite.
+// (`PopFriendView`) and the single-currency view (`PopMoneyView`). Each keeps what it was
+// given and shows it in its label or sprite.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -17,12 +17,18 @@
 
 class EquipData;
 class FriendData;
+class MoneyView;
 class PopPackage;
+namespace engine {
+class TweenScale;
+}
 
 /// The icon of one owned item.
 class EquipIcon : public engine::Component {
 public:
     engine::Handle<engine::Sprite> spr_icon;
+    /// The grade mark.
+    engine::Handle<engine::Sprite> spr_icon_grade;
     std::shared_ptr<EquipData> data;
 
     /// Shows the item's table icon; no icon for an item without a table row.
@@ -30,7 +36,7 @@ public:
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("spr_icon", &EquipIcon::spr_icon);
+        f.Add("spr_icon", &EquipIcon::spr_icon).Add("spr_icon_grade", &EquipIcon::spr_icon_grade);
     }
 };
 
@@ -62,37 +68,26 @@ public:
 /// The view of one currency amount; its OK shows the package queue's next content.
 class PopMoneyView : public PopSubBase {
 public:
-    engine::Handle<engine::Label> lb_count;
-    engine::Handle<engine::Sprite> spr_icon;
+    engine::Handle<MoneyView> moneyView;
+    engine::Handle<engine::TweenScale> tweenScale;
+    std::string audioClip;
+    /// The package screen whose result queue the OK moves on.
     engine::Handle<PopPackage> package;
-    std::string type;
-    std::int64_t count = 0;
 
+    /// Opens the view on the amount.
+    void OpenUI(const std::string& moneyType, std::int64_t amount);
+    /// Plays the sound, draws the amount and replays the scale tween.
     void SetData(const std::string& moneyType, std::int64_t amount);
+    void PlayTween();
     /// Closes the view, then has the package queue show its next content, if any.
     void OnClickOk();
 
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("lb_count", &PopMoneyView::lb_count)
-            .Add("spr_icon", &PopMoneyView::spr_icon)
+        f.Add("moneyView", &PopMoneyView::moneyView)
+            .Add("tweenScale", &PopMoneyView::tweenScale)
+            .Add("audioClip", &PopMoneyView::audioClip)
             .Add("package", &PopMoneyView::package);
-    }
-};
-
-/// A label that shows a list of texts one after another; the shop banner.
-class LabelSlider : public engine::Component {
-public:
-    engine::Handle<engine::Label> label;
-    std::vector<std::string> texts;
-    std::size_t current = 0;
-
-    /// Starts on the first text.
-    void Init(std::vector<std::string> list);
-
-    template <class T>
-    static void Fields(engine::FieldTable<T>& f) {
-        f.Add("label", &LabelSlider::label);
     }
 };

@@ -174,7 +174,7 @@ TEST_F(ScenePopupTest, NoticesWaitWhileTheRewardOrAttendancePopupShows) {
     relics[1].relic_id = "R_2001";
     gd.AddRelicObtained(relics);
     EXPECT_TRUE(UnlockShown());
-    EXPECT_EQ(gd.relicObtainedList, (std::vector<std::string>{"R_1001", "R_2001"}));
+    EXPECT_EQ(gd.relicObtainedList, (std::vector<std::string>{"R_2001"})) << "the notice shows the first at once";
 }
 
 TEST_F(ScenePopupTest, UnlockPopupShowsOnlyInTheLobbyWithSomethingToShow) {

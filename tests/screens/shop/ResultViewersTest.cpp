@@ -4,9 +4,12 @@
 
 #include "screens/shop/PopBoxResultView.h"
 #include "screens/shop/PopConsecutiveResult.h"
+#include "screens/shop/PopOpenRandomBox.h"
 #include "screens/shop/PopPackage.h"
+#include "screens/shop/PopRandomBox.h"
 #include "screens/shop/ShopBoxItem.h"
 #include "screens/shop/ShopViewers.h"
+#include "ui/MoneyView.h"
 #include "state/EquipData.h"
 #include "state/FriendData.h"
 
@@ -177,10 +180,10 @@ TEST_F(ResultViewersTest, ThePackageQueueShowsCurrenciesItemsCompanionsThenBundl
     queue.AddBunch({nullptr, Companion("F_002"), std::nullopt});
     queue.AddBunch({nullptr, nullptr, PopPackage::RewardMoney{"oracle", 9}});
     queue.ShowUIResult();
-    EXPECT_EQ(money.type, "gold");
+    EXPECT_EQ(money.moneyView->MoneyName(), "gold");
     EXPECT_EQ(Text("Popups/PopMoneyView/Count"), "100");
     queue.ShowUIResult();
-    EXPECT_EQ(money.count, 5);
+    EXPECT_EQ(money.moneyView->MoneyCount(), 5);
     queue.ShowUIResult();
     EXPECT_EQ(card.data.get(), item.get());
     // A queued companion is shown in the card viewer and taken off (without the mend it
@@ -193,17 +196,58 @@ TEST_F(ResultViewersTest, ThePackageQueueShowsCurrenciesItemsCompanionsThenBundl
     friends.Owner().SetActive(false);
     queue.ShowUIResult();
     EXPECT_FALSE(friends.Owner().ActiveSelf());
-    EXPECT_EQ(money.count, 5);
+    EXPECT_EQ(money.moneyView->MoneyCount(), 5);
     queue.ShowUIResult();
-    EXPECT_EQ(money.count, 9);
+    EXPECT_EQ(money.moneyView->MoneyCount(), 9);
     EXPECT_FALSE(queue.IsNextResult());
 
     // The money view's OK moves the queue on.
     queue.AddMoney("gold", 7);
     money.Owner().SetActive(true);
     screen.Click("Popups/PopMoneyView/Ok");
-    EXPECT_EQ(money.count, 7);
+    EXPECT_EQ(money.moneyView->MoneyCount(), 7);
     EXPECT_FALSE(queue.IsNextResult());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResultViewersTest, TheItemCardFillsOnlyOptionsThatAreSetAndAboveZero) {
+    PopOpenRandomBox* view = Pop().cPopRandomBox->OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->cClickItemPop);
+    PopClickItem& card = *view->cClickItemPop;
+    OptionDescDB option;
+    option.ui_format = "power +{0}";
+    GX::gd->dicOptionDescDB.TryAdd(5, option);
+    EquipDB row;
+    row.equip_id = "W_CARD";
+    row.data_name = "card sword";
+    row.common_grade = 3;
+    row.option_value_min = 10;
+    row.option_value_max = 25;
+    GX::gd->dicEquipDB.TryAdd("W_CARD", row);
+    auto item = std::make_shared<EquipData>();
+    item->EquipId = "W_CARD";
+    item->OptionIdx.fill(-1);
+    item->OptionIdx[1] = 3;
+    item->OptionIdx[2] = 5;
+    item->OptionValue[2] = 12.5f;
+
+    card.SetData(nullptr);
+    EXPECT_FALSE(card.Owner().ActiveSelf()) << "no item: the card stays as it was";
+    card.SetData(item);
+    ASSERT_TRUE(card.Owner().ActiveSelf());
+    engine::GameObject& rows = *card.trf_statOption;
+    EXPECT_TRUE(rows.Child(0)->ActiveSelf());
+    EXPECT_EQ(rows.Child(0)->FindChild("lb_desc")->GetComponent<engine::Label>()->text, "power +12.5");
+    for (std::size_t i = 1; i < rows.ChildCount(); ++i) EXPECT_FALSE(rows.Child(i)->ActiveSelf()) << i;
+    EXPECT_EQ(card.lb_MinMax->text, "10~25");
+    EXPECT_NE(card.lb_itemName->text.find("card sword"), std::string::npos);
+    EXPECT_EQ(card.c_Icon->data, item);
+    card.ClosePop();
+    EXPECT_FALSE(card.Owner().ActiveSelf());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "screens/social/PopAttendance.h"
 
 #include "SocialFixture.h"
+#include "ui/GenericItemSlot.h"
+#include "ui/PopGetReward.h"
 
 namespace {
 
@@ -12,6 +14,7 @@ protected:
         SocialTest::SetUp();
         SetGlobal(102, "1");
         auto& gd = *GX::gd;
+        gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
         for (int day = 1; day <= 3; ++day) {
             AttendanceDB row;
             row.attend_group = 1;
@@ -83,7 +86,13 @@ TEST_F(AttendanceTest, TheLobbyOpensItWhileTodaysRewardWaitsAndTheClaimReachesTh
     EXPECT_TRUE(screen.Click(day + "1"));
     EXPECT_TRUE(Received("VHUserOption/GetAttendReward").empty());
     // The gained goods show over the screen; closing that, then the screen.
-    EXPECT_TRUE(Pop().cPopGetReward->Owner().ActiveSelf());
+    const PopGetReward& reward = *Pop().cPopGetReward;
+    EXPECT_TRUE(reward.Owner().ActiveSelf());
+    ASSERT_GE(reward.slots.size(), 2u);
+    EXPECT_TRUE(reward.slots[0]->Owner().ActiveSelf());
+    EXPECT_EQ(reward.slots[0]->lbl_value->text, "30");
+    EXPECT_EQ(reward.slots[0]->spr_money_box->spriteName, *GX::gd->GetUIMoney_sprite_name("oracle"));
+    EXPECT_FALSE(reward.slots[1]->Owner().ActiveSelf());
     screen.PressBack();
     EXPECT_TRUE(screen.Active("Popups/PopAttendance"));
     const long before = LogCount("lobby: ");
