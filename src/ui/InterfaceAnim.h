@@ -27,7 +27,6 @@ public:
     float duration = 2.0f;
     bool bAllOpened = false;
 
-<<<<<<< HEAD
     /// Every group inactive, the widget groups clear and the bars at their hidden positions.
     InterfaceAnim* InitInterface();
     /// Shows or hides every group at once, without animation.
@@ -48,24 +47,6 @@ public:
     void CloseLeft();
     void OpenRight();
     void CloseRight();
-=======
-    void CloseAllInterface() { SetActiveAll(false); }
-    void OpenAllInterface() { SetActiveAll(true); }
-    /// Single-group slide-outs (top, right, bottom, left, hero panel, the rest). The panels are
-    /// not split into groups yet, so these leave them as they are.
-    void CloseTop() {}
-    void CloseRight() {}
-    void CloseBottom() {}
-    void CloseLeft() {}
-    void CloseHeroInterface() {}
-    void CloseEtc() {}
-    /// Shows or hides every panel at once.
-    void SetActiveAll(bool shown) {
-        isOpen = shown;
-        for (auto& panel : panels)
-            if (auto* p = panel.Get()) p->SetActive(shown);
-    }
->>>>>>> issue-30
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

@@ -2,13 +2,12 @@
 
 #include "app/Loading.h"
 #include "app/MainScene.h"
-<<<<<<< HEAD
-#include "app/PreLoader.h"
-=======
 #include "app/OpenToolTip.h"
->>>>>>> issue-30
+#include "app/PreLoader.h"
 #include "app/PopReboot.h"
+#include "screens/companions/CompanionTypes.h"
 #include "screens/companions/FriendIcon.h"
+#include "screens/companions/FriendPartySlot.h"
 #include "screens/equipment/PopResult.h"
 #include "screens/shop/ShopViewers.h"
 #include "screens/hero/PopSelectingHeroName.h"
@@ -83,7 +82,6 @@ void RegisterLobbyTypes() {
         // The lobby's full screens and dialogs.
         TemplateTypes::Register<PopBase>();
         TemplateTypes::Register<PopEquip>();
-        TemplateTypes::Register<PopFriend>();
         TemplateTypes::Register<PopSkill>();
         TemplateTypes::Register<PopBox>();
         TemplateTypes::Register<PopZone>();
@@ -108,6 +106,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<OpenToolTip>();
         TemplateTypes::Register<PopResult>();
         TemplateTypes::Register<FriendIcon>();
+        TemplateTypes::Register<PopFriend>();
         TemplateTypes::Register<PopExit>();
         TemplateTypes::Register<PopInput>();
         TemplateTypes::Register<PopSelectingHeroName>();
@@ -123,6 +122,7 @@ void RegisterLobbyTypes() {
         social::RegisterSocialTypes();
         app::RegisterShopTypes();
         relics::RegisterRelicTypes();
+        companions::RegisterCompanionTypes();
         RegisterDungeonTemplateTypes();
         return true;
     }();
