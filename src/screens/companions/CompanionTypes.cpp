@@ -1,11 +1,16 @@
 #include "screens/companions/CompanionTypes.h"
 
+#include "engine/render/Camera.h"
 #include "engine/template/TemplateFields.h"
+#include "engine/ui/Layout.h"
 #include "screens/companions/FriendIcon.h"
 #include "screens/companions/FriendItem.h"
 #include "screens/companions/FriendPartySlot.h"
 #include "screens/companions/FriendTabSlots.h"
+#include "screens/companions/FriendToolTip.h"
+#include "screens/companions/PopClickFriend.h"
 #include "screens/companions/PopFriend.h"
+#include "screens/companions/ViewFriendIcon.h"
 
 namespace companions {
 
@@ -15,6 +20,9 @@ void RegisterCompanionTypes() {
     TemplateTypes::Register<FriendInvenTabSlot>();
     TemplateTypes::Register<FriendGradeTabSlot>();
     TemplateTypes::Register<FriendPartySlot>();
+    TemplateTypes::Register<ViewFriendIcon>();
+    TemplateTypes::Register<FriendToolTip>();
+    TemplateTypes::Register<PopClickFriend>();
 }
 
 } // namespace companions

@@ -20,6 +20,7 @@
 class FriendData;
 class FriendItem;
 class FriendPartySlot;
+class FriendToolTip;
 class PopAnimCtrl;
 class PopExtentInven;
 class UIReuseGrid;
@@ -42,6 +43,10 @@ public:
     engine::Handle<engine::GameObject> btnSetParty;
     engine::Handle<engine::GameObject> btnOk;
     engine::Handle<PopExtentInven> cPopExtentInven;
+    /// Sound of a tap on an inventory cell.
+    std::string snd_slot;
+    /// The stat card shown while a party slot is pressed.
+    engine::Handle<FriendToolTip> toolTip;
     /// The reforge popup of the companion detail; the lobby's back key waits while it shows.
     engine::Handle<engine::GameObject> popReforgeFriend;
 
@@ -136,6 +141,8 @@ public:
             .Add("btnSetParty", &PopFriend::btnSetParty)
             .Add("btnOk", &PopFriend::btnOk)
             .Add("cPopExtentInven", &PopFriend::cPopExtentInven)
+            .Add("snd_slot", &PopFriend::snd_slot)
+            .Add("toolTip", &PopFriend::toolTip)
             .Add("noti_contents", &PopFriend::noti_contents)
             .Add("inputField_partyName", &PopFriend::inputField_partyName)
             .Add("popReforgeFriend", &PopFriend::popReforgeFriend);
