@@ -122,6 +122,8 @@ public:
     void SetPvpState(bool on);
     /// Off: the equipment screen's paths answer from their fixed routes (tests of the wire alone).
     void SetEquipState(bool on);
+    /// Off: the companion screens' paths answer from their fixed routes (tests of the wire alone).
+    void SetFriendState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -289,6 +291,7 @@ private:
     bool boxState_ = true;
     bool pvpState_ = true;
     bool equipState_ = true;
+    bool friendState_ = true;
 };
 
 } // namespace devserver

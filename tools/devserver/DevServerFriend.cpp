@@ -19,9 +19,6 @@ using Json = nlohmann::ordered_json;
 using namespace shopkit;
 
 constexpr int kFriendPositions = 6;
-constexpr std::int64_t kFriendPageSlots = 100;
-constexpr std::int64_t kFriendMaxBoughtSlots = 300;
-constexpr std::int64_t kFriendExtendCostRow = 26;
 
 /// The option field holding a party page (1 to 5); empty for none.
 std::string FriendPageField(std::int64_t page) {
@@ -35,21 +32,6 @@ const Json* OwnedFriend(const Json& account, std::int64_t uid) {
     for (const auto& row : *it)
         if (row.value("unit_uid", std::int64_t{0}) == uid) return &row;
     return nullptr;
-}
-
-/// A page's six positions; missing or empty entries read "~".
-std::vector<std::string> FriendPositions(const std::string& list) {
-    std::vector<std::string> cells = Split(list, '/');
-    cells.resize(kFriendPositions);
-    for (auto& c : cells)
-        if (c.empty()) c = "~";
-    return cells;
-}
-
-std::string JoinFriendPositions(const std::vector<std::string>& cells) {
-    std::string out;
-    for (const auto& c : cells) out += c + "/";
-    return out;
 }
 
 /// Whether the companion is one of the four of an expedition under way.
@@ -89,7 +71,7 @@ std::string FriendSetEquip(Json& account, const Json& request, Json& rdata) {
     const Json* unit = OwnedFriend(account, *uid);
     if (!unit) return "the companion is not owned";
     Json option = account["tbl_user_option"];
-    std::vector<std::string> cells = FriendPositions(Str(option, field.c_str()));
+    std::vector<std::string> cells = PageCells(Str(option, field.c_str()), kFriendPositions);
     const std::string text = std::to_string(*uid);
     bool stood = false;
     for (auto& c : cells)
@@ -118,7 +100,7 @@ std::string FriendSetEquip(Json& account, const Json& request, Json& rdata) {
         }
         cells[static_cast<std::size_t>(*position)] = text;
     }
-    option[field] = JoinFriendPositions(cells);
+    option[field] = JoinPageCells(cells);
     account["tbl_user_option"] = option;
     rdata["tbl_user_option"] = option;
     return {};
@@ -129,29 +111,17 @@ std::string FriendUnpartyAll(Json& account, const Json& request, Json& rdata) {
     const std::string field = page ? FriendPageField(*page) : std::string();
     if (field.empty()) return "no party page " + Text(request, "equip_slot_index");
     Json& option = account["tbl_user_option"];
-    option[field] = JoinFriendPositions(std::vector<std::string>(kFriendPositions, "~"));
+    option[field] = JoinPageCells(std::vector<std::string>(kFriendPositions, "~"));
     rdata["tbl_user_option"] = option;
     return {};
 }
 
-std::string AddFriendInven(Json& account, Json& rdata) {
-    Purchase p;
-    p.account = account;
-    Json& option = p.account["tbl_user_option"];
-    const std::int64_t open = Int(option, "open_friend_inven_index");
-    if (open >= kFriendMaxBoughtSlots) return "the companion inventory cannot be bought further";
-    const Json* row = RowWhere("GlobalData", "global_index", kFriendExtendCostRow);
-    if (!row) return "no price row";
-    if (auto refused = Pay(p, "oracle", std::stoll(Str(*row, "global_value"))); !refused.empty()) return refused;
-    p.account["tbl_user_option"]["open_friend_inven_index"] = open + kFriendPageSlots;
-    Json goods = GoodsData(p);
-    goods["tbl_user_option"] = p.account["tbl_user_option"];
-    rdata = {{"goods_data", goods}};
-    account = std::move(p.account);
-    return {};
-}
-
 } // namespace
+
+void DevServer::SetFriendState(bool on) {
+    std::lock_guard lock(mutex_);
+    friendState_ = on;
+}
 
 bool DevServer::IsFriendPath(const std::string& path) {
     return path == "VHFriend/SetEquip" || path == "VHFriend/UnpartyAll" || path == "VHUserOption/AddFriendInven";
@@ -162,7 +132,7 @@ std::string DevServer::FriendLocked(const std::string& path, const Json& request
     try {
         if (path == "VHFriend/SetEquip") return FriendSetEquip(account_, request, rdata);
         if (path == "VHFriend/UnpartyAll") return FriendUnpartyAll(account_, request, rdata);
-        return AddFriendInven(account_, rdata);
+        return BuyInventoryPage(account_, "open_friend_inven_index", rdata);
     } catch (const std::exception& e) {
         return std::string("the request does not read: ") + e.what();
     }

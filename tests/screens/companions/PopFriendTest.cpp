@@ -7,7 +7,10 @@
 
 #include "../social/SocialFixture.h"
 #include "data/tables/UnitTables.h"
+#include "app/NoticeManager.h"
+#include "net/VHSendManager.h"
 #include "state/FriendData.h"
+#include "ui/PopExtentInven.h"
 #include "ui/UIReuseGrid.h"
 #include "wire/FriendRecords.h"
 
@@ -93,6 +96,8 @@ TEST_F(PopFriendTest, SortCyclesFromRankAndNewMarksLastUntilClose) {
     EXPECT_TRUE(NewMarkOf(3));
     EXPECT_FALSE(NewMarkOf(1));
     EXPECT_TRUE(PopFriend::IsNotiOn_Main());
+    NoticeManager::Instance().RefreshNoti_Friend();
+    EXPECT_TRUE(screen.Active("UI/Menu/Friend/Noti")) << "the lobby's companion dot";
 
     pop.OnClickSort();
     EXPECT_EQ(Toast(), "TXT_SORTED_RANK");
@@ -108,6 +113,8 @@ TEST_F(PopFriendTest, SortCyclesFromRankAndNewMarksLastUntilClose) {
     engine.AdvanceSeconds(1);
     engine.Frame();
     EXPECT_FALSE(PopFriend::IsNotiOn_Main());
+    NoticeManager::Instance().RefreshNoti_Friend();
+    EXPECT_FALSE(screen.Active("UI/Menu/Friend/Noti"));
     Open();
     EXPECT_FALSE(NewMarkOf(3));
 }
@@ -302,6 +309,61 @@ TEST_F(PopFriendTest, CellsShowTheCurrentPartyCyanAnotherPartyRedAndTheLockOnlyO
         }
         EXPECT_EQ(cell->obj_lock_mark->ActiveSelf(), c.lock);
     }
+}
+
+TEST_F(PopFriendPartyTest, ALockedPageTabBuysAHundredSlotsOnceAndTooLittleOracleSendsNothing) {
+    Lobby();
+    SetGlobal(26, "200");
+    for (const char* key : {"TXT_NOT_ENOUGH_MONEY", "TXT_LACK_MONEY"}) GX::gd->GlobalTextDBList.TryAdd(key, " 부족합니다");
+    auto& pd = *GX::pd;
+    const auto balance = [&](std::int64_t oracle) {
+        server.EditAccount([&](nlohmann::ordered_json& a) {
+            a["tbl_user"]["user_oracle"] = oracle;
+            a["tbl_user_option"]["open_friend_inven_index"] = 100;
+        });
+        pd.oracle = static_cast<std::int32_t>(oracle);
+        pd.openFriendInvenNum = 100;
+    };
+    balance(150);
+    Open();
+    auto& pop = Screen();
+    const int locked = pop.GetOpenedInvenTabIndex() + 1;
+    ASSERT_TRUE(pop.IsLockedInvenTab(locked));
+    server.ClearReceived();
+    pop.OnClickInvenTab(locked);
+    auto& confirm = *Pop().cPopExtentInven;
+    ASSERT_TRUE(confirm.Owner().ActiveSelf());
+    EXPECT_EQ(confirm.txt_cost->text, "200");
+    confirm.OnClickYes();
+    Wait();
+    EXPECT_NE(Toast().find("부족합니다"), std::string::npos) << Toast();
+    EXPECT_TRUE(Received("VHUserOption/AddFriendInven").empty());
+
+    balance(500);
+    pop.OnClickInvenTab(locked);
+    confirm.OnClickYes();
+    confirm.OnClickYes(); // the second tap finds the dialog closed
+    Wait();
+    EXPECT_EQ(Received("VHUserOption/AddFriendInven").size(), 1u);
+    EXPECT_EQ(server.Account()["tbl_user"].value("user_oracle", 0), 300);
+    EXPECT_EQ(ServerOption().value("open_friend_inven_index", 0), 200);
+    EXPECT_EQ(pd.oracle, 300);
+    EXPECT_EQ(pd.openFriendInvenNum, 200);
+    EXPECT_FALSE(pop.IsLockedInvenTab(locked));
+    EXPECT_EQ(pop.current_inven_tab_index, 0) << "the page shown stays";
+
+    // The server sells no slot past 300 bought; the screen names the VIP rank instead.
+    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user_option"]["open_friend_inven_index"] = 300; });
+    const auto before = server.Account();
+    VHSendManager::Instance().VHUserOptionAddFriendInven();
+    Wait();
+    EXPECT_EQ(server.Account(), before);
+    if (popup) popup->Owner().SetActive(false);
+    pd.openFriendInvenNum = 300;
+    server.ClearReceived();
+    pop.OnClickInvenTab(pop.GetOpenedInvenTabIndex() + 1);
+    EXPECT_NE(Toast().find("VIP "), std::string::npos) << Toast();
+    EXPECT_TRUE(server.Received().empty());
 }
 
 } // namespace
