@@ -7,7 +7,7 @@
 #include "state/PersistData.h"
 
 namespace {
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+void ItemShow(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (auto* o = object.Get()) o->SetActive(shown);
 }
 const engine::Color kCurrentParty = engine::Color::FromBytes(0, 244, 255, 255);
@@ -23,10 +23,10 @@ void FriendItem::SetFriendData(std::shared_ptr<FriendData> unit) {
     friendData = std::move(unit);
     friendDB = friendData ? GX::gd->GetUnitFriendDB(friendData->UnitId) : nullptr;
     if (!friendData) {
-        Show(obj_info, false);
+        ItemShow(obj_info, false);
         return;
     }
-    Show(obj_info, true);
+    ItemShow(obj_info, true);
     if (auto* icon = cViewFriendIcon.Get()) icon->SetFriendData(*friendData);
     HideEquippedText();
     HideLockIcon();
@@ -41,17 +41,17 @@ void FriendItem::SetFriendData(std::shared_ptr<FriendData> unit) {
     if (action_refresh)
         action_refresh([this] { ShowSelect(); }, [this] { HideSelect(); }, [this] { ShowSelectAndCheckMark(); },
                        friendData->unit_uid);
-    Show(obj_new_mark, GX::gd->IsNewFriend(friendData));
+    ItemShow(obj_new_mark, GX::gd->IsNewFriend(friendData));
 }
 
 void FriendItem::OnClick() {
     if (friendData && action_click) action_click(friendData->unit_uid);
 }
 
-void FriendItem::ShowSelect() { Show(obj_select_mark, true); }
-void FriendItem::HideSelect() { Show(obj_select_mark, false); }
-void FriendItem::ShowCheckMark() { Show(obj_check_mark, true); }
-void FriendItem::HideCheckMark() { Show(obj_check_mark, false); }
+void FriendItem::ShowSelect() { ItemShow(obj_select_mark, true); }
+void FriendItem::HideSelect() { ItemShow(obj_select_mark, false); }
+void FriendItem::ShowCheckMark() { ItemShow(obj_check_mark, true); }
+void FriendItem::HideCheckMark() { ItemShow(obj_check_mark, false); }
 void FriendItem::ShowSelectAndCheckMark() {
     ShowSelect();
     ShowCheckMark();
@@ -60,8 +60,8 @@ void FriendItem::HideSelectAndCheckMark() {
     HideSelect();
     HideCheckMark();
 }
-void FriendItem::ShowLockIcon() { Show(obj_lock_mark, true); }
-void FriendItem::HideLockIcon() { Show(obj_lock_mark, false); }
+void FriendItem::ShowLockIcon() { ItemShow(obj_lock_mark, true); }
+void FriendItem::HideLockIcon() { ItemShow(obj_lock_mark, false); }
 
 void FriendItem::ShowEquippedText_Current() {
     if (auto* label = lb_equipped.Get()) {

@@ -129,8 +129,7 @@ public:
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("main", &PopFriend::main)
-            .Add("anim", &PopFriend::anim)
+        f.Add("anim", &PopFriend::anim)
             .Add("grid_inventory_slots", &PopFriend::grid_inventory_slots)
             .Add("obj_cell_template", &PopFriend::obj_cell_template)
             .Add("cPartySlotList", &PopFriend::cPartySlotList)

@@ -10,11 +10,11 @@
 #include <algorithm>
 
 namespace {
-void Show(engine::GameObject* object, bool shown) {
+void StateShow(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
-void ShowHandle(const engine::Handle<engine::GameObject>& object, bool shown) {
-    Show(object.Get(), shown);
+void StateShowHandle(const engine::Handle<engine::GameObject>& object, bool shown) {
+    StateShow(object.Get(), shown);
 }
 } // namespace
 
@@ -37,8 +37,8 @@ void MainPopFriendState::OnClickInventorySlot(std::int64_t uid) {
 
 void MainPopFriendState::RefreshUIPartySlot(const FriendData*, engine::GameObject* arrow,
                                             engine::GameObject* unequipped) {
-    Show(arrow, false);
-    Show(unequipped, false);
+    StateShow(arrow, false);
+    StateShow(unequipped, false);
 }
 
 void MainPopFriendState::OnClickPartySlot(const std::shared_ptr<FriendData>& unit, std::int32_t) {
@@ -49,8 +49,8 @@ void MainPopFriendState::OnClickPartySlot(const std::shared_ptr<FriendData>& uni
 }
 
 void MainPopFriendState::RefreshUI_PartyButtons() {
-    ShowHandle(cPopFriend.btnSetParty, true);
-    ShowHandle(cPopFriend.btnOk, false);
+    StateShowHandle(cPopFriend.btnSetParty, true);
+    StateShowHandle(cPopFriend.btnOk, false);
 }
 
 void MainPopFriendState::OnClickSort() {
@@ -72,8 +72,8 @@ void PartyPositionPopFriendState::OnClickInventorySlot(std::int64_t uid) {
 
 void PartyPositionPopFriendState::RefreshUIPartySlot(const FriendData* unit, engine::GameObject* arrow,
                                                      engine::GameObject* unequipped) {
-    Show(arrow, unit == nullptr);
-    Show(unequipped, unit != nullptr);
+    StateShow(arrow, unit == nullptr);
+    StateShow(unequipped, unit != nullptr);
 }
 
 void PartyPositionPopFriendState::OnClickPartySlot(const std::shared_ptr<FriendData>& unit, std::int32_t position) {
@@ -85,8 +85,8 @@ void PartyPositionPopFriendState::OnClickPartySlot(const std::shared_ptr<FriendD
 }
 
 void PartyPositionPopFriendState::RefreshUI_PartyButtons() {
-    ShowHandle(cPopFriend.btnSetParty, false);
-    ShowHandle(cPopFriend.btnOk, true);
+    StateShowHandle(cPopFriend.btnSetParty, false);
+    StateShowHandle(cPopFriend.btnOk, true);
 }
 
 // ---- sale -------------------------------------------------------------------------------
