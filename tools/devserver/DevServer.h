@@ -124,6 +124,8 @@ public:
     void SetEquipState(bool on);
     /// Off: the companion screens' paths answer from their fixed routes (tests of the wire alone).
     void SetFriendState(bool on);
+    /// Off: the profile and hero creation paths answer from their fixed routes (tests of the wire alone).
+    void SetProfileState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -216,6 +218,11 @@ private:
     [[nodiscard]] static bool IsHeroPath(const std::string& path);
     std::string HeroLocked(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
+    /// The profile and hero creation requests (name, kingdom, nation, worn title), as
+    /// PlayLocked. In DevServerProfile.cpp.
+    [[nodiscard]] static bool IsProfilePath(const std::string& path);
+    std::string ProfileLocked(const std::string& path, const nlohmann::ordered_json& request,
+                              nlohmann::ordered_json& rdata);
     /// The shop requests answered from the account, as PlayLocked. In DevServerShop.cpp.
     [[nodiscard]] static bool IsShopPath(const std::string& path);
     std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,
@@ -292,6 +299,7 @@ private:
     bool pvpState_ = true;
     bool equipState_ = true;
     bool friendState_ = true;
+    bool profileState_ = true;
 };
 
 } // namespace devserver
