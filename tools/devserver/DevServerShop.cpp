@@ -466,6 +466,39 @@ std::string CouponReward(Json& account, const Json& request, Json& rdata) {
     return {};
 }
 
+std::vector<std::string> PageCells(const std::string& list, std::size_t positions) {
+    std::vector<std::string> cells = Split(list, '/');
+    cells.resize(positions);
+    for (auto& c : cells)
+        if (c.empty()) c = "~";
+    return cells;
+}
+
+std::string JoinPageCells(const std::vector<std::string>& cells) {
+    std::string out;
+    for (const auto& c : cells) out += c + "/";
+    return out;
+}
+
+std::string BuyInventoryPage(Json& account, const char* openField, Json& rdata) {
+    constexpr std::int64_t kPageSlots = 100;
+    constexpr std::int64_t kMaxBoughtSlots = 300;
+    Purchase p;
+    p.account = account;
+    Json& option = p.account["tbl_user_option"];
+    const std::int64_t open = Int(option, openField);
+    if (open >= kMaxBoughtSlots) return "the inventory cannot be bought further";
+    const Json* row = RowWhere("GlobalData", "global_index", 26);
+    if (!row) return "no price row";
+    if (auto refused = Pay(p, "oracle", std::stoll(Str(*row, "global_value"))); !refused.empty()) return refused;
+    p.account["tbl_user_option"][openField] = open + kPageSlots;
+    Json goods = GoodsData(p);
+    goods["tbl_user_option"] = p.account["tbl_user_option"];
+    rdata = {{"goods_data", goods}};
+    account = std::move(p.account);
+    return {};
+}
+
 } // namespace shopkit
 
 using namespace shopkit;

@@ -26,7 +26,7 @@ bool EquipNotiOnMain(MainScene&) {
     return PopEquip::IsNotiOn_Main();
 }
 bool FriendNotiOnMain(MainScene&) {
-    return false;
+    return PopFriend::IsNotiOn_Main();
 }
 bool RelicNotiOnMain(MainScene&) {
     return PopRelic::IsNotiOn_Main();
