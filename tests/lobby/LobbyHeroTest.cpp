@@ -86,9 +86,10 @@ TEST_F(LobbyHeroTest, HeroPositionsFollowTheirTable) {
         EXPECT_FLOAT_EQ(at.x, c.x);
         EXPECT_FLOAT_EQ(at.y, c.y);
         EXPECT_FLOAT_EQ(at.z, 7); // z keeps its value
-        EXPECT_FLOAT_EQ(hero.scale, c.scale);
-        EXPECT_EQ(hero.sortOrder, c.sortOrder);
-        EXPECT_EQ(hero.shadow, c.shadow);
+        EXPECT_FLOAT_EQ(hero.Model().GetTransform().LocalScale().x, c.scale);
+        EXPECT_EQ(hero.sort_order, c.sortOrder);
+        EXPECT_EQ(hero.skinnedSortingOrder->sortingOrder, c.sortOrder) << "the model's mesh";
+        EXPECT_EQ(hero.spr_shadow->ActiveSelf(), c.shadow);
     }
     root.SetHeroPosition(8); // beyond the table: nothing changes
     EXPECT_EQ(hero.Owner().Parent(), root.pos_hero_main.Get());

@@ -21,12 +21,14 @@
 #include "screens/hero/TitleController.h"
 #include "screens/hero/TitleSlotItem.h"
 #include "screens/hero/UI_SetCostume.h"
+#include "ui/RenderOrders.h"
 
 void RegisterHeroScreenTypes() {
     static const bool once = [] {
         using engine::TemplateTypes;
         TemplateTypes::Register<UI_SetCostume>();
         TemplateTypes::Register<HeroPlay>();
+        TemplateTypes::Register<SkinnedMeshSortingOrder>(); // the hero model's mesh order
         TemplateTypes::Register<VehiclePlay>();
         TemplateTypes::Register<PopHeroInfo>();
         TemplateTypes::Register<HeroInfo>(); // the profile's level panel, also the HUD's
