@@ -439,6 +439,8 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     if (IsSocialPath(path)) areas.emplace_back([&](Json& rdata) { return SocialLocked(path, request, rdata); });
     if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
     if (IsOptionPath(path)) areas.emplace_back([&](Json& rdata) { return OptionLocked(path, request, rdata); });
+    if (IsFriendUpgradePath(path))
+        areas.emplace_back([&](Json& rdata) { return FriendUpgradeLocked(path, request, rdata); });
     if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
     // The automation flag is kept in the user record, so the reply and later logins carry it.
     if (path == "VHAccount/SetMacroUser")

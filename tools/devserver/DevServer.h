@@ -188,6 +188,11 @@ private:
     [[nodiscard]] static bool IsOptionPath(const std::string& path);
     std::string OptionLocked(const std::string& path, const nlohmann::ordered_json& request,
                              nlohmann::ordered_json& rdata);
+    /// The companion sale, lock, rank-up, rebirth and reforge paths answered from the account,
+    /// as PlayLocked. In DevServerFriendUpgrade.cpp.
+    [[nodiscard]] static bool IsFriendUpgradePath(const std::string& path);
+    std::string FriendUpgradeLocked(const std::string& path, const nlohmann::ordered_json& request,
+                                    nlohmann::ordered_json& rdata);
     /// The shop requests answered from the account, as PlayLocked. In DevServerShop.cpp.
     [[nodiscard]] static bool IsShopPath(const std::string& path);
     std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,

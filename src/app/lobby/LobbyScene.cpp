@@ -8,6 +8,8 @@
 #include "screens/companions/CompanionTypes.h"
 #include "screens/companions/FriendIcon.h"
 #include "screens/companions/FriendPartySlot.h"
+#include "screens/companions/PopFriendInfo.h"
+#include "screens/companions/PopFriendSell.h"
 #include "screens/equipment/PopResult.h"
 #include "screens/shop/ShopViewers.h"
 #include "screens/hero/PopSelectingHeroName.h"

@@ -9,6 +9,7 @@
 #include "net/VHSendManager.h"
 #include "screens/companions/FriendItem.h"
 #include "screens/companions/FriendPartySlot.h"
+#include "screens/companions/PopFriendInfo.h"
 #include "screens/companions/FriendTabSlots.h"
 #include "screens/dungeon/DungeonLinks.h"
 #include "screens/shop/ShopWidgets.h"
@@ -206,8 +207,12 @@ void PopFriend::RefreshNoti() {
     for (auto& dot : noti_contents) shop::SetShown(dot, false);
 }
 
-void PopFriend::OpenFriendInfo(const std::shared_ptr<FriendData>&) {
-    // The detail popup is not part of the screen yet: the pick alone is kept.
+void PopFriend::OpenFriendInfo(const std::shared_ptr<FriendData>& unit) {
+    if (auto* info = cPopFriendInfo.Get(); info && unit) info->OpenUI(unit);
+}
+
+void PopFriend::PlaySlotSound() {
+    if (auto* sound = snd_slot.Get()) sound->PlayOneShot(sound->clip, GX::pd->sfxVolume);
 }
 
 void PopFriend::MakeFriendRankUp(std::shared_ptr<FriendData> target, std::string rule) {

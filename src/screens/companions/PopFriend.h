@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/audio/Audio.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
@@ -22,6 +23,8 @@ class FriendItem;
 class FriendPartySlot;
 class PopAnimCtrl;
 class PopExtentInven;
+class PopFriendInfo;
+class PopFriendSell;
 class UIReuseGrid;
 struct FriendDB;
 struct T_WEB_USER_OPTION;
@@ -42,6 +45,9 @@ public:
     engine::Handle<engine::GameObject> btnSetParty;
     engine::Handle<engine::GameObject> btnOk;
     engine::Handle<PopExtentInven> cPopExtentInven;
+    engine::Handle<PopFriendInfo> cPopFriendInfo;
+    engine::Handle<PopFriendSell> cPopFriendSell;
+    engine::Handle<engine::AudioSource> snd_slot;
     /// The reforge popup of the companion detail; the lobby's back key waits while it shows.
     engine::Handle<engine::GameObject> popReforgeFriend;
 
@@ -64,8 +70,6 @@ public:
     const FriendDB* friendDB_equipped = nullptr;
     engine::Handle<engine::TextInput> inputField_partyName;
     std::array<std::string, 6> friendsNames;
-    /// Uids picked in the sale mode, in pick order (the sale popup reads and fills it).
-    std::vector<std::int64_t> listSellFriendUid;
 
     PopFriend();
 
@@ -78,6 +82,8 @@ public:
     void RefreshUI_PartySlots();
     void RefreshNoti();
     void OpenFriendInfo(const std::shared_ptr<FriendData>& unit);
+    /// The sound of a tap on a companion cell, at the player's effect volume.
+    void PlaySlotSound();
     void MakeFriendRankUp(std::shared_ptr<FriendData> target, std::string rule);
     void SetMainPopFriendState();
     void SetPartyPositionPopFriendState();
@@ -136,6 +142,9 @@ public:
             .Add("btnSetParty", &PopFriend::btnSetParty)
             .Add("btnOk", &PopFriend::btnOk)
             .Add("cPopExtentInven", &PopFriend::cPopExtentInven)
+            .Add("cPopFriendInfo", &PopFriend::cPopFriendInfo)
+            .Add("cPopFriendSell", &PopFriend::cPopFriendSell)
+            .Add("snd_slot", &PopFriend::snd_slot)
             .Add("noti_contents", &PopFriend::noti_contents)
             .Add("inputField_partyName", &PopFriend::inputField_partyName)
             .Add("popReforgeFriend", &PopFriend::popReforgeFriend);

@@ -22,6 +22,7 @@
 #include "screens/shop/ShopBuyPackageItem.h"
 #include "screens/shop/ShopSlot.h"
 #include "screens/shop/ShopViewers.h"
+#include "screens/companions/FriendIcon.h"
 
 namespace shop {
 
