@@ -5,6 +5,7 @@
 #include "app/Loading.h"
 #include "app/LogoScene.h"
 #include "app/MainScene.h"
+#include "app/CompanionLinksInstall.h"
 #include "app/GuildLinksInstall.h"
 #include "app/DungeonLinksInstall.h"
 #include "app/NetHooksInstall.h"
@@ -109,6 +110,7 @@ void InstallClient(engine::Engine& engine) {
     InstallGuildLobbyLinks();
     InstallShopLinks();
     InstallRelicLinks();
+    InstallCompanionLinks();
     InstallDungeonLinks();
     InstallPvpMatchHooks();
     RegisterAppTemplateTypes();

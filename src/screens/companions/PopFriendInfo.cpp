@@ -182,7 +182,11 @@ void PopFriendInfo::ResetAndClose(bool bReset) {
     shop::SetShown(detailedStatView, false);
     DestroyPreview();
     closeCallBack = nullptr;
-    Close();
+    // Under the reforge choice (its close re-reads the companion) the top is not this popup.
+    if (PopStack::Peek() == this)
+        Close();
+    else
+        PopStack::CloseAt(*this);
 }
 
 void PopFriendInfo::OnClickClose() {

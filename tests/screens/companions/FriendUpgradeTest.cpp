@@ -11,6 +11,7 @@
 #include "screens/companions/ReforgeFriendView.h"
 
 #include "../social/SocialFixture.h"
+#include "app/CompanionLinksInstall.h"
 #include "app/PopupManager.h"
 #include "data/TextFormat.h"
 #include "net/VHSendManager.h"
@@ -159,18 +160,21 @@ TEST_F(FriendUpgradeTest, TheDetailShowsTheButtonsThatFitAndTheLockTogglesOnBoth
     EXPECT_TRUE(locked.objBtnLockOn->ActiveSelf());
 }
 
-TEST_F(FriendUpgradeTest, RankSixToastsAndTheBreakdownGoesThroughTheLobbyHook) {
+TEST_F(FriendUpgradeTest, RankSixToastsAndTheBreakdownOpensThroughTheLobbysRegistry) {
     Give({{11, "F_004", 6}});
-    std::vector<std::string> opened;
-    PopFriendInfo::openInfoDetail = [&](const std::shared_ptr<FriendData>& unit, bool lock, bool other) {
-        opened.push_back(std::to_string(unit->unit_uid) + (lock ? "L" : "") + (other ? "O" : ""));
-    };
+    app::InstallCompanionLinks();
     auto& info = OpenDetail(11);
     info.OnClickRankUp();
     EXPECT_EQ(Toast(), "<TXT_MAX_RANKUP>");
     EXPECT_FALSE(info.popFriendRankUp->Owner().ActiveSelf());
+    auto& detail = *Pop().cPopFriendInfoDetail;
+    detail.eStep = PopFriendInfoDetail::E_Step::INFO;
     info.OnClickDetail();
-    EXPECT_EQ(opened, std::vector<std::string>{"11LO"});
+    ASSERT_TRUE(detail.Owner().ActiveSelf());
+    EXPECT_EQ(detail.eStep, PopFriendInfoDetail::E_Step::SKILL);
+    EXPECT_EQ(detail.friendData->unit_uid, 11);
+    EXPECT_TRUE(detail.bApplySkillIconLock);
+    EXPECT_TRUE(detail.bApplyOtherFriendStat);
     PopFriendInfo::openInfoDetail = nullptr;
 }
 
@@ -448,9 +452,13 @@ TEST_F(FriendUpgradeTest, APendingRollIsOfferedFirstAndOneThatDoesNotReadOpensNo
     EXPECT_EQ(choice.particles->Owner().GetTransform().LocalPosition().x, 300);
     EXPECT_EQ(ServerMate(71)->value("unit_attack", 0), 100);
     EXPECT_EQ(GX::pd->GetFriendData(71)->init_unit_health, 400);
+    // Gone before the choice closes (sold elsewhere): the detail closes instead of redrawing it.
+    GX::pd->RemoveFriendList({71});
     engine.AdvanceSeconds(2);
     engine.Frame();
     engine.AdvanceSeconds(1);
+    EXPECT_FALSE(info.Owner().ActiveSelf());
+    EXPECT_FALSE(info.unitData && GX::pd->GetFriendData(info.unitData->unit_uid));
 
     platform::LogCapture log;
     choice.OpenUI(GX::pd->GetFriendData(72));
