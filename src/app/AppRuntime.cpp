@@ -6,6 +6,7 @@
 #include "app/LogoScene.h"
 #include "app/MainScene.h"
 #include "app/CompanionLinksInstall.h"
+#include "app/EquipLinksInstall.h"
 #include "app/GuildLinksInstall.h"
 #include "app/DungeonLinksInstall.h"
 #include "app/NetHooksInstall.h"
@@ -29,9 +30,7 @@
 #include "net/AccountSyncInstall.h"
 #include "pvp/match/PvpMatchInstall.h"
 #if defined(VH_DEVELOPER_REQUESTS)
-#include "app/VHRewardedVideo.h"
 #include "devtools/DevtoolsInstall.h"
-#include "devtools/VHTestPlugins.h"
 #endif
 #include "ui/VisualEffectTypes.h"
 #include "ui/LineMsg.h"
@@ -109,6 +108,7 @@ void InstallClient(engine::Engine& engine) {
     InstallSocialLinks();
     InstallGuildLobbyLinks();
     InstallShopLinks();
+    InstallEquipLinks();
     InstallRelicLinks();
     InstallCompanionLinks();
     InstallDungeonLinks();
@@ -118,7 +118,6 @@ void InstallClient(engine::Engine& engine) {
 #if defined(VH_DEVELOPER_REQUESTS)
     devtools::RegisterDevtoolsTemplateTypes();
     devtools::RegisterToolScenes(engine);
-    devtools::RewardedVideoHooks::Get().init = [] { VHRewardedVideo::Instance().Init(); };
 #endif
     auto& hooks = engine.Service<ClientHooks>();
     if (hooks.installed) return;

@@ -437,10 +437,17 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     const int user = SessionUserLocked(request);
     std::vector<std::function<std::string(Json&)>> areas;
     if (IsSocialPath(path)) areas.emplace_back([&](Json& rdata) { return SocialLocked(path, request, rdata); });
+    if (pvpState_ && IsPvpPath(path))
+        areas.emplace_back([&](Json& rdata) {
+            LoadSocialLocked();
+            return PvpLocked(path, request, rdata);
+        });
     if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
+    if (IsHeroPath(path)) areas.emplace_back([&](Json& rdata) { return HeroLocked(path, request, rdata); });
     if (IsOptionPath(path)) areas.emplace_back([&](Json& rdata) { return OptionLocked(path, request, rdata); });
     if (IsFriendUpgradePath(path))
         areas.emplace_back([&](Json& rdata) { return FriendUpgradeLocked(path, request, rdata); });
+    if (equipState_ && IsEquipPath(path)) areas.emplace_back([&](Json& rdata) { return EquipLocked(path, request, rdata); });
     if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
     // The automation flag is kept in the user record, so the reply and later logins carry it.
     if (path == "VHAccount/SetMacroUser")
