@@ -448,6 +448,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     if (IsFriendUpgradePath(path))
         areas.emplace_back([&](Json& rdata) { return FriendUpgradeLocked(path, request, rdata); });
     if (equipState_ && IsEquipPath(path)) areas.emplace_back([&](Json& rdata) { return EquipLocked(path, request, rdata); });
+    if (IsFriendPath(path)) areas.emplace_back([&](Json& rdata) { return FriendLocked(path, request, rdata); });
     if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
     // The automation flag is kept in the user record, so the reply and later logins carry it.
     if (path == "VHAccount/SetMacroUser")

@@ -209,6 +209,11 @@ private:
     [[nodiscard]] static bool IsEquipPath(const std::string& path);
     std::string EquipLocked(const std::string& path, const nlohmann::ordered_json& request,
                             nlohmann::ordered_json& rdata);
+    /// The companion screens' requests (party pages, companion inventory pages), as
+    /// PlayLocked. In DevServerFriend.cpp.
+    [[nodiscard]] static bool IsFriendPath(const std::string& path);
+    std::string FriendLocked(const std::string& path, const nlohmann::ordered_json& request,
+                             nlohmann::ordered_json& rdata);
     /// The hero screens' requests (skill unlocks, equipped skill lists), as PlayLocked. In
     /// DevServerHero.cpp.
     [[nodiscard]] static bool IsHeroPath(const std::string& path);

@@ -10,6 +10,7 @@
 #include "screens/companions/FriendPartySlot.h"
 #include "screens/companions/PopFriendInfo.h"
 #include "screens/companions/PopFriendSell.h"
+#include "screens/companions/FriendToolTip.h"
 #include "screens/equipment/PopResult.h"
 #include "screens/shop/ShopViewers.h"
 #include "screens/hero/PopSelectingHeroName.h"

@@ -1,6 +1,8 @@
 #include "screens/companions/CompanionTypes.h"
 
+#include "engine/render/Camera.h"
 #include "engine/template/TemplateFields.h"
+#include "engine/ui/Layout.h"
 #include "screens/companions/FriendIcon.h"
 #include "screens/companions/FriendItem.h"
 #include "screens/companions/FriendPartySlot.h"
@@ -19,6 +21,10 @@
 #include "ui/PopConfirmFunc.h"
 #include "ui/PopHighGrade.h"
 #include "ui/UIReuseGrid.h"
+#include "screens/companions/FriendToolTip.h"
+#include "screens/companions/PopClickFriend.h"
+#include "screens/companions/PopFriend.h"
+#include "screens/companions/ViewFriendIcon.h"
 
 namespace companions {
 
@@ -39,6 +45,9 @@ void RegisterCompanionTypes() {
     TemplateTypes::Register<RebirthMatSlot>();
     TemplateTypes::Register<PopReforgeFriend>();
     TemplateTypes::Register<PopFriendInfoDetail>();
+    TemplateTypes::Register<ViewFriendIcon>();
+    TemplateTypes::Register<FriendToolTip>();
+    TemplateTypes::Register<PopClickFriend>();
 }
 
 } // namespace companions

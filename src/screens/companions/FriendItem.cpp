@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "engine/ComponentType.h"
-#include "screens/companions/FriendIcon.h"
+#include "screens/companions/ViewFriendIcon.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 
@@ -27,7 +27,7 @@ void FriendItem::SetFriendData(std::shared_ptr<FriendData> unit) {
         return;
     }
     Show(obj_info, true);
-    if (auto* icon = cViewFriendIcon.Get()) icon->SetData(friendData);
+    if (auto* icon = cViewFriendIcon.Get()) icon->SetFriendData(*friendData);
     HideEquippedText();
     HideLockIcon();
     const auto& pd = *GX::pd;

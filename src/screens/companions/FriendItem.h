@@ -14,7 +14,7 @@
 #include <memory>
 
 class FriendData;
-class FriendIcon;
+class ViewFriendIcon;
 struct FriendDB;
 
 class FriendItem : public UIReuseScrollViewCell {
@@ -22,7 +22,7 @@ public:
     using Action = std::function<void()>;
 
     engine::Handle<engine::GameObject> obj_info;
-    engine::Handle<FriendIcon> cViewFriendIcon;
+    engine::Handle<ViewFriendIcon> cViewFriendIcon;
     engine::Handle<engine::Label> lb_equipped;
     engine::Handle<engine::GameObject> obj_lock_mark;
     engine::Handle<engine::GameObject> obj_select_mark;

@@ -2,16 +2,25 @@
 
 #include "data/GameData.h"
 #include "engine/ComponentType.h"
-#include "screens/companions/FriendIcon.h"
+#include "screens/companions/FriendToolTip.h"
 #include "screens/companions/PopFriend.h"
+#include "screens/companions/ViewFriendIcon.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
+#include "ui/SmallWidgets.h"
 
 namespace {
 void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (auto* o = object.Get()) o->SetActive(shown);
 }
+FriendToolTip* CardOf(const engine::Handle<PopFriend>& screen) {
+    return screen ? screen->toolTip.Get() : nullptr;
+}
 } // namespace
+
+void FriendPartySlot::OnCreate() {
+    BindPressHandler(*this, "FriendPartySlot");
+}
 
 void FriendPartySlot::SetFriendData(std::shared_ptr<FriendData> unit, std::int32_t position) {
     friendData = std::move(unit);
@@ -30,7 +39,7 @@ void FriendPartySlot::RefreshUI() {
     }
     if (friendData) {
         Show(obj_info, true);
-        if (auto* icon = cViewFriendIcon.Get()) icon->SetData(friendData);
+        if (auto* icon = cViewFriendIcon.Get()) icon->SetFriendData(*friendData);
         Show(obj_lock, friendData->IsLock);
     }
     if (auto* screen = cParent.Get(); screen && screen->iPopFriendState)
@@ -38,9 +47,28 @@ void FriendPartySlot::RefreshUI() {
 }
 
 void FriendPartySlot::OnClick() {
+    if (FriendToolTip* card = CardOf(cParent); card && card->Owner().ActiveSelf()) return;
     if (action_click) action_click(friendData, ui_slot_position);
+}
+
+void FriendPartySlot::OnPress(bool isPressed) {
+    if (!friendData) return;
+    FriendToolTip* card = CardOf(cParent);
+    if (!card) return;
+    if (!isPressed) {
+        card->Owner().SetActive(false);
+        return;
+    }
+    card->Owner().SetActive(true);
+    card->Set(Owner(), *friendData);
+}
+
+void FriendPartySlot::OnToolTipCallBack() {
+    if (FriendToolTip* card = CardOf(cParent); card && friendData) card->Set(Owner(), *friendData);
 }
 
 void FriendPartySlot::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClick", &FriendPartySlot::OnClick);
+    m.Add("OnPress", &FriendPartySlot::OnPress);
+    m.Add("OnToolTipCallBack", &FriendPartySlot::OnToolTipCallBack);
 }

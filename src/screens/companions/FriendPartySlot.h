@@ -12,7 +12,7 @@
 #include <memory>
 
 class FriendData;
-class FriendIcon;
+class ViewFriendIcon;
 class PopFriend;
 struct FriendDB;
 
@@ -23,7 +23,7 @@ public:
     std::function<bool(std::int32_t)> func_slot_opened;
     engine::Handle<engine::GameObject> obj_slot_lock;
     engine::Handle<engine::GameObject> obj_info;
-    engine::Handle<FriendIcon> cViewFriendIcon;
+    engine::Handle<ViewFriendIcon> cViewFriendIcon;
     engine::Handle<engine::GameObject> obj_lock;
     engine::Handle<engine::GameObject> obj_arrow;
     engine::Handle<engine::GameObject> obj_unequipped;
@@ -38,6 +38,10 @@ public:
     void SetFriendData(std::shared_ptr<FriendData> unit, std::int32_t position);
     void RefreshUI();
     void OnClick();
+    /// Pressing a filled slot shows the screen's stat card beside it; releasing hides it.
+    void OnPress(bool isPressed);
+    /// Refills the stat card for this slot, leaving it shown or hidden.
+    void OnToolTipCallBack();
 
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>
@@ -50,4 +54,7 @@ public:
             .Add("obj_arrow", &FriendPartySlot::obj_arrow)
             .Add("obj_unequipped", &FriendPartySlot::obj_unequipped);
     }
+
+protected:
+    void OnCreate() override;
 };

@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "engine/ComponentType.h"
-#include "screens/companions/FriendIcon.h"
+#include "screens/companions/ViewFriendIcon.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -17,7 +17,7 @@ void FriendSellSlot::SetFriendItem(std::int64_t uid) {
     friendDB = friendData ? GX::gd->GetUnitFriendDB(friendData->UnitId) : nullptr;
     if (auto* info = obj_info.Get()) info->SetActive(friendDB != nullptr);
     if (friendDB)
-        if (auto* icon = cViewFriendIcon.Get()) icon->SetData(friendData);
+        if (auto* icon = cViewFriendIcon.Get()) icon->SetFriendData(*friendData);
 }
 
 void FriendSellSlot::OnClick() {

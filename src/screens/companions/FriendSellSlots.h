@@ -13,14 +13,14 @@
 #include <memory>
 
 class FriendData;
-class FriendIcon;
+class ViewFriendIcon;
 struct FriendDB;
 
 class FriendSellSlot : public UIReuseScrollViewCell {
 public:
     std::function<void(std::int64_t)> action_click;
     engine::Handle<engine::GameObject> obj_info;
-    engine::Handle<FriendIcon> cViewFriendIcon;
+    engine::Handle<ViewFriendIcon> cViewFriendIcon;
     std::shared_ptr<FriendData> friendData;
     const FriendDB* friendDB = nullptr;
     std::function<void(FriendSellSlot&, std::int32_t)> action_on_update;

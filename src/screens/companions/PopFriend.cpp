@@ -5,12 +5,14 @@
 #include "data/tables/UnitTables.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "screens/companions/FriendItem.h"
 #include "screens/companions/FriendPartySlot.h"
 #include "screens/companions/PopFriendInfo.h"
 #include "screens/companions/FriendTabSlots.h"
+#include "screens/companions/FriendToolTip.h"
 #include "screens/dungeon/DungeonLinks.h"
 #include "screens/shop/ShopWidgets.h"
 #include "screens/social/SocialLinks.h"
@@ -105,6 +107,7 @@ void PopFriend::OnShow() {
     PopBase::OnShow();
     social::BindLobby(main, Owner());
     if (!init) Init();
+    if (auto* card = toolTip.Get()) card->Owner().SetActive(false);
     SetMainPopFriendState();
     friend_uid_selected = -1;
     current_grade_tab_index = 0;
@@ -212,7 +215,7 @@ void PopFriend::OpenFriendInfo(const std::shared_ptr<FriendData>& unit) {
 }
 
 void PopFriend::PlaySlotSound() {
-    if (auto* sound = snd_slot.Get()) sound->PlayOneShot(sound->clip, GX::pd->sfxVolume);
+    if (!snd_slot.empty()) engine::Audio::Of(GetEngine()).PlayOneShot(snd_slot, GX::pd->sfxVolume);
 }
 
 void PopFriend::MakeFriendRankUp(std::shared_ptr<FriendData> target, std::string rule) {
@@ -232,6 +235,7 @@ void PopFriend::SetRankUpMatPopFriendState() { iPopFriendState = cRankUpMatPopFr
 
 void PopFriend::OnClickInventorySlot(std::int64_t uid) {
     if (!GX::gd->isAdvetureData()) return;
+    PlaySlotSound();
     if (GX::gd->isInAdventureFriend(uid)) {
         shop::Toast("모험중인 동료 입니다");
         return;

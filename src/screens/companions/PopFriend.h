@@ -6,7 +6,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/audio/Audio.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
@@ -21,6 +20,7 @@
 class FriendData;
 class FriendItem;
 class FriendPartySlot;
+class FriendToolTip;
 class PopAnimCtrl;
 class PopExtentInven;
 class PopFriendInfo;
@@ -47,7 +47,10 @@ public:
     engine::Handle<PopExtentInven> cPopExtentInven;
     engine::Handle<PopFriendInfo> cPopFriendInfo;
     engine::Handle<PopFriendSell> cPopFriendSell;
-    engine::Handle<engine::AudioSource> snd_slot;
+    /// Sound of a tap on an inventory cell.
+    std::string snd_slot;
+    /// The stat card shown while a party slot is pressed.
+    engine::Handle<FriendToolTip> toolTip;
     /// The reforge popup of the companion detail; the lobby's back key waits while it shows.
     engine::Handle<engine::GameObject> popReforgeFriend;
 
@@ -145,6 +148,7 @@ public:
             .Add("cPopFriendInfo", &PopFriend::cPopFriendInfo)
             .Add("cPopFriendSell", &PopFriend::cPopFriendSell)
             .Add("snd_slot", &PopFriend::snd_slot)
+            .Add("toolTip", &PopFriend::toolTip)
             .Add("noti_contents", &PopFriend::noti_contents)
             .Add("inputField_partyName", &PopFriend::inputField_partyName)
             .Add("popReforgeFriend", &PopFriend::popReforgeFriend);

@@ -10,6 +10,7 @@
 #include "screens/companions/FriendIcon.h"
 #include "screens/companions/PopFriend.h"
 #include "screens/companions/PopFriendInfo.h"
+#include "screens/companions/ViewFriendIcon.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
@@ -56,7 +57,7 @@ void PopFriendRankUp::Open(std::shared_ptr<FriendData> unit) {
     if (auto* i = icon_before.Get()) i->SetData(unit);
     if (auto* i = icon_after.Get()) {
         i->SetData(unit);
-        GameData::SetUIFriendRank(i->Owner().Find("Rank"), unit->Rank + 1);
+        GameData::SetUIFriendRank(i->t_rank.Get(), unit->Rank + 1);
     }
     shop::SetText(lb_attPercent_before, text::Format("{0:F1}%", unit->attPercent));
     shop::SetText(lb_defPercent_before, text::Format("{0:F1}%", unit->defPercent));
@@ -156,7 +157,7 @@ void PopFriendRankUp::DeclareMethods(engine::MethodTable& m) {
 
 void PopFriendRankUpResult::OpenUI(std::shared_ptr<FriendData> unit) {
     Owner().SetActive(true);
-    if (auto* icon = cViewFriendIcon.Get()) icon->SetData(std::move(unit));
+    if (auto* icon = cViewFriendIcon.Get(); icon && unit) icon->SetFriendData(*unit);
 }
 
 void PopFriendRankUpResult::DeclareMethods(engine::MethodTable& m) {

@@ -18,6 +18,7 @@ class FriendData;
 class FriendIcon;
 class GenericItemSlot;
 class PopFriend;
+class ViewFriendIcon;
 struct FriendRankUpDB;
 struct T_WEB_FRIEND_UP;
 
@@ -73,7 +74,7 @@ private:
 
 class PopFriendRankUpResult : public PopSubBase {
 public:
-    engine::Handle<FriendIcon> cViewFriendIcon;
+    engine::Handle<ViewFriendIcon> cViewFriendIcon;
 
     void OpenUI(std::shared_ptr<FriendData> unit);
     void OnClickNo() { Close(); }

@@ -1,10 +1,12 @@
 // The companion screen against the local server: inventory pages, tabs, sort, marks and
 // the party-editing requests.
 #include "screens/companions/FriendItem.h"
+#include "screens/companions/FriendPartySlot.h"
 #include "screens/companions/FriendTabSlots.h"
 #include "screens/companions/PopFriend.h"
 
 #include "../social/SocialFixture.h"
+#include "data/tables/UnitTables.h"
 #include "state/FriendData.h"
 #include "ui/UIReuseGrid.h"
 #include "wire/FriendRecords.h"
@@ -155,6 +157,151 @@ TEST_F(PopFriendTest, PartyEditingSendsThePageAndTakeOutAsZeroes) {
     body = nlohmann::json::parse(sent[0].json);
     EXPECT_EQ(body["option_name"], "current_friend_slot_index");
     EXPECT_EQ(body["option_value"], "5");
+}
+
+class PopFriendPartyTest : public PopFriendTest {
+protected:
+    /// A companion the server's account and the client both own.
+    std::shared_ptr<FriendData> GiveFriend(std::int64_t uid, const std::string& unitId) {
+        server.EditAccount([&](nlohmann::ordered_json& a) {
+            a["tbl_user_friend_list"].push_back({{"user_index", 1001},      {"unit_uid", uid},       {"unit_id", unitId},
+                                                 {"unit_level", 1},         {"unit_rank", 1},        {"unit_is_lock", 0},
+                                                 {"unit_rebirth_level", 0}, {"unit_attack", 100},    {"unit_attack_delay", 1},
+                                                 {"unit_defense", 10},      {"unit_health", 100},    {"unit_reforge_count", 0},
+                                                 {"unit_wait_reforge_value", ""}});
+        });
+        return AddFriend(uid, 2, unitId);
+    }
+    nlohmann::ordered_json ServerOption() { return server.Account()["tbl_user_option"]; }
+    std::string ServerPage(int page) {
+        return ServerOption().value("equip_friend_list_" + std::to_string(page), std::string());
+    }
+    /// The client's party page as the server writes it.
+    static std::string ClientPage(int page) {
+        std::string text;
+        for (const auto& unit : GX::pd->equipped_slot_friend[static_cast<std::size_t>(page)])
+            text += (unit ? std::to_string(unit->unit_uid) : "~") + "/";
+        return text;
+    }
+    void Place(PopFriend& pop, std::int64_t uid, int position) {
+        pop.OnClickInventorySlot(uid);
+        pop.OnClickPartySlot(nullptr, position);
+        Wait();
+    }
+};
+
+TEST_F(PopFriendPartyTest, PlacingTakingOutAndEmptyingAPageKeepServerAndClientAgreeing) {
+    Lobby();
+    GX::pd->friendItemList.clear();
+    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user_option"]["equip_friend_list_1"] = ""; });
+    GiveFriend(81, "F_004"); // F_004 may stand once per page
+    GiveFriend(82, "F_004");
+    auto plain = GiveFriend(83, "F_001");
+    GX::gd->dicUnitFriendDB.Remove("F_004");
+    FriendDB once;
+    once.unit_id = "F_004";
+    once.data_name = "성기사";
+    once.max_count = 1;
+    GX::gd->dicUnitFriendDB.TryAdd("F_004", once);
+    Open();
+    auto& pop = Screen();
+    pop.OnClickToPartyPositioning();
+    server.ClearReceived();
+
+    Place(pop, 81, 1);
+    EXPECT_EQ(ServerPage(1), "~/81/~/~/~/~/");
+    EXPECT_EQ(ClientPage(0), ServerPage(1));
+    EXPECT_EQ(pop.cPartySlotList[1]->friendData->unit_uid, 81);
+    EXPECT_EQ(Toast(), "[ff0000ff]성기사[-]는 파티구성에 하나만 장착할 수 있습니다.") << "shown after a placement too";
+
+    // A second F_004 on the same page is refused before sending; on another page it is allowed.
+    server.ClearReceived();
+    screen.Find("UI/LineMsg/Text")->GetComponent<engine::Label>()->text.clear();
+    Place(pop, 82, 2);
+    EXPECT_TRUE(Received("VHFriend/SetEquip").empty());
+    EXPECT_EQ(Toast(), "[ff0000ff]성기사[-]는 파티구성에 하나만 장착할 수 있습니다.");
+    EXPECT_EQ(ServerPage(1), "~/81/~/~/~/~/");
+
+    pop.OnClickSetNext();
+    Wait();
+    EXPECT_EQ(ServerOption().value("currrent_friend_slot_Index", 0), 2);
+    EXPECT_EQ(GX::pd->current_ui_slot_page_friend, 1);
+    Place(pop, 82, 0);
+    EXPECT_EQ(ServerPage(2), "82/~/~/~/~/~/");
+    EXPECT_EQ(ClientPage(1), ServerPage(2));
+
+    // A refusal (position 5 is locked at the account's hero level) changes neither side.
+    const auto before = ServerOption();
+    Place(pop, 83, 5);
+    ASSERT_EQ(Received("VHFriend/SetEquip").size(), 2u);
+    EXPECT_EQ(ServerOption(), before);
+    EXPECT_EQ(ClientPage(1), "82/~/~/~/~/~/");
+    if (popup) popup->Owner().SetActive(false);
+
+    // Taking out sends position 0 and flag 0 and empties the companion's position.
+    Place(pop, 83, 3);
+    EXPECT_EQ(ServerPage(2), "82/~/~/83/~/~/");
+    pop.OnClickPartySlot(plain, 3);
+    Wait();
+    EXPECT_EQ(ServerPage(2), "82/~/~/~/~/~/");
+    EXPECT_EQ(ClientPage(1), ServerPage(2));
+
+    // Unparty-all empties only the page shown.
+    pop.OnClickUnPartyAll();
+    Wait();
+    EXPECT_EQ(ServerPage(2), "~/~/~/~/~/~/");
+    EXPECT_EQ(ServerPage(1), "~/81/~/~/~/~/");
+    EXPECT_EQ(ClientPage(1), ServerPage(2));
+    EXPECT_EQ(ClientPage(0), ServerPage(1));
+    EXPECT_FALSE(pop.cPartySlotList[0]->friendData);
+}
+
+TEST_F(PopFriendTest, CellsShowTheCurrentPartyCyanAnotherPartyRedAndTheLockOnlyOutsideParties) {
+    Lobby();
+    GX::pd->friendItemList.clear();
+    auto& pd = *GX::pd;
+    pd.current_ui_slot_page_friend = 0;
+    pd.equipped_slot_friend = {};
+    pd.equipped_pvp_friend = {};
+    auto current = AddFriend(1, 2);
+    auto other = AddFriend(2, 2);
+    auto pvp = AddFriend(3, 2);
+    auto locked = AddFriend(4, 2);
+    auto lockedInParty = AddFriend(5, 2);
+    locked->IsLock = lockedInParty->IsLock = true;
+    pd.equipped_slot_friend[0][0] = current;
+    pd.equipped_slot_friend[0][1] = lockedInParty;
+    pd.equipped_slot_friend[3][2] = other;
+    pd.equipped_pvp_friend[0] = pvp;
+    Open();
+    const auto cellOf = [&](std::int64_t uid) -> FriendItem* {
+        for (auto* c : Screen().grid_inventory_slots->CellListData())
+            if (auto* cell = dynamic_cast<FriendItem*>(c); cell && cell->friendData && cell->friendData->unit_uid == uid)
+                return cell;
+        return nullptr;
+    };
+    const auto cyan = engine::Color::FromBytes(0, 244, 255, 255);
+    const auto red = engine::Color::FromBytes(255, 0, 79, 255);
+    struct Case {
+        std::int64_t uid;
+        bool label;
+        engine::Color color;
+        bool lock;
+    };
+    for (const Case& c : std::vector<Case>{{1, true, cyan, false},
+                                           {2, true, red, false},
+                                           {3, true, red, false},
+                                           {4, false, {}, true},
+                                           {5, true, cyan, false}}) {
+        SCOPED_TRACE(c.uid);
+        FriendItem* cell = cellOf(c.uid);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->lb_equipped->Owner().ActiveSelf(), c.label);
+        if (c.label) {
+            EXPECT_EQ(cell->lb_equipped->color, c.color);
+        }
+        EXPECT_EQ(cell->obj_lock_mark->ActiveSelf(), c.lock);
+    }
 }
 
 } // namespace
