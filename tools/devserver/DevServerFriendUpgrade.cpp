@@ -137,6 +137,16 @@ std::string UpgradePay(Purchase& p, const std::string& kind, std::int64_t value)
     return Pay(p, kind, value);
 }
 
+/// Takes the row's costs "cost_type_1"/"cost_value_1" and "cost_type_2"/"cost_value_2".
+std::string UpgradePayRow(Purchase& p, const Json& row) {
+    for (const char* i : {"1", "2"})
+        if (auto refused = UpgradePay(p, Str(row, (std::string("cost_type_") + i).c_str()),
+                                      Int(row, (std::string("cost_value_") + i).c_str()));
+            !refused.empty())
+            return refused;
+    return {};
+}
+
 std::string RankUp(Json& account, const Json& request, Json& rdata) {
     const auto uid = WholeNumber(request, "unit_uid");
     const auto material = WholeNumber(request, "material_unit_uid");
@@ -165,11 +175,7 @@ std::string RankUp(Json& account, const Json& request, Json& rdata) {
     } else if (*material != 0) {
         return "the step takes no material";
     }
-    for (const char* i : {"1", "2"})
-        if (auto refused = UpgradePay(p, Str(*row, (std::string("cost_type_") + i).c_str()),
-                                      Int(*row, (std::string("cost_value_") + i).c_str()));
-            !refused.empty())
-            return refused;
+    if (auto refused = UpgradePayRow(p, *row); !refused.empty()) return refused;
     if (!deleted.empty()) UpgradeRemove(p.account, *material);
     target = UpgradeOwned(p.account, *uid);
     (*target)["unit_rank"] = rank + 1;
@@ -273,11 +279,7 @@ std::string SetReforgeUserFriend(Json& account, const Json& request, Json& rdata
     for (const auto& r : Table("FriendReforgeCostDB"))
         if (Int(r, "common_grade") == grade && Int(r, "reforge_count") == n) cost = &r;
     if (!cost) return "the companion cannot be reforged";
-    for (const char* i : {"1", "2"})
-        if (auto refused = UpgradePay(p, Str(*cost, (std::string("cost_type_") + i).c_str()),
-                                      Int(*cost, (std::string("cost_value_") + i).c_str()));
-            !refused.empty())
-            return refused;
+    if (auto refused = UpgradePayRow(p, *cost); !refused.empty()) return refused;
     const std::string roll = UpgradeRoll(p.account, *UpgradeOwned(p.account, *uid));
     unit = UpgradeOwned(p.account, *uid);
     (*unit)["unit_wait_reforge_value"] = roll;

@@ -17,6 +17,7 @@
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "state/FriendData.h"
+#include "ui/PopAnimCtrl.h"
 #include "ui/PopConfirmFunc.h"
 #include "ui/PopHighGrade.h"
 #include "wire/FriendRecords.h"
@@ -335,6 +336,32 @@ TEST_F(FriendUpgradeTest, AStepWithoutMaterialSendsZeroAndShortGoldSendsNothing)
     EXPECT_EQ(pd.gold, 0);
 }
 
+TEST_F(FriendUpgradeTest, TheAfterLabelsAddTheRanksGainToEachShare) {
+    // A companion row whose shares grow by 5 points a rank.
+    auto rows = GX::gd->GetJsonData("UnitFriendData.json");
+    auto row = rows[4];
+    row["unit_id"] = "F_RT";
+    const char* ranks[] = {"norank", "crank", "brank", "arank", "aarank", "srank"};
+    for (int i = 0; i < 6; ++i) row[ranks[i]] = 5 * i;
+    rows.push_back(row);
+    GX::gd->SetUnitFriendData(rows);
+    Give({{91, "F_RT", 2}});
+    auto unit = GX::pd->GetFriendData(91);
+    unit->attPercent = 12.5f;
+    unit->defPercent = 8;
+    unit->hpPercent = 20;
+    Screen().OnClickGradeTab(2);
+    auto& info = OpenDetail(91);
+    info.OnClickRankUp();
+    auto& rankUp = *info.popFriendRankUp;
+    ASSERT_EQ(rankUp.rankUpDB, GX::gd->GetFriendRankUpDB(5, 3)) << "grade 5, rank 2: the row 5_3";
+    EXPECT_EQ(rankUp.lb_attPercent_before->text, "12.5%");
+    EXPECT_EQ(rankUp.lb_attPercent_after->text, "17.5%  [00FF0CFF](+5%)[-]");
+    EXPECT_EQ(rankUp.lb_defPercent_after->text, "13.0%  [00FF0CFF](+5%)[-]");
+    EXPECT_EQ(rankUp.lb_hpPercent_after->text, "25.0%  [00FF0CFF](+5%)[-]");
+    EXPECT_FALSE(rankUp.matSlots[1]->Owner().ActiveSelf()) << "a cost of kind ~ hides its slot";
+}
+
 // ---- rebirth --------------------------------------------------------------------------
 
 TEST_F(FriendUpgradeTest, RebirthListsSameIdCopiesOfTheLevelAndSendsTheMaterialInItsEntry) {
@@ -427,10 +454,13 @@ TEST_F(FriendUpgradeTest, AReforgePaysTheLastStepAgainAndTheChosenSideIsKeptOnBo
     EXPECT_EQ(ServerMate(61)->value("unit_attack", 0), 5000) << "the old values stay";
     EXPECT_EQ(ServerMate(61)->value("unit_wait_reforge_value", std::string()), "~");
     EXPECT_EQ(pd.GetFriendData(61)->init_unit_attack, 5000);
+    // Another animation holds the lock when the choice closes: it hides at once all the same.
+    PopAnimCtrl::isAnimLock = true;
     engine.AdvanceSeconds(1.1);
     engine.Frame();
-    engine.AdvanceSeconds(0.5);
     EXPECT_FALSE(choice.Owner().ActiveSelf());
+    PopAnimCtrl::isAnimLock = false;
+    EXPECT_TRUE(info.Owner().ActiveSelf()) << "the detail stays, redrawn";
 }
 
 TEST_F(FriendUpgradeTest, APendingRollIsOfferedFirstAndOneThatDoesNotReadOpensNoChoice) {
