@@ -21,6 +21,11 @@
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "screens/companions/CompanionScreenTypes.h"
+#include "screens/companions/FriendPartySlot.h"
+#include "screens/companions/FriendToolTip.h"
+#include "screens/companions/PopFriend.h"
+#include "screens/companions/PopFriendInfo.h"
+#include "screens/companions/PopFriendSell.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
 #include "screens/equipment/EquipmentScreenTypes.h"
 #include "screens/equipment/EquippedSlot_equip.h"
@@ -99,6 +104,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopRelic>();
         TemplateTypes::Register<PopCollection>(); // its cards and books: relics::RegisterRelicTypes
         TemplateTypes::Register<PopEquip>(); // its panels: RegisterEquipmentScreenTypes
+        TemplateTypes::Register<PopFriend>(); // its panels: RegisterCompanionScreenTypes
         TemplateTypes::Register<PopGetReward>();
         TemplateTypes::Register<PopMultiMatResult>();
         TemplateTypes::Register<ServerMessageSlot>();
