@@ -3,7 +3,13 @@
 
 namespace {
 
-using FriendRequestsTest = RequestAreaTest;
+class FriendRequestsTest : public RequestAreaTest {
+protected:
+    void SetUp() override {
+        RequestAreaTest::SetUp();
+        server.SetFriendUpgradeState(false); // the wire alone: the fixed replies, not the upgrade rules
+    }
+};
 
 TEST_F(FriendRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
     const RequestAreaTest::Case cases[] = {

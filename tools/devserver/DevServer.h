@@ -122,6 +122,8 @@ public:
     void SetPvpState(bool on);
     /// Off: the equipment screen's paths answer from their fixed routes (tests of the wire alone).
     void SetEquipState(bool on);
+    /// Whether the companion sale, lock, rank-up, rebirth and reforge paths keep state (on by default).
+    void SetFriendUpgradeState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -294,6 +296,7 @@ private:
     bool boxState_ = true;
     bool pvpState_ = true;
     bool equipState_ = true;
+    bool friendUpgradeState_ = true;
 };
 
 } // namespace devserver

@@ -315,6 +315,11 @@ std::string ConfirmReforgeUserFriend(Json& account, const Json& request, Json& r
 
 } // namespace
 
+void DevServer::SetFriendUpgradeState(bool on) {
+    std::lock_guard lock(mutex_);
+    friendUpgradeState_ = on;
+}
+
 bool DevServer::IsFriendUpgradePath(const std::string& path) {
     return path == "VHFriend/Disassemble" || path == "VHFriend/SetLock" || path == "VHFriend/RankUp" ||
            path == "VHFriend/RebirthUserFriend" || path == "VHFriend/SetReforgeUserFriend" ||
