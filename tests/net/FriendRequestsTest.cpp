@@ -8,6 +8,7 @@ protected:
     void SetUp() override {
         RequestAreaTest::SetUp();
         server.SetFriendState(false); // the wire alone: the fixed replies, not the party rules
+        server.SetFriendUpgradeState(false); // the wire alone: the fixed replies, not the upgrade rules
     }
 };
 

@@ -128,6 +128,8 @@ public:
     void SetFriendState(bool on);
     /// Off: the profile and hero creation paths answer from their fixed routes (tests of the wire alone).
     void SetProfileState(bool on);
+    /// Whether the companion sale, lock, rank-up, rebirth and reforge paths keep state (on by default).
+    void SetFriendUpgradeState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -205,6 +207,11 @@ private:
     [[nodiscard]] static bool IsOptionPath(const std::string& path);
     std::string OptionLocked(const std::string& path, const nlohmann::ordered_json& request,
                              nlohmann::ordered_json& rdata);
+    /// The companion sale, lock, rank-up, rebirth and reforge paths answered from the account,
+    /// as PlayLocked. In DevServerFriendUpgrade.cpp.
+    [[nodiscard]] static bool IsFriendUpgradePath(const std::string& path);
+    std::string FriendUpgradeLocked(const std::string& path, const nlohmann::ordered_json& request,
+                                    nlohmann::ordered_json& rdata);
     /// The equipment screen's requests (loadout, page, inventory pages, lock, reforge start),
     /// as PlayLocked. In DevServerEquip.cpp.
     [[nodiscard]] static bool IsEquipPath(const std::string& path);
@@ -308,6 +315,7 @@ private:
     bool vehicleState_ = true;
     bool friendState_ = true;
     bool profileState_ = true;
+    bool friendUpgradeState_ = true;
 };
 
 } // namespace devserver

@@ -5,6 +5,19 @@
 #include "engine/ui/Layout.h"
 #include "screens/companions/FriendIcon.h"
 #include "screens/companions/FriendItem.h"
+#include "screens/companions/FriendSellSlots.h"
+#include "screens/companions/PopFriendInfo.h"
+#include "screens/companions/PopFriendInfoDetail.h"
+#include "screens/companions/PopFriendRankUp.h"
+#include "screens/companions/PopFriendSell.h"
+#include "screens/companions/PopRebirthFriend.h"
+#include "screens/companions/PopReforgeFriend.h"
+#include "screens/companions/RebirthSlots.h"
+#include "screens/companions/ReforgeFriendView.h"
+#include "ui/GenericItemSlot.h"
+#include "ui/PopConfirmFunc.h"
+#include "ui/PopHighGrade.h"
+#include "ui/UIReuseGrid.h"
 #include "screens/companions/FriendPartySlot.h"
 #include "screens/companions/FriendTabSlots.h"
 #include "screens/companions/FriendToolTip.h"
@@ -24,6 +37,17 @@ void RegisterCompanionScreenTypes() {
         TemplateTypes::Register<FriendInvenTabSlot>();
         TemplateTypes::Register<FriendGradeTabSlot>();
         TemplateTypes::Register<FriendPartySlot>();
+        TemplateTypes::Register<PopFriendInfo>();
+        TemplateTypes::Register<PopFriendSell>();
+        TemplateTypes::Register<FriendSellSlot>();
+        TemplateTypes::Register<FriendSellGradeTabSlot>();
+        TemplateTypes::Register<PopFriendRankUp>();
+        TemplateTypes::Register<PopFriendRankUpResult>();
+        TemplateTypes::Register<PopRebirthFriend>();
+        TemplateTypes::Register<RebirthFriendSlot>();
+        TemplateTypes::Register<RebirthMatSlot>();
+        TemplateTypes::Register<PopReforgeFriend>();
+        TemplateTypes::Register<PopFriendInfoDetail>();
         return true;
     }();
     (void)once;
