@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "screens/companions/PopFriend.h"
+#include "screens/companions/PopQuest.h"
 #include "screens/dungeon/PopDungeonResult.h"
 #include "screens/dungeon/PopOfflineMode.h"
 #include "screens/equipment/PopEquip.h"
@@ -90,7 +91,7 @@ public:
     engine::Handle<PopBase> cPopPost;
     engine::Handle<PopBase> cPopMaterial;
     engine::Handle<PopRandomBox> cPopRandomBox;
-    engine::Handle<PopBase> cPopQuest;
+    engine::Handle<PopQuest> cPopQuest;
     engine::Handle<PopMonth> cPopMonth;
     engine::Handle<PopVip> cPopVip;
     engine::Handle<PopGuild> cPopGuild;

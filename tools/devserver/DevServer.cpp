@@ -440,6 +440,8 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
     if (IsOptionPath(path)) areas.emplace_back([&](Json& rdata) { return OptionLocked(path, request, rdata); });
     if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
+    if (expeditionState_ && IsExpeditionPath(path))
+        areas.emplace_back([&](Json& rdata) { return ExpeditionLocked(path, request, rdata); });
     // The automation flag is kept in the user record, so the reply and later logins carry it.
     if (path == "VHAccount/SetMacroUser")
         areas.emplace_back([&](Json& rdata) {

@@ -8,6 +8,7 @@
 #include "screens/companions/CompanionTypes.h"
 #include "screens/companions/FriendIcon.h"
 #include "screens/companions/FriendPartySlot.h"
+#include "screens/companions/PopQuest.h"
 #include "screens/equipment/PopResult.h"
 #include "screens/shop/ShopViewers.h"
 #include "screens/hero/PopSelectingHeroName.h"
@@ -107,6 +108,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopResult>();
         TemplateTypes::Register<FriendIcon>();
         TemplateTypes::Register<PopFriend>();
+        TemplateTypes::Register<PopQuest>();
         TemplateTypes::Register<PopExit>();
         TemplateTypes::Register<PopInput>();
         TemplateTypes::Register<PopSelectingHeroName>();
