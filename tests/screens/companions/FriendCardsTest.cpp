@@ -2,15 +2,20 @@
 // just obtained.
 #include "screens/companions/FriendDetailedStatView.h"
 #include "screens/companions/FriendSkillSlot.h"
+#include "screens/companions/FriendStatBreakdown.h"
 #include "screens/companions/PopFriendView.h"
 #include "screens/companions/SlotFriendSkillDesc.h"
 
 #include "../social/SocialFixture.h"
 #include "data/TableLoad.h"
 #include "engine/audio/Audio.h"
+#include "data/tables/SkillTables.h"
 #include "state/FriendData.h"
+#include "state/PersistData.h"
 
+#include <algorithm>
 #include <fstream>
+#include <tuple>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -95,6 +100,73 @@ TEST_F(FriendCardsTest, SkillLinesGreyOnlyBelowTheUnlockLevelWithTheLockFlag) {
     hook.OnPressDown();
     hook.OnPressUp();
     EXPECT_EQ(presses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(FriendCardsTest, TheBreakdownCountsTheOtherBonusesByItsFlagAndMoveSpeedAlways) {
+    auto& gd = *GX::gd;
+    for (auto [id, code, value] : std::vector<std::tuple<std::string, std::string, float>>{
+             {"E_SELF_MS", "move_speed_up", 2}, {"E_SELF_CRI", "critical_up", 3}}) {
+        SkillEffectDB effect;
+        effect.skilleffect_id = id;
+        effect.apply_type = "stat_option";
+        effect.target_1 = "self";
+        effect.skill_code = code;
+        effect.option_value_1 = value;
+        gd.skillEffectDBDic.TryAdd(id, effect);
+    }
+    NewSkillDB skill;
+    skill.skill_id = "T_SELF";
+    skill.skill_name = "self";
+    skill.add_effectList = {"E_SELF_MS", "E_SELF_CRI", "0", "0", "0"};
+    gd.newSkillDBDic.TryAdd("T_SELF", skill);
+    FriendDB row = *gd.GetUnitFriendDB("F_001");
+    row.unit_id = "F_SELF";
+    row.skill_id = {"T_SELF", "~", "~", "~", "~"};
+    gd.dicUnitFriendDB.TryAdd("F_SELF", row);
+    GX::pd->heroData = std::make_shared<UnitData>();
+    GX::pd->heroData->FriendAttackPoint = 12.7f;
+    FriendData unit;
+    unit.UnitId = "F_SELF";
+    unit.AttackPoint = 100;
+    unit.CriticalPoint = 10;
+    unit.MoveSpeed = 2.5f;
+    unit.AttackDelay = 1.1f;
+
+    struct Want {
+        const char* row;
+        float on_total, on_option, on_skill, off_total, off_option, off_skill;
+    };
+    const auto on = FriendStatBreakdown::Rows(unit, false, true);
+    const auto off = FriendStatBreakdown::Rows(unit, false, false);
+    ASSERT_EQ(on.size(), 9u);
+    for (const Want w : {Want{"Att", 112, 12, 0, 100, 0, 0}, Want{"Cri", 13, 0, 3, 10, 0, 0},
+                         Want{"MoveSpeed", 4.5f, 0, 2, 4.5f, 0, 2}, Want{"AttackDelay", 1.1f, 0, 0, 1.1f, 0, 0}}) {
+        auto find = [&](const std::vector<FriendStatBreakdownRow>& rows) {
+            return *std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.name == w.row; });
+        };
+        const auto a = find(on), b = find(off);
+        EXPECT_FLOAT_EQ(a.total, w.on_total) << w.row;
+        EXPECT_FLOAT_EQ(a.option, w.on_option) << w.row;
+        EXPECT_FLOAT_EQ(a.skill, w.on_skill) << w.row;
+        EXPECT_FLOAT_EQ(b.total, w.off_total) << w.row;
+        EXPECT_FLOAT_EQ(b.option, w.off_option) << w.row;
+        EXPECT_FLOAT_EQ(b.skill, w.off_skill) << w.row;
+    }
+
+    auto& main = Object("Main");
+    for (const char* name : {"Att", "Heal"}) {
+        auto& r = Object(name);
+        r.SetParent(&main);
+        for (const char* cell : {"txt_num1", "txt_num2", "txt_num4", "txt_num5"}) {
+            auto& l = Object(cell);
+            l.SetParent(&r);
+            l.AddComponent<engine::Label>();
+        }
+    }
+    FriendStatBreakdown::Show(&main, nullptr, on, true);
+    EXPECT_FALSE(main.FindChild("Att")->ActiveSelf());
+    EXPECT_EQ(main.Find("Heal/txt_num1")->GetComponent<engine::Label>()->text, "112.00%");
+    EXPECT_EQ(main.Find("Heal/txt_num4")->GetComponent<engine::Label>()->text, "[FFB736FF]12.00%[-]");
 }
 
 TEST_F(FriendCardsTest, TheCardShowsEachCompanionThenClosesAfterTheLast) {
