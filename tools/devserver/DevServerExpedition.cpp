@@ -7,11 +7,10 @@
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace devserver {
@@ -48,14 +47,22 @@ void ExpeditionDeal(Json& board) {
     if (rows.empty()) return;
     Json& slots = board["slot_data"];
     if (!slots.is_array()) slots = Json::array();
-    while (slots.size() < static_cast<std::size_t>(kExpeditionSlots)) slots.push_back(Json::object());
+    while (slots.size() < static_cast<std::size_t>(kExpeditionSlots))
+        slots.push_back(Json::object());
     std::int64_t turn = Int(board, "deal_count");
     for (auto& slot : slots) {
         if (Int(slot, "adventure_state") == 1) continue;
         const Json& row = rows[static_cast<std::size_t>(turn++ % static_cast<std::int64_t>(rows.size()))];
-        slot = {{"adventure_id", Str(row, "adventure_id")}, {"adventure_state", 0}, {"start_datetime", 0},
-                {"end_datetime", 0}, {"add_cost_count", "0"}, {"success_rate", "0"}, {"equip_friend_uid_1", 0},
-                {"equip_friend_uid_2", 0}, {"equip_friend_uid_3", 0}, {"equip_friend_uid_4", 0}};
+        slot = {{"adventure_id", Str(row, "adventure_id")},
+                {"adventure_state", 0},
+                {"start_datetime", 0},
+                {"end_datetime", 0},
+                {"add_cost_count", "0"},
+                {"success_rate", "0"},
+                {"equip_friend_uid_1", 0},
+                {"equip_friend_uid_2", 0},
+                {"equip_friend_uid_3", 0},
+                {"equip_friend_uid_4", 0}};
     }
     board["deal_count"] = turn;
 }
@@ -92,8 +99,8 @@ const Json* ExpeditionGrade(const Json& row) {
 std::set<std::int64_t> ExpeditionPlaced(const Json& account) {
     std::set<std::int64_t> placed;
     const Json& option = account.contains("tbl_user_option") ? account["tbl_user_option"] : Json::object();
-    for (const char* key : {"equip_friend_list_1", "equip_friend_list_2", "equip_friend_list_3", "equip_friend_list_4",
-                            "equip_friend_list_5", "pvp_friend_list"})
+    for (const char* key : {"equip_friend_list_1", "equip_friend_list_2", "equip_friend_list_3",
+                            "equip_friend_list_4", "equip_friend_list_5", "pvp_friend_list"})
         for (const auto& part : Split(Str(option, key), '/'))
             if (const std::int64_t uid = std::atoll(part.c_str()); uid != 0) placed.insert(uid);
     return placed;
@@ -102,7 +109,8 @@ std::set<std::int64_t> ExpeditionPlaced(const Json& account) {
 bool ExpeditionTravelling(const Json& board, std::int64_t uid) {
     for (const auto& slot : board["slot_data"])
         if (Int(slot, "adventure_state") == 1)
-            for (const char* key : {"equip_friend_uid_1", "equip_friend_uid_2", "equip_friend_uid_3", "equip_friend_uid_4"})
+            for (const char* key :
+                 {"equip_friend_uid_1", "equip_friend_uid_2", "equip_friend_uid_3", "equip_friend_uid_4"})
                 if (Int(slot, key) == uid) return true;
     return false;
 }
@@ -157,7 +165,8 @@ std::string Enter(Json& account, const Json& request, Json& rdata) {
         if (!unit) return "companion " + std::to_string(*uid) + " is not owned";
         if (Int(*unit, "unit_is_lock") != 0) return "companion " + std::to_string(*uid) + " is locked";
         if (placed.count(*uid)) return "companion " + std::to_string(*uid) + " stands in a party";
-        if (ExpeditionTravelling(board, *uid)) return "companion " + std::to_string(*uid) + " is on an expedition";
+        if (ExpeditionTravelling(board, *uid))
+            return "companion " + std::to_string(*uid) + " is on an expedition";
         const Json* kind = RowWhere("UnitFriendData", "unit_id", Str(*unit, "unit_id"));
         const std::string n = std::to_string(i + 1);
         const std::int64_t rank = Int(*unit, "unit_rank") == 0 ? 3 : Int(*unit, "unit_rank");
@@ -172,8 +181,9 @@ std::string Enter(Json& account, const Json& request, Json& rdata) {
     if (base + *extra > 100) return "the success rate would pass 100";
     // The extra rate is paid in the grade's add-cost currency, as the client shows it.
     const double multiply = grade->value("add_cost_multiply", 0.0);
-    const auto cost = static_cast<std::int64_t>(static_cast<float>(Int(*grade, "add_cost_value")) *
-                                                (static_cast<float>(*extra) * static_cast<float>(multiply * 100) / 100.0f));
+    const auto cost =
+        static_cast<std::int64_t>(static_cast<float>(Int(*grade, "add_cost_value")) *
+                                  (static_cast<float>(*extra) * static_cast<float>(multiply * 100) / 100.0f));
     if (cost > 0)
         if (std::string unpaid = Pay(p, Str(*grade, "add_cost_type"), cost); !unpaid.empty()) return unpaid;
     const std::int64_t now = Now();
@@ -182,7 +192,8 @@ std::string Enter(Json& account, const Json& request, Json& rdata) {
     (*slot)["end_datetime"] = now + Int(*row, "adventure_time") * 60;
     (*slot)["add_cost_count"] = std::to_string(*extra);
     (*slot)["success_rate"] = std::to_string(base + *extra);
-    for (int i = 0; i < 4; ++i) (*slot)["equip_friend_uid_" + std::to_string(i + 1)] = uids[i];
+    for (int i = 0; i < 4; ++i)
+        (*slot)["equip_friend_uid_" + std::to_string(i + 1)] = uids[i];
     rdata["tbl_user_friend_adventure"] = ExpeditionBoardReply(board);
     rdata["goods_data"] = GoodsData(p);
     account = std::move(p.account);
@@ -196,7 +207,8 @@ void ExpeditionPay(Purchase& p, const std::string& reward, std::int64_t grade) {
             const auto parts = Split(Str(*row, ("reward_" + std::to_string(i)).c_str()), ':');
             if (parts.size() < 3) continue;
             const std::int64_t amount = std::atoll(parts[2].c_str());
-            if (amount > 0 && AddMoney(p, parts[0], amount)) p.goods.push_back(parts[0] + ":" + parts[1] + ":" + parts[2]);
+            if (amount > 0 && AddMoney(p, parts[0], amount))
+                p.goods.push_back(parts[0] + ":" + parts[1] + ":" + parts[2]);
         }
         return;
     }
@@ -221,14 +233,17 @@ std::string Finish(Json& account, const Json& request, Json& rdata, std::uint64_
     if (*flag == 1) {
         if (left <= 0) return "the expedition has ended already";
         // Each started minute left costs the grade's complete cost.
-        const std::int64_t cost = Int(*grade, "complete_cost_value") * (left / 3600 * 60 + left % 3600 / 60 + 1);
-        if (std::string unpaid = Pay(p, Str(*grade, "complete_cost_type"), cost); !unpaid.empty()) return unpaid;
+        const std::int64_t cost =
+            Int(*grade, "complete_cost_value") * (left / 3600 * 60 + left % 3600 / 60 + 1);
+        if (std::string unpaid = Pay(p, Str(*grade, "complete_cost_type"), cost); !unpaid.empty())
+            return unpaid;
     }
     // A fixed sequence of rolls in 0..99: the rate in percent decides.
     const std::int64_t rate = std::atoll(Str(*slot, "success_rate").c_str());
     const std::int64_t roll = static_cast<std::int64_t>((rolls++ * 37 + 11) % 100);
     const bool success = roll < rate;
-    ExpeditionPay(p, Str(*row, success ? "success_reward_id" : "fail_reward_id"), Int(*row, "adventure_grade"));
+    ExpeditionPay(p, Str(*row, success ? "success_reward_id" : "fail_reward_id"),
+                  Int(*row, "adventure_grade"));
     (*slot)["adventure_state"] = 2;
     rdata["tbl_user_friend_adventure"] = ExpeditionBoardReply(board);
     rdata["goods_data"] = GoodsData(p);
@@ -240,14 +255,17 @@ std::string Finish(Json& account, const Json& request, Json& rdata, std::uint64_
 } // namespace
 
 bool DevServer::IsExpeditionPath(const std::string& path) {
-    return path == "VHFriendAdventure/GetUserFriendAdventure" || path == "VHFriendAdventure/RefreshFriendAdventure" ||
-           path == "VHFriendAdventure/EnterFriendAdventure" || path == "VHFriendAdventure/FinishFriendAdventure";
+    return path == "VHFriendAdventure/GetUserFriendAdventure" ||
+           path == "VHFriendAdventure/RefreshFriendAdventure" ||
+           path == "VHFriendAdventure/EnterFriendAdventure" ||
+           path == "VHFriendAdventure/FinishFriendAdventure";
 }
 
 std::string DevServer::ExpeditionLocked(const std::string& path, const Json& request, Json& rdata) {
     if (path == "VHFriendAdventure/RefreshFriendAdventure") return Refresh(account_, request, rdata);
     if (path == "VHFriendAdventure/EnterFriendAdventure") return Enter(account_, request, rdata);
-    if (path == "VHFriendAdventure/FinishFriendAdventure") return Finish(account_, request, rdata, expeditionRolls_);
+    if (path == "VHFriendAdventure/FinishFriendAdventure")
+        return Finish(account_, request, rdata, expeditionRolls_);
     Json& board = ExpeditionBoard(account_, rdata);
     ExpeditionReset(board);
     rdata["tbl_user_friend_adventure"] = ExpeditionBoardReply(board);

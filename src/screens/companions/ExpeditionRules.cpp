@@ -21,14 +21,16 @@ std::int64_t ExpeditionRules::ExtraRateCost(const FriendAdventureGradeDB& grade,
     return static_cast<std::int64_t>(static_cast<float>(grade.add_cost_value) * share);
 }
 
-std::int64_t ExpeditionRules::InstantFinishCost(const FriendAdventureGradeDB& grade, std::int64_t secondsLeft) {
+std::int64_t ExpeditionRules::InstantFinishCost(const FriendAdventureGradeDB& grade,
+                                                std::int64_t secondsLeft) {
     const std::int64_t d = std::max<std::int64_t>(secondsLeft, 0);
     const std::int64_t minutes = d / 3600 * 60 + d % 3600 / 60 + 1;
     return static_cast<std::int64_t>(grade.complete_cost_value) * minutes;
 }
 
 std::int64_t ExpeditionRules::PaidRefreshCost(std::int32_t refreshCount) {
-    const float cost = GX::gd->GetGlobalFloat(110) + GX::gd->GetGlobalFloat(111) * static_cast<float>(refreshCount);
+    const float cost =
+        GX::gd->GetGlobalFloat(110) + GX::gd->GetGlobalFloat(111) * static_cast<float>(refreshCount);
     return static_cast<std::int64_t>(cost);
 }
 
@@ -37,7 +39,8 @@ bool ExpeditionRules::Qualifies(const FriendData& unit, const FriendAdventureDB&
     const auto i = static_cast<std::size_t>(index);
     if (i >= row.slot_grade.size() || i >= row.slot_rank.size() || i >= row.slot_type.size()) return false;
     const FriendDB* db = GX::gd->GetUnitFriendDB(unit.UnitId);
-    if (!db || db->unit_grade != row.slot_grade[i] || unit.Rank < row.slot_rank[i] || db->use_race != row.slot_type[i])
+    if (!db || db->unit_grade != row.slot_grade[i] || unit.Rank < row.slot_rank[i] ||
+        db->use_race != row.slot_type[i])
         return false;
     return !GX::gd->isInAdventureFriend(unit.unit_uid) && !unit.IsLock && !GX::pd->IsEquippedFriend(&unit);
 }

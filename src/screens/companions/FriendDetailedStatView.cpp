@@ -28,9 +28,11 @@ void FriendDetailedStatView::SetStatView(const UnitData& stats, const FriendData
     shop::SetText(lb_defMinMax, StatViewRange(f, row->defense_point_min, row->defense_point_max));
     shop::SetText(lb_hpMinMax, StatViewRange(f, row->health_point_min, row->health_point_max));
     const float delay = row->attack_delay_min + (row->attack_delay_max - row->attack_delay_min) *
-                                                    static_cast<float>(unit.init_unit_attack_delay) / 10000.0f;
+                                                    static_cast<float>(unit.init_unit_attack_delay) /
+                                                    10000.0f;
     shop::SetText(lb_attDelay, text::Format("{0:f1}", delay));
-    shop::SetText(lb_attDelayMinMax, text::Format("({0} ~ {1})", row->attack_delay_min, row->attack_delay_max));
+    shop::SetText(lb_attDelayMinMax,
+                  text::Format("({0} ~ {1})", row->attack_delay_min, row->attack_delay_max));
     shop::SetText(lb_criRate, text::Format("{0:f1} %", stats.CriticalRate));
     shop::SetText(lb_criPoint, text::Format("{0:f1} %", stats.CriticalPoint));
     shop::SetText(lb_pierce, text::Format("{0:f1}%", static_cast<float>(stats.PiercePoint)));

@@ -50,16 +50,16 @@ std::vector<FriendStatBreakdownRow> FriendStatBreakdown::Rows(const FriendData& 
     const Source sources[] = {
         {"Att", true, static_cast<float>(c.AttackPoint), hero ? std::trunc(hero->FriendAttackPoint) : 0.0f,
          "attack_up",
-         static_cast<float>(gd.GetFriendSkillStat_attack_point(false, S) + gd.GetVehicleStat_attack_point(false) +
-                            gd.GetFriendSelfStat_attack_point(c))},
+         static_cast<float>(gd.GetFriendSkillStat_attack_point(false, S) +
+                            gd.GetVehicleStat_attack_point(false) + gd.GetFriendSelfStat_attack_point(c))},
         {"Def", true, static_cast<float>(c.DefensePoint), hero ? std::trunc(hero->FriendDefensePoint) : 0.0f,
          "defense_up",
-         static_cast<float>(gd.GetFriendSkillStat_defense_point(false, S) + gd.GetVehicleStat_defense_point(false) +
-                            gd.GetFriendSelfStat_defense_point(c))},
+         static_cast<float>(gd.GetFriendSkillStat_defense_point(false, S) +
+                            gd.GetVehicleStat_defense_point(false) + gd.GetFriendSelfStat_defense_point(c))},
         {"Hp", true, static_cast<float>(c.HealthPoint), hero ? std::trunc(hero->FriendHealthPoint) : 0.0f,
          "health_up",
-         static_cast<float>(gd.GetFriendSkillStat_health_point(false, S) + gd.GetVehicleStat_health_point(false) +
-                            gd.GetFriendSelfStat_health_point(c))},
+         static_cast<float>(gd.GetFriendSkillStat_health_point(false, S) +
+                            gd.GetVehicleStat_health_point(false) + gd.GetFriendSelfStat_health_point(c))},
         {"Cri", true, c.CriticalPoint, 0, "critical_up",
          gd.GetFriendSkillStat_critical_point(false, S) + gd.GetVehicleStat_critical_point(false) +
              gd.GetFriendSelfStat_critical_point(c)},
@@ -70,12 +70,12 @@ std::vector<FriendStatBreakdownRow> FriendStatBreakdown::Rows(const FriendData& 
          gd.GetFriendSkillStat_avoid_rate(false, S) + gd.GetVehicleStat_avoid_rate(false) +
              gd.GetFriendSelfStat_avoid_rate(c)},
         {"MoveSpeed", false, c.MoveSpeed, 0, "move_speed_up",
-         static_cast<float>(gd.GetFriendSkillStat_move_speed_up(false, S)) + gd.GetVehicleStat_move_speed(false) +
-             static_cast<float>(gd.GetFriendSelfStat_move_speed_up(c))},
+         static_cast<float>(gd.GetFriendSkillStat_move_speed_up(false, S)) +
+             gd.GetVehicleStat_move_speed(false) + static_cast<float>(gd.GetFriendSelfStat_move_speed_up(c))},
         {"AttackDelay", false, c.AttackDelay, 0, nullptr, 0},
         {"PiercePoint", false, static_cast<float>(c.PiercePoint), 0, "pierce_up",
-         static_cast<float>(gd.GetFriendSkillStat_pierce_point(false, S) + gd.GetVehicleStat_pierce_point(false) +
-                            gd.GetFriendSelfStat_pierce_point(c))},
+         static_cast<float>(gd.GetFriendSkillStat_pierce_point(false, S) +
+                            gd.GetVehicleStat_pierce_point(false) + gd.GetFriendSelfStat_pierce_point(c))},
     };
     std::vector<FriendStatBreakdownRow> rows;
     for (const Source& s : sources) {

@@ -13,7 +13,7 @@ class GameObject;
 }
 
 struct FriendStatBreakdownRow {
-    std::string name; ///< the row object's name ("Att", "CriRate", ...)
+    std::string name;  ///< the row object's name ("Att", "CriRate", ...)
     bool main = false; ///< a row of the main panel, else of the sub panel
     float total = 0, base = 0, option = 0, skill = 0;
 };
@@ -22,8 +22,8 @@ struct FriendStatBreakdown {
     /// The nine rows; "Att" carries the attack numbers, for a healer shown as "Heal".
     /// `equippedCurrentPage`: the companion stands in the current party page;
     /// `applyOther`: count the hero option and the other bonuses into the totals.
-    [[nodiscard]] static std::vector<FriendStatBreakdownRow> Rows(const FriendData& unit, bool equippedCurrentPage,
-                                                                  bool applyOther);
+    [[nodiscard]] static std::vector<FriendStatBreakdownRow> Rows(const FriendData& unit,
+                                                                  bool equippedCurrentPage, bool applyOther);
     /// What the current party page's skills add to `value` of the stat `code` for the
     /// companion's own skill list.
     [[nodiscard]] static float PartySkillPart(const FriendData& unit, const std::string& code, float value);

@@ -63,10 +63,12 @@ void PopFriendView::SetData_first() {
     if (auto* old = curUnit.Get()) GetEngine().Destroy(old);
     curUnit = nullptr;
     const std::string preview = "Prefabs/UI/Main/Friends/" + row.unit_id;
-    if (engine::GameObject* made = engine::TemplateLibrary::Of(GetEngine()).Instantiate(preview, t_unit.Get())) {
+    if (engine::GameObject* made =
+            engine::TemplateLibrary::Of(GetEngine()).Instantiate(preview, t_unit.Get())) {
         made->GetTransform().SetLocalPosition({0, 0, 0});
         made->GetTransform().SetLocalScale({1, 1, 1});
-        for (auto* renderer : made->GetComponentsInChildren<engine::Renderer>(true)) renderer->sortingOrder = 8;
+        for (auto* renderer : made->GetComponentsInChildren<engine::Renderer>(true))
+            renderer->sortingOrder = 8;
         curUnit = made;
     } else {
         platform::Log::Warning("no companion preview " + preview);
@@ -78,8 +80,10 @@ void PopFriendView::SetData_first() {
     FriendViewShow(stat, "Heal", healer);
     if (auto* att = FriendViewLabel(stat, healer ? "Heal/txt_num" : "Att/txt_num"))
         att->SetText(text::Format("{0}%", row.attack_point_max));
-    if (auto* def = FriendViewLabel(stat, "Def/txt_num")) def->SetText(text::Format("{0}%", row.defense_point_max));
-    if (auto* hp = FriendViewLabel(stat, "Hp/txt_num")) hp->SetText(text::Format("{0}%", row.health_point_max));
+    if (auto* def = FriendViewLabel(stat, "Def/txt_num"))
+        def->SetText(text::Format("{0}%", row.defense_point_max));
+    if (auto* hp = FriendViewLabel(stat, "Hp/txt_num"))
+        hp->SetText(text::Format("{0}%", row.health_point_max));
 
     GameData::SetUIFriendRank(t_rank.Get(), unit->Rank);
     GX::gd->SetUIGrade(txt_grade.Get(), row.unit_grade, row.unique_flag != 0);

@@ -32,7 +32,8 @@ void PopQuest::SendBoardRequest() {
     VHRecvManager::Instance().callback_user_friend_adventure_data.Set(
         Owner(), [this](const T_WEB_FRIEND_ADVENTURE_GET_USER_FIREND_ADVENTURE& reply) {
             if (reply.tbl_user_friend_adventure)
-                GX::gd->AdvatureData = std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>(*reply.tbl_user_friend_adventure);
+                GX::gd->AdvatureData =
+                    std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>(*reply.tbl_user_friend_adventure);
             RefreshUI();
         });
     VHSendManager::Instance().VHFriendAdventureGetUserFriendAdventure();
@@ -43,7 +44,8 @@ void PopQuest::RefreshUI() {
     if (!board) return;
     auto* list = tr_QuestList.Get();
     if (list) {
-        for (std::size_t i = 0; i < list->ChildCount(); ++i) list->Child(i)->SetActive(false);
+        for (std::size_t i = 0; i < list->ChildCount(); ++i)
+            list->Child(i)->SetActive(false);
         // Slots past the board's children are not shown.
         for (std::size_t i = 0; i < board->slot_data.size() && i < list->ChildCount(); ++i) {
             auto* child = list->Child(i);
@@ -70,7 +72,8 @@ void PopQuest::OnUpdate() {
     UpdateFreeTime();
     // A passed reset time asks for the new board once, and not while another request runs.
     const std::int64_t reset = board->next_reset_refresh_time;
-    if (reset - MgrTime::Instance().GetCurrentTime() <= 0 && resetAsked_ != reset && !GX::gd->IsConnecting()) {
+    if (reset - MgrTime::Instance().GetCurrentTime() <= 0 && resetAsked_ != reset &&
+        !GX::gd->IsConnecting()) {
         resetAsked_ = reset;
         SendBoardRequest();
     }
@@ -81,7 +84,8 @@ void PopQuest::SendRefresh(int isFree) {
         Owner(), [this](const T_WEB_FRIEND_ADVENTURE_REFRESH_FIREND_ADVENTURE& reply) {
             if (reply.goods_data) GX::pd->SetUserGoodsData(*reply.goods_data);
             if (reply.tbl_user_friend_adventure)
-                GX::gd->AdvatureData = std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>(*reply.tbl_user_friend_adventure);
+                GX::gd->AdvatureData =
+                    std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>(*reply.tbl_user_friend_adventure);
             shop::RefreshTopBar();
             RefreshUI();
         });

@@ -25,8 +25,8 @@ void PopQuestClear::ShowCostIcon(const std::string& kind) {
         shop::SetSprite(spr_CostType, *sprite);
 }
 
-void PopQuestClear::Setdata(const FriendAdventureDB& row, const FriendAdventureGradeDB& grade, PopQuestSlot& slot,
-                            std::int32_t type, std::int32_t percent) {
+void PopQuestClear::Setdata(const FriendAdventureDB& row, const FriendAdventureGradeDB& grade,
+                            PopQuestSlot& slot, std::int32_t type, std::int32_t percent) {
     Init = true;
     Owner().SetActive(true);
     count = 0;
@@ -115,15 +115,17 @@ void PopQuestClear::OnClickGoGo() {
         slot->Owner(), [sender](const T_WEB_FRIEND_ADVENTURE_ENTER_FIREND_ADVENTURE& reply) {
             if (reply.goods_data) GX::pd->SetUserGoodsData(*reply.goods_data);
             if (reply.tbl_user_friend_adventure)
-                GX::gd->AdvatureData = std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>(*reply.tbl_user_friend_adventure);
+                GX::gd->AdvatureData =
+                    std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>(*reply.tbl_user_friend_adventure);
             PopQuestSlot* s = sender.Get();
             if (!s) return;
             if (auto* board = s->cParent.Get()) board->RefreshUI();
-            for (auto& unit : s->AdvantureFriendList) unit.reset();
+            for (auto& unit : s->AdvantureFriendList)
+                unit.reset();
         });
-    VHSendManager::Instance().VHFriendAdventureEnterFriendAdventure(slot->i_SlotIndex + 1, chosen[0]->unit_uid,
-                                                                    chosen[1]->unit_uid, chosen[2]->unit_uid,
-                                                                    chosen[3]->unit_uid, count);
+    VHSendManager::Instance().VHFriendAdventureEnterFriendAdventure(
+        slot->i_SlotIndex + 1, chosen[0]->unit_uid, chosen[1]->unit_uid, chosen[2]->unit_uid,
+        chosen[3]->unit_uid, count);
     slot->RefreshUI();
     Owner().SetActive(false);
 }

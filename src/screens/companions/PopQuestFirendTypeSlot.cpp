@@ -13,7 +13,8 @@
 void PopQuestFirendTypeSlot::SetData(const FriendAdventureDB& row, std::int32_t index, PopQuestSlot& slot) {
     cParent = &slot;
     const auto i = static_cast<std::size_t>(index);
-    if (index < 0 || i >= row.slot_type.size() || i >= row.slot_grade.size() || i >= row.slot_rank.size()) return;
+    if (index < 0 || i >= row.slot_type.size() || i >= row.slot_grade.size() || i >= row.slot_rank.size())
+        return;
     shop::SetShownOf(spr_type, true);
     GX::gd->SetUISpriteName(spr_type.Get(), row.slot_type[i]);
     shop::SetShownOf(spr_Grade, true);

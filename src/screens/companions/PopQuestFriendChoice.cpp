@@ -33,7 +33,8 @@ void PopQuestFriendChoice::openUI(PopQuestSlot& slot, const FriendAdventureDB& r
 void PopQuestFriendChoice::InitUI() {
     Init = true;
     if (auto* grid = r_FriendGrid.Get()) grid->InitData([this] { return CreateFriendSlotFunc(); });
-    for (auto& entry : fData) entry = std::make_shared<FriendData>();
+    for (auto& entry : fData)
+        entry = std::make_shared<FriendData>();
 }
 
 engine::GameObject* PopQuestFriendChoice::CreateFriendSlotFunc() {
@@ -66,14 +67,16 @@ void PopQuestFriendChoice::RefreshUI() {
             ++added;
         }
     if (auto* hints = tr_Friendlist.Get()) {
-        for (std::size_t i = 0; i < hints->ChildCount(); ++i) hints->Child(i)->SetActive(false);
+        for (std::size_t i = 0; i < hints->ChildCount(); ++i)
+            hints->Child(i)->SetActive(false);
         // One hint cell per companion kind of the requirement's grade and race.
         const auto i = static_cast<std::size_t>(i_SlotIndex);
         std::size_t kinds = 0;
         if (i < avDB->slot_grade.size() && i < avDB->slot_type.size())
             for (const auto& [id, row] : GX::gd->dicUnitFriendDB)
                 if (row.unit_grade == avDB->slot_grade[i] && row.use_race == avDB->slot_type[i]) ++kinds;
-        for (std::size_t k = 0; k < kinds && k < hints->ChildCount(); ++k) hints->Child(k)->SetActive(true);
+        for (std::size_t k = 0; k < kinds && k < hints->ChildCount(); ++k)
+            hints->Child(k)->SetActive(true);
         if (auto* layout = hints->GetComponent<engine::Grid>()) layout->Reposition();
     }
     shop::SetShown(obj_NoFriend, added == 0);

@@ -20,6 +20,7 @@
 #include "state/PersistData.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/PopConfirmFunc.h"
+#include "ui/PopStack.h"
 
 #include <algorithm>
 #include <string>
@@ -37,12 +38,14 @@ engine::GameObject* PopQuestSlot::FriendChild(std::int32_t index) const {
     return list->Child(static_cast<std::size_t>(index));
 }
 
-void PopQuestSlot::SetData(const T_WEB_USER_FRIEND_ADVENTURE_SLOT& record, PopQuest& board, std::int32_t index) {
+void PopQuestSlot::SetData(const T_WEB_USER_FRIEND_ADVENTURE_SLOT& record, PopQuest& board,
+                           std::int32_t index) {
     if (!Init) {
         Init = true;
         cParent = &board;
         AdvantureFriendList.clear();
-        for (std::int32_t i = 0; i < kRequirements; ++i) AdvantureFriendList.push_back(std::make_shared<FriendData>());
+        for (std::int32_t i = 0; i < kRequirements; ++i)
+            AdvantureFriendList.push_back(std::make_shared<FriendData>());
     }
     const FriendAdventureDB* row = GX::gd->GetFriendAdventureDB(record.adventure_id);
     if (!row) return;
@@ -89,11 +92,12 @@ void PopQuestSlot::RefreshUI() {
     case 1: {
         shop::SetText(lb_QuestState, "모험중");
         Time();
-        const std::int64_t uids[] = {cData.equip_friend_uid_1, cData.equip_friend_uid_2, cData.equip_friend_uid_3,
-                                     cData.equip_friend_uid_4};
+        const std::int64_t uids[] = {cData.equip_friend_uid_1, cData.equip_friend_uid_2,
+                                     cData.equip_friend_uid_3, cData.equip_friend_uid_4};
         for (std::int32_t i = 0; i < kRequirements; ++i)
             if (auto* child = FriendChild(i))
-                if (auto* cell = child->GetComponent<FriendItem>()) cell->SetFriendData(GX::pd->GetFriendData(uids[i]));
+                if (auto* cell = child->GetComponent<FriendItem>())
+                    cell->SetFriendData(GX::pd->GetFriendData(uids[i]));
         NotiSlotOff();
         break;
     }
@@ -150,12 +154,14 @@ void PopQuestSlot::OnUpdate() {
 
 void PopQuestSlot::OnHide() {
     if (cData.adventure_state == 0)
-        for (auto& unit : AdvantureFriendList) unit.reset();
+        for (auto& unit : AdvantureFriendList)
+            unit.reset();
 }
 
 void PopQuestSlot::SetAdvantureSlot(std::shared_ptr<FriendData> unit, std::int32_t index) {
     if (index < 0 || index >= kRequirements || !avDB) return;
-    if (AdvantureFriendList.size() < static_cast<std::size_t>(kRequirements)) AdvantureFriendList.resize(kRequirements);
+    if (AdvantureFriendList.size() < static_cast<std::size_t>(kRequirements))
+        AdvantureFriendList.resize(kRequirements);
     auto* child = FriendChild(index);
     FriendItem* cell = child ? child->GetComponent<FriendItem>() : nullptr;
     PopQuestFirendTypeSlot* need = child ? child->GetComponent<PopQuestFirendTypeSlot>() : nullptr;
@@ -169,8 +175,10 @@ void PopQuestSlot::SetAdvantureSlot(std::shared_ptr<FriendData> unit, std::int32
     if (cell) cell->SetFriendData(unit);
     const bool full = std::all_of(AdvantureFriendList.begin(), AdvantureFriendList.end(),
                                   [](const auto& u) { return ExpeditionRules::Holds(u.get()); });
+    // The list is taken off the stack itself, at once, whatever stands above it.
     if (full)
-        if (auto* choice = FriendChoice.Get(); choice && choice->Owner().ActiveInHierarchy()) choice->Close();
+        if (auto* choice = FriendChoice.Get(); choice && choice->Owner().ActiveSelf())
+            PopStack::CloseAt(*choice);
 }
 
 void PopQuestSlot::NotiSlotOn() {
@@ -220,8 +228,10 @@ void PopQuestSlot::SendFinish(int quickClearFlag) {
         Owner(), [this, row, grade](const T_WEB_FRIEND_ADVENTURE_FINISH_FIREND_ADVENTURE& reply) {
             if (reply.goods_data) GX::pd->SetUserGoodsData(*reply.goods_data);
             if (reply.tbl_user_friend_adventure)
-                GX::gd->AdvatureData = std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>(*reply.tbl_user_friend_adventure);
-            if (auto* result = PopClear.Get(); result && row && grade && (reply.is_clear == 1 || reply.is_clear == 0))
+                GX::gd->AdvatureData =
+                    std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>(*reply.tbl_user_friend_adventure);
+            if (auto* result = PopClear.Get();
+                result && row && grade && (reply.is_clear == 1 || reply.is_clear == 0))
                 result->Setdata(*row, *grade, *this, reply.is_clear == 1 ? 1 : 2, 0);
             shop::RefreshTopBar();
             if (auto* board = cParent.Get()) board->RefreshUI();

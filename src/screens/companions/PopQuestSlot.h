@@ -2,14 +2,13 @@
 // One slot of the expedition board: its expedition, rewards, timer, the four requirement
 // cells with the companions chosen for them, and the send, claim and instant-finish buttons.
 
-#include "wire/FriendRecords.h"
-
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
+#include "wire/FriendRecords.h"
 
 #include <cstdint>
 #include <memory>

@@ -24,7 +24,8 @@ void QuestFriendChoiceSlot::UpdateData(const ReuseCellPtr& CellData) {
     shop::SetShown(Select, false);
     PopQuestFriendChoice* list = cParent.Get();
     PopQuestSlot* slot = list ? list->cParent.Get() : nullptr;
-    if (!slot || list->i_SlotIndex < 0 || list->i_SlotIndex >= static_cast<std::int32_t>(list->fData.size())) return;
+    if (!slot || list->i_SlotIndex < 0 || list->i_SlotIndex >= static_cast<std::int32_t>(list->fData.size()))
+        return;
     const auto& chosen = slot->AdvantureFriendList;
     const bool inSlot = std::find(chosen.begin(), chosen.end(), frienddata) != chosen.end();
     Selectfriend(inSlot && list->fData[static_cast<std::size_t>(list->i_SlotIndex)] == frienddata);

@@ -1,12 +1,11 @@
 #pragma once
 // One cell of the expedition companion choice: portrait, grade, rank and the chosen mark.
 
-#include "ui/UIReuseGrid.h"
-
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
+#include "ui/UIReuseGrid.h"
 
 #include <memory>
 

@@ -1,22 +1,21 @@
 // The companion stat panel, skill lines and skill press hook, and the card of companions
 // just obtained.
+#include "../social/SocialFixture.h"
+#include "data/TableLoad.h"
+#include "data/tables/SkillTables.h"
+#include "engine/audio/Audio.h"
 #include "screens/companions/FriendDetailedStatView.h"
 #include "screens/companions/FriendSkillSlot.h"
 #include "screens/companions/FriendStatBreakdown.h"
 #include "screens/companions/PopFriendView.h"
 #include "screens/companions/SlotFriendSkillDesc.h"
-
-#include "../social/SocialFixture.h"
-#include "data/TableLoad.h"
-#include "engine/audio/Audio.h"
-#include "data/tables/SkillTables.h"
 #include "state/FriendData.h"
 #include "state/PersistData.h"
 
 #include <algorithm>
 #include <fstream>
-#include <tuple>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 namespace {
 
@@ -32,7 +31,9 @@ protected:
         std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
         data::FillTable<T>(name, nlohmann::json::parse(in), container);
     }
-    engine::GameObject& Object(const std::string& name) { return engine.GetScenes().Active().CreateObject(name); }
+    engine::GameObject& Object(const std::string& name) {
+        return engine.GetScenes().Active().CreateObject(name);
+    }
     engine::Label& LabelOn(const std::string& name) { return Object(name).AddComponent<engine::Label>(); }
 };
 
@@ -80,7 +81,8 @@ TEST_F(FriendCardsTest, SkillLinesGreyOnlyBelowTheUnlockLevelWithTheLockFlag) {
         bool lock;
         bool grey;
     };
-    for (const Case c : {Case{0, true, true}, Case{1, true, false}, Case{0, false, false}, Case{9, true, false}}) {
+    for (const Case c :
+         {Case{0, true, true}, Case{1, true, false}, Case{0, false, false}, Case{9, true, false}}) {
         line.SetData("FS_ATK_01", 1, c.level, c.lock);
         EXPECT_EQ(line.txt_name->color == green, !c.grey) << c.level << " " << c.lock;
         EXPECT_EQ(line.txt_desc->color == engine::Color::White(), !c.grey) << c.level << " " << c.lock;
@@ -139,8 +141,9 @@ TEST_F(FriendCardsTest, TheBreakdownCountsTheOtherBonusesByItsFlagAndMoveSpeedAl
     const auto on = FriendStatBreakdown::Rows(unit, false, true);
     const auto off = FriendStatBreakdown::Rows(unit, false, false);
     ASSERT_EQ(on.size(), 9u);
-    for (const Want w : {Want{"Att", 112, 12, 0, 100, 0, 0}, Want{"Cri", 13, 0, 3, 10, 0, 0},
-                         Want{"MoveSpeed", 4.5f, 0, 2, 4.5f, 0, 2}, Want{"AttackDelay", 1.1f, 0, 0, 1.1f, 0, 0}}) {
+    for (const Want w :
+         {Want{"Att", 112, 12, 0, 100, 0, 0}, Want{"Cri", 13, 0, 3, 10, 0, 0},
+          Want{"MoveSpeed", 4.5f, 0, 2, 4.5f, 0, 2}, Want{"AttackDelay", 1.1f, 0, 0, 1.1f, 0, 0}}) {
         auto find = [&](const std::vector<FriendStatBreakdownRow>& rows) {
             return *std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.name == w.row; });
         };
@@ -184,7 +187,8 @@ TEST_F(FriendCardsTest, TheCardShowsEachCompanionThenClosesAfterTheLast) {
     EXPECT_FALSE(screen.Active(v + "Stat/Att"));
     EXPECT_TRUE(screen.Active("Share"));
     EXPECT_TRUE(screen.Active(v + "Rank/R2"));
-    EXPECT_EQ(LogCount("no companion preview Prefabs/UI/Main/Friends/F_006"), 1) << "no preview template ships";
+    EXPECT_EQ(LogCount("no companion preview Prefabs/UI/Main/Friends/F_006"), 1)
+        << "no preview template ships";
 
     ASSERT_TRUE(screen.Click(v + "Ok"));
     EXPECT_TRUE(screen.Active(v + "Stat/Att"));

@@ -1,15 +1,15 @@
 // The expedition board against the local server: prices and chances, the board timers and
 // refreshes, choosing and sending four companions, claiming and finishing at once.
-#include "screens/companions/ExpeditionRules.h"
 #include "screens/companions/PopQuest.h"
-#include "screens/companions/PopQuestClear.h"
-#include "screens/companions/PopQuestFriendChoice.h"
-#include "screens/companions/PopQuestSlot.h"
-#include "screens/companions/QuestFriendChoiceSlot.h"
 
 #include "../social/SocialFixture.h"
 #include "data/TableLoad.h"
 #include "data/tables/FriendTables.h"
+#include "screens/companions/ExpeditionRules.h"
+#include "screens/companions/PopQuestClear.h"
+#include "screens/companions/PopQuestFriendChoice.h"
+#include "screens/companions/PopQuestSlot.h"
+#include "screens/companions/QuestFriendChoiceSlot.h"
 #include "state/FriendData.h"
 #include "state/MgrTime.h"
 #include "ui/UIReuseGrid.h"
@@ -24,7 +24,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 std::int64_t WallNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -49,9 +50,12 @@ protected:
     }
 
     /// A companion owned on both sides.
-    std::shared_ptr<FriendData> Own(std::int64_t uid, const std::string& unitId, int rank, bool locked = false) {
+    std::shared_ptr<FriendData> Own(std::int64_t uid, const std::string& unitId, int rank,
+                                    bool locked = false) {
         server.EditAccount([&](Json& account) {
-            account["tbl_user_friend_list"].push_back({{"unit_uid", uid}, {"unit_id", unitId}, {"unit_rank", rank},
+            account["tbl_user_friend_list"].push_back({{"unit_uid", uid},
+                                                       {"unit_id", unitId},
+                                                       {"unit_rank", rank},
                                                        {"unit_is_lock", locked ? 1 : 0}});
         });
         auto unit = std::make_shared<FriendData>();
@@ -64,14 +68,15 @@ protected:
     }
     static Json Slot(const std::string& id, int state = 0, std::int64_t start = 0, std::int64_t end = 0,
                      const std::string& rate = "0") {
-        return {{"adventure_id", id}, {"adventure_state", state}, {"start_datetime", start}, {"end_datetime", end},
-                {"success_rate", rate}, {"equip_friend_uid_1", 0}, {"equip_friend_uid_2", 0},
-                {"equip_friend_uid_3", 0}, {"equip_friend_uid_4", 0}};
+        return {{"adventure_id", id},      {"adventure_state", state}, {"start_datetime", start},
+                {"end_datetime", end},     {"success_rate", rate},     {"equip_friend_uid_1", 0},
+                {"equip_friend_uid_2", 0}, {"equip_friend_uid_3", 0},  {"equip_friend_uid_4", 0}};
     }
     /// The server's board, which the board request at opening brings to the client.
     void Board(Json slots, std::int64_t freeTime, std::int64_t resetTime, int refreshCount) {
         server.EditAccount([&](Json& account) {
-            account["tbl_user_friend_adventure"] = {{"user_index", 1001}, {"slot_data", slots},
+            account["tbl_user_friend_adventure"] = {{"user_index", 1001},
+                                                    {"slot_data", slots},
                                                     {"next_free_refresh_time", freeTime},
                                                     {"next_reset_refresh_time", resetTime},
                                                     {"refresh_count", refreshCount}};
@@ -83,7 +88,9 @@ protected:
         if (field == "oracle") GX::pd->oracle = amount;
         if (field == "immortal_coin") GX::pd->immortal_coin = amount;
     }
-    std::int64_t ServerMoney(const std::string& field) { return server.Account()["tbl_user"].value("user_" + field, std::int64_t{0}); }
+    std::int64_t ServerMoney(const std::string& field) {
+        return server.Account()["tbl_user"].value("user_" + field, std::int64_t{0});
+    }
     Json ServerSlot(int i) { return server.Account()["tbl_user_friend_adventure"]["slot_data"][i]; }
 
     PopQuest& Open() {
@@ -95,7 +102,9 @@ protected:
         return *Pop().cPopQuest;
     }
     PopQuestSlot& SlotAt(int i) {
-        return *Pop().cPopQuest->tr_QuestList->Child(static_cast<std::size_t>(i))->GetComponent<PopQuestSlot>();
+        return *Pop()
+                    .cPopQuest->tr_QuestList->Child(static_cast<std::size_t>(i))
+                    ->GetComponent<PopQuestSlot>();
     }
     static std::string Q(const std::string& rest) { return "Popups/PopQuest/" + rest; }
     /// Opens requirement `need` of slot 0 and taps the cell of the companion.
@@ -104,9 +113,8 @@ protected:
         engine.Frame();
         auto& choice = *SlotAt(0).FriendChoice;
         for (auto* c : choice.r_FriendGrid->CellListData())
-            if (auto* cell = dynamic_cast<QuestFriendChoiceSlot*>(c); cell && cell->frienddata &&
-                                                                      cell->Owner().ActiveSelf() &&
-                                                                      cell->frienddata->unit_uid == uid) {
+            if (auto* cell = dynamic_cast<QuestFriendChoiceSlot*>(c);
+                cell && cell->frienddata && cell->Owner().ActiveSelf() && cell->frienddata->unit_uid == uid) {
                 cell->OnClick();
                 return;
             }
@@ -183,7 +191,8 @@ TEST_F(PopQuestTest, FreeRefreshWaitsPastItsTimeAndPaidRefreshChargesTheGlobalRo
 TEST_F(PopQuestTest, APassedResetAsksForTheBoardOnce) {
     server.SetExpeditionState(false); // the fixed board's reset time (0) never moves
     Open();
-    for (int i = 0; i < 30; ++i) engine.Frame();
+    for (int i = 0; i < 30; ++i)
+        engine.Frame();
     Wait();
     EXPECT_EQ(Sent("GetUserFriendAdventure"), 2u) << "the opening request and one for the passed reset";
 }
@@ -225,11 +234,23 @@ TEST_F(PopQuestTest, ChoosingAndSendingChargesTheExtraRateInTheShownCurrency) {
     Pick(3, 1);
     EXPECT_FALSE(slot.AdvantureFriendList[3]);
     EXPECT_TRUE(screen.Active(Q("List/Slot0/Friends/Need3/Noti")));
-    Pick(3, 4);
+    // The fourth pick closes the list itself even when another popup stands above it.
+    ASSERT_TRUE(screen.Click(Q("List/Slot0/Friends/Need3")));
+    engine.Frame();
+    auto& above = Pop().cPopConfirm->Owner();
+    above.SetActive(true);
+    for (auto* c : choice.r_FriendGrid->CellListData())
+        if (auto* cell = dynamic_cast<QuestFriendChoiceSlot*>(c);
+            cell && cell->frienddata && cell->frienddata->unit_uid == 4)
+            cell->OnClick();
+    EXPECT_FALSE(screen.Active(Q("Choice")));
+    EXPECT_TRUE(above.ActiveSelf());
+    PopStack::CloseAt(*Pop().cPopConfirm);
 
     ASSERT_TRUE(screen.Click(Q("List/Slot0/Send")));
     auto& send = *slot.PopAdvanture;
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(screen.Click(Q("Send/Plus")));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(screen.Click(Q("Send/Plus")));
     EXPECT_EQ(screen.Text(Q("Send/Desc")), "성공확률 28%");
     EXPECT_EQ(screen.Text(Q("Send/CostValue")), "3000");
     EXPECT_FLOAT_EQ(send.obj_Gagebar->barSize, 0.28f);
@@ -267,7 +288,8 @@ TEST_F(PopQuestTest, AChoiceWithNoQualifyingCompanionShowsTheNotice) {
 
 TEST_F(PopQuestTest, ClaimPaysTheRewardAndInstantFinishChargesEachStartedMinute) {
     const std::int64_t now = WallNow();
-    Board(Json::array({Slot("ADV_001", 1, now - 1800, now - 10, "100"), Slot("ADV_002", 1, now, now + 7230, "0"),
+    Board(Json::array({Slot("ADV_001", 1, now - 1800, now - 10, "100"),
+                       Slot("ADV_002", 1, now, now + 7230, "0"),
                        Slot("ADV_003", 1, now + 100, now + 100, "0")}),
           now + 3600, now + 86400, 0);
     Money("gold", 0);
