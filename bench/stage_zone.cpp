@@ -1,6 +1,8 @@
 // Simulated seconds per wall second of zone stages: the stage scene template with the
-// shipped tables, a hero and six companions from the player state, and the monster
-// camp's normal, elite and boss waves on the fixed frame step, stage after stage.
+// whole battle HUD and the shipped tables, a hero and six companions from the player
+// state, and the monster camp's normal, elite and boss waves on the fixed frame step,
+// stage after stage. It reports the hit labels on show and whether the anti-automation
+// pad ever opened (it must not: the run presses no button).
 
 #include "app/StageScreensInstall.h"
 #include "app/UiHooksInstall.h"
@@ -12,6 +14,7 @@
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
 #include "battle/MonCamp.h"
+#include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
@@ -165,12 +168,18 @@ void RunZoneStages(benchmark::State& state, void (*templates)(engine::Engine&)) 
     double aliveSum = 0;
     double samples = 0;
     double kingSamples = 0, fixedSamples = 0;
+    double labelSamples = 0;
+    bool padOpened = false;
+    UIManager* hud = gm->um.Get();
+    const engine::GameObject* labels = hud ? hud->labelLayer.Get() : nullptr;
     for (auto _ : state) {
         for (int f = 0; f < kFramesPerIteration; ++f)
             engine.Frame();
         aliveSum += Alive(units) + Alive(monsters);
         kingSamples += AliveOf<BossKingUnit>(monsters);
         fixedSamples += AliveOf<FixedUnit>(monsters);
+        labelSamples += labels ? static_cast<double>(labels->ChildCount()) : 0;
+        padOpened = padOpened || (hud && hud->MacroCheck && hud->MacroCheck->ActiveSelf());
         TopUp(*gm->unitCamp);
         if (BossDown(*camp, monsters)) {
             // The zone's next stage, as the entry reply after a clear starts it.
@@ -185,6 +194,8 @@ void RunZoneStages(benchmark::State& state, void (*templates)(engine::Engine&)) 
     state.counters["units_alive"] = samples > 0 ? aliveSum / samples : 0;
     state.counters["king_alive"] = samples > 0 ? kingSamples / samples : 0;
     state.counters["fixed_alive"] = samples > 0 ? fixedSamples / samples : 0;
+    state.counters["labels_shown"] = samples > 0 ? labelSamples / samples : 0;
+    state.counters["pad_opened"] = padOpened ? 1 : 0;
     state.counters["stages"] = stages;
     state.counters["waves"] = waves + camp->clear_wave_count;
     state.counters["kills"] = static_cast<double>(GX::pd->MonsterKilledCount - killsStart);

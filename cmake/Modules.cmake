@@ -60,6 +60,9 @@ function(vh_test name)
   endif()
   add_executable(${name}_tests ${srcs})
   target_link_libraries(${name}_tests PRIVATE vh_options ${T_DEPS} GTest::gmock GTest::gtest_main)
+  if(TARGET test_shipped_globals AND NOT name MATCHES "^(layers|support|platform|engine)$")
+    target_link_libraries(${name}_tests PRIVATE test_shipped_globals)
+  endif()
   gtest_discover_tests(${name}_tests
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${name} TIMEOUT 120

@@ -5,6 +5,7 @@
 #include "app/Loading.h"
 #include "app/LogoScene.h"
 #include "app/MainScene.h"
+#include "app/EquipLinksInstall.h"
 #include "app/GuildLinksInstall.h"
 #include "app/DungeonLinksInstall.h"
 #include "app/NetHooksInstall.h"
@@ -28,9 +29,7 @@
 #include "net/AccountSyncInstall.h"
 #include "pvp/match/PvpMatchInstall.h"
 #if defined(VH_DEVELOPER_REQUESTS)
-#include "app/VHRewardedVideo.h"
 #include "devtools/DevtoolsInstall.h"
-#include "devtools/VHTestPlugins.h"
 #endif
 #include "ui/VisualEffectTypes.h"
 #include "ui/LineMsg.h"
@@ -108,6 +107,7 @@ void InstallClient(engine::Engine& engine) {
     InstallSocialLinks();
     InstallGuildLobbyLinks();
     InstallShopLinks();
+    InstallEquipLinks();
     InstallRelicLinks();
     InstallDungeonLinks();
     InstallPvpMatchHooks();
@@ -116,7 +116,6 @@ void InstallClient(engine::Engine& engine) {
 #if defined(VH_DEVELOPER_REQUESTS)
     devtools::RegisterDevtoolsTemplateTypes();
     devtools::RegisterToolScenes(engine);
-    devtools::RewardedVideoHooks::Get().init = [] { VHRewardedVideo::Instance().Init(); };
 #endif
     auto& hooks = engine.Service<ClientHooks>();
     if (hooks.installed) return;

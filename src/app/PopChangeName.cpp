@@ -43,6 +43,7 @@ void PopChangeName::CallbackHeroNameChange(const T_WEB_ACCOUNT_HERO_NAME_CHAGNGE
         lobby->SetTopData();
         lobby->SetUIHeroName();
     }
+    if (PopHeroInfo* profile = cHeroInfo.Get()) profile->SetUIHeroName();
     PopStack::Close();
     if (LineMsg* toast = lobby ? lobby->cLineMsg.Get() : nullptr)
         toast->SetMsg(GX::gd->GetTxt("TXT_CHANGE_NAME"), 1.0f, 0.0f);

@@ -3,6 +3,7 @@
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"
 #include "app/PopupManager.h"
+#include "screens/hero/UI_SetCostume.h"
 #include "screens/relics/RelicLinks.h"
 #include "state/GX.h"
 
@@ -16,6 +17,7 @@ void InstallRelicLinks() {
                 if (!GX::gd->GetMainSceneComponent()) return;
                 NoticeManager::Instance().RefreshNoti_Relic();
                 NoticeManager::Instance().RefreshNoti_Extraction();
+                NoticeManager::Instance().RefreshNoti_Collect();
             },
         .refreshHeroLevel =
             [] {
@@ -26,6 +28,14 @@ void InstallRelicLinks() {
                 MainScene* lobby = GX::gd->GetMainSceneComponent();
                 if (PopupManager* pop = lobby ? lobby->pop.Get() : nullptr)
                     if (PopEquip* equip = pop->cPopEquip.Get()) equip->InitEquip();
+            },
+        .heroRig = []() -> UI_SetCostume* {
+            MainScene* lobby = GX::gd->GetMainSceneComponent();
+            return lobby ? lobby->ui_setCostume.Get() : nullptr;
+        },
+        .setHeroPosition =
+            [](int position) {
+                if (MainScene* lobby = GX::gd->GetMainSceneComponent()) lobby->SetHeroPosition(position);
             },
     };
 }

@@ -12,6 +12,7 @@
 #include "data/VHDEFINE.h"
 #include "engine/Engine.h"
 #include "pvp/match/PVPGameManager.h"
+#include "pvp/match/PVPUIManager.h"
 #include "ui/LineMsg.h"
 #include "ui/OpenNoticeGame.h"
 #include "ui/PopAnimCtrl.h"
@@ -63,8 +64,9 @@ GameManager* FindGameManager(GameData& gd) {
     return found;
 }
 
-/// The PVP manager: the cached one while it lives, else (only in "PVPGameScene" or
-/// "PVPSimScene") the component of the object "PVPGameManager", then cached.
+/// The PVP manager: the one that registered itself at its creation (or was cached) while
+/// it lives, else (only in "PVPGameScene" or "PVPSimScene") the component of the object
+/// "PVPGameManager", then cached.
 PVPGameManager* FindPVPGameManager(GameData& gd) {
     if (PVPGameManager* cached = gd.cachedPVPGamemanager.Get()) return cached;
     auto* engine = engine::Engine::CurrentOrNull();
@@ -105,7 +107,14 @@ PopReboot* RebootPopup() {
         return hud ? hud->cPopReboot.Get() : nullptr;
     }
     if (TitleScene* title = gd.GetTitleSceneComponent()) return title->cPopReboot.Get();
-    if (PVPGameManager* pvp = gd.GetPVPGameManagerComponent()) return pvp->cPopReboot.Get();
+    if (PVPGameManager* pvp = gd.GetPVPGameManagerComponent()) {
+        PVPUIManager* ui = pvp->cUIManager.Get();
+        if (!ui) return nullptr;
+        if (!ui->cPopReboot)
+            if (const engine::GameObject* child = ui->Owner().Find("Etc/PopReboot"))
+                ui->cPopReboot = child->GetComponent<PopReboot>();
+        return ui->cPopReboot.Get();
+    }
     return nullptr;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tweens.h"
 #include "state/GX.h"
-#include "ui/HitedLabel2.h"
+#include "battle/HitedLabel2.h"
 #include "battle/BattleCamera.h"
 #include "battle/UIManager.h"
 

@@ -17,8 +17,9 @@
 #include "battle/UnitCamp.h"
 #include "engine/template/TemplateFields.h"
 #include "skills/AttackShot.h"
-#include "ui/HitedLabel2.h"
+#include "battle/HitedLabel2.h"
 #include "ui/VisualEffectTypes.h"
+#include "battle/CoinLabel.h"
 #include "battle/UIManager.h"
 #include "battle/BackgroundEffectMgr.h"
 
@@ -34,6 +35,8 @@ void RegisterFieldTemplateTypes() {
     RegisterHudTemplateTypes(); // the HUD with its panels and the background effects
     engine::TemplateTypes::Register<ResourcePool>();
     engine::TemplateTypes::Register<HitedLabel2>();
+    engine::TemplateTypes::Register<CoinLabel>();
+    engine::TemplateTypes::Register<CriticalLabel>();
     engine::TemplateTypes::Register<Sleepmode>();
     if (const auto& screens = StageScreens::Current().RegisterTemplateTypes) screens();
     // The units: the plain unit and its parts, the hero, the companions, the monster

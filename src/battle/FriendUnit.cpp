@@ -15,6 +15,8 @@
 #include "ui/BuffIconManager.h"
 #include "skills/CShotData.h"
 #include "battle/GameManager.h"
+#include "battle/PvpFriendHpBar.h"
+#include "battle/PvpMatchHooks.h"
 #include "battle/MonCamp.h"
 
 #include <cmath>
@@ -150,6 +152,11 @@ void FriendUnit::SetPVPUnit(engine::Component* pvp) {
     pvpType = E_PVPType::PVP;
 }
 
+void FriendUnit::Attach_PVP_HpBar(engine::Component* bar) {
+    pvp_friend_hpBar = bar;
+    if (auto* cell = dynamic_cast<PvpFriendHpBar*>(bar)) cell->SetData(this);
+}
+
 void FriendUnit::SetUnit(std::int32_t dir, std::int32_t attrIdx) {
     SetDirection(dir);
     const bool right = dir >= 1;
@@ -260,6 +267,8 @@ void FriendUnit::SetUIAttackGauge() {
 }
 
 void FriendUnit::CalcHpGage() {
+    if (auto* cell = dynamic_cast<PvpFriendHpBar*>(pvp_friend_hpBar.Get()))
+        cell->SetHpBar(statData.HealthPoint(), statData.MaxHealthPoint());
     if (!spr_hp_fg && pvpType != E_PVPType::PVP) AttachHpSpBar("HpSpBar");
     if (!spr_hp_fg) return;
     const float ratio =
@@ -306,8 +315,18 @@ void FriendUnit::OnSetHealth() {
 }
 
 void FriendUnit::OnDeath() {
+    if (auto* cell = dynamic_cast<PvpFriendHpBar*>(pvp_friend_hpBar.Get())) cell->SetFriendDie();
     GameManager* stage = gm.Get();
-    if (!stage) return; // the match's own special skills come with the match work
+    if (!stage) {
+        // In a PVP match the side's own registry holds the special skill.
+        const PvpMatchHooks& match = PvpMatchHooks::Current();
+        if (!pvpgm || !match.IsContainSpecialSkills || !match.IsContainSpecialSkills(direction, kNecromancer))
+            return;
+        if (isSummonUnit && Owner().Name() != "F_4_SkeletonKnight_Evo") return;
+        BaseUnit* hero = match.HeroOfSide ? match.HeroOfSide(direction) : nullptr;
+        if (match.ActiveSpecialSkill) match.ActiveSpecialSkill(direction, kNecromancer, hero);
+        return;
+    }
     if (!stage->IsContainSpecialSkills(kNecromancer)) return;
     if (isSummonUnit && Owner().Name() != "F_4_SkeletonKnight_Evo") return;
     stage->ActiveSpecialSkill(kNecromancer, stage->cHero.Get());

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+class PvpFriendHpBar;
+
 class FriendUnit : public BaseUnit {
 public:
     FriendUnit() = default;
@@ -37,7 +39,8 @@ public:
     engine::Handle<engine::GameObject> hpspBar;
     engine::Handle<engine::GameObject> spr_sp_fg;
     float spClipX = -1.0f; ///< x of the gauge's clip rectangle: -(1 - ratio)
-    /// The PVP scene manager of a match unit.
+    /// The PVP HUD's cell of a match companion (a component implementing PvpFriendHpBar).
+    engine::Handle<engine::Component> pvp_friend_hpBar;
 
     // ---- what others call ------------------------------------------------------------
     /// Plays an attack with a skill's shot record.
@@ -47,6 +50,8 @@ public:
     void LoadShot();
     void PVPLoadShot(std::int32_t attrIdx);
     void SetPVPUnit(engine::Component* pvp);
+    /// Keeps the PVP HUD's cell (a component implementing PvpFriendHpBar, or null) and binds it.
+    void Attach_PVP_HpBar(engine::Component* bar);
     void SetUnit(std::int32_t dir, std::int32_t attrIdx);
     void SetDir(std::int32_t dir);
     /// Turns the companion's skills into options and timer skills.

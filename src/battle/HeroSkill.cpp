@@ -446,7 +446,15 @@ std::int32_t HeroUnit::AttackSequence() {
 
 std::int64_t HeroUnit::GetRecoveryHealth(std::int64_t maxHealth) {
     if (GetEngine().GetRandom().Range(0, 100) > 4) return 0;
-    if (pvpType != E_PVPType::PVE) return 0;
+    if (pvpType != E_PVPType::PVE) {
+        // A PVP hero heals by its stored account's on-attack recovery option.
+        const auto* options = PvpStatOptions();
+        const auto key = static_cast<std::int32_t>(GameType::E_StatOption::HEALTH_RECOVERY_ATT);
+        if (!options) return 0;
+        const auto it = options->find(key);
+        if (it == options->end()) return 0;
+        return static_cast<std::int64_t>(static_cast<double>(maxHealth) * it->second / 100.0);
+    }
     const float v =
         GX::gd->array_stat_option[static_cast<std::size_t>(GameType::E_StatOption::HEALTH_RECOVERY_ATT)];
     return static_cast<std::int64_t>(static_cast<float>(maxHealth) * v / 100.0f);

@@ -5,6 +5,11 @@
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
 #include "battle/UIManager.h"
+#include "data/GameData.h"
+#include "data/tables/SkillTables.h"
+#include "data/tables/VehicleTables.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
 #include "ui/LineMsg.h"
 
 #include <string>
@@ -26,6 +31,20 @@ void HeroSkillUIManager::InitHeroSkill(HeroUnit* hero) {
             i < static_cast<int>(spr_skillList.size()) ? spr_skillList[static_cast<std::size_t>(i)].Get() : nullptr;
         if (icon && icon->Owner().Parent()) icon->Owner().Parent()->SetActive(bOpened_skill[static_cast<std::size_t>(i)]);
     }
+    // The icons of the equipped skills; a key missing from the tables leaves its icon.
+    const PersistData& pd = GX::pd;
+    const GameData& gd = GX::gd;
+    const std::int32_t c = pd.selectClassType;
+    if (c >= 1 && static_cast<std::size_t>(c) <= pd.equippedHeroSkills.size()) {
+        const auto& row = pd.equippedHeroSkills[static_cast<std::size_t>(c - 1)];
+        for (std::size_t i = 0; i < 3 && i + 1 < row.size() && i < spr_skillList.size(); ++i)
+            if (const HeroSkillDB* skill = gd.GetHeroSkillDB(row[i + 1]))
+                if (engine::Sprite* icon = spr_skillList[i].Get()) icon->spriteName = skill->icon_id;
+    }
+    if (bOpened_skill[3] && spr_skillList.size() > 3)
+        if (const VehicleDB* vehicle = gd.GetVehicleDB(pd.VehicleEquipSlot))
+            if (const NewSkillDB* skill = gd.GetNewSkillDB(vehicle->active_skill_id))
+                if (engine::Sprite* icon = spr_skillList[3].Get()) icon->spriteName = skill->icon_id;
     if (engine::Grid* grid = grid_skill.Get()) grid->Reposition();
     hero->StartRoutine(Refresh(engine::Handle<HeroUnit>(hero)));
 }

@@ -6,6 +6,8 @@
 #include "state/OpenManager.h"
 #include "battle/BattleResources.h"
 #include "battle/MonCamp.h"
+#include "battle/PvpMatchHooks.h"
+#include "skills/CTimeStatData.h"
 #include "battle/ShotBase.h"
 #include "battle/UnitCamp.h"
 #include "battle/VehiclePlay.h"
@@ -294,6 +296,20 @@ void HeroUnit::SetHealthPoint(std::int64_t point) {
 
 bool HeroUnit::CheckRevival() {
     GameManager* stage = gm.Get();
+    if (!stage && pvpgm) {
+        // A hero of a PVP match asks its side of the match.
+        const PvpMatchHooks& match = PvpMatchHooks::Current();
+        if (match.CheckRevival)
+            if (const std::shared_ptr<CTimeStatData> rec = match.CheckRevival(direction)) {
+                Revival(rec->option_value_1);
+                return true;
+            }
+        if (match.IsReadySpecialSkills && match.IsReadySpecialSkills(direction, "yggdrasil", this)) {
+            if (match.ActiveSpecialSkill) match.ActiveSpecialSkill(direction, "yggdrasil", this);
+            return true;
+        }
+        return false;
+    }
     if (!stage) return false;
     if (UnitCamp* party = stage->unitCamp.Get())
         if (const std::shared_ptr<CTimeStatData> rec = party->CheckRevival()) {

@@ -217,6 +217,8 @@ public:
     bool IsAttackCoolTime();
     void AttackDelayedComplete() { bAttackDelaying = false; }
     [[nodiscard]] std::int64_t GetRecoveryHealth(std::int64_t maxHealth);
+    /// The stat options of the stored account a PVP hero fights with; none for the stage hero.
+    [[nodiscard]] virtual const std::map<std::int32_t, std::int32_t>* PvpStatOptions() const { return nullptr; }
     void AttackCounter(E_AttackStyle style);
     void AttackShield(E_AttackStyle style);
     [[nodiscard]] float GetClipTime(std::string_view clip_name);

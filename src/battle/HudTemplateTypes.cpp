@@ -4,11 +4,17 @@
 #include "battle/DropArtifactBox.h"
 #include "battle/GameManager.h"
 #include "battle/PartialUIBtnStatDecrease.h"
+#include "battle/PartialUIHeroStatus.h"
+#include "battle/SceneOverlays.h"
 #include "battle/UIHpGage.h"
 #include "battle/UIManager.h"
 #include "engine/template/TemplateFields.h"
 #include "battle/StartFade.h"
 #include "ui/BuffIconManager.h"
+#include "ui/DialogueSystem.h"
+#include "ui/LineMsg.h"
+#include "ui/MiniDialogue.h"
+#include "ui/SideTalkingSystem.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/UiWidgetTypes.h"
 #include "ui/PartialUIMysteryBoxDesc.h"
@@ -21,7 +27,14 @@ void RegisterHudTemplateTypes() {
     engine::TemplateTypes::Register<PartialUIMysteryBoxDesc>();
     engine::TemplateTypes::Register<UIHpGage>();
     engine::TemplateTypes::Register<PartialUIBtnStatDecrease>();
+    engine::TemplateTypes::Register<PartialUIHeroStatus>();
     engine::TemplateTypes::Register<BuffIconManager>();
+    engine::TemplateTypes::Register<LineMsg>();
+    RegisterOverlayTemplateTypes();
+    engine::TemplateTypes::Register<DialogueSystem>();
+    engine::TemplateTypes::Register<DialogueBundlesObject>();
+    engine::TemplateTypes::Register<MiniDialogue>();
+    engine::TemplateTypes::Register<SideTalkingSystem>();
     // The tower clear popup's confirm and its reward cells.
     engine::TemplateTypes::Register<PopAskConfirm>();
     engine::TemplateTypes::Register<GenericItemSlot>();

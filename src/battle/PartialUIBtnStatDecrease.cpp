@@ -2,6 +2,7 @@
 
 #include "battle/PartialUIBtnStatDecrease.h"
 
+#include "battle/StageScreens.h"
 #include "battle/UIManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -11,4 +12,10 @@ void PartialUIBtnStatDecrease::RefreshUI() {
         Show();
     else
         Hide();
+}
+
+void PartialUIBtnStatDecrease::OnClick() {
+    UIManager* hud = um.Get();
+    if (!hud) return;
+    if (const auto& open = StageScreens::Current().OpenStatDecreaseHelp) open(*hud);
 }

@@ -3,6 +3,7 @@
 // or dungeon asks for (the hero then fights with reduced stats).
 
 #include "engine/Component.h"
+#include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
@@ -18,6 +19,10 @@ public:
     void RefreshUI();
     void Show() { Owner().SetActive(true); }
     void Hide() { Owner().SetActive(false); }
+    /// Opens the HUD's help popup.
+    void OnClick();
+
+    static void DeclareMethods(engine::MethodTable& m) { m.Add("OnClick", &PartialUIBtnStatDecrease::OnClick); }
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

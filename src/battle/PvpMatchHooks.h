@@ -1,6 +1,7 @@
 #pragma once
-// What the battle units ask of a running PVP match: the hero of each side. The match
-// fills it at start-up; left empty, no side has a hero, as when no match runs.
+// What the battle units ask of a running PVP match: the hero and companions of each
+// side, its pause, pools, layers and death reports. The match fills it at start-up; left
+// empty, no side has a hero and nothing is paused or counted, as when no match runs.
 
 #include "engine/Object.h"
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 class BaseUnit;
+class CTimeStatData;
 class EquipSetSpecialSkill;
 class ResourcePool;
 namespace engine {
@@ -29,11 +31,12 @@ struct PvpMatchHooks {
     std::function<void(BaseUnit* owner, const std::string& clip)> PlayHitSfx;
     /// The match's shot layer, or null.
     std::function<engine::GameObject*()> ShotLayer;
-    /// The PVP manager of the scene, the match's object pools and acting layer, or null.
+    /// The PVP manager of the scene, or null.
     std::function<engine::Component*()> Manager;
+    /// The match's object pools (hit labels, gore) and the layer of what units leave behind.
     std::function<ResourcePool*()> Pool;
     std::function<engine::GameObject*()> ActingLayer;
-    /// Whether the match holds still.
+    /// The match's pause flag: units do nothing while it is set.
     std::function<bool()> IsPause;
 
     /// The match's summoned companions by template name, or null.
@@ -47,6 +50,13 @@ struct PvpMatchHooks {
     std::function<void(std::int32_t side, std::string_view key, BaseUnit* unit)> ActiveSpecialSkill;
     /// Revives every dead companion of a side with the hit-point factor.
     std::function<void(std::int32_t side, float rate)> RevivalAllFriend;
+
+    /// A death effect on the shot layer at a world point, mirrored by the facing.
+    std::function<void(engine::GameObject* templ, float x, float y, float z, std::int32_t dir)> DieEffect;
+    /// A unit's death has completed: the match counts it for its side.
+    std::function<void(BaseUnit* unit, std::int32_t side)> UnitDead;
+    /// The hero's revival row of a side when it may revive now (its cool-down then starts).
+    std::function<std::shared_ptr<CTimeStatData>(std::int32_t side)> CheckRevival;
 
     /// The process-wide table.
     static PvpMatchHooks& Current();

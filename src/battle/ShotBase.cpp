@@ -1,6 +1,8 @@
 #include "battle/ShotBase.h"
 
 #include "battle/BaseUnit.h"
+#include "data/GameType.h"
+#include "ui/HeroEffects.h"
 #include "battle/BattleResources.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
@@ -17,6 +19,7 @@
 #include "skills/SkillHeroLinks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 engine::Random& Rng() {
@@ -280,8 +283,9 @@ void ShotBase::OptionDamage(BaseUnit* cDefender, BaseUnit* cAttacker, float ar, 
     }
     if (cDefender->cDivineGuard) {
         dmg = cDefender->GetDivineGuardDamage(dmg);
+        if (engine::GameObject* effect = cDefender->cDivineGuard.Get())
+            if (auto* guard = effect->GetComponent<BoneGuard>()) guard->PlayHit();
         cDefender->CreateBlockLabel();
-        if (auto* effect = cDefender->cDivineGuard->GetComponent<BoneGuard>()) effect->PlayHit();
     }
     InitAfterHited();
     if (dmg <= 0) dmg = 1;
@@ -375,6 +379,96 @@ void ShotBase::CheckKillOptionEffect(BaseUnit* unit) {
     if (!unit || unit->unitType != E_UnitType::HERO) return;
     for (const auto& entry : std::vector(GX::gd->use_kill_mon_effectList))
         if (entry && entry->durationTime > 0) unit->statData.AddTimeStat(*entry, unit);
+}
+
+std::int32_t ShotBase::GetAddDebufDamageRate(BaseUnit* defender, BaseUnit* attaker) const {
+    static constexpr std::pair<const char*, E_BufState> kAddDamage[] = {
+        {"burning_add_damage", E_BufState::BURN},          {"freezing_add_damage", E_BufState::FREEZING},
+        {"electric_add_damage", E_BufState::ELECTRIC_SHOCK}, {"poisoning_add_damage", E_BufState::POISONING},
+        {"bleeding_add_damage", E_BufState::BLEEDING},     {"stun_add_damage", E_BufState::STUN},
+    };
+    const BaseUnit* keeper = shotAttacker.Get();
+    if (!defender || !attaker || !keeper) return 0;
+    std::int32_t sum = 0;
+    for (const auto& [key, state] : kAddDamage) {
+        if (!defender->GetDebuf(state) || !keeper->skill_effectList.contains(key)) continue;
+        const auto it = attaker->skill_effectList.find(key);
+        if (it != attaker->skill_effectList.end() && it->second)
+            sum += static_cast<std::int32_t>(it->second->option_value_1);
+    }
+    return sum;
+}
+
+float ShotBase::GetMonTypeDamageOption(E_MonType monType) const {
+    const auto& options = GX::gd->array_stat_option;
+    const auto option = [&](GameType::E_StatOption kind) {
+        const auto i = static_cast<std::size_t>(kind);
+        return i < options.size() ? options[i] : 0.0f;
+    };
+    const BaseUnit* attacker = shotAttacker.Get();
+    const float eliteBoss = attacker ? attacker->statData.EliteBossAttackPoint() : 0.0f;
+    switch (monType) {
+    case E_MonType::NORMAL:
+        return option(GameType::E_StatOption::NORMAL_ATTACK_POINT);
+    case E_MonType::ELITE:
+        return option(GameType::E_StatOption::ELITE_ATTACK_POINT) + eliteBoss;
+    case E_MonType::BOSS:
+        return option(GameType::E_StatOption::BOSS_ATTACK_POINT) + eliteBoss;
+    }
+    return 0.0f;
+}
+
+float ShotBase::GetMonAttackTypeOption(GameType::E_UnitAttackType attType) {
+    const auto type = static_cast<std::int32_t>(attType);
+    if (type < static_cast<std::int32_t>(GameType::E_UnitAttackType::TANKER) ||
+        type > static_cast<std::int32_t>(GameType::E_UnitAttackType::TOWER))
+        return 0.0f;
+    const auto& options = GX::gd->array_stat_option;
+    const auto i = static_cast<std::size_t>(static_cast<std::int32_t>(GameType::E_StatOption::TANKER_ATTACK_POINT) +
+                                            type - static_cast<std::int32_t>(GameType::E_UnitAttackType::TANKER));
+    return i < options.size() ? options[i] : 0.0f;
+}
+
+void ShotBase::CheckHitedOptionEffect_Friend(BaseUnit* defender, BaseUnit* attacker, std::int64_t damage,
+                                             bool bCri) {
+    if (!defender || !attacker) return;
+    // The guarded reactions wait out the defender's cool-down of their key, then start it.
+    const auto ready = [&](const CTimeStatData& e) {
+        if (defender->coolTimer.Contains(e.stat_uid)) return false;
+        if (e.cooldown > 0) defender->coolTimer.AddTimer(e.stat_uid, e.cooldown, defender);
+        return true;
+    };
+    for (const auto& entry : std::vector(defender->hited_skill_effectList)) {
+        if (!entry) continue;
+        const CTimeStatData& e = *entry;
+        if (e.stat_uid == "reflection_damage") {
+            if (!RollBelow(e.incidenceRate) || !ready(e)) continue;
+            std::int64_t x = ToLong(ToFloat(damage) * (e.option_value_1 / 100.0f));
+            if (x <= 0) x = 1;
+            attacker->CreateLabel(LabelType::LabelHit, x, false);
+            attacker->SetHealthPoint(-x);
+        } else if (e.stat_uid == "damage_reduce") {
+            if (RollBelow(e.incidenceRate) && ready(e)) defender->statData.AddTimeStat(e, defender);
+        } else if (e.stat_uid == "block") {
+            if (RollBelow(e.incidenceRate) && ready(e))
+                blocked_damage = ToLong(ToFloat(damage) * (e.option_value_1 / 100.0f));
+        } else if (e.stat_uid == "shield") {
+            if (RollBelow(e.incidenceRate) && ready(e))
+                defender->SetDivine(e.durationTime, static_cast<std::int32_t>(e.option_value_1), false, 1.0f);
+        } else if (e.stat_uid == "critical_up") {
+            if (bCri && ready(e)) defender->statData.AddTimeStat(e, defender);
+        } else if (e.stat_uid == "electric_shock") {
+            OptionElectric(e, attacker, defender);
+        } else if (e.stat_uid == "boom") {
+            if (bCri) OptionBoom(e, defender);
+        } else if (e.stat_uid == "heal") {
+            if (!RollBelow(e.incidenceRate)) continue;
+            const std::int64_t heal =
+                ToLong(ToFloat(defender->statData.MaxHealthPoint()) * (e.option_value_1 / 100.0f));
+            defender->CreateLabel(LabelType::LabelHeal, heal, false);
+            defender->SetHealthPoint(heal);
+        }
+    }
 }
 
 // ---- on-hit attributes

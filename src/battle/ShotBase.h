@@ -28,6 +28,7 @@ class HitBuf;
 namespace GameType {
 enum class E_ResistType : std::int32_t;
 enum class E_StatOption : std::int32_t;
+enum class E_UnitAttackType : std::int32_t;
 } // namespace GameType
 
 /// Slide of the attacker when an attack with this shot starts.
@@ -245,6 +246,24 @@ public:
     void CheckOptionEffectSummon(BaseUnit* attacker);
     /// The hero's kill effects.
     void CheckKillOptionEffect(BaseUnit* unit);
+
+    // Damage-step helpers the damage path itself does not call.
+    /// The attacker's extra damage percent against the status effects the defender
+    /// carries: the truncated first value of each "<effect>_add_damage" skill effect
+    /// whose status is on the defender and whose key `shotAttacker` holds.
+    [[nodiscard]] std::int32_t GetAddDebufDamageRate(BaseUnit* defender, BaseUnit* attaker) const;
+    /// The hero's attack bonus against a monster kind; elites and bosses add the
+    /// `shotAttacker`'s elite-and-boss bonus.
+    [[nodiscard]] float GetMonTypeDamageOption(E_MonType monType) const;
+    /// The hero's attack bonus against a companion's attack type (tanker to tower).
+    [[nodiscard]] static float GetMonAttackTypeOption(GameType::E_UnitAttackType attType);
+    /// A hit companion's reactions over its `hited_skill_effectList` by key:
+    /// "reflection_damage", "damage_reduce" (a timed stat), "block" (the share of
+    /// `blocked_damage`), "shield" (divine guard) and "critical_up" (a timed stat on a
+    /// critical hit), each on its roll and held back while the defender's cool-down
+    /// of that key runs; "electric_shock" on the attacker; "boom" on a critical hit;
+    /// "heal" by a percent of the defender's maximum hit points.
+    void CheckHitedOptionEffect_Friend(BaseUnit* defender, BaseUnit* attacker, std::int64_t damage, bool bCri);
 
     // ---- on-hit attributes ---------------------------------------------------------------
     /// Empties the list and appends one attribute.

@@ -11,7 +11,6 @@
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/TextFormat.h"
-#include "data/tables/AvatarTables.h"
 #include "data/tables/DungeonTables.h"
 #include "data/tables/ZoneTables.h"
 #include "engine/Engine.h"
@@ -20,6 +19,7 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "ui/FadeAlpha.h"
+#include "ui/HeroHead.h"
 
 #include <cmath>
 #include <cstdio>
@@ -63,6 +63,8 @@ void UIManager::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnPressBackward", &UIManager::OnPressBackward);
     table.Add("OnPressHeroAttack", &UIManager::OnPressHeroAttack);
     table.Add("CloseMacroCheck", &UIManager::CloseMacroCheck);
+    table.Add("OnclickNumPadKey", &UIManager::OnclickNumPadKey);
+    table.Add("OnclickResetNumPadKey", &UIManager::OnclickResetNumPadKey);
     table.Add("CoHideMonHpBar", &UIManager::CoHideMonHpBar);
     table.Add("CoCalcSkillRemainTime", &UIManager::CoCalcSkillRemainTime);
     table.Add("OnClickSkill_0", &UIManager::OnClickSkill_0);
@@ -70,6 +72,8 @@ void UIManager::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnClickSkill_2", &UIManager::OnClickSkill_2);
     table.Add("OnClickSkill_3", &UIManager::OnClickSkill_3);
     table.Add("OnClickSkill_4", &UIManager::OnClickSkill_4);
+    table.Add("OnClickSkillAuto", &UIManager::OnClickSkillAuto);
+    table.Add("CoCalcFitthSkillRemainTime", &UIManager::CoCalcFitthSkillRemainTime);
     table.Add("CoMoveCamera", &UIManager::CoMoveCamera);
     table.Add("CoBossWarning", &UIManager::CoBossWarning);
     table.Add("CoPopClearFinish", &UIManager::CoPopClearFinish);
@@ -81,9 +85,17 @@ void UIManager::DeclareMethods(engine::MethodTable& table) {
     table.Add("FadeAlphaComplete", &UIManager::FadeAlphaComplete);
     table.Add("OnPlayInterfaceCompleted", &UIManager::OnPlayInterfaceCompleted);
     table.Add("OnClickAlone", &UIManager::OnClickAlone);
+    table.Add("ChangeSleepScrollValue", &UIManager::ChangeSleepScrollValue);
     table.Add("OnPauseResume", &UIManager::OnPauseResume);
     table.Add("ResetCombo", &UIManager::ResetCombo);
     table.Add("OnClickStatDecrease", &UIManager::OnClickStatDecrease);
+    table.Add("OnClickHeroStatus", &UIManager::OnClickHeroStatus);
+    table.Add("OnClickAutoZonePlay", &UIManager::OnClickAutoZonePlay);
+    table.Add("OnClickCancelAutoDungeonPlay", &UIManager::OnClickCancelAutoDungeonPlay);
+    table.Add("OnClickReservMain", &UIManager::OnClickReservMain);
+    table.Add("OnCamZoomValue", &UIManager::OnCamZoomValue);
+    table.Add("OnDragFinishCamZoomSlider", &UIManager::OnDragFinishCamZoomSlider);
+    table.Add("CoGuardCool", &UIManager::CoGuardCool);
 }
 
 bool UIManager::IsAlone() const {
@@ -102,7 +114,6 @@ void UIManager::OnCreate() {
     gd = &GameData::GetInstance();
     if (!gm) gm = GetEngine().FindComponent<GameManager>();
     if (engine::GameObject* bar = monHp.Get()) orgBossHpPos = bar->GetTransform().LocalPosition();
-    if (Sleepmode* idle = sleepMode.Get()) idle->onSlideEnd = [this](float value) { ChangeSleepScrollValue(value); };
     const GameManager* stage = gm.Get();
     if (stage && (stage->sceneType == E_SceneType::INTRO || stage->sceneType == E_SceneType::TEST)) return;
 
@@ -156,6 +167,7 @@ void UIManager::OnUpdate() {
         if (GameManager* held = gm.Get()) held->SetPause(true);
     const GameManager* stage = gm.Get();
     if (StagePaused() || (stage && stage->sceneType == E_SceneType::INTRO)) return;
+    if (const auto& step = StageScreens::Current().UpdateGamespeed) step(*this);
     SetGoblinHunter();
     CheckMysteryBox_buff();
     if (GetEngine().GetInput().BackKeyDown() && !gd->isTutor &&
@@ -287,7 +299,8 @@ void UIManager::ShowStageName() {
         }
     } else if (const ZoneDB* zone = data.GetZoneDB(player.current_zone_id)) {
         if (InTower()) {
-            Write(txt_fade_stage, data.GetTxt("challenge_tower") + " " + zone->zone_name);
+            const std::string* tower = data.GetConvertName_name("challenge_tower");
+            Write(txt_fade_stage, (tower ? *tower : std::string("challenge_tower")) + " " + zone->zone_name);
             Write(txt_fade_stage_sub, {});
             Write(txt_stage_title, zone->zone_name);
         } else {
@@ -371,18 +384,7 @@ void UIManager::SetGoblinHunter() {
 void UIManager::SetFace() {
     engine::Sprite* face = spr_face.Get();
     if (!face) return;
-    const PersistData& player = GX::pd;
-    if (const auto costume = player.GetEquippedAvatar_current_page(2)) {
-        const AvatarDB* row = nullptr;
-        if (costume->S_AvatarId != "~") row = GX::gd->GetAvatarDB(costume->S_AvatarId);
-        if (!row) row = GX::gd->GetAvatarDB(costume->AvatarId);
-        if (row) face->spriteName = row->icon_id;
-        return;
-    }
-    const std::string kingdom = player.herokingdom == "griffon"  ? "G"
-                                : player.herokingdom == "zenoid" ? "Z"
-                                                                 : "F";
-    face->spriteName = "H_BASE_" + kingdom + "_" + (player.heroSex == "m" ? "M" : "F");
+    if (auto head = HeroHeadSpriteName()) face->spriteName = std::move(*head);
 }
 
 void UIManager::SetUIAutoDungeonPlay() {
@@ -585,8 +587,12 @@ void UIManager::SetUIAloneModeTimeLimit() {
     if (GX::gd->stageMode != E_StageMode::EXTRA_DUNGEON_PREFAB) Show(camZoomSlider, true);
 }
 
-void UIManager::ChangeSleepScrollValue(float value) {
-    if (value >= 1.0f) OnClickAlone();
+void UIManager::ChangeSleepScrollValue() {
+    Sleepmode* idle = sleepMode.Get();
+    engine::Slider* slider = idle ? idle->sl_Slider.Get() : nullptr;
+    if (!slider || slider->value < 1.0f) return;
+    OnClickAlone();
+    slider->SetValue(0.0f);
 }
 
 void UIManager::InitCamZoom(float val) {

@@ -35,10 +35,15 @@ class BaseUnit;
 class ClearReward;
 class DropArtifactBox;
 class GameData;
+class HeroInfo;
+class HitBuf;
 class GameManager;
 class Loading;
 class PersistData;
+class PartialUIAdsGamespeed;
 class PartialUIMysteryBoxDesc;
+class PopAdsGamespeed;
+class PopStatDecreaseHelp;
 class PopBuff;
 class PopClear;
 class UnitData;
@@ -92,6 +97,9 @@ public:
     engine::Handle<PopClear> cPopClear;
     engine::Handle<ClearReward> cClearReward; ///< the banner of a zone clear
     engine::Handle<PopBuff> cPopBuff;         ///< the offer of an advert mystery box
+    engine::Handle<PartialUIAdsGamespeed> cPartialUIAdsGamespeed; ///< the game-speed toggle
+    engine::Handle<PopAdsGamespeed> cPopAdsGamespeed;             ///< the game-speed offer
+    engine::Handle<PopStatDecreaseHelp> cPopStatDecreaseHelp;     ///< the stat-shortfall help
     engine::Handle<PopReboot> cPopReboot;
     engine::Handle<OpenNoticeGame> cOpenNoticeGame;
     engine::Handle<Loading> cLoading;
@@ -179,20 +187,47 @@ public:
     void SetUIAloneMode();
     void SetUIAloneModeName();
     void SetUIAloneModeTimeLimit();
-    void ChangeSleepScrollValue(float value);
+    /// Bound to the idle panel's slider: at its end, idle mode off and the slider back to 0.
+    void ChangeSleepScrollValue();
 
     // ---- places of the rest of the HUD ---------------------------------------------------------
     void OnPauseResume() {}
     void ResetCombo() {}
     void OnClickStatDecrease() {}
-    void HeroToolTipOff() {}
     /// Hides the field box, then pays out its id.
     void SetRewardMysteryBox();
     /// Pays out a box by id: a buff box's seconds and banner, gold, the lightning and meteor
     /// attacks, oracle; then the box's advert cool-down. Nothing for an id without a row.
     void SetRewardMysteryBox(std::int32_t id);
-    void SetUIAutoZone() {}
-    void SetUISkillAuto() {}
+    // ---- switches (UIManagerControls.cpp) --------------------------------------------------------
+    /// Auto zone off and its button hidden until the zone was cleared; its mark follows the setting.
+    void SetUIAutoZone();
+    void OnClickAutoZonePlay();
+    void OnClickCancelAutoDungeonPlay();
+    /// Flips the return-to-lobby mark after the current stage.
+    void OnClickReservMain();
+    /// The camera's zoom: the larger of `minZoomVal` and the slider value + 1.
+    void OnCamZoomValue();
+    /// Keeps the slider value as the stage's zoom and under "camZoom".
+    void OnDragFinishCamZoomSlider();
+    /// The guard button back to alpha 1.
+    void CoGuardCool();
+    /// False for the hit states that show no icon (knock-back, knock-down, slow).
+    [[nodiscard]] static bool IsShowingDebuf(std::int32_t state);
+    /// The remaining display time of a status effect, 0 without one.
+    [[nodiscard]] static float GetDurationTime(const HitBuf* buf);
+
+    // ---- hero tooltip (UIManagerStatus.cpp) ------------------------------------------------------
+    engine::Handle<engine::GameObject> tr_tooltip, tr_toolTipArrow, obj_equipPointWarning;
+    engine::Handle<engine::Label> txt_exp_tooltip, txt_equipPoint, txt_reserveMain;
+    engine::Handle<HeroInfo> heroInfo; ///< the hero summary inside the tooltip
+    bool isToolTipOn = false;
+    void OnClickHeroStatus();
+    void HeroToolTipOn();
+    void HeroToolTipOff();
+    void ShowUIHeroExpToolTip();
+    /// Hero point against dungeon point; red with the warning mark while short.
+    void SetDungeonPoint();
 
     // ---- gauges (UIManagerGauges.cpp) ------------------------------------------------------------
     /// Hero HP label and fill; a running fill tween (id 111) holds unless forced.
@@ -233,6 +268,9 @@ public:
     void Set_Random_MacroPad();
     void OnclickNumPad(engine::GameObject* key);
     void OnclickResetNumPad(engine::GameObject* key);
+    /// The pad's key and reset buttons as the scene binds them: the key by its object's name.
+    void OnclickNumPadKey(const std::string& keyName);
+    void OnclickResetNumPadKey() { OnclickResetNumPad(nullptr); }
     void CloseMacroCheck();
     /// Hides the buttons of `MacroLockBtn` when `b_Lock`.
     virtual void MacroLock(bool b_Lock);
@@ -279,6 +317,16 @@ public:
     void OnClickSkill_2() { skillMgr.OnClickSkill(2); }
     void OnClickSkill_3() { skillMgr.OnClickSkill(3); }
     void OnClickSkill_4() { skillMgr.OnClickSkill(4); }
+
+    // ---- auto skill and the fifth skill (UIManagerSkills.cpp) -------------------------------------
+    engine::Handle<engine::GameObject> obj_skillAutoOn; ///< shown while auto skills are on
+    /// Flips auto skills (stored under "skillAuto"), then `SetUISkillAuto`.
+    void OnClickSkillAuto();
+    void SetUISkillAuto();
+    /// Starts the fifth-skill buff of `GameData::fifthSkillName`: its rate, sound, weapon
+    /// glow, buff slot and the per-second countdown.
+    void SetSkill_FIFTH();
+    void CoCalcFitthSkillRemainTime();
 
     /// Sets the zoom slider to val - 1 (0 below 1) and hides it.
     void InitCamZoom(float val);
@@ -333,6 +381,9 @@ public:
             .Add("cPopClear", &UIManager::cPopClear)
             .Add("cClearReward", &UIManager::cClearReward)
             .Add("cPopBuff", &UIManager::cPopBuff)
+            .Add("cPartialUIAdsGamespeed", &UIManager::cPartialUIAdsGamespeed)
+            .Add("cPopAdsGamespeed", &UIManager::cPopAdsGamespeed)
+            .Add("cPopStatDecreaseHelp", &UIManager::cPopStatDecreaseHelp)
             .Add("cDropArtifactBox", &UIManager::cDropArtifactBox)
             .Add("cPartialUIMysteryBoxDesc", &UIManager::cPartialUIMysteryBoxDesc)
             .Add("cPopReboot", &UIManager::cPopReboot)
@@ -361,6 +412,16 @@ public:
             .Add("spr_backstep", &UIManager::spr_backstep)
             .Add("spr_dash", &UIManager::spr_dash)
             .Add("skillMgr", &UIManager::skillMgr)
+            .Add("obj_skillAutoOn", &UIManager::obj_skillAutoOn)
+            .Add("tr_tooltip", &UIManager::tr_tooltip)
+            .Add("heroInfo", &UIManager::heroInfo)
+            .Add("tr_toolTipArrow", &UIManager::tr_toolTipArrow)
+            .Add("obj_equipPointWarning", &UIManager::obj_equipPointWarning)
+            .Add("txt_exp_tooltip", &UIManager::txt_exp_tooltip)
+            .Add("txt_equipPoint", &UIManager::txt_equipPoint)
+            .Add("txt_reserveMain", &UIManager::txt_reserveMain)
+            .Add("txt_skillRemainTime", &UIManager::txt_skillRemainTime)
+            .Add("txt_fifthSkillRemainTime", &UIManager::txt_fifthSkillRemainTime)
             .Add("cPartialUIBtnStatDecrease", &UIManager::cPartialUIBtnStatDecrease);
     }
 

@@ -1,6 +1,7 @@
 // The battle HUD's stage controls (pause, guard, dash, back-step, attack) and the
 // anti-automation check that counts their presses.
 
+#include "battle/BattleCamera.h"
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
 #include "battle/MonCamp.h"
@@ -13,9 +14,11 @@
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "skills/HitBuf.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -97,8 +100,11 @@ void UIManager::Set_Random_MacroPad() {
 }
 
 void UIManager::OnclickNumPad(engine::GameObject* key) {
-    if (!key || ComPareLabel.empty()) return;
-    const std::string& name = key->Name();
+    if (key) OnclickNumPadKey(key->Name());
+}
+
+void UIManager::OnclickNumPadKey(const std::string& name) {
+    if (ComPareLabel.empty()) return;
     // The key's index follows a ten-character prefix; a key without one is ignored.
     if (name.size() <= 10) return;
     char* end = nullptr;
@@ -252,4 +258,76 @@ void UIManager::SetAttackBtnRotation() {
             s->SetFillAmount(1.0f);
         }
     });
+}
+
+// ---- switches ------------------------------------------------------------------------------------
+
+namespace {
+
+void Toast(const engine::Handle<LineMsg>& line, const std::string& key) {
+    if (LineMsg* toast = line.Get()) toast->SetMsg(GX::gd->GetTxt(key), 1.0f, 0.0f);
+}
+
+} // namespace
+
+void UIManager::SetUIAutoZone() {
+    PersistData& player = GX::pd;
+    const bool cleared = player.IsZoneClear(player.current_zone_id);
+    if (!cleared) player.AutoZonePlay(false);
+    if (engine::GameObject* button = obj_btnAutoZonePlay.Get()) button->SetActive(cleared);
+    if (engine::GameObject* mark = obj_autoZonePlayOn.Get()) mark->SetActive(player.AutoZonePlay());
+}
+
+void UIManager::OnClickAutoZonePlay() {
+    PersistData& player = GX::pd;
+    const bool on = !player.AutoZonePlay();
+    player.AutoZonePlay(on);
+    if (engine::GameObject* mark = obj_autoZonePlayOn.Get()) mark->SetActive(on);
+    Toast(cLineMsg, on ? "TXT_AUTO_ZONE_ON" : "TXT_AUTO_ZONE_OFF");
+}
+
+void UIManager::OnClickCancelAutoDungeonPlay() {
+    GX::gd->dungeonEnteringCount = 0;
+    if (engine::GameObject* mark = obj_autoDungeonPlay.Get()) mark->SetActive(false);
+    Toast(cLineMsg, "TXT_CANCEL_AUTO_DUNGEON_PLAY");
+}
+
+void UIManager::OnClickReservMain() {
+    engine::GameObject* mark = checkGoMain.Get();
+    if (!mark) return;
+    const bool reserved = mark->ActiveSelf();
+    mark->SetActive(!reserved);
+    if (engine::Label* caption = txt_reserveMain.Get())
+        caption->color = reserved ? engine::Color::White() : engine::Color::FromBytes(128, 128, 128);
+    Toast(cLineMsg, reserved ? "TXT_RESET_RESERV_TOWN" : "TXT_SET_RESERV_TOWN");
+}
+
+void UIManager::OnCamZoomValue() {
+    const engine::Slider* slider = camZoomSlider.Get();
+    GameManager* stage = gm.Get();
+    BattleCamera* camera = stage ? stage->tkCamera.Get() : nullptr;
+    if (!slider || !camera) return;
+    camera->zoomFactor = std::max(minZoomVal, slider->value + 1.0f);
+}
+
+void UIManager::OnDragFinishCamZoomSlider() {
+    const engine::Slider* slider = camZoomSlider.Get();
+    if (!slider) return;
+    if (GameManager* stage = gm.Get()) stage->zoomValue = slider->value + 1.0f;
+    platform::SettingsStore& store = platform::SettingsStore::Current();
+    store.SetFloat("camZoom", slider->value);
+    store.Save();
+}
+
+void UIManager::CoGuardCool() {
+    if (engine::Sprite* guard = spr_guard.Get()) guard->SetAlpha(1.0f);
+}
+
+bool UIManager::IsShowingDebuf(std::int32_t state) {
+    const auto s = static_cast<E_BufState>(state);
+    return s != E_BufState::KNOCKBACK && s != E_BufState::KNOCKDOWN && s != E_BufState::SLOW;
+}
+
+float UIManager::GetDurationTime(const HitBuf* buf) {
+    return buf ? buf->remainUITime : 0.0f;
 }

@@ -61,6 +61,7 @@ void UIManager::SetUIHeroExpGage() {
     }
     const UnitData& data = *hero->statData.unitData;
     fill->SetFillAmount(static_cast<float>(GX::pd->GetHeroExpScale(data.Level, data.Exp)));
+    if (isToolTipOn) ShowUIHeroExpToolTip();
 }
 
 void UIManager::SetMonGage() {

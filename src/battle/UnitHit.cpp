@@ -10,6 +10,7 @@
 #include "battle/PvpMatchHooks.h"
 #include "battle/ShotBase.h"
 #include "data/GameData.h"
+#include "data/TextFormat.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
@@ -19,15 +20,15 @@
 #include "state/PersistData.h"
 #include "ui/BuffIconManager.h"
 #include "ui/HeroEffects.h"
-#include "ui/HitedLabel2.h"
+#include "battle/HitedLabel2.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "battle/GameManager.h"
+#include "battle/PvpMatchHooks.h"
 #include "battle/MonCamp.h"
 #include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -114,6 +115,8 @@ void BaseUnit::SetHealthPoint(std::int64_t point) {
         CheckTrueBoss();
     }
     CalcHpGage();
+    if (GameManager* stage = gm.Get())
+        if (UIManager* hud = stage->um.Get()) hud->CalcMonHpGage(this, point);
     CheckSuicideAttack();
 }
 
@@ -162,6 +165,13 @@ void BaseUnit::CoDie() {
     if (isDeadNoti) return;
     if (GameManager* stage = gm.Get())
         stage->DieEffect(template_dieEff.Get(), GetTransform().Position(), GetTransform().LocalScale(), 1.0f);
+    if (pvpgm) {
+        // A unit of a PVP match plays the match's death effect, then the match counts the death.
+        const PvpMatchHooks& match = PvpMatchHooks::Current();
+        const engine::Vec3 at = GetTransform().Position();
+        if (match.DieEffect) match.DieEffect(template_dieEff.Get(), at.x, at.y, at.z, direction);
+        if (match.UnitDead) match.UnitDead(this, direction);
+    }
     Die();
     isDeadNoti = true;
 }
@@ -230,10 +240,8 @@ void BaseUnit::CreateBlood() {
 std::string BaseUnit::DamageLabelText(std::int64_t n) {
     if (n < 10'000) return std::to_string(n);
     const bool eok = n >= 100'000'000;
-    const float value = static_cast<float>(n) / (eok ? 100'000'000.0f : 10'000.0f);
-    char text[48];
-    std::snprintf(text, sizeof text, "%.1f%s", static_cast<double>(value), eok ? "억" : "만");
-    return text;
+    const double value = static_cast<double>(n) / (eok ? 100'000'000.0 : 10'000.0);
+    return text::Format(eok ? "{0:F1}억" : "{0:F1}만", value);
 }
 
 void BaseUnit::CreateLabel(LabelType type, std::int64_t n, bool bCri, BaseUnit* attacker) {

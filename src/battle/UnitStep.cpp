@@ -13,10 +13,12 @@
 #include "state/GX.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "battle/GameManager.h"
+#include "battle/PvpMatchHooks.h"
 #include "skills/HitBuf.h"
 #include "engine/tween/Tweens.h"
 #include "battle/MonCamp.h"
 #include "battle/UnitCamp.h"
+#include "battle/FriendUnit.h"
 
 #include <cmath>
 
@@ -52,7 +54,11 @@ bool BaseUnit::Update_CheckFirstState() {
 
 bool BaseUnit::CheckPause() const {
     const GameManager* stage = gm.Get();
-    return (stage && stage->IsPause()) || isDead || unable;
+    if (stage && stage->IsPause()) return true;
+    // A unit of a PVP match stands still while the match is paused.
+    if (pvpgm)
+        if (const auto& paused = PvpMatchHooks::Current().IsPause; paused && paused()) return true;
+    return isDead || unable;
 }
 
 bool BaseUnit::CheckUnabled() const {
@@ -94,17 +100,27 @@ void BaseUnit::BackStepCollsion() {
         }
         hero->bStopRangeCheck = false;
     }
-    BaseCamp* party = stage->unitCamp.Get();
+    const UnitCamp* party = stage->unitCamp.Get();
     if (!party) return;
-    for (BaseUnit* ally : party->GetFriendList()) {
+    // Every unit runs this against every companion each frame: the walk reads the camp's
+    // list in place and takes this unit's back edge once, again only after it steps.
+    const engine::BoxCollider2D* mine = body;
+    float myLeft = GetTransform().Position().x - (HalfWidth(*mine) + mine->offset.x);
+    for (std::size_t i = 0; i < party->friendUnitList.size(); ++i) {
+        BaseUnit* ally = party->friendUnitList[i].Get();
         if (!ally || ally == this) continue;
-        const float overlap = Overlap(*ally);
+        const engine::BoxCollider2D* theirs = ally->coll2d.Get();
+        if (!theirs) continue;
+        const float overlap =
+            myLeft - (ally->GetTransform().Position().x + HalfWidth(*theirs) + theirs->offset.x);
         if (overlap >= 0) continue;
         const float step = std::fabs(overlap) + 0.3f;
-        if (fixedBody)
+        if (fixedBody) {
             ally->CancelSlide(step);
-        else
+        } else {
             moveSelf(step);
+            myLeft = GetTransform().Position().x - (HalfWidth(*mine) + mine->offset.x);
+        }
         ally->bStopRangeCheck = false;
     }
 }

@@ -2,12 +2,19 @@
 
 #include "app/AppRuntime.h"
 #include "battle/FieldTemplateTypes.h"
+#include "pvp/match/PvpMatchInstall.h"
 
 namespace client {
 
 void InstallStage(engine::Engine& engine) {
     RegisterFieldTemplateTypes(); // every kind the stage, unit and shot templates carry
     app::RegisterTemplateScene(engine, "GameScene", kStageSceneTemplate);
+}
+
+void InstallPvpScene(engine::Engine& engine) {
+    RegisterFieldTemplateTypes();
+    RegisterPvpTemplateTypes();
+    app::RegisterTemplateScene(engine, "PVPScene", kPvpSceneTemplate);
 }
 
 } // namespace client

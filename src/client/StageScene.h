@@ -1,6 +1,7 @@
 #pragma once
-// The stage scene of the client: every battle class the stage's templates carry is
-// registered, and the scene "GameScene" is built from the stage template. The app layer
+// The battle scenes of the client: every battle class the stage's templates carry is
+// registered, and the scene "GameScene" is built from the stage template, "PVPScene"
+// from the PVP scene template. The app layer
 // knows nothing of the battle, so the client, which links both, wires the two here.
 
 namespace engine {
@@ -14,5 +15,11 @@ inline constexpr const char* kStageSceneTemplate = "Prefabs/Stage/GameScene";
 
 /// Registers the battle's template classes and the scene "GameScene".
 void InstallStage(engine::Engine& engine);
+
+/// The template the PVP scene is one copy of.
+inline constexpr const char* kPvpSceneTemplate = "Prefabs/PVP/PVPScene";
+
+/// Registers the battle's and the PVP match's template classes and the scene "PVPScene".
+void InstallPvpScene(engine::Engine& engine);
 
 } // namespace client

@@ -196,6 +196,7 @@ int main(int argc, char** argv) {
         std::make_unique<LoggingTransport>(platform::MakeCurlTransport(), print));
     app::InstallClient(engine);
     client::InstallStage(engine);
+    client::InstallPvpScene(engine);
     if (!engine.GetScenes().Load(firstScene)) {
         std::cerr << "vhclient: no scene " << firstScene << "\n";
         return 2;

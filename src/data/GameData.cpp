@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "data/GameDataCreated.h"
 
 #include "data/LangMgr.h"
 #include "state/VHGoblinHunterCooldownManager.h"
@@ -36,14 +37,23 @@ GameData::GameData()
 
 GameData::~GameData() = default;
 
+std::function<void(GameData&)>& data::GameDataCreated() {
+    static std::function<void(GameData&)> hook;
+    return hook;
+}
+
 GameData& GameData::GetInstance() {
     auto& slot = Slot();
-    if (!slot) slot = std::make_unique<GameData>();
+    if (!slot) {
+        slot = std::make_unique<GameData>();
+        if (const auto& hook = data::GameDataCreated()) hook(*slot);
+    }
     return *slot;
 }
 
 void GameData::ResetInstance() {
     Slot() = std::make_unique<GameData>();
+    if (const auto& hook = data::GameDataCreated()) hook(*Slot());
 }
 
 bool GameData::IsNewFriend(const std::shared_ptr<FriendData>& item) const {
@@ -79,8 +89,16 @@ bool GameData::LoadDB() {
     lastLoadError.clear();
     isLoaded = true;
     platform::Log::Message("LoadDataBase completed");
-    VHGoblinHunterCooldownManager::Instance().LoadMaxCooldown();
-    PersistData::GetInstance().sfxVolume = GetGlobalFloat(22);
+    // These steps run on loaded tables: a missing global row fails them, and the load
+    // reports the failure though the tables stay loaded.
+    try {
+        VHGoblinHunterCooldownManager::Instance().LoadMaxCooldown();
+        PersistData::GetInstance().sfxVolume = GetGlobalFloat(22);
+    } catch (const GlobalValueError& e) {
+        lastLoadError = e.what();
+        platform::Log::Error(std::string("LoadDataBase failed: ") + e.what());
+        return false;
+    }
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,13 @@ class GameManager;
 class PVPGameManager;
 struct T_WEB_SERVER_DUNGEON_LIMIT;
 struct T_WEB_USER_FRIEND_ADVENTURE;
+struct T_WEB_USER_OPTION_SET_USER_OPTION;
+
+/// A global row that a typed reader needs is missing or does not parse.
+class GlobalValueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class GameData : public GameDataRules, public GameDataDisplay {
 public:
@@ -411,8 +419,8 @@ public:
     // ---- global constants ------------------------------------------------------------
     /// The value text of a global row; null (and an error log line) when absent.
     [[nodiscard]] const std::string* GetGlobalDB(std::int32_t row) const;
-    /// Typed readers of a global row. A missing row or a value that does not parse
-    /// is logged and replaced by the value the shipped data holds for that row.
+    /// Typed readers of a global row; they have no default: a missing row or a value
+    /// that does not parse throws `GlobalValueError`.
     [[nodiscard]] std::int32_t GetGlobalInt(std::int32_t row) const;
     [[nodiscard]] std::int64_t GetGlobalLong(std::int32_t row) const;
     [[nodiscard]] float GetGlobalFloat(std::int32_t row) const;
@@ -457,11 +465,12 @@ public:
     [[nodiscard]] std::string GetTutorFlag();
     [[nodiscard]] bool IsClearTutor(std::int32_t step) const;
     /// Marks a tutorial step done; when it was not done yet and `send` is true,
-    /// sends the user option "tutorial_data" with the new tutorial text.
+    /// sends the user option "tutorial_data" with the new tutorial text, its reply
+    /// handled by `CallBackTutoricalClear`.
     void ClearTutorial(std::int32_t step, bool send);
-    /// Sends one user option (name, value) to the server. Until the user-option
-    /// request exists in the protocol this stays empty and nothing is sent.
-    std::function<void(const std::string&, const std::string&)> sendUserOption;
+    /// The reply of the tutorial's user option: applies its change bundle, then its
+    /// option record, then takes the tutorial flags from the player state's text.
+    void CallBackTutoricalClear(const T_WEB_USER_OPTION_SET_USER_OPTION& reply);
     void ResetTutorial() {
         tutorFlags = 0;
     }

@@ -12,6 +12,7 @@
 #include "state/AccountSync.h"
 #include "state/RelicManager.h"
 #include "state/PersistData.h"
+#include "wire/UserOptionRecords.h"
 
 #include <charconv>
 
@@ -158,7 +159,17 @@ bool GameData::IsClearTutor(std::int32_t step) const {
 void GameData::ClearTutorial(std::int32_t step, bool send) {
     if (step < 0 || step >= 31 || (tutorFlags & (1 << step)) != 0) return;
     tutorFlags |= 1 << step;
-    if (send && sendUserOption) sendUserOption("tutorial_data", GetTutorFlag());
+    const auto& setUserOption = state::Sync().setUserOption;
+    if (!send || !setUserOption) return;
+    setUserOption("tutorial_data", GetTutorFlag(),
+                   [this](const T_WEB_USER_OPTION_SET_USER_OPTION& reply) { CallBackTutoricalClear(reply); });
+}
+
+void GameData::CallBackTutoricalClear(const T_WEB_USER_OPTION_SET_USER_OPTION& reply) {
+    PersistData& pd = PersistData::GetInstance();
+    if (reply.goods_data) pd.SetUserGoodsData(*reply.goods_data);
+    if (reply.tbl_user_option) pd.SetUserOption(*reply.tbl_user_option);
+    SetTutorFlag(pd.tutorial_data);
 }
 
 // ---- stored options ------------------------------------------------------------------------

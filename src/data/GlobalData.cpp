@@ -2,32 +2,19 @@
 #include "data/TableRows.h"
 #include "platform/Log.h"
 
-#include <map>
+#include <string>
 
 namespace {
 
-/// The value the shipped global-constants source holds for each row, generated
-/// from Data/Json/GlobalData.json at configure time.
-const std::map<std::int32_t, std::string_view>& ShippedGlobals() {
-    static const std::map<std::int32_t, std::string_view> values = {
-#include "data/GlobalDefaults.inc"
-    };
-    return values;
-}
-
+/// The row parsed as T; a missing row (logged by the lookup) or a text that does not
+/// parse fails the read.
 template <class T>
 T ReadGlobal(const GameData& gd, std::int32_t row) {
+    const std::string* text = gd.GetGlobalDB(row);
+    if (!text) throw GlobalValueError("global row " + std::to_string(row) + " is missing");
     T value{};
-    if (const std::string* text = gd.GetGlobalDB(row)) {
-        if (data::ParseCell(*text, value)) return value;
-        platform::Log::Error("GlobalData row " + std::to_string(row) +
-                             " does not parse; the shipped value is used");
-    } else {
-        platform::Log::Error("GlobalData row " + std::to_string(row) +
-                             " is missing; the shipped value is used");
-    }
-    const auto& shipped = ShippedGlobals();
-    if (const auto it = shipped.find(row); it != shipped.end()) data::ParseCell(it->second, value);
+    if (!data::ParseCell(*text, value))
+        throw GlobalValueError("global row " + std::to_string(row) + " does not parse: \"" + *text + "\"");
     return value;
 }
 

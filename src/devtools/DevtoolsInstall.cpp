@@ -37,6 +37,7 @@ namespace devtools {
 void RegisterDevtoolsTemplateTypes() {
     using engine::TemplateTypes;
     RegisterUiWidgetTypes();
+    TemplateTypes::Register<LineMsg>(); // the tool scenes' toast
     TemplateTypes::Register<DummyUnit>();
     TemplateTypes::Register<DTSkillSlot>();
     TemplateTypes::Register<DTEquipItem>();

@@ -2,6 +2,7 @@
 #include "devtools/VHTestPlugins.h"
 
 #include "battle/RewardedAdManager.h"
+#include "battle/VHRewardedVideo.h"
 #include "data/GameData.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -20,11 +21,6 @@ GuiRect Row(int i) { return {0.0f, 100.0f * static_cast<float>(i), 400.0f, 100.0
 platform::PermissionService& Permissions() { return platform::PhoneServices::Current().permissions; }
 
 } // namespace
-
-devtools::RewardedVideoHooks& devtools::RewardedVideoHooks::Get() {
-    static RewardedVideoHooks hooks;
-    return hooks;
-}
 
 // ---- switcher --------------------------------------------------------------------------
 
@@ -227,10 +223,10 @@ void VHTestRewardedAd::OnGUI(devtools::DevGui& gui) {
 }
 
 void VHTestRewardedVideo::OnGUI(devtools::DevGui& gui) {
-    const devtools::RewardedVideoHooks& hooks = devtools::RewardedVideoHooks::Get();
-    if (gui.Button(Row(0), "Init rewarded video") && hooks.init) hooks.init();
-    gui.Label(Row(1), hooks.isReady && hooks.isReady() ? "True" : "False");
-    if (gui.Button(Row(2), "Show rewarded video") && hooks.showAd) hooks.showAd();
+    VHRewardedVideo& video = VHRewardedVideo::Instance();
+    if (gui.Button(Row(0), "Init rewarded video")) video.Init();
+    gui.Label(Row(1), video.IsReady() ? "True" : "False");
+    if (gui.Button(Row(2), "Show rewarded video")) video.ShowAd(nullptr, nullptr);
 }
 
 void VHTestAttribution::OnGUI(devtools::DevGui& gui) { gui.Button(Row(0), "Attribution test is deprecated"); }

@@ -12,16 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace devtools {
-/// The second rewarded-video service, which lives above this layer; start-up fills it.
-struct RewardedVideoHooks {
-    std::function<void()> init;
-    std::function<bool()> isReady;
-    std::function<void()> showAd; ///< a show with no success and no failure action
-    static RewardedVideoHooks& Get();
-};
-} // namespace devtools
-
 class VHTestPermission : public devtools::DevGuiScreen {
 public:
     std::vector<std::string> xAndroidPermissionList;

@@ -14,8 +14,10 @@ struct Table {
     std::size_t live = 0;
 };
 
+// Never destroyed: an object held by a static (a detached manager) releases its slot
+// at exit, possibly after a destroyed table would be gone.
 Table& TheTable() {
-    static Table table;
+    static Table& table = *new Table();
     return table;
 }
 

@@ -3,6 +3,7 @@
 // nation, titles, other players, the lobby refresh, rewards, refunds).
 
 #include "wire/AccountReplyRecords.h"
+#include "wire/LoginRecords.h"
 #include "net/VHRequest.h"
 
 #include <cstdint>
@@ -44,6 +45,8 @@ struct VHAccountSlots {
         callback_account_pre_rebirth; ///< never set: nothing asks for 1015
     CallbackSlot<T_WEB_ACCOUNT_SET_MACRO_USER> callback_account_set_macro_user;
     CallbackSlot<T_WEB_ACCOUNT_MYREFUNDLIST> callback_account_mygoods_refund;
+    CallbackSlot<T_WEB_ACCOUNT_INIT_LOBBY>
+        callback_account_init_lobby; ///< never set or read: the login chain handles 1012 itself
 };
 
 // ---- request bodies --------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include "state/AccountSync.h"
 #include "state/RelicManager.h"
 
+#include <utility>
+
 namespace net {
 namespace {
 
@@ -53,6 +55,12 @@ void InstallAccountSync() {
     state::InstallAccountSync({
         .setRelic = &SetRelic,
         .setAchievement = &SetAchievement,
+        .setUserOption =
+            [](const std::string& name, const std::string& value,
+               std::function<void(const T_WEB_USER_OPTION_SET_USER_OPTION&)> onReply) {
+                VHRecvManager::Instance().callback_user_option_set_user_option.Set(std::move(onReply));
+                VHSendManager::Instance().VHUserOptionSetUserOption(name, value);
+            },
         .setPvpStat = &SetPvpStat,
         .extractAvatarOptions =
             [](const std::string& avatarId1, const std::string& avatarId2) {

@@ -4,6 +4,8 @@
 #if defined(VH_DEVELOPER_REQUESTS)
 
 #include "net/VHSendRequest.h"
+
+#include <nlohmann/json.hpp>
 #include "state/MgrTime.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -31,10 +33,13 @@ std::string OperatingSystem() {
     return e ? e->GetApplication().Facts().operatingSystem : std::string();
 }
 
-/// A command with neither address nor body: the sender refuses it.
+/// A command with neither address nor body: the sender refuses it, and the player
+/// sees the network popup a failed post brings.
 void SendEmptyCommand(VHSendManager& sender) {
     net::DebugLog("eee");
-    sender.SetWebEvent(std::make_shared<VHSendCommand>(), true);
+    auto command = std::make_shared<VHSendCommand>();
+    command->SetWaited(true);
+    sender.SetWebEvent(command, true);
 }
 
 } // namespace
@@ -49,8 +54,8 @@ void VHAccountTestLoginArrived(const T_WEB_ACCOUNT_TEST_LOGIN& record) {
     VHRecvManager::Instance().callback_test_account_login.Invoke(record);
 }
 
-void VHTestStageClearArrived(const NoReply&) {
-    platform::Log::Message("VHTestStageClear answered");
+void VHTestStageClearArrived(const WireJson& reply) {
+    platform::Log::Message(reply.dump());
 }
 
 void VHDevSenders::VHAccountTestLogin() {

@@ -51,7 +51,8 @@ VH_WIRE_FIELDS(VHTestStageClearBody, stage_no, exp, gold, soul)
 
 void VHTestArrived(const int& value);
 void VHAccountTestLoginArrived(const T_WEB_ACCOUNT_TEST_LOGIN& record);
-void VHTestStageClearArrived(const NoReply& record);
+/// Writes the whole reply to the log: it is not read as an envelope.
+void VHTestStageClearArrived(const WireJson& reply);
 
 namespace VHRequests {
 inline constexpr VHRequest<NoBody, int> VHTest{.path = "", .pid = 1000, .handler = &VHTestArrived};
@@ -60,7 +61,7 @@ inline constexpr VHRequest<VHAccountTestLoginBody, T_WEB_ACCOUNT_TEST_LOGIN, VHD
     .pid = 1017,
     .lead = BodyLead::None,
     .handler = &VHAccountTestLoginArrived};
-inline constexpr VHRequest<VHTestStageClearBody, NoReply> TestStageClear{
+inline constexpr VHRequest<VHTestStageClearBody, WireJson> TestStageClear{
     .path = "VHtest/TestStageClear/", .pid = 9001, .handler = &VHTestStageClearArrived};
 inline constexpr std::tuple Dev{VHTest, AccountTestLogin, TestStageClear};
 } // namespace VHRequests

@@ -4,6 +4,7 @@
 #include "net/VHSendRequest.h"
 #include "net/VHSendManager.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
 
 #include <utility>
 
@@ -48,6 +49,20 @@ void VHUserOptionSenders::VHUserOptionGetAttendReward() {
 
 void VHUserOptionSenders::VHUserOptionGetAccumulateReward() {
     static_cast<VHSendManager&>(*this).Send(VHRequests::UserOptionGetAccumulateReward);
+}
+
+void VHUserOptionSenders::VHUserOptionUpdateClientOption() {
+    const PersistData& pd = GX::pd;
+    const auto played = [&](GameType::E_GamePlayInfo kind) {
+        return pd.gamePlayInfo[static_cast<std::size_t>(kind)];
+    };
+    static_cast<VHSendManager&>(*this).Send(
+        VHRequests::UserOptionUpdateClientOption,
+        {.buff_time = pd.GetBuffTimeServer(),
+         .vehicle_gamespeed_time = pd.vehicleGameSpeedTime,
+         .ad_gamespeed_time = pd.nAdsGamespeed_remain_time,
+         .boss_kill_count = played(GameType::E_GamePlayInfo::BOSS_KILLED),
+         .counter_count = played(GameType::E_GamePlayInfo::COUNTER_ATTACK)});
 }
 
 void VHUserOptionSenders::VHSpeechInsertUserSpeech(std::string key_string) {

@@ -169,6 +169,10 @@ struct VHUserOptionSenders {
     void VHUserOptionSetUserStat(std::string strUserTotalStat, std::string strPvpTotalStat, int nSendType);
     void VHUserOptionGetAttendReward();
     void VHUserOptionGetAccumulateReward();
+    /// The client's counters from the player state: the mystery-box buff times, the
+    /// vehicle game-speed seconds, the advert game-speed seconds and the boss-kill
+    /// and counter-attack counts.
+    void VHUserOptionUpdateClientOption();
     void VHSpeechInsertUserSpeech(std::string key_string);
     void VHHeroSkillGetHeroSkillList();
     void VHHeroSkillBuyHeroSkill(std::string strSkillID, int nInstantFlag);

@@ -22,27 +22,33 @@ void VHRecvManager::Register(const VHRequest<Body, Reply, Slots>& request) {
     if (request.pid == 0) return; // a reply that is never examined
     handlers_[request.pid] = [self = this, request](const WireJson& json) {
         (void)self; // unused by requests whose replies go to no slot
-        std::optional<Reply> record;
-        if (const WireJson* rdata = EnvelopeRecord(json)) {
-            Reply value{};
-            try {
-                if constexpr (wire::CodecRecord<Reply>)
-                    ReadWire(*rdata, value);
-                else
-                    ReadReplyValue(*rdata, value);
-            } catch (const wire::ReadError& e) {
-                throw wire::ReadError(std::string("RDATA: ") + e.what());
+        if constexpr (std::is_same_v<Reply, WireJson>) {
+            // A reply not read as an envelope: its handler takes the whole text.
+            if (request.handler) request.handler(json);
+            return Dispatch::Handled;
+        } else {
+            std::optional<Reply> record;
+            if (const WireJson* rdata = EnvelopeRecord(json)) {
+                Reply value{};
+                try {
+                    if constexpr (wire::CodecRecord<Reply>)
+                        ReadWire(*rdata, value);
+                    else
+                        ReadReplyValue(*rdata, value);
+                } catch (const wire::ReadError& e) {
+                    throw wire::ReadError(std::string("RDATA: ") + e.what());
+                }
+                record = std::move(value);
             }
-            record = std::move(value);
+            // A record without members is never read, so its absence is no failure.
+            if (!record && !std::is_empty_v<Reply>) return Dispatch::MissingRecord;
+            if (!record) record.emplace();
+            if (request.handler) {
+                request.handler(*record);
+            } else if constexpr (!std::is_same_v<Slots, NoSlots>) {
+                if (request.slot) (static_cast<Slots&>(*self).*request.slot).Invoke(*record);
+            }
+            return Dispatch::Handled;
         }
-        // A record without members is never read, so its absence is no failure.
-        if (!record && !std::is_empty_v<Reply>) return Dispatch::MissingRecord;
-        if (!record) record.emplace();
-        if (request.handler) {
-            request.handler(*record);
-        } else if constexpr (!std::is_same_v<Slots, NoSlots>) {
-            if (request.slot) (static_cast<Slots&>(*self).*request.slot).Invoke(*record);
-        }
-        return Dispatch::Handled;
     };
 }

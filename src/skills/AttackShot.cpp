@@ -24,6 +24,7 @@
 #include "skills/EffectData.h"
 #include "skills/HitBuf.h"
 #include "skills/HitOptionDamage.h"
+#include "skills/LineAttackData.h"
 #include "skills/ShotKinds.h"
 #include "skills/SkillEffectInstall.h"
 #include "skills/SkillPack.h"
@@ -46,6 +47,7 @@ void RegisterSkillTemplateTypes() {
     engine::TemplateTypes::Register<Dash_NoShot>();
     engine::TemplateTypes::Register<ShotOptionQuake>();
     engine::TemplateTypes::Register<ChainPrefab>();
+    engine::TemplateTypes::Register<LineAttackData>();
     engine::TemplateTypes::Register<HitOptionDamage>();
     engine::TemplateTypes::Register<BuffShot>();
     engine::TemplateTypes::Register<EffectData>();

@@ -1,6 +1,6 @@
 #pragma once
 // What the player state, the relic bookkeeping and the static data ask of the
-// server: a relic's state, an achievement goal, the PVP stat upload and the
+// server: a relic's state, an achievement goal, a user option, the PVP stat upload and the
 // costume option extract, dropping the requests that wait, and whether one is in
 // flight. The client's start-up installs the one instance (net::InstallAccountSync);
 // an entry left empty sends nothing and answers false, as without a connection.
@@ -11,6 +11,7 @@
 #include <vector>
 
 struct T_WEB_DUNGEON_RANKING;
+struct T_WEB_USER_OPTION_SET_USER_OPTION;
 
 namespace state {
 
@@ -29,6 +30,10 @@ struct AccountSync {
         setRelic;
     /// Uploads an achievement's goal value; its reply reaches no one.
     std::function<void(const std::string& achievementId, std::int32_t goal)> setAchievement;
+    /// Sends one user option (name, value); its reply goes to `onReply`.
+    std::function<void(const std::string& name, const std::string& value,
+                       std::function<void(const T_WEB_USER_OPTION_SET_USER_OPTION&)> onReply)>
+        setUserOption;
     /// Uploads the hero's PVP stat text and PVP hero point.
     std::function<void(const std::string& totalStat, int heroPoint)> setPvpStat;
     /// Turns the options of two copies of a costume into extracted options.

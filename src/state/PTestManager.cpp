@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "platform/Log.h"
 #include "state/PersistData.h"
+#include "wire/UserOptionRecords.h"
 
 #include <memory>
 
@@ -46,7 +47,10 @@ void PTestManager::OnUpdate() {
     Update(GetEngine().GetTime().DeltaTime());
 }
 
-void PTestManager::Callback_tutorial() {
+void PTestManager::Callback_tutorial(const T_WEB_USER_OPTION_SET_USER_OPTION& reply) {
+    PersistData& pd = PersistData::GetInstance();
+    if (reply.tbl_user_option) pd.SetUserOption(*reply.tbl_user_option);
+    if (reply.goods_data) pd.SetUserGoodsData(*reply.goods_data);
     platform::Log::Message("튜토리얼: " + PersistData::GetInstance().tutorial_data.value_or(std::string()));
 }
 

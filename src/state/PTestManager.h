@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+struct T_WEB_USER_OPTION_SET_USER_OPTION;
+
 class PTestManager : public engine::Component {
 public:
     /// The one holder: the running engine's persistent one (found in the scene, or
@@ -25,9 +27,10 @@ public:
     /// towards the frame's duration.
     void Update(float frameSeconds);
 
-    /// Logs the tutorial text the player state holds after a tutorial reply.
-    /// Nothing in the product registers it as a reply handler.
-    void Callback_tutorial();
+    /// A tutorial reply: applies its option record, then its change bundle, and logs
+    /// the tutorial text the player state then holds. Nothing in the product
+    /// registers it as a reply handler.
+    void Callback_tutorial(const T_WEB_USER_OPTION_SET_USER_OPTION& reply);
 
     bool bInit = false;
     bool bCheatMode = false;

@@ -111,12 +111,8 @@ void Sleepmode::OnUpdate() {
         const float step = 4.0f * dt;
         float v = slider->value > 0.5f ? slider->value + step : slider->value - step;
         v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-        slider->value = v;
-        if (v >= 1.0f) {
-            // The end of the slider leaves idle mode; the slider starts again at 0.
-            if (onSlideEnd) onSlideEnd(v);
-            slider->value = 0.0f;
-        }
+        // Through the slider's change event, which the HUD binds to leave idle mode at 1.
+        slider->SetValue(v);
     }
     const float alpha = 1.0f - slider->value;
     for (engine::Label* label : {lb_Time.Get(), lb_Box_Percent.Get(), lb_Stage.Get(), lb_Bettery_Percent.Get(),

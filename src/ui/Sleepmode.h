@@ -27,8 +27,6 @@ public:
     bool Black = false;
     bool Click = false;
 
-    /// Called when the slider reaches its end (the HUD leaves idle mode).
-    std::function<void(float)> onSlideEnd;
     /// The device's local wall-clock time as epoch seconds; replaceable for tests.
     static inline std::function<std::int64_t()> deviceLocalSeconds;
 

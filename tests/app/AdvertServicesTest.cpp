@@ -29,7 +29,10 @@ protected:
         GameData& data = GX::gd;
         data.GlobalTextDBList.TryAdd("TXT_SHOW_ADS", "watch");
         data.GlobalTextDBList.TryAdd("TXT_SEC", "s");
-        for (int row = 61; row <= 67; ++row) data.specGlobalData.TryAdd(row, SPEC_GLOBALDATA{row, "600"});
+        for (int row = 61; row <= 67; ++row) {
+            data.specGlobalData.Remove(row);
+            data.specGlobalData.TryAdd(row, SPEC_GLOBALDATA{row, "600"});
+        }
         for (auto [id, cooltime] : {std::pair{3, 300}, std::pair{4, 0}, std::pair{20, 5}}) {
             MysteryBoxDB box;
             box.mystery_id = id;
@@ -214,6 +217,9 @@ TEST_F(RewardedVideoTest, TheSecondServicePausesWithTheAppAndInitialisesOnce) {
 
 // --- the game-speed toggle, without a stage ---
 
+#include "app/StageScreensInstall.h"
+#include "battle/StageScreens.h"
+#include "battle/UIManager.h"
 #include "screens/content/AdsGamespeed.h"
 #include "state/PersistData.h"
 
@@ -225,7 +231,9 @@ protected:
         GameData::ResetInstance();
         PersistData::ResetInstance();
         platform::SettingsStore::ResetCurrent();
+        GX::gd->specGlobalData.Remove(99);
         GX::gd->specGlobalData.TryAdd(99, SPEC_GLOBALDATA{99, "600"});
+        GX::gd->specGlobalData.Remove(100);
         GX::gd->specGlobalData.TryAdd(100, SPEC_GLOBALDATA{100, "1"});
         auto& object = engine.CreateObject("Gamespeed");
         toggle = &object.AddComponent<PartialUIAdsGamespeed>();
@@ -235,8 +243,14 @@ protected:
         popObject.SetActive(false);
         pop = &popObject.AddComponent<PopAdsGamespeed>();
         toggle->cPopAdsGamespeed = pop;
+        // The HUD runs the toggle's frame step.
+        app::InstallStageScreens();
+        auto& hud = engine.CreateObject("UIManager").AddComponent<UIManager>();
+        hud.cPartialUIAdsGamespeed = toggle;
+        toggle->um = &hud;
     }
     ~GamespeedTest() override {
+        StageScreens::Reset();
         GameData::ResetInstance();
         PersistData::ResetInstance();
     }

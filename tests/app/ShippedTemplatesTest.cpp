@@ -5,6 +5,7 @@
 #include "battle/FieldTemplateTypes.h"
 #include "engine/template/ChildLookups.h"
 #include "engine/template/Template.h"
+#include "pvp/match/PvpMatchInstall.h"
 
 #include <filesystem>
 #include <map>
@@ -15,6 +16,7 @@ class ShippedTemplatesTest : public AppFixture {
 protected:
     ShippedTemplatesTest() {
         RegisterFieldTemplateTypes(); // the kinds the stage registers when it starts
+        RegisterPvpTemplateTypes();   // and the PVP scene
     }
 };
 

@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "platform/SettingsStore.h"
 #include "support/TempDir.h"
-#include "ui/HitedLabel2.h"
+#include "battle/HitedLabel2.h"
 
 #include <gtest/gtest.h>
 

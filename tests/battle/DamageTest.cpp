@@ -1,12 +1,22 @@
 #include "BattleTestSupport.h"
 #include "battle/ShotBase.h"
+#include "data/GameData.h"
+#include "rules/RuleTypes.h"
+#include "skills/CTimeStatData.h"
+#include "skills/HitBuf.h"
+#include "state/GX.h"
+#include "ui/HeroEffects.h"
 #include "data/ReadOnly.h"
 #include "state/PTestManager.h"
 
+#include <memory>
 #include <vector>
 
 namespace battle_test {
 namespace {
+
+using GameType::E_StatOption;
+using GameType::E_UnitAttackType;
 
 /// A unit that keeps the labels and reactions the damage step asks of it.
 class ProbeUnit : public BaseUnit {
@@ -204,6 +214,88 @@ TEST_F(DamageTest, AKillingHitDrainsToZeroAndALaterHitChangesNothing) {
     EXPECT_EQ(Hit(attacker, defender, 100, {0.0, 100.0}), 60);
     EXPECT_TRUE(defender.isDead);
     EXPECT_EQ(Hit(attacker, defender, 100, {0.0, 100.0}), 0);
+}
+
+TEST_F(DamageTest, TheDivineGuardTakesItsShareAndItsEffectPlaysTheHit) {
+    ProbeUnit& attacker = Make(E_UnitType::MONSTER, 100, 0);
+    ProbeUnit& defender = Make(E_UnitType::MONSTER, 0, 100);
+    engine::GameObject& guard = engine.CreateObject("DivineGuard");
+    auto& effect = guard.AddComponent<BoneGuard>();
+    auto& bone = guard.AddComponent<engine::BoneAnimator>();
+    for (const char* name : {"guard_idle", "guard_hit"}) {
+        engine::AnimationClip clip;
+        clip.name = name;
+        clip.length = 0.3f;
+        bone.clips.push_back(clip);
+    }
+    effect.bone_animation = &bone;
+    defender.cDivineGuard = &guard;
+    defender.divineGuardAttackerPer = 40;
+    EXPECT_EQ(Hit(attacker, defender, 100, {0.0, 100.0}), 30) << "40 % of 50 kept back";
+    EXPECT_EQ(bone.CurrentClip(), "guard_hit");
+    EXPECT_EQ(defender.blockLabels, 1);
+}
+
+TEST_F(DamageTest, BonusHelpersByMonsterKindAttackTypeAndTheDefendersStatusEffects) {
+    auto& options = GX::gd->array_stat_option;
+    options[static_cast<std::size_t>(E_StatOption::NORMAL_ATTACK_POINT)] = 5;
+    options[static_cast<std::size_t>(E_StatOption::ELITE_ATTACK_POINT)] = 7;
+    options[static_cast<std::size_t>(E_StatOption::BOSS_ATTACK_POINT)] = 11;
+    options[static_cast<std::size_t>(E_StatOption::TANKER_ATTACK_POINT)] = 2;
+    options[static_cast<std::size_t>(E_StatOption::TOWER_ATTACK_POINT)] = 9;
+    ProbeUnit& hero = Make(E_UnitType::HERO, 100, 0);
+    hero.statData.EliteBossAttackPoint(0.5f);
+    EXPECT_FLOAT_EQ(shot.GetMonTypeDamageOption(E_MonType::ELITE), 7) << "no shot owner yet";
+    shot.shotAttacker = &hero;
+    EXPECT_FLOAT_EQ(shot.GetMonTypeDamageOption(E_MonType::NORMAL), 5);
+    EXPECT_FLOAT_EQ(shot.GetMonTypeDamageOption(E_MonType::ELITE), 7.5f);
+    EXPECT_FLOAT_EQ(shot.GetMonTypeDamageOption(E_MonType::BOSS), 11.5f);
+    EXPECT_FLOAT_EQ(shot.GetMonTypeDamageOption(static_cast<E_MonType>(3)), 0);
+    EXPECT_FLOAT_EQ(ShotBase::GetMonAttackTypeOption(E_UnitAttackType::TANKER), 2);
+    EXPECT_FLOAT_EQ(ShotBase::GetMonAttackTypeOption(E_UnitAttackType::TOWER), 9);
+    EXPECT_FLOAT_EQ(ShotBase::GetMonAttackTypeOption(E_UnitAttackType::NONE), 0);
+
+    // Burning and poisoning bonuses; only the burning status is on the defender.
+    ProbeUnit& monster = Make(E_UnitType::MONSTER, 0, 0);
+    auto effect = [](const char* key, float value) {
+        auto e = std::make_shared<CTimeStatData>();
+        e->stat_uid = key;
+        e->option_value_1 = value;
+        return e;
+    };
+    hero.skill_effectList["burning_add_damage"] = effect("burning_add_damage", 12.9f);
+    hero.skill_effectList["poisoning_add_damage"] = effect("poisoning_add_damage", 30);
+    EXPECT_EQ(shot.GetAddDebufDamageRate(&monster, &hero), 0) << "no status on the defender";
+    auto& burn = engine.CreateObject("Burn").AddComponent<HitBuf>();
+    monster.SetDebuf(E_BufState::BURN, &burn);
+    EXPECT_EQ(shot.GetAddDebufDamageRate(&monster, &hero), 12) << "the value truncated";
+    ProbeUnit& other = Make(E_UnitType::HERO, 0, 0);
+    shot.shotAttacker = &other;
+    EXPECT_EQ(shot.GetAddDebufDamageRate(&monster, &hero), 0) << "the shot's owner must hold the key";
+}
+
+TEST_F(DamageTest, ACompanionsReactionsWaitOutTheirCooldownAndAHealTakesItsPercent) {
+    ProbeUnit& attacker = Make(E_UnitType::MONSTER, 100, 0, 1000);
+    ProbeUnit& companion = Make(E_UnitType::FRIEND, 0, 0, 1000);
+    companion.statData.HealthPoint(500);
+    auto add = [&](const char* key, float rate, float value, float cooldown) {
+        auto e = std::make_shared<CTimeStatData>();
+        e->stat_uid = key;
+        e->incidenceRate = rate;
+        e->option_value_1 = value;
+        e->cooldown = cooldown;
+        companion.hited_skill_effectList.push_back(e);
+    };
+    add("reflection_damage", 100, 50, 5);
+    add("heal", 100, 10, 0);
+    engine.GetRandom().Script({0.0, 0.0});
+    shot.CheckHitedOptionEffect_Friend(&companion, &attacker, 200, false);
+    EXPECT_EQ(attacker.statData.HealthPoint(), 900) << "half of 200 reflected";
+    EXPECT_EQ(companion.statData.HealthPoint(), 600) << "10 % of the maximum healed";
+    engine.GetRandom().Script({0.0, 0.0});
+    shot.CheckHitedOptionEffect_Friend(&companion, &attacker, 200, false);
+    EXPECT_EQ(attacker.statData.HealthPoint(), 900) << "the reflection cools down";
+    EXPECT_EQ(companion.statData.HealthPoint(), 700);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "battle/DropBox.h"
 #include "battle/DropItem.h"
 #include "support/EngineTest.h"
-#include "ui/HitedLabel2.h"
+#include "battle/HitedLabel2.h"
 
 namespace monster_test {
 namespace {

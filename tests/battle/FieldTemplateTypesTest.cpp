@@ -35,6 +35,8 @@ TEST_F(FieldTemplateTypesTest, EveryKindTheStageTemplatesCarryIsMadeFromTheOneCa
     for (const auto& entry : fs::recursive_directory_iterator(root / "Prefabs")) {
         if (entry.path().extension() != ".json") continue;
         const std::string path = fs::relative(entry.path(), root).replace_extension().generic_string();
+        // The PVP scene's own templates come with the match's registration (tests/pvp).
+        if (path.find("/PVP/") != std::string::npos) continue;
         try {
             EXPECT_NE(library.Load(path), nullptr) << path;
             ++loaded;

@@ -1,5 +1,6 @@
 #include "StageFixture.h"
 #include "battle/BaseUnit.h"
+#include "wire/StageRecords.h"
 #include "platform/SettingsStore.h"
 #include "data/CSkillGameSpeedData.h"
 #include "skills/HitOptionDamage.h"
@@ -148,6 +149,7 @@ TEST_F(StageTest, TimeScaleAddsTheVehicleBonusAndTheAdvertBoostUntilTheVehicleSe
     GX::pd->vehicleGameSpeedTime = 2.0f;
     GX::gd->gameSpeedSkillData = std::make_shared<CSkillGameSpeedData>();
     GX::gd->gameSpeedSkillData->option_value = 0.5f;
+    GX::gd->specGlobalData.Remove(100);
     GX::gd->specGlobalData.TryAdd(100, SPEC_GLOBALDATA{100, "1"});
     MakeStage();
     GX::pd->nAdsGamespeed_on = 1;
@@ -202,6 +204,7 @@ TEST_F(StageTest, PlayTimeCountsUnscaledUnpausedSeconds) {
 
 TEST_F(StageTest, ALongSuspensionPausesTheStageAndOpensTheTitlePopup) {
     GX::gd->isLoaded = true;
+    GX::gd->specGlobalData.Remove(97);
     GX::gd->specGlobalData.TryAdd(97, SPEC_GLOBALDATA{97, "1800"});
     MakeStage();
     engine.Frame();
@@ -243,6 +246,10 @@ TEST_F(StageTest, MemoryCleanUpRunsOnEverySecondReset) {
         SCOPED_TRACE(c.name);
         GX::gd->stageMode = c.mode;
         GX::pd->AutoZonePlay(c.autoZone);
+        // Auto zone holds only in a zone cleared before (the HUD switches it off otherwise).
+        auto zone = std::make_shared<T_WEB_USER_ZONE>();
+        zone->total_clear_count = 1;
+        GX::pd->dicHeroZones["ZN_001"] = zone;
         GameManager& stage = MakeStage(GameType::E_SceneType::TEST); // resets only when asked
         notes.clear();
         for (int i = 0; i < 4; ++i)

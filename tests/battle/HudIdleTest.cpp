@@ -94,30 +94,33 @@ TEST_F(HudIdleTest, TheCountdownDarkensAfterTenSecondsAndATouchRestartsIt) {
     EXPECT_EQ(idle->lb_Black_Time->text, "10초 후 화면이 어두워집니다.");
 }
 
-TEST_F(HudIdleTest, TheSliderSpringsBackOrLeavesIdleMode) {
-    int leaves = 0;
-    idle->onSlideEnd = [&](float) { ++leaves; };
-    idle->Owner().SetActive(true);
+TEST_F(HudIdleTest, TheSliderSpringsBackOrLeavesIdleModeThroughItsBinding) {
+    hud->sleepMode = idle;
+    engine::Add(idle->sl_Slider->onChange, engine::EventDelegate(hud->Owner(), "UIManager", "ChangeSleepScrollValue"));
+    GX::pd->aloneMode = 0;
+    hud->OnClickAlone();
+    ASSERT_TRUE(idle->Owner().ActiveSelf());
+
+    idle->AutoSlideroff(); // held: no spring-back
+    idle->sl_Slider->value = 0.6f;
+    RealFor(0.2);
+    EXPECT_FLOAT_EQ(idle->sl_Slider->value, 0.6f);
+    idle->AutoSliderOn();
     idle->sl_Slider->value = 0.4f;
     RealFor(0.2);
     EXPECT_FLOAT_EQ(idle->sl_Slider->value, 0.0f);
-    EXPECT_EQ(leaves, 0);
+    EXPECT_EQ(GX::pd->aloneMode, 1);
     idle->sl_Slider->value = 0.6f;
     RealFor(0.2);
-    EXPECT_EQ(leaves, 1);
-    EXPECT_FLOAT_EQ(idle->sl_Slider->value, 0.0f) << "reset after leaving";
-}
-
-TEST_F(HudIdleTest, TheHudLeavesIdleModeFromTheSlider) {
-    hud->sleepMode = idle;
-    idle->onSlideEnd = [this](float v) { hud->ChangeSleepScrollValue(v); };
-    GX::pd->aloneMode = 0;
-    hud->OnClickAlone();
-    EXPECT_TRUE(idle->Owner().ActiveSelf());
-    idle->sl_Slider->value = 0.9f;
-    RealFor(0.2);
-    EXPECT_EQ(GX::pd->aloneMode, 0);
+    EXPECT_EQ(GX::pd->aloneMode, 0) << "the end of the slider leaves idle mode";
     EXPECT_FALSE(idle->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(idle->sl_Slider->value, 0.0f) << "and puts the slider back";
+
+    // A drag straight to the end leaves as well.
+    hud->OnClickAlone();
+    idle->sl_Slider->DragTo(1.0f);
+    EXPECT_EQ(GX::pd->aloneMode, 0);
+    EXPECT_FLOAT_EQ(idle->sl_Slider->value, 0.0f);
 }
 
 } // namespace

@@ -26,6 +26,7 @@ void SetGlobalRow(std::int32_t row, const std::string& value) {
     SPEC_GLOBALDATA record;
     record.nGlobalIndex = row;
     record.GlobalValue = value;
+    GX::gd->specGlobalData.Remove(row);
     GX::gd->specGlobalData.TryAdd(row, record);
 }
 

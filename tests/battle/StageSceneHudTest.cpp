@@ -11,6 +11,14 @@
 #include "screens/content/PopClear.h"
 #include "battle/BackgroundEffectMgr.h"
 #include "battle/ParallaxMap.h"
+#include "battle/HitedLabel2.h"
+#include "screens/content/AdsGamespeed.h"
+#include "screens/hero/HeroInfo.h"
+#include "screens/hero/PopStatDecreaseHelp.h"
+#include "data/GlobalTables.h"
+#include "state/AccountRecords.h"
+#include "state/MgrTime.h"
+#include "ui/LineMsg.h"
 
 namespace stage_test {
 namespace {
@@ -67,6 +75,173 @@ TEST_F(StageTest, TheSceneCarriesBothBackgroundEffectsTheClearBannerAndTheMyster
     EXPECT_FALSE(tower->Owner().ActiveSelf());
     scene->Destroy();
     engine.Frame();
+}
+
+class StageHudTest : public StageTest {
+protected:
+    StageHudTest() {
+        sceneRoot = ShippedStageScene();
+        stage = sceneRoot->Find("GameManager")->GetComponent<GameManager>();
+        engine.Frame();
+        hud = stage->um.Get();
+    }
+    ~StageHudTest() override {
+        sceneRoot->Destroy();
+        engine.Frame();
+    }
+    engine::Button& ButtonAt(const std::string& path) {
+        engine::GameObject* object = sceneRoot->Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object->GetComponent<engine::Button>();
+    }
+    void GamespeedPass(std::int64_t seconds) {
+        auto pass = std::make_shared<SMonth>();
+        pass->expire_data = MgrTime::Instance().GetCurrentTime() + seconds;
+        GX::pd->dicMonth["item_gamespeed_month"] = pass;
+    }
+    engine::GameObject* sceneRoot = nullptr;
+    GameManager* stage = nullptr;
+    UIManager* hud = nullptr;
+};
+
+TEST_F(StageHudTest, TheShippedSceneCarriesEveryPartOfTheHud) {
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->sleepMode && hud->Dynamic_Low_Panel && hud->Dynamic_Middle_Panel && hud->Static_High_Panel);
+    EXPECT_TRUE(hud->cLineMsg && hud->cLineMsg->txt_msg);
+    EXPECT_TRUE(hud->spr_hp_fg && hud->txt_hp_num && hud->spr_exp_fg && hud->txt_level && hud->txt_box);
+    EXPECT_TRUE(hud->monHp && hud->cHpGage && hud->cHpGage->spr_fg && hud->cHpGage->txt_num && hud->txt_mon_name);
+    EXPECT_TRUE(hud->tw_stageNameAlpha && hud->txt_fade_stage && hud->txt_alone_name && hud->camZoomSlider);
+    EXPECT_TRUE(hud->tr_tooltip && hud->txt_equipPoint && hud->obj_equipPointWarning);
+    EXPECT_TRUE(hud->cPartialUIAdsGamespeed && hud->cPopAdsGamespeed && hud->cPopStatDecreaseHelp &&
+                hud->cPartialUIBtnStatDecrease);
+    EXPECT_TRUE(hud->spr_attack && hud->spr_guard && hud->spr_dash && hud->spr_backstep && hud->btn_pause);
+    ASSERT_EQ(hud->skillMgr.spr_skillList.size(), 5u);
+    ASSERT_EQ(hud->skillMgr.lb_skill_timeList.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        ASSERT_TRUE(hud->skillMgr.spr_skillList[i] && hud->skillMgr.lb_skill_timeList[i]) << i;
+        EXPECT_NE(hud->skillMgr.spr_skillList[i]->Owner().Parent()->GetComponent<engine::Button>(), nullptr)
+            << "the icon's parent is the button";
+    }
+    ASSERT_EQ(hud->obj_buffSlotList.size(), 12u);
+    for (const auto& slot : hud->obj_buffSlotList)
+        EXPECT_TRUE(slot && slot->FindChild("spr_icon") && slot->FindChild("txt_time"));
+    for (BuffIconManager* row : {hud->bufMgr_hero.Get(), hud->bufMgr_mon.Get(), hud->bufMgr_boss.Get()}) {
+        ASSERT_NE(row, nullptr);
+        ASSERT_FALSE(row->slots.empty());
+        for (const BuffIconSlot& slot : row->slots)
+            EXPECT_TRUE(slot.go && slot.icon && slot.label);
+    }
+    EXPECT_TRUE(hud->MacroCheck && hud->ChanceNum);
+    EXPECT_EQ(hud->NumPadLabel.size(), 10u);
+    EXPECT_EQ(hud->ComPareLabel.size(), 2u);
+    EXPECT_FALSE(hud->MacroLockBtn.empty());
+    for (const auto& button : hud->MacroLockBtn)
+        EXPECT_TRUE(button);
+
+    // The labels of the pool find their text.
+    engine::GameObject* object = stage->pool->LoadLabel(LabelType::LabelHit);
+    ASSERT_NE(object, nullptr);
+    auto* label = object->GetComponent<HitedLabel2>();
+    label->SetData(*stage, "7");
+    ASSERT_TRUE(label->txt_num);
+    EXPECT_EQ(label->txt_num->text, "7");
+    label->Free();
+}
+
+TEST_F(StageHudTest, TheButtonsSwitchIdleModeTheTooltipAndTheShortfallHelp) {
+    ButtonAt("UIManager/Dynamic_Low_Panel/Bottom/Alone").Click();
+    EXPECT_EQ(GX::pd->aloneMode, 1);
+    EXPECT_TRUE(hud->sleepMode->Owner().ActiveSelf());
+    EXPECT_FALSE(hud->Dynamic_Low_Panel->ActiveSelf());
+    EXPECT_FALSE(hud->Static_High_Panel->ActiveSelf());
+    EXPECT_FLOAT_EQ(stage->t_cam->GetTransform().Position().y, -999.0f);
+    hud->sleepMode->sl_Slider->DragTo(1.0f);
+    EXPECT_EQ(GX::pd->aloneMode, 0);
+    EXPECT_TRUE(hud->Dynamic_Middle_Panel->ActiveSelf());
+    EXPECT_EQ(hud->txt_alone_name->text, "ON");
+
+    GX::pd->hero_point = 90;
+    GX::pd->dungeon_point = 100;
+    ButtonAt("UIManager/Static_High_Panel/Top/Face").Click();
+    EXPECT_TRUE(hud->isToolTipOn);
+    EXPECT_TRUE(hud->tr_tooltip->ActiveSelf());
+    EXPECT_EQ(hud->txt_equipPoint->text, "90/100");
+    ASSERT_TRUE(hud->heroInfo);
+    EXPECT_EQ(hud->heroInfo->txt_level->text, std::to_string(GX::pd->GetHeroLevel())) << "the summary redrawn";
+    EXPECT_FLOAT_EQ(hud->txt_equipPoint->color.g, 0.0f) << "red while short";
+    EXPECT_TRUE(hud->obj_equipPointWarning->ActiveSelf());
+    engine.AdvanceSeconds(0.6);
+    EXPECT_NEAR(hud->tr_tooltip->GetTransform().LocalScale().y, 0.7f, 1e-4);
+    ButtonAt("UIManager/Static_High_Panel/Top/Face").Click();
+    EXPECT_FALSE(hud->isToolTipOn);
+    EXPECT_TRUE(hud->tr_tooltip->ActiveSelf()) << "closing takes its half second";
+    engine.AdvanceSeconds(0.6);
+    EXPECT_FALSE(hud->tr_tooltip->ActiveSelf());
+
+    hud->cPartialUIBtnStatDecrease->RefreshUI();
+    EXPECT_TRUE(hud->cPartialUIBtnStatDecrease->Owner().ActiveSelf());
+    ButtonAt("UIManager/Static_High_Panel/Top/StatDecrease").Click();
+    EXPECT_TRUE(hud->cPopStatDecreaseHelp->Owner().ActiveSelf());
+    EXPECT_TRUE(stage->IsPause()) << "a battle popup holds the stage";
+    ButtonAt("UIManager/PopStatDecreaseHelp/Close").Click();
+    EXPECT_FALSE(stage->IsPause());
+}
+
+TEST_F(StageHudTest, ThePadsKeysTypeTheirDigitsAndTheResetClears) {
+    hud->MacroCheck->SetActive(true);
+    hud->Set_Random_MacroPad();
+    const std::string pad = "UIManager/MacroCheck/";
+    ButtonAt(pad + "Keys/NumPadKey_3").Click();
+    ButtonAt(pad + "Keys/NumPadKey_7").Click();
+    EXPECT_EQ(hud->ComPareLabel[0]->text, hud->NumPadLabel[3]->text + hud->NumPadLabel[7]->text);
+    ButtonAt(pad + "Reset").Click();
+    EXPECT_EQ(hud->ComPareLabel[0]->text, "");
+    // Typing the code shown and confirming closes the pad.
+    for (const char digit : hud->ComPareLabel[1]->text)
+        for (std::size_t k = 0; k < hud->NumPadLabel.size(); ++k)
+            if (hud->NumPadLabel[k]->text == std::string(1, digit))
+                ButtonAt(pad + "Keys/NumPadKey_" + std::to_string(k)).Click();
+    ButtonAt(pad + "Confirm").Click();
+    EXPECT_FALSE(hud->MacroCheck->ActiveSelf());
+}
+
+TEST_F(StageHudTest, TheGameSpeedToggleCountsOnlyWhileTheStageRuns) {
+    GX::gd->specGlobalData.TryAdd(99, SPEC_GLOBALDATA{99, "600"});
+    GX::gd->specGlobalData.TryAdd(100, SPEC_GLOBALDATA{100, "1"});
+    PartialUIAdsGamespeed& toggle = *hud->cPartialUIAdsGamespeed;
+    engine::Button& button = ButtonAt("UIManager/Gamespeed");
+
+    // No seconds and no pass: the offer opens and holds the stage at scale 0.
+    button.Click();
+    EXPECT_TRUE(hud->cPopAdsGamespeed->Owner().ActiveSelf());
+    EXPECT_TRUE(stage->IsPause());
+    EXPECT_FLOAT_EQ(Scale(), 0.0f);
+    hud->cPopAdsGamespeed->OnClickNo();
+    EXPECT_FALSE(stage->IsPause());
+
+    GX::pd->nAdsGamespeed_remain_time = 30;
+    button.Click();
+    EXPECT_TRUE(GX::pd->IsAdsGamepeed_on());
+    EXPECT_FLOAT_EQ(Scale(), 2.0f);
+    stage->SetPause(true);
+    engine.AdvanceSeconds(3.0);
+    EXPECT_EQ(GX::pd->nAdsGamespeed_remain_time, 30) << "no countdown while the stage is paused";
+    stage->SetPause(false);
+    engine.AdvanceSeconds(2.05);
+    EXPECT_EQ(GX::pd->nAdsGamespeed_remain_time, 28);
+    EXPECT_EQ(toggle.lb_remain_time->text, "00:28");
+
+    // A running pass: its time in minutes up to an hour, then in hours; switching off warns.
+    GamespeedPass(3600);
+    toggle.Update_RefreshUI();
+    EXPECT_EQ(toggle.lb_remain_time->text, "60:00");
+    GamespeedPass(3601);
+    toggle.Update_RefreshUI();
+    EXPECT_EQ(toggle.lb_remain_time->text, "1h");
+    button.Click();
+    EXPECT_FALSE(GX::pd->IsAdsGamepeed_on());
+    EXPECT_EQ(hud->cLineMsg->txt_msg->text, GX::gd->GetTxt("TXT_WARNING_MONTH_GAME_SPEED"));
+    EXPECT_EQ(GX::pd->nAdsGamespeed_remain_time, 28) << "a pass spends no advert seconds";
 }
 
 } // namespace

@@ -50,6 +50,7 @@ protected:
                     engine::Json::parse(R"({"name": "plain", "components": [{"type": "BlastShot"}]})"));
         counting = &engine.CreateObject("Camp").AddComponent<DeadCountingCamp>();
         unit = library.Instantiate("Prefabs/Unit/Monster/M_003S/M_003S", stage.layers[2])->GetComponent<BaseUnit>();
+        held = unit;
         unit->gm = stage.gm;
         unit->camp = counting;
         unit->unitType = E_UnitType::MONSTER;
@@ -67,13 +68,16 @@ protected:
     void Arm(float rate, float duration, const char* shot = kBlast) {
         unit->AttachSuicide(std::make_shared<SuicideAttackData>(rate, 0.1f, duration, engine::TemplateRef(shot)));
     }
+    /// A unit removed after its death shows no bar.
     [[nodiscard]] bool BarShown() const {
-        const engine::GameObject* bar = unit->suicideBar.Get();
+        const BaseUnit* live = held.Get();
+        const engine::GameObject* bar = live ? live->suicideBar.Get() : nullptr;
         return bar && bar->ActiveSelf();
     }
     MonsterStage stage{engine};
     DeadCountingCamp* counting = nullptr;
     BaseUnit* unit = nullptr;
+    engine::Handle<BaseUnit> held; // the unit, read as null once removed
 };
 
 TEST_F(SuicideAttackTest, TheStartStepArmsTheDefaultRecordWithItsHiddenBar) {
@@ -112,6 +116,7 @@ TEST_F(SuicideAttackTest, TheCountdownOnTheVirtualClock) {
         unit = engine::TemplateLibrary::Of(engine)
                    .Instantiate("Prefabs/Unit/Monster/M_003S/M_003S", stage.layers[2])
                    ->GetComponent<BaseUnit>();
+        held = unit;
         unit->gm = stage.gm;
         unit->camp = counting;
         counting->dead = 0;
@@ -148,7 +153,7 @@ TEST_F(SuicideAttackTest, TheCountdownOnTheVirtualClock) {
             Advance(0.6);
             EXPECT_EQ(BlastShot::fired, 1);
             EXPECT_EQ(BlastShot::rate, 250.0f) << "the record's attack rate";
-            EXPECT_TRUE(unit->isDead);
+            EXPECT_TRUE(!held || held->isDead) << "dead, or already removed";
             EXPECT_EQ(counting->dead, 1);
         } else {
             Advance(3.0);

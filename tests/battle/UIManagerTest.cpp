@@ -4,6 +4,7 @@
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/tables/DungeonTables.h"
+#include "data/tables/GoodsTables.h"
 #include "data/tables/ZoneTables.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -129,9 +130,17 @@ TEST_F(UIManagerTest, StageNameWaveCountAndFaceFollowTheStageMode) {
     hud->obj_wave = &waves.Owner();
     hud->SetWaveCount();
     EXPECT_FALSE(waves.Owner().ActiveSelf()) << "no wave counter in the tower";
+    // The tower's banner takes the display name of the tower from the name table.
+    GX::gd->dicConvertNameDB.TryAdd("challenge_tower", ConvertNameDB{"도전의 탑", "", 0});
+    ZoneDB floor;
+    floor.zone_id = "ZT_001";
+    floor.zone_name = "도전의 탑 1층";
+    GX::gd->dicZoneDB.TryAdd("ZT_001", floor);
+    GX::pd->current_zone_id = "ZT_001";
     hud->ShowStageName();
+    EXPECT_EQ(fade.text, "도전의 탑 도전의 탑 1층");
     EXPECT_EQ(sub.text, "");
-    EXPECT_EQ(title.text, "Forest");
+    EXPECT_EQ(title.text, "도전의 탑 1층");
 
     struct Case {
         const char* kingdom;

@@ -1,5 +1,6 @@
 #include "UnitTestSupport.h"
 #include "rules/RuleTypes.h"
+#include "ui/HeroEffects.h"
 #include "skills/HitOptionDamage.h"
 #include "state/GX.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -31,6 +32,8 @@ TEST(DamageLabelText, ShortFormsAboveTenThousandAndAHundredMillion) {
     } const cases[] = {
         {0, "0"},          {9'999, "9999"},           {-20'000, "-20000"},    {10'000, "1.0만"},
         {12'345, "1.2만"}, {99'999'999, "10000.0만"}, {100'000'000, "1.0억"}, {250'000'000, "2.5억"},
+        // The text formatter rounds half away from zero, where printf would give "1.2".
+        {12'500, "1.3만"},    {125'000'000, "1.3억"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BaseUnit::DamageLabelText(c.n), c.text) << c.n;
@@ -156,6 +159,10 @@ TEST_F(UnitHitTest, DivineGuardTakesItsShareAndARaiseDoesNotExtendIt) {
     BaseUnit& unit = Unit("Test/Unit", 0, 1, 10'000);
     unit.SetDivine(2.0f, 30, false, 1.0f);
     ASSERT_TRUE(unit.cDivineGuard);
+    const BoneGuard* effect = unit.cDivineGuard->GetComponent<BoneGuard>();
+    ASSERT_NE(effect, nullptr) << "the guard template carries its effect";
+    ASSERT_TRUE(effect->bone_animation);
+    EXPECT_EQ(effect->bone_animation->CurrentClip(), "guard_start");
     EXPECT_EQ(unit.GetDivineGuardDamage(1'001), 701);
     Advance(1.0);
     unit.SetDivine(5.0f, 50, false, 1.0f);
@@ -164,6 +171,11 @@ TEST_F(UnitHitTest, DivineGuardTakesItsShareAndARaiseDoesNotExtendIt) {
     Advance(1.05);
     EXPECT_FALSE(unit.cDivineGuard);
     EXPECT_EQ(unit.GetDivineGuardDamage(1'000), 1'000);
+
+    unit.SetDivine(1.0f, 30, true, 1.0f);
+    ASSERT_TRUE(unit.cDivineGuard);
+    EXPECT_FALSE(unit.cDivineGuard->GetComponent<BoneGuard>()->bone_animation->IsPlaying()) << "no effect asked";
+    Advance(1.05);
 
     GX::pd->aloneMode = 1;
     unit.SetDivine(2.0f, 30, false, 1.0f);
@@ -228,12 +240,13 @@ TEST_F(UnitHitTest, HitRunsHookAndOptionsUntilTheUnitDiesAndNothingWhenIgnored) 
     EXPECT_EQ(mon.statData.HealthPoint(), 50);
 
     mon.isIgnore = false;
-    engine.GetRandom().Script({0, 100, 0, 100}); // two landing hits, no criticals
+    // Two landing hits without criticals, each with the jitter of its label.
+    engine.GetRandom().Script({0, 100, 0, 0, 100, 0});
     mon.Hited(&shot);
     EXPECT_EQ(hooks, 1);
     EXPECT_TRUE(mon.bDamageColored);
     EXPECT_TRUE(mon.isDead);
-    EXPECT_EQ(engine.GetRandom().ScriptLeft(), 2u) << "the second option does not run on a dead unit";
+    EXPECT_EQ(engine.GetRandom().ScriptLeft(), 3u) << "the second option does not run on a dead unit";
     engine.GetRandom().ClearScript();
 }
 

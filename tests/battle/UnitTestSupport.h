@@ -20,7 +20,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "skills/AttackShot.h"
 #include "state/PersistData.h"
-#include "ui/HitedLabel2.h"
+#include "battle/HitedLabel2.h"
 
 #include <string>
 #include <utility>
@@ -107,7 +107,12 @@ protected:
             engine::GameObject& node = root.AddChild(name);
             for (int i = 0; i < perKind; ++i) {
                 engine::GameObject& label = node.AddChild(name);
-                label.AddComponent<HitedLabel2>();
+                auto& text = label.AddChild("Text").AddComponent<engine::Label>();
+                text.fontSize = 30;
+                text.gradientTop = {1, 0.8f, 0, 1};
+                text.gradientBottom = {1, 0.4f, 0, 1};
+                text.effectColor = {0.2f, 0, 0, 1};
+                label.AddComponent<HitedLabel2>().txt_num = &text;
                 label.SetActive(false);
             }
         }

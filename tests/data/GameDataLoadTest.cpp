@@ -1,5 +1,7 @@
 #include "data/PatchDataFiles.h"
 #include "data/GameData.h"
+#include "data/GlobalTables.h"
+#include "data/Table.h"
 #include "platform/Log.h"
 #include "state/GX.h"
 
@@ -124,18 +126,35 @@ TEST_F(GameDataLoadTest, DamagedBuiltInTableFailsAndKeepsItsContents) {
     EXPECT_EQ(*gd.GetGlobalDB(1), "kept");
 }
 
-TEST_F(GameDataLoadTest, GlobalReadersFallBackToTheShippedValues) {
+TEST_F(GameDataLoadTest, GlobalReadersHaveNoDefault) {
     auto& gd = *GX::gd;
+    gd.specGlobalData.Clear(); // as before any load
     EXPECT_EQ(gd.GetGlobalDB(0), nullptr);
     EXPECT_TRUE(capture.Contains(platform::LogType::Error, "=== GetGlobalDB ERROR [0]===="));
 
-    // Nothing loaded: each typed reader logs and uses the shipped value.
-    EXPECT_FLOAT_EQ(gd.GetGlobalFloat(22), 0.8f);
-    EXPECT_EQ(gd.GetGlobalInt(131), 3);
-    EXPECT_EQ(gd.GetGlobalLong(124), 50);
-    EXPECT_EQ(gd.GetGlobalText(123), "oracle");
+    EXPECT_THROW((void)gd.GetGlobalFloat(22), GlobalValueError) << "a missing row fails the read";
+    EXPECT_TRUE(capture.Contains(platform::LogType::Error, "=== GetGlobalDB ERROR [22]===="));
     gd.specGlobalData.TryAdd(131, SPEC_GLOBALDATA{131, "x7"});
-    EXPECT_EQ(gd.GetGlobalInt(131), 3);
-    EXPECT_TRUE(capture.Contains(platform::LogType::Error, "131 does not parse"));
-    EXPECT_EQ(gd.GetGlobalInt(9999), 0) << "a row the shipped data lacks reads as zero";
+    gd.specGlobalData.TryAdd(124, SPEC_GLOBALDATA{124, "9000000000"});
+    gd.specGlobalData.TryAdd(123, SPEC_GLOBALDATA{123, "oracle"});
+    EXPECT_THROW((void)gd.GetGlobalInt(131), GlobalValueError) << "so does a text that does not parse";
+    EXPECT_THROW((void)gd.GetGlobalInt(124), GlobalValueError) << "a long row read as an int";
+    EXPECT_EQ(gd.GetGlobalLong(124), 9000000000LL);
+    EXPECT_EQ(gd.GetGlobalText(123), "oracle");
+}
+
+TEST_F(GameDataLoadTest, ATableWithoutRow22FailsTheLoadAfterItCompletes) {
+    auto& gd = *GX::gd;
+    const auto disk = gd.builtinResources;
+    gd.builtinResources = [&](const std::string& path) -> std::optional<data::Bytes> {
+        if (path != "Data/GlobalData.bytes") return disk(path);
+        data::ContainerOf<table::GlobalData> rows;
+        for (std::int32_t row = 61; row <= 67; ++row) rows.TryAdd(row, SPEC_GLOBALDATA{row, "60"});
+        return data::EncodeTable<table::GlobalData>(rows, *data::TableCipher::Default());
+    };
+    EXPECT_FALSE(gd.LoadDB());
+    EXPECT_TRUE(gd.isLoaded) << "the tables stay loaded";
+    EXPECT_NE(gd.lastLoadError.find("global row 22"), std::string::npos) << gd.lastLoadError;
+    EXPECT_TRUE(capture.Contains(platform::LogType::Error, "=== GetGlobalDB ERROR [22]===="));
+    EXPECT_TRUE(gd.LoadDB()) << "a later call finds the tables loaded";
 }

@@ -7,7 +7,10 @@
 #include "net/AccountSyncInstall.h"
 #include "net/VHSendManager.h"
 #include "platform/SettingsStore.h"
+#include "state/AccountSync.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
+#include "wire/UserOptionRecords.h"
 #include "ui/PopAnimCtrl.h"
 
 #include <gtest/gtest.h>
@@ -73,15 +76,28 @@ TEST_F(GameDataServicesTest, TutorialFlagsAndTheirText) {
     EXPECT_EQ(gd.tutorFlags, 0b1010);
 
     std::vector<std::pair<std::string, std::string>> sent;
-    gd.sendUserOption = [&](const std::string& name, const std::string& value) {
+    std::function<void(const T_WEB_USER_OPTION_SET_USER_OPTION&)> reply;
+    state::AccountSync sync;
+    sync.setUserOption = [&](const std::string& name, const std::string& value, auto onReply) {
         sent.emplace_back(name, value);
+        reply = std::move(onReply);
     };
+    state::InstallAccountSync(std::move(sync));
     gd.ClearTutorial(1, true); // already done: nothing sent
     gd.ClearTutorial(0, false);
     EXPECT_TRUE(sent.empty());
     gd.ClearTutorial(2, true);
     EXPECT_EQ(sent, (std::vector<std::pair<std::string, std::string>>{
                         {"tutorial_data", "1/1/1/1/0/0/0/0/0/0/0/0/"}}));
+
+    // The reply's option record holds the server's tutorial text, which the flags follow.
+    ASSERT_TRUE(reply);
+    T_WEB_USER_OPTION_SET_USER_OPTION answer;
+    answer.tbl_user_option.emplace().tutorial_data = "0/0/0/0/0/1/";
+    reply(answer);
+    EXPECT_EQ(GX::pd->tutorial_data, "0/0/0/0/0/1/");
+    EXPECT_EQ(gd.tutorFlags, 1 << 5);
+    net::InstallAccountSync();
 }
 
 TEST_F(GameDataServicesTest, StoredOptionsGoThroughTheSettingsStore) {

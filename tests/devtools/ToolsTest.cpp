@@ -2,7 +2,11 @@
 // tester, the plugin test screens and the overlays, on the virtual clock.
 
 #if defined(VH_DEVELOPER_REQUESTS)
+#include "battle/FieldTemplateTypes.h"
 #include "battle/FriendUnit.h"
+#include "battle/HeroUnit.h"
+#include "battle/VHRewardedVideo.h"
+#include "battle/VehicleUnit.h"
 #include "data/GameData.h"
 #include "devtools/DPSTool.h"
 #include "devtools/DamageTestLists.h"
@@ -16,6 +20,9 @@
 #include "devtools/VHTestPlugins.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/anim/BoneAnimator.h"
+#include "engine/anim/FrameAnimator.h"
+#include "engine/template/TemplateLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
@@ -28,6 +35,8 @@
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 #include "ui/LineMsg.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -65,6 +74,16 @@ protected:
     void Press(engine::Key key) {
         engine.GetInput().PressKey(key);
         engine.Frame();
+    }
+    /// A unit of kind U under `parent`, given `hp` hit points before it is shown.
+    template <class U>
+    U& AddUnit(engine::GameObject& parent, const char* name, std::int64_t hp) {
+        engine::GameObject& object = parent.AddChild(name);
+        object.SetActive(false);
+        U& unit = object.AddComponent<U>();
+        unit.statData.unitData = Stats(hp);
+        object.SetActive(true);
+        return unit;
     }
 };
 
@@ -255,6 +274,25 @@ TEST_F(ToolsTest, TypedVehicleNamesThatAreNoSafeNameLoadNothing) {
     EXPECT_TRUE(GX::pd->VehicleEquipSlot.empty());
 }
 
+TEST_F(ToolsTest, AVehicleTemplateReplacesTheHeroAndKeepsItsStats) {
+    RegisterFieldTemplateTypes(); // the vehicle's unit
+    DamageScene s(engine);
+    s.scene->vehicleInput = &Input("vehicle", "Wolf");
+    engine::GameObject& layer = engine.CreateObject("Units");
+    s.scene->cHero = &AddUnit<HeroUnit>(layer, "Hero", 777);
+    engine.Frames(2);
+    s.scene->SetVehicle();
+    engine.Frame();
+    HeroUnit* rider = s.scene->cHero.Get();
+    ASSERT_NE(rider, nullptr);
+    EXPECT_NE(rider->Owner().GetComponent<VehicleUnit>(), nullptr) << "the vehicle's own template";
+    EXPECT_EQ(rider->Owner().Parent(), &layer);
+    EXPECT_EQ(rider->heroType, E_HeroType::VEHICLE);
+    EXPECT_EQ(rider->statData.MaxHealthPoint(), 777);
+    EXPECT_EQ(GX::pd->VehicleEquipSlot, "Wolf");
+    EXPECT_EQ(layer.ChildCount(), 1u) << "the walking hero is gone";
+}
+
 // ---- DPS overlay ---------------------------------------------------------------------------
 
 struct DpsScene {
@@ -347,11 +385,7 @@ struct CountingSkill : FriendTimerSKill {
 
 TEST_F(ToolsTest, TesterFiresTimerSkillsInTurnAndChangesTheTimeScale) {
     engine::GameObject& point = engine.CreateObject("Point");
-    engine::GameObject& companion = point.AddChild("Friend");
-    companion.SetActive(false);
-    FriendUnit& unit = companion.AddComponent<FriendUnit>();
-    unit.statData.unitData = Stats(100);
-    companion.SetActive(true);
+    FriendUnit& unit = AddUnit<FriendUnit>(point, "Friend", 100);
     std::vector<int> fired;
     for (int i = 0; i < 3; ++i) unit.friendTimerSkillList.push_back(std::make_shared<CountingSkill>(&fired, i));
     auto& tester = engine.CreateObject("Tester").AddComponent<FriendSkillTeseter>();
@@ -387,6 +421,25 @@ TEST_F(ToolsTest, TesterWithoutCompanionOrTimerSkillsFiresNothing) {
     Press(engine::Key::F1);
     Press(engine::Key::F4);
     EXPECT_TRUE(log.Contains("타이머 스킬이 없습니다."));
+}
+
+TEST_F(ToolsTest, F5GivesTheCompanionTheTestShot) {
+    RegisterFieldTemplateTypes(); // the shot's kind
+    engine::TemplateLibrary::Of(engine).Add(
+        "Test/TestShot", nlohmann::json::parse(R"({"name": "TestShot", "components": [
+            {"type": "AttackShot", "shotRange": 4.5}]})"));
+    engine::GameObject& point = engine.CreateObject("Point");
+    FriendUnit& unit = AddUnit<FriendUnit>(point, "Friend", 100);
+    auto& tester = engine.CreateObject("Tester").AddComponent<FriendSkillTeseter>();
+    tester.point = &point;
+    engine.Frame();
+    Press(engine::Key::F5);
+    EXPECT_TRUE(unit.s3_shot_attack == nullptr) << "no test shot set: nothing changes";
+    tester.testshot = engine::TemplateRef("Test/TestShot");
+    Press(engine::Key::F5);
+    EXPECT_EQ(unit.template_shot.Path(), "Test/TestShot");
+    ASSERT_NE(unit.s3_shot_attack, nullptr);
+    EXPECT_FLOAT_EQ(unit.shotRange, 4.5f);
 }
 
 // ---- plugin test screens --------------------------------------------------------------------
@@ -559,6 +612,63 @@ TEST_F(ToolsTest, RenamerNumbersChildrenAndFontSwapNeedsANewFont) {
     swap.newFont = "new";
     swap.ReplaceFont();
     EXPECT_TRUE(log.Contains("Replaced 1 fonts"));
+}
+
+TEST_F(ToolsTest, TheRewardedVideoScreenShowsTheWrappersReadyFlagAndItsButtonShows) {
+    PluginScene s(engine);
+    GX::gd->isLive = true;
+    auto& phone = platform::PhoneServices::Current();
+    phone.androidApiLevel = 28;
+    s.manager->status = 4; // the rewarded-video page: init, the ready flag, show, a row each
+    s.manager->RefreshUI();
+    engine.Frame();
+    auto& gui = devtools::DevGui::Of(engine);
+    EXPECT_EQ(gui.TextAt(10, 150), "False") << "no advert yet";
+    gui.Press(10, 50);
+    engine.Frames(2);
+    EXPECT_TRUE(VHRewardedVideo::Instance().IsSupported()) << "set up by the first button";
+    phone.videoAds.available = true;
+    engine.Frames(2);
+    EXPECT_EQ(gui.TextAt(10, 150), "True");
+    gui.Press(10, 250);
+    engine.Frames(2);
+    EXPECT_EQ(phone.videoAds.played.size(), 1u);
+}
+
+TEST_F(ToolsTest, TheMemoryLabelRefreshesAfterEachSecondAndTheSpriteKeysPlayTheirClips) {
+    engine::GameObject& overlay = engine.CreateObject("Mem");
+    auto& label = overlay.AddChild("Text").AddComponent<engine::Label>();
+    auto& mem = overlay.AddComponent<ShowMem>();
+    mem.txt_mem = &label;
+    engine.Frame();
+    EXPECT_EQ(label.text, "");
+    engine.Frames(70); // past one second of frames
+    EXPECT_EQ(label.text.rfind("Heap: ", 0), 0u) << label.text;
+    EXPECT_NE(label.text.find("\nTotal: "), std::string::npos);
+
+    engine::GameObject& sprite = engine.CreateObject("Sprite");
+    sprite.SetActive(false);
+    auto& frames = sprite.AddComponent<engine::FrameAnimator>();
+    auto clip = [](const char* name) {
+        engine::AnimationClip made;
+        made.name = name;
+        made.length = 1;
+        made.loop = true;
+        return made;
+    };
+    for (const char* name : {"move", "idle", "hit"}) frames.clips.push_back(clip(name));
+    auto& bones = sprite.AddChild("Bones").AddComponent<engine::BoneAnimator>();
+    bones.clips.push_back(clip("move_a"));
+    auto& tool = sprite.AddComponent<Test_Sprite>();
+    tool.smhero = &bones;
+    sprite.SetActive(true);
+    engine.Frame();
+    Press(engine::Key::M);
+    EXPECT_TRUE(frames.IsPlaying("move"));
+    EXPECT_EQ(bones.CurrentClip(), "move_a");
+    Press(engine::Key::H);
+    EXPECT_TRUE(frames.IsPlaying("hit"));
+    EXPECT_EQ(bones.CurrentClip(), "move_a") << "the hit key leaves the bones as they are";
 }
 
 TEST_F(ToolsTest, ToolScenesAreRegisteredByNameAndOpenDirectly) {

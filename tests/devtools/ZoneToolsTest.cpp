@@ -4,7 +4,9 @@
 #include "battle/BaseUnit.h"
 #include "battle/FieldTemplateTypes.h"
 #include "data/GameData.h"
+#include "devtools/DamageTestScene.h"
 #include "devtools/DevtoolsInstall.h"
+#include "devtools/DummyUnit.h"
 #include "devtools/MonsterSpawnTester.h"
 #include "devtools/TestScene.h"
 #include "devtools/ZoneMaker.h"
@@ -229,6 +231,50 @@ TEST_F(ZoneToolsTest, EditorSceneListsTheMapsByNumberAndStepsThroughThem) {
     EXPECT_EQ(tool->trBgLayer->ChildCount(), 1u);
     tool->listSlotMap.front()->OnClick();
     EXPECT_FALSE(tool->scrollView_map->ActiveSelf()) << "choosing a map hides the list";
+}
+
+TEST_F(ZoneToolsTest, TheDamageUnitAndSpawnTestScenesOpenByNameAndWork) {
+    ASSERT_GE(devtools::RegisterToolScenes(engine), 5);
+
+    ASSERT_TRUE(engine.GetScenes().Load("DamageTestScene"));
+    engine.Frames(2);
+    auto* damage = engine.FindObject("DamageTestScene")->GetComponent<DamageTestScene>();
+    ASSERT_NE(damage, nullptr);
+    ASSERT_TRUE(damage->woodDummy);
+    EXPECT_EQ(damage->attInput->value, "1") << "the inputs start at their defaults";
+    EXPECT_EQ(damage->atkDelayInput->value, "0.3");
+    damage->woodDummy->SetHealthPoint(-250);
+    EXPECT_EQ(damage->dmgTxt->text, "250");
+    damage->vehicleInput->value = "../x";
+    damage->vehicleInput->Submit();
+    EXPECT_TRUE(log.Contains("뭔가 잘못되었다."));
+
+    ASSERT_TRUE(engine.GetScenes().Load("UnitTestScene"));
+    engine.Frame();
+    GX::gd->isLoaded = true;
+    engine.Frames(2);
+    auto* units = engine.FindObject("UnitTestScene")->GetComponent<TestScene>();
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(units->t_monList->Child(0)->FindChild("txt_unitId")->GetComponent<engine::Label>()->text, "M_A");
+    units->OnClickMonList();
+    EXPECT_TRUE(units->t_monList->Parent()->ActiveSelf());
+    units->OnClickEquipList();
+    EXPECT_FALSE(units->t_monList->Parent()->ActiveSelf());
+    EXPECT_TRUE(units->t_equipList->Parent()->ActiveSelf());
+    GX::gd->isLoaded = false;
+
+    ASSERT_TRUE(engine.GetScenes().Load("SpawnTestScene"));
+    engine.Frames(2);
+    auto* spawner = engine.FindObject("SpawnTestScene")->GetComponent<MonsterSpawnTester>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_NE(std::ranges::find(spawner->listMonDB, "M_001"), spawner->listMonDB.end());
+    spawner->moninput->value = "M_001";
+    spawner->SpawnMonster();
+    spawner->SpawnMonster();
+    EXPECT_EQ(spawner->point->ChildCount(), 2u) << "two spawns leave two";
+    spawner->moninput->value = "../M_001";
+    EXPECT_NO_THROW(spawner->SpawnMonster());
+    EXPECT_EQ(spawner->point->ChildCount(), 2u);
 }
 
 } // namespace

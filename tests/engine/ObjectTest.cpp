@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <memory>
+
 namespace engine {
 namespace {
 
@@ -230,6 +233,19 @@ TEST_F(ObjectTest, RegisteredClassesAreMadeByName) {
     EXPECT_NE(dynamic_cast<Label*>(object.AddComponent("Label")), nullptr);
     EXPECT_EQ(object.AddComponent("Nothing"), nullptr);
     EXPECT_TRUE(log.Contains(platform::LogType::Error, "no component class \"Nothing\""));
+}
+
+// An object a static holds until exit (as a detached manager) may have been made
+// before the first handle was: its slot is released after the table's own end.
+TEST(HandleTableLifetimeTest, AnObjectHeldUntilExitReleasesItsSlot) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process, no object made yet
+    EXPECT_EXIT(
+        {
+            static std::unique_ptr<Object> heldUntilExit;
+            heldUntilExit = std::make_unique<Object>();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

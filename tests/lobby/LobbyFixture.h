@@ -63,6 +63,7 @@ protected:
         SPEC_GLOBALDATA r;
         r.nGlobalIndex = row;
         r.GlobalValue = value;
+        GX::gd->specGlobalData.Remove(row);
         GX::gd->specGlobalData.TryAdd(row, r);
     }
 

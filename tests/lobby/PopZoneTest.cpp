@@ -66,6 +66,7 @@ protected:
     PopZone& Opened() {
         Enter();
         Settle();
+        GX::pd->hero_point = 150; // the lobby start sums it from the worn items
         engine.AdvanceSeconds(1.5);
         EXPECT_TRUE(screen.Click("UI/Menu/Zone"));
         engine.AdvanceSeconds(0.5); // the opening tween

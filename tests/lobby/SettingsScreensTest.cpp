@@ -24,6 +24,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -118,6 +120,10 @@ TEST_F(SettingsScreensTest, ATestBuildToastsForTheGameServiceViewsAndTheMailEsca
 TEST_F(SettingsScreensTest, RenameSendsTheLobbyNameForAnEmptyInputAndNothingWithoutATicketOrForABadName) {
     Enter();
     Settle();
+    // The profile under the rename popup, as its name button opens it.
+    GX::pd->heroName = "옛이름";
+    Lobby().Owner().Find("Popups/PopHeroInfo")->SetActive(true);
+    EXPECT_EQ(screen.Text("Popups/PopHeroInfo/Name"), "옛이름") << "filled on open";
     auto& rename = *Lobby().Owner().Find("Popups/PopChangeName")->GetComponent<PopChangeName>();
     rename.Owner().SetActive(true);
     engine.Frame();
@@ -147,6 +153,7 @@ TEST_F(SettingsScreensTest, RenameSendsTheLobbyNameForAnEmptyInputAndNothingWith
     EXPECT_NE(sent[0].json.find("\"hero_name\":\"용사\""), std::string::npos) << sent[0].json;
     EXPECT_EQ(server.Account()["tbl_user"]["user_namechange"], 0);
     EXPECT_EQ(GX::pd->heroNameChange, 0);
+    EXPECT_EQ(screen.Text("Popups/PopHeroInfo/Name"), "용사") << "the profile's name label is redrawn";
     EXPECT_FALSE(rename.Owner().ActiveSelf());
     EXPECT_EQ(Toast(), "renamed");
 }
@@ -275,6 +282,25 @@ TEST_F(SettingsScreensTest, TwoQuickTapsCaptureOnceAndTheInterfaceReturnsAfterAF
     EXPECT_FALSE(capture.isWorking);
 }
 
+TEST_F(SettingsScreensTest, ThePictureShareWritesTheBuiltInPictureAndSendsItsFile) {
+    Enter();
+    Settle();
+    Lobby().Owner().Find("Share")->SetActive(true); // the share buttons are shown
+    auto& share = *Lobby().Owner().Find("Share/Picture")->GetComponent<ShareImage>();
+    share.shareImage();
+    share.shareImage(); // ignored while the first runs
+    engine.Frames(2);
+    ASSERT_FALSE(share.lastFile.empty());
+    std::ifstream in(share.lastFile, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n") << "a real picture";
+    const auto& sent = platform::PhoneServices::Current().sendIntent.started;
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].stream, "file://" + share.lastFile.string());
+    EXPECT_EQ(sent[0].subject, "Vexhold");
+    EXPECT_FALSE(share.isProcessing);
+}
+
 TEST_F(SettingsScreensTest, CreditsSwapTheMusicAtVolumeZeroAndCloseOnceWhenHeldFast) {
     Enter();
     Settle();
@@ -325,7 +351,11 @@ TEST_F(SettingsScreensTest, AOneDayPassSendsTheOptionUpdateThenOnePurchaseAndCha
     EXPECT_TRUE(Received("VHUserOption/UpdateClientOption").empty());
 
     GX::pd->oracle = 1000;
-    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user"]["user_oracle"] = 1000; });
+    server.EditAccount([](nlohmann::ordered_json& a) {
+        a["tbl_user"]["user_oracle"] = 1000;
+        a["tbl_server_shop_limit_list"] = nlohmann::ordered_json::array(
+            {{{"newshop_index", 1035}, {"period_flag", "D"}, {"period_limit", 3}, {"user_buy_count", 0}}});
+    });
     GX::pd->nAdsGamespeed_remain_time = 42;
     pop.OnClickOneDay();
     ASSERT_TRUE(confirm.Owner().ActiveSelf());
@@ -340,6 +370,8 @@ TEST_F(SettingsScreensTest, AOneDayPassSendsTheOptionUpdateThenOnePurchaseAndCha
     EXPECT_EQ(server.Account()["tbl_user"]["user_oracle"], 900);
     EXPECT_EQ(GX::pd->oracle, 900);
     EXPECT_GT(GX::pd->GetRemainSeconds_gamespeed_month(), 0);
+    ASSERT_TRUE(GX::pd->dicShopLimit.contains(1035)) << "the reply's shop limits are applied";
+    EXPECT_EQ(GX::pd->dicShopLimit.at(1035)->user_buy_count, 1);
     EXPECT_TRUE(GX::pd->IsAdsGamepeed_on());
     EXPECT_FALSE(object.ActiveSelf());
 }

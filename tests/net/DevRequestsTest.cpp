@@ -2,6 +2,7 @@
 #include "NetFixture.h"
 #include "state/MgrTime.h"
 #include "net/HttpHelper.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -53,6 +54,19 @@ TEST_F(DevRequestsTest, DeveloperSendersPostTheirBodiesAndTheTestLoginLoadsNothi
     EXPECT_EQ(tick, 1700000000);
     EXPECT_EQ(GX::pd->heroName, "");
     EXPECT_FALSE(GX::gd->bReceivedAllInfo);
+}
+
+TEST_F(DevRequestsTest, TheStageClearReplyIsLoggedWholeAndAnAddressLessStubEndsInThePopup) {
+    platform::LogCapture capture;
+    const std::string reply = R"({"PID":9001,"RCODE":0,"RDATA":{"stage_no":3}})";
+    EXPECT_EQ(VHRecvManager::Instance().RecvDataProcess(9001, std::string_view(reply)),
+              VHRecvManager::Dispatch::Handled);
+    EXPECT_TRUE(capture.Contains(platform::LogType::Message, reply));
+
+    VHSendManager::Instance().SCLoginToServer();
+    engine.Frame();
+    EXPECT_TRUE(popup->isOpen) << "the post fails as a transport error does";
+    EXPECT_TRUE(server.Received().empty());
 }
 
 #else

@@ -3,6 +3,7 @@
 #include "ScriptedTransport.h"
 #include "data/VHDEFINE.h"
 #include "pvp/match/PVPGameManager.h"
+#include "pvp/match/PVPUIManager.h"
 #include "battle/UIManager.h"
 
 #include <algorithm>
@@ -166,15 +167,18 @@ TEST_F(DispatcherTest, StageErrorsPauseAndMessageLevelsResumeOnClose) {
 TEST_F(DispatcherTest, NetworkFailureInThePvpSceneStopsTheMatch) {
     PVPGameManager* pvp = nullptr;
     engine.GetScenes().Register("PVPGameScene", [&](engine::Scene& scene) {
-        pvp = &scene.CreateObject("PVPGameManager").AddComponent<PVPGameManager>();
-        pvp->cPopReboot = &AddPopup(scene, pvp->Owner());
-        popup = pvp->cPopReboot.Get();
+        engine::GameObject& root = scene.CreateObject("PVPGameManager");
+        auto& ui = root.AddChild("UI Root").AddChild("UIManager").AddComponent<PVPUIManager>();
+        ui.cPopReboot = &AddPopup(scene, ui.Owner());
+        popup = ui.cPopReboot.Get();
+        pvp = &root.AddComponent<PVPGameManager>();
     });
     engine.GetScenes().Load("PVPGameScene");
     GX::gd->curScene = GameType::E_SceneType::GAME_PVP;
+    pvp->SetPause(false); // a running battle
     platform::NetworkReachability::Override(false);
     VHSendManager::Instance().VHItemLockItem(1, 1);
-    EXPECT_TRUE(pvp->bPause);
+    EXPECT_TRUE(pvp->isPause);
     EXPECT_EQ(engine.GetTime().TimeScale(), 0.0f);
     EXPECT_TRUE(popup->isOpen);
     EXPECT_EQ(popup->strContent, "네트워크 연결을 확인해주세요.");

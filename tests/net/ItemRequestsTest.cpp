@@ -8,6 +8,7 @@ protected:
     void SetUp() override {
         RequestAreaTest::SetUp();
         server.SetBoxState(false); // the wire alone: the fixed replies, not the box rules
+        server.SetEquipState(false);
     }
 };
 

@@ -3,7 +3,13 @@
 
 namespace {
 
-using PvpRequestsTest = RequestAreaTest;
+class PvpRequestsTest : public RequestAreaTest {
+protected:
+    void SetUp() override {
+        RequestAreaTest::SetUp();
+        server.SetPvpState(false); // the wire alone: the fixed replies, not the match rules
+    }
+};
 
 TEST_F(PvpRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
     const RequestAreaTest::Case cases[] = {
@@ -41,6 +47,97 @@ TEST_F(PvpRequestsTest, RepliesCarryTheirRecords) {
     ASSERT_TRUE(ranking && ranking->ranking_base_data);
     EXPECT_EQ(ranking->ranking_base_data->page_number, 4);
     EXPECT_EQ(ranking->ranking_base_data->season_end_timestamp, 9000000000LL);
+}
+
+} // namespace
+
+namespace {
+
+/// The local server's match rules: tickets, the start a finish belongs to, score and tier.
+class PvpServerTest : public RequestAreaTest {
+protected:
+    void SetUp() override {
+        RequestAreaTest::SetUp();
+        LogIn();
+        VHRecvManager::Instance().callback_pvp_start_pvp.Set([this](const auto&) { ++started; });
+        VHRecvManager::Instance().callback_pvp_finish_pvp.Set([this](const T_WEB_PVP_FINISH_PVP& r) {
+            ++finished;
+            finish = r;
+        });
+    }
+    void Start(int opponent) {
+        VHSendManager::Instance().VHPvpStartPvp(opponent);
+        Settle();
+    }
+    void Finish(int opponent, int win) {
+        VHSendManager::Instance().VHPvpFinishPvp(opponent, win);
+        Settle();
+    }
+    nlohmann::ordered_json Standing() const { return server.Account()["pvp_standing"]; }
+    std::int64_t Tickets() const { return server.Account()["tbl_user"].value("user_pvp_ticket", 0); }
+
+    int started = 0, finished = 0;
+    T_WEB_PVP_FINISH_PVP finish;
+};
+
+TEST_F(PvpServerTest, AStartNeedsATicketAndAnOfferedOpponentAndAFinishItsOwnStart) {
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["tbl_user"]["user_pvp_ticket"] = 0;
+        account["tbl_user"]["pvp_ticket_datetime"] = "2999-01-01 00:00:00"; // nothing refilled yet
+    });
+    Start(2002);
+    EXPECT_EQ(started, 0) << "no ticket";
+    server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["user_pvp_ticket"] = 2; });
+    Start(9999);
+    EXPECT_EQ(started, 0) << "not offered";
+    EXPECT_EQ(Tickets(), 2);
+    Finish(2002, 1);
+    EXPECT_EQ(finished, 0) << "no start to finish";
+    Start(2002);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(Tickets(), 1);
+    Finish(2001, 1);
+    EXPECT_EQ(finished, 0) << "another opponent than the started one";
+    Finish(2002, 0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Standing().value("pvp_score", 0), 980);
+    EXPECT_EQ(Standing().value("lose_count", 0), 1);
+    EXPECT_EQ(Standing()["results"].value("2002", 0), 1) << "the battle list's flag: lost";
+    Finish(2002, 0);
+    EXPECT_EQ(finished, 1) << "once per start";
+    EXPECT_EQ(Standing().value("pvp_score", 0), 980);
+}
+
+TEST_F(PvpServerTest, TheScoreStopsAtZeroAndABetterTierPaysItsRewardOnce) {
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["tbl_user"]["user_pvp_ticket"] = 5;
+        account["pvp_standing"]["pvp_score"] = 10;
+    });
+    Start(2002);
+    Finish(2002, 0);
+    EXPECT_EQ(Standing().value("pvp_score", -1), 0);
+    EXPECT_EQ(Standing().value("continue_count", -1), 0);
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["pvp_standing"]["pvp_score"] = 1190;
+        account["tbl_user"]["pvp_high_tier_id"] = 7;
+        account["tbl_user"]["user_oracle"] = 0;
+    });
+    Start(2002);
+    Finish(2002, 1);
+    EXPECT_EQ(Standing().value("pvp_score", 0), 1220);
+    EXPECT_EQ(Standing().value("pvp_tier_id", 0), 6) << "1200 to 1499";
+    EXPECT_EQ(Standing().value("continue_count", 0), 1);
+    EXPECT_EQ(Standing().value("today_win_count", 0), 1);
+    EXPECT_EQ(finish.tier_reward_flag, 1);
+    EXPECT_EQ(server.Account()["tbl_user"].value("pvp_high_tier_id", 0), 6);
+    EXPECT_EQ(server.Account()["tbl_user"].value("user_oracle", 0), 120) << "the tier's two rewards";
+    ASSERT_TRUE(finish.tbl_pvp_ranking_list && !finish.tbl_pvp_ranking_list->empty());
+    EXPECT_EQ(finish.tbl_pvp_ranking_list->front().pvp_score, 1220);
+    Start(2002);
+    Finish(2002, 1);
+    EXPECT_EQ(finish.tier_reward_flag, 0) << "the same tier again pays nothing";
+    EXPECT_EQ(server.Account()["tbl_user"].value("user_oracle", 0), 120);
+    EXPECT_EQ(server.Account()["pvp_records"].size(), 3u);
 }
 
 } // namespace

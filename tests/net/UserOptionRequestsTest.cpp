@@ -1,5 +1,7 @@
 // The player option, speech and hero-skill requests against the local server.
 #include "RequestAreaTest.h"
+#include "net/AccountSyncInstall.h"
+#include "state/PersistData.h"
 
 namespace {
 
@@ -8,6 +10,7 @@ protected:
     void SetUp() override {
         RequestAreaTest::SetUp();
         server.SetBoxState(false); // the wire alone: the fixed replies, not the box rules
+        server.SetEquipState(false);
     }
 };
 
@@ -35,17 +38,27 @@ TEST_F(UserOptionRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlo
         {"VHUserOption/SetUserStat", [](auto& s) { s.Send(VHRequests::UserOptionSetUserStatNone); }, ""},
         {"VHUserOption/GetAttendReward", [](auto& s) { s.VHUserOptionGetAttendReward(); }, ""},
         {"VHUserOption/GetAccumulateReward", [](auto& s) { s.VHUserOptionGetAccumulateReward(); }, ""},
+        // Every value from the player state; the buff times from index 1.
         {"VHUserOption/UpdateClientOption",
          [](auto& s) {
-             s.Send(VHRequests::UserOptionUpdateClientOption, {"", 1.5f, 30, 9000000000LL, 7});
+             PersistData& pd = GX::pd;
+             pd.mysterybox_bufftime = {};
+             pd.mysterybox_bufftime[0] = 99;
+             pd.mysterybox_bufftime[2] = 40;
+             pd.vehicleGameSpeedTime = 1.5f;
+             pd.nAdsGamespeed_remain_time = 30;
+             pd.gamePlayInfo[static_cast<std::size_t>(GameType::E_GamePlayInfo::BOSS_KILLED)] = 9000000000LL;
+             pd.gamePlayInfo[static_cast<std::size_t>(GameType::E_GamePlayInfo::COUNTER_ATTACK)] = 7;
+             s.VHUserOptionUpdateClientOption();
          },
-         R"("buff_time":"","vehicle_gamespeed_time":1.5,"ad_gamespeed_time":30,"boss_kill_count":9000000000,)"
-         R"("counter_count":7)"},
+         R"("buff_time":"1=0/2=40/3=0/4=0/5=0/6=0/7=0/8=0/9=0/10=0/11=0/12=0/13=0/14=0/",)"
+         R"("vehicle_gamespeed_time":1.5,"ad_gamespeed_time":30,"boss_kill_count":9000000000,"counter_count":7)"},
         {"VHSpeech/InsertUserSpeech", [](auto& s) { s.VHSpeechInsertUserSpeech("sp1"); },
          R"("key_string":"sp1")"},
         {"VHHeroSkill/GetHeroSkillList", [](auto& s) { s.VHHeroSkillGetHeroSkillList(); }, ""},
-        {"VHHeroSkill/BuyHeroSkill", [](auto& s) { s.VHHeroSkillBuyHeroSkill("sk9", 1); },
-         R"("skill_id":"sk9","instant_flag":"1")"},
+        // A skill of the table with an instant price the account can pay: the server sells it.
+        {"VHHeroSkill/BuyHeroSkill", [](auto& s) { s.VHHeroSkillBuyHeroSkill("HS_N_SPECIAL", 1); },
+         R"("skill_id":"HS_N_SPECIAL","instant_flag":"1")"},
     };
     // Today's reward and the first accumulated reward wait, so the server grants both.
     server.EditAccount([](nlohmann::ordered_json& account) {
@@ -70,6 +83,29 @@ TEST_F(UserOptionRequestsTest, StatTextsPostWithoutTheOverlayAndRepliesCarryThei
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->hero_skill_list, "");
     EXPECT_EQ(stored->pvp_skill_list, "4/5/");
+}
+
+TEST_F(UserOptionRequestsTest, TheTutorialClearStoresTheStepOnTheServerAndTheReplySetsTheFlags) {
+    LogIn();
+    net::InstallAccountSync();
+    GX::gd->SetTutorFlag("1/0/");
+    GX::gd->ClearTutorial(3, true);
+    GX::gd->tutorFlags = 0; // from here on only the reply can set them
+    Settle();
+    const auto sent = Received("VHUserOption/SetUserOption");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].json.find(R"("option_name":"tutorial_data","option_value":"1/0/0/1/0/0/0/0/0/0/0/0/")"),
+              std::string::npos);
+    EXPECT_EQ(server.Account()["tbl_user_option"]["tutorial_data"], "1/0/0/1/0/0/0/0/0/0/0/0/");
+    EXPECT_EQ(GX::pd->tutorial_data, "1/0/0/1/0/0/0/0/0/0/0/0/");
+    EXPECT_EQ(GX::gd->tutorFlags, 0b1001);
+    EXPECT_EQ(GX::pd->openEquipInvenNum, 40) << "the whole option record came back";
+
+    // A number the server keeps as one must be sent as a whole number.
+    VHSendManager::Instance().VHUserOptionSetUserOption("open_equip_inven_index", "x");
+    Settle();
+    EXPECT_TRUE(popup->isOpen);
+    EXPECT_EQ(server.Account()["tbl_user_option"]["open_equip_inven_index"], 40);
 }
 
 } // namespace

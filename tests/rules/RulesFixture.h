@@ -32,6 +32,7 @@ protected:
     static float S(std::int32_t type) { return gd().array_stat_option.at(static_cast<std::size_t>(type)); }
 
     static void SetGlobal(std::int32_t row, std::string value) {
+        gd().specGlobalData.Remove(row);
         gd().specGlobalData.TryAdd(row, SPEC_GLOBALDATA{row, std::move(value)});
     }
     static void SetText(const std::string& key, const std::string& text) {

@@ -1,5 +1,7 @@
 #include "ShotKindSupport.h"
 #include "skills/ChainPrefab.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
 
 namespace battle_test {
 namespace {
@@ -9,6 +11,8 @@ protected:
     ChainShotTest() {
         AddChain("Test/Chain", engine::Json::object());
         AddShot("Test/Chaining", {{"shotType", 0}, {"isChain", true}, {"chainPrefab", "Test/Chain"}});
+        // No hit labels: their jitter would draw from the scripted rolls.
+        GX::pd->DamagelabelOption = GameType::E_DamageLabelOption::DONT_SEE;
     }
     /// A chain template: links of Test/Link, every candidate taken, half the attack rate.
     void AddChain(const std::string& path, engine::Json data) {

@@ -8,6 +8,7 @@
 #include "data/SceneLinks.h"
 #include "data/tables/UnitTables.h"
 #include "platform/Log.h"
+#include "pvp/match/PVPCamp.h"
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PvpMatchInstall.h"
 #include "skills/BuffShot.h"
@@ -261,6 +262,8 @@ class PvpSpecialSkillTest : public EquipSpecialSkillTest {
 protected:
     PvpSpecialSkillTest() {
         pvp = &engine.CreateObject("PVPGameManager").AddComponent<PVPGameManager>();
+        pvp->cPlayerCamp = &engine.CreateObject("PlayerLayer").AddComponent<PVPCamp>();
+        pvp->cOpponentCamp = &engine.CreateObject("OpponentLayer").AddComponent<PVPCamp>();
         saved = data::Scenes();
         data::SceneLinks links = saved;
         links.pvpGameManager = [this](GameData&) { return pvp; };
@@ -288,21 +291,11 @@ TEST_F(PvpSpecialSkillTest, APvpHeroRegistersOnItsOwnSide) {
     GX::gd->SetEquipSpecialOption_Pvp(hero, nullptr); // a missing list does nothing
 }
 
-/// A camp that counts its revivals.
-class RevivalCamp : public UnitCamp {
-public:
-    int revivals = 0;
-    float rate = 0;
-    void RevivalAllFriend(float revivalHp) override {
-        ++revivals;
-        rate = revivalHp;
-    }
-};
-
 TEST_F(PvpSpecialSkillTest, ARevivalShotRevivesTheOwnersSideOnly) {
-    auto* mine = &engine.CreateObject("Mine").AddComponent<RevivalCamp>();
-    auto* theirs = &engine.CreateObject("Theirs").AddComponent<RevivalCamp>();
-    pvp->unitCamps = {mine, theirs};
+    std::vector<std::pair<std::int32_t, float>> revivals;
+    PvpMatchHooks::Current().RevivalAllFriend = [&](std::int32_t side, float rate) {
+        revivals.emplace_back(side, rate);
+    };
     auto& object = engine.CreateObject("Revive");
     auto& shot = object.AddComponent<BuffShot>();
     shot.shotType = E_ShotType::REVIVAL_FRIEND;
@@ -311,9 +304,9 @@ TEST_F(PvpSpecialSkillTest, ARevivalShotRevivesTheOwnersSideOnly) {
     hero->pvpType = E_PVPType::PVP;
     hero->direction = -1;
     shot.Fire(hero, nullptr);
-    EXPECT_EQ(mine->revivals, 0);
-    EXPECT_EQ(theirs->revivals, 1);
-    EXPECT_FLOAT_EQ(theirs->rate, 0.5f);
+    ASSERT_EQ(revivals.size(), 1u);
+    EXPECT_EQ(revivals[0].first, -1);
+    EXPECT_FLOAT_EQ(revivals[0].second, 0.5f);
 }
 
 } // namespace

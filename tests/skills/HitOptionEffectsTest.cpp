@@ -4,6 +4,8 @@
 #include "data/PLogger.h"
 #include "rules/RuleTypes.h"
 #include "engine/audio/Audio.h"
+#include "battle/FriendUnit.h"
+#include "pvp/match/PVPCamp.h"
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PvpMatchInstall.h"
 #include "skills/BuffHitOption.h"
@@ -354,10 +356,18 @@ TEST_F(HitOptionEffectsTest, TheMatchManagerLendsItsShotLayerSidesAndLimitedHitS
     auto& pvp = engine.CreateObject("PVPGameManager").AddComponent<PVPGameManager>();
     GX::gd->cachedPVPGamemanager = &pvp;
     pvp.trf_shot_layer = &engine.CreateObject("PvpShots");
-    BaseUnit& mine = Mon(1.0f);
-    BaseUnit& theirs = Mon(2.0f);
-    pvp.friendUnits[0] = {&mine};
-    pvp.friendUnits[1] = {&theirs};
+    auto& mine = engine.CreateObject("Mine").AddComponent<FriendUnit>();
+    auto& theirs = engine.CreateObject("Theirs").AddComponent<FriendUnit>();
+    for (FriendUnit* f : {&mine, &theirs}) {
+        f->statData.MaxHealthPoint(kHp);
+        f->unitType = E_UnitType::FRIEND;
+    }
+    auto& mineCamp = engine.CreateObject("MineCamp").AddComponent<PVPCamp>();
+    auto& theirCamp = engine.CreateObject("TheirCamp").AddComponent<PVPCamp>();
+    mineCamp.list_friend_unit = {&mine};
+    theirCamp.list_friend_unit = {&theirs};
+    pvp.cPlayerCamp = &mineCamp;
+    pvp.cOpponentCamp = &theirCamp;
     hero->pvpType = E_PVPType::PVP;
     hero->gm = nullptr;
     hero->SetDirection(-1);

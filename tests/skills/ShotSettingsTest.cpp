@@ -1,5 +1,6 @@
 #include "ShotKindSupport.h"
 #include "engine/template/TemplateLibrary.h"
+#include "skills/LineAttackData.h"
 
 namespace battle_test {
 namespace {
@@ -37,6 +38,22 @@ TEST_F(ShotSettingsTest, TheShotEffectSettingsAreTemplateFieldsAndTheDimDefaults
     EXPECT_FLOAT_EQ(shot->bgColor.a, 1.0f);
     EXPECT_FLOAT_EQ(shot->bgWaitTime, 1.0f);
     EXPECT_FLOAT_EQ(shot->bgFadeEndTime, 1.0f);
+}
+
+TEST_F(ShotSettingsTest, AShotTemplateCarriesLineAttackSettings) {
+    Library().Add("Test/Line", engine::Json{{"name", "Line"},
+                                            {"components", engine::Json::array({{{"type", "AttackShot"}},
+                                                                                {{"type", "LineAttackData"},
+                                                                                 {"lineCount", 5},
+                                                                                 {"damageTime", 0.25}}})}});
+    engine::GameObject* made = Library().Instantiate("Test/Line");
+    ASSERT_NE(made, nullptr);
+    const auto* line = made->GetComponent<LineAttackData>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->lineCount, 5);
+    EXPECT_FLOAT_EQ(line->damageTime, 0.25f);
+    EXPECT_FLOAT_EQ(line->shotTime, 3.0f) << "what the template leaves out keeps its default";
+    EXPECT_FLOAT_EQ(line->pierceRate, 100.0f);
 }
 
 } // namespace

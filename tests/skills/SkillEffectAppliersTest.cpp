@@ -2,7 +2,9 @@
 
 #include "SkillTestSupport.h"
 #include "battle/BuffStat.h"
+#include "pvp/match/PVPCamp.h"
 #include "pvp/match/PVPGameManager.h"
+#include "pvp/match/PVPHeroUnit.h"
 #include "pvp/match/PvpMatchInstall.h"
 #include "battle/PvpMatchHooks.h"
 #include "rules/RuleTypes.h"
@@ -304,8 +306,10 @@ TEST_F(SkillEffectAppliersTest, CoolDownRowsForTheHeroReachTheHeroOfTheUnitsSide
     EXPECT_EQ(skill_links::HeroOfSide(&rival), nullptr);
     gd->SetUnitOption_SkillEffect(&toHero, &rival, -1);
     EXPECT_TRUE(rival.skill_effectList.empty());
-    auto& rivalHero = engine.CreateObject("RivalHero").AddComponent<HeroUnit>();
-    pvp.heroUnits[1] = &rivalHero;
+    auto& rivalHero = engine.CreateObject("RivalHero").AddComponent<PVPHeroUnit>();
+    auto& rivalCamp = engine.CreateObject("RivalCamp").AddComponent<PVPCamp>();
+    rivalCamp.cHero = &rivalHero;
+    pvp.cOpponentCamp = &rivalCamp;
     EXPECT_EQ(skill_links::HeroOfSide(&rival), &rivalHero);
     rivalHero.skill_cool_time = {10, 10, 10, 10, 10};
     gd->SetUnitOption_SkillEffect(&toHero, &rival, 50);
@@ -321,9 +325,11 @@ TEST_F(SkillEffectAppliersTest, WithoutTheMatchHookAPvpUnitReachesNoHero) {
     hero.skill_cool_time = {10, 10, 10, 10, 10};
     auto& pvp = engine.CreateObject("PVPGameManager").AddComponent<PVPGameManager>();
     gd->cachedPVPGamemanager = &pvp;
-    auto& rivalHero = engine.CreateObject("RivalHero").AddComponent<HeroUnit>();
+    auto& rivalHero = engine.CreateObject("RivalHero").AddComponent<PVPHeroUnit>();
     rivalHero.skill_cool_time = {10, 10, 10, 10, 10};
-    pvp.heroUnits[1] = &rivalHero;
+    auto& rivalCamp = engine.CreateObject("RivalCamp").AddComponent<PVPCamp>();
+    rivalCamp.cHero = &rivalHero;
+    pvp.cOpponentCamp = &rivalCamp;
     BaseUnit& rival = MakeUnit(E_UnitType::FRIEND);
     rival.pvpType = E_PVPType::PVP;
     rival.direction = -1;

@@ -4,6 +4,10 @@
 // defeat and falls back to the previous zone.
 
 #include "StagePlayFixture.h"
+#include "battle/BaseUnit.h"
+#include "battle/UIHpGage.h"
+#include "battle/UIManager.h"
+#include "ui/Sleepmode.h"
 
 #include <cstdlib>
 
@@ -130,6 +134,92 @@ TEST_F(StagePlayTest, ALostStageReportsTheDefeatAndFallsBackToThePreviousZone) {
     EXPECT_GT(back->at, Find("stage ZN_002: defeat")->at);
     EXPECT_NEAR(wave->at - back->at, 2.0, kFrame / 2);
     EXPECT_EQ(GX::pd->current_zone_id, "ZN_001");
+}
+
+TEST_F(StagePlayTest, TheHudFollowsTheFightAndItsIdleAndPauseButtons) {
+    StartServer();
+    EnterStage();
+    const std::string hud = "GameScene/UIManager/";
+    const std::string bottom = hud + "Dynamic_Low_Panel/Bottom/";
+    // The first hit shows the monster bar with the monster's name and its layer counter.
+    Play("said stage ZN_001: wave 1,\ntext " + bottom + "Alone/Caption ON\nshown " + hud +
+         "Dynamic_Middle_Panel/MonHp\n");
+
+    auto* stage = engine.FindComponent<GameManager>();
+    ASSERT_TRUE(stage && stage->um && stage->cHero);
+    UIManager& ui = *stage->um;
+    EXPECT_FALSE(ui.txt_mon_name->text.empty());
+    EXPECT_EQ(ui.cHpGage->txt_num->text.rfind('x', 0), 0u);
+    const int bossAfter = GX::gd->GetZoneDB("ZN_001")->boss_wave_count;
+    EXPECT_EQ(ui.lb_wave_count->text, "0/" + std::to_string(bossAfter)) << "no wave cleared yet";
+    Play("wait 3\n");
+    const BaseUnit& hero = *stage->cHero;
+    EXPECT_EQ(ui.txt_hp_num->text, std::to_string(std::max<std::int64_t>(hero.statData.HealthPoint(), 0)) + "/" +
+                                       std::to_string(hero.statData.MaxHealthPoint()));
+    EXPECT_EQ(ui.txt_stage_title->text.rfind("Chap. ", 0), 0u);
+    EXPECT_GT(static_cast<std::int64_t>(ui.labelLayer->ChildCount()) + GX::pd->MonsterKilledCount, 0);
+
+    // Idle mode: the panels go, no label is left on show, the camera is out of sight.
+    Play("click " + bottom + "Alone\nshown " + hud + "Sleep\nwait 1\n");
+    EXPECT_FALSE(ui.Dynamic_Low_Panel->ActiveSelf());
+    EXPECT_EQ(ui.labelLayer->ChildCount(), 0u) << "every label back in its pool";
+    EXPECT_FLOAT_EQ(stage->t_cam->GetTransform().Position().y, -999.0f);
+    ui.sleepMode->sl_Slider->DragTo(1.0f);
+    Play("text " + bottom + "Alone/Caption ON\n");
+    EXPECT_FLOAT_EQ(stage->t_cam->GetTransform().Position().y, 0.41f);
+
+    // Pause and continue.
+    Play("click " + hud + "Static_High_Panel/Top/Pause\nshown " + hud + "PopPause\n");
+    EXPECT_TRUE(stage->IsPause());
+    Play("click " + hud + "PopPause/Continue\nwait 1\n");
+    EXPECT_FALSE(stage->IsPause());
+}
+
+TEST_F(StagePlayTest, FiveWrongPadAnswersLockTheButtonsHereAndInTheNextStageScene) {
+    StartServer();
+    EnterStage();
+    Play("said stage ZN_001: wave 1,\n");
+    UIManager& ui = *engine.FindComponent<GameManager>()->um;
+    ui.MaxMacroCount = ui.MacroCount + 1;
+    ui.OnPressHeroAttack();
+    ASSERT_TRUE(ui.MacroCheck->ActiveSelf());
+    for (int i = 0; i < 5; ++i)
+        ui.CloseMacroCheck(); // the entry stays empty: a wrong answer
+    ASSERT_FALSE(ui.MacroLockBtn.empty());
+    for (const auto& button : ui.MacroLockBtn)
+        EXPECT_FALSE(button->ActiveSelf());
+    Play("wait 1\n");
+    EXPECT_EQ(GX::pd->user_macro_flag, 1);
+    const auto sent = Received("VHAccount/SetMacroUser");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["macro_flag"], "1");
+    EXPECT_EQ(server->Account()["tbl_user"]["user_macro_flag"], 1) << "what the next login reads";
+
+    // The next stage scene starts with the buttons hidden.
+    engine.GetScenes().Load("GameScene");
+    Play("said stage ZN_001: begins\nwait 1\n");
+    UIManager& next = *engine.FindComponent<GameManager>()->um;
+    ASSERT_NE(&next, &ui);
+    for (const auto& button : next.MacroLockBtn)
+        EXPECT_FALSE(button->ActiveSelf());
+}
+
+TEST_F(StagePlayTest, ALockWhoseRequestFailsStillHidesTheButtons) {
+    StartServer();
+    EnterStage();
+    Play("said stage ZN_001: wave 1,\n");
+    UIManager& ui = *engine.FindComponent<GameManager>()->um;
+    server->Stop();
+    ui.MaxMacroCount = ui.MacroCount + 1;
+    ui.OnPressHeroAttack();
+    for (int i = 0; i < 5; ++i)
+        ui.CloseMacroCheck();
+    for (const auto& button : ui.MacroLockBtn)
+        EXPECT_FALSE(button->ActiveSelf());
+    Play("wait 2\n");
+    EXPECT_EQ(GX::pd->user_macro_flag, 0) << "no reply, no flag";
+    for (const auto& button : ui.MacroLockBtn)
+        EXPECT_FALSE(button->ActiveSelf());
 }
 
 } // namespace

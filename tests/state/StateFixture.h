@@ -71,6 +71,7 @@ protected:
         SPEC_GLOBALDATA r;
         r.nGlobalIndex = row;
         r.GlobalValue = value;
+        gd().specGlobalData.Remove(row);
         gd().specGlobalData.TryAdd(row, r);
     }
 

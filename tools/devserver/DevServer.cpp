@@ -437,8 +437,15 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     const int user = SessionUserLocked(request);
     std::vector<std::function<std::string(Json&)>> areas;
     if (IsSocialPath(path)) areas.emplace_back([&](Json& rdata) { return SocialLocked(path, request, rdata); });
+    if (pvpState_ && IsPvpPath(path))
+        areas.emplace_back([&](Json& rdata) {
+            LoadSocialLocked();
+            return PvpLocked(path, request, rdata);
+        });
     if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
+    if (IsHeroPath(path)) areas.emplace_back([&](Json& rdata) { return HeroLocked(path, request, rdata); });
     if (IsOptionPath(path)) areas.emplace_back([&](Json& rdata) { return OptionLocked(path, request, rdata); });
+    if (equipState_ && IsEquipPath(path)) areas.emplace_back([&](Json& rdata) { return EquipLocked(path, request, rdata); });
     if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
     if (expeditionState_ && IsExpeditionPath(path))
         areas.emplace_back([&](Json& rdata) { return ExpeditionLocked(path, request, rdata); });

@@ -118,6 +118,10 @@ public:
     void SetGuildState(bool on);
     /// Off: the box and random-box paths answer from their fixed routes (tests of the wire alone).
     void SetBoxState(bool on);
+    /// Off: the PVP paths answer from their fixed routes (tests of the wire alone).
+    void SetPvpState(bool on);
+    /// Off: the equipment screen's paths answer from their fixed routes (tests of the wire alone).
+    void SetEquipState(bool on);
     /// Off: the expedition paths answer from their fixed routes (tests of the wire alone).
     void SetExpeditionState(bool on);
     [[nodiscard]] std::string Session() const;
@@ -172,6 +176,13 @@ private:
     /// Whether the path is one of the social areas answered from the account, and their
     /// handler (refusal reason, empty when taken). In DevServerSocial.cpp.
     [[nodiscard]] static bool IsSocialPath(const std::string& path);
+    [[nodiscard]] static bool IsPvpPath(const std::string& path);
+    std::string PvpLocked(const std::string& path, const nlohmann::ordered_json& request,
+                          nlohmann::ordered_json& rdata);
+    /// The player's ranking row, with the results against the offered opponents.
+    nlohmann::ordered_json PvpOwnRowLocked();
+    /// The ranking row of another account; null when it has none.
+    nlohmann::ordered_json PvpRowOfLocked(std::int64_t userIndex);
     std::string SocialLocked(const std::string& path, const nlohmann::ordered_json& request,
                              nlohmann::ordered_json& rdata);
     /// Merges the social fixture and the reward tables into the account, once.
@@ -190,6 +201,16 @@ private:
     [[nodiscard]] static bool IsOptionPath(const std::string& path);
     std::string OptionLocked(const std::string& path, const nlohmann::ordered_json& request,
                              nlohmann::ordered_json& rdata);
+    /// The equipment screen's requests (loadout, page, inventory pages, lock, reforge start),
+    /// as PlayLocked. In DevServerEquip.cpp.
+    [[nodiscard]] static bool IsEquipPath(const std::string& path);
+    std::string EquipLocked(const std::string& path, const nlohmann::ordered_json& request,
+                            nlohmann::ordered_json& rdata);
+    /// The hero screens' requests (skill unlocks, equipped skill lists), as PlayLocked. In
+    /// DevServerHero.cpp.
+    [[nodiscard]] static bool IsHeroPath(const std::string& path);
+    std::string HeroLocked(const std::string& path, const nlohmann::ordered_json& request,
+                           nlohmann::ordered_json& rdata);
     /// The shop requests answered from the account, as PlayLocked. In DevServerShop.cpp.
     [[nodiscard]] static bool IsShopPath(const std::string& path);
     std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,
@@ -268,6 +289,8 @@ private:
     /// The error index an area gives its refusal (-1: the general one); read once.
     int refusedIndex_ = -1;
     bool boxState_ = true;
+    bool pvpState_ = true;
+    bool equipState_ = true;
     bool expeditionState_ = true;
     std::uint64_t expeditionRolls_ = 0; ///< the success rolls made so far
 };

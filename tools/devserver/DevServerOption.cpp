@@ -1,4 +1,4 @@
-// The account's name, client options and account switching, answered from the account.
+// The account's name, user and client options and account switching, answered from the account.
 
 #include "DevServer.h"
 #include "RequestValues.h"
@@ -85,6 +85,28 @@ std::string Rebirth(Json& account, const Json& request, Json& rdata) {
     return {};
 }
 
+/// One option of the account's option record: a whole number where the record holds a
+/// number, else the text as sent.
+std::string SetUserOption(Json& account, const Json& request, Json& rdata) {
+    const std::string name = Text(request, "option_name");
+    if (name.empty()) return "option_name is missing";
+    Json option = account["tbl_user_option"];
+    if (const auto it = option.find(name); it != option.end() && it->is_number()) {
+        const auto value = WholeNumber(request, "option_value");
+        if (!value) return "option_value is not a whole number";
+        // The loadout page is one of the five pages.
+        if (name == "current_equip_slot_index" && (*value < 1 || *value > 5))
+            return "no loadout page " + Text(request, "option_value");
+        option[name] = *value;
+    } else {
+        option[name] = Text(request, "option_value");
+    }
+    account["tbl_user_option"] = option;
+    rdata["tbl_user_option"] = option;
+    rdata["goods_data"] = Json::object();
+    return {};
+}
+
 std::string AccountSwitching(Json& account, const Json& request) {
     const std::string target = Text(request, "target_login_id");
     if (target.empty()) return "target_login_id is missing";
@@ -96,7 +118,7 @@ std::string AccountSwitching(Json& account, const Json& request) {
 
 bool DevServer::IsOptionPath(const std::string& path) {
     return path == "VHAccount/HeroNameChange" || path == "VHAccount/Rebirth" ||
-           path == "VHUserOption/UpdateClientOption" ||
+           path == "VHUserOption/UpdateClientOption" || path == "VHUserOption/SetUserOption" ||
            path == "VHServer/AccountSwitching";
 }
 
@@ -104,6 +126,7 @@ std::string DevServer::OptionLocked(const std::string& path, const Json& request
     if (path == "VHAccount/HeroNameChange") return HeroNameChange(account_, request, rdata);
     if (path == "VHAccount/Rebirth") return Rebirth(account_, request, rdata);
     if (path == "VHUserOption/UpdateClientOption") return UpdateClientOption(account_, request, rdata);
+    if (path == "VHUserOption/SetUserOption") return SetUserOption(account_, request, rdata);
     return AccountSwitching(account_, request);
 }
 

@@ -47,7 +47,7 @@ bool DevServer::IsSocialPath(const std::string& path) {
     return path.starts_with("VHMail/") || path == "VHAccount/RefreshLobby" ||
            path == "VHUserOption/GetAttendReward" || path == "VHUserOption/GetAccumulateReward" ||
            path == "VHAchievement/GetUserAchievementList" || path == "VHAchievement/RewardAchievement" ||
-           path == kDungeon || path == kTower || path == kPvp || path == "VHAccount/OtherUserInfo";
+           path == kDungeon || path == kTower || path == kPvp;
 }
 
 void DevServer::EditAccount(const std::function<void(nlohmann::ordered_json& account)>& edit) {
@@ -320,15 +320,7 @@ std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ord
         }
         return {};
     }
-    // VHAccount/OtherUserInfo: the account asked for.
-    const auto other = WholeNumber(request, "other_user_index");
-    if (!other) return "other_user_index is not a whole number";
-    const Json& accounts = account_["other_accounts"];
-    const std::string key = std::to_string(*other);
-    if (!accounts.is_object() || !accounts.contains(key)) return "no such player";
-    for (const auto& [field, value] : accounts[key].items())
-        rdata[field] = value;
-    return {};
+    return "unknown social path";
 }
 
 } // namespace devserver

@@ -2,8 +2,8 @@
 
 #include "app/Loading.h"
 #include "app/MainScene.h"
-#include "app/OpenToolTip.h"
 #include "app/PreLoader.h"
+#include "app/OpenToolTip.h"
 #include "app/PopReboot.h"
 #include "screens/companions/CompanionTypes.h"
 #include "screens/companions/FriendIcon.h"
@@ -15,6 +15,7 @@
 #include "app/VHCapture.h"
 #include "app/VHWebView.h"
 #include "battle/GameManager.h"
+#include "skills/AttackShot.h"
 #include "engine/render/Renderers.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -24,9 +25,13 @@
 #include "platform/Log.h"
 #include "screens/guild/GuildEmblemController.h"
 #include "screens/guild/GuildTemplateTypes.h"
+#include "app/EquipLinksInstall.h"
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/TitleSlotItem.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
+#include "screens/relics/CollectionCards.h"
+#include "screens/relics/EquipSetItem.h"
+#include "screens/relics/PopCollection.h"
 #include "screens/relics/PopRelic.h"
 #include "screens/relics/RelicTypes.h"
 #include "screens/hero/UI_SetCostume.h"
@@ -60,6 +65,8 @@ void RegisterLobbyTypes() {
         using engine::TemplateTypes;
         engine::RegisterEngineTemplateTypes();
         guild::RegisterGuildTemplateTypes();
+        // The skill screen reads the cool time off the hero skill templates.
+        RegisterSkillTemplateTypes();
         TemplateTypes::Register<MainScene>();
         TemplateTypes::Register<PreLoader>();
         TemplateTypes::Register<PopupManager>();
@@ -82,8 +89,10 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<TitleSlotItem>();
         // The lobby's full screens and dialogs.
         TemplateTypes::Register<PopBase>();
-        TemplateTypes::Register<PopEquip>();
+        app::RegisterEquipTypes();
         TemplateTypes::Register<PopSkill>();
+        TemplateTypes::Register<PopOpenSkill>();
+        TemplateTypes::Register<SlotHeroSkill>();
         TemplateTypes::Register<PopBox>();
         TemplateTypes::Register<PopZone>();
         TemplateTypes::Register<PopRandomBox>();
@@ -92,6 +101,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopAttendance>();
         TemplateTypes::Register<PopAlchemy>();
         TemplateTypes::Register<PopRelic>();
+        TemplateTypes::Register<PopCollection>();
         TemplateTypes::Register<PopRankResult>();
         TemplateTypes::Register<PopConfirmFunc>();
         TemplateTypes::Register<PopHighGrade>();

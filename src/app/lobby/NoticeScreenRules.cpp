@@ -2,23 +2,27 @@
 
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
+#include "screens/hero/PopSkill.h"
 #include "screens/relics/PopAlchemy.h"
+#include "screens/relics/PopCollection.h"
 #include "screens/relics/PopRelic.h"
 
 namespace lobby {
 
 // The screens' badge rules (`PopMonth::IsNotiOn_Main`, `PopCollection::RefreshNoti`,
 // `PopEquip::IsNotiOn_Main`, `PopFriend::IsNotiOn_Main`, `PopRelic::IsNotiOn_Main`,
-// `PopSkill::SetNoti`, `PopVehicle::MainNotiCheck`, `PopAlchemy::SetNoti`) belong to
+// `PopVehicle::MainNotiCheck`, `PopAlchemy::SetNoti`) belong to
 // those screens; until they exist the badges they drive stay off.
 bool MonthNotiOnMain(MainScene&) {
     return false;
 }
-bool CollectionNoti(MainScene&) {
-    return false;
+bool CollectionNoti(MainScene& lobby) {
+    PopupManager* pop = lobby.pop.Get();
+    auto* collection = pop ? dynamic_cast<PopCollection*>(pop->cPopCollection.Get()) : nullptr;
+    return collection && collection->RefreshNoti();
 }
 bool EquipNotiOnMain(MainScene&) {
-    return false;
+    return PopEquip::IsNotiOn_Main();
 }
 bool FriendNotiOnMain(MainScene&) {
     return false;
@@ -26,8 +30,10 @@ bool FriendNotiOnMain(MainScene&) {
 bool RelicNotiOnMain(MainScene&) {
     return PopRelic::IsNotiOn_Main();
 }
-bool SkillNoti(MainScene&) {
-    return false;
+bool SkillNoti(MainScene& lobby) {
+    PopupManager* pop = lobby.pop.Get();
+    PopSkill* skill = pop ? pop->cPopSkill.Get() : nullptr;
+    return skill && skill->SetNoti();
 }
 bool VehicleMainNotiCheck(MainScene&) {
     return false;

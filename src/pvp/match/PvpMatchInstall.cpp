@@ -1,60 +1,117 @@
 #include "pvp/match/PvpMatchInstall.h"
 
+#include "battle/FriendUnit.h"
 #include "battle/PvpMatchHooks.h"
-#include "data/GameData.h"
 #include "battle/ResourcePool.h"
+#include "data/GameData.h"
+#include "engine/template/TemplateFields.h"
+#include "pvp/match/PVPAnimController.h"
+#include "pvp/match/PVPBattleUI.h"
+#include "pvp/match/PVPBattleUI_PvpResult.h"
+#include "pvp/match/PVPCamp.h"
 #include "pvp/match/PVPGameManager.h"
+#include "pvp/match/PVPHeroUnit.h"
+#include "pvp/match/PVPMainUI.h"
+#include "pvp/match/PVPPopReadyBattle.h"
+#include "pvp/match/PVPPopupManager.h"
+#include "pvp/match/PVPScenePopups.h"
+#include "pvp/match/PVPSlot_Friend_HpBar.h"
+#include "pvp/match/PVPUIManager.h"
+#include "skills/CTimeStatData.h"
 #include "state/GX.h"
+#include "ui/SmoothMoveGrid.h"
+
+namespace {
+PVPGameManager* Match() { return GX::gd->GetPVPGameManagerComponent(); }
+} // namespace
 
 void InstallPvpMatchHooks() {
-    PvpMatchHooks::Current().HeroOfSide = [](std::int32_t side) -> BaseUnit* {
-        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+    PvpMatchHooks& hooks = PvpMatchHooks::Current();
+    hooks.HeroOfSide = [](std::int32_t side) -> BaseUnit* {
+        PVPGameManager* pvp = Match();
         return pvp ? pvp->GetHeroUnit(side) : nullptr;
     };
-    PvpMatchHooks::Current().FriendsOfSide = [](std::int32_t side) {
-        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
-        return pvp ? pvp->GetFriendList(side) : std::vector<BaseUnit*>{};
+    hooks.FriendsOfSide = [](std::int32_t side) {
+        std::vector<BaseUnit*> out;
+        if (PVPGameManager* pvp = Match())
+            if (const auto* list = pvp->GetFriendList(side))
+                for (const auto& unit : *list)
+                    if (FriendUnit* f = unit.Get()) out.push_back(f);
+        return out;
     };
-    PvpMatchHooks::Current().PlayHitSfx = [](BaseUnit* owner, const std::string& clip) {
-        if (PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent()) pvp->PlayHitSfx(owner, clip);
+    hooks.PlayHitSfx = [](BaseUnit* owner, const std::string& clip) {
+        if (PVPGameManager* pvp = Match()) pvp->PlayHitSfx(owner, clip);
     };
-    PvpMatchHooks::Current().ShotLayer = []() -> engine::GameObject* {
-        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+    hooks.ShotLayer = []() -> engine::GameObject* {
+        PVPGameManager* pvp = Match();
         return pvp ? pvp->trf_shot_layer.Get() : nullptr;
     };
-    PvpMatchHooks& hooks = PvpMatchHooks::Current();
-    hooks.Manager = []() -> engine::Component* { return GX::gd->GetPVPGameManagerComponent(); };
+    hooks.Manager = []() -> engine::Component* { return Match(); };
     hooks.Pool = []() -> ResourcePool* {
-        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+        PVPGameManager* pvp = Match();
         return pvp ? pvp->pool.Get() : nullptr;
     };
     hooks.ActingLayer = []() -> engine::GameObject* {
-        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+        PVPGameManager* pvp = Match();
         return pvp ? pvp->trf_acting_layer.Get() : nullptr;
     };
     hooks.IsPause = [] {
-        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+        PVPGameManager* pvp = Match();
         return pvp && pvp->IsPause();
     };
     hooks.SummonFriendCountDic = []() -> PvpMatchHooks::SummonRegistry* {
-        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+        PVPGameManager* pvp = Match();
         return pvp ? &pvp->summonFriendCountDic : nullptr;
     };
     hooks.AddSpecialSkill = [](std::int32_t side, const std::string& key, std::shared_ptr<EquipSetSpecialSkill> skill) {
-        if (PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent()) pvp->AddSpecialSkill(key, std::move(skill), side);
+        if (PVPGameManager* pvp = Match()) pvp->AddSpecialSkill(key, std::move(skill), side);
     };
     hooks.IsContainSpecialSkills = [](std::int32_t side, std::string_view key) {
-        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+        PVPGameManager* pvp = Match();
         return pvp && pvp->IsContainSpecialSkills(key, side);
     };
     hooks.IsReadySpecialSkills = [](std::int32_t side, std::string_view key, BaseUnit* unit) {
-        PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent();
+        PVPGameManager* pvp = Match();
         return pvp && pvp->IsReadySpecialSkills(key, unit, side);
     };
     hooks.ActiveSpecialSkill = [](std::int32_t side, std::string_view key, BaseUnit* unit) {
-        if (PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent()) pvp->ActiveSpecialSkill(key, unit, side);
+        if (PVPGameManager* pvp = Match()) pvp->ActiveSpecialSkill(key, unit, side);
     };
     hooks.RevivalAllFriend = [](std::int32_t side, float rate) {
-        if (PVPGameManager* pvp = GX::gd->GetPVPGameManagerComponent()) pvp->RevivalAllFriend(side, rate);
+        if (PVPGameManager* pvp = Match()) pvp->RevivalAllFriend(side, rate);
     };
+    hooks.DieEffect = [](engine::GameObject* templ, float x, float y, float z, std::int32_t dir) {
+        if (PVPGameManager* pvp = Match()) pvp->DieEffect(templ, x, y, z, dir);
+    };
+    hooks.UnitDead = [](BaseUnit* unit, std::int32_t side) {
+        if (PVPGameManager* pvp = Match()) pvp->UnitDead(unit, side);
+    };
+    hooks.CheckRevival = [](std::int32_t side) -> std::shared_ptr<CTimeStatData> {
+        PVPGameManager* pvp = Match();
+        return pvp ? pvp->CheckRevival(side) : nullptr;
+    };
+}
+
+void RegisterPvpTemplateTypes() {
+    engine::TemplateTypes::Register<PVPGameManager>();
+    engine::TemplateTypes::Register<PVPCamp>();
+    engine::TemplateTypes::Register<PVPHeroUnit>();
+    engine::TemplateTypes::Register<PVPUIManager>();
+    engine::TemplateTypes::Register<PVPBattleUI>();
+    engine::TemplateTypes::Register<PVPBattleUI_GiveUp>();
+    engine::TemplateTypes::Register<PVPSlot_Friend_HpBar>();
+    engine::TemplateTypes::Register<PVPBattleUI_PvpResult>();
+    engine::TemplateTypes::Register<PVPBattleUI_TierReward>();
+    engine::TemplateTypes::Register<PVPSlot_Reward>();
+    engine::TemplateTypes::Register<PVPAnimController>();
+    engine::TemplateTypes::Register<PVPPopupManager>();
+    engine::TemplateTypes::Register<PVPPopReadyBattle>();
+    engine::TemplateTypes::Register<PVPPopSeasonInfo>();
+    engine::TemplateTypes::Register<PVPPopOtherUserInfo>();
+    engine::TemplateTypes::Register<PVPPopSeasonReward>();
+    engine::TemplateTypes::Register<PVPPopReward>();
+    engine::TemplateTypes::Register<PVPPopCheck>();
+    engine::TemplateTypes::Register<PVPPopExit>();
+    engine::TemplateTypes::Register<PVPMainUI>();
+    engine::TemplateTypes::Register<SmoothMoveGrid>();
 }

@@ -50,14 +50,6 @@ void PartialUIAdsGamespeed::OnCreate() {
     Update_RefreshUI();
 }
 
-void PartialUIAdsGamespeed::OnUpdate() {
-    // The step of an unpaused stage frame (a shown battle popup pauses the stage).
-    UIManager* hud = um.Get();
-    GameManager* stage = hud ? hud->gm.Get() : nullptr;
-    if (stage && stage->IsPause()) return;
-    Update_gamespeed();
-}
-
 void PartialUIAdsGamespeed::Update_gamespeed() {
     Update_remain_time();
     Update_RefreshUI();
@@ -240,14 +232,7 @@ void PopAdsGamespeed::Callback_chain_user_option_update() {
             if (auto* pop = self.Get()) pop->Callback_user_option_update_client_option(reply);
         });
     // The server takes the client's current counters before the purchase.
-    const PersistData& pd = GX::pd;
-    VHUserOptionUpdateClientOptionBody body;
-    body.buff_time = pd.GetBuffTimeServer();
-    body.vehicle_gamespeed_time = pd.vehicleGameSpeedTime;
-    body.ad_gamespeed_time = pd.nAdsGamespeed_remain_time;
-    body.boss_kill_count = pd.gamePlayInfo[static_cast<std::size_t>(GameType::E_GamePlayInfo::BOSS_KILLED)];
-    body.counter_count = pd.gamePlayInfo[static_cast<std::size_t>(GameType::E_GamePlayInfo::COUNTER_ATTACK)];
-    VHSendManager::Instance().Send(VHRequests::UserOptionUpdateClientOption, body);
+    VHSendManager::Instance().VHUserOptionUpdateClientOption();
 }
 
 void PopAdsGamespeed::Callback_user_option_update_client_option(const T_WEB_USER_OPTION_UPDATE_CLIENT_OPTION& reply) {
@@ -262,6 +247,8 @@ void PopAdsGamespeed::Callback_user_option_update_client_option(const T_WEB_USER
 
 void PopAdsGamespeed::CallbackBuyItem(const T_WEB_SHOP_BUY_SHOP_ITEM& reply) {
     if (reply.goods_data) GX::pd->SetUserGoodsData(*reply.goods_data);
+    GX::pd->SetShopPackageList_update(reply.tbl_server_shop_limit_list ? &*reply.tbl_server_shop_limit_list
+                                                                       : nullptr);
     if (reply.tbl_user_monthly_product_list) GX::pd->SetShopMonthlyList(&*reply.tbl_user_monthly_product_list);
     Toast("상품을 구입하였습니다.");
     GX::pd->SetAdsGamespeed_on(true);

@@ -25,7 +25,7 @@ public:
     engine::Handle<engine::GameObject> obj_effect, obj_off_text;
     float fUnscaledFlewTime = 0;
 
-    /// The per-frame step of an unpaused stage: the countdown, then the redraw.
+    /// The per-frame step of an unpaused stage, run by the HUD: the countdown, then the redraw.
     void Update_gamespeed();
     void Update_remain_time();
     void Update_RefreshUI();
@@ -44,7 +44,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
     void Toast(const std::string& text);
 };
 

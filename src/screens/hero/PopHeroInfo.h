@@ -1,13 +1,19 @@
 #pragma once
-// The hero profile popup. Only the edge builder the lobby borrows exists so far.
+// The hero profile popup: the hero's name, and the edge builder the lobby borrows.
 
 #include "data/GameData.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/template/TemplateLibrary.h"
 #include "state/GX.h"
+#include "engine/template/FieldDecl.h"
 #include "ui/PopSubBase.h"
 
 #include <string>
+
+namespace engine {
+class Label;
+}
 
 class PopHeroInfo : public PopSubBase {
 public:
@@ -23,4 +29,18 @@ public:
         made->GetTransform().SetLocalScale({1, 1, 1});
         return made;
     }
+
+    engine::Handle<engine::Label> lb_heroName; ///< the hero name label
+
+    /// The name label shows the player state's hero name; the rename popup calls it
+    /// after a rename.
+    void SetUIHeroName();
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("lb_heroName", &PopHeroInfo::lb_heroName);
+    }
+
+private:
+    void OnShow() override;
 };

@@ -153,6 +153,7 @@ void EquipSetItem::RefreshUI() {
 
 void EquipSetItem::OnClick() {
     if (GX::gd->IsConnecting() || !collectionDB) return;
+    if (onClicked) onClicked();
     auto& pd = *GX::pd;
     if (!pd.IsCollectedOverOne(*collectionDB) || !pd.IsExistReward(*collectionDB)) {
         if (onSelect) onSelect(*collectionDB);

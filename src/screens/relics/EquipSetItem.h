@@ -64,6 +64,8 @@ public:
     /// What the collection book does when the cell selects its collection, and after a claim.
     std::function<void(const CollectionDB&)> onSelect;
     std::function<void(const CollectionDB&)> onClaimed;
+    /// The collection book's click sound.
+    std::function<void()> onClicked;
 
     engine::Handle<PopUnlockRecipe> cPopUnlockRecipe;
     engine::Handle<engine::GameObject> obj_unknown;

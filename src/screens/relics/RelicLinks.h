@@ -1,10 +1,12 @@
 #pragma once
 // What the relic, alchemy and collection screens ask of the lobby they sit in: the
-// player's notification option, the lobby badges and the hero's level label, and the
-// rebuild of the equipment screen. The client's start-up fills the one table
+// player's notification option, the lobby badges and the hero's level label, the
+// rebuild of the equipment screen, and the lobby hero's rig and anchor. The client's start-up fills the one table
 // (app::InstallRelicLinks); an entry left empty does nothing (the option reads as on).
 
 #include <functional>
+
+class UI_SetCostume;
 
 struct RelicLinks {
     /// The player's notification option.
@@ -15,6 +17,10 @@ struct RelicLinks {
     std::function<void()> refreshHeroLevel;
     /// Rebuilds the equipment screen's item data.
     std::function<void()> rebuildEquip;
+    /// The lobby hero's costume rig.
+    std::function<UI_SetCostume*()> heroRig;
+    /// Moves the lobby hero to an anchor (`GameType::E_HeroPosition`).
+    std::function<void(int)> setHeroPosition;
 
     static RelicLinks& Current();
     static void Reset() { Current() = RelicLinks{}; }
@@ -25,6 +31,10 @@ struct RelicLinks {
     }
     static void RefreshHeroLevel() {
         if (Current().refreshHeroLevel) Current().refreshHeroLevel();
+    }
+    [[nodiscard]] static UI_SetCostume* HeroRig() { return Current().heroRig ? Current().heroRig() : nullptr; }
+    static void SetHeroPosition(int position) {
+        if (Current().setHeroPosition) Current().setHeroPosition(position);
     }
     static void RebuildEquip() {
         if (Current().rebuildEquip) Current().rebuildEquip();

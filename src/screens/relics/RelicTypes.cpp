@@ -3,9 +3,11 @@
 #include "engine/template/TemplateFields.h"
 #include "rules/display/EquipSetSlot.h"
 #include "screens/relics/AlchemyOpenSlot.h"
+#include "screens/relics/CollectionCards.h"
 #include "screens/relics/EquipSetItem.h"
 #include "screens/relics/PopAlchemy.h"
 #include "screens/relics/PopAlchemyExtraction.h"
+#include "screens/relics/PopCollection.h"
 #include "screens/relics/PopRelic.h"
 
 namespace relics {
@@ -25,6 +27,17 @@ void RegisterRelicTypes() {
     TemplateTypes::Register<EquipSetSlot>();
     TemplateTypes::Register<EquipSetItem>();
     TemplateTypes::Register<PopUnlockRecipe>();
+    TemplateTypes::Register<PopCollectionEquipGradeSlot>();
+    TemplateTypes::Register<PopCollectionEquipPartSlot>();
+    TemplateTypes::Register<PopCollectionAvatarTypeSlot>();
+    TemplateTypes::Register<PopCollectionFriendGradeSlot>();
+    TemplateTypes::Register<PopCollectionEquipLeftSlot>();
+    TemplateTypes::Register<PopCollectionEquipInfo>();
+    TemplateTypes::Register<PopCollectEquipView>();
+    TemplateTypes::Register<PopCollectionAvatarInfo>();
+    TemplateTypes::Register<CollectionAvatarItem>();
+    TemplateTypes::Register<PopCollectionFriendInfo>();
+    TemplateTypes::Register<CollectFriendItem>();
     TemplateTypes::Register<RelicItem>();
     TemplateTypes::Register<RelicInfoSlot>();
     TemplateTypes::Register<PopBuyRelic>();

@@ -9,6 +9,7 @@
 #include "engine/ui/Controls.h"
 #include "wire/AccountRecords.h"
 #include "pvp/match/PVPGameManager.h"
+#include "pvp/match/PVPUIManager.h"
 #include "app/PopupManager.h"
 #include "battle/UIManager.h"
 
@@ -114,9 +115,10 @@ protected:
         });
         scenes.Register("PVPGameScene", [this](engine::Scene&) {
             engine::GameObject& root = engine.CreateObject("PVPGameManager");
-            root.AddComponent<PVPGameManager>().cPopReboot =
-                &root.AddChild("PopReboot").AddComponent<PopReboot>();
-            sceneReboot = root.FindChild("PopReboot");
+            engine::GameObject& ui = root.AddChild("UI Root").AddChild("UIManager");
+            ui.AddComponent<PVPUIManager>().cPopReboot = &ui.AddChild("PopReboot").AddComponent<PopReboot>();
+            root.AddComponent<PVPGameManager>();
+            sceneReboot = ui.FindChild("PopReboot");
         });
     }
     void StageRoot() {

@@ -22,7 +22,9 @@ protected:
         unit->unit_uid = uid;
         unit->Grade = grade;
         unit->UnitId = std::move(unitId);
-        unit->Name = "u" + std::to_string(uid);
+        // Zero-padded, so that the name order is the uid order.
+        const std::string digits = std::to_string(uid);
+        unit->Name = "u" + std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
         GX::pd->AddFriendItem(unit);
         return unit;
     }

@@ -1,7 +1,7 @@
 // Claiming the reward steps of an equipment collection from its cell against the local
 // server: every reached step at once, one popup page per step, and the checks that stop
 // a claim before it is sent.
-#include "AlchemyFixture.h"
+#include "CollectionFixture.h"
 
 #include "data/tables/CollectionTables.h"
 #include "screens/relics/EquipSetItem.h"
@@ -10,39 +10,16 @@
 
 namespace {
 
-class CollectionCellTest : public AlchemyTest {
+class CollectionCellTest : public CollectionBookTest {
 protected:
-    void SetUp() override {
-        AlchemyTest::SetUp();
-        GX::gd->SetRewardData(GX::gd->GetJsonData("RewardData.json"));
-        GX::gd->GlobalTextDBList.TryAdd("TXT_LACK_BOX_INVEN", "상자 보관함이 부족합니다");
-        GX::pd->openBoxInvenNum = 10;
-    }
-    /// The collection record of "COL_BASIC" on both sides.
-    void SetRecord(const std::string& collected, int taken) {
-        server.EditAccount([&](nlohmann::ordered_json& a) {
-            a["tbl_user_collection_list"] = nlohmann::ordered_json::array(
-                {{{"user_index", 1001}, {"index_key", "COL_BASIC"}, {"collected", collected}, {"reward_flag", taken}}});
-        });
-        T_WEB_USER_COLLECTION row;
-        row.user_index = 1001;
-        row.index_key = "COL_BASIC";
-        row.collected = collected;
-        row.reward_flag = taken;
-        std::vector<T_WEB_USER_COLLECTION> rows{row};
-        GX::pd->SetUserCollectionList(&rows);
-    }
+    /// The list cell of "COL_BASIC" on the LEGEND tab of the shown book.
     EquipSetItem& Cell() {
-        Enter();
-        Settle();
-        engine.AdvanceSeconds(1.5);
-        screen.Find("Popups/PopCollection")->SetActive(true);
-        auto* cell = screen.Find(kCell)->GetComponent<EquipSetItem>();
-        const CollectionDB* row = GX::gd->dicCollectionDB.Find("COL_BASIC");
-        cell->SetData(row, GX::gd->GetEquipDB(row->icon_id));
-        return *cell;
+        Open().OnClickEquipGradeTab(GameType::E_GRADE::LEGEND);
+        EquipSetItem& cell = EquipCell(0);
+        EXPECT_EQ(cell.collectionDB, GX::gd->dicCollectionDB.Find("COL_BASIC"));
+        return cell;
     }
-    static constexpr const char* kCell = "Popups/PopCollection/EquipCell";
+    static void Click(EquipSetItem& cell) { cell.OnClick(); }
     static constexpr const char* kPopup = "Popups/PopCollection/PopUnlockRecipe";
 };
 
@@ -50,14 +27,16 @@ TEST_F(CollectionCellTest, AClaimTakesEveryReachedStepOnceAndPagesThroughThem) {
     // Steps 3, 4 and 5 (targets 5, 8 and 12) are reached, three are taken.
     SetRecord("12/12/12/12/12/", 3);
     EquipSetItem& cell = Cell();
-    EXPECT_TRUE(screen.Active(std::string(kCell) + "/Info/Reward"));
-    EXPECT_EQ(screen.Text(std::string(kCell) + "/Info/Reward/Number"), "4회 보상");
-    EXPECT_TRUE(screen.Active(std::string(kCell) + "/Info/Reward/Box"));
+    EXPECT_TRUE(Shown(cell.obj_reward));
+    EXPECT_EQ(cell.lb_number->text, "4회 보상");
+    EXPECT_TRUE(ShownOf(cell.spr_box));
+    EXPECT_TRUE(Shown(Book().equip_GradeNoti[0]));
+    EXPECT_TRUE(Book().RefreshNoti());
     const auto account = server.Account();
     const std::int64_t gold = account["tbl_user"].value("user_gold", std::int64_t{0});
     const std::size_t boxes = account["tbl_user_box_list"].size();
 
-    ASSERT_TRUE(screen.Click(kCell));
+    Click(cell);
     cell.OnClick(); // a second tap while the claim is in flight
     Settle();
     EXPECT_EQ(Received("VHCollection/RewardCollection").size(), 1u);
@@ -65,7 +44,11 @@ TEST_F(CollectionCellTest, AClaimTakesEveryReachedStepOnceAndPagesThroughThem) {
     EXPECT_EQ(after["tbl_user"].value("user_gold", std::int64_t{0}), gold + 50000 + 60000);
     EXPECT_EQ(after["tbl_user_box_list"].size(), boxes + 1);
     EXPECT_EQ(GX::pd->collectEquipDataList.at("COL_BASIC")->received_reward_count, 6);
-    EXPECT_FALSE(screen.Active(std::string(kCell) + "/Info/Reward"));
+    // The book redraws: the cell, the red dots and the card of the claimed collection.
+    EXPECT_FALSE(Shown(EquipCell(0).obj_reward));
+    EXPECT_FALSE(Shown(Book().equip_GradeNoti[0]));
+    EXPECT_FALSE(Book().RefreshNoti());
+    EXPECT_EQ(Book().collectionDB, GX::gd->dicCollectionDB.Find("COL_BASIC"));
 
     ASSERT_TRUE(screen.Active(kPopup));
     EXPECT_EQ(screen.Text(std::string(kPopup) + "/Name"), "4 회차 도감 보상");
@@ -84,8 +67,7 @@ TEST_F(CollectionCellTest, AClaimTakesEveryReachedStepOnceAndPagesThroughThem) {
 TEST_F(CollectionCellTest, ShortBoxSpaceStopsTheClaimBeforeItIsSent) {
     SetRecord("12/12/12/12/12/", 3);
     GX::pd->openBoxInvenNum = 0;
-    Cell();
-    ASSERT_TRUE(screen.Click(kCell));
+    Click(Cell());
     Settle();
     EXPECT_EQ(Toast(), "상자 보관함이 부족합니다");
     EXPECT_TRUE(Received("VHCollection/RewardCollection").empty());
@@ -94,8 +76,7 @@ TEST_F(CollectionCellTest, ShortBoxSpaceStopsTheClaimBeforeItIsSent) {
 TEST_F(CollectionCellTest, ACurrencyAboveItsCapStopsTheClaimWithItsToast) {
     SetRecord("12/12/12/12/12/", 3);
     GX::pd->gold = 999999999999999 - 100000; // the two gold steps bring 110,000
-    Cell();
-    ASSERT_TRUE(screen.Click(kCell));
+    Click(Cell());
     Settle();
     EXPECT_NE(Toast().find("보유최대량을 초과합니다."), std::string::npos) << Toast();
     EXPECT_TRUE(Received("VHCollection/RewardCollection").empty());
@@ -104,12 +85,32 @@ TEST_F(CollectionCellTest, ACurrencyAboveItsCapStopsTheClaimWithItsToast) {
 TEST_F(CollectionCellTest, ACellWithoutAReadyStepOnlySelects) {
     SetRecord("1/1/1/1/1/", 1);
     EquipSetItem& cell = Cell();
-    const CollectionDB* selected = nullptr;
-    cell.onSelect = [&](const CollectionDB& row) { selected = &row; };
-    ASSERT_TRUE(screen.Click(kCell));
+    Book().SetCollectionDB(nullptr);
+    Click(cell);
     Settle();
-    EXPECT_EQ(selected, cell.collectionDB);
+    EXPECT_EQ(Book().collectionDB, cell.collectionDB) << "the click selects it for the card";
+    EXPECT_TRUE(Book().cPopCollectionEquipInfo->Owner().ActiveInHierarchy());
     EXPECT_TRUE(Received("VHCollection/RewardCollection").empty());
+}
+
+TEST_F(CollectionCellTest, AFailedClaimLeavesAccountAndBookAloneWithTheErrorPopup) {
+    SetRecord("12/12/12/12/12/", 3);
+    EquipSetItem& cell = Cell();
+    const auto before = server.Account();
+    const std::int64_t gold = GX::pd->gold;
+    devserver::Fault fail;
+    fail.rcode = -1;
+    server.SetFault("VHCollection/RewardCollection", fail);
+    Click(cell);
+    Settle();
+    EXPECT_EQ(Received("VHCollection/RewardCollection").size(), 1u);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->Owner().ActiveSelf());
+    EXPECT_EQ(server.Account(), before);
+    EXPECT_EQ(GX::pd->gold, gold);
+    EXPECT_EQ(GX::pd->collectEquipDataList.at("COL_BASIC")->received_reward_count, 3);
+    EXPECT_TRUE(Shown(EquipCell(0).obj_reward)) << "the step still waits";
+    EXPECT_FALSE(screen.Active(kPopup));
 }
 
 TEST_F(CollectionCellTest, AReplyWithoutGrantedGoodsOpensNoPopup) {

@@ -1,0 +1,70 @@
+#include "pvp/match/PVPPopupBase.h"
+
+#include "engine/GameObject.h"
+#include "pvp/match/PVPUIManager.h"
+
+void PVPPopupBase::Init(PVPUIManager* manager) {
+    if (isInit) return;
+    isInit = true;
+    cUIManager = manager;
+    InitLink();
+}
+
+void PVPPopupBase::Open(std::function<void()> callback_close) {
+    Callback_close = std::move(callback_close);
+    PVPPopStack::Push(this);
+    Owner().SetActive(true);
+}
+
+void PVPPopupBase::Close() {
+    PVPPopStack::Pop();
+    CloseImmediately();
+}
+
+void PVPPopupBase::CloseImmediately() {
+    Callback_close = nullptr;
+    Owner().SetActive(false);
+    if (OnCompleteClosing) OnCompleteClosing();
+}
+
+// ---- the stack ---------------------------------------------------------------------------------
+
+std::vector<engine::Handle<PVPPopupBase>>& PVPPopStack::xStack() {
+    static std::vector<engine::Handle<PVPPopupBase>> stack;
+    return stack;
+}
+
+void PVPPopStack::Push(PVPPopupBase* popup) { xStack().emplace_back(popup); }
+
+PVPPopupBase* PVPPopStack::Pop() {
+    auto& stack = xStack();
+    if (stack.empty()) return nullptr;
+    PVPPopupBase* top = stack.back().Get();
+    stack.pop_back();
+    return top;
+}
+
+bool PVPPopStack::IsNotEmpty() { return !xStack().empty(); }
+
+std::size_t PVPPopStack::Count() { return xStack().size(); }
+
+void PVPPopStack::Close() {
+    auto& stack = xStack();
+    if (stack.empty()) return;
+    PVPPopupBase* top = stack.back().Get();
+    if (!top) return;
+    if (top->Callback_close) {
+        const auto action = top->Callback_close; // the action may replace itself
+        action();
+        return;
+    }
+    top->OnClick_Close();
+}
+
+void PVPPopStack::Reset() {
+    // Each entry comes off the stack here and its popup closes at once: a popup whose own
+    // close waits for a fade or a request, or never pops (the reward popup), cannot keep
+    // the loop from ending.
+    while (IsNotEmpty())
+        if (PVPPopupBase* popup = Pop()) popup->CloseImmediately();
+}

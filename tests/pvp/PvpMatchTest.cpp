@@ -1,0 +1,224 @@
+// A PVP match against the local server on the virtual clock: the fixture account
+// enters the PVP scene as the lobby does, picks the offered opponent, starts as the
+// ready screen does, and the two stored loadouts fight on their own to the one finish
+// report; the result's OK brings the lobby back with the new standing.
+
+#include "battle/FriendUnit.h"
+#include "client/StageScene.h"
+#include "net/VHRecvManager.h"
+#include "net/VHSendManager.h"
+#include "platform/HttpClient.h"
+#include "pvp/match/PVPBattleUI.h"
+#include "pvp/match/PVPBattleUI_PvpResult.h"
+#include "pvp/match/PVPCamp.h"
+#include "pvp/match/PVPGameManager.h"
+#include "pvp/match/PVPHeroUnit.h"
+#include "pvp/match/PVPMainUI.h"
+#include "pvp/match/PVPPopReadyBattle.h"
+#include "pvp/match/PVPPopupManager.h"
+#include "pvp/match/PVPUIManager.h"
+#include "screens/dungeon/DungeonLinks.h"
+#include "state/OtherUserInfo.h"
+#include "stageplay/StagePlayFixture.h"
+#include "wire/AccountReplyRecords.h"
+
+#include "app/AppRuntime.h"
+#include "app/PopReboot.h"
+#include "engine/template/TemplateLibrary.h"
+
+namespace {
+
+using Battle = PVPGameManager::E_Pvp_Battle_Type;
+
+class PvpMatchTest : public stageplay::StagePlayTest {
+protected:
+    PvpMatchTest() { client::InstallPvpScene(engine); }
+    ~PvpMatchTest() override { platform::NetworkReachability::Override(std::nullopt); }
+
+    bool Until(const std::function<bool()>& done) { return testing_support::FramesUntil(engine, done); }
+
+    /// Boots to the lobby, loads the PVP data and the own account, and enters the PVP scene.
+    void EnterPvp() {
+        StartServer();
+        report = std::make_unique<client::StageReport>(engine);
+        runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
+        engine.GetScenes().Load("LogoScene");
+        const std::string_view script = client::NewPlayerScript();
+        Play(script.substr(0, script.find("click MainScene/UI/Menu/Zone")));
+        bool data = false, own = false;
+        VHRecvManager::Instance().callback_pvp_get_pvp_data.Set([&](const T_WEB_PVP_GET_PVP_DATA& r) {
+            GX::pd->SetPvpGetPvpData(&r);
+            data = true;
+        });
+        VHSendManager::Instance().VHPvpGetPvpData();
+        ASSERT_TRUE(Until([&] { return data; }));
+        VHRecvManager::Instance().callback_account_other_user_info.Set(
+            [&](const T_WEB_ACCOUNT_OTHER_USER_INFO& r) {
+                GX::pd->SetPvpPlayer_UserInfo(&r);
+                own = true;
+            });
+        VHSendManager::Instance().VHAccountOtherUserInfo(GX::pd->user_index, "");
+        ASSERT_TRUE(Until([&] { return own; }));
+        DungeonLinks::Current().loadPvpScene();
+        ASSERT_TRUE(Until([&] { return Manager() != nullptr; }));
+        engine.AdvanceSeconds(1.5); // the door opens and the lobby panels slide in
+    }
+
+    PVPGameManager* Manager() { return engine.FindComponent<PVPGameManager>(); }
+    PVPUIManager& Ui() { return *Manager()->cUIManager.Get(); }
+
+    /// Picks the first offered opponent and waits for the ready screen.
+    void PickOpponent() {
+        Ui().cMainUI->OnClick_Opponent(0);
+        ASSERT_TRUE(Until([&] { return Ui().cPopupManager->cPopReadyBattle->Owner().ActiveSelf(); }));
+    }
+
+    /// Starts as the ready screen does and waits for the battle.
+    void StartMatch() {
+        Ui().cPopupManager->cPopReadyBattle->OnClick_StartBattle();
+        ASSERT_TRUE(Until([&] { return Manager()->e_pvp_type_battle == Battle::ANIMATION; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return Manager()->e_pvp_type_battle == Battle::BATTLE; }, 600));
+    }
+
+    std::int64_t ServerStanding(const char* key) { return server->Account()["pvp_standing"].value(key, 0); }
+};
+
+TEST_F(PvpMatchTest, AMatchIsPlayedToOneFinishAndTheLobbyComesBackWithTheNewStanding) {
+    EnterPvp();
+    ASSERT_FALSE(HasFailure());
+    PVPGameManager& pvp = *Manager();
+    EXPECT_EQ(GX::gd->GetPVPGameManagerComponent(), &pvp) << "the manager registered itself in \"PVPScene\"";
+    EXPECT_EQ(pvp.e_pvp_type_battle, Battle::READY);
+    PickOpponent();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(GX::pd->pvp_user_info_opponent);
+    PVPCamp& mine = *pvp.cPlayerCamp.Get();
+    PVPCamp& theirs = *pvp.cOpponentCamp.Get();
+    EXPECT_TRUE(mine.cHero);
+    EXPECT_TRUE(theirs.cHero);
+    EXPECT_EQ(theirs.list_friend_unit.size(), 3u) << "the opponent's three companions";
+    EXPECT_EQ(theirs.idx_total_unit_count, 4);
+    EXPECT_EQ(theirs.cHero->direction, -1);
+    EXPECT_EQ(mine.cHero->direction, 1);
+    const std::int64_t tickets = server->Account()["tbl_user"].value("user_pvp_ticket", 0);
+
+    const double before = engine.GetTime().Realtime();
+    StartMatch();
+    ASSERT_FALSE(HasFailure());
+    // The intro (0.5 s) and the countdown (3 s of game time at 1.2).
+    EXPECT_NEAR(engine.GetTime().Realtime() - before, 0.5 + 2.5, 0.1);
+    EXPECT_EQ(Received("VHPvp/StartPvp").size(), 1u);
+    EXPECT_EQ(server->Account()["tbl_user"].value("user_pvp_ticket", 0), tickets - 1);
+    EXPECT_FALSE(pvp.isPause);
+    EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
+
+    ASSERT_TRUE(engine.RunUntil([&] { return !Received("VHPvp/FinishPvp").empty(); }, 13000));
+    const bool playerLeft = mine.idx_total_unit_count >= 1;
+    const bool opponentLeft = theirs.idx_total_unit_count >= 1;
+    const auto finish = Received("VHPvp/FinishPvp");
+    ASSERT_EQ(finish.size(), 1u);
+    EXPECT_EQ(stageplay::Whole(finish[0], "pvp_user_index"), 2002);
+    EXPECT_EQ(stageplay::Whole(finish[0], "win_flag"), playerLeft && !opponentLeft ? 1 : 0);
+    const bool won = stageplay::Whole(finish[0], "win_flag") == 1;
+
+    ASSERT_TRUE(Until([&] { return pvp.e_pvp_type_battle == Battle::RESULT; }));
+    PVPBattleUI_PvpResult& result = *Ui().cBattleUI->cPVPResult.Get();
+    engine.AdvanceSeconds(0.7);
+    EXPECT_TRUE(result.Owner().ActiveSelf());
+    EXPECT_EQ(result.lb_score->text, "1000") << "the score before the match first";
+    result.OnClick_OK();
+    EXPECT_TRUE(Received("VHPvp/GetPvpData").size() == 1u) << "OK waits out the opening (1.2 s)";
+    engine.AdvanceSeconds(3.0);
+    const std::int32_t score = won ? 1030 : 980;
+    EXPECT_EQ(result.lb_score->PlainText(), won ? "1,030" : "980") << "counted up with digit grouping";
+    // A better tier reached for the first time paid its reward: its panel takes the first OK.
+    if (result.cPvpTierReward->Owner().ActiveSelf()) {
+        result.OnClick_OK();
+        engine.AdvanceSeconds(0.5);
+        EXPECT_FALSE(result.cPvpTierReward->Owner().ActiveSelf());
+    }
+    result.OnClick_OK();
+    ASSERT_TRUE(Until([&] { return Received("VHPvp/GetPvpData").size() == 2u; }));
+    ASSERT_TRUE(Until([&] { return pvp.e_pvp_type_battle == Battle::READY && !GX::gd->IsConnecting(); }));
+    EXPECT_EQ(GX::pd->pvp_user_info_player->user_ranking_info->pvp_score, score);
+    EXPECT_FALSE(GX::pd->pvp_user_info_opponent) << "OK cleared the opponent";
+    EXPECT_TRUE(Ui().cMainUI->Owner().ActiveSelf());
+
+    // The server holds the new standing, the counts and the record.
+    EXPECT_EQ(ServerStanding("pvp_score"), score);
+    EXPECT_EQ(ServerStanding("pvp_tier_id"), 7);
+    EXPECT_EQ(ServerStanding("win_count"), won ? 1 : 0);
+    EXPECT_EQ(ServerStanding("lose_count"), won ? 0 : 1);
+    EXPECT_EQ(ServerStanding("continue_count"), won ? 1 : 0);
+    EXPECT_EQ(server->Account()["pvp_records"].size(), 1u);
+    EXPECT_EQ(server->Account()["tbl_user"].value("pvp_high_tier_id", 0), 7);
+
+    // A second finish for the same start is refused and changes nothing.
+    VHSendManager::Instance().VHPvpFinishPvp(2002, 1);
+    ASSERT_TRUE(Until([&] { return Received("VHPvp/FinishPvp").size() == 2u && !GX::gd->IsConnecting(); }));
+    EXPECT_EQ(ServerStanding("pvp_score"), score);
+    EXPECT_EQ(server->Account()["pvp_records"].size(), 1u);
+}
+
+TEST_F(PvpMatchTest, AFinishWithoutRankingRowsKeepsTheStandingAndANetworkFailurePausesTheBattle) {
+    EnterPvp();
+    ASSERT_FALSE(HasFailure());
+    PVPGameManager& pvp = *Manager();
+    devserver::Fault noRows;
+    noRows.rdata = nlohmann::ordered_json{{"goods_data", nlohmann::ordered_json::object()}, {"tier_reward_flag", 0}};
+    server->SetFault("VHPvp/FinishPvp", noRows);
+    PickOpponent();
+    StartMatch();
+    ASSERT_FALSE(HasFailure());
+    // Give up at once: a lost match reported like any loss.
+    Ui().cBattleUI->OnClick_Exit_GiveUp();
+    EXPECT_TRUE(pvp.isPause);
+    EXPECT_EQ(engine.GetTime().TimeScale(), 0.0f);
+    Ui().cBattleUI->cPVPGiveUp->OnClick_Yes();
+    ASSERT_TRUE(Until([&] { return pvp.e_pvp_type_battle == Battle::RESULT; }));
+    EXPECT_EQ(stageplay::Whole(Received("VHPvp/FinishPvp")[0], "win_flag"), 0);
+    engine.AdvanceSeconds(4.0);
+    EXPECT_EQ(GX::pd->pvp_user_info_player->user_ranking_info->pvp_score, 1000) << "the old standing stays";
+    EXPECT_EQ(Ui().cBattleUI->cPVPResult->lb_score->PlainText(), "1,000");
+    EXPECT_EQ(Ui().cBattleUI->cPVPResult->lb_add_score->text, "");
+
+    // A second match: a network failure in BATTLE pauses it and opens the scene's restart popup.
+    server->ClearFaults();
+    Ui().cBattleUI->cPVPResult->OnClick_OK();
+    ASSERT_TRUE(Until([&] { return pvp.e_pvp_type_battle == Battle::READY && !GX::gd->IsConnecting(); }));
+    engine.AdvanceSeconds(1.0);
+    PickOpponent();
+    StartMatch();
+    ASSERT_FALSE(HasFailure());
+    platform::NetworkReachability::Override(false);
+    VHSendManager::Instance().VHPvpGetPvpData();
+    EXPECT_TRUE(pvp.isPause);
+    EXPECT_EQ(engine.GetTime().TimeScale(), 0.0f);
+    const PopReboot* popup = Ui().Owner().Find("Etc/PopReboot")->GetComponent<PopReboot>();
+    EXPECT_TRUE(popup->isOpen);
+    EXPECT_EQ(popup->strContent, "네트워크 연결을 확인해주세요.");
+}
+
+} // namespace
+
+namespace {
+
+TEST(PvpTemplatesTest, TheSceneHeroSpawnAndMeteorTemplatesAreMadeFromTheRegisteredKinds) {
+    engine::Engine engine;
+    app::InstallClient(engine);
+    client::InstallPvpScene(engine);
+    auto& library = engine::TemplateLibrary::Of(engine);
+    for (const char* path : {"Prefabs/PVP/PVPScene", "Prefabs/PVP/PvpPlayerSpawn", "Prefabs/PVP/PvpOpponentSpawn",
+                             "Prefabs/Unit/PVP/PVPHero/PVPHero", "Prefabs/MagicShot/Artifact/MeteorStorm/MeteorStorm"})
+        EXPECT_NE(library.Load(path), nullptr) << path;
+    const engine::GameObject* scene = library.Load("Prefabs/PVP/PVPScene");
+    ASSERT_NE(scene, nullptr);
+    for (const char* child : {"UI Root/UIManager", "Camera/SceneCamera", "BattleLayer/PlayerLayer",
+                              "BattleLayer/OpponentLayer", "BattleLayer/ShotLayer", "BattleLayer/ActingLayer",
+                              "UI Root/UIManager/LabelLayer", "LabelPool", "ResourcePool", "BattleLayer/MapLayer/player",
+                              "BattleLayer/MapLayer/opponent", "BattleLayer/MapLayer/dim",
+                              "UI Root/UIManager/PVPBattleUI", "UI Root/UIManager/Popup/PopRankResult"})
+        EXPECT_NE(scene->Find(child), nullptr) << child;
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// The equipment screen on the lobby fixture: what showing resets, the grids Init builds, the
+// stat tabs and the stat panel on the virtual clock, the inventory pages, part tabs, sort and
+// the dismantle refusals, and the locked-slot message.
+#include "EquipFixture.h"
+
+#include "screens/equipment/PopDisassemble.h"
+#include "screens/equipment/PopEquipInfo.h"
+#include "state/AvatarData.h"
+
+namespace {
+
+using GameType::E_EquipState;
+using GameType::E_EquipType;
+using GameType::E_UI_Tab_Equip;
+using Tab = PopEquip::E_UI_PopEquip_Stat_Tab;
+
+class EquipScreenTest : public EquipTest {};
+
+TEST_F(EquipScreenTest, ShowingAfterAClosingInThePvpViewWithThePanelOpenGivesTheNormalView) {
+    PopEquip& equip = OpenEquip();
+    ASSERT_TRUE(equip.Owner().ActiveSelf());
+    equip.OnClick_EquipPartTab(static_cast<int>(E_UI_Tab_Equip::RING));
+    equip.OnClick_Sort();
+    equip.OnClick_Pvp();
+    equip.OnClick_Stat();
+    engine.AdvanceSeconds(1);
+    ASSERT_TRUE(equip.isTypePvp);
+    ASSERT_TRUE(equip.isViewStat);
+    EXPECT_FLOAT_EQ(equip.spr_status_bg->height, PopEquip::kPanelOpen);
+    EXPECT_FLOAT_EQ(equip.widget_status_label->color.a, 1);
+
+    equip.OnClickClose();
+    engine.AdvanceSeconds(1);
+    Settle();
+    EXPECT_FALSE(equip.Owner().ActiveSelf());
+    EXPECT_FALSE(equip.isTypePvp);
+    EXPECT_FALSE(equip.isViewStat);
+    EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 1u);
+
+    Pop().Open(GameType::E_PopupState::POP_EQUIP);
+    Settle();
+    engine.AdvanceSeconds(1);
+    EXPECT_TRUE(equip.Owner().ActiveSelf());
+    EXPECT_FALSE(equip.isTypePvp);
+    EXPECT_FALSE(equip.isViewStat);
+    EXPECT_FALSE(equip.obj_hero_stat->ActiveSelf());
+    EXPECT_FLOAT_EQ(equip.spr_status_bg->height, PopEquip::kPanelClosed);
+    EXPECT_EQ(equip.e_ui_equip_stat_tab, Tab::EQUIP);
+    EXPECT_EQ(equip.eUITab_equip, E_UI_Tab_Equip::ALL);
+    EXPECT_EQ(equip.idx_sort_type, 0);
+    EXPECT_EQ(equip.curInvenIdx, 0);
+    EXPECT_EQ(equip.eEquipState, E_EquipState::MAIN);
+}
+
+TEST_F(EquipScreenTest, TheCostumeGridHoldsWholeRowsOfFivePastTwentyFive) {
+    for (const auto& [owned, entries] : std::vector<std::pair<int, int>>{{0, 25}, {25, 25}, {26, 30}, {30, 35}}) {
+        auto& pd = *GX::pd;
+        pd.avatarItemList.clear();
+        for (int i = 0; i < owned; ++i) pd.avatarItemList.push_back(std::make_shared<AvatarData>());
+        auto& object = engine.CreateObject("Fresh");
+        PopEquip& equip = object.AddComponent<PopEquip>();
+        equip.Init();
+        EXPECT_EQ(equip.avatarGridEntries, entries) << owned;
+        EXPECT_EQ(equip.optionGridEntries, 20);
+        engine.Destroy(&object);
+        engine.Frame();
+    }
+}
+
+TEST_F(EquipScreenTest, TheStatPanelGlidesAndTheLastClickWins) {
+    PopEquip& equip = OpenEquip();
+    equip.OnClick_Stat();
+    EXPECT_TRUE(equip.obj_hero_stat->ActiveSelf());
+    engine.AdvanceSeconds(0.3);
+    EXPECT_FLOAT_EQ(equip.spr_status_bg->height, PopEquip::kPanelOpen);
+    EXPECT_LT(equip.widget_status_label->color.a, 1.0f) << "the labels fade in after the height";
+    engine.AdvanceSeconds(0.3);
+    EXPECT_FLOAT_EQ(equip.widget_status_label->color.a, 1);
+    // Closing, then opening again before the closing ends: the panel ends open.
+    equip.OnClick_Stat();
+    engine.AdvanceSeconds(0.1);
+    equip.OnClick_Stat();
+    engine.AdvanceSeconds(1);
+    EXPECT_TRUE(equip.isViewStat);
+    EXPECT_TRUE(equip.obj_hero_stat->ActiveSelf());
+    EXPECT_FLOAT_EQ(equip.spr_status_bg->height, PopEquip::kPanelOpen);
+    EXPECT_FLOAT_EQ(equip.widget_status_label->color.a, 1);
+    equip.OnClick_Stat();
+    engine.AdvanceSeconds(1);
+    EXPECT_FALSE(equip.obj_hero_stat->ActiveSelf());
+    EXPECT_FLOAT_EQ(equip.spr_status_bg->height, PopEquip::kPanelClosed);
+}
+
+TEST_F(EquipScreenTest, PressingTheCurrentStatTabChangesNothing) {
+    GiveItems({{9001, "W_2_0"}});
+    PopEquip& equip = OpenEquip();
+    equip.OnClickSlot_EquipItem(GX::pd->GetEquipData(9001));
+    ASSERT_TRUE(equip.cPopEquipInfo->Owner().ActiveSelf());
+    equip.OnClick_PopStatTab(static_cast<int>(Tab::EQUIP));
+    EXPECT_TRUE(equip.cPopEquipInfo->Owner().ActiveSelf());
+    EXPECT_EQ(equip.cSelect_EquipData, GX::pd->GetEquipData(9001));
+    // Another tab closes the detail and clears the selection; the state follows the tab.
+    equip.OnClick_PopStatTab(static_cast<int>(Tab::JEWEL));
+    EXPECT_FALSE(equip.cPopEquipInfo->Owner().ActiveSelf());
+    EXPECT_FALSE(equip.cSelect_EquipData);
+    EXPECT_EQ(equip.eEquipState, E_EquipState::JEWEL);
+    EXPECT_FALSE(equip.obj_equip->ActiveSelf());
+    EXPECT_FALSE(equip.obj_btnSort->ActiveSelf());
+    // The tab colours: the current tab takes the selected gradient.
+    EXPECT_EQ(equip.button_equip_stat_tab[1].spr_bg->gradientTop, GameData::ToColor(0x7FBECEFF));
+    EXPECT_EQ(equip.button_equip_stat_tab[3].spr_bg->gradientTop, GameData::ToColor(0xB2937CFF));
+    equip.OnClick_PopStatTab(static_cast<int>(Tab::EQUIP));
+    EXPECT_EQ(equip.eEquipState, E_EquipState::MAIN);
+    EXPECT_TRUE(equip.obj_equip->ActiveSelf());
+}
+
+TEST_F(EquipScreenTest, PagesSplitTheTabsItemsByHundredsInListOrder) {
+    PopEquip& equip = OpenEquip();
+    auto& pd = *GX::pd;
+    pd.equipItemList.clear();
+    pd.openEquipInvenNum = 300;
+    AddClientItems(250, E_EquipType::HELM);
+    AddClientItems(5, E_EquipType::WEAPON, 900000);
+    equip.OnClick_EquipPartTab(static_cast<int>(E_UI_Tab_Equip::HELM));
+    equip.OnClick_EquipInvenTab(2);
+    EXPECT_EQ(equip.list_inventory_view_equip_data.size(), 50u);
+    EXPECT_EQ(equip.list_inventory_view_equip_data.front()->equip_uid, 800200);
+    EXPECT_EQ(equip.lb_inven_count->text, "50/100");
+    EXPECT_EQ(CellOf(equip, 0).equipData->equip_uid, 800200);
+    EXPECT_FALSE(CellOf(equip, 60).equipData);
+    // The part tab keeps the page, which may then be empty.
+    equip.OnClick_EquipPartTab(static_cast<int>(E_UI_Tab_Equip::WEAPON));
+    EXPECT_EQ(equip.curInvenIdx, 2);
+    EXPECT_EQ(equip.lb_inven_count->text, "0/100");
+    // The page tabs: the lock shows past the open pages (3 bought plus the VIP bonus).
+    EXPECT_EQ(PopEquip::OpenInvenPages(), pd.GetEquipmentMaxSpace() / 100);
+}
+
+TEST_F(EquipScreenTest, TheRingTabListsEarringsNecklacesAndRingsInListOrder) {
+    GiveItems({{1, "A_RG_1"}, {2, "W_2_0"}, {3, "A_NK_1"}, {4, "A_BT_1"}, {5, "A_ER_1"}, {6, "A_SH_1"}});
+    PopEquip& equip = OpenEquip();
+    auto& pd = *GX::pd;
+    std::vector<std::shared_ptr<EquipData>> order;
+    for (std::int64_t uid : {1, 2, 3, 4, 5, 6}) order.push_back(pd.GetEquipData(uid));
+    pd.equipItemList = order;
+    const auto uids = [&] {
+        std::vector<std::int64_t> out;
+        for (const auto& i : equip.list_inventory_view_equip_data) out.push_back(i->equip_uid);
+        return out;
+    };
+    equip.OnClick_EquipPartTab(static_cast<int>(E_UI_Tab_Equip::RING));
+    EXPECT_EQ(uids(), (std::vector<std::int64_t>{1, 3, 5}));
+    equip.OnClick_EquipPartTab(static_cast<int>(E_UI_Tab_Equip::SHOES));
+    EXPECT_EQ(uids(), (std::vector<std::int64_t>{4, 6}));
+}
+
+TEST_F(EquipScreenTest, ThreeSortPressesSortByLevelThenSetThenGrade) {
+    GiveItems({{1, "W_2_0"}, {2, "H_0_101"}, {3, "A_RG_3"}});
+    PopEquip& equip = OpenEquip();
+    auto& pd = *GX::pd;
+    pd.GetEquipData(1)->Level = 9;
+    const auto first = [&] { return pd.equipItemList.front()->equip_uid; };
+    const std::vector<std::pair<std::string, std::int64_t>> presses{
+        {"레벨순", 1}, {"세트순", 2}, {"등급순", 2}};
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        equip.OnClick_Sort();
+        EXPECT_EQ(equip.idx_sort_type, static_cast<int>((i + 1) % 3));
+        EXPECT_EQ(Toast(), presses[i].first) << i;
+        EXPECT_EQ(first(), presses[i].second) << i;
+    }
+}
+
+TEST_F(EquipScreenTest, InDismantlingAnEquippedLockedOrJewelledItemOnlyToasts) {
+    GiveItems({{1, "W_2_0"}, {2, "H_0_1"}, {3, "A_0_1"}, {4, "A_SH_1"}});
+    PopEquip& equip = OpenEquip();
+    auto& pd = *GX::pd;
+    pd.equipped_slot_equip[2][0] = pd.GetEquipData(1); // worn on another page
+    pd.GetEquipData(2)->IsLock = true;
+    pd.GetEquipData(3)->JewelSlot = {"J_0_1", "~", "~", "~", "~"};
+    equip.cPopDisassemble->Owner().SetActive(true);
+    ASSERT_EQ(equip.eEquipState, E_EquipState::DISASSEMBLE);
+    for (std::int64_t uid : {1, 2, 3}) {
+        ClearToast();
+        equip.OnClickSlot_EquipItem(pd.GetEquipData(uid));
+        EXPECT_EQ(Toast(), "분해할 수 없습니다") << uid;
+        EXPECT_TRUE(equip.cPopDisassemble->listUid.empty()) << uid;
+    }
+    equip.OnClickSlot_EquipItem(pd.GetEquipData(4));
+    EXPECT_EQ(equip.cPopDisassemble->listUid, (std::vector<std::int64_t>{4}));
+    EXPECT_EQ(equip.GetInventoryView_GradeList(GameData::GetGrade(2)), (std::vector<std::int64_t>{4}));
+    // The sort button does nothing while dismantling.
+    equip.OnClick_Sort();
+    EXPECT_EQ(equip.idx_sort_type, 0);
+    // The item worn on another page shows its mark in red, on its own page in cyan.
+    EXPECT_EQ(equip.IsEquippedEquip_CurrentPage_EquipItem(pd.GetEquipData(1).get()), GameData::ToColor(0xFF004FFF));
+    pd.current_ui_slot_page_equip = 2;
+    EXPECT_EQ(equip.IsEquippedEquip_CurrentPage_EquipItem(pd.GetEquipData(1).get()), GameData::ToColor(0x00F4FFFF));
+}
+
+TEST_F(EquipScreenTest, ALockedSecondRingSlotNamesTheFirstRingsTypeAndLevel) {
+    PopEquip& equip = OpenEquip();
+    GX::pd->heroData->Level = 10;
+    server.ClearReceived();
+    equip.OnClickSlot_EquippedEquipItem(nullptr, 9);
+    EXPECT_EQ(Toast(), "반지 슬롯은 레벨 25에 열립니다");
+    GiveItems({{7, "A_RG_1"}});
+    EXPECT_FALSE(equip.IsPossibleEquip_Equip(GX::pd->GetEquipData(7).get()));
+    EXPECT_TRUE(server.Received().empty());
+}
+
+} // namespace

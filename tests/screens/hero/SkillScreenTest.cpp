@@ -1,0 +1,269 @@
+// The hero skill screen on the lobby against the local server: sorting and paging of the
+// skill table, equipping by selection, unlocking with and without the confirmation, and
+// the close that stores the equipped list.
+#include "lobby/LobbyFixture.h"
+
+#include "app/ShopLinksInstall.h"
+#include "data/tables/SkillTables.h"
+#include "screens/hero/PopSkill.h"
+#include "state/UnitData.h"
+#include "ui/LineMsg.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr const char* kScreen = "Popups/PopSkill";
+
+HeroSkillDB Row(std::string id, int equipType, std::string kind, std::string openType = "open", int goal = 0,
+                int cost = 0) {
+    HeroSkillDB row;
+    row.skill_id = id;
+    row.skill_name = id + " name";
+    row.equip_type = equipType;
+    row.skill_type = std::move(kind);
+    row.unlock_level = 1;
+    row.open_type = std::move(openType);
+    row.open_value_1 = "~";
+    row.open_value_2 = goal;
+    row.cost_type = cost > 0 ? "gold" : "~";
+    row.cost_value = cost;
+    row.instant_cost_type = "~";
+    row.icon_id = "icon_" + id;
+    row.desc = id + " desc";
+    return row;
+}
+
+class SkillScreenTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        app::InstallShopLinks();
+        for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"TXT_LACK_COST", "재화가 부족합니다"},
+                 {"TXT_LACK_OPEN_SKILL", "조건이 부족합니다"},
+                 {"TXT_UNLOCK_SKILL_LEVEL", "{0}레벨에 열립니다"},
+                 {"TXT_OPEN_SKILL_LEVEL", "레벨 {0} 달성"}})
+            GX::gd->GlobalTextDBList.TryAdd(key, text);
+        GX::gd->dicHeroSkillDB.Clear();
+    }
+    void AddRow(const HeroSkillDB& row) { GX::gd->dicHeroSkillDB.TryAdd(row.skill_id, row); }
+    /// The account's unlocked skills, on the client and on the server alike.
+    void Unlock(const std::vector<std::string>& ids) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        GX::pd->dicHeroSkills.clear();
+        for (const auto& id : ids) {
+            list.push_back({{"skill_id", id}, {"skill_level", 1}, {"skill_require_count", 0}});
+            auto skill = std::make_shared<T_WEB_USER_HERO_SKILL>();
+            skill->skill_id = id;
+            skill->skill_level = 1;
+            GX::pd->dicHeroSkills[id] = skill;
+        }
+        server.EditAccount([&](nlohmann::ordered_json& account) { account["tbl_user_hero_skill_list"] = list; });
+    }
+    void SetGold(std::int64_t gold) {
+        server.EditAccount([&](nlohmann::ordered_json& account) { account["tbl_user"]["user_gold"] = gold; });
+        GX::pd->gold = gold;
+    }
+    PopSkill& Open() {
+        if (!GX::gd->GetMainSceneComponent()) {
+            Enter();
+            Settle();
+            engine.AdvanceSeconds(1.5);
+        }
+        if (!GX::pd->heroData) GX::pd->heroData = std::make_shared<UnitData>();
+        GX::pd->heroData->Level = 10;
+        EXPECT_TRUE(screen.Click("UI/Menu/Skill"));
+        Settle();
+        EXPECT_TRUE(screen.Active(kScreen));
+        return *Pop().cPopSkill;
+    }
+    static std::string Cell(int i) { return std::string(kScreen) + "/Cells/Cell" + std::to_string(i); }
+    SlotHeroSkill& Slot(int i) { return *Pop().cPopSkill->listSlotHeroSkills[i].Get(); }
+    [[nodiscard]] std::string Toast() const { return GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg; }
+    [[nodiscard]] std::int64_t ServerGold() const { return server.Account()["tbl_user"].value("user_gold", std::int64_t{0}); }
+};
+
+TEST_F(SkillScreenTest, SortsByClassAndKindAndPagesBothWaysWrapping) {
+    for (int i = 0; i < 12; ++i) AddRow(Row("B" + std::to_string(i), 0, "basic"));
+    AddRow(Row("R_ACTIVE", 2, "active"));
+    AddRow(Row("PASSIVE", 0, "passive"));
+    AddRow(Row("ODD_CLASS", 4, "active"));
+    Unlock({"B0"});
+    GX::pd->selectClassType = 1;
+    PopSkill& skill = Open();
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(skill.heroSkills[c][0].size(), 12u) << c;
+    EXPECT_TRUE(skill.heroSkills[0][1].empty());
+    ASSERT_EQ(skill.heroSkills[1][1].size(), 1u);
+    EXPECT_TRUE(skill.heroSkills[2][1].empty());
+    for (int c = 0; c < 3; ++c) EXPECT_TRUE(skill.heroSkills[c][4].empty());
+
+    ASSERT_EQ(skill.listSlotHeroSkills.size(), 8u);
+    EXPECT_TRUE(screen.Active(std::string(kScreen) + "/Page"));
+    EXPECT_EQ(screen.Text(std::string(kScreen) + "/Page/Label"), "1");
+    screen.Click(std::string(kScreen) + "/PageDown");
+    EXPECT_EQ(skill.currSkillPageIndex, 1);
+    EXPECT_EQ(Slot(3).heroSkillDB->skill_id, "B11");
+    for (int i = 4; i < 8; ++i) {
+        EXPECT_EQ(Slot(i).heroSkillDB, nullptr) << i;
+        EXPECT_TRUE(Slot(i).isLocked) << i;
+    }
+    screen.Click(std::string(kScreen) + "/PageDown");
+    EXPECT_EQ(skill.currSkillPageIndex, 0);
+    EXPECT_EQ(Slot(0).heroSkillDB->skill_id, "B0");
+    screen.Click(std::string(kScreen) + "/PageUp");
+    EXPECT_EQ(skill.currSkillPageIndex, 1);
+    EXPECT_EQ(screen.Text(std::string(kScreen) + "/Page/Label"), "2");
+
+    // A kind no longer than the cells hides the page indicator.
+    screen.Click(std::string(kScreen) + "/ClassTabs/Ranger");
+    screen.Click(std::string(kScreen) + "/KindTabs/Active");
+    EXPECT_FALSE(screen.Active(std::string(kScreen) + "/Page"));
+}
+
+TEST_F(SkillScreenTest, OpeningAKindSelectsTheEquippedSkillOrEquipsTheFirstUnlockedOne) {
+    for (int i = 0; i < 12; ++i) AddRow(Row("B" + std::to_string(i), 1, "basic"));
+    Unlock({"B0", "B9"});
+    GX::pd->selectClassType = 1;
+    GX::pd->equippedHeroSkills[0][0] = "B9";
+    PopSkill& skill = Open();
+    // The equipped skill's page and cell.
+    EXPECT_EQ(skill.currSkillPageIndex, 1);
+    ASSERT_NE(skill.selectedSkillDB, nullptr);
+    EXPECT_EQ(skill.selectedSkillDB->skill_id, "B9");
+    EXPECT_EQ(screen.Text(std::string(kScreen) + "/Name"), "B9 name");
+
+    // "~": cell 0 of the current page; a locked one is only selected, an unlocked one equipped.
+    GX::pd->equippedHeroSkills[0][0] = "~";
+    skill.currSkillPageIndex = 1;
+    skill.Make();
+    EXPECT_EQ(skill.selectedSkillDB->skill_id, "B8");
+    EXPECT_EQ(GX::pd->equippedHeroSkills[0][0], "~");
+    skill.currSkillPageIndex = 0;
+    skill.Make();
+    EXPECT_EQ(GX::pd->equippedHeroSkills[0][0], "B0");
+    EXPECT_TRUE(screen.Active(std::string(kScreen) + "/KindTabs/Basic/obj_skill"));
+
+    // A skill above the hero's level only toasts.
+    auto* row = const_cast<HeroSkillDB*>(GX::gd->GetHeroSkillDB("B1"));
+    row->unlock_level = GX::pd->GetHeroLevel() + 1;
+    skill.SetSkillSlots();
+    screen.Click(Cell(1));
+    EXPECT_EQ(Toast(), std::to_string(row->unlock_level) + "레벨에 열립니다");
+    EXPECT_EQ(skill.selectedSkillDB->skill_id, "B0");
+}
+
+// The server prices unlocks from the game's skill table, so these use its rows.
+TEST_F(SkillScreenTest, AMetFreeSkillLightsTheBadgeAndUnlocksWithoutTheConfirmation) {
+    GX::gd->SetHeroSkillDB(GX::gd->GetJsonData("HeroSkillDB.json"));
+    Unlock({"HS_N_BASIC", "HS_N_ACTIVE"});
+    // An equipment-gain skill without a cost whose goal the server counts as met.
+    auto progress = std::make_shared<T_WEB_USER_HERO_SKILL>();
+    progress->skill_id = "HS_ALL_EQUIP";
+    progress->skill_require_count = 1;
+    GX::pd->dicHeroSkills["HS_ALL_EQUIP"] = progress;
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["tbl_user_hero_skill_list"].push_back(
+            {{"skill_id", "HS_ALL_EQUIP"}, {"skill_level", 0}, {"skill_require_count", 1}});
+    });
+    GX::pd->selectClassType = 1;
+    GX::pd->equippedHeroSkills[0][2] = "~";
+    PopSkill& skill = Open();
+    GX::pd->heroData->Level = 45;
+    EXPECT_TRUE(skill.SetNoti());
+    screen.Click(std::string(kScreen) + "/KindTabs/Special");
+    screen.Click(Cell(1));
+    ASSERT_EQ(skill.selectedSkillDB->skill_id, "HS_ALL_EQUIP");
+    EXPECT_TRUE(screen.Active(std::string(kScreen) + "/Condition/Open/Free"));
+    EXPECT_EQ(screen.Text(std::string(kScreen) + "/Condition/Goal"), "1/1");
+    server.ClearReceived();
+    screen.Click(std::string(kScreen) + "/Condition/Open");
+    EXPECT_FALSE(screen.Active(std::string(kScreen) + "/OpenSkill"));
+    Settle();
+    ASSERT_EQ(Received("VHHeroSkill/BuyHeroSkill").size(), 1u);
+    EXPECT_TRUE(GX::pd->IsActivatedSkill("HS_ALL_EQUIP"));
+    EXPECT_EQ(GX::pd->equippedHeroSkills[0][2], "HS_ALL_EQUIP");
+    EXPECT_FALSE(skill.SetNoti());
+}
+
+TEST_F(SkillScreenTest, APurchaseIsPaidOnceOnADoubleYesAndShortGoodsSendNothing) {
+    GX::gd->SetHeroSkillDB(GX::gd->GetJsonData("HeroSkillDB.json"));
+    Unlock({"HS_N_BASIC"});
+    SetGold(9999);
+    GX::pd->selectClassType = 1;
+    PopSkill& skill = Open();
+    screen.Click(std::string(kScreen) + "/KindTabs/Active");
+    ASSERT_EQ(skill.selectedSkillDB->skill_id, "HS_N_ACTIVE");
+    EXPECT_EQ(screen.Text(std::string(kScreen) + "/Condition/Goal"), "10/5");
+    server.ClearReceived();
+    screen.Click(std::string(kScreen) + "/Condition/Open");
+    EXPECT_EQ(Toast(), "재화가 부족합니다");
+    EXPECT_FALSE(screen.Active(std::string(kScreen) + "/OpenSkill"));
+    Settle();
+    EXPECT_TRUE(Received("VHHeroSkill/BuyHeroSkill").empty());
+
+    SetGold(10000); // exactly the price
+    screen.Click(std::string(kScreen) + "/Condition/Open");
+    ASSERT_TRUE(screen.Active(std::string(kScreen) + "/OpenSkill"));
+    EXPECT_EQ(screen.Text(std::string(kScreen) + "/OpenSkill/Cost"), "10,000");
+    screen.Click(std::string(kScreen) + "/OpenSkill/Yes");
+    screen.Click(std::string(kScreen) + "/OpenSkill/Yes");
+    Settle();
+    ASSERT_EQ(Received("VHHeroSkill/BuyHeroSkill").size(), 1u);
+    EXPECT_EQ(ServerGold(), 0);
+    EXPECT_EQ(GX::pd->gold, 0);
+    EXPECT_FALSE(screen.Active(std::string(kScreen) + "/OpenSkill"));
+    EXPECT_TRUE(GX::pd->IsActivatedSkill("HS_N_ACTIVE"));
+    EXPECT_EQ(GX::pd->equippedHeroSkills[0][1], "HS_N_ACTIVE");
+}
+
+TEST_F(SkillScreenTest, TheCloseStoresTheHeroListAndKeepsThePvpList) {
+    AddRow(Row("B0", 0, "basic"));
+    Unlock({"B0"});
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["tbl_user_option"]["pvp_skill_list"] = "B0/~/~/~/~/~/~/~/~/~/~/~/~/~/~/";
+    });
+    Enter();
+    Settle();
+    engine.AdvanceSeconds(1.5);
+    GX::pd->selectClassType = 2; // after the lobby start, which takes the class from the worn weapon
+    Open();
+    server.ClearReceived();
+    screen.Click(std::string(kScreen) + "/Close");
+    EXPECT_TRUE(screen.Active(kScreen)); // open until the reply
+    Settle();
+    const auto sent = Received("VHUserOption/SetUserSkill");
+    ASSERT_EQ(sent.size(), 1u);
+    const auto body = nlohmann::json::parse(sent[0].json);
+    EXPECT_EQ(body.value("hero_skill_list", ""), "~/~/~/~/~/B0/~/~/~/~/~/~/~/~/~/");
+    EXPECT_EQ(body.value("pvp_skill_list", "x"), "");
+    const auto option = server.Account()["tbl_user_option"];
+    EXPECT_EQ(option.value("hero_skill_list", ""), "~/~/~/~/~/B0/~/~/~/~/~/~/~/~/~/");
+    EXPECT_EQ(option.value("pvp_skill_list", ""), "B0/~/~/~/~/~/~/~/~/~/~/~/~/~/~/");
+    EXPECT_FALSE(screen.Active(kScreen));
+    EXPECT_EQ(GX::pd->GetHeroPvpSkillList(), "B0/~/~/~/~/~/~/~/~/~/~/~/~/~/~/");
+}
+
+TEST_F(SkillScreenTest, TheServerRefusesAnUnpayableOrRepeatedUnlockAndChangesNothing) {
+    Unlock({"HS_N_BASIC"});
+    SetGold(9999);
+    const auto buy = [&](const std::string& id, const std::string& instant) {
+        const auto reply = server.Handle("VHHeroSkill/BuyHeroSkill",
+                                         server.Encipher(nlohmann::ordered_json{{"version", "1.0.0"},
+                                                                        {"session_id", server.Session()},
+                                                                        {"skill_id", id},
+                                                                        {"instant_flag", instant}}
+                                                             .dump()));
+        return nlohmann::json::parse(*server.Decipher(reply.body)).value("RCODE", -99);
+    };
+    const auto before = server.Account();
+    EXPECT_NE(buy("HS_N_ACTIVE", "0"), 0);  // 10000 gold
+    EXPECT_NE(buy("HS_N_ACTIVE", "1"), 0);  // no instant unlock
+    EXPECT_NE(buy("HS_N_BASIC", "0"), 0);   // unlocked already
+    EXPECT_NE(buy("HS_N_SPECIAL", "2"), 0); // not a flag
+    EXPECT_EQ(server.Account(), before);
+    EXPECT_EQ(buy("HS_N_SPECIAL", "1"), 0); // 300 of the 1000 immortal coins
+    EXPECT_EQ(server.Account()["tbl_user"].value("user_immortal_coin", 0), 700);
+}
+
+} // namespace

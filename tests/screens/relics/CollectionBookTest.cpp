@@ -1,0 +1,272 @@
+// The collection book: its three lists of 100 entries, the tab tests, the first
+// collection, the cards, the red dots with the lobby badge, and the lobby hero.
+#include "CollectionFixture.h"
+
+#include "app/MainScene.h"
+#include "app/NoticeManager.h"
+#include "screens/hero/UI_SetCostume.h"
+
+namespace {
+
+using GameType::E_GRADE;
+
+TEST_F(CollectionBookTest, AGradeTabWithoutCollectionsShowsAnEmptyCardAndPlaceholders) {
+    PopCollection& book = Open(); // IMMORTAL: the sample has no collection of that grade
+    EXPECT_EQ(book.collectionDB, nullptr);
+    EXPECT_FALSE(book.cPopCollectionEquipInfo->Owner().ActiveSelf());
+    EXPECT_EQ(book.grid_equip_slots->MaxCellData(), PopCollection::kListEntries);
+    EXPECT_EQ(book.contentsAvatar->MaxCellData(), PopCollection::kListEntries);
+    EXPECT_EQ(book.contentsFriend->MaxCellData(), PopCollection::kListEntries);
+    const auto cells = Cells<EquipSetItem>(book.grid_equip_slots);
+    ASSERT_FALSE(cells.empty());
+    for (auto* cell : cells) {
+        EXPECT_TRUE(Shown(cell->obj_unknown));
+        EXPECT_FALSE(Shown(cell->obj_info));
+    }
+    EXPECT_EQ(book.txt_total_num->text, "0/12");
+}
+
+TEST_F(CollectionBookTest, PartTabsListACollectionOncePerMatchingPart) {
+    AddCollection("COL_JEWELS", 2, {"A_ER_1", "A_NK_1", "A_RG_1"});
+    PopCollection& book = Open();
+    book.OnClickEquipGradeTab(E_GRADE::LEGEND);
+    ASSERT_EQ(book.listCollectionDB.size(), 2u) << "ALL: one entry a collection";
+    EXPECT_EQ(book.listEquipDB[0]->equip_id, "WS_0_1") << "the icon's equipment";
+
+    book.OnClickEquipPartTab(E_UI_Tab_Equip::RING);
+    const auto* basic = GX::gd->dicCollectionDB.Find("COL_BASIC");
+    const auto* jewels = GX::gd->dicCollectionDB.Find("COL_JEWELS");
+    ASSERT_EQ(book.listCollectionDB.size(), 4u);
+    const std::vector<std::pair<const CollectionDB*, std::string>> want{
+        {basic, "A_ER_1"}, {jewels, "A_ER_1"}, {jewels, "A_NK_1"}, {jewels, "A_RG_1"}};
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(book.listCollectionDB[i], want[i].first) << i;
+        EXPECT_EQ(book.listEquipDB[i]->equip_id, want[i].second) << i;
+        EXPECT_EQ(EquipCell(static_cast<int>(i)).equip_present, book.listEquipDB[i]) << i;
+    }
+    EXPECT_EQ(EquipCell(4).collectionDB, nullptr) << "past the entries: the placeholder";
+    EXPECT_EQ(book.spr_tab_equip_part[4]->spriteName, "book3");
+    EXPECT_EQ(book.spr_tab_equip_part[6]->spriteName, "book2");
+
+    // The same tab again rebuilds nothing.
+    book.listCollectionDB.clear();
+    book.OnClickEquipPartTab(E_UI_Tab_Equip::RING);
+    book.OnClickEquipGradeTab(E_GRADE::LEGEND);
+    EXPECT_TRUE(book.listCollectionDB.empty());
+}
+
+TEST_F(CollectionBookTest, TheFirstCollectionPrefersAStartedOneInTwoPasses) {
+    AddCollection("COL_JEWELS", 2, {"A_ER_1", "A_NK_1", "A_RG_1"});
+    SetRecord("1/1/1/0/0/", 0, "COL_JEWELS");
+    PopCollection& book = Open();
+    book.OnClickEquipGradeTab(E_GRADE::LEGEND);
+    EXPECT_EQ(book.collectionDB, GX::gd->dicCollectionDB.Find("COL_JEWELS")) << "started beats table order";
+    book.OnClickEquipPartTab(E_UI_Tab_Equip::HELM);
+    EXPECT_EQ(book.collectionDB, GX::gd->dicCollectionDB.Find("COL_BASIC")) << "pass 2: a matching part";
+    // The LEGEND tab gathers the grades up to it; the others take their own grade.
+    EXPECT_TRUE(PopCollection::IsSameGradeTab(E_GRADE::LEGEND, 1));
+    EXPECT_TRUE(PopCollection::IsSameGradeTab(E_GRADE::LEGEND, 3));
+    EXPECT_FALSE(PopCollection::IsSameGradeTab(E_GRADE::LEGEND, 4));
+    EXPECT_TRUE(PopCollection::IsSameGradeTab(E_GRADE::SDIVINE, 6));
+    EXPECT_FALSE(PopCollection::IsSameGradeTab(E_GRADE::SDIVINE, 7));
+}
+
+TEST_F(CollectionBookTest, TheSetCardShowsItsTabsAndHidesDefaultParts) {
+    AddEquip("W_A_D", 0, 5);
+    AddCollection("COL_DEFAULT", 5, {"W_A_D", "WS_0_101"});
+    PopCollection& book = Open();
+    book.OnClickEquipGradeTab(E_GRADE::DIVINE); // COL_SET01 (set and story) and COL_DEFAULT
+    PopCollectionEquipInfo& card = *book.cPopCollectionEquipInfo;
+    ASSERT_EQ(card.collectionDB, GX::gd->dicCollectionDB.Find("COL_SET01"));
+    EXPECT_FALSE(card.obj_tab_set_story_button[0]->ActiveSelf()) << "no unique effect";
+    EXPECT_TRUE(card.obj_tab_set_story_button[1]->ActiveSelf());
+    EXPECT_TRUE(card.obj_tab_set_story_button[2]->ActiveSelf());
+    EXPECT_TRUE(card.obj_tab_set_story[1]->ActiveSelf()) << "the set bonus tab";
+    card.OnClickTab_set_story(2);
+    EXPECT_TRUE(card.obj_tab_set_story[2]->ActiveSelf());
+    EXPECT_FALSE(card.obj_tab_set_story[1]->ActiveSelf());
+    EXPECT_EQ(card.lb_story->text, GX::gd->dicCollectionDB.Find("COL_SET01")->data_desc);
+
+    book.SetCollectionDB(GX::gd->dicCollectionDB.Find("COL_DEFAULT"));
+    book.RefreshUI_equip();
+    auto* parts = card.tr_set_icon_slot.Get();
+    EXPECT_FALSE(parts->Child(0)->ActiveSelf()) << "a default piece stands for no part";
+    EXPECT_TRUE(parts->Child(1)->ActiveSelf());
+    EXPECT_FALSE(parts->Child(2)->ActiveSelf()) << "\"~\"";
+    // Without set, unique effect or story: no tab button and no panel.
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(card.obj_tab_set_story_button[i]->ActiveSelf()) << i;
+        EXPECT_FALSE(card.obj_tab_set_story[i]->ActiveSelf()) << i;
+    }
+}
+
+TEST_F(CollectionBookTest, TheItemCardShowsAPartAtItsMaximumAndLockedUntilCollected) {
+    AddEquip("A_RG_7", 8, 7);
+    AddCollection("COL_HELL", 7, {"A_RG_7"});
+    PopCollection& book = Open();
+    book.OnClickEquipGradeTab(E_GRADE::HELL);
+    ASSERT_EQ(book.collectionDB, GX::gd->dicCollectionDB.Find("COL_HELL"));
+    book.OpenCollectInfo(0);
+    PopCollectEquipView& view = *book.cPopCollectEquipView;
+    ASSERT_TRUE(view.Owner().ActiveInHierarchy());
+    EXPECT_TRUE(view.gradeHell->ActiveSelf());
+    EXPECT_FALSE(view.gradeSdivine->ActiveSelf());
+    EXPECT_FALSE(view.gradeCommon->ActiveSelf());
+    EXPECT_EQ(view.Equip_Type->spriteName, "ava_icon_7");
+    EXPECT_TRUE(view.obj_lock->ActiveSelf()) << "never collected";
+    const EquipDB* row = GX::gd->GetEquipDB("A_RG_7");
+    EXPECT_EQ(view.lb_stat_value->text, std::to_string(row->option_value_max));
+    view.OnClickClose();
+    EXPECT_FALSE(view.Owner().ActiveSelf());
+
+    SetRecord("1/0/0/0/0/", 0, "COL_HELL");
+    book.OpenCollectInfo(0);
+    EXPECT_FALSE(view.obj_lock->ActiveSelf());
+    book.OpenCollectInfo(1); // "~": nothing opens
+    const std::vector<std::pair<int, int>> kinds{{4, 17}, {5, 15}, {6, 16}, {7, 13}, {8, 7}, {0, 2}, {3, 5}, {10, 12}};
+    for (const auto& [kind, icon] : kinds) EXPECT_EQ(PopCollectEquipView::KindIconNumber(kind), icon) << kind;
+}
+
+TEST_F(CollectionBookTest, RedDotsAndTheLobbyBadgeFollowReadyRewards) {
+    SetRecord("12/12/12/12/12/", 3);
+    MainScene& lobby = Enter();
+    Settle();
+    engine.AdvanceSeconds(1.5);
+    NoticeManager::Instance().RefreshNoti_Collect();
+    EXPECT_TRUE(lobby.noti_collect->ActiveSelf()) << "the badge reads the hidden screen";
+    EXPECT_TRUE(Book().equip_GradeNoti[0]->ActiveSelf());
+    EXPECT_TRUE(Book().Equip_tab_Noti->ActiveSelf());
+
+    SetRecord("12/12/12/12/12/", 10); // all ten steps taken
+    NoticeManager::Instance().RefreshNoti_Collect();
+    EXPECT_FALSE(lobby.noti_collect->ActiveSelf());
+    EXPECT_FALSE(Book().equip_GradeNoti[0]->ActiveSelf());
+
+    PopCollection bare; // a book without its red dots answers no
+    EXPECT_FALSE(bare.RefreshNoti());
+}
+
+TEST_F(CollectionBookTest, ARedDotTheSceneDoesNotHaveIsSkipped) {
+    AddEquip("A_RG_9", 8, 9);
+    AddCollection("COL_BEYOND", 9, {"A_RG_9"}); // index 6: past the six grade dots
+    SetRecord("30/0/0/0/0/", 0, "COL_BEYOND");
+    PopCollection& book = Open();
+    EXPECT_TRUE(book.RefreshNoti());
+    EXPECT_TRUE(book.Equip_tab_Noti->ActiveSelf());
+    for (const auto& dot : book.equip_GradeNoti) EXPECT_FALSE(dot->ActiveSelf());
+}
+
+TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
+    // Costumes are listed by their own icon; a set is dressed whole on the ALL tab.
+    auto addAvatar = [](const std::string& id, int kind) {
+        AvatarDB row = *GX::gd->GetAvatarDB("AV_A_W01");
+        row.avatar_id = row.icon_id = id;
+        row.res_id = "res_" + id;
+        row.item_type = kind;
+        row.collection_set_id = "AV_T_W01/AV_T_H01";
+        GX::gd->dicAvatarDB.TryAdd(id, row);
+    };
+    addAvatar("AV_T_W01", 0);
+    addAvatar("AV_T_H01", 2);
+    PopCollection& book = Open();
+    MainScene& lobby = *GX::gd->GetMainSceneComponent();
+    UI_SetCostume& rig = *lobby.ui_setCostume;
+    auto anchor = [&] { return rig.cHeroPlay->Owner().Parent(); };
+    EXPECT_EQ(rig.outfit, "fake");
+    EXPECT_EQ(anchor(), lobby.pos_hero_collection.Get());
+
+    book.OnClickAvatarTap();
+    EXPECT_EQ(anchor(), lobby.pos_hero_collectionAvatar.Get());
+    EXPECT_TRUE(book.objAvatarInfo->ActiveSelf());
+    EXPECT_FALSE(book.equipInfo->ActiveSelf());
+    book.OnClickAvatarRank(3);
+    ASSERT_EQ(book.listAvatarDB.size(), 1u) << "ALL lists the head pieces";
+    EXPECT_EQ(book.listAvatarDB.front()->avatar_id, "AV_T_H01");
+    EXPECT_EQ(rig.weapon, "res_AV_T_W01/fx_sword_glow") << "the whole set";
+    EXPECT_EQ(rig.helm.rfind("res_AV_T_H01/", 0), 0u) << rig.helm;
+    EXPECT_EQ(book.txt_total_num->text, "0/2");
+
+    book.OnClickAvatarType(E_UI_Tab_Avatar::WEAPON);
+    rig.helm.clear();
+    book.OnClickAvatarType(E_UI_Tab_Avatar::WING);
+    book.OnClickAvatarType(E_UI_Tab_Avatar::WEAPON);
+    ASSERT_EQ(book.listAvatarDB.size(), 1u);
+    EXPECT_EQ(rig.weapon, "res_AV_T_W01/fx_sword_glow");
+    EXPECT_EQ(rig.wing, "WING_BASE/0/BD_EMPTY/0") << "only the weapon is dressed";
+    EXPECT_TRUE(rig.helm.empty()) << "no default helm row in the sample tables";
+    EXPECT_EQ(rig.cHeroPlay->clipName, "idle_greatsword");
+
+    book.OnClickClose();
+    Settle();
+    EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 1u);
+    EXPECT_FALSE(book.Owner().ActiveSelf());
+    EXPECT_EQ(rig.outfit, "own");
+    EXPECT_EQ(anchor(), lobby.pos_hero_main.Get());
+}
+
+TEST_F(CollectionBookTest, TheUniqueCompanionTabKeepsTheCardWhenItsFirstIsNotCollected) {
+    PopCollection& book = Open();
+    book.OnClickFriendTap();
+    book.OnClickFriendGradeTab(2); // grade 5: F_005
+    PopCollectionFriendInfo& card = *book.cPopCollectionFriendInfo;
+    ASSERT_NE(card.friendDB, nullptr);
+    EXPECT_EQ(card.friendDB->unit_id, "F_005");
+    book.OnClickFriendGradeTab(3); // grade 6: only the unique F_006
+    book.OnClickFriendUniqueTab();
+    ASSERT_EQ(book.listFriendDB.size(), 1u);
+    EXPECT_EQ(card.friendDB->unit_id, "F_005") << "F_006 is not collected";
+    EXPECT_FALSE(book.obj_unique->ActiveSelf());
+
+    GX::pd->SetFriendCollected("F_006");
+    book.OnClickFriendNonUniqueTab();
+    book.OnClickFriendUniqueTab();
+    EXPECT_EQ(card.friendDB->unit_id, "F_006");
+    EXPECT_TRUE(book.obj_unique->ActiveSelf());
+    EXPECT_EQ(book.txt_total_num->text, "1/7") << "the deleted companion is not counted";
+    auto cells = Cells<CollectFriendItem>(book.contentsFriend);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells[0]->collectId, "F_006");
+    EXPECT_EQ(cells[0]->spr_bg->spriteName, "bg_select");
+    EXPECT_FALSE(cells[1]->collectId.has_value());
+    EXPECT_EQ(cells[1]->spr_bg->spriteName, "bg_magic");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CollectionBookTest, ACostumeSetLongerThanTheCardShowsTheLinesThatFit) {
+    std::string set;
+    for (int i = 0; i < 7; ++i) set += "AV_L_" + std::to_string(i) + "/";
+    for (int i = 0; i < 7; ++i) {
+        AvatarDB row = *GX::gd->GetAvatarDB("AV_A_H01");
+        row.avatar_id = row.icon_id = "AV_L_" + std::to_string(i);
+        row.item_type = i == 0 ? 2 : 3;
+        row.avatar_rank = 4;
+        row.collection_set_id = set;
+        GX::gd->dicAvatarDB.TryAdd(row.avatar_id, row);
+    }
+    PopCollection& book = Open();
+    book.OnClickAvatarTap();
+    book.OnClickAvatarRank(4);
+    PopCollectionAvatarInfo& card = *book.cPopCollectionAvatarInfo;
+    for (const auto& line : card.lb_FixedEffectName) EXPECT_TRUE(line->Owner().Parent()->ActiveSelf());
+    std::size_t icons = 0;
+    for (std::size_t i = 0; i < card.trf_set->ChildCount(); ++i) icons += card.trf_set->Child(i)->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(icons, card.trf_set->ChildCount()) << "the set icons stop at the children there are";
+
+    // A costume cell shows its row on the card; a placeholder cell only plays its sound.
+    auto cells = Cells<CollectionAvatarItem>(book.contentsAvatar);
+    ASSERT_GE(cells.size(), 2u);
+    ASSERT_NE(cells[0]->aDB, nullptr);
+    EXPECT_FALSE(cells[0]->obj_unknown->ActiveSelf());
+    EXPECT_EQ(cells[1]->aDB, nullptr);
+    EXPECT_TRUE(cells[1]->obj_unknown->ActiveSelf());
+    card.lb_itemName->text.clear();
+    cells[1]->OnClick();
+    EXPECT_TRUE(card.lb_itemName->text.empty());
+    cells[0]->OnClick();
+    EXPECT_NE(card.lb_itemName->text.find(cells[0]->aDB->data_name), std::string::npos) << card.lb_itemName->text;
+}
+
+} // namespace

@@ -1,0 +1,299 @@
+// The PVP state the local server keeps: the player's standing (score, tier, wins,
+// losses, streak, today's wins, the result against each offered opponent), the offered
+// opponents, the battle records, the free tickets, and the start a finish belongs to.
+// "VHAccount/OtherUserInfo" answers the player's own account (current loadouts and the
+// PVP stat text last posted by "VHUserOption/SetUserStat") or another by index or name.
+// The standing and the offered opponents start from fixtures/social.json ("pvp_standing",
+// "pvp_offered"); a refused request changes nothing.
+
+#include "DevServer.h"
+#include "RequestValues.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+namespace devserver {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr std::int64_t kWinScore = 30;
+constexpr std::int64_t kLoseScore = 20;
+constexpr int kMaxTicketRow = 122;
+constexpr int kTicketIntervalRow = 125;
+
+std::int64_t Int(const Json& j, const char* key, std::int64_t fallback = 0) {
+    const auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (it->is_number_integer()) return it->get<std::int64_t>();
+    if (it->is_string()) {
+        try {
+            return std::stoll(it->get<std::string>());
+        } catch (...) {
+            return fallback;
+        }
+    }
+    return fallback;
+}
+
+std::int64_t NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string DateText(std::int64_t seconds) {
+    const auto t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    return buf;
+}
+
+std::int64_t DateSeconds(const std::string& text) {
+    std::tm tm{};
+    if (!strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &tm)) return 0;
+    return static_cast<std::int64_t>(timegm(&tm));
+}
+
+Json ReadTable(const char* name) {
+    std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
+    if (!in) return Json::array();
+    Json rows = Json::parse(in, nullptr, false);
+    return rows.is_array() ? rows : Json::array();
+}
+
+std::int64_t GlobalRow(int row, std::int64_t fallback) {
+    static const Json rows = ReadTable("GlobalData");
+    for (const auto& r : rows)
+        if (Int(r, "global_index", -1) == row) return Int(r, "global_value", fallback);
+    return fallback;
+}
+
+/// The tier whose score range holds the score (the best one when several do); 0 for none.
+const Json* TierOf(std::int64_t score) {
+    static const Json tiers = ReadTable("PvpTierDB");
+    for (const auto& t : tiers)
+        if (score >= Int(t, "min_score") && score <= Int(t, "max_score")) return &t;
+    return nullptr;
+}
+
+const Json* TierById(std::int64_t id) {
+    static const Json tiers = ReadTable("PvpTierDB");
+    for (const auto& t : tiers)
+        if (Int(t, "tier_id") == id) return &t;
+    return nullptr;
+}
+
+/// The goods kind of a reward as the account's user field.
+std::string UserField(const std::string& kind) {
+    if (kind == "gold") return "user_gold";
+    if (kind == "honorcoin") return "guild_honor_coin";
+    return "user_" + kind;
+}
+
+} // namespace
+
+void DevServer::SetPvpState(bool on) {
+    std::lock_guard lock(mutex_);
+    pvpState_ = on;
+}
+
+bool DevServer::IsPvpPath(const std::string& path) {
+    return path == "VHPvp/GetPvpData" || path == "VHPvp/StartPvp" || path == "VHPvp/FinishPvp" ||
+           path == "VHAccount/OtherUserInfo" || path == "VHUserOption/SetUserStat";
+}
+
+nlohmann::ordered_json DevServer::PvpOwnRowLocked() {
+    Json& standing = account_["pvp_standing"];
+    if (!standing.is_object()) standing = Json::object();
+    const Json& user = account_["tbl_user"];
+    Json row = standing;
+    row["user_index"] = user.value("user_index", 0);
+    row["hero_name"] = user.value("hero_name", std::string());
+    row["country"] = user.value("country", std::string("KR"));
+    // The result against each offered opponent, in the order of the offered list.
+    std::string battles;
+    const Json& results = standing["results"];
+    for (const auto& index : account_["pvp_offered"]) {
+        const std::string key = std::to_string(index.get<std::int64_t>());
+        battles += key + "=" + std::to_string(results.is_object() ? Int(results, key.c_str()) : 0) + "/";
+    }
+    row["battle_list"] = battles;
+    row.erase("results");
+    return row;
+}
+
+nlohmann::ordered_json DevServer::PvpRowOfLocked(std::int64_t userIndex) {
+    const Json& accounts = account_["other_accounts"];
+    const auto account = accounts.is_object() ? accounts.find(std::to_string(userIndex)) : accounts.end();
+    if (!accounts.is_object() || account == accounts.end()) return nullptr;
+    const auto rows = account->find("tbl_pvp_ranking_list");
+    if (rows == account->end() || !rows->is_array() || rows->empty()) return nullptr;
+    Json row = (*rows)[0];
+    row["user_index"] = userIndex;
+    return row;
+}
+
+std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordered_json& request,
+                                 nlohmann::ordered_json& rdata) {
+    Json& user = account_["tbl_user"];
+    Json& option = account_["tbl_user_option"];
+    const std::int64_t me = Int(user, "user_index");
+    if (path == "VHUserOption/SetUserStat") {
+        if (request.contains("pvp_total_stat")) option["pvp_total_stat"] = Text(request, "pvp_total_stat");
+        if (request.contains("user_total_stat")) option["user_total_stat"] = Text(request, "user_total_stat");
+        if (request.contains("pvp_hero_point")) option["pvp_hero_point"] = Int(request, "pvp_hero_point");
+        return {};
+    }
+    if (path == "VHAccount/OtherUserInfo") {
+        const auto index = WholeNumber(request, "other_user_index");
+        const std::string name = Text(request, "other_hero_name");
+        if (!index && name.empty()) return "other_user_index is not a whole number";
+        Json answer = Json::object();
+        if ((index && *index == me) || (!name.empty() && name == user.value("hero_name", std::string()))) {
+            answer["tbl_user_other_info"] = {{"hero_name", user.value("hero_name", std::string())},
+                                             {"play_time", Int(user, "play_time")},
+                                             {"user_level", Int(user, "user_level")},
+                                             {"user_kingdom", user.value("user_kingdom", std::string())},
+                                             {"user_sex", user.value("user_sex", std::string())},
+                                             {"country", user.value("country", std::string())}};
+            const std::int64_t page = Int(option, "current_equip_slot_index") + 1;
+            auto text = [&option](const std::string& key) { return option.value(key, std::string()); };
+            answer["tbl_user_option_other_info"] = {
+                {"hero_skill_list", text("hero_skill_list")},
+                {"user_total_stat", text("user_total_stat")},
+                {"equip_item_list", text("equip_item_list_" + std::to_string(page))},
+                {"equip_avatar_list", text("equip_avatar_list_" + std::to_string(page))},
+                {"equip_friend_list", text("equip_friend_list_" + std::to_string(page))},
+                {"pvp_item_list", text("pvp_item_list")},
+                {"pvp_avatar_list", text("pvp_avatar_list")},
+                {"pvp_friend_list", text("pvp_friend_list")},
+                {"pvp_total_stat", text("pvp_total_stat")},
+                {"pvp_skill_list", text("pvp_skill_list")}};
+            auto list = [this](const char* key) {
+                const Json& l = account_[key];
+                return l.is_array() ? l : Json::array();
+            };
+            answer["tbl_user_item_list_other_info"] = list("tbl_user_item_list");
+            answer["tbl_user_friend_list_other_info"] = list("tbl_user_friend_list");
+            answer["tbl_user_avatar_list_other_info"] = list("tbl_user_avatar_list");
+            answer["tbl_global_guild_list_other_info"] = Json::array();
+            answer["tbl_global_user_other_info"] = {{"user_portrait", "~"}, {"portrait_edge", "~"}};
+            answer["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
+        } else {
+            const Json& accounts = account_["other_accounts"];
+            std::string key;
+            if (index) key = std::to_string(*index);
+            if (key.empty() && accounts.is_object())
+                for (const auto& [k, account] : accounts.items())
+                    if (account.value("tbl_user_other_info", Json::object()).value("hero_name", std::string()) == name) {
+                        key = k;
+                        break;
+                    }
+            if (!accounts.is_object() || !accounts.contains(key)) return "no such player";
+            answer = accounts[key];
+            if (Json row = PvpRowOfLocked(std::stoll(key)); !row.is_null())
+                answer["tbl_pvp_ranking_list"] = Json::array({row});
+        }
+        for (const auto& [field, value] : answer.items()) rdata[field] = value;
+        return {};
+    }
+
+    Json& standing = account_["pvp_standing"];
+    if (!standing.is_object()) standing = Json::object();
+    auto offeredRows = [this] {
+        Json rows = Json::array();
+        for (const auto& index : account_["pvp_offered"])
+            if (Json row = PvpRowOfLocked(index.get<std::int64_t>()); !row.is_null()) rows.push_back(row);
+        return rows;
+    };
+    if (path == "VHPvp/GetPvpData") {
+        rdata["goods_data"] = {{"tbl_user", user}};
+        rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
+        rdata["tbl_pvp_ranking_other_info"] = offeredRows();
+        rdata["season_end_timestamp"] = NowSeconds() + 7 * 86400;
+        rdata["tier_reward_flag"] = Int(standing, "tier_reward_flag");
+        rdata["season_reward_flag"] = 0;
+        return {};
+    }
+    const auto opponent = WholeNumber(request, "pvp_user_index");
+    if (!opponent) return "pvp_user_index is not a whole number";
+    if (path == "VHPvp/StartPvp") {
+        bool offered = false;
+        for (const auto& index : account_["pvp_offered"]) offered = offered || index.get<std::int64_t>() == *opponent;
+        if (!offered) return "the opponent is not offered";
+        // The tickets now, by the client's rule: the stored count plus one per interval, to the maximum.
+        const std::int64_t max = GlobalRow(kMaxTicketRow, 5);
+        const std::int64_t interval = GlobalRow(kTicketIntervalRow, 1800);
+        const std::int64_t stored = Int(user, "user_pvp_ticket");
+        const std::int64_t since = DateSeconds(user.value("pvp_ticket_datetime", std::string()));
+        const std::int64_t now = NowSeconds();
+        std::int64_t tickets = stored;
+        std::int64_t gained = 0;
+        if (stored < max && interval > 0) {
+            gained = std::max<std::int64_t>(0, now - since) / interval;
+            tickets = std::min(max, stored + gained);
+        }
+        if (tickets < 1) return "no ticket";
+        user["user_pvp_ticket"] = tickets - 1;
+        // A full stock starts its refill now; a refilling one keeps the part of an interval it ran.
+        user["pvp_ticket_datetime"] = DateText(stored >= max || tickets >= max ? now : since + gained * interval);
+        account_["pvp_started"] = *opponent;
+        rdata["tbl_user"] = user;
+        rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
+        return {};
+    }
+    // VHPvp/FinishPvp: once per start, for the started opponent.
+    if (!account_.contains("pvp_started") || Int(account_, "pvp_started", -1) != *opponent)
+        return "no match of that opponent was started";
+    const bool won = Int(request, "win_flag") == 1;
+    account_.erase("pvp_started");
+    std::int64_t score = Int(standing, "pvp_score", 1000);
+    score = won ? score + kWinScore : std::max<std::int64_t>(0, score - kLoseScore);
+    standing["pvp_score"] = score;
+    if (const Json* tier = TierOf(score)) standing["pvp_tier_id"] = Int(*tier, "tier_id");
+    standing["win_count"] = Int(standing, "win_count") + (won ? 1 : 0);
+    standing["lose_count"] = Int(standing, "lose_count") + (won ? 0 : 1);
+    standing["continue_count"] = won ? Int(standing, "continue_count") + 1 : 0;
+    if (won) standing["today_win_count"] = Int(standing, "today_win_count") + 1;
+    standing["results"][std::to_string(*opponent)] = won ? 2 : 1;
+    Json record = {{"season_index", standing.value("season_index", std::string("1"))},
+                   {"attacker_user_index", me},
+                   {"defender_user_index", *opponent},
+                   {"win_flag", won ? 1 : 0},
+                   {"pvp_datetime", DateText(NowSeconds())},
+                   {"pvp_score", score},
+                   {"pvp_tier_id", Int(standing, "pvp_tier_id")}};
+    if (Json row = PvpRowOfLocked(*opponent); !row.is_null())
+        record["hero_name"] = row.value("hero_name", std::string());
+    account_["pvp_records"].push_back(record);
+    // A better tier (a smaller id) reached for the first time pays its tier reward.
+    const std::int64_t tierId = Int(standing, "pvp_tier_id");
+    const std::int64_t high = Int(user, "pvp_high_tier_id");
+    Json added = Json::array();
+    int rewardFlag = 0;
+    if (tierId > 0 && (high == 0 || tierId < high)) {
+        user["pvp_high_tier_id"] = tierId;
+        rewardFlag = 1;
+        if (const Json* tier = TierById(tierId))
+            for (const char* suffix : {"1", "2"}) {
+                const std::string kind = tier->value(std::string("tier_reward_type_") + suffix, std::string("~"));
+                const std::int64_t value = Int(*tier, (std::string("tier_reward_value_") + suffix).c_str());
+                if (kind == "~" || value <= 0) continue;
+                const std::string field = UserField(kind);
+                user[field] = Int(user, field.c_str()) + value;
+                added.push_back(kind + ":~:" + std::to_string(value));
+            }
+    }
+    standing["tier_reward_flag"] = rewardFlag;
+    rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
+    rdata["goods_data"] = {{"tbl_user", user}, {"client_goods_data", {{"add_goods", added}}}};
+    rdata["tier_reward_flag"] = rewardFlag;
+    return {};
+}
+
+} // namespace devserver
