@@ -1,5 +1,6 @@
 // Tween steps and template copies: the per-frame costs of a busy screen or battle.
 #include "engine/Engine.h"
+#include "engine/template/Template.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/tween/Tweens.h"
 

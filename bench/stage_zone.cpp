@@ -21,6 +21,7 @@
 #include "state/PTestManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/template/Template.h"
 #include "engine/template/TemplateLibrary.h"
 #include "wire/StageRecords.h"
 #include "state/RelicManager.h"

@@ -1,3 +1,59 @@
+# Unity (jumbo) batches, a supplement to the light headers (docs/architecture.md, "Build"): with
+# VH_UNITY_BUILD on, the sources of each folder are compiled up to VH_UNITY_BATCH (tests:
+# VH_TEST_UNITY_BATCH) at a time as one translation unit (CMake's UNITY_BUILD in GROUP mode), so
+# the standard library and the shared headers are parsed, and the templates they share compiled,
+# once per batch instead of once per source. A folder of n sources makes ceil(n / batch)
+# batches of nearly equal size, in path order; adding a source reshuffles only its own folder.
+# Names a source keeps to itself (anonymous namespace, static, file-scope using) are therefore
+# shared with the other sources of its batch and must not clash.
+option(VH_UNITY_BUILD "Compile each folder's sources in batches (unity build)" ON)
+set(VH_UNITY_BATCH 12 CACHE STRING "Sources per unity batch of the libraries")
+set(VH_TEST_UNITY_BATCH 12 CACHE STRING "Sources per unity batch of the test executables")
+
+# vh_unity(<target> <batch> <sources>...): puts the sources into folder batches of the target
+# (a folder's only source stays on its own).
+function(vh_unity target batch)
+  if(NOT VH_UNITY_BUILD OR batch LESS 2)
+    return()
+  endif()
+  set(dirs "")
+  foreach(src ${ARGN})
+    get_filename_component(dir ${src} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${dir}" key)
+    if(NOT DEFINED files_${key})
+      list(APPEND dirs ${dir})
+      set(files_${key} "")
+    endif()
+    list(APPEND files_${key} ${src})
+  endforeach()
+  foreach(dir ${dirs})
+    string(MAKE_C_IDENTIFIER "${dir}" key)
+    list(LENGTH files_${key} n)
+    if(n LESS 2)
+      continue()
+    endif()
+    math(EXPR groups "(${n} + ${batch} - 1) / ${batch}")
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+    string(MAKE_C_IDENTIFIER "${rel}" name)
+    set(i 0)
+    foreach(src ${files_${key}})
+      math(EXPR g "${i} * ${groups} / ${n}")
+      set_source_files_properties(${src} PROPERTIES UNITY_GROUP "${name}_${g}")
+      math(EXPR i "${i} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC warns of a class in an anonymous namespace used by another class when the code is in an
+  # included file, which every source of a batch is (a test fixture and its tests).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
+# vh_unity_alone(<sources>...): from a folder's CMakeLists.txt, compiles the sources of the
+# current library on their own, outside the batches (sources written to be separate units).
+function(vh_unity_alone)
+  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${VH_MODULE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # vh_module(<name> [FOLDERS <folders>...] [DEPS <targets>...])
 #   One static library per layer, built from every .cpp below its folders under
 #   src/ (by default the folder of its own name). Headers are included as
@@ -19,6 +75,7 @@ function(vh_module name)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_link_libraries(${name} PUBLIC vh_options ${M_DEPS})
+    vh_unity(${name} ${VH_UNITY_BATCH} ${srcs})
   else()
     # A layer whose folders hold headers only so far.
     add_library(${name} INTERFACE)
@@ -49,6 +106,17 @@ function(vh_write_layers)
   file(WRITE ${CMAKE_BINARY_DIR}/layers.txt "${text}\n")
 endfunction()
 
+# The test executables' own sources (and the test helper libraries) are compiled at
+# VH_TEST_OPTIMIZATION in the optimised presets: they are test bodies and fixtures, whose
+# speed does not matter, while the libraries they test keep the preset's -O2 (and the
+# benchmarks keep it whole). Empty: the preset's own level.
+set(VH_TEST_OPTIMIZATION "-Og" CACHE STRING "Optimisation of the test sources in Release builds")
+function(vh_test_sources target)
+  if(VH_TEST_OPTIMIZATION)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:${VH_TEST_OPTIMIZATION}>)
+  endif()
+endfunction()
+
 # vh_test(<name> [DEPS <targets>...])
 #   One GoogleTest executable per test folder, <name>_tests, from every .cpp
 #   below the folder; each test case becomes a CTest test labelled <name>.
@@ -63,6 +131,8 @@ function(vh_test name)
   if(TARGET test_shipped_globals AND NOT name MATCHES "^(layers|support|platform|engine)$")
     target_link_libraries(${name}_tests PRIVATE test_shipped_globals)
   endif()
+  vh_test_sources(${name}_tests)
+  vh_unity(${name}_tests ${VH_TEST_UNITY_BATCH} ${srcs})
   gtest_discover_tests(${name}_tests
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${name} TIMEOUT 120

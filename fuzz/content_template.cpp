@@ -2,6 +2,8 @@
 // Any outcome but a clean TemplateError, a refused resource path or a built tree is a fault.
 
 #include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/template/Template.h"
 #include "engine/template/TemplateLibrary.h"
 
 #include <cstddef>

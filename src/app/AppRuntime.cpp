@@ -22,6 +22,7 @@
 #include "app/UiHooksInstall.h"
 #include "app/lobby/LobbyScene.h"
 #include "engine/Engine.h"
+#include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
 #include "net/PopConnecting.h"
 #include "platform/Log.h"

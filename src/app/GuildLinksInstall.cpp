@@ -14,7 +14,7 @@ void MainScene::SetLobbyGuildEmblem() {
 namespace app {
 
 namespace {
-MainScene* Lobby() {
+MainScene* GuildLobby() {
     return GX::gd->GetMainSceneComponent();
 }
 } // namespace
@@ -22,21 +22,21 @@ MainScene* Lobby() {
 void InstallGuildLobbyLinks() {
     guild::LobbyLinks links;
     links.setTopData = [] {
-        if (auto* lobby = Lobby()) lobby->SetTopData();
+        if (auto* lobby = GuildLobby()) lobby->SetTopData();
     };
     links.setUserTitle = [] {
-        if (auto* lobby = Lobby()) lobby->SetUserTitlePrefeb();
+        if (auto* lobby = GuildLobby()) lobby->SetUserTitlePrefeb();
     };
     links.setLobbyGuildEmblem = [] {
-        if (auto* lobby = Lobby()) lobby->SetLobbyGuildEmblem();
+        if (auto* lobby = GuildLobby()) lobby->SetLobbyGuildEmblem();
     };
     links.lobbyChatBadgeShown = [] {
-        auto* lobby = Lobby();
+        auto* lobby = GuildLobby();
         const auto* badge = lobby ? lobby->noti_chat.Get() : nullptr;
         return badge && badge->ActiveSelf();
     };
     links.lobbyChatBadgeOff = [] {
-        auto* lobby = Lobby();
+        auto* lobby = GuildLobby();
         if (auto* badge = lobby ? lobby->noti_chat.Get() : nullptr) badge->SetActive(false);
     };
     guild::InstallLobbyLinks(std::move(links));

@@ -24,7 +24,7 @@ void Show(engine::Button* button, bool shown) {
 void Enable(engine::Button* button, bool enabled) {
     if (button) button->isEnabled = enabled;
 }
-void SetText(const engine::Handle<engine::Label>& label, const std::string& value) {
+void SetAccountText(const engine::Handle<engine::Label>& label, const std::string& value) {
     if (engine::Label* target = label.Get()) target->text = value;
 }
 
@@ -103,7 +103,7 @@ void AccountSwitchPopup::OnClickAccountGoogleSwtiching() {
         auto& account = platform::PhoneServices::Current().gameServices;
         if (success) {
             pop->m_strTargetAccountLoginID = account.UserId();
-            SetText(pop->labelAccountNotice, text::Format(pop->GoogleNoticeFormat(), account.UserDisplayName(),
+            SetAccountText(pop->labelAccountNotice, text::Format(pop->GoogleNoticeFormat(), account.UserDisplayName(),
                                                           GX::gd->GetTxt("TXT_SWITCH_ACCOUNT_CONFIRM")));
             if (auto* confirm = pop->objAccountSwitchingConfirm.Get()) confirm->SetActive(true);
             return;
@@ -127,7 +127,7 @@ void AccountSwitchPopup::CallBackSocialLogin(bool success) {
     const std::string id = VHSocialLogin::Instance().GetUserSocialID();
     if (success && !id.empty()) {
         m_strTargetAccountLoginID = id;
-        SetText(labelAccountNotice, GX::gd->GetTxt("TXT_SWITCH_ACCOUNT_CONFIRM"));
+        SetAccountText(labelAccountNotice, GX::gd->GetTxt("TXT_SWITCH_ACCOUNT_CONFIRM"));
         if (auto* confirm = objAccountSwitchingConfirm.Get()) confirm->SetActive(true);
         return;
     }
@@ -141,7 +141,7 @@ void AccountSwitchPopup::CallBackGameCenterLogin(bool success) {
     }
     if (!m_bIsClickGamecenter) return;
     m_strTargetAccountLoginID = platform::PhoneServices::Current().gameCenter.PlayerId();
-    SetText(labelAccountNotice, GX::gd->GetTxt("TXT_SWITCH_ACCOUNT_CONFIRM"));
+    SetAccountText(labelAccountNotice, GX::gd->GetTxt("TXT_SWITCH_ACCOUNT_CONFIRM"));
     if (auto* confirm = objAccountSwitchingConfirm.Get()) confirm->SetActive(true);
 }
 
@@ -177,12 +177,12 @@ void AccountSwitchPopup::DeclareMethods(engine::MethodTable& m) {
 
 void PopMyAccount::RefreshUI() {
     std::string labels[3] = {kNoLink, kNoLink, kNoLink};
-    SetText(labelCharacterName, GX::pd->heroName);
-    SetText(labelAccountData, GX::pd->login_id);
+    SetAccountText(labelCharacterName, GX::pd->heroName);
+    SetAccountText(labelAccountData, GX::pd->login_id);
     DrawButtons(labels);
-    SetText(labelGoogleLink, labels[0]);
-    SetText(labelSocialLink, labels[1]);
-    SetText(labelGameCenterLink, labels[2]);
+    SetAccountText(labelGoogleLink, labels[0]);
+    SetAccountText(labelSocialLink, labels[1]);
+    SetAccountText(labelGameCenterLink, labels[2]);
 }
 
 void PopMyAccount::OnClickLogout() {

@@ -27,11 +27,11 @@ std::string Setting(const char* key) {
     return platform::DeploymentSettings::Instance().Find(key).value_or(std::string());
 }
 
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+void ShowOption(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* target = object.Get()) target->SetActive(shown);
 }
 
-void SetText(const engine::Handle<engine::Label>& label, const std::string& value) {
+void SetOptionText(const engine::Handle<engine::Label>& label, const std::string& value) {
     if (engine::Label* target = label.Get()) target->text = value;
 }
 
@@ -48,14 +48,14 @@ void PopOption::OnShow() {
     closeCallBack = [self] {
         if (PopOption* pop = self.Get()) pop->CloseCallBack();
     };
-    SetText(txt_id, "ID:" + GX::pd->login_id);
+    SetOptionText(txt_id, "ID:" + GX::pd->login_id);
     const bool ios = GetEngine().GetApplication().Platform() == engine::RuntimePlatform::IPhonePlayer ||
                      PTestManager::bIOSPlatform;
-    for (const auto& object : obj_disableList) Show(object, !ios);
-    for (const auto& object : obj_empty) Show(object, ios);
+    for (const auto& object : obj_disableList) ShowOption(object, !ios);
+    for (const auto& object : obj_empty) ShowOption(object, ios);
     Make();
     if (engine::Grid* grid = grid_buttons.Get()) grid->Reposition();
-    if (!GX::pd->bMultiLogin) Show(btnMyAccount, false);
+    if (!GX::pd->bMultiLogin) ShowOption(btnMyAccount, false);
 }
 
 void PopOption::CloseCallBack() {
@@ -71,33 +71,33 @@ void PopOption::Make() {
         icon->spriteName = GX::pd->bgmVolume() > 0 ? "icon_sound_on" : "icon_sound_off";
     if (engine::Sprite* icon = spr_sfx.Get())
         icon->spriteName = engine::UiSound::Volume() > 0 ? "icon_bgm_on" : "icon_bgm_off";
-    SetText(lb_frame, std::to_string(GX::pd->nGameFrame()));
+    SetOptionText(lb_frame, std::to_string(GX::pd->nGameFrame()));
     RefreshQuakeUI();
     RefreshDmgLabel();
     RefreshNoti();
 }
 
 void PopOption::RefreshQuakeUI() {
-    Show(obj_Quake_On, false);
-    Show(obj_Quake_Off, false);
+    ShowOption(obj_Quake_On, false);
+    ShowOption(obj_Quake_Off, false);
     const bool on = GX::gd->isShotQuake;
-    Show(on ? obj_Quake_On : obj_Quake_Off, true);
-    SetText(lb_QuakeDesc, GX::gd->GetTxt(on ? "TXT_SHOT_QUAKE_ON" : "TXT_SHOT_QUAKE_OFF"));
+    ShowOption(on ? obj_Quake_On : obj_Quake_Off, true);
+    SetOptionText(lb_QuakeDesc, GX::gd->GetTxt(on ? "TXT_SHOT_QUAKE_ON" : "TXT_SHOT_QUAKE_OFF"));
 }
 
 void PopOption::RefreshDmgLabel() {
     const engine::Handle<engine::GameObject>* markers[] = {&obj_dmgSeeAll, &obj_dmgOnlyHero, &obj_dmgSimple,
                                                            &obj_dmgDontSee};
-    for (const auto* marker : markers) Show(*marker, false);
+    for (const auto* marker : markers) ShowOption(*marker, false);
     const auto mode = static_cast<int>(GX::pd->DamagelabelOption);
-    if (mode >= 0 && mode <= 3) Show(*markers[mode], true);
+    if (mode >= 0 && mode <= 3) ShowOption(*markers[mode], true);
 }
 
 void PopOption::RefreshNoti() {
     if (!spr_Noti.Get() || !lb_NotiDesc.Get()) return;
     const bool on = NoticeManager::Instance().isNotiOptionOn;
-    Show(spr_Noti, on);
-    SetText(lb_NotiDesc, GX::gd->GetTxt(on ? "TXT_NOTI_ALL" : "TXT_NOTI_PART"));
+    ShowOption(spr_Noti, on);
+    SetOptionText(lb_NotiDesc, GX::gd->GetTxt(on ? "TXT_NOTI_ALL" : "TXT_NOTI_PART"));
 }
 
 void PopOption::OnClickBGM() {
@@ -206,12 +206,12 @@ void PopOption::OnClickOpenGuide() {
 
 void PopOption::OnClickCoupon() {
     PopStack::Close();
-    Show(popCoupon, true);
+    ShowOption(popCoupon, true);
 }
 
 void PopOption::OnClickMyAccount() {
     PopStack::Close();
-    Show(popMyAccount, true);
+    ShowOption(popMyAccount, true);
 }
 
 void PopOption::OnClickCode() { Owner().SetActive(false); }

@@ -26,11 +26,11 @@ platform::SettingsStore& Store() {
     return platform::SettingsStore::Current();
 }
 
-platform::PhoneServices& Phone() {
+platform::PhoneServices& TitlePhone() {
     return platform::PhoneServices::Current();
 }
 
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+void SetTitleShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (auto* o = object.Get()) o->SetActive(shown);
 }
 
@@ -85,10 +85,10 @@ const char* TitleScene::StepName(E_Step step) {
 
 void TitleScene::OnCreate() {
     GX::gd->curScene = GameType::E_SceneType::INTRO;
-    SetShown(obj_touch_the_screen, false);
-    SetShown(objLoginPlatformSelector, false);
-    SetShown(objPopServerSelect, false);
-    SetShown(fadeIn, true);
+    SetTitleShown(obj_touch_the_screen, false);
+    SetTitleShown(objLoginPlatformSelector, false);
+    SetTitleShown(objPopServerSelect, false);
+    SetTitleShown(fadeIn, true);
     PatchManager::Init();
     if (Store().HasKey("agree") || PTestManager::bDirectLogin) {
         SetStep(E_Step::GET_SERVER_INFO);
@@ -99,8 +99,8 @@ void TitleScene::OnCreate() {
         SetUIMessage("이용약관 동의");
     }
     if (auto* label = lb_version.Get()) label->text = "v" + GX::gd->strClientVersion.value_or(std::string());
-    SetShown(objGoogleLogin, true);
-    SetShown(objGameCenter, false);
+    SetTitleShown(objGoogleLogin, true);
+    SetTitleShown(objGameCenter, false);
     // A guest id of an older version: the next sign-in goes to the device-bound guest account.
     if (Store().HasKey("guestID")) {
         Store().SetString("login_platform", VHDEFINE::PLATFORM_TYPE_GUEST);
@@ -128,7 +128,7 @@ void TitleScene::OnStart() {
     engine::Handle<TitleScene> self(this);
     static int nextListener = 0;
     gameCenterListener_ = ++nextListener;
-    Phone().gameCenter.onAuthenticated[gameCenterListener_] = [self](bool success) {
+    TitlePhone().gameCenter.onAuthenticated[gameCenterListener_] = [self](bool success) {
         if (self) self->CallBackGameCenterLogin(success);
     };
 }
@@ -147,7 +147,7 @@ void TitleScene::OnHide() {
 }
 
 void TitleScene::OnDestroy() {
-    if (gameCenterListener_ != 0) Phone().gameCenter.onAuthenticated.erase(gameCenterListener_);
+    if (gameCenterListener_ != 0) TitlePhone().gameCenter.onAuthenticated.erase(gameCenterListener_);
 }
 
 void TitleScene::OnUpdate() {
@@ -162,16 +162,16 @@ void TitleScene::OnUpdate() {
         TitleConnection::Current().GetServerInformation();
         break;
     case E_Step::SELECTING_LOGIN_PLATFORM:
-        SetShown(objPopServerSelect, false);
-        SetShown(obj_touch_the_screen, false);
-        SetShown(objSwitchPlatform, false);
+        SetTitleShown(objPopServerSelect, false);
+        SetTitleShown(obj_touch_the_screen, false);
+        SetTitleShown(objSwitchPlatform, false);
         SetUIMessage("로그인 플랫폼을 체크합니다.");
         SetStep(E_Step::WAITING_PLATFROM_CHOICE);
         ConnectMultiPlatformLoginSelecting();
         break;
     case E_Step::CONNECTING_LOGIN_PLATFORM:
         SetStep(E_Step::WATING_PATCH);
-        SetShown(obj_touch_the_screen, false);
+        SetTitleShown(obj_touch_the_screen, false);
         ConnectGameServer();
         if (GX::pd->bgmVolume() > 0.0f && au && !clickSound.empty()) au->PlayOneShot(clickSound);
         break;
@@ -206,12 +206,12 @@ void TitleScene::SetUIMessage(const std::string& text) {
 }
 
 void TitleScene::SetFadeIn() {
-    SetShown(fadeIn, true);
+    SetTitleShown(fadeIn, true);
 }
 
 void TitleScene::SetFadeOut() {
     app::Progress("title fades out");
-    SetShown(fadeOut, true);
+    SetTitleShown(fadeOut, true);
 }
 
 // ---- server list ---------------------------------------------------------------------------
@@ -231,8 +231,8 @@ void TitleScene::ReceiveServerList() {
             break;
         }
     }
-    SetShown(obj_login_btn, true);
-    SetShown(obj_touch_the_screen, true);
+    SetTitleShown(obj_login_btn, true);
+    SetTitleShown(obj_touch_the_screen, true);
     if (auto* slot = currentMyServerSlot.Get()) slot->Owner().SetActive(true);
     SetStep(E_Step::SELECTING_SERVER);
     if (!preselected) ViewServerListSlot();
@@ -280,7 +280,7 @@ void TitleScene::SetSelectServer(const std::shared_ptr<T_WEB_SERVER_LIST>& row) 
 }
 
 void TitleScene::JoinEffect() {
-    SetShown(obj_joinEffect, true);
+    SetTitleShown(obj_joinEffect, true);
 }
 
 // ---- buttons -------------------------------------------------------------------------------
@@ -292,7 +292,7 @@ void TitleScene::OnClickSelectServer() {
 void TitleScene::OnClickLogin() {
     auto* mine = currentMyServerSlot.Get();
     if (!mine || !mine->GetServerData()) return;
-    SetShown(obj_login_btn, false);
+    SetTitleShown(obj_login_btn, false);
     SetSelectServer(mine->GetServerData());
 }
 
@@ -301,7 +301,7 @@ void TitleScene::OnClickExit() {
 }
 
 void TitleScene::StartPatchDownload() {
-    SetShown(objPopDownLoad, false);
+    SetTitleShown(objPopDownLoad, false);
     PatchManager::Instance().StartDownLoad();
 }
 
@@ -318,14 +318,14 @@ void TitleScene::StoreLoginPlatform(std::string_view platform) {
 
 void TitleScene::ShowSignInError(const std::string& text) {
     if (auto* label = lb_error.Get()) label->text = text;
-    SetShown(objPopError, true);
+    SetTitleShown(objPopError, true);
     app::Progress("sign-in failed: " + text);
 }
 
 void TitleScene::SignOutEverywhere() {
     auto& social = VHSocialLogin::Instance();
     if (social.IsLogin()) social.Logout();
-    if (Phone().gameServices.IsAuthenticated()) Phone().gameServices.SignOut();
+    if (TitlePhone().gameServices.IsAuthenticated()) TitlePhone().gameServices.SignOut();
 }
 
 void TitleScene::ConnectMultiPlatformLoginSelecting() {
@@ -340,14 +340,14 @@ void TitleScene::ConnectMultiPlatformLoginSelecting() {
         OnClickGuestLogin();
     else {
         SetUIMessage("");
-        SetShown(objLoginPlatformSelector, true);
+        SetTitleShown(objLoginPlatformSelector, true);
         app::Progress("platform choice shown");
     }
 }
 
 void TitleScene::OnClickGoogleLogin() {
-    SetShown(objLoginPlatformSelector, false);
-    auto& services = Phone().gameServices;
+    SetTitleShown(objLoginPlatformSelector, false);
+    auto& services = TitlePhone().gameServices;
     services.Configure();
     services.Initialize();
     services.Activate();
@@ -356,7 +356,7 @@ void TitleScene::OnClickGoogleLogin() {
         if (!self) return;
         if (success) {
             self->StoreLoginPlatform(VHDEFINE::PLATFORM_TYPE_GOOGLE);
-            self->SetUniqueID(Phone().gameServices.UserId());
+            self->SetUniqueID(TitlePhone().gameServices.UserId());
             return;
         }
         if (!reason.empty())
@@ -366,7 +366,7 @@ void TitleScene::OnClickGoogleLogin() {
 }
 
 void TitleScene::OnClickSocialLogin() {
-    SetShown(objLoginPlatformSelector, false);
+    SetTitleShown(objLoginPlatformSelector, false);
     auto& social = VHSocialLogin::Instance();
     engine::Handle<TitleScene> self(this);
     social.SocialCallBack = [self](bool success) {
@@ -391,9 +391,9 @@ void TitleScene::CallBackSocialLogin(bool success) {
 }
 
 void TitleScene::OnClickGameCenterLogin() {
-    SetShown(objLoginPlatformSelector, false);
+    SetTitleShown(objLoginPlatformSelector, false);
     StoreLoginPlatform(VHDEFINE::PLATFORM_TYPE_GAMECENTER);
-    auto& center = Phone().gameCenter;
+    auto& center = TitlePhone().gameCenter;
     if (center.IsInitialized()) {
         SetUniqueID(center.PlayerId());
         return;
@@ -411,11 +411,11 @@ void TitleScene::CallBackGameCenterLogin(bool success) {
     m_strLoginPlatform = Store().GetString("login_platform", "");
     if (m_strLoginPlatform != VHDEFINE::PLATFORM_TYPE_GAMECENTER) return;
     StoreLoginPlatform(VHDEFINE::PLATFORM_TYPE_GAMECENTER);
-    SetUniqueID(Phone().gameCenter.PlayerId());
+    SetUniqueID(TitlePhone().gameCenter.PlayerId());
 }
 
 void TitleScene::OnClickGuestLogin() {
-    SetShown(objLoginPlatformSelector, false);
+    SetTitleShown(objLoginPlatformSelector, false);
     StoreLoginPlatform(VHDEFINE::PLATFORM_TYPE_GUEST);
     SetUniqueID(GetEngine().GetApplication().Facts().deviceUniqueIdentifier);
 }
@@ -424,20 +424,20 @@ void TitleScene::SetUniqueID(const std::string& id) {
     GX::pd->login_id = id;
     app::Progress("signed in on " + Store().GetString("login_platform", ""));
     SetStep(E_Step::CONNECTING_LOGIN_PLATFORM);
-    SetShown(objLoginPlatformSelector, false);
-    SetShown(obj_touch_the_screen, false);
+    SetTitleShown(objLoginPlatformSelector, false);
+    SetTitleShown(obj_touch_the_screen, false);
 }
 
 void TitleScene::ErrorPopClose() {
-    SetShown(objPopError, false);
-    SetShown(objLoginPlatformSelector, true);
+    SetTitleShown(objPopError, false);
+    SetTitleShown(objLoginPlatformSelector, true);
     SignOutEverywhere();
     SetUIMessage("");
 }
 
 void TitleScene::OnClickSwitchPlatform() {
     StoreLoginPlatform("");
-    SetShown(objSwitchPlatform, false);
+    SetTitleShown(objSwitchPlatform, false);
     m_strLoginPlatform.clear();
     GX::pd->login_id.clear();
     SignOutEverywhere();
@@ -445,7 +445,7 @@ void TitleScene::OnClickSwitchPlatform() {
 }
 
 void TitleScene::ConnectGameCenter() {
-    Phone().gameCenter.Initialize();
+    TitlePhone().gameCenter.Initialize();
 }
 
 void TitleScene::ConnectEditorLogin() {
@@ -492,14 +492,14 @@ void TitleScene::ConnectGameSserver() {
 }
 
 void TitleScene::FinishedFadeIn() {
-    SetShown(fadeIn, false);
+    SetTitleShown(fadeIn, false);
 }
 
 void TitleScene::FinishedFadeOut() {
     if (auto* door = bone_animation.Get()) {
         app::Progress("door closes");
         door->Play("close_door", false);
-        SetShown(obj_title, false);
+        SetTitleShown(obj_title, false);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "data/GameData.h"
 #include "engine/render/Renderers.h"
 #include "engine/Engine.h"
+#include "engine/template/TemplateFields.h"
 #include "state/GX.h"
 #include "engine/anim/BoneAnimator.h"
 #include "ui/BuffIconManager.h"

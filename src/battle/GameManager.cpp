@@ -8,6 +8,7 @@
 #include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
 #include "engine/Engine.h"
+#include "engine/template/TemplateFields.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tweens.h"
 #include "net/PopConnecting.h"

@@ -24,7 +24,7 @@
 
 namespace {
 
-bool IsDungeonMode(GameType::E_StageMode mode) {
+bool ClearInDungeonMode(GameType::E_StageMode mode) {
     return mode == GameType::E_StageMode::EXTRA_DUNGEON ||
            mode == GameType::E_StageMode::EXTRA_DUNGEON_PREFAB;
 }
@@ -53,7 +53,7 @@ void MonCamp::SendClear() {
     VHRecvManager& recv = VHRecvManager::Instance();
     const GameType::E_StageMode mode = data.stageMode;
 
-    if (IsDungeonMode(mode)) {
+    if (ClearInDungeonMode(mode)) {
         if (player.isPracticeMode) {
             if (StageClearFlow* flow = ClearFlow()) flow->ClearGame();
             return;

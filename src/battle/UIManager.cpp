@@ -42,7 +42,7 @@ void Write(const engine::Handle<engine::Label>& label, std::string text) {
     if (engine::Label* l = label.Get()) l->text = std::move(text);
 }
 
-bool InDungeon() {
+bool HudInDungeon() {
     const E_StageMode mode = GX::gd->stageMode;
     return mode == E_StageMode::EXTRA_DUNGEON || mode == E_StageMode::EXTRA_DUNGEON_PREFAB;
 }
@@ -118,7 +118,7 @@ void UIManager::OnCreate() {
     if (stage && (stage->sceneType == E_SceneType::INTRO || stage->sceneType == E_SceneType::TEST)) return;
 
     engine::GameObject* goMain = checkGoMain ? checkGoMain->Parent() : nullptr;
-    if (InDungeon()) {
+    if (HudInDungeon()) {
         if (goMain) goMain->SetActive(false);
         SetUIAutoDungeonPlay();
         Show(obj_btnAutoZonePlay, false);
@@ -278,7 +278,7 @@ void UIManager::SetUITkCameraPositon() {
 void UIManager::ShowStageName() {
     const PersistData& player = GX::pd;
     const GameData& data = GX::gd;
-    if (InDungeon()) {
+    if (HudInDungeon()) {
         Show(txt_fade_stage_sub, true);
         Show(txt_fade_stage, false);
         Write(txt_fade_stage, {});
@@ -327,7 +327,7 @@ void UIManager::OnStageNameComplete() {
 }
 
 void UIManager::SetWaveCount() {
-    if (InDungeon() || InTower()) {
+    if (HudInDungeon() || InTower()) {
         Show(obj_wave, false);
         return;
     }
@@ -346,7 +346,7 @@ void UIManager::SetLevel() {
     const GameManager* stage = gm.Get();
     const BaseUnit* hero = stage ? stage->cHero.Get() : nullptr;
     if (!hero) return;
-    Write(txt_level, std::to_string(InDungeon() ? hero->statData.Level() : GX::pd->GetHeroLevel()));
+    Write(txt_level, std::to_string(HudInDungeon() ? hero->statData.Level() : GX::pd->GetHeroLevel()));
 }
 
 void UIManager::SetGold() {
@@ -410,7 +410,7 @@ void UIManager::CoLimitTime() {
 }
 
 void UIManager::SetLimitTimeExtraDungeon() {
-    if (!InDungeon()) return;
+    if (!HudInDungeon()) return;
     const StageEntryDB* entry = GX::gd->GetExtraDungeonEntry();
     if (entry && entry->StageTimeLimit != 0) Show(obj_limitTime, true);
     CancelCalls("CoCalcPlayTime");
@@ -580,7 +580,7 @@ void UIManager::SetUIAloneModeName() {
 }
 
 void UIManager::SetUIAloneModeTimeLimit() {
-    if (InDungeon()) {
+    if (HudInDungeon()) {
         const StageEntryDB* entry = GX::gd->GetExtraDungeonEntry();
         if (entry && entry->StageTimeLimit != 0) Show(obj_limitTime, true);
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Setting(const char* key) {
+std::string VideoSetting(const char* key) {
     return platform::DeploymentSettings::Instance().Find(key).value_or(std::string());
 }
 
@@ -35,9 +35,9 @@ Edition EditionOf() {
 } // namespace
 
 VHRewardedVideo::VHRewardedVideo()
-    : androidAppID(Setting("video_app_id_android")), iOSAppID(Setting("video_app_id_ios")),
-      androidAppID_global(androidAppID), placement_id_android{Setting("video_placement_id_android")},
-      placement_id_ios{Setting("video_placement_id_ios")}, placement_id_android_global(placement_id_android) {}
+    : androidAppID(VideoSetting("video_app_id_android")), iOSAppID(VideoSetting("video_app_id_ios")),
+      androidAppID_global(androidAppID), placement_id_android{VideoSetting("video_placement_id_android")},
+      placement_id_ios{VideoSetting("video_placement_id_ios")}, placement_id_android_global(placement_id_android) {}
 
 VHRewardedVideo& VHRewardedVideo::Instance() { return engine::Engine::Current().Persistent<VHRewardedVideo>(); }
 

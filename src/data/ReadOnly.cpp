@@ -3,7 +3,7 @@
 #include "data/GameData.h"
 
 namespace {
-std::unique_ptr<ReadOnly>& Slot() {
+std::unique_ptr<ReadOnly>& ReadOnlySlot() {
     static std::unique_ptr<ReadOnly> instance;
     return instance;
 }
@@ -20,11 +20,11 @@ ReadOnly::ReadOnly() {
 }
 
 ReadOnly& ReadOnly::Get() {
-    auto& slot = Slot();
+    auto& slot = ReadOnlySlot();
     if (!slot) slot = std::make_unique<ReadOnly>();
     return *slot;
 }
 
 void ReadOnly::ResetInstance() {
-    Slot().reset();
+    ReadOnlySlot().reset();
 }

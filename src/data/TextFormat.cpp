@@ -64,7 +64,7 @@ void RoundTo(Decimal& d, int fraction) {
 }
 
 /// The integer part's digits and `fraction` fraction digits of a rounded decimal.
-void Split(const Decimal& d, int fraction, std::string& whole, std::string& frac) {
+void SplitFormat(const Decimal& d, int fraction, std::string& whole, std::string& frac) {
     whole.clear();
     frac.clear();
     for (int i = 0; i < d.exponent; ++i)
@@ -163,7 +163,7 @@ std::string Custom(Decimal d, std::string_view spec) {
     }
     RoundTo(d, fractionPlaces);
     std::string whole, frac;
-    Split(d, fractionPlaces, whole, frac);
+    SplitFormat(d, fractionPlaces, whole, frac);
     if (whole == "0" && zerosBefore == 0) whole.clear();
     if (static_cast<int>(whole.size()) < zerosBefore)
         whole.insert(0, static_cast<std::size_t>(zerosBefore) - whole.size(), '0');
@@ -253,7 +253,7 @@ std::string FormatNumber(const Decimal& source, bool isInteger, int generalPreci
         return isInteger ? (d.negative ? "-" : "") +
                                [&] {
                                    std::string w, f;
-                                   Split(d, 0, w, f);
+                                   SplitFormat(d, 0, w, f);
                                    return w;
                                }()
                          : General(d, generalPrecision);
@@ -267,7 +267,7 @@ std::string FormatNumber(const Decimal& source, bool isInteger, int generalPreci
         case 'd': {
             if (!isInteger) break;
             std::string w, f;
-            Split(d, 0, w, f);
+            SplitFormat(d, 0, w, f);
             if (precision > 0 && static_cast<int>(w.size()) < precision)
                 w.insert(0, static_cast<std::size_t>(precision) - w.size(), '0');
             return (d.negative ? "-" : "") + w;
@@ -279,7 +279,7 @@ std::string FormatNumber(const Decimal& source, bool isInteger, int generalPreci
             const int places = precision < 0 ? 2 : precision;
             RoundTo(d, places);
             std::string w, f;
-            Split(d, places, w, f);
+            SplitFormat(d, places, w, f);
             if (kind == 'N' || kind == 'n') w = Group(w);
             return (d.negative ? "-" : "") + w + (places > 0 ? "." + f : "");
         }
@@ -290,7 +290,7 @@ std::string FormatNumber(const Decimal& source, bool isInteger, int generalPreci
             d = Hundredfold(d);
             RoundTo(d, places);
             std::string w, f;
-            Split(d, places, w, f);
+            SplitFormat(d, places, w, f);
             return (d.negative ? "-" : "") + Group(w) + (places > 0 ? "." + f : "") + "%";
         }
         case 'G':

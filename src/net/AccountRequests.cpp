@@ -10,7 +10,7 @@
 
 namespace {
 
-VHSendManager& Sender(VHAccountSenders& self) {
+VHSendManager& AccountSender(VHAccountSenders& self) {
     return static_cast<VHSendManager&>(self);
 }
 
@@ -46,43 +46,43 @@ void VHAccountRefreshLobbyArrived(const T_WEB_ACCOUNT_REFRESH_LOBBY& record) {
 
 void VHAccountSenders::VHAccountCreateHeroName(std::string hero_name, const std::string&,
                                                std::string user_sex) {
-    Sender(*this).Send(VHRequests::AccountCreateHeroName,
+    AccountSender(*this).Send(VHRequests::AccountCreateHeroName,
                        HeroBody(std::move(hero_name), std::move(user_sex)));
 }
 
 void VHAccountSenders::VHAccountRebirth(int clear_stage) {
-    Sender(*this).Send(VHRequests::AccountRebirth, {clear_stage});
+    AccountSender(*this).Send(VHRequests::AccountRebirth, {clear_stage});
 }
 
 void VHAccountSenders::VHAccountHeroNameChange(std::string hero_name) {
-    Sender(*this).Send(VHRequests::AccountHeroNameChange, {std::move(hero_name)});
+    AccountSender(*this).Send(VHRequests::AccountHeroNameChange, {std::move(hero_name)});
 }
 
 void VHAccountSenders::VHAccountOtherUserInfo(std::int64_t other_user_index, std::string other_hero_name) {
-    Sender(*this).Send(VHRequests::AccountOtherUserInfo, {other_user_index, std::move(other_hero_name)});
+    AccountSender(*this).Send(VHRequests::AccountOtherUserInfo, {other_user_index, std::move(other_hero_name)});
 }
 
 void VHAccountSenders::VHAccountChangeCountry(std::string country) {
-    Sender(*this).Send(VHRequests::AccountChangeCountry, {std::move(country)});
+    AccountSender(*this).Send(VHRequests::AccountChangeCountry, {std::move(country)});
 }
 
 void VHAccountSenders::VHAccountEquipUserTitle(int nTitleID) {
-    Sender(*this).Send(VHRequests::AccountEquipUserTitle, {{nTitleID}});
+    AccountSender(*this).Send(VHRequests::AccountEquipUserTitle, {{nTitleID}});
 }
 
 void VHAccountSenders::VHAccountRefreshLobby() {
-    Sender(*this).Send(VHRequests::AccountRefreshLobby);
+    AccountSender(*this).Send(VHRequests::AccountRefreshLobby);
 }
 
 void VHAccountSenders::VHAccountSelectKingdom(std::string hero_name, const std::string&,
                                               std::string user_sex) {
-    Sender(*this).Send(VHRequests::AccountSelectKingdom, HeroBody(std::move(hero_name), std::move(user_sex)));
+    AccountSender(*this).Send(VHRequests::AccountSelectKingdom, HeroBody(std::move(hero_name), std::move(user_sex)));
 }
 
 void VHAccountSenders::VHAccountTotalRankingReward() {
-    Sender(*this).Send(VHRequests::AccountTotalRankingReward);
+    AccountSender(*this).Send(VHRequests::AccountTotalRankingReward);
 }
 
 void VHAccountSenders::VHAccountMyRefundList() {
-    Sender(*this).Send(VHRequests::AccountMyRefundList);
+    AccountSender(*this).Send(VHRequests::AccountMyRefundList);
 }

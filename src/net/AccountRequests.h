@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using WebSetMacroUser = WebEnvelope<T_WEB_ACCOUNT_SET_MACRO_USER>;
@@ -137,11 +136,6 @@ inline constexpr VHRequest<VHAccountSetMacroUserBody, T_WEB_ACCOUNT_SET_MACRO_US
                         .slot = &VHAccountSlots::callback_account_set_macro_user};
 inline constexpr VHRequest<NoBody, T_WEB_ACCOUNT_MYREFUNDLIST, VHAccountSlots> AccountMyRefundList{
     .path = "VHAccount/MyRefundList", .pid = 1018, .slot = &VHAccountSlots::callback_account_mygoods_refund};
-/// Every request of the area, for the dispatcher's reply table.
-inline constexpr std::tuple Account{AccountCreateHeroName, AccountRebirth,       AccountHeroNameChange,
-                                    AccountOtherUserInfo,  AccountChangeCountry, AccountEquipUserTitle,
-                                    AccountRefreshLobby,   AccountSelectKingdom, AccountTotalRankingReward,
-                                    AccountPreRebirth,     AccountSetMacroUser,  AccountMyRefundList};
 } // namespace VHRequests
 
 /// Sender methods of the area (VHSendManager derives from it).

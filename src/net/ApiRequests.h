@@ -3,7 +3,6 @@
 
 #include "net/VHRequest.h"
 
-#include <tuple>
 
 struct VHApiInsertClientLogBody {
     std::string error_category = "~";
@@ -17,8 +16,6 @@ namespace VHRequests {
 /// Posted without the overlay, without "version" and "session_id"; its reply is never examined.
 inline constexpr VHRequest<VHApiInsertClientLogBody, NoReply> ApiInsertClientLog{
     .path = "VHApi/InsertClientLog", .pid = 0, .overlay = false, .lead = BodyLead::None};
-/// Every request of the area, for the dispatcher's reply table.
-inline constexpr std::tuple Api{ApiInsertClientLog};
 } // namespace VHRequests
 
 /// Sender methods of the area (VHSendManager derives from it).

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using WebAvatarEquipUserAvatar = WebEnvelope<T_WEB_AVATAR_EQUIP_USER_AVATAR>;
@@ -127,17 +126,6 @@ inline constexpr VHRequest<VHVehiecleShapeTransVehicleBody, T_WEB_SHAPE_TRANS_VE
     VehiecleShapeTransVehicle{.path = "VHVehicle/ShapeTransVehicle",
                               .pid = 2904,
                               .slot = &VHAvatarSlots::callback_shape_trans_vehicle};
-/// Every request of the areas, for the dispatcher's reply table.
-inline constexpr std::tuple Avatar{AvatarEquipUserAvatar,
-                                   AvatarSetMagicOptionAvatar,
-                                   AvatarExtractMagicOption,
-                                   AvatarEquipAvatarOption,
-                                   AvatarSellAvatarMagicOption,
-                                   AvatarShapeTransAvatar,
-                                   AvatarSeason3AvatarOptionExtract,
-                                   VehicleVehicleEquip,
-                                   VehicleVehicleBuy,
-                                   VehiecleShapeTransVehicle};
 } // namespace VHRequests
 
 /// Sender methods of the areas (VHSendManager derives from it).

@@ -19,7 +19,7 @@
 
 namespace {
 
-VHSendManager& Sender(VHDevSenders& self) {
+VHSendManager& DevSender(VHDevSenders& self) {
     return static_cast<VHSendManager&>(self);
 }
 
@@ -60,7 +60,7 @@ void VHTestStageClearArrived(const WireJson& reply) {
 
 void VHDevSenders::VHAccountTestLogin() {
     const std::string name = PlatformName();
-    Sender(*this).Send(VHRequests::AccountTestLogin,
+    DevSender(*this).Send(VHRequests::AccountTestLogin,
                        {name, OperatingSystem(), name, name, GX::pd->login_id, net::DeviceId(),
                         platform::SettingsStore::Current().GetString("user_nation", "KR"),
                         net::ClientVersion()});
@@ -68,19 +68,19 @@ void VHDevSenders::VHAccountTestLogin() {
 
 void VHDevSenders::VHTestStageClear(int nStageNo, std::int64_t lExp, std::int64_t lGold, int nSoul) {
     if (!net::Session()) return;
-    Sender(*this).Send(VHRequests::TestStageClear, {{nStageNo}, {lExp}, {lGold}, {nSoul}});
+    DevSender(*this).Send(VHRequests::TestStageClear, {{nStageNo}, {lExp}, {lGold}, {nSoul}});
 }
 
 void VHDevSenders::SCGetAuthVersionCommand() {
-    SendEmptyCommand(Sender(*this));
+    SendEmptyCommand(DevSender(*this));
 }
 
 void VHDevSenders::SLobinServerInfoCommand() {
-    SendEmptyCommand(Sender(*this));
+    SendEmptyCommand(DevSender(*this));
 }
 
 void VHDevSenders::SCLoginToServer() {
-    SendEmptyCommand(Sender(*this));
+    SendEmptyCommand(DevSender(*this));
 }
 
 void VHDevSenders::SCTestommand() {
@@ -91,7 +91,7 @@ void VHDevSenders::SCTestommand() {
     command->AddField("user_index", net::DeviceId());
     command->AddField("version", "VERSITON11111");
     command->SetWaited(true);
-    Sender(*this).SetWebEvent(command, true);
+    DevSender(*this).SetWebEvent(command, true);
 }
 
 #endif

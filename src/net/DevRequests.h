@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 
 #if defined(VH_DEVELOPER_REQUESTS)
 
@@ -63,7 +62,6 @@ inline constexpr VHRequest<VHAccountTestLoginBody, T_WEB_ACCOUNT_TEST_LOGIN, VHD
     .handler = &VHAccountTestLoginArrived};
 inline constexpr VHRequest<VHTestStageClearBody, WireJson> TestStageClear{
     .path = "VHtest/TestStageClear/", .pid = 9001, .handler = &VHTestStageClearArrived};
-inline constexpr std::tuple Dev{VHTest, AccountTestLogin, TestStageClear};
 } // namespace VHRequests
 
 /// Developer senders and stubs (no screen calls them).
@@ -84,8 +82,5 @@ struct VHDevSenders {
 
 struct VHDevSlots {};
 struct VHDevSenders {};
-namespace VHRequests {
-inline constexpr std::tuple<> Dev{};
-} // namespace VHRequests
 
 #endif

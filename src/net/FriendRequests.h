@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using WebFriendGetUserFriendList = WebEnvelope<T_WEB_FRIEND_GET_USER_FIRENDLIST>;
@@ -189,24 +188,6 @@ inline constexpr VHRequest<VHFriendAdventureFinishFriendAdventureBody,
     FriendAdventureFinishFriendAdventure{.path = "VHFriendAdventure/FinishFriendAdventure",
                                          .pid = 3304,
                                          .slot = &VHFriendSlots::callback_finish_friend_adventure_data};
-/// Every request of the areas, for the dispatcher's reply table.
-inline constexpr std::tuple Friend{FriendDisassemble,
-                                   FriendUnpartyAll,
-                                   FriendSetEquip,
-                                   FriendLevelUp,
-                                   FriendRankUp,
-                                   FriendRefreshPub,
-                                   FriendBuyPub,
-                                   FriendBuyPubAll,
-                                   FriendSetLock,
-                                   FriendGetPubVipReward,
-                                   FriendRebirthUserFriend,
-                                   FriendSetReforgeUserFriend,
-                                   FriendConfirmReforgeUserFriend,
-                                   FriendAdventureGetUserFriendAdventure,
-                                   FriendAdventureRefreshFriendAdventure,
-                                   FriendAdventureEnterFriendAdventure,
-                                   FriendAdventureFinishFriendAdventure};
 } // namespace VHRequests
 
 /// Sender methods of the areas (VHSendManager derives from it).

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using WebGuildGetGuildList = WebEnvelope<T_WEB_GUILD_GET_GUILD_LIST>;
@@ -243,28 +242,6 @@ inline constexpr VHRequest<VHGuildGetGuildLastChattingIndexBody, T_WEB_GUILD_GET
                                    .pid = 2821,
                                    .overlay = false,
                                    .slot = &VHGuildSlots::callback_guild_get_last_chatting};
-/// Every request of the areas, for the dispatcher's reply table.
-inline constexpr std::tuple Guild{GuildGetGuildList,
-                                  GuildGuildCreate,
-                                  GuildGuildLobby,
-                                  GuildGuildRquestJoin,
-                                  GuildGuildRquestCancelJoin,
-                                  GuildGetGuildRequestJoinUserList,
-                                  GuildLeft,
-                                  GuildDestroy,
-                                  GuildGetGuildMemberList,
-                                  GuildRequestJoinUserProcessing,
-                                  GuildGetGuildHistory,
-                                  GuildModifyGuildJoinType,
-                                  GuildModifyMemberGrade,
-                                  GuildModifyNotice,
-                                  GuildModifyGuildName,
-                                  GuildModifyGuildEmblem,
-                                  GuildGuildAttendReward,
-                                  GuildSearchGuildList,
-                                  GuildGetGuildChattingList,
-                                  GuildInsertGuildChatting,
-                                  GuildGetGuildLastChattingIndex};
 } // namespace VHRequests
 
 /// Sender methods of the areas (VHSendManager derives from it).

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using WebItemEquipUserItem = WebEnvelope<T_WEB_ITEM_EQUIP_USER_ITEM>;
@@ -237,27 +236,6 @@ inline constexpr VHRequest<VHOdinPowerBody, T_WEB_ODIN_POWER, VHItemSlots> OdinP
     .path = "VHOdin/Power", .pid = 2403, .slot = &VHItemSlots::callback_odin_power};
 inline constexpr VHRequest<VHOdinCreateBody, T_WEB_ODIN_CREATE, VHItemSlots> OdinCreate{
     .path = "VHOdin/Create", .pid = 2404, .slot = &VHItemSlots::callback_odin_create};
-/// Every request of the areas, for the dispatcher's reply table.
-inline constexpr std::tuple Item{ItemEquipUserItem,
-                                 ItemEnhanceUserItem,
-                                 ItemOpenJewelSlot,
-                                 ItemLockItem,
-                                 ItemDisassembleItem,
-                                 ItemReforgeItem,
-                                 ItemReforgeItemApply,
-                                 ItemEquipJewel,
-                                 ItemUnEquipJewel,
-                                 ItemRecoveryItem,
-                                 ItemSellJewel,
-                                 ItemRetransUserItem,
-                                 ItemEnhanceUserItemLevel,
-                                 ItemRebirthUserItem,
-                                 ItemSetReforgeUserItem,
-                                 ItemConfirmReforgeUserItem,
-                                 OdinShard,
-                                 OdinJewelMake,
-                                 OdinPower,
-                                 OdinCreate};
 } // namespace VHRequests
 
 /// Sender methods of the areas (VHSendManager derives from it).

@@ -19,12 +19,12 @@
 
 namespace {
 
-std::unique_ptr<VHLoginChain>& InstanceSlot() {
+std::unique_ptr<VHLoginChain>& ChainSlot() {
     static std::unique_ptr<VHLoginChain> instance;
     return instance;
 }
 
-constexpr int kGotoTitleScene = 2; // VHDEFINE::EWebErrorLevel::GOTO_TITLE_SCENE
+constexpr int kChainGotoTitleScene = 2; // VHDEFINE::EWebErrorLevel::GOTO_TITLE_SCENE
 
 /// The requests whose failure stops the run: every link of the chain.
 constexpr std::array kLinkPaths{
@@ -66,7 +66,7 @@ const T* Ptr(const std::optional<T>& value) {
 VHSendManager& Send() {
     return VHSendManager::Instance();
 }
-VHRecvManager& Recv() {
+VHRecvManager& ChainRecv() {
     return VHRecvManager::Instance();
 }
 void Progress(const std::string& text) {
@@ -78,13 +78,13 @@ void Progress(const std::string& text) {
 // ---- the run ------------------------------------------------------------------------------
 
 VHLoginChain& VHLoginChain::Instance() {
-    auto& instance = InstanceSlot();
+    auto& instance = ChainSlot();
     if (!instance) instance = std::make_unique<VHLoginChain>();
     return *instance;
 }
 
 void VHLoginChain::ResetInstance() {
-    InstanceSlot().reset();
+    ChainSlot().reset();
 }
 
 void VHLoginChain::Start(Callbacks callbacks) {
@@ -139,7 +139,7 @@ void VHLoginChain::Failed(const std::string& path) {
 // ---- the links --------------------------------------------------------------------------
 
 void VHLoginChainLinks::VHServerGetServerInformation(const T_WEB_GET_SERVER_INFORMATION& record) {
-    Recv().RegisterLogHook();
+    ChainRecv().RegisterLogHook();
     const auto information = record.tbl_server_information
                                  ? std::make_shared<T_WEB_SERVER_INFORMATION>(*record.tbl_server_information)
                                  : nullptr;
@@ -251,7 +251,7 @@ void VHLoginChainLinks::VHAlchemyGetUserAlchemy(const T_WEB_GET_USER_ALCHEMY& re
 }
 
 void VHLoginChainLinks::VHAccountGetPastRankingList(const T_WEB_ACCOUNT_GET_PAST_RANKING_LIST& record) {
-    Recv().tbl_dungeon_ranking = record.tbl_dungeon_ranking;
+    ChainRecv().tbl_dungeon_ranking = record.tbl_dungeon_ranking;
     Send().VHVehicleGetUserVehicleList();
     Progress("던전랭킹정보를 받았습니다.");
 }
@@ -264,28 +264,28 @@ void VHLoginChainLinks::VHVehicleGetUserVehicleList(const T_WEB_VEHICLE_GET_USER
 
 void VHLoginChainLinks::VHAccountInitLobbyData(const T_WEB_ACCOUNT_INIT_LOBBY& record) {
     GX::pd->SetLobbyDataFirst(record);
-    Recv().callback_shop_get_monthly_product_list.Set(&CallbackCheckMonth);
+    ChainRecv().callback_shop_get_monthly_product_list.Set(&CallbackCheckMonth);
     Send().VHShopGetMonthlyProductList();
     Progress("로비 정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::CallbackCheckMonth(const T_WEB_SHOP_GET_MONTHLY_PRODUCT_LIST& record) {
     GX::pd->SetShopMonthlyList_entire(Ptr(record.tbl_user_monthly_product_list));
-    Recv().callback_hero_skill_get_user_hero_skill.Set(&CallbackCheckHeroSkill);
+    ChainRecv().callback_hero_skill_get_user_hero_skill.Set(&CallbackCheckHeroSkill);
     Send().VHHeroSkillGetHeroSkillList();
     Progress("월정액 정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::CallbackCheckHeroSkill(const T_WEB_HERO_SKILL_GET_HERO_SKILL_LIST& record) {
     GX::pd->InitHeroSkill(record.tbl_user_hero_skill_list.value_or(std::vector<T_WEB_USER_HERO_SKILL>{}));
-    Recv().callback_zone_get_user_zone_list.Set(&CallbackCheckHeroZone);
+    ChainRecv().callback_zone_get_user_zone_list.Set(&CallbackCheckHeroZone);
     Send().VHZoneGetUserZoneList();
     Progress("영웅 스킬 정보를 받았습니다.");
 }
 
 void VHLoginChainLinks::CallbackCheckHeroZone(const T_WEB_ZONE_GET_USER_ZONE_LIST& record) {
     GX::pd->InitHeroZone(Ptr(record.tbl_user_zone_list));
-    Recv().callback_user_friend_adventure_data.Set(&CallbackUserFriendAdventureData);
+    ChainRecv().callback_user_friend_adventure_data.Set(&CallbackUserFriendAdventureData);
     Send().VHFriendAdventureGetUserFriendAdventure();
     Progress("모험 정보를 받았습니다.");
 }
@@ -296,7 +296,7 @@ void VHLoginChainLinks::CallbackUserFriendAdventureData(
         record.tbl_user_friend_adventure
             ? std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>(*record.tbl_user_friend_adventure)
             : nullptr;
-    Recv().callback_account_offline_reward.Set(&CallbackAccountOfflineReward);
+    ChainRecv().callback_account_offline_reward.Set(&CallbackAccountOfflineReward);
     Send().VHAccountOfflineReward(0);
     Progress("동료 탐험 정보를 받았습니다.");
 }
@@ -323,7 +323,7 @@ void VHLoginChainLinks::VHAccountOfflineCheck(const T_WEB_ACCOUNT_ACCOUNT_OFFLIN
     if (!record.offline_data || record.offline_data->offline_raise_stage < 1) {
         GX::gd->SetReceivedAllInfoAndInitialize();
     } else {
-        Recv().callback_account_offline_reward.Set(&CallbackAccountOfflineReward);
+        ChainRecv().callback_account_offline_reward.Set(&CallbackAccountOfflineReward);
         Send().VHAccountOfflineReward(0);
     }
     Progress("오프라인등반을 확인중입니다.");
@@ -332,7 +332,7 @@ void VHLoginChainLinks::VHAccountOfflineCheck(const T_WEB_ACCOUNT_ACCOUNT_OFFLIN
 void VHLoginChainLinks::VHServerAccountSwitching(const T_WEB_SERVER_ACCOUNT_SWITCHING&) {
     GX::pd->DeleteGuestHeroName();
     GX::pd->DeleteGuestLoginID();
-    net::OpenRebootPopup("안내", "계정 동기화를 위해 타이틀 화면으로 돌아갑니다.", kGotoTitleScene);
+    net::OpenRebootPopup("안내", "계정 동기화를 위해 타이틀 화면으로 돌아갑니다.", kChainGotoTitleScene);
 }
 
 void VHRecvManager::Callback_equip_portrait(const T_WEB_RELIC_SET_RELIC& record) {

@@ -14,20 +14,20 @@
 
 namespace {
 
-VHSendManager& Sender(VHLoginSenders& self) {
+VHSendManager& LoginSender(VHLoginSenders& self) {
     return static_cast<VHSendManager&>(self);
 }
 
 } // namespace
 
 void VHLoginSenders::VHServerGetServerInformation() {
-    Sender(*this).Send(VHRequests::ServerGetServerInformation);
+    LoginSender(*this).Send(VHRequests::ServerGetServerInformation);
 }
 void VHLoginSenders::VHGetServerList() {
-    Sender(*this).Send(VHRequests::GetServerList);
+    LoginSender(*this).Send(VHRequests::GetServerList);
 }
 void VHLoginSenders::VHServerGetServerNotice() {
-    Sender(*this).Send(VHRequests::ServerGetServerNotice);
+    LoginSender(*this).Send(VHRequests::ServerGetServerNotice);
 }
 
 void VHLoginSenders::VHAccountLogin() {
@@ -45,64 +45,64 @@ void VHLoginSenders::VHAccountLogin() {
     body.country = settings.GetString("user_nation", "KR");
     body.version = net::ClientVersion();
     body.fcm_token = net::PushToken();
-    Sender(*this).Send(VHRequests::AccountLogin, body);
+    LoginSender(*this).Send(VHRequests::AccountLogin, body);
 }
 
 void VHLoginSenders::VHItemGetUserItemList() {
-    Sender(*this).Send(VHRequests::ItemGetUserItemList);
+    LoginSender(*this).Send(VHRequests::ItemGetUserItemList);
 }
 void VHLoginSenders::VHAvatarGetUserAvatarList() {
-    Sender(*this).Send(VHRequests::AvatarGetUserAvatarList);
+    LoginSender(*this).Send(VHRequests::AvatarGetUserAvatarList);
 }
 void VHLoginSenders::VHFriendGetUserFriendList() {
-    Sender(*this).Send(VHRequests::FriendGetUserFriendList);
+    LoginSender(*this).Send(VHRequests::FriendGetUserFriendList);
 }
 void VHLoginSenders::VHRelicGetUserRelicList() {
-    Sender(*this).Send(VHRequests::RelicGetUserRelicList);
+    LoginSender(*this).Send(VHRequests::RelicGetUserRelicList);
 }
 void VHLoginSenders::VHUserOptionGetUserOption() {
-    Sender(*this).Send(VHRequests::UserOptionGetUserOption);
+    LoginSender(*this).Send(VHRequests::UserOptionGetUserOption);
 }
 void VHLoginSenders::VHSpeechGetUserSpeechList() {
-    Sender(*this).Send(VHRequests::SpeechGetUserSpeechList);
+    LoginSender(*this).Send(VHRequests::SpeechGetUserSpeechList);
 }
 void VHLoginSenders::VHPartyGetUserPartyList() {
-    Sender(*this).Send(VHRequests::PartyGetUserPartyList);
+    LoginSender(*this).Send(VHRequests::PartyGetUserPartyList);
 }
 void VHLoginSenders::VHCollectionGetUserCollectionList() {
-    Sender(*this).Send(VHRequests::CollectionGetUserCollectionList);
+    LoginSender(*this).Send(VHRequests::CollectionGetUserCollectionList);
 }
 void VHLoginSenders::VHBoxGetUserBoxList() {
-    Sender(*this).Send(VHRequests::BoxGetUserBoxList);
+    LoginSender(*this).Send(VHRequests::BoxGetUserBoxList);
 }
 void VHLoginSenders::VHJewelGetUserJewelList() {
-    Sender(*this).Send(VHRequests::JewelGetUserJewelList);
+    LoginSender(*this).Send(VHRequests::JewelGetUserJewelList);
 }
 void VHLoginSenders::VHAvatarGetUserAvatarOptionList() {
-    Sender(*this).Send(VHRequests::AvatarGetUserAvatarOptionList);
+    LoginSender(*this).Send(VHRequests::AvatarGetUserAvatarOptionList);
 }
 void VHLoginSenders::VHAlchemyGetUserAlchemy() {
-    Sender(*this).Send(VHRequests::AlchemyGetUserAlchemy);
+    LoginSender(*this).Send(VHRequests::AlchemyGetUserAlchemy);
 }
 void VHLoginSenders::VHAccountGetPastRankingList() {
-    Sender(*this).Send(VHRequests::AccountGetPastRankingList);
+    LoginSender(*this).Send(VHRequests::AccountGetPastRankingList);
 }
 void VHLoginSenders::VHVehicleGetUserVehicleList() {
-    Sender(*this).Send(VHRequests::VehicleGetUserVehicleList);
+    LoginSender(*this).Send(VHRequests::VehicleGetUserVehicleList);
 }
 void VHLoginSenders::VHAccountInitLobbyData() {
-    Sender(*this).Send(VHRequests::AccountInitLobbyData);
+    LoginSender(*this).Send(VHRequests::AccountInitLobbyData);
 }
 void VHLoginSenders::VHZoneGetUserZoneList() {
-    Sender(*this).Send(VHRequests::ZoneGetUserZoneList);
+    LoginSender(*this).Send(VHRequests::ZoneGetUserZoneList);
 }
 void VHLoginSenders::VHAccountOfflineReward(int client_offline_sec) {
-    Sender(*this).Send(VHRequests::AccountOfflineReward, {client_offline_sec});
+    LoginSender(*this).Send(VHRequests::AccountOfflineReward, {client_offline_sec});
 }
 
 void VHLoginSenders::VHAccountOfflineCheck(int client_offline_sec) {
-    Sender(*this).Send(VHRequests::AccountOfflineCheck, {client_offline_sec});
+    LoginSender(*this).Send(VHRequests::AccountOfflineCheck, {client_offline_sec});
 }
 void VHLoginSenders::VHServerAccountSwitching(std::string target_login_id) {
-    Sender(*this).Send(VHRequests::ServerAccountSwitching, {std::move(target_login_id)});
+    LoginSender(*this).Send(VHRequests::ServerAccountSwitching, {std::move(target_login_id)});
 }

@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 // ---- VHServer -------------------------------------------------------------------------
@@ -185,30 +184,6 @@ inline constexpr VHRequest<VHServerAccountSwitchingBody, T_WEB_SERVER_ACCOUNT_SW
     ServerAccountSwitching{
         .path = "VHServer/AccountSwitching", .pid = 2303, .handler = &ChainLinks::VHServerAccountSwitching};
 
-/// Every request of the login and the account load, for the dispatcher's reply table.
-inline constexpr std::tuple Login{ServerGetServerInformation,
-                                  GetServerList,
-                                  ServerGetServerNotice,
-                                  AccountLogin,
-                                  ItemGetUserItemList,
-                                  AvatarGetUserAvatarList,
-                                  FriendGetUserFriendList,
-                                  RelicGetUserRelicList,
-                                  UserOptionGetUserOption,
-                                  SpeechGetUserSpeechList,
-                                  PartyGetUserPartyList,
-                                  CollectionGetUserCollectionList,
-                                  BoxGetUserBoxList,
-                                  JewelGetUserJewelList,
-                                  AvatarGetUserAvatarOptionList,
-                                  AlchemyGetUserAlchemy,
-                                  AccountGetPastRankingList,
-                                  VehicleGetUserVehicleList,
-                                  AccountInitLobbyData,
-                                  ZoneGetUserZoneList,
-                                  AccountOfflineReward,
-                                  AccountOfflineCheck,
-                                  ServerAccountSwitching};
 } // namespace VHRequests
 
 /// Sender methods of the login and the account load (VHSendManager derives from it).

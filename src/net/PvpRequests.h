@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using WebPvpGetPvpData = WebEnvelope<T_WEB_PVP_GET_PVP_DATA>;
@@ -84,10 +83,6 @@ inline constexpr VHRequest<VHPvpGetPvpTotalRankingBody, T_WEB_PVP_GET_PVP_TOTAL_
     PvpGetPvpTotalRanking{.path = "VHPvp/GetPvpTotalRanking",
                           .pid = 3210,
                           .slot = &VHPvpSlots::callback_pvp_get_pvp_total_ranking};
-/// Every request of the areas, for the dispatcher's reply table.
-inline constexpr std::tuple Pvp{PvpGetPvpData,    PvpRefreshList,       PvpFinishPvp, PvpGetPvpRecord,
-                                PvpGetPvpRanking, PvpTodayReward,       PvpStartPvp,  PvpBuyPvpTicket,
-                                PvpSeasonReward,  PvpGetPvpTotalRanking};
 } // namespace VHRequests
 
 /// Sender methods of the areas (VHSendManager derives from it).

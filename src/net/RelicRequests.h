@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using WebRelicGetUserRelicList = WebEnvelope<T_WEB_RELIC_GET_USER_RELICLIST>;
@@ -126,17 +125,6 @@ inline constexpr VHRequest<VHAlchemyAlchemySelectSlotBody, T_WEB_ALCHEMY_SELECT_
 inline constexpr VHRequest<VHAlchemyAlchemyOpenSlotBody, T_WEB_ALCHEMY_OPEN_SLOT, VHRelicSlots>
     AlchemyAlchemyOpenSlot{
         .path = "VHAlchemy/AlchemyOpenSlot", .pid = 3104, .slot = &VHRelicSlots::callback_alchemy_open_slot};
-/// Every request of the areas, for the dispatcher's reply table.
-inline constexpr std::tuple Relic{RelicRelicUpgrade,
-                                  RelicRelicUpdate,
-                                  RelicSetRelic,
-                                  CollectionRewardCollection,
-                                  AchievementGetUserAchievementList,
-                                  AchievementSetAchievement,
-                                  AchievementRewardAchievement,
-                                  AlchemyCreateOption,
-                                  AlchemyAlchemySelectSlot,
-                                  AlchemyAlchemyOpenSlot};
 } // namespace VHRequests
 
 /// A 64-bit count as the 32-bit number the wire carries, held at the bounds

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using WebShopGetEventShopList = WebEnvelope<T_WEB_SHOP_GET_EVENT_SHOP_LIST>;
@@ -151,26 +150,6 @@ inline constexpr VHRequest<NoBody, T_WEB_RANDOM_BOX_GET_EVENT_RANDOMBOX_LIST, VH
     RandomBoxGetEventRandomBoxList{.path = "VHRandomBox/GetEventRandomBoxList",
                                    .pid = 3502,
                                    .slot = &VHShopSlots::callback_randombox_get_event_randombox_list};
-/// Every request of the areas, for the dispatcher's reply table.
-inline constexpr std::tuple Shop{BoxBoxReward,
-                                 BoxAllBoxReward,
-                                 BankMakeGoldbar,
-                                 BankOpenSlot,
-                                 BankShopRefresh,
-                                 BankShopBuy,
-                                 MailGetUserMailList,
-                                 MailRewardMail,
-                                 MailRewardMailAll,
-                                 ShopGetEventShopList,
-                                 ShopGetEventShopListQuiet,
-                                 ShopBuyShopItem,
-                                 ShopGetMonthlyProductList,
-                                 ShopRewardMonthlyProduct,
-                                 ShopBuyShopAvatar,
-                                 ShopRefreshGuildShop,
-                                 CouponReward,
-                                 RandomBoxBuyRandomBox,
-                                 RandomBoxGetEventRandomBoxList};
 } // namespace VHRequests
 
 /// Sender methods of the areas (VHSendManager derives from it).

@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -284,25 +283,6 @@ inline constexpr VHRequest<NoBody, T_WEB_CHALLENGE_TOWER_RANK_REWARD_CHALLENGE_T
         .path = "VHChallengeTower/RankRewardChallengeTower",
         .pid = 3704,
         .slot = &VHStageSlots::callback_challenge_tower_rank_reward_challenge_tower};
-/// Every request of the areas, for the dispatcher's reply table (the zone list is a link of
-/// the account load and registered with it).
-inline constexpr std::tuple Stage{StageNormalStageClear,
-                                  StageSetStageTier,
-                                  StageGetDungeonInfoList,
-                                  StageEnterDungeon,
-                                  StageDungeonClear,
-                                  StageGetDungeonInfoLimit,
-                                  StageDungeonRevive,
-                                  StageGetDungeonRankingList,
-                                  StageDungeonMopup,
-                                  StageGetSpecialReward,
-                                  StageGetTotalRankingList,
-                                  ZoneEnterZone,
-                                  ZoneClearZone,
-                                  ChallengeTowerGetUserChallengeTower,
-                                  ChallengeTowerEnterChallengeTower,
-                                  ChallengeTowerClearChallengeTower,
-                                  ChallengeTowerRankRewardChallengeTower};
 } // namespace VHRequests
 
 /// Sender methods of the areas (VHSendManager derives from it), with what the clear

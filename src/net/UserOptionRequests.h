@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using WebUserOptionGetUserOption = WebEnvelope<T_WEB_USER_OPTION_GET_USER_OPTION>;
@@ -148,13 +147,6 @@ inline constexpr VHRequest<VHHeroSkillBuyHeroSkillBody, T_WEB_HERO_SKILL_BUY_HER
     HeroSkillBuyHeroSkill{.path = "VHHeroSkill/BuyHeroSkill",
                           .pid = 3402,
                           .slot = &VHUserOptionSlots::callback_hero_skill_buy_hero_skill};
-/// Every request of the areas, for the dispatcher's reply table.
-inline constexpr std::tuple UserOption{
-    UserOptionSetUserSkill,        UserOptionAddBoxdInven,       UserOptionAddEquipInven,
-    UserOptionAddFriendInven,      UserOptionSetUserOption,      UserOptionSetUserStatHero,
-    UserOptionSetUserStatPvp,      UserOptionSetUserStatNone,    UserOptionGetAttendReward,
-    UserOptionGetAccumulateReward, UserOptionUpdateClientOption, SpeechInsertUserSpeech,
-    HeroSkillGetHeroSkillList,     HeroSkillBuyHeroSkill};
 } // namespace VHRequests
 
 /// Sender methods of the areas (VHSendManager derives from it).

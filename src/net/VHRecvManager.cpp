@@ -8,7 +8,7 @@
 
 namespace {
 
-std::unique_ptr<VHRecvManager>& InstanceSlot() {
+std::unique_ptr<VHRecvManager>& RecvSlot() {
     static std::unique_ptr<VHRecvManager> instance;
     return instance;
 }
@@ -20,13 +20,13 @@ constexpr const char* kNullRewardBoxText = "오류 : 열 수 없는 상자가 �
 std::function<void(const std::string&)> VHRecvManager::lb_logoscene_message;
 
 VHRecvManager& VHRecvManager::Instance() {
-    auto& instance = InstanceSlot();
+    auto& instance = RecvSlot();
     if (!instance) instance = std::make_unique<VHRecvManager>();
     return *instance;
 }
 
 void VHRecvManager::ResetInstance() {
-    InstanceSlot().reset();
+    RecvSlot().reset();
 }
 
 void VHRecvManager::Init() {

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::unique_ptr<VHSendManager>& InstanceSlot() {
+std::unique_ptr<VHSendManager>& SendSlot() {
     static std::unique_ptr<VHSendManager> instance;
     return instance;
 }
@@ -35,13 +35,13 @@ bool IsHttpOrHttps(std::string_view url) {
 } // namespace
 
 VHSendManager& VHSendManager::Instance() {
-    auto& instance = InstanceSlot();
+    auto& instance = SendSlot();
     if (!instance) instance = std::make_unique<VHSendManager>();
     return *instance;
 }
 
 void VHSendManager::ResetInstance() {
-    InstanceSlot().reset();
+    SendSlot().reset();
 }
 
 void VHSendManager::Init() {

@@ -91,7 +91,7 @@ PhoneServices::PhoneServices() {
 }
 
 namespace {
-std::unique_ptr<PhoneServices>& Slot() {
+std::unique_ptr<PhoneServices>& PhoneSlot() {
     static std::unique_ptr<PhoneServices> services;
     return services;
 }
@@ -105,13 +105,13 @@ PermissionService::Answer ParseAnswer(const std::string& text) {
 } // namespace
 
 PhoneServices& PhoneServices::Current() {
-    auto& slot = Slot();
+    auto& slot = PhoneSlot();
     if (!slot) slot = std::make_unique<PhoneServices>();
     return *slot;
 }
 
 void PhoneServices::ResetCurrent() {
-    Slot() = std::make_unique<PhoneServices>();
+    PhoneSlot() = std::make_unique<PhoneServices>();
 }
 
 void PhoneServices::ApplyScript(const nlohmann::json& script) {

@@ -13,7 +13,7 @@
 #include <cmath>
 
 namespace {
-float PlaneDistance(engine::Vec3 a, engine::Vec3 b) {
+float ArcPlaneDistance(engine::Vec3 a, engine::Vec3 b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 constexpr float kDegrees = 57.29578f;
@@ -25,7 +25,7 @@ void AttackShot::PlayShot_CurveShot() {
     const float d = Facing();
     const engine::Vec3 s = GetTransform().Position();
     targetUnitPos = shot_kinds::AimPoint(*this, d);
-    const float distance = PlaneDistance(s, targetUnitPos);
+    const float distance = ArcPlaneDistance(s, targetUnitPos);
     const float t = FlightTime(distance);
     if (distance <= minDist) {
         engine::Tweens::Move(GetTransform(), targetUnitPos, t)->OnComplete([this] { OnCompleteTween(); });
@@ -53,10 +53,10 @@ engine::Vec3 AttackShot::CalcQuadraticBezierPoint(float t, engine::Vec3 p0, engi
 
 void AttackShot::Update_BezierCurveShot() {
     const engine::Vec3 c = startPoint + engine::Vec3{curvePoint.x, curvePoint.y, 0};
-    if (firstDistance == 0.0f) firstDistance = PlaneDistance(startPoint, c);
+    if (firstDistance == 0.0f) firstDistance = ArcPlaneDistance(startPoint, c);
     if (!isShotOn) return;
     currTime += GetEngine().GetTime().DeltaTime();
-    const float second = PlaneDistance(c, endPoint);
+    const float second = ArcPlaneDistance(c, endPoint);
     // A speed at or below 0 was reported at launch; such a flight lands at once.
     const float duration = shotSpeed > 0.0f ? (firstDistance + second) / shotSpeed : 0.0f;
     const bool arrived = duration <= 0.0f || currTime / duration > 1.0f;

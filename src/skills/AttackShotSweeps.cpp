@@ -18,7 +18,7 @@
 
 namespace {
 
-float PlaneDistance(engine::Vec3 a, engine::Vec3 b) {
+float SweepPlaneDistance(engine::Vec3 a, engine::Vec3 b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
@@ -52,7 +52,7 @@ void AttackShot::PlayShot_PassShot() {
         targetUnitPos.y += ry;
         if (engine::GameObject* made = body.Get()) shot_kinds::TurnBody(*made, s, targetUnitPos);
     }
-    const float t = FlightTime(PlaneDistance(s, targetUnitPos));
+    const float t = FlightTime(SweepPlaneDistance(s, targetUnitPos));
     auto tween = engine::Tweens::Move(GetTransform(), targetUnitPos, t);
     if (isBoomerang) {
         tween->SetEase(engine::Ease::OutCubic).OnComplete([this, t] { ReturnBoomerang(t); });
@@ -125,7 +125,7 @@ void AttackShot::PlayShot_BeatShot() {
         targetUnitPos.y = s.y;
     else
         targetUnitPos.y += random.Range(-randY, randY);
-    engine::Tweens::Move(GetTransform(), targetUnitPos, FlightTime(PlaneDistance(s, targetUnitPos)))
+    engine::Tweens::Move(GetTransform(), targetUnitPos, FlightTime(SweepPlaneDistance(s, targetUnitPos)))
         ->OnComplete([this] { EndSweep(); });
     CheckOptionQuake();
 }

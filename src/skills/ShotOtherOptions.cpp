@@ -21,14 +21,14 @@
 #include <string>
 
 namespace {
-engine::Random& Rng() {
+engine::Random& OtherRng() {
     return engine::Engine::Current().GetRandom();
 }
-std::int32_t Rate(const CTimeStatData& d) {
+std::int32_t OtherRate(const CTimeStatData& d) {
     return static_cast<std::int32_t>(d.incidenceRate);
 }
-bool Roll(std::int32_t rate) {
-    return Rng().Range(0, 100) < rate;
+bool OtherRoll(std::int32_t rate) {
+    return OtherRng().Range(0, 100) < rate;
 }
 const char* ChainName(E_HitOption k) {
     switch (k) {
@@ -48,7 +48,7 @@ void ShotBase::OptionBlood(const CHitOptionAttrData& attr) {
     BaseUnit* attacker = shotAttacker.Get();
     if (!attacker) return;
     const CTimeStatData& d = *attr.statData;
-    if (Rng().Range(0.0f, 100.0f) >= d.incidenceRate || attacker->coolTimer.Contains(d.stat_uid)) return;
+    if (OtherRng().Range(0.0f, 100.0f) >= d.incidenceRate || attacker->coolTimer.Contains(d.stat_uid)) return;
     // Kept at 64 bits: an attack high enough overflows 32.
     std::int64_t heal =
         static_cast<std::int64_t>(static_cast<float>(attacker->statData.AttackPoint()) * d.option_value_1 / 100.0f);
@@ -60,7 +60,7 @@ void ShotBase::OptionBlood(const CHitOptionAttrData& attr) {
 
 void ShotBase::OptionDie(const CHitOptionAttrData& attr) {
     BaseUnit* defender = shotDefender.Get();
-    if (!defender || !(Rng().Range(0.0f, 100.0f) < attr.statData->incidenceRate)) return;
+    if (!defender || !(OtherRng().Range(0.0f, 100.0f) < attr.statData->incidenceRate)) return;
     std::int64_t amount = defender->statData.MaxHealthPoint();
     if (defender->monType != E_MonType::NORMAL)
         amount = static_cast<std::int64_t>(static_cast<float>(defender->statData.MaxHealthPoint()) * 0.15f);
@@ -79,7 +79,7 @@ void ShotBase::OptionChain(const CHitOptionAttrData& attr) {
 }
 
 void ShotBase::OptionBoom(const CTimeStatData& statData, BaseUnit* attaker) {
-    if (!Roll(Rate(statData))) return;
+    if (!OtherRoll(OtherRate(statData))) return;
     engine::GameObject* boom = Rsc::Instance("BOOM");
     if (!boom) return;
     boom->SetName("BOOM");
@@ -94,13 +94,13 @@ void ShotBase::OptionBoom(const CTimeStatData& statData, BaseUnit* attaker) {
 }
 
 void ShotBase::OptionCriticalHit(const CHitOptionAttrData& attr) {
-    addCriticalRate = Rate(*attr.statData);
+    addCriticalRate = OtherRate(*attr.statData);
     addCriticalPoint = static_cast<std::int32_t>(attr.statData->option_value_1);
 }
 
 void ShotBase::OptionAddAttackRate(const CHitOptionAttrData& attr) {
     const CTimeStatData& d = *attr.statData;
-    if (!Roll(Rate(d))) return;
+    if (!OtherRoll(OtherRate(d))) return;
     if (d.stat_uid == "add_attack_rate" && d.check != "~") {
         BaseUnit* defender = shotDefender.Get();
         if (d.check == "freezing" && !(defender && defender->GetDebuf(E_BufState::FREEZING))) return;
@@ -117,7 +117,7 @@ void ShotBase::OptionGetGold(const CHitOptionAttrData& attr) {
     BaseUnit* attacker = shotAttacker.Get();
     if (!stage || !attacker || attacker->unitType == E_UnitType::MONSTER) return;
     const CTimeStatData& d = *attr.statData;
-    if (!(d.incidenceRate > static_cast<float>(Rng().Range(0, 100)))) return;
+    if (!(d.incidenceRate > static_cast<float>(OtherRng().Range(0, 100)))) return;
     const MonCamp* monsters = stage->monCamp.Get();
     const float weight = monsters ? monsters->DropGoldWeight : 0.0f;
     const auto gold = static_cast<std::int64_t>(weight * d.option_value_1 / 100.0f);

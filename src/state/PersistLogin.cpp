@@ -16,7 +16,7 @@
 namespace {
 /// The rows of a list that may be absent.
 template <class Row>
-std::span<const Row> Rows(const std::vector<Row>* list) {
+std::span<const Row> LoginRows(const std::vector<Row>* list) {
     return list ? std::span<const Row>(*list) : std::span<const Row>();
 }
 
@@ -33,7 +33,7 @@ void ClearOptions(AvatarData& avatar) {
 void PersistData::SetUserItemList_at_first(const std::vector<T_WEB_USER_ITEM>* items) {
     equipItemList.clear();
     dicServerEquipList.clear();
-    for (const auto& row : Rows(items)) {
+    for (const auto& row : LoginRows(items)) {
         auto item = std::make_shared<EquipData>();
         SetUserItemToEquipData(&row, item.get());
         GX::gd->SetEquipStats(*item);
@@ -45,7 +45,7 @@ void PersistData::SetUserItemList_at_first(const std::vector<T_WEB_USER_ITEM>* i
 void PersistData::SetUserAvatarList_at_first(const std::vector<T_WEB_USER_AVATAR>* avatars) {
     avatarItemOwnDic.clear();
     avatarItemList.clear();
-    for (const auto& row : Rows(avatars)) {
+    for (const auto& row : LoginRows(avatars)) {
         auto avatar = std::make_shared<AvatarData>();
         SetUserAvatar_Web(&row, avatar.get());
         GX::gd->SetAvatarStats(*avatar);
@@ -72,7 +72,7 @@ void PersistData::SetUserAvatarList_at_first(const std::vector<T_WEB_USER_AVATAR
 void PersistData::SetUserFriendList_at_first(const std::vector<T_WEB_USER_FRIEND>* units) {
     friendItemList.clear();
     dicServerFriendList.clear();
-    for (const auto& row : Rows(units)) {
+    for (const auto& row : LoginRows(units)) {
         auto unit = std::make_shared<FriendData>();
         GX::gd->SetFriendStats(row, *unit);
         AddFriendItem(unit);
@@ -89,7 +89,7 @@ void PersistData::SetUserRelicToRelicData(const T_WEB_USER_RELIC& row, RelicData
 
 void PersistData::SetUserRelicList_at_first(const std::vector<T_WEB_USER_RELIC>* relics) {
     relicDic.clear();
-    for (const auto& row : Rows(relics)) {
+    for (const auto& row : LoginRows(relics)) {
         auto relic = std::make_shared<RelicData>();
         SetUserRelicToRelicData(row, *relic);
         relicDic[row.relic_id] = relic;
@@ -99,7 +99,7 @@ void PersistData::SetUserRelicList_at_first(const std::vector<T_WEB_USER_RELIC>*
 
 void PersistData::SetUserPartyList(const std::vector<T_WEB_USER_PARTY>* party) {
     collectFriendDataList.clear();
-    for (const auto& row : Rows(party))
+    for (const auto& row : LoginRows(party))
         collectFriendDataList[row.key_string] = 1;
     platform::Log::Message("SetUserParty done!!");
 }
@@ -114,7 +114,7 @@ void PersistData::SetUserCollectionToCollectEquipData(const T_WEB_USER_COLLECTIO
 
 void PersistData::SetUserCollectionList_at_first(const std::vector<T_WEB_USER_COLLECTION>* collections) {
     collectEquipDataList.clear();
-    for (const auto& row : Rows(collections)) {
+    for (const auto& row : LoginRows(collections)) {
         if (collectEquipDataList.contains(row.index_key)) continue;
         auto data = std::make_shared<CollectEquiptData>();
         SetUserCollectionToCollectEquipData(row, *data);
@@ -136,7 +136,7 @@ void PersistData::SetUserBoxToBoxData(const T_WEB_USER_BOX& row, BoxData& box) {
 
 void PersistData::SetUserBoxList_at_first(const std::vector<T_WEB_USER_BOX>* boxes) {
     dicServerBoxList.clear();
-    for (const auto& row : Rows(boxes)) {
+    for (const auto& row : LoginRows(boxes)) {
         auto box = std::make_shared<BoxData>();
         SetUserBoxToBoxData(row, *box);
         AddBoxItem(box);
@@ -167,14 +167,14 @@ void PersistData::SetUserAlchemy(const T_WEB_USER_ALCHEMY& row) {
 void PersistData::SetUserAlchemyList_at_first(const std::vector<T_WEB_USER_ALCHEMY>* slots) {
     dicAlchemy.clear();
     alchemyStoredOrder.clear();
-    for (const auto& row : Rows(slots))
+    for (const auto& row : LoginRows(slots))
         SetUserAlchemy(row);
     platform::Log::Message("SetUserAlchemyList_at_first done!!");
 }
 
 void PersistData::SetUserVehicleList_at_first(const std::vector<T_WEB_USER_VEHICLE>* vehicles) {
     vehicleInvenData.clear();
-    for (const auto& row : Rows(vehicles)) {
+    for (const auto& row : LoginRows(vehicles)) {
         auto vehicle = std::make_shared<VehicleData>();
         vehicle->vehicle_id = row.vehicle_id;
         vehicleInvenData[row.vehicle_id] = vehicle;
@@ -211,7 +211,7 @@ void PersistData::SetUserMailToMailData(const T_WEB_USER_MAIL& row, MailData& ma
 
 void PersistData::SetUserMailList_at_first(const std::vector<T_WEB_USER_MAIL>* mails) {
     dicServerMailList.Clear();
-    for (const auto& row : Rows(mails)) {
+    for (const auto& row : LoginRows(mails)) {
         auto mail = std::make_shared<MailData>();
         SetUserMailToMailData(row, *mail);
         if (auto* held = dicServerMailList.Find(row.mail_uid))

@@ -7,7 +7,14 @@
 #include <vector>
 
 class UnitData;
-class UserEquippedInfo;
+struct T_WEB_USER_ITEM_OTHERINFO;
+struct T_WEB_USER_FRIEND_OTHERINFO;
+struct T_WEB_USER_AVATAR_OTHERINFO;
+template <class ItemRow, class FriendRow, class AvatarRow>
+class BasicUserEquippedInfo;
+/// The other player's equipped build (state/OtherUserInfo.h).
+using UserEquippedInfo =
+    BasicUserEquippedInfo<T_WEB_USER_ITEM_OTHERINFO, T_WEB_USER_FRIEND_OTHERINFO, T_WEB_USER_AVATAR_OTHERINFO>;
 struct T_WEB_USER_OTHERINFO;
 struct T_WEB_USER_GUILD_OTHERINFO;
 struct T_WEB_GLOBAL_USER_OTHERINFO;

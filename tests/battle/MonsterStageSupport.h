@@ -14,6 +14,7 @@
 #include "data/ReadOnly.h"
 #include "state/PTestManager.h"
 #include "engine/Engine.h"
+#include "engine/template/TemplateFields.h"
 #include "wire/StageRecords.h"
 #include "state/RelicManager.h"
 #include "state/GX.h"

@@ -19,6 +19,7 @@
 #include "battle/UnitCamp.h"
 #include "engine/Engine.h"
 #include "engine/physics/Layers.h"
+#include "engine/template/Template.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Controls.h"
 #include "battle/UIManager.h"

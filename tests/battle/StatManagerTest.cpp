@@ -13,7 +13,7 @@ std::shared_ptr<BuffStat> Delta(std::string uid = {}) {
     return d;
 }
 
-CTimeStatData Row(std::string uid, int maxStack, float duration = 3.0f) {
+CTimeStatData StatRow(std::string uid, int maxStack, float duration = 3.0f) {
     CTimeStatData row;
     row.stat_uid = std::move(uid);
     row.buff_icon = "icon_" + row.stat_uid;
@@ -171,7 +171,7 @@ TEST_F(BattleTest, PermanentDeltasOutliveTheLoopAndTimeScaleZeroStopsIt) {
 TEST_F(BattleTest, HealthRateSpreadsTheHealOverTheDuration) {
     BaseUnit& unit = MakeUnit(E_UnitType::HERO, 1000);
     unit.statData.HealthPoint(500);
-    CTimeStatData row = Row("heal", 1, 5.0f);
+    CTimeStatData row = StatRow("heal", 1, 5.0f);
     row.option_type_1 = "health_rate";
     row.option_value_1 = 10.0f;
     unit.statData.AddTimeStat(row, &unit);
@@ -190,7 +190,7 @@ TEST_F(BattleTest, HealthRateWithoutPositiveDurationHealsNothing) {
     for (float duration : {0.0f, -2.0f}) {
         SCOPED_TRACE(duration);
         BaseUnit& unit = MakeUnit(E_UnitType::MONSTER, 1000);
-        CTimeStatData row = Row("heal", 0, duration);
+        CTimeStatData row = StatRow("heal", 0, duration);
         row.option_type_1 = "health_rate";
         row.option_value_1 = 10.0f;
         unit.statData.AddTimeStat(row, &unit);
@@ -227,7 +227,7 @@ TEST_F(BattleTest, StatSubKeysUseLiveValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        CTimeStatData row = Row(c.key, 0);
+        CTimeStatData row = StatRow(c.key, 0);
         row.option_type_1 = c.key;
         row.option_value_1 = c.v;
         s.AddTimeStat(row, &unit);
@@ -257,7 +257,7 @@ TEST_F(BattleTest, RowStacksUpToMaxStackAndRefreshesTheTime) {
         const double start = engine.GetTime().Now();
         for (int i = 0; i < c.applications; ++i) {
             AdvanceTo(start + i + 0.5); // between ticks, so each refresh is visible
-            unit.statData.AddTimeStat(Row("might", c.maxStack, 3.0f), &unit);
+            unit.statData.AddTimeStat(StatRow("might", c.maxStack, 3.0f), &unit);
             const auto* icon = heroRow->Find("might");
             ASSERT_NE(icon, nullptr);
             EXPECT_TRUE(icon->timer);
@@ -278,9 +278,9 @@ TEST_F(BattleTest, RowStacksUpToMaxStackAndRefreshesTheTime) {
 
 TEST_F(BattleTest, StackCountsFromTheNextTick) {
     BaseUnit& unit = MakeUnit();
-    unit.statData.AddTimeStat(Row("might", 3, 5.0f), &unit);
+    unit.statData.AddTimeStat(StatRow("might", 3, 5.0f), &unit);
     AdvanceTo(0.5);
-    unit.statData.AddTimeStat(Row("might", 3, 5.0f), &unit);
+    unit.statData.AddTimeStat(StatRow("might", 3, 5.0f), &unit);
     EXPECT_EQ(unit.statData.AttackPoint(), 10) << "the new stack waits for the loop's rebuild";
     AdvanceTo(1.5);
     EXPECT_EQ(unit.statData.AttackPoint(), 20);
@@ -295,7 +295,7 @@ TEST_F(BattleTest, IncidenceRateIsCutToWholePercents) {
     for (Case c : {Case{100, 99, true}, Case{0, 0, false}, Case{50.9f, 49, true}, Case{50.9f, 50, false}}) {
         SCOPED_TRACE(::testing::Message() << c.rate << " / " << c.roll);
         BaseUnit& unit = MakeUnit();
-        CTimeStatData row = Row("luck", 0);
+        CTimeStatData row = StatRow("luck", 0);
         row.incidenceRate = c.rate;
         engine.GetRandom().Script({double(c.roll)});
         unit.statData.AddTimeStat(row, &unit);
@@ -307,7 +307,7 @@ TEST_F(BattleTest, IncidenceRateIsCutToWholePercents) {
 
 TEST_F(BattleTest, AtZeroHitPointsTheDeltasGoAsARemovalDoes) {
     BaseUnit& unit = MakeUnit(E_UnitType::HERO, 100);
-    unit.statData.AddTimeStat(Row("might", 2, 10.0f), &unit);
+    unit.statData.AddTimeStat(StatRow("might", 2, 10.0f), &unit);
     int permanentDone = 0;
     auto keep = Delta("keep");
     keep->AddDefensePoint(5).OnComplete([&] { ++permanentDone; });

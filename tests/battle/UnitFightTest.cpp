@@ -7,7 +7,7 @@
 namespace battle_test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFightFrame = 1.0 / 60.0;
 
 class UnitFightTest : public UnitTest {};
 
@@ -55,16 +55,16 @@ TEST_F(UnitFightTest, TemplateUnitsWalkStopAtContactAttackAtTheClampedDelayAndDi
         15.0);
     ASSERT_GE(hits.size(), 3u);
     for (std::size_t i = 1; i < hits.size(); ++i)
-        EXPECT_NEAR(hits[i] - hits[i - 1], 1.0, kFrame + 1e-6) << "hit " << i;
+        EXPECT_NEAR(hits[i] - hits[i - 1], 1.0, kFightFrame + 1e-6) << "hit " << i;
     ASSERT_GE(strikes.size(), 2u);
     for (std::size_t i = 1; i < strikes.size(); ++i)
-        EXPECT_NEAR(strikes[i] - strikes[i - 1], 3.0, kFrame + 1e-6) << "strike " << i;
+        EXPECT_NEAR(strikes[i] - strikes[i - 1], 3.0, kFightFrame + 1e-6) << "strike " << i;
     EXPECT_LT(knight.statData.HealthPoint(), knightHp);
 
     ASSERT_GT(deathTime, 0);
     ASSERT_EQ(monsters->deaths.size(), 1u) << "exactly one death report";
     EXPECT_EQ(monsters->deaths[0].first, "Slime");
-    EXPECT_NEAR(monsters->deaths[0].second - deathTime, 1.0, kFrame + 1e-6);
+    EXPECT_NEAR(monsters->deaths[0].second - deathTime, 1.0, kFightFrame + 1e-6);
     EXPECT_TRUE(party->deaths.empty());
 }
 

@@ -4,6 +4,7 @@
 // and the reply of every described request with a slot reaches that slot.
 
 #include "NetFixture.h"
+#include "net/RequestLists.h"
 
 #include <functional>
 #include <map>

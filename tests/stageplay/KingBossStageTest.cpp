@@ -11,7 +11,7 @@
 namespace stageplay {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kKingFrame = 1.0 / 60.0;
 
 TEST_F(StagePlayTest, TheKingBossesDeathDelaysTheZoneClearByThreeSeconds) {
     StartServer();
@@ -31,7 +31,7 @@ TEST_F(StagePlayTest, TheKingBossesDeathDelaysTheZoneClearByThreeSeconds) {
     Play("said clear 1\nsaid stage ZN_002: begins\n");
 
     ASSERT_TRUE(kingDown && reported);
-    EXPECT_NEAR(*reported - *kingDown, 3.0, kFrame * 1.5) << "not before the king's death ends";
+    EXPECT_NEAR(*reported - *kingDown, 3.0, kKingFrame * 1.5) << "not before the king's death ends";
     const auto reports = Received("VHZone/ClearZone");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]["zone_id"], "ZN_001");

@@ -20,6 +20,7 @@
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {

@@ -115,7 +115,7 @@ bool ExpeditionTravelling(const Json& board, std::int64_t uid) {
     return false;
 }
 
-std::string Refresh(Json& account, const Json& request, Json& rdata) {
+std::string ExpeditionRefresh(Json& account, const Json& request, Json& rdata) {
     const auto free = WholeNumber(request, "is_free");
     if (!free || (*free != 0 && *free != 1)) return "is_free is not 0 or 1";
     Purchase p{account};
@@ -137,7 +137,7 @@ std::string Refresh(Json& account, const Json& request, Json& rdata) {
     return {};
 }
 
-std::string Enter(Json& account, const Json& request, Json& rdata) {
+std::string ExpeditionEnter(Json& account, const Json& request, Json& rdata) {
     Purchase p{account};
     Json& board = ExpeditionBoard(p.account, rdata);
     std::string refused;
@@ -216,7 +216,7 @@ void ExpeditionPay(Purchase& p, const std::string& reward, std::int64_t grade) {
     if (AddMoney(p, reward, amount)) p.goods.push_back(reward + ":0:" + std::to_string(amount));
 }
 
-std::string Finish(Json& account, const Json& request, Json& rdata, std::uint64_t& rolls) {
+std::string ExpeditionFinish(Json& account, const Json& request, Json& rdata, std::uint64_t& rolls) {
     const auto flag = WholeNumber(request, "quick_clear_flag");
     if (!flag || (*flag != 1 && *flag != 2)) return "quick_clear_flag is not 1 or 2";
     Purchase p{account};
@@ -262,10 +262,10 @@ bool DevServer::IsExpeditionPath(const std::string& path) {
 }
 
 std::string DevServer::ExpeditionLocked(const std::string& path, const Json& request, Json& rdata) {
-    if (path == "VHFriendAdventure/RefreshFriendAdventure") return Refresh(account_, request, rdata);
-    if (path == "VHFriendAdventure/EnterFriendAdventure") return Enter(account_, request, rdata);
+    if (path == "VHFriendAdventure/RefreshFriendAdventure") return ExpeditionRefresh(account_, request, rdata);
+    if (path == "VHFriendAdventure/EnterFriendAdventure") return ExpeditionEnter(account_, request, rdata);
     if (path == "VHFriendAdventure/FinishFriendAdventure")
-        return Finish(account_, request, rdata, expeditionRolls_);
+        return ExpeditionFinish(account_, request, rdata, expeditionRolls_);
     Json& board = ExpeditionBoard(account_, rdata);
     ExpeditionReset(board);
     rdata["tbl_user_friend_adventure"] = ExpeditionBoardReply(board);

@@ -37,12 +37,12 @@ std::optional<std::int64_t> Number(const Json& request, const char* key) {
     return value;
 }
 
-std::string Text(const Json& request, const char* key) {
+std::string GuildText(const Json& request, const char* key) {
     const auto it = request.find(key);
     return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::string Now() {
+std::string GuildNow() {
     const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
     gmtime_r(&t, &tm);
@@ -186,7 +186,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
     auto goodsField = [](const std::string& kind) { return "user_" + kind; };
     auto history = [&](int guild, int type, const std::string& message) {
         guilds_["history"].push_back(
-            {{"guild_uid", guild}, {"user_index", me}, {"message_type", type}, {"message", message}, {"regdate", Now()}});
+            {{"guild_uid", guild}, {"user_index", me}, {"message_type", type}, {"message", message}, {"regdate", GuildNow()}});
     };
     auto lastChat = [&](int guild) {
         std::int64_t last = -1;
@@ -231,8 +231,8 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         const auto per = Number(request, "per_page");
         const auto number = lobby ? std::optional<std::int64_t>(1) : Number(request, "request_guild_list_page");
         if (!per || !number) return "the page numbers are not whole numbers";
-        const std::string kingdom = lobby ? kingdomOf(me) : Text(request, "guild_kingdom");
-        const std::string search = Text(request, "search_name");
+        const std::string kingdom = lobby ? kingdomOf(me) : GuildText(request, "guild_kingdom");
+        const std::string search = GuildText(request, "search_name");
         if (path == "VHGuild/SearchGuildList" && search.empty()) return "search_name is empty";
         std::vector<Json> listed;
         for (const auto& g : guilds)
@@ -276,7 +276,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         if (mine) members.erase(members.begin() + (mine - &members[0])); // one request at a time
         members.push_back({{"guild_uid", *uid}, {"user_index", me}, {"user_grade", flag == 0 ? 1 : -1},
                            {"is_attend", flag == 0 ? 1 : 0}, {"guild_add_exp", 0}, {"guild_total_add_exp", 0},
-                           {"regdate", Now()}, {"connecting_tick", -1}});
+                           {"regdate", GuildNow()}, {"connecting_tick", -1}});
         if (flag == 0) history(static_cast<int>(*uid), 1, heroName(me));
         rdata["tbl_global_guild_list"] = Json::array({guildRecord(*guildOf(*uid))});
         rdata["tbl_global_guild_member_list"] = Json::array({memberRecord(members.back())});
@@ -284,7 +284,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
     }
     if (path == "VHGuild/GuildCreate") {
         if (member) return "already a member of a guild";
-        const std::string name = Text(request, "guild_name");
+        const std::string name = GuildText(request, "guild_name");
         if (Length(name) < 2 || Length(name) > 8) return "the guild name must have 2 to 8 characters";
         for (const auto& g : guilds)
             if (g.value("guild_name", std::string()) == name) return "the guild name is taken";
@@ -314,7 +314,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
                       {"guild_coin", 0}, {"guild_notice", ""}, {"join_flag", 0}, {"guild_kingdom", kingdomOf(me)}});
         guilds.push_back(guild);
         members.push_back({{"guild_uid", uid}, {"user_index", me}, {"user_grade", 5}, {"is_attend", 1},
-                           {"guild_add_exp", 0}, {"guild_total_add_exp", 0}, {"regdate", Now()}, {"connecting_tick", -1}});
+                           {"guild_add_exp", 0}, {"guild_total_add_exp", 0}, {"regdate", GuildNow()}, {"connecting_tick", -1}});
         const Json user = userBundle();
         rdata["tbl_user"] = user;
         rdata["goods_data"] = {{"tbl_user", user}};
@@ -397,7 +397,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
             if (countOf(guildUid) >= myGuild->value("max_guild_member_count", 0)) return "the guild is full";
             (*row)["user_grade"] = 1;
             (*row)["is_attend"] = 1;
-            (*row)["regdate"] = Now();
+            (*row)["regdate"] = GuildNow();
             history(guildUid, 1, heroName(static_cast<int>(*target)));
         } else {
             members.erase(members.begin() + (row - &members[0]));
@@ -449,13 +449,13 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
     }
     if (path == "VHGuild/ModifyGuildNotice") {
         if (!allowed(mine, "notice_modify_permission")) return "no permission to change the notice";
-        (*myGuild)["guild_notice"] = Text(request, "update_string");
+        (*myGuild)["guild_notice"] = GuildText(request, "update_string");
         rdata["tbl_global_guild_list"] = guildList();
         return {};
     }
     if (path == "VHGuild/ModifyGuildName") {
         if (!allowed(mine, "name_change_permission")) return "no permission to rename the guild";
-        const std::string name = Text(request, "update_string");
+        const std::string name = GuildText(request, "update_string");
         if (Length(name) < 2 || Length(name) > 8) return "the guild name must have 2 to 8 characters";
         for (const auto& g : guilds)
             if (g.value("guild_name", std::string()) == name) return "the guild name is taken";
@@ -518,13 +518,13 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         const auto after = Number(request, "last_chat_index");
         if (!after) return "last_chat_index is not a whole number";
         if (path == "VHGuild/InsertGuildChatting") {
-            const std::string value = Text(request, "chat_value");
+            const std::string value = GuildText(request, "chat_value");
             if (Length(value) < 2) return "a chat message has at least 2 characters";
             const std::int64_t uid = guilds_.value("next_chat_uid", std::int64_t{1});
             guilds_["next_chat_uid"] = uid + 1;
             guilds_["chat"].push_back({{"chat_uid", uid}, {"guild_uid", guildUid}, {"user_index", me},
                                        {"user_grade", myGrade}, {"portrait_edge", "~"}, {"user_portrait", "~"},
-                                       {"hero_name", heroName(me)}, {"chat_value", value}, {"regdate", Now()}});
+                                       {"hero_name", heroName(me)}, {"chat_value", value}, {"regdate", GuildNow()}});
         }
         Json list = Json::array();
         for (const auto& c : guilds_["chat"])

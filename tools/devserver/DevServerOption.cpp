@@ -15,7 +15,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::int64_t Whole(const Json& object, const char* key) {
+std::int64_t OptionWhole(const Json& object, const char* key) {
     const auto it = object.find(key);
     return it != object.end() && it->is_number() ? it->get<std::int64_t>() : 0;
 }
@@ -24,8 +24,8 @@ std::string HeroNameChange(Json& account, const Json& request, Json& rdata) {
     const std::string name = Text(request, "hero_name");
     if (name.empty()) return "hero_name is missing";
     Json user = account["tbl_user"];
-    if (Whole(user, "user_namechange") < 1) return "no rename ticket";
-    user["user_namechange"] = Whole(user, "user_namechange") - 1;
+    if (OptionWhole(user, "user_namechange") < 1) return "no rename ticket";
+    user["user_namechange"] = OptionWhole(user, "user_namechange") - 1;
     user["hero_name"] = name;
     account["tbl_user"] = user;
     rdata["goods_data"] = {{"tbl_user", user}, {"client_goods_data", {{"add_goods", Json::array({"namechange:0:-1"})}}}};
@@ -49,7 +49,7 @@ std::string UpdateClientOption(Json& account, const Json& request, Json& rdata) 
     // The client's option record holds 32-bit counters: the reply carries them capped.
     Json reply = option;
     for (const char* key : {"boss_kill_count", "counter_count"})
-        reply[key] = std::min<std::int64_t>(Whole(option, key), std::numeric_limits<std::int32_t>::max());
+        reply[key] = std::min<std::int64_t>(OptionWhole(option, key), std::numeric_limits<std::int32_t>::max());
     rdata["tbl_user_option"] = reply;
     return {};
 }
@@ -60,15 +60,15 @@ std::string Rebirth(Json& account, const Json& request, Json& rdata) {
     const auto stage = WholeNumber(request, "client_clear_stage");
     if (!stage) return "client_clear_stage is not a whole number";
     Json user = account["tbl_user"];
-    if (*stage < 1 || *stage > Whole(user, "clear_stage_index")) return "the stage is not cleared";
+    if (*stage < 1 || *stage > OptionWhole(user, "clear_stage_index")) return "the stage is not cleared";
     constexpr std::int64_t kGoldPerStage = 100;
     constexpr std::int64_t kOracle = 3;
     constexpr int kRate = 20;
     const std::int64_t base = *stage * kGoldPerStage;
     const std::int64_t gold = base + base * kRate / 100;
-    user["rebirth_count"] = Whole(user, "rebirth_count") + 1;
-    user["user_gold"] = Whole(user, "user_gold") + gold;
-    user["user_oracle"] = Whole(user, "user_oracle") + kOracle;
+    user["rebirth_count"] = OptionWhole(user, "rebirth_count") + 1;
+    user["user_gold"] = OptionWhole(user, "user_gold") + gold;
+    user["user_oracle"] = OptionWhole(user, "user_oracle") + kOracle;
     account["tbl_user"] = user;
     Json given = rdata.contains("pre_rebirth_data") ? rdata["pre_rebirth_data"] : Json::object();
     given["rebirth_stage"] = *stage;

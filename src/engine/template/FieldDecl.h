@@ -1,11 +1,13 @@
 #pragma once
 // What a component's header needs to declare its template fields: the field table
 // it fills (a template member `Fields(FieldTable<T>&)`, defined in the header but
-// compiled only where the class is registered) and the template reference it may
-// hold. The codecs themselves are in engine/template/TemplateFields.h, which the
-// sources that register or read templates include.
+// compiled only where the class is registered), the template reference it may
+// hold and the error a faulty template throws. The codecs themselves are in
+// engine/template/TemplateFields.h, which the sources that register or read
+// templates include.
 
 #include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -14,6 +16,13 @@ namespace engine {
 using Json = nlohmann::json;
 
 class GameObject;
+
+/// Thrown for a template that cannot be read: bad JSON, an unknown component, a field of the wrong
+/// kind. The message names the template and the field.
+class TemplateError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 template <class T>
 class FieldTable;

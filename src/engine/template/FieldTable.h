@@ -8,15 +8,19 @@
 
 #include "engine/Math.h"
 #include "engine/render/Color.h"
+#include "engine/template/FieldDecl.h"
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -26,13 +30,6 @@ class GameObject;
 class Template;
 
 using Json = nlohmann::json;
-
-/// Thrown for a template that cannot be read: bad JSON, an unknown component, a field of the wrong
-/// kind. The message names the template and the field.
-class TemplateError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// @brief What reading a field may need beyond its JSON: references inside the template are bound
 /// once the whole tree exists.
@@ -67,75 +64,107 @@ concept HasFields = requires(FieldTable<V>& table) {
     V::template Fields<V>(table);
 };
 
+namespace detail {
+/// The codec of one value kind, type-erased to the value's address: one copy per kind of value,
+/// shared by every field of that kind in every table.
+template <class V>
+void ReadValue(void* value, const Json& json, FieldReader& reader) {
+    FieldCodec<V>::Read(json, *static_cast<V*>(value), reader);
+}
+template <class V>
+Json WriteValue(const void* value, const FieldWriter& writer) {
+    return FieldCodec<V>::Write(*static_cast<const V*>(value), writer);
+}
+
+/// @brief One field of a table, type-erased: a data member reaches its value's address through a
+/// tiny accessor and reads and writes it through the codec of its kind; a property goes through
+/// its getter and setter.
+struct FieldEntry {
+    std::string name;
+    void* (*at)(const FieldEntry&, void* object) = nullptr; ///< null for a property
+    void (*readValue)(void*, const Json&, FieldReader&) = nullptr;
+    Json (*writeValue)(const void*, const FieldWriter&) = nullptr;
+    unsigned char member[sizeof(int FieldReader::*)] = {}; ///< the member pointer, as its bytes
+    std::function<void(void*, const Json&, FieldReader&)> readProperty;
+    std::function<Json(const void*, const FieldWriter&)> writeProperty;
+};
+
+/// @brief The ordered fields of one type, type-erased: the reading and writing loops are compiled
+/// once, in engine/template/Template.cpp.
+class FieldList {
+public:
+    void Add(FieldEntry field);
+    /// A data member: `member` points at its member pointer (of FieldEntry::member's size).
+    void AddMember(std::string name, void* (*at)(const FieldEntry&, void*),
+                   void (*readValue)(void*, const Json&, FieldReader&),
+                   Json (*writeValue)(const void*, const FieldWriter&), const void* member);
+    /// Reads every field present in `json`; absent fields keep their values.
+    void Read(void* object, const Json& json, FieldReader& reader) const;
+    /// Writes every field, in table order.
+    void Write(const void* object, Json& json, const FieldWriter& writer) const;
+    [[nodiscard]] const std::vector<FieldEntry>& Entries() const { return fields_; }
+    [[nodiscard]] bool Has(std::string_view name) const;
+
+private:
+    std::vector<FieldEntry> fields_;
+};
+} // namespace detail
+
 /// @brief The ordered fields of one type, each with a reader and a writer.
+///
+/// The table is a typed face over a type-erased list (detail::FieldList): a data member keeps its
+/// member pointer and a tiny accessor, and its value goes through the codec of its kind, so the
+/// codecs are compiled once per value kind rather than once per field.
 template <class T>
 class FieldTable {
 public:
-    struct Field {
-        std::string name;
-        std::function<void(T&, const Json&, FieldReader&)> read;
-        std::function<Json(const T&, const FieldWriter&)> write;
-    };
+    using Field = detail::FieldEntry;
 
     /// A data member of T or of one of its bases.
     template <class V, class B>
     requires std::is_base_of_v<B, T> FieldTable& Add(std::string name, V B::*member) {
-        fields_.push_back({std::move(name),
-                           [member](T& object, const Json& json, FieldReader& reader) {
-                               FieldCodec<V>::Read(json, object.*member, reader);
-                           },
-                           [member](const T& object, const FieldWriter& writer) {
-                               return FieldCodec<V>::Write(object.*member, writer);
-                           }});
+        V T::*own = member;
+        static_assert(sizeof(own) == sizeof(Field::member), "a data member pointer of another size");
+        list_.AddMember(std::move(name), &MemberAt<V>, &detail::ReadValue<V>, &detail::WriteValue<V>, &own);
         return *this;
     }
 
     /// A value reached through a getter and a setter (properties with side effects).
     template <class V>
     FieldTable& Add(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set) {
-        fields_.push_back({std::move(name),
-                           [set](T& object, const Json& json, FieldReader& reader) {
-                               V value{};
-                               FieldCodec<V>::Read(json, value, reader);
-                               set(object, std::move(value));
-                           },
-                           [get](const T& object, const FieldWriter& writer) {
-                               return FieldCodec<V>::Write(get(object), writer);
-                           }});
+        Field field;
+        field.name = std::move(name);
+        field.readProperty = [set](void* object, const Json& json, FieldReader& reader) {
+            V value{};
+            FieldCodec<V>::Read(json, value, reader);
+            set(*static_cast<T*>(object), std::move(value));
+        };
+        field.writeProperty = [get](const void* object, const FieldWriter& writer) {
+            return FieldCodec<V>::Write(get(*static_cast<const T*>(object)), writer);
+        };
+        list_.Add(std::move(field));
         return *this;
     }
 
     /// Reads every field present in `json`; absent fields keep their values.
-    void Read(T& object, const Json& json, FieldReader& reader) const {
-        if (!json.is_object()) throw TemplateError("expected an object of fields");
-        for (const Field& field : fields_) {
-            const auto it = json.find(field.name);
-            if (it == json.end()) continue;
-            try {
-                field.read(object, *it, reader);
-            } catch (const Json::exception& e) {
-                throw TemplateError("field \"" + field.name + "\": " + e.what());
-            } catch (const TemplateError& e) {
-                throw TemplateError("field \"" + field.name + "\": " + e.what());
-            }
-        }
-    }
-
+    void Read(T& object, const Json& json, FieldReader& reader) const { list_.Read(&object, json, reader); }
     /// Writes every field, in table order.
     void Write(const T& object, Json& json, const FieldWriter& writer) const {
-        for (const Field& field : fields_)
-            json[field.name] = field.write(object, writer);
+        list_.Write(&object, json, writer);
     }
 
-    [[nodiscard]] const std::vector<Field>& Fields() const { return fields_; }
-    [[nodiscard]] bool Has(std::string_view name) const {
-        for (const auto& f : fields_)
-            if (f.name == name) return true;
-        return false;
-    }
+    [[nodiscard]] const std::vector<Field>& Fields() const { return list_.Entries(); }
+    [[nodiscard]] bool Has(std::string_view name) const { return list_.Has(name); }
 
 private:
-    std::vector<Field> fields_;
+    template <class V>
+    static void* MemberAt(const Field& field, void* object) {
+        V T::*own;
+        std::memcpy(&own, field.member, sizeof(own));
+        return &(static_cast<T*>(object)->*own);
+    }
+
+    detail::FieldList list_;
 };
 
 /// The one table of a type with fields, built on first use.

@@ -2,7 +2,58 @@
 
 #include "engine/physics/Layers.h"
 
+#include <cstring>
+
 namespace engine {
+
+namespace detail {
+
+void FieldList::Add(FieldEntry field) {
+    fields_.push_back(std::move(field));
+}
+
+void FieldList::AddMember(std::string name, void* (*at)(const FieldEntry&, void*),
+                          void (*readValue)(void*, const Json&, FieldReader&),
+                          Json (*writeValue)(const void*, const FieldWriter&), const void* member) {
+    FieldEntry field;
+    field.name = std::move(name);
+    field.at = at;
+    field.readValue = readValue;
+    field.writeValue = writeValue;
+    std::memcpy(field.member, member, sizeof(field.member));
+    fields_.push_back(std::move(field));
+}
+
+void FieldList::Read(void* object, const Json& json, FieldReader& reader) const {
+    if (!json.is_object()) throw TemplateError("expected an object of fields");
+    for (const FieldEntry& field : fields_) {
+        const auto it = json.find(field.name);
+        if (it == json.end()) continue;
+        try {
+            if (field.at) field.readValue(field.at(field, object), *it, reader);
+            else field.readProperty(object, *it, reader);
+        } catch (const Json::exception& e) {
+            throw TemplateError("field \"" + field.name + "\": " + e.what());
+        } catch (const TemplateError& e) {
+            throw TemplateError("field \"" + field.name + "\": " + e.what());
+        }
+    }
+}
+
+void FieldList::Write(const void* object, Json& json, const FieldWriter& writer) const {
+    for (const FieldEntry& field : fields_)
+        json[field.name] = field.at ? field.writeValue(field.at(field, const_cast<void*>(object)), writer)
+                                    : field.writeProperty(object, writer);
+}
+
+bool FieldList::Has(std::string_view name) const {
+    for (const auto& f : fields_)
+        if (f.name == name) return true;
+    return false;
+}
+
+} // namespace detail
+
 namespace {
 
 struct NoReferences final : FieldReader {

@@ -8,6 +8,7 @@
 #include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/template/FieldTable.h"
+#include "engine/ui/Controls.h"
 
 #include <functional>
 #include <string>
@@ -67,6 +68,25 @@ private:
 /// Registers every engine component class that templates can hold (colliders, animators, audio,
 /// renderers, widgets). Game code registers its own classes with TemplateTypes::Register.
 void RegisterEngineTemplateTypes();
+
+/// A click list's argument: null, a boolean, a whole number, a number or a text.
+template <>
+struct FieldCodec<EventArgument> {
+    static void Read(const Json& json, EventArgument& value, FieldReader&) {
+        if (json.is_null()) value = std::monostate{};
+        else if (json.is_boolean()) value = json.get<bool>();
+        else if (json.is_number_integer()) value = json.get<std::int64_t>();
+        else if (json.is_number()) value = json.get<double>();
+        else if (json.is_string()) value = json.get<std::string>();
+        else throw TemplateError("expected null, true or false, a number or a text");
+    }
+    static Json Write(const EventArgument& value, const FieldWriter&) {
+        return std::visit([](const auto& v) -> Json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) return nullptr;
+            else return v;
+        }, value);
+    }
+};
 
 template <>
 struct FieldCodec<TemplateRef> {

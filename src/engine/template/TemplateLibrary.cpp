@@ -1,6 +1,7 @@
 #include "engine/template/TemplateLibrary.h"
 
 #include "engine/Engine.h"
+#include "engine/template/Template.h"
 #include "engine/template/TemplateFields.h"
 
 #include <algorithm>
@@ -159,6 +160,10 @@ GameObject& TemplateLibrary::Build(const Template& data, GameObject& parent) {
 Template TemplateLibrary::Capture(const GameObject& root, std::string path) {
     RootPaths writer(root);
     return Template(std::move(path), CaptureNode(root, writer));
+}
+
+GameObject& TemplateLibrary::Add(std::string path, const Json& json) {
+    return Add(Template::FromJson(std::move(path), json));
 }
 
 GameObject& TemplateLibrary::Add(const Template& data) {

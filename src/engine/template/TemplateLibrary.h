@@ -3,7 +3,7 @@
 // stays inactive under the library, and instantiating copies that tree.
 
 #include "engine/Component.h"
-#include "engine/template/Template.h"
+#include "engine/template/FieldDecl.h"
 
 #include <map>
 #include <string>
@@ -13,6 +13,7 @@
 namespace engine {
 
 class Engine;
+class Template;
 
 /// @brief Templates by resource path. Game code may read a template's components without
 /// instantiating it (a shot template's reach), and copies it with Instantiate.
@@ -31,9 +32,7 @@ public:
     std::vector<GameObject*> LoadAll(std::string_view folder);
     /// Adds a template built in code (or replaces the one of that path).
     GameObject& Add(const Template& data);
-    GameObject& Add(std::string path, const Json& json) {
-        return Add(Template::FromJson(std::move(path), json));
-    }
+    GameObject& Add(std::string path, const Json& json);
     /// A loaded template, without loading.
     [[nodiscard]] GameObject* Find(std::string_view path) const;
     /// The path a template root was loaded from; empty for other objects.

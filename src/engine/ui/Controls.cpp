@@ -6,13 +6,16 @@
 namespace engine {
 namespace {
 
-std::any ArgumentOf(const Json& json) {
-    if (json.is_null()) return {};
-    if (json.is_boolean()) return json.get<bool>();
-    if (json.is_number_integer()) return json.get<int>();
-    if (json.is_number()) return json.get<float>();
-    if (json.is_string()) return json.get<std::string>();
-    return {};
+/// The methods bound by name take an int, a float, a bool or a text.
+std::any ArgumentOf(const EventArgument& argument) {
+    struct ToAny {
+        std::any operator()(std::monostate) const { return {}; }
+        std::any operator()(bool b) const { return b; }
+        std::any operator()(std::int64_t n) const { return static_cast<int>(n); }
+        std::any operator()(double x) const { return static_cast<float>(x); }
+        std::any operator()(const std::string& text) const { return text; }
+    };
+    return std::visit(ToAny{}, argument);
 }
 
 } // namespace

@@ -3,14 +3,21 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/template/TemplateFields.h"
+#include "engine/template/FieldDecl.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace engine {
+
+/// @brief The argument a click list passes to a method bound by name: none, a boolean, a whole
+/// number, a number or a text (a template writes it as null or that JSON value; its codec is in
+/// engine/template/TemplateFields.h).
+using EventArgument = std::variant<std::monostate, bool, std::int64_t, double, std::string>;
 
 /// @brief One entry of a click list: a callback bound in code, or a method by name on a component of
 /// a target object (with an optional argument), as templates bind them.
@@ -19,7 +26,7 @@ struct EventDelegate {
     Handle<GameObject> target;
     std::string component; ///< class name; empty: every component of the target with the method
     std::string method;
-    Json argument; ///< null: no argument
+    EventArgument argument; ///< std::monostate: no argument
 
     EventDelegate() = default;
     /// A callback bound in code (a lambda or a function).
@@ -27,7 +34,7 @@ struct EventDelegate {
     requires(std::is_invocable_v<Fn&> && !std::is_same_v<std::decay_t<Fn>, EventDelegate>)
         EventDelegate(Fn fn)
         : callback(std::move(fn)) {} // NOLINT: a callback reads as a delegate
-    EventDelegate(GameObject& object, std::string componentClass, std::string methodName, Json arg = nullptr)
+    EventDelegate(GameObject& object, std::string componentClass, std::string methodName, EventArgument arg = {})
         : target(&object), component(std::move(componentClass)), method(std::move(methodName)),
           argument(std::move(arg)) {}
 

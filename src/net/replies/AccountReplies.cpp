@@ -2,6 +2,7 @@
 #include "net/ReplyTables.h"
 
 #include "net/AccountRequests.h"
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 
 void RegisterAccountReplies(VHRecvManager& recv) {

@@ -2,6 +2,7 @@
 #include "net/ReplyTables.h"
 
 #include "net/AvatarRequests.h"
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 
 void RegisterAvatarReplies(VHRecvManager& recv) {

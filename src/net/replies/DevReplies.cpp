@@ -2,6 +2,7 @@
 #include "net/ReplyTables.h"
 
 #include "net/DevRequests.h"
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 
 void RegisterDevReplies(VHRecvManager& recv) {

@@ -2,6 +2,7 @@
 #include "net/ReplyTables.h"
 
 #include "net/FriendRequests.h"
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 
 void RegisterFriendReplies(VHRecvManager& recv) {

@@ -2,6 +2,7 @@
 #include "net/ReplyTables.h"
 
 #include "net/GuildRequests.h"
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 
 void RegisterGuildReplies(VHRecvManager& recv) {

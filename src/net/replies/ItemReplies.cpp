@@ -2,6 +2,7 @@
 #include "net/ReplyTables.h"
 
 #include "net/ItemRequests.h"
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 
 void RegisterItemReplies(VHRecvManager& recv) {

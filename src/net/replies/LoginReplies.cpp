@@ -2,6 +2,7 @@
 #include "net/ReplyTables.h"
 
 #include "net/LoginRequests.h"
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 
 void RegisterLoginReplies(VHRecvManager& recv) {

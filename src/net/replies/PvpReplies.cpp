@@ -2,6 +2,7 @@
 #include "net/ReplyTables.h"
 
 #include "net/PvpRequests.h"
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 
 void RegisterPvpReplies(VHRecvManager& recv) {

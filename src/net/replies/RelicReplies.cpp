@@ -2,6 +2,7 @@
 #include "net/ReplyTables.h"
 
 #include "net/RelicRequests.h"
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 
 void RegisterRelicReplies(VHRecvManager& recv) {

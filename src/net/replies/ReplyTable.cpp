@@ -2,6 +2,7 @@
 // in a unit of its own (it builds and drops every slot of every area).
 #include "net/ReplyTables.h"
 
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 #include "platform/Log.h"
 

@@ -2,6 +2,7 @@
 #include "net/ReplyTables.h"
 
 #include "net/ShopRequests.h"
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 
 void RegisterShopReplies(VHRecvManager& recv) {

@@ -2,6 +2,7 @@
 #include "net/ReplyTables.h"
 
 #include "net/StageRequests.h"
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 
 void RegisterStageReplies(VHRecvManager& recv) {

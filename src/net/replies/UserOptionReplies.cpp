@@ -2,6 +2,7 @@
 #include "net/ReplyTables.h"
 
 #include "net/UserOptionRequests.h"
+#include "net/RequestLists.h"
 #include "net/VHReplyTable.h"
 
 void RegisterUserOptionReplies(VHRecvManager& recv) {

@@ -28,7 +28,7 @@
 namespace {
 constexpr float kScoreLabelX = 99.0f;
 
-void Show(engine::GameObject* object, bool shown) {
+void ShowPart(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
@@ -220,12 +220,12 @@ void PVPBattleUI_PvpResult::OpenUI(GameType::E_PVPResultStatus status) {
     is_play_ani = true;
     using GameType::E_PVPResultStatus;
     if (status == E_PVPResultStatus::E_LOSE) {
-        Show(obj_win.Get(), false);
-        Show(obj_lose.Get(), true);
+        ShowPart(obj_win.Get(), false);
+        ShowPart(obj_lose.Get(), true);
         Hide(particle_lose.Get());
     } else if (status == E_PVPResultStatus::E_WIN) {
-        Show(obj_win.Get(), true);
-        Show(obj_lose.Get(), false);
+        ShowPart(obj_win.Get(), true);
+        ShowPart(obj_lose.Get(), false);
         Hide(particle_win.Get());
     }
     if (engine::Widget* ok = widget_btn_ok.Get()) ok->SetAlpha(0.0f);
@@ -359,7 +359,7 @@ void PVPBattleUI_PvpResult::PanelAlphaEnd() {
     const PvpTierDB* before = gd.GetPvpTierDB(beforeTier_);
     const PvpTierDB* after = gd.GetPvpTierDB(afterTier_);
     if (beforeTier_ != afterTier_ && before && after) {
-        if (before->tier_grade != after->tier_grade) Show(obj_before_tier.Get(), false);
+        if (before->tier_grade != after->tier_grade) ShowPart(obj_before_tier.Get(), false);
         RefreshUI_AfterTier();
         if (beforeTier_ >= afterTier_) ShowAndPlay(particle_after_tier.Get());
     } else if (beforeTier_ == afterTier_) {

@@ -32,7 +32,7 @@ constexpr std::string_view kBahamutId = "F_7_Bahamut";
 constexpr std::string_view kBahamutFormat =
     "[56FF40FF]{0}[-]를 무덤으로 되돌리고, [c][2FFFC3]사룡켈라한[-][/c]으로 진화";
 
-bool IsOneOf(std::int32_t type, std::initializer_list<std::int32_t> types) {
+bool IsOneOfKinds(std::int32_t type, std::initializer_list<std::int32_t> types) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
@@ -84,8 +84,8 @@ std::string GameDataDisplay::GetUIStatOption(std::int32_t optionType, std::strin
         const NewSkillDB* skill = Data().GetNewSkillDB(value);
         return skill ? text::Format(format, skill->skill_name) : std::string("스킬 ID가 없습니다.");
     }
-    if (IsOneOf(optionType, {23, 34, 1001, 1002, 1003, 1004, 1012})) return text::Format(format);
-    if (IsOneOf(optionType, {1010, 1011, 1013, 1014})) {
+    if (IsOneOfKinds(optionType, {23, 34, 1001, 1002, 1003, 1004, 1012})) return text::Format(format);
+    if (IsOneOfKinds(optionType, {1010, 1011, 1013, 1014})) {
         const float speed = Hundredths(optionType, value);
         return maximum ? text::Format(format, speed, Hundredths(optionType, *maximum))
                        : text::Format(format, speed);
@@ -96,7 +96,7 @@ std::string GameDataDisplay::GetUIStatOption(std::int32_t optionType, std::strin
 }
 
 bool GameDataDisplay::IsPossibleAdding(std::int32_t optionType) {
-    return !IsOneOf(optionType, {999, 1001, 1002, 1003, 1004, 1012});
+    return !IsOneOfKinds(optionType, {999, 1001, 1002, 1003, 1004, 1012});
 }
 
 std::string GameDataDisplay::GetPossibleImpossibleDesc(std::int32_t optionType) {

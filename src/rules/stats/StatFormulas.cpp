@@ -23,7 +23,7 @@ constexpr std::int32_t kRowAttackSpeedAddition = 117;
 
 constexpr std::int32_t kWeaponSlot = 0;
 
-std::int64_t Long(float value) {
+std::int64_t FormulaLong(float value) {
     return static_cast<std::int64_t>(value);
 }
 
@@ -66,18 +66,18 @@ std::int64_t GameDataRules::RelicAddition(std::int64_t power, bool isDungeon) co
 
 std::int64_t GameDataRules::GetStat_attack_base(std::int32_t, bool isDungeon, bool isPvp) const {
     return LevelRow(Self()).attack_point + SumMainOption(E_StatOption::ATTACK_BASE_POINT, isDungeon, isPvp) +
-           Long(StatOption(E_StatOption::ATTACK_POINT_BASE_ADD));
+           FormulaLong(StatOption(E_StatOption::ATTACK_POINT_BASE_ADD));
 }
 
 std::int64_t GameDataRules::GetStat_defense_base(std::int32_t, bool isDungeon, bool isPvp) const {
     return LevelRow(Self()).defense_point +
            SumMainOption(E_StatOption::DEFENSE_BASE_POINT, isDungeon, isPvp) +
-           Long(StatOption(E_StatOption::DEFENSE_POINT_BASE_ADD));
+           FormulaLong(StatOption(E_StatOption::DEFENSE_POINT_BASE_ADD));
 }
 
 std::int64_t GameDataRules::GetStat_health_base(std::int32_t, bool isDungeon, bool isPvp) const {
     return LevelRow(Self()).health_point + SumMainOption(E_StatOption::HEALTH_BASE_POINT, isDungeon, isPvp) +
-           Long(StatOption(E_StatOption::HEALTH_POINT_BASE_ADD));
+           FormulaLong(StatOption(E_StatOption::HEALTH_POINT_BASE_ADD));
 }
 
 std::int64_t GameDataRules::GetStat_attack(std::int32_t hero_level, bool isDungeon, bool isPvp) const {
@@ -90,8 +90,8 @@ std::int64_t GameDataRules::GetStat_attack(std::int32_t hero_level, bool isDunge
     percent += static_cast<float>(GetVehicleStat_attack_point(true));
     const std::int64_t relic = RelicAddition(
         std::int64_t{relics.GetRelicPower("R_5701")} + relics.GetRelicPower("R_5201"), isDungeon);
-    return base + Long(StatOption(E_StatOption::ATTACK_POINT_ADD)) + relic +
-           Long(static_cast<float>(base) * (percent / 100.0f));
+    return base + FormulaLong(StatOption(E_StatOption::ATTACK_POINT_ADD)) + relic +
+           FormulaLong(static_cast<float>(base) * (percent / 100.0f));
 }
 
 std::int64_t GameDataRules::GetStat_defense(std::int32_t hero_level, bool isDungeon, bool isPvp) const {
@@ -100,8 +100,8 @@ std::int64_t GameDataRules::GetStat_defense(std::int32_t hero_level, bool isDung
     percent += static_cast<float>(GetFriendSkillStat_defense_point(true, true));
     percent += static_cast<float>(GetVehicleStat_defense_point(true));
     const std::int64_t relic = RelicAddition(RelicManager::Instance().GetRelicPower_2("R_5701"), isDungeon);
-    return base + Long(StatOption(E_StatOption::DEFENSE_POINT_ADD)) + relic +
-           Long(static_cast<float>(base) * (percent / 100.0f));
+    return base + FormulaLong(StatOption(E_StatOption::DEFENSE_POINT_ADD)) + relic +
+           FormulaLong(static_cast<float>(base) * (percent / 100.0f));
 }
 
 std::int64_t GameDataRules::GetStat_health(std::int32_t hero_level, bool isDungeon, bool isPvp) const {
@@ -110,8 +110,8 @@ std::int64_t GameDataRules::GetStat_health(std::int32_t hero_level, bool isDunge
     percent += static_cast<float>(GetFriendSkillStat_health_point(true, true));
     percent += static_cast<float>(GetVehicleStat_health_point(true));
     const std::int64_t relic = RelicAddition(RelicManager::Instance().GetRelicPower_3("R_5701"), isDungeon);
-    return base + Long(StatOption(E_StatOption::HEALTH_POINT_ADD)) + relic +
-           Long(static_cast<float>(base) * (percent / 100.0f));
+    return base + FormulaLong(StatOption(E_StatOption::HEALTH_POINT_ADD)) + relic +
+           FormulaLong(static_cast<float>(base) * (percent / 100.0f));
 }
 
 float GameDataRules::GetStat_critical_rate(std::int32_t) const {
@@ -172,7 +172,7 @@ float GameDataRules::GetStat_acc_rate(std::int32_t, bool isDungeon) const {
 std::int64_t GameDataRules::GetStat_mana_point(std::int32_t, bool isDungeon) const {
     return std::int64_t{LevelRow(Self()).mana_point} +
            SumMainOption(E_StatOption::MANA_BASE_POINT, isDungeon, false) +
-           Long(StatOption(E_StatOption::MANA_POINT_ADD));
+           FormulaLong(StatOption(E_StatOption::MANA_POINT_ADD));
 }
 
 std::int64_t GameDataRules::GetStat_PVP_mana_point(std::int32_t) const {

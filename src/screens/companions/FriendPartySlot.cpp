@@ -8,7 +8,7 @@
 #include "state/GX.h"
 
 namespace {
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+void PartySlotShow(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (auto* o = object.Get()) o->SetActive(shown);
 }
 } // namespace
@@ -21,17 +21,17 @@ void FriendPartySlot::SetFriendData(std::shared_ptr<FriendData> unit, std::int32
 }
 
 void FriendPartySlot::RefreshUI() {
-    Show(obj_slot_lock, false);
-    Show(obj_info, false);
-    Show(obj_arrow, false);
+    PartySlotShow(obj_slot_lock, false);
+    PartySlotShow(obj_info, false);
+    PartySlotShow(obj_arrow, false);
     if (func_slot_opened && !func_slot_opened(ui_slot_position)) {
-        Show(obj_slot_lock, true);
+        PartySlotShow(obj_slot_lock, true);
         return;
     }
     if (friendData) {
-        Show(obj_info, true);
+        PartySlotShow(obj_info, true);
         if (auto* icon = cViewFriendIcon.Get()) icon->SetData(friendData);
-        Show(obj_lock, friendData->IsLock);
+        PartySlotShow(obj_lock, friendData->IsLock);
     }
     if (auto* screen = cParent.Get(); screen && screen->iPopFriendState)
         screen->iPopFriendState->RefreshUIPartySlot(friendData.get(), obj_arrow.Get(), obj_unequipped.Get());

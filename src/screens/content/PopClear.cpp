@@ -25,7 +25,7 @@ constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr std::int32_t kRankStart = 9999;
 
-void Write(const engine::Handle<engine::Label>& label, std::string text, engine::Color colour = kWhite) {
+void WriteClear(const engine::Handle<engine::Label>& label, std::string text, engine::Color colour = kWhite) {
     if (engine::Label* l = label.Get()) {
         l->text = std::move(text);
         l->color = colour;
@@ -67,9 +67,9 @@ void PopClear::OpenUI(std::function<void()> next, std::function<void()> current,
     SetCosts();
     const GameData& data = GX::gd;
     if (isLackOfHeroPoint)
-        Write(lb_next, data.GetTxt("TXT_LACK_OF_HERO_POINT_SHOT"), kRed);
+        WriteClear(lb_next, data.GetTxt("TXT_LACK_OF_HERO_POINT_SHOT"), kRed);
     else
-        Write(lb_next, data.GetTxt("TXT_NEXT_FLOOR"));
+        WriteClear(lb_next, data.GetTxt("TXT_NEXT_FLOOR"));
     PlayOpen(result ? result->score : 0, result ? result->rank : 0);
     if (result) result->Init();
 }
@@ -105,8 +105,8 @@ void PopClear::SetCosts() {
         ShowWidget(spr_next, false);
         ShowWidget(spr_curr, false);
         const std::string* name = data.GetConvertName_name("free_enter");
-        Write(lb_currCost, name ? *name : std::string());
-        Write(lb_nextCost, name ? *name : std::string());
+        WriteClear(lb_currCost, name ? *name : std::string());
+        WriteClear(lb_nextCost, name ? *name : std::string());
         return;
     }
     ShowWidget(spr_next, true);
@@ -117,8 +117,8 @@ void PopClear::SetCosts() {
     const auto costColour = [&](const std::string& type, std::int64_t cost) {
         return player.GetOwnMoney(type) < cost ? kRed : kWhite;
     };
-    Write(lb_currCost, std::to_string(currCostValue), costColour(currCostType, currCostValue));
-    Write(lb_nextCost, std::to_string(nextCostValue), costColour(nextCostType, nextCostValue));
+    WriteClear(lb_currCost, std::to_string(currCostValue), costColour(currCostType, currCostValue));
+    WriteClear(lb_nextCost, std::to_string(nextCostValue), costColour(nextCostType, nextCostValue));
 }
 
 void PopClear::FloorCost(const std::string& floor, bool logMissingClear, std::string& type,
@@ -152,8 +152,8 @@ void PopClear::PlayOpen(std::int32_t score, std::int32_t rank) {
         bg->GetTransform().SetLocalScale({1.0f, 0.0f, 1.0f});
         Tweens::ScaleY(bg->GetTransform(), 1.0f, 0.25f);
     }
-    Write(lb_score, "");
-    Write(lb_rank, "");
+    WriteClear(lb_score, "");
+    WriteClear(lb_rank, "");
     SetSpacing(0.0f);
     ShowObject(obj_reward, false);
     if (engine::Widget* bg = widget_bg.Get()) bg->SetAlpha(0.0f);
@@ -185,7 +185,7 @@ void PopClear::PlayOpen(std::int32_t score, std::int32_t rank) {
         const auto counter = [self](engine::Handle<engine::Label> PopClear::*label) {
             return [self, label](float v) {
                 if (self)
-                    Write(self.Get()->*label,
+                    WriteClear(self.Get()->*label,
                           text::Format("{0:n0}", static_cast<std::int64_t>(std::lround(v))));
             };
         };

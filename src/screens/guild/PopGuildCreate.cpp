@@ -13,9 +13,9 @@
 #include "state/TextSplit.h"
 
 namespace {
-constexpr std::uint32_t kTabOnTop = 0x7FBECEFF, kTabOnBottom = 0x3FB0E8FF;
-constexpr std::uint32_t kTabOffTop = 0x9E9E9EFF, kTabOffBottom = 0x818181FF;
-constexpr std::uint32_t kUncoloured = 0xFFB056FF;
+constexpr std::uint32_t kCreateTabOnTop = 0x7FBECEFF, kTabOnBottom = 0x3FB0E8FF;
+constexpr std::uint32_t kCreateTabOffTop = 0x9E9E9EFF, kTabOffBottom = 0x818181FF;
+constexpr std::uint32_t kCreateUncoloured = 0xFFB056FF;
 } // namespace
 
 void PopGuildCreate::OnCreate() {
@@ -141,7 +141,7 @@ void PopGuildCreate::Category(const std::string& layer) {
         {&spr_guild_crate_sub_category_emblem_back, "back"}};
     for (const auto& [tab, name] : tabs) {
         const bool on = layer == name;
-        GameDataDisplay::SetUISpriteGradient(tab->Get(), on ? kTabOnTop : kTabOffTop, on ? kTabOnBottom : kTabOffBottom);
+        GameDataDisplay::SetUISpriteGradient(tab->Get(), on ? kCreateTabOnTop : kCreateTabOffTop, on ? kTabOnBottom : kTabOffBottom);
     }
     guild::SetShown(obj_color_select_category_front, layer == "front");
     guild::SetShown(obj_color_select_category_line, layer == "line");
@@ -243,7 +243,7 @@ void PopGuildCreate::SelectEmblem(GuildEmblemSlot& cell) {
             return;
         }
     }
-    if (!ColorPickOf(row->type)) GameDataDisplay::SetUISpriteGradient(preview.Get(), kUncoloured, kUncoloured);
+    if (!ColorPickOf(row->type)) GameDataDisplay::SetUISpriteGradient(preview.Get(), kCreateUncoloured, kCreateUncoloured);
     SetSelectEmblemSprite(preview, *row);
     *pick = row;
 }

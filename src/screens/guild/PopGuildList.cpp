@@ -15,7 +15,7 @@ namespace {
 /// (the search button's own rule accepts 2).
 constexpr std::size_t kSearchFrom = 2;
 
-std::size_t Characters(const std::string& text) {
+std::size_t ListCharacters(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
@@ -176,7 +176,7 @@ void PopGuildList::OnClickSearch() {
 
 void PopGuildList::SendPage(int page) {
     const std::string text = inputSearch.Get() ? inputSearch.Get()->value : std::string();
-    if (Characters(text) >= kSearchFrom)
+    if (ListCharacters(text) >= kSearchFrom)
         VHSendManager::Instance().VHGuildSearchGuildList(page, PerPage(), strPickKingdom, text);
     else
         VHSendManager::Instance().VHGuildGetGuildList(page, PerPage(), strPickKingdom);

@@ -11,7 +11,7 @@
 #include "ui/PopAnimCtrl.h"
 
 namespace {
-constexpr int kMaster = 5;
+constexpr int kGradeMaster = 5;
 constexpr int kKick = -3;
 } // namespace
 
@@ -34,7 +34,7 @@ bool PopGuildMemberGradeChange::InitJoinSetting(const T_WEB_GUILD_MEMBER_SIMPLE&
         return false;
     }
     m_nChangeGrade = kNoPick;
-    const bool master = member->user_grade == kMaster;
+    const bool master = member->user_grade == kGradeMaster;
     for (int i = 0; i < kChoices; ++i) {
         const int g = m_nGrade[static_cast<std::size_t>(i)];
         const auto at = static_cast<std::size_t>(i);
@@ -75,7 +75,7 @@ void PopGuildMemberGradeChange::OpenConfirmPop() {
 
 void PopGuildMemberGradeChange::GradeChangeConfirm() {
     if (m_nChangeGrade == kNoPick) return;
-    if (m_nChangeGrade == kMaster) {
+    if (m_nChangeGrade == kGradeMaster) {
         if (auto* panel = cPopGuildMemberGradeMasterChangeConfirm.Get()) panel->Owner().SetActive(true);
         return;
     }
@@ -85,13 +85,13 @@ void PopGuildMemberGradeChange::GradeChangeConfirm() {
 }
 
 void PopGuildMemberGradeChange::GradeMasterChangeConfirm() {
-    if (m_nChangeGrade != kMaster) {
+    if (m_nChangeGrade != kGradeMaster) {
         guild::CloseTop(3);
         return;
     }
     VHRecvManager::Instance().callback_guild_modify_member_grade.Set(
         Owner(), [this](const T_WEB_GUILD_MODIFY_MEMBER_GRADE& reply) { CallBackModifyGradeMaster(reply); });
-    VHSendManager::Instance().VHGuildModifyMemberGrade(m_tTargetUser.user_index, kMaster);
+    VHSendManager::Instance().VHGuildModifyMemberGrade(m_tTargetUser.user_index, kGradeMaster);
 }
 
 void PopGuildMemberGradeChange::CallBackModifyGrade(const T_WEB_GUILD_MODIFY_MEMBER_GRADE& reply) {

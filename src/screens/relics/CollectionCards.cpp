@@ -20,10 +20,10 @@
 
 namespace {
 
-const engine::Color kGrey = engine::Color::FromBytes(128, 128, 128);
+const engine::Color kCardGrey = engine::Color::FromBytes(128, 128, 128);
 
-void Tint(const engine::Handle<engine::Sprite>& sprite, bool white) {
-    if (auto* s = sprite.Get()) s->color = white ? engine::Color::White() : kGrey;
+void TintCard(const engine::Handle<engine::Sprite>& sprite, bool white) {
+    if (auto* s = sprite.Get()) s->color = white ? engine::Color::White() : kCardGrey;
 }
 
 bool IsOwned(std::string_view avatarId) {
@@ -73,8 +73,8 @@ void PopCollectionEquipLeftSlot::SetIcon(const EquipDB* equip, std::int32_t part
     else
         shop::SetText(lb_desc, std::string());
     const bool got = pd.IsCollected_equip(row->collection_id, part, 1);
-    Tint(spr_Icon, got);
-    Tint(spr_Icon_Grade, got);
+    TintCard(spr_Icon, got);
+    TintCard(spr_Icon_Grade, got);
 }
 
 void PopCollectionEquipLeftSlot::DeclareMethods(engine::MethodTable& m) {
@@ -289,7 +289,7 @@ void PopCollectionAvatarInfo::SetData(const AvatarDB& row) {
         if (engine::GameObject* icon = child->Find("spr_icon"))
             if (auto* s = icon->GetComponent<engine::Sprite>()) {
                 s->spriteName = piece->icon_id;
-                s->color = IsOwned(piece->avatar_id) ? engine::Color::White() : kGrey;
+                s->color = IsOwned(piece->avatar_id) ? engine::Color::White() : kCardGrey;
             }
         gd.SetUIAvatarEdge(child->Find("trf_rank"), piece->avatar_id);
     }
@@ -369,7 +369,7 @@ void CollectionAvatarItem::SetData(const AvatarDB* row, bool owned) {
     }
     shop::SetShownOf(spr_icon, true);
     shop::SetSprite(spr_icon, row->icon_id);
-    Tint(spr_icon, owned);
+    TintCard(spr_icon, owned);
     GX::gd->SetUIAvatarEdge(trf_rank.Get(), row->avatar_id);
 }
 
@@ -469,8 +469,8 @@ void CollectFriendItem::SetData(const FriendDB* row, bool greyed) {
     shop::SetShownOf(spr_icon_grade, true);
     shop::SetSprite(spr_icon, row->unit_id);
     GameData::SetUIIconGrade(spr_icon_grade.Get(), row->unit_grade, row->unique_flag == 1);
-    Tint(spr_icon, !greyed);
-    Tint(spr_icon_grade, !greyed);
+    TintCard(spr_icon, !greyed);
+    TintCard(spr_icon_grade, !greyed);
     shop::SetShown(obj_unknown, greyed);
     shop::SetSprite(spr_bg, greyed ? "bg_unselect" : "bg_select");
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-const engine::Color kGrey = engine::Color::FromBytes(128, 128, 128);
+const engine::Color kSetGrey = engine::Color::FromBytes(128, 128, 128);
 
 std::int32_t ReceivedSteps(const CollectionDB& row) {
     const auto it = GX::pd->collectEquipDataList.find(row.collection_id);
@@ -145,7 +145,7 @@ void EquipSetItem::RefreshUI() {
         shop::SetShown(obj_reward, false);
     }
     const bool got = equip_present && pd.IsCollectedGetOne(*collectionDB, equip_present->equip_id);
-    const engine::Color tint = got ? engine::Color::White() : kGrey;
+    const engine::Color tint = got ? engine::Color::White() : kSetGrey;
     if (auto* s = spr_icon.Get()) s->color = tint;
     if (auto* s = spr_icon_grade.Get()) s->color = tint;
     if (auto* l = txt_num.Get()) l->color = tint;

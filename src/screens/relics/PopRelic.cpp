@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kRelicContent = 10;
-const engine::Color kGrey = engine::Color::FromBytes(128, 128, 128);
+const engine::Color kRelicGrey = engine::Color::FromBytes(128, 128, 128);
 
 std::int32_t LevelOf(std::string_view rid) {
     const auto data = GX::pd->GetRelicData(rid);
@@ -43,7 +43,7 @@ std::string MoneySprite(const std::string& kind) {
 }
 
 template <class Cell>
-std::vector<Cell*> CellsOf(const engine::Handle<engine::GameObject>& holder) {
+std::vector<Cell*> RelicCellsOf(const engine::Handle<engine::GameObject>& holder) {
     std::vector<Cell*> cells;
     if (auto* h = holder.Get())
         for (std::size_t i = 0; i < h->ChildCount(); ++i)
@@ -52,7 +52,7 @@ std::vector<Cell*> CellsOf(const engine::Handle<engine::GameObject>& holder) {
 }
 
 void Tint(const engine::Handle<engine::Sprite>& sprite, bool full) {
-    if (auto* s = sprite.Get()) s->color = full ? engine::Color::White() : kGrey;
+    if (auto* s = sprite.Get()) s->color = full ? engine::Color::White() : kRelicGrey;
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void PopRelic::RefreshUI() {
     if (selected) SetInformation();
 
     const auto& bases = RelicManager::Instance().relicBaseRidList;
-    const auto rows = CellsOf<RelicInfoSlot>(obj_infos);
+    const auto rows = RelicCellsOf<RelicInfoSlot>(obj_infos);
     for (auto* row : rows) row->Owner().SetActive(false);
     std::size_t next = 0;
     for (std::size_t i = 0; i < bases.size() && i < rows.size(); ++i) {
@@ -121,7 +121,7 @@ void PopRelic::RefreshUI() {
         row->SetData(this, base);
     }
 
-    const auto cells = CellsOf<RelicItem>(obj_items);
+    const auto cells = RelicCellsOf<RelicItem>(obj_items);
     for (auto* cell : cells) cell->SetData(this, nullptr);
     next = 0;
     for (std::size_t i = 0; i < bases.size() && i < cells.size(); ++i) {
@@ -173,7 +173,7 @@ void PopRelic::SetInformation() {
     const auto drawIcon = [&](bool full, bool glow) {
         if (!icon) return;
         icon->SetActive(true);
-        if (auto* sprite = icon->GetComponent<engine::Sprite>()) sprite->color = full ? engine::Color::White() : kGrey;
+        if (auto* sprite = icon->GetComponent<engine::Sprite>()) sprite->color = full ? engine::Color::White() : kRelicGrey;
         for (std::size_t i = 0; i < icon->ChildCount(); ++i) icon->Child(i)->SetActive(glow);
     };
     const auto showLine = [&](std::size_t index, const std::string& text) {

@@ -42,7 +42,7 @@ void Tint(const engine::Handle<engine::Label>& label, std::uint32_t rgba, std::u
 }
 
 /// The cells of a panel, in child order.
-std::vector<SlotRandomBoxItem*> CellsOf(const engine::Handle<engine::GameObject>& panel) {
+std::vector<SlotRandomBoxItem*> RandomBoxCells(const engine::Handle<engine::GameObject>& panel) {
     std::vector<SlotRandomBoxItem*> out;
     if (auto* p = panel.Get())
         for (std::size_t i = 0; i < p->ChildCount(); ++i)
@@ -58,7 +58,7 @@ std::vector<SlotEventCoIn*> CoinsOf(const engine::Handle<engine::GameObject>& ro
     return out;
 }
 
-const std::string& FirstCost(const RandomBoxDB& row) {
+const std::string& RandomBoxFirstCost(const RandomBoxDB& row) {
     static const std::string none = "~";
     return row.cost_type.empty() ? none : row.cost_type[0];
 }
@@ -253,7 +253,7 @@ void PopRandomBox::RefreshSlot(int) {
     if (typename_.empty()) return;
     const auto current = static_cast<std::size_t>(BoxType);
     if (current >= panels.size()) return;
-    const auto cells = CellsOf(panels[current]);
+    const auto cells = RandomBoxCells(panels[current]);
     std::size_t next = 0;
     for (const auto& [id, row] : GX::gd->dicRandomBoxDB) {
         if (row.tab_type != typename_ || row.active_state != 1) continue;
@@ -294,7 +294,7 @@ void PopRandomBox::RefreshEvent(const std::string* costtype) {
     std::vector<std::string> listed;
     for (const auto& [id, row] : GX::gd->dicRandomBoxDB) {
         if (row.tab_type != "goods") continue;
-        const std::string& cost = FirstCost(row);
+        const std::string& cost = RandomBoxFirstCost(row);
         if (std::find(listed.begin(), listed.end(), cost) != listed.end()) continue;
         const MatInfoDB* mat = GX::gd->GetMatInfoDB(cost);
         if (!mat) continue;
@@ -310,12 +310,12 @@ void PopRandomBox::RefreshEvent(const std::string* costtype) {
 }
 
 void PopRandomBox::SetEventSlot(const std::string& costtype) {
-    const auto cells = CellsOf(tr_eventslot);
+    const auto cells = RandomBoxCells(tr_eventslot);
     for (auto* cell : cells)
         cell->SetData(nullptr, this);
     std::size_t next = 0;
     for (const auto& [id, row] : GX::gd->dicRandomBoxDB) {
-        if (row.tab_type != "goods" || FirstCost(row) != costtype) continue;
+        if (row.tab_type != "goods" || RandomBoxFirstCost(row) != costtype) continue;
         if (next >= cells.size()) {
             platform::Log::Warning("more event boxes than cells: " + row.request_id + " is not shown");
             continue;
@@ -411,7 +411,7 @@ void SlotRandomBoxItem::RefreshRandomBoxUI() {
     shop::SetText(lb_Name, row.name);
     shop::SetText(lb_Desc, row.desc);
     shop::SetText(lb_Count, "x1");
-    const std::string& cost = FirstCost(row);
+    const std::string& cost = RandomBoxFirstCost(row);
     const std::string* sprite = gd.GetUIMoney_sprite_name(cost);
     shop::SetSprite(spr_Cost_type, sprite ? *sprite : cost);
     shop::SetText(lb_Cost_value, text::Format("{0}", FirstCostValue(row)));
@@ -455,7 +455,7 @@ void SlotRandomBoxItem::OnclickEventitem() {
     const RandomBoxDB& row = *cRandomBoxDB;
     if (GX::gd->GetAvatarDB(row.icon) && GX::pd->IsOwnAvatar(row.icon)) {
         shop::Toast("이미 보유중인 아바타입니다.");
-    } else if (GX::pd->GetOwnMoney(FirstCost(row)) >= FirstCostValue(row)) {
+    } else if (GX::pd->GetOwnMoney(RandomBoxFirstCost(row)) >= FirstCostValue(row)) {
         BuyRandomboxopen(false);
     } else {
         shop::Toast(kShortBalance);

@@ -27,6 +27,8 @@ namespace shop {
 
 void RegisterShopTypes() {
     using engine::TemplateTypes;
+    TemplateTypes::Register<PopRandomBox>();
+    TemplateTypes::Register<PopShopBuyPackage>();
     TemplateTypes::Register<ShopSlot>();
     TemplateTypes::Register<PopShopBuySingle>();
     TemplateTypes::Register<ShopBuyPackageItem>();

@@ -6,8 +6,10 @@
 #include "screens/social/EventView.h"
 #include "screens/social/MailSlot.h"
 #include "screens/social/PopAchieve.h"
+#include "screens/social/PopAttendance.h"
 #include "screens/social/PopGallery.h"
 #include "screens/social/PopPost.h"
+#include "screens/social/PopRankResult.h"
 #include "screens/social/PopRanking.h"
 #include "screens/social/RankingSlots.h"
 #include "screens/social/PopRefund.h"
@@ -17,8 +19,6 @@
 
 namespace social {
 
-// The screens the popup registry names (attendance, season results, refunds) are
-// registered with the lobby's own classes.
 void RegisterSocialTypes() {
     static const bool once = [] {
         using engine::TemplateTypes;
@@ -39,6 +39,9 @@ void RegisterSocialTypes() {
         TemplateTypes::Register<AccumulateSlot>();
         TemplateTypes::Register<ToolTipDescAttendReward>();
         TemplateTypes::Register<SlotRefund>();
+        TemplateTypes::Register<PopAttendance>();
+        TemplateTypes::Register<PopRankResult>();
+        TemplateTypes::Register<PopRefund>();
         return true;
     }();
     (void)once;

@@ -25,7 +25,7 @@ JewelDB Jewel(std::string key, std::int32_t type, std::int32_t level,
     return j;
 }
 
-EquipData Item(std::vector<std::string> sockets) {
+EquipData SocketItem(std::vector<std::string> sockets) {
     EquipData item;
     std::copy_n(sockets.begin(), std::min(sockets.size(), item.JewelSlot.size()), item.JewelSlot.begin());
     return item;
@@ -72,7 +72,7 @@ TEST(JewelKeys, FamilyOfAnEquipmentTypeIsTheFirstJewelServingIt) {
 }
 
 TEST(JewelSockets, StatesOfSocketTexts) {
-    const EquipData item = Item({"~", "h", "JW_A_01", "anything", "h"});
+    const EquipData item = SocketItem({"~", "h", "JW_A_01", "anything", "h"});
     const E_JewelStatus expected[] = {E_JewelStatus::LOCK, E_JewelStatus::HALL, E_JewelStatus::JEWELED,
                                       E_JewelStatus::JEWELED, E_JewelStatus::HALL};
     for (std::int32_t i = 0; i < 5; ++i)
@@ -91,14 +91,14 @@ TEST(JewelSockets, HolesAndJewelsOfAnItem) {
         {{"~", "~", "~", "~", "JW_A_02"}, true, true},
     };
     for (const auto& [sockets, hole, jewel] : cases) {
-        const EquipData item = Item(sockets);
+        const EquipData item = SocketItem(sockets);
         EXPECT_EQ(GameData::IsJewelhole(item), hole);
         EXPECT_EQ(GameData::IsJewelEquipped(item), jewel);
     }
 }
 
 TEST(JewelSockets, OpeningAndFillingSockets) {
-    EquipData item = Item({"JW_A_01", "~", "~", "~", "~"});
+    EquipData item = SocketItem({"JW_A_01", "~", "~", "~", "~"});
     GameData::SetEquipJewelValue(item, 2);
     EXPECT_EQ(std::vector<std::string>(item.JewelSlot.begin(), item.JewelSlot.end()),
               (std::vector<std::string>{"h", "h", "~", "~", "~"}));
@@ -126,7 +126,7 @@ TEST(JewelSockets, SocketIconsShowHolesAndJewels) {
         sprite->spriteName = "stale";
 
     GameData::SetUIIconJewel_equip_new(nullptr, nullptr); // nothing to show on: no effect
-    const EquipData item = Item({"h", "~", "JW_A_03", "~", "JW_A_04"});
+    const EquipData item = SocketItem({"h", "~", "JW_A_03", "~", "JW_A_04"});
     const int before = grid.RepositionCount();
     GameData::SetUIIconJewel_equip_new(&icons, &item);
     const bool shown[] = {true, false, true, false};

@@ -1,6 +1,7 @@
 #include "engine/anim/BoneAnimator.h"
 #include "engine/anim/FrameAnimator.h"
 #include "engine/render/Renderers.h"
+#include "engine/template/Template.h"
 #include "engine/template/TemplateLibrary.h"
 #include "support/EngineTest.h"
 

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-ClipEvent Event(float time, std::string name) {
+ClipEvent ClipEventAt(float time, std::string name) {
     ClipEvent e;
     e.time = time;
     e.name = std::move(name);
@@ -18,7 +18,7 @@ AnimationClip Attack() {
     AnimationClip clip;
     clip.name = "attack";
     clip.length = 1.0f;
-    clip.events = {Event(0.0f, "begin"), Event(0.4f, "shot"), Event(1.0f, "end")};
+    clip.events = {ClipEventAt(0.0f, "begin"), ClipEventAt(0.4f, "shot"), ClipEventAt(1.0f, "end")};
     return clip;
 }
 
@@ -77,7 +77,7 @@ TEST(ClipTrackTest, AHandlerThatStartsAnotherClipStopsTheRestOfTheStep) {
     idle.name = "idle";
     idle.length = 2;
     idle.loop = true;
-    idle.events = {Event(0.0f, "idle-begin")};
+    idle.events = {ClipEventAt(0.0f, "idle-begin")};
     ClipTrack track;
     std::vector<std::string> log;
     const ClipTrack::EventHandler onEvent = [&](const AnimationClip& c, const ClipEvent& e) {

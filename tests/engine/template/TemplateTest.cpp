@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/template/TemplateFields.h"
+#include "engine/template/Template.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"

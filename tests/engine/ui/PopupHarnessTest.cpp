@@ -1,4 +1,5 @@
 #include "engine/template/TemplateLibrary.h"
+#include "engine/template/TemplateFields.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"

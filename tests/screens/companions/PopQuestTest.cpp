@@ -21,16 +21,14 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-std::int64_t WallNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 class PopQuestTest : public SocialTest {
 protected:
+    using Json = nlohmann::ordered_json;
+    static std::int64_t WallNow() {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
     void SetUp() override {
         SocialTest::SetUp();
         auto& gd = *GX::gd;

@@ -1,0 +1,37 @@
+#include "screens/equipment/EquipmentScreenTypes.h"
+
+#include "engine/render/Renderers.h"
+#include "engine/template/TemplateFields.h"
+#include "screens/companions/FriendIcon.h"
+#include "screens/equipment/EquipItem.h"
+#include "screens/equipment/EquippedSlot_equip.h"
+#include "screens/equipment/PopAvatarInfo.h"
+#include "screens/equipment/PopDisassemble.h"
+#include "screens/equipment/PopEnhance.h"
+#include "screens/equipment/PopEquip.h"
+#include "screens/equipment/PopEquipInfo.h"
+#include "screens/equipment/PopJewelInfo.h"
+#include "screens/equipment/PopOdinJewel.h"
+#include "screens/equipment/PopOdinPower.h"
+#include "screens/equipment/PopResult.h"
+#include "screens/shop/ShopViewers.h"
+#include "ui/PopAnimCtrl.h"
+#include "ui/UIReuseGrid.h"
+
+void RegisterEquipmentScreenTypes() {
+    static const bool once = [] {
+        using engine::TemplateTypes;
+        TemplateTypes::Register<EquipItem>();
+        TemplateTypes::Register<EquippedSlot_equip>();
+        TemplateTypes::Register<PopEquipInfo>();
+        TemplateTypes::Register<PopEnhance>();
+        TemplateTypes::Register<PopDisassemble>();
+        TemplateTypes::Register<PopAvatarInfo>();
+        TemplateTypes::Register<PopOdinPower>();
+        TemplateTypes::Register<PopJewelInfo>();
+        TemplateTypes::Register<PopOdinJewel>();
+        TemplateTypes::Register<PopResult>();
+        return true;
+    }();
+    (void)once;
+}
