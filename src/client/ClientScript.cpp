@@ -129,6 +129,22 @@ said clear 3
 )";
 }
 
+std::string_view EquipVisitScript() {
+    return R"(click MainScene/UI/Menu/Equip
+click MainScene/Popups/PopEquip/SlotInfo/PageArrows/Next
+text MainScene/Popups/PopEquip/SlotInfo/SlotNum 2
+click MainScene/Popups/PopEquip/Equip/Grid/CellTemplate: 0x0
+click MainScene/Popups/PopEquip/PopEquipInfo/Buttons/Equip
+click MainScene/Popups/PopEquip/Close
+)";
+}
+
+std::string PlayerScript() {
+    std::string script(NewPlayerScript());
+    script.insert(script.find("click MainScene/UI/Menu/Zone"), EquipVisitScript());
+    return script;
+}
+
 ScriptRunner::ScriptRunner(engine::Engine& engine, std::function<void(const std::string&)> print,
                            RunOptions options)
     : engine_(engine), print_(std::move(print)), options_(options), previousSink_(app::ProgressSink()) {

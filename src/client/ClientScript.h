@@ -51,6 +51,14 @@ public:
 /// clears.
 [[nodiscard]] std::string_view NewPlayerScript();
 
+/// From the lobby with its door open: the equipment screen, the next loadout page, the
+/// first inventory item's detail and its equip button, then the screen's close.
+[[nodiscard]] std::string_view EquipVisitScript();
+
+/// What the client plays unless given a script: the new player's, with the equipment
+/// visit between the lobby door and the zone picker.
+[[nodiscard]] std::string PlayerScript();
+
 struct RunOptions {
     double stepTimeout = 180.0; ///< virtual seconds an action may wait (a stage runs a few minutes)
     bool realTime = false;      ///< pace frames to the wall clock

@@ -173,8 +173,7 @@ int main(int argc, char** argv) {
         }
         if (!phoneFile.empty())
             platform::PhoneServices::Current().ApplyScript(nlohmann::json::parse(ReadFile(phoneFile)));
-        actions = client::ParseScript(scriptFile.empty() ? std::string(client::NewPlayerScript())
-                                                         : ReadFile(scriptFile));
+        actions = client::ParseScript(scriptFile.empty() ? client::PlayerScript() : ReadFile(scriptFile));
     } catch (const std::exception& e) {
         std::cerr << "vhclient: " << e.what() << "\n";
         return 2;

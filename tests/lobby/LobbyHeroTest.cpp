@@ -110,7 +110,7 @@ TEST_F(LobbyHeroTest, DecisionTextsFollowTheInputStep) {
     EXPECT_EQ(decision.lb_description->text,
               "진영 [14EBFF]그리폰 왕국[-], 성별 [14EBFF]여자[-]로 하시겠습니까?");
     decision.OnClickYes();
-    EXPECT_EQ(input.createCount, 1);
+    EXPECT_TRUE(GX::gd->IsConnecting()) << "the kingdom request is on its way";
     EXPECT_FALSE(object.ActiveSelf());
 
     input.EStep = PopInput::E_Step::NO_NAME;

@@ -2,9 +2,11 @@
 
 #include "engine/render/Renderers.h"
 #include "engine/template/TemplateFields.h"
+#include "engine/ui/Layout.h"
 #include "screens/companions/FriendIcon.h"
 #include "screens/equipment/EquipItem.h"
 #include "screens/equipment/EquippedSlot_equip.h"
+#include "screens/equipment/JewelHallItem.h"
 #include "screens/equipment/PopAvatarInfo.h"
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEnhance.h"
@@ -13,9 +15,11 @@
 #include "screens/equipment/PopJewelInfo.h"
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
+#include "screens/equipment/PopReforge.h"
 #include "screens/equipment/PopResult.h"
 #include "screens/shop/ShopViewers.h"
 #include "ui/PopAnimCtrl.h"
+#include "ui/PopConfirmFunc.h"
 #include "ui/UIReuseGrid.h"
 
 void RegisterEquipmentScreenTypes() {
@@ -31,6 +35,8 @@ void RegisterEquipmentScreenTypes() {
         TemplateTypes::Register<PopJewelInfo>();
         TemplateTypes::Register<PopOdinJewel>();
         TemplateTypes::Register<PopResult>();
+        TemplateTypes::Register<PopReforge>();
+        TemplateTypes::Register<JewelHallItem>();
         return true;
     }();
     (void)once;

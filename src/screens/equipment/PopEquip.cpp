@@ -102,7 +102,7 @@ void PopEquip::Init() {
     button_avatar_part_tab = BuildTabs(trf_avatar_part_tab.Get(), this, "OnClick_AvatarPartTab", false);
     button_equip_stat_tab = BuildTabs(trf_pop_stat_tab.Get(), this, "OnClick_PopStatTab", false);
     if (auto* info = cPopEquipInfo.Get()) {
-        info->cPopEquip = this;
+        info->cParent = this;
         info->func_isPossible_equip = [this](const EquipData* item) { return IsPossibleEquip_Equip(item); };
         info->action_equip_equip = [this](const Item& item, const EquipDB* row) { SetEquip(item, row); };
     }
