@@ -10,6 +10,7 @@
 #include "engine/template/FieldDecl.h"
 #include "screens/companions/PopFriend.h"
 #include "screens/companions/PopFriendInfoDetail.h"
+#include "screens/companions/PopQuest.h"
 #include "screens/dungeon/PopDungeonResult.h"
 #include "screens/dungeon/PopOfflineMode.h"
 #include "screens/equipment/PopEquip.h"
@@ -93,7 +94,7 @@ public:
     engine::Handle<PopBase> cPopPost;
     engine::Handle<PopBase> cPopMaterial;
     engine::Handle<PopRandomBox> cPopRandomBox;
-    engine::Handle<PopBase> cPopQuest;
+    engine::Handle<PopQuest> cPopQuest;
     engine::Handle<PopMonth> cPopMonth;
     engine::Handle<PopVip> cPopVip;
     engine::Handle<PopGuild> cPopGuild;

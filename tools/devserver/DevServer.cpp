@@ -452,6 +452,8 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     if (equipState_ && IsEquipPath(path)) areas.emplace_back([&](Json& rdata) { return EquipLocked(path, request, rdata); });
     if (friendState_ && IsFriendPath(path)) areas.emplace_back([&](Json& rdata) { return FriendLocked(path, request, rdata); });
     if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
+    if (expeditionState_ && IsExpeditionPath(path))
+        areas.emplace_back([&](Json& rdata) { return ExpeditionLocked(path, request, rdata); });
     // The automation flag is kept in the user record, so the reply and later logins carry it.
     if (path == "VHAccount/SetMacroUser")
         areas.emplace_back([&](Json& rdata) {

@@ -130,6 +130,8 @@ public:
     void SetProfileState(bool on);
     /// Whether the companion sale, lock, rank-up, rebirth and reforge paths keep state (on by default).
     void SetFriendUpgradeState(bool on);
+    /// Off: the expedition paths answer from their fixed routes (tests of the wire alone).
+    void SetExpeditionState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -248,6 +250,11 @@ private:
     [[nodiscard]] static bool IsBoxPath(const std::string& path);
     std::string BoxLocked(const std::string& path, const nlohmann::ordered_json& request,
                           nlohmann::ordered_json& rdata);
+    /// The expedition board's paths (board, refreshes, send, finish), as PlayLocked. In
+    /// DevServerExpedition.cpp.
+    [[nodiscard]] static bool IsExpeditionPath(const std::string& path);
+    std::string ExpeditionLocked(const std::string& path, const nlohmann::ordered_json& request,
+                                 nlohmann::ordered_json& rdata);
     /// Whether the lobby refresh or the guild chat poll, answered from the account.
     [[nodiscard]] static bool IsLobbyPath(const std::string& path);
     /// The reply record of a lobby path from the account and the route's record. In
@@ -316,6 +323,8 @@ private:
     bool friendState_ = true;
     bool profileState_ = true;
     bool friendUpgradeState_ = true;
+    bool expeditionState_ = true;
+    std::uint64_t expeditionRolls_ = 0; ///< the success rolls made so far
 };
 
 } // namespace devserver

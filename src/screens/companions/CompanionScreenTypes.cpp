@@ -5,6 +5,14 @@
 #include "engine/ui/Layout.h"
 #include "screens/companions/FriendIcon.h"
 #include "screens/companions/FriendItem.h"
+#include "screens/companions/FriendDetailedStatView.h"
+#include "screens/companions/FriendSkillSlot.h"
+#include "screens/companions/PopQuestClear.h"
+#include "screens/companions/PopQuestFirendTypeSlot.h"
+#include "screens/companions/PopQuestFriendChoice.h"
+#include "screens/companions/PopQuestSlot.h"
+#include "screens/companions/QuestFriendChoiceSlot.h"
+#include "screens/companions/SlotFriendSkillDesc.h"
 #include "screens/companions/FriendSellSlots.h"
 #include "screens/companions/PopFriendInfo.h"
 #include "screens/companions/PopFriendInfoDetail.h"
@@ -37,6 +45,14 @@ void RegisterCompanionScreenTypes() {
         TemplateTypes::Register<FriendInvenTabSlot>();
         TemplateTypes::Register<FriendGradeTabSlot>();
         TemplateTypes::Register<FriendPartySlot>();
+        TemplateTypes::Register<PopQuestSlot>();
+        TemplateTypes::Register<PopQuestFirendTypeSlot>();
+        TemplateTypes::Register<PopQuestFriendChoice>();
+        TemplateTypes::Register<QuestFriendChoiceSlot>();
+        TemplateTypes::Register<PopQuestClear>();
+        TemplateTypes::Register<FriendDetailedStatView>();
+        TemplateTypes::Register<FriendSkillSlot>();
+        TemplateTypes::Register<SlotFriendSkillDesc>();
         TemplateTypes::Register<PopFriendInfo>();
         TemplateTypes::Register<PopFriendSell>();
         TemplateTypes::Register<FriendSellSlot>();
