@@ -266,7 +266,12 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
     EXPECT_EQ(ServerStanding("today_reward_flag"), 1);
     EXPECT_EQ(server->Account()["pvp_reward_items"].value("pvp_reward_box", 0), 1);
     EXPECT_TRUE(GX::pd->pvp_user_info_player->user_ranking_info->today_reward_flag);
-    EXPECT_TRUE(Ui().cPopupManager->cPopReward->Owner().ActiveSelf()) << "the reward shows";
+    PVPPopReward& reward = *Ui().cPopupManager->cPopReward.Get();
+    EXPECT_TRUE(reward.Owner().ActiveSelf()) << "the reward shows";
+    reward.OnClick_Close();
+    EXPECT_TRUE(reward.Owner().ActiveSelf()) << "the back key leaves it open";
+    reward.OnClick_OK();
+    EXPECT_FALSE(reward.Owner().ActiveSelf()) << "one OK per goods";
     // A claim sent anyway is refused and pays nothing more.
     VHSendManager::Instance().VHPvpTodayReward();
     ASSERT_TRUE(Until([&] { return Received("VHPvp/TodayReward").size() == 2u && idle(); }));

@@ -21,8 +21,14 @@ void PVPPopReward::DeclareMethods(engine::MethodTable& table) { table.Add("OnCli
 void PVPPopReward::InitLink() { GameData::Set_OnClickEvent(this, "BtnOK", "OnClick_OK"); }
 
 void PVPPopReward::OpenUI(std::vector<std::string> rewards) {
+    if (rewards.empty()) return;
     list_reward = std::move(rewards);
     Open(nullptr);
+}
+
+void PVPPopReward::OnClick_OK() {
+    if (!list_reward.empty()) list_reward.erase(list_reward.begin());
+    if (list_reward.empty()) Close();
 }
 
 void PVPPopCheck::DeclareMethods(engine::MethodTable& table) {

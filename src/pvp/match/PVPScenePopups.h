@@ -39,7 +39,8 @@ public:
     void OpenUI();
 };
 
-/// The reward list: the back key leaves it open, its OK closes it.
+/// The received goods, one at a time: the back key leaves it open, each OK shows the next
+/// and the OK of the last one closes it.
 class PVPPopReward : public PVPPopupBase {
 public:
     std::vector<std::string> list_reward;
@@ -47,7 +48,7 @@ public:
     void RefreshUI() override {}
     void OnClick_Close() override {}
     void OpenUI(std::vector<std::string> rewards);
-    void OnClick_OK() { Close(); }
+    void OnClick_OK();
     static void DeclareMethods(engine::MethodTable& table);
 };
 
