@@ -7,6 +7,7 @@
 #include "app/MainScene.h"
 #include "app/EquipLinksInstall.h"
 #include "app/GuildLinksInstall.h"
+#include "app/HeroLinksInstall.h"
 #include "app/DungeonLinksInstall.h"
 #include "app/NetHooksInstall.h"
 #include "app/PopReboot.h"
@@ -110,6 +111,7 @@ void InstallClient(engine::Engine& engine) {
     InstallShopLinks();
     InstallEquipLinks();
     InstallRelicLinks();
+    InstallHeroLinks();
     InstallDungeonLinks();
     InstallPvpMatchHooks();
     RegisterAppTemplateTypes();

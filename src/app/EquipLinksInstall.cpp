@@ -3,6 +3,7 @@
 #include "app/MainScene.h"
 #include "data/GameData.h"
 #include "screens/equipment/EquipLinks.h"
+#include "screens/hero/UI_SetCostume.h"
 #include "state/GX.h"
 #include "screens/shop/ShopViewers.h"
 #include "ui/BackgroundManager.h"
@@ -15,6 +16,10 @@ namespace app {
 namespace {
 MainScene* EquipLobby() {
     return GX::gd->GetMainSceneComponent();
+}
+UI_SetCostume* EquipHeroRig() {
+    MainScene* lobby = EquipLobby();
+    return lobby ? lobby->ui_setCostume.Get() : nullptr;
 }
 } // namespace
 
@@ -40,8 +45,13 @@ void InstallEquipLinks() {
         .setTopData = [] {
             if (MainScene* lobby = EquipLobby()) lobby->SetTopData();
         },
-        .playHeroIdle = {},
-        .resetCostume = {},
+        .playHeroIdle = [] {
+            if (UI_SetCostume* rig = EquipHeroRig())
+                if (HeroPlay* hero = rig->cHeroPlay.Get()) hero->Play();
+        },
+        .resetCostume = [](bool isPvp) {
+            if (UI_SetCostume* rig = EquipHeroRig()) rig->ResetCostume(isPvp);
+        },
     });
 }
 

@@ -340,7 +340,7 @@ void MainScene::SetUserTitlePrefeb() {
     if (!badge) return;
     badge->GetTransform().SetLocalPosition({0, 0, 0});
     badge->GetTransform().SetLocalScale({1, 1, 1});
-    if (auto* slot = badge->GetComponent<TitleSlotItem>()) slot->InitTitleSlot(this, row, 1);
+    if (auto* slot = badge->GetComponent<TitleSlotItem>()) slot->InitTitleSlot(&Owner(), row, true);
 }
 
 void MainScene::SetPage() {

@@ -11,6 +11,7 @@ using GameType::E_EquipType;
 VehiclePlay::VehiclePlay() : gd(&GameData::GetInstance()) {}
 
 void VehiclePlay::OnCreate() {
+    gd = &GameData::GetInstance(); // the holder of now, not the one a template was copied under
     for (const auto& part : animator_parts)
         if (engine::FrameAnimator* animator = part.Get())
             if (auto* sprite = animator->GetComponent<engine::SpriteRenderer>())

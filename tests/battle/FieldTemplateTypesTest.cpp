@@ -37,6 +37,8 @@ TEST_F(FieldTemplateTypesTest, EveryKindTheStageTemplatesCarryIsMadeFromTheOneCa
         const std::string path = fs::relative(entry.path(), root).replace_extension().generic_string();
         // The PVP scene's own templates come with the match's registration (tests/pvp).
         if (path.find("/PVP/") != std::string::npos) continue;
+        // The lobby's title badges come with the lobby's registration (tests/screens).
+        if (path.find("/UI/Title/") != std::string::npos) continue;
         try {
             EXPECT_NE(library.Load(path), nullptr) << path;
             ++loaded;

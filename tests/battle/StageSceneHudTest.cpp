@@ -167,7 +167,7 @@ TEST_F(StageHudTest, TheButtonsSwitchIdleModeTheTooltipAndTheShortfallHelp) {
     EXPECT_TRUE(hud->tr_tooltip->ActiveSelf());
     EXPECT_EQ(hud->txt_equipPoint->text, "90/100");
     ASSERT_TRUE(hud->heroInfo);
-    EXPECT_EQ(hud->heroInfo->txt_level->text, std::to_string(GX::pd->GetHeroLevel())) << "the summary redrawn";
+    EXPECT_EQ(hud->heroInfo->txt_advLevel->text, std::to_string(GX::pd->GetHeroLevel())) << "the summary redrawn";
     EXPECT_FLOAT_EQ(hud->txt_equipPoint->color.g, 0.0f) << "red while short";
     EXPECT_TRUE(hud->obj_equipPointWarning->ActiveSelf());
     engine.AdvanceSeconds(0.6);

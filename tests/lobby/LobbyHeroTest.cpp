@@ -86,9 +86,10 @@ TEST_F(LobbyHeroTest, HeroPositionsFollowTheirTable) {
         EXPECT_FLOAT_EQ(at.x, c.x);
         EXPECT_FLOAT_EQ(at.y, c.y);
         EXPECT_FLOAT_EQ(at.z, 7); // z keeps its value
-        EXPECT_FLOAT_EQ(hero.scale, c.scale);
-        EXPECT_EQ(hero.sortOrder, c.sortOrder);
-        EXPECT_EQ(hero.shadow, c.shadow);
+        EXPECT_FLOAT_EQ(hero.Model().GetTransform().LocalScale().x, c.scale);
+        EXPECT_EQ(hero.sort_order, c.sortOrder);
+        EXPECT_EQ(hero.skinnedSortingOrder->sortingOrder, c.sortOrder) << "the model's mesh";
+        EXPECT_EQ(hero.spr_shadow->ActiveSelf(), c.shadow);
     }
     root.SetHeroPosition(8); // beyond the table: nothing changes
     EXPECT_EQ(hero.Owner().Parent(), root.pos_hero_main.Get());
@@ -110,7 +111,7 @@ TEST_F(LobbyHeroTest, DecisionTextsFollowTheInputStep) {
     EXPECT_EQ(decision.lb_description->text,
               "진영 [14EBFF]그리폰 왕국[-], 성별 [14EBFF]여자[-]로 하시겠습니까?");
     decision.OnClickYes();
-    EXPECT_EQ(input.createCount, 1);
+    EXPECT_TRUE(GX::gd->IsConnecting()) << "the kingdom request is on its way";
     EXPECT_FALSE(object.ActiveSelf());
 
     input.EStep = PopInput::E_Step::NO_NAME;

@@ -69,7 +69,7 @@ TEST_F(LobbyTest, NoHeroNameOpensTheCreationPopupAndNothingShowsAtTheDoor) {
     EXPECT_EQ(input.EStep, PopInput::E_Step::NO_NAME);
     auto& hero = *root.ui_setCostume->cHeroPlay;
     EXPECT_EQ(hero.Owner().Parent(), root.pos_input_hero_name.Get());
-    EXPECT_EQ(hero.sortOrder, 4);
+    EXPECT_EQ(hero.sort_order, 4);
     engine.AdvanceSeconds(2);
     EXPECT_EQ(LogCount(kNothingPending), 0);
 
@@ -78,7 +78,7 @@ TEST_F(LobbyTest, NoHeroNameOpensTheCreationPopupAndNothingShowsAtTheDoor) {
     root.RefreshSelectKindomData();
     EXPECT_EQ(LogCount(kNothingPending), 1);
     EXPECT_EQ(hero.Owner().Parent(), root.pos_hero_main.Get());
-    EXPECT_EQ(hero.sortOrder, 2);
+    EXPECT_EQ(hero.sort_order, 2);
     EXPECT_EQ(screen.Text("UI/Identity/NameSmall"), "새용사");
 }
 

@@ -5,6 +5,10 @@ namespace {
 
 class AccountRequestsTest : public RequestAreaTest {
 protected:
+    void SetUp() override {
+        RequestAreaTest::SetUp();
+        server.SetProfileState(false); // the wire alone: the fixed replies, not the profile rules
+    }
     VHRecvManager::Dispatch Reply(int pid, const std::string& json) {
         return VHRecvManager::Instance().RecvDataProcess(pid, std::string_view(json));
     }

@@ -122,6 +122,8 @@ public:
     void SetPvpState(bool on);
     /// Off: the equipment screen's paths answer from their fixed routes (tests of the wire alone).
     void SetEquipState(bool on);
+    /// Off: the profile and hero creation paths answer from their fixed routes (tests of the wire alone).
+    void SetProfileState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -209,6 +211,11 @@ private:
     [[nodiscard]] static bool IsHeroPath(const std::string& path);
     std::string HeroLocked(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
+    /// The profile and hero creation requests (name, kingdom, nation, worn title), as
+    /// PlayLocked. In DevServerProfile.cpp.
+    [[nodiscard]] static bool IsProfilePath(const std::string& path);
+    std::string ProfileLocked(const std::string& path, const nlohmann::ordered_json& request,
+                              nlohmann::ordered_json& rdata);
     /// The shop requests answered from the account, as PlayLocked. In DevServerShop.cpp.
     [[nodiscard]] static bool IsShopPath(const std::string& path);
     std::string ShopLocked(const std::string& path, const nlohmann::ordered_json& request,
@@ -284,6 +291,7 @@ private:
     bool boxState_ = true;
     bool pvpState_ = true;
     bool equipState_ = true;
+    bool profileState_ = true;
 };
 
 } // namespace devserver

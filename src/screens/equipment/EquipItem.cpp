@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "engine/ComponentType.h"
-#include "screens/shop/ShopViewers.h"
+#include "screens/equipment/EquipIcon.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
 

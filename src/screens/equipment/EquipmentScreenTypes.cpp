@@ -4,6 +4,7 @@
 #include "engine/template/TemplateFields.h"
 #include "engine/ui/Layout.h"
 #include "screens/companions/FriendIcon.h"
+#include "screens/equipment/EquipIconWidgets.h"
 #include "screens/equipment/EquipItem.h"
 #include "screens/equipment/EquippedSlot_equip.h"
 #include "screens/equipment/JewelHallItem.h"
@@ -37,6 +38,7 @@ void RegisterEquipmentScreenTypes() {
         TemplateTypes::Register<PopResult>();
         TemplateTypes::Register<PopReforge>();
         TemplateTypes::Register<JewelHallItem>();
+        TemplateTypes::Register<EquipView>();
         return true;
     }();
     (void)once;

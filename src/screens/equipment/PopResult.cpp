@@ -4,7 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderers.h"
 #include "screens/companions/FriendIcon.h"
-#include "screens/shop/ShopViewers.h"
+#include "screens/equipment/EquipIcon.h"
 #include "state/EquipData.h"
 #include "state/FriendData.h"
 #include "state/GX.h"

@@ -1,27 +1,43 @@
 #pragma once
-// The hero summary panel. This draws the hero's level; the hero screens fill in the rest
-// of the summary.
+// The hero level panel of the battle HUD's tooltip and of the profile: level, monsters
+// killed, play time, fighting stats, the full stat list, bosses killed and the level rates.
+// The widgets are the owner's; an absent one is skipped.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
-#include "state/GX.h"
-#include "state/PersistData.h"
-
-#include <string>
 
 class HeroInfo : public engine::Component {
 public:
-    engine::Handle<engine::Label> txt_level;
+    engine::Handle<engine::Label> txt_advLevel;
+    engine::Handle<engine::Label> txt_killNum;
+    engine::Handle<engine::Label> txt_playTime;
+    engine::Handle<engine::Label> txt_attPower, txt_hpPower; ///< no step writes them
+    engine::Handle<engine::Label> txt_bossKilled;
+    engine::Handle<engine::GameObject> attr;      ///< root of the full stat list
+    engine::Handle<engine::GameObject> attr_base; ///< root of the fighting stats
+    engine::Handle<engine::Label> lb_levelRate_attack, lb_levelRate_health, lb_levelRate_defense;
 
-    /// Redraws the panel.
-    void RefreshUI() {
-        if (engine::Label* level = txt_level.Get()) level->text = std::to_string(GX::pd->GetHeroLevel());
-    }
+    /// Redraws the whole panel.
+    void RefreshUI();
+    void SetUIPlayTime();
+    /// The three rates of the hero's level row; empty without a row.
+    void SetUILevelRate();
+    void SetUIMaxStage() {}
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("txt_level", &HeroInfo::txt_level);
+        f.Add("txt_advLevel", &HeroInfo::txt_advLevel)
+            .Add("txt_killNum", &HeroInfo::txt_killNum)
+            .Add("txt_playTime", &HeroInfo::txt_playTime)
+            .Add("txt_attPower", &HeroInfo::txt_attPower)
+            .Add("txt_hpPower", &HeroInfo::txt_hpPower)
+            .Add("txt_bossKilled", &HeroInfo::txt_bossKilled)
+            .Add("attr", &HeroInfo::attr)
+            .Add("attr_base", &HeroInfo::attr_base)
+            .Add("lb_levelRate_attack", &HeroInfo::lb_levelRate_attack)
+            .Add("lb_levelRate_health", &HeroInfo::lb_levelRate_health)
+            .Add("lb_levelRate_defense", &HeroInfo::lb_levelRate_defense);
     }
 };

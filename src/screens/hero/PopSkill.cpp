@@ -10,6 +10,7 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
+#include "screens/hero/HeroLinks.h"
 #include "screens/shop/ShopWidgets.h"
 #include "skills/SkillPack.h"
 #include "state/GX.h"
@@ -417,6 +418,7 @@ void PopSkill::DisableDesc() {
     shop::SetText(lb_coolTime, std::string());
     HidePanels();
     shop::SetShownOf(lb_desc, false);
+    HeroLinks::RefreshBadges();
 }
 
 void PopSkill::RefreshBottomTabs(int heroClass) {

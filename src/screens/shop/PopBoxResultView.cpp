@@ -1,6 +1,7 @@
 #include "screens/shop/PopBoxResultView.h"
 
 #include "engine/ComponentType.h"
+#include "screens/equipment/EquipIcon.h"
 #include "screens/shop/ShopViewers.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/GX.h"

@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "screens/shop/PopShop.h"
 #include "screens/shop/ShopBoxItem.h"
-#include "screens/shop/ShopViewers.h"
+#include "screens/equipment/EquipIcon.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/GX.h"
 #include "state/PersistData.h"

@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "screens/shop/PopBuyRandomBox.h"
 #include "screens/shop/PopRandomBox.h"
-#include "screens/shop/ShopViewers.h"
+#include "screens/equipment/EquipIcon.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/EquipData.h"
 #include "state/FriendData.h"

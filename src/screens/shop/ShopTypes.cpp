@@ -21,6 +21,7 @@
 #include "screens/shop/ShopBoxItem.h"
 #include "screens/shop/ShopBuyPackageItem.h"
 #include "screens/shop/ShopSlot.h"
+#include "screens/equipment/EquipIcon.h"
 #include "screens/shop/ShopViewers.h"
 
 namespace shop {

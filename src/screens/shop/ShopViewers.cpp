@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/TextFormat.h"
 #include "engine/ComponentType.h"
+#include "screens/equipment/EquipIcon.h"
 #include "screens/shop/PopPackage.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/EquipData.h"
@@ -11,12 +12,6 @@
 #include "ui/MoneyView.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/WidgetTweens.h"
-
-void EquipIcon::SetData(std::shared_ptr<EquipData> item) {
-    data = std::move(item);
-    const EquipDB* row = data ? GX::gd->GetEquipDB(data->EquipId) : nullptr;
-    shop::SetSprite(spr_icon, row ? row->icon_id : std::string());
-}
 
 void PopEquipView::SetData(std::shared_ptr<EquipData> item, E_Style viewStyle) {
     style = viewStyle;

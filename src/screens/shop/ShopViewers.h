@@ -1,13 +1,14 @@
 #pragma once
 // The least of the shared viewers the shop's results open, as far as the shop uses them:
-// the item icon (`EquipIcon`), the item card (`PopEquipView`), the companion card viewer
-// (`PopFriendView`) and the single-currency view (`PopMoneyView`). Each keeps what it was
-// given and shows it in its label or sprite.
+// the item card (`PopEquipView`), the companion card viewer (`PopFriendView`) and the
+// single-currency view (`PopMoneyView`). Each keeps what it was given and shows it in its
+// label or sprite.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
+#include "screens/equipment/EquipIcon.h"
 #include "ui/PopSubBase.h"
 
 #include <cstdint>
@@ -22,23 +23,6 @@ class PopPackage;
 namespace engine {
 class TweenScale;
 }
-
-/// The icon of one owned item.
-class EquipIcon : public engine::Component {
-public:
-    engine::Handle<engine::Sprite> spr_icon;
-    /// The grade mark.
-    engine::Handle<engine::Sprite> spr_icon_grade;
-    std::shared_ptr<EquipData> data;
-
-    /// Shows the item's table icon; no icon for an item without a table row.
-    void SetData(std::shared_ptr<EquipData> item);
-
-    template <class T>
-    static void Fields(engine::FieldTable<T>& f) {
-        f.Add("spr_icon", &EquipIcon::spr_icon).Add("spr_icon_grade", &EquipIcon::spr_icon_grade);
-    }
-};
 
 /// The card of one item.
 class PopEquipView : public PopSubBase {

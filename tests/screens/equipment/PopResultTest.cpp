@@ -6,7 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderers.h"
 #include "screens/companions/FriendIcon.h"
-#include "screens/shop/ShopViewers.h"
+#include "screens/equipment/EquipIcon.h"
 #include "state/EquipData.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
@@ -24,6 +24,7 @@ protected:
         auto& item = root.AddChild("Item").AddComponent<EquipIcon>();
         item.spr_icon = &item.Owner().AddChild("Icon").AddComponent<engine::Sprite>();
         item.spr_icon_grade = &item.Owner().AddChild("Grade").AddComponent<engine::Sprite>();
+        item.obj_info = &item.Owner();
         card->equipIcon = &item;
         auto& unit = root.AddChild("Friend").AddComponent<FriendIcon>();
         unit.spr_icon = &unit.Owner().AddChild("Icon").AddComponent<engine::Sprite>();
@@ -50,7 +51,7 @@ TEST_F(PopResultTest, AnItemOrACompanionFillsItsIconAndEmptiesTheOther) {
     card->OpenUI(item, nullptr);
     ASSERT_TRUE(card->Owner().ActiveSelf());
     EXPECT_FALSE(card->Btn_Complete->ActiveSelf());
-    EXPECT_EQ(card->equipIcon->data, item);
+    EXPECT_EQ(card->equipIcon->equipData, item);
     EXPECT_TRUE(card->equipIcon->spr_icon_grade->Owner().ActiveSelf()) << "reborn: the grade mark shows";
     EXPECT_FALSE(card->friendicon->Owner().ActiveSelf());
 
@@ -63,7 +64,7 @@ TEST_F(PopResultTest, AnItemOrACompanionFillsItsIconAndEmptiesTheOther) {
     EXPECT_TRUE(card->friendicon->Owner().ActiveSelf());
     EXPECT_EQ(card->friendicon->spr_icon->spriteName, "F_007");
     EXPECT_FALSE(card->friendicon->spr_icon_grade->Owner().ActiveSelf()) << "not reborn: no mark";
-    EXPECT_FALSE(card->equipIcon->data);
+    EXPECT_FALSE(card->equipIcon->Owner().ActiveSelf()) << "the item icon shows the empty slot";
     GX::gd->dicUnitFriendDB.Clear();
 }
 

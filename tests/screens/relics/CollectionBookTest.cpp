@@ -157,22 +157,26 @@ TEST_F(CollectionBookTest, ARedDotTheSceneDoesNotHaveIsSkipped) {
 }
 
 TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
-    // Costumes are listed by their own icon; a set is dressed whole on the ALL tab.
-    auto addAvatar = [](const std::string& id, int kind) {
+    // Costumes are listed by their own icon; a set is dressed whole on the ALL tab. The pieces
+    // wear textures that ship, so the materials show what was dressed.
+    auto addAvatar = [](const std::string& id, int kind, const std::string& texture) {
         AvatarDB row = *GX::gd->GetAvatarDB("AV_A_W01");
         row.avatar_id = row.icon_id = id;
-        row.res_id = "res_" + id;
+        row.res_id = texture;
         row.item_type = kind;
         row.collection_set_id = "AV_T_W01/AV_T_H01";
         GX::gd->dicAvatarDB.TryAdd(id, row);
     };
-    addAvatar("AV_T_W01", 0);
-    addAvatar("AV_T_H01", 2);
+    addAvatar("AV_T_W01", 0, "W_BASE");
+    addAvatar("AV_T_H01", 2, "H_BASE");
+    GX::gd->LoadHeroBaseTexture();
     PopCollection& book = Open();
     MainScene& lobby = *GX::gd->GetMainSceneComponent();
     UI_SetCostume& rig = *lobby.ui_setCostume;
     auto anchor = [&] { return rig.cHeroPlay->Owner().Parent(); };
-    EXPECT_EQ(rig.outfit, "fake");
+    auto texture = [](const engine::MaterialPtr& material) { return material->MainTexture().value_or(""); };
+    EXPECT_EQ(texture(rig.mat_wing), "Textures/Equip/Wing/WING_BASE") << "the preview outfit's base wing";
+    EXPECT_EQ(texture(rig.mat_helm), "") << "no preview helm row in the sample tables";
     EXPECT_EQ(anchor(), lobby.pos_hero_collection.Get());
 
     book.OnClickAvatarTap();
@@ -182,25 +186,26 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     book.OnClickAvatarRank(3);
     ASSERT_EQ(book.listAvatarDB.size(), 1u) << "ALL lists the head pieces";
     EXPECT_EQ(book.listAvatarDB.front()->avatar_id, "AV_T_H01");
-    EXPECT_EQ(rig.weapon, "res_AV_T_W01/fx_sword_glow") << "the whole set";
-    EXPECT_EQ(rig.helm.rfind("res_AV_T_H01/", 0), 0u) << rig.helm;
+    EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE") << "the whole set";
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE");
     EXPECT_EQ(book.txt_total_num->text, "0/2");
 
     book.OnClickAvatarType(E_UI_Tab_Avatar::WEAPON);
-    rig.helm.clear();
+    rig.mat_helm->SetMainTexture(std::nullopt);
     book.OnClickAvatarType(E_UI_Tab_Avatar::WING);
     book.OnClickAvatarType(E_UI_Tab_Avatar::WEAPON);
     ASSERT_EQ(book.listAvatarDB.size(), 1u);
-    EXPECT_EQ(rig.weapon, "res_AV_T_W01/fx_sword_glow");
-    EXPECT_EQ(rig.wing, "WING_BASE/0/BD_EMPTY/0") << "only the weapon is dressed";
-    EXPECT_TRUE(rig.helm.empty()) << "no default helm row in the sample tables";
+    EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE");
+    EXPECT_EQ(texture(rig.mat_wing), "Textures/Equip/Wing/WING_BASE") << "only the weapon is dressed";
+    EXPECT_EQ(texture(rig.mat_helm), "") << "no default helm row in the sample tables";
     EXPECT_EQ(rig.cHeroPlay->clipName, "idle_greatsword");
 
     book.OnClickClose();
     Settle();
     EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 1u);
     EXPECT_FALSE(book.Owner().ActiveSelf());
-    EXPECT_EQ(rig.outfit, "own");
+    EXPECT_EQ(texture(rig.mat_helm).rfind("Textures/Equip/Helm/H_BASE_G_", 0), 0u) << "the own outfit, bare";
+    EXPECT_EQ(rig.cHeroPlay->clipName, GX::gd->GetEquipDB("W_BASE")->idle_clip_name) << "no weapon: W_BASE";
     EXPECT_EQ(anchor(), lobby.pos_hero_main.Get());
 }
 

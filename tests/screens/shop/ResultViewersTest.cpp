@@ -8,6 +8,7 @@
 #include "screens/shop/PopPackage.h"
 #include "screens/shop/PopRandomBox.h"
 #include "screens/shop/ShopBoxItem.h"
+#include "screens/equipment/EquipIcon.h"
 #include "screens/shop/ShopViewers.h"
 #include "ui/MoneyView.h"
 #include "state/EquipData.h"
@@ -75,7 +76,7 @@ TEST_F(ResultViewersTest, TheSmallestLayoutHoldsTheItemsAndOkShowsOnceEveryShown
         EXPECT_FALSE(Active(Layout("OpenAll")));
         for (auto* box : boxes)
             EXPECT_TRUE(box->isOpened);
-        EXPECT_EQ(boxes[0]->equipIcon->data.get(), result.resultList[0].get());
+        EXPECT_EQ(boxes[0]->equipIcon->equipData.get(), result.resultList[0].get());
         screen.Click(Layout("Ok"));
         EXPECT_FALSE(result.Owner().ActiveSelf());
     }
@@ -245,7 +246,7 @@ TEST_F(ResultViewersTest, TheItemCardFillsOnlyOptionsThatAreSetAndAboveZero) {
     for (std::size_t i = 1; i < rows.ChildCount(); ++i) EXPECT_FALSE(rows.Child(i)->ActiveSelf()) << i;
     EXPECT_EQ(card.lb_MinMax->text, "10~25");
     EXPECT_NE(card.lb_itemName->text.find("card sword"), std::string::npos);
-    EXPECT_EQ(card.c_Icon->data, item);
+    EXPECT_EQ(card.c_Icon->equipData, item);
     card.ClosePop();
     EXPECT_FALSE(card.Owner().ActiveSelf());
 }

@@ -1,0 +1,226 @@
+// The equipment icon widgets on widgets built in code: the full icon with every optional
+// widget, the reduced view of an item or a table row, and the pair-type mark.
+#include "screens/equipment/EquipIcon.h"
+#include "screens/equipment/EquipIconWidgets.h"
+
+#include "data/GameData.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Layout.h"
+#include "state/EquipData.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+#include "support/EngineTest.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using GameType::E_EquipType;
+
+class EquipIconTest : public testing_support::EngineTest {
+protected:
+    EquipIconTest() {
+        GameData::ResetInstance();
+        PersistData::ResetInstance();
+        AddRow("W_ICON", 2, 2);
+        GX::gd->GlobalTextDBList.TryAdd("TXT_ALL", "공용");
+        GX::gd->GlobalTextDBList.TryAdd("TXT_NEAR", "근접");
+
+        engine::GameObject& root = engine.CreateObject("Icon");
+        icon = &root.AddComponent<EquipIcon>();
+        engine::GameObject& info = root.AddChild("Info");
+        icon->obj_info = &info;
+        icon->spr_icon = &Sprite(info, "spr_icon");
+        icon->spr_icon_grade = &Sprite(info, "spr_grade");
+        for (int i = 0; i < 3; ++i) icon->spr_rarity.emplace_back(&Sprite(info, "star" + std::to_string(i)));
+        engine::GameObject& sockets = info.AddChild("trf_jewel");
+        sockets.AddComponent<engine::Grid>();
+        for (int i = 0; i < 5; ++i) Sprite(sockets.AddChild("socket" + std::to_string(i)), "spr_icon");
+        icon->trf_jewel = &sockets;
+        icon->lb_level = &Label(info, "lb_level");
+        icon->lb_stat_type = &Label(info, "lb_stat_type");
+        icon->lb_stat_value = &Label(info, "lb_stat_value");
+        icon->lb_grade = &Label(info, "lb_grade");
+        icon->obj_equipped = &info.AddChild("obj_equipped");
+        icon->obj_lock = &info.AddChild("obj_lock");
+    }
+    ~EquipIconTest() override {
+        GameData::ResetInstance();
+        PersistData::ResetInstance();
+    }
+    static void AddRow(const std::string& id, int grade, int rarity) {
+        EquipDB row;
+        row.equip_id = id;
+        row.icon_id = "icon_" + id;
+        row.common_grade = grade;
+        row.rarity = rarity;
+        GX::gd->dicEquipDB.TryAdd(id, row);
+    }
+    static engine::Sprite& Sprite(engine::GameObject& parent, const std::string& name) {
+        return parent.AddChild(name).AddComponent<engine::Sprite>();
+    }
+    static engine::Label& Label(engine::GameObject& parent, const std::string& name) {
+        return parent.AddChild(name).AddComponent<engine::Label>();
+    }
+    static std::shared_ptr<EquipData> Item(const std::string& id = "W_ICON") {
+        auto item = std::make_shared<EquipData>();
+        item->EquipId = id;
+        item->equip_uid = 77;
+        item->Grade = 3;
+        item->JewelSlot = {"~", "~", "~", "~", "~"};
+        return item;
+    }
+    [[nodiscard]] std::string Shown(const std::vector<engine::Handle<engine::Sprite>>& sprites) const {
+        std::string out;
+        for (const auto& s : sprites) out += s->Owner().ActiveSelf() ? '1' : '0';
+        return out;
+    }
+    EquipIcon* icon = nullptr;
+};
+
+TEST_F(EquipIconTest, AnItemFillsEveryWidgetAndNullShowsTheEmptySlotKeepingTheItem) {
+    auto item = Item();
+    item->Level = 12;
+    item->nMain_option_index = 100;
+    item->nExpansionValue = 9'876'543'210;
+    icon->SetData(item);
+    EXPECT_TRUE(icon->obj_info->ActiveSelf());
+    EXPECT_EQ(icon->spr_icon->spriteName, "icon_W_ICON");
+    EXPECT_EQ(icon->spr_icon_grade->spriteName, "GRADE_2") << "the badge follows the row's grade";
+    EXPECT_TRUE(icon->spr_icon_grade->Owner().ActiveSelf());
+    EXPECT_EQ(icon->lb_level->text, "+12");
+    EXPECT_EQ(icon->lb_stat_type->text, "ATT");
+    EXPECT_EQ(icon->lb_stat_value->text, "9876543210");
+    EXPECT_EQ(icon->lb_grade->text, "LEGEND") << "the name follows the item's own grade";
+    EXPECT_EQ(icon->equipDB, GX::gd->GetEquipDB("W_ICON"));
+
+    icon->SetData(nullptr);
+    EXPECT_FALSE(icon->obj_info->ActiveSelf());
+    EXPECT_EQ(icon->equipData, item) << "the last item stays";
+    EXPECT_EQ(icon->equipDB, GX::gd->GetEquipDB("W_ICON"));
+
+    item->Level = 0;
+    item->item_rebirth_level = 1;
+    icon->SetData(item);
+    EXPECT_EQ(icon->lb_level->text, "") << "level 0 shows no plus sign";
+    EXPECT_EQ(icon->lb_grade->text, "") << "a reborn item shows no grade name";
+}
+
+TEST_F(EquipIconTest, StarsAndBadgeFollowTheRow) {
+    const struct {
+        int grade, rarity;
+        bool badge;
+        const char* stars;
+    } cases[] = {{1, 5, false, "111"}, {2, 0, true, "000"}, {8, 2, true, "110"}};
+    for (const auto& c : cases) {
+        const std::string id = "W_ROW_" + std::to_string(c.grade);
+        AddRow(id, c.grade, c.rarity);
+        icon->SetData(Item(id));
+        EXPECT_EQ(Shown(icon->spr_rarity), c.stars) << id;
+        EXPECT_EQ(icon->spr_icon_grade->Owner().ActiveSelf(), c.badge) << id;
+    }
+    EXPECT_EQ(icon->spr_rarity[0]->spriteName, "icon_star_4") << "grade 8 stars";
+
+    icon->spr_rarity.resize(2);
+    AddRow("W_TWO", 3, 3);
+    icon->SetData(Item("W_TWO"));
+    EXPECT_EQ(Shown(icon->spr_rarity), "11") << "an array of two shows both";
+
+    icon->SetActiveRarity(false);
+    EXPECT_EQ(Shown(icon->spr_rarity), "00");
+}
+
+TEST_F(EquipIconTest, SocketsShowOpenAndJewelledOnes) {
+    auto item = Item();
+    item->JewelSlot = {"~", "h", "J_ATT_3", "~", "~"};
+    icon->SetData(item);
+    engine::GameObject& sockets = *icon->trf_jewel;
+    std::string shown;
+    for (std::size_t i = 0; i < sockets.ChildCount(); ++i) shown += sockets.Child(i)->ActiveSelf() ? '1' : '0';
+    EXPECT_EQ(shown, "01100");
+    EXPECT_EQ(sockets.Child(1)->FindChild("spr_icon")->GetComponent<engine::Sprite>()->spriteName, "");
+    EXPECT_EQ(sockets.Child(2)->FindChild("spr_icon")->GetComponent<engine::Sprite>()->spriteName, "J_ATT_3");
+}
+
+TEST_F(EquipIconTest, TheEquippedMarkHidesTheLockUntilTheItemLeavesThePage) {
+    auto item = Item();
+    item->IsLock = true;
+    GX::pd->equipped_slot_equip[0][0] = item;
+    icon->SetData(item);
+    EXPECT_TRUE(icon->obj_equipped->ActiveSelf());
+    EXPECT_FALSE(icon->obj_lock->ActiveSelf());
+
+    GX::pd->current_ui_slot_page_equip = 1;
+    icon->SetUILock();
+    EXPECT_FALSE(icon->obj_equipped->ActiveSelf());
+    EXPECT_TRUE(icon->obj_lock->ActiveSelf());
+}
+
+TEST_F(EquipIconTest, AnIconWithOnlyAPictureAndAnEmptyFrameStillDraw) {
+    auto& bare = engine.CreateObject("Bare").AddComponent<EquipIcon>();
+    bare.spr_icon = &Sprite(bare.Owner(), "spr_icon");
+    bare.SetData(Item());
+    EXPECT_EQ(bare.spr_icon->spriteName, "icon_W_ICON");
+    bare.SetData(nullptr);
+    bare.AllClose();
+    EXPECT_FALSE(bare.spr_icon->Owner().ActiveSelf());
+
+    icon->SetData(Item());
+    icon->AllClose();
+    for (const auto* w : {&icon->lb_level, &icon->lb_stat_type, &icon->lb_stat_value, &icon->lb_grade})
+        EXPECT_FALSE((*w)->Owner().ActiveSelf());
+    EXPECT_FALSE(icon->trf_jewel->ActiveSelf());
+    EXPECT_EQ(Shown(icon->spr_rarity), "000");
+    icon->AllOpen();
+    EXPECT_TRUE(icon->lb_grade->Owner().ActiveSelf());
+}
+
+TEST_F(EquipIconTest, TheReducedViewDrawsAnItemOrARow) {
+    auto& view = engine.CreateObject("View").AddComponent<EquipView>();
+    view.spr_icon = &Sprite(view.Owner(), "spr_icon");
+    view.spr_grade = &Sprite(view.Owner(), "spr_grade");
+    view.SetData(Item());
+    EXPECT_EQ(view.spr_icon->spriteName, "icon_W_ICON");
+    EXPECT_EQ(view.spr_grade->spriteName, "GRADE_3") << "an owned item's badge is its own grade";
+
+    AddRow("W_SHOP", 5, 1);
+    view.spr_rarity.emplace_back(&Sprite(view.Owner(), "star"));
+    view.SetData(*GX::gd->GetEquipDB("W_SHOP"));
+    EXPECT_EQ(view.spr_icon->spriteName, "icon_W_SHOP");
+    EXPECT_EQ(view.spr_grade->spriteName, "GRADE_5");
+    EXPECT_TRUE(view.spr_rarity[0]->Owner().ActiveSelf());
+}
+
+TEST_F(EquipIconTest, ThePairTypeMarkShowsOnlyForWeaponsAndSubWeapons) {
+    engine::GameObject& root = engine.CreateObject("PairType");
+    Label(root, "lb_pair_type");
+    for (const char* name : {"spr_sword", "spr_ranger", "spr_wizard"}) Sprite(root, name);
+    PairTypeIcon mark(&root);
+    auto item = Item();
+    item->Type = E_EquipType::WEAPON;
+    item->PairType = 1;
+    mark.SetData(item.get());
+    EXPECT_TRUE(root.ActiveSelf());
+    EXPECT_EQ(mark.lb_pair_type->text, "근접");
+    EXPECT_TRUE(mark.spr_sword->Owner().ActiveSelf());
+    EXPECT_FALSE(mark.spr_ranger->Owner().ActiveSelf());
+
+    item->PairType = 5;
+    mark.SetData(item.get());
+    EXPECT_EQ(mark.lb_pair_type->text, "공용");
+    for (const auto* s : {&mark.spr_sword, &mark.spr_ranger, &mark.spr_wizard})
+        EXPECT_FALSE((*s)->Owner().ActiveSelf()) << "no class picture for every class";
+
+    item->Type = E_EquipType::RING;
+    item->PairType = 1;
+    mark.SetData(item.get());
+    EXPECT_FALSE(root.ActiveSelf()) << "a ring hides the mark";
+
+    PairTypeIcon none(nullptr);
+    none.SetData(item.get()); // nothing to draw, nothing breaks
+    mark.SetData(nullptr);
+    EXPECT_FALSE(root.ActiveSelf());
+}
+
+} // namespace
