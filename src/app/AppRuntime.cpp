@@ -7,6 +7,7 @@
 #include "app/MainScene.h"
 #include "app/EquipLinksInstall.h"
 #include "app/GuildLinksInstall.h"
+#include "app/HeroFigureLinksInstall.h"
 #include "app/HeroLinksInstall.h"
 #include "app/DungeonLinksInstall.h"
 #include "app/NetHooksInstall.h"
@@ -113,6 +114,7 @@ void InstallClient(engine::Engine& engine) {
     InstallRelicLinks();
     InstallHeroLinks();
     InstallDungeonLinks();
+    InstallHeroFigureLinks();
     InstallPvpMatchHooks();
     RegisterAppTemplateTypes();
     RegisterScenes(engine);

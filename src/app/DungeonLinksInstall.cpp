@@ -6,7 +6,7 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "screens/dungeon/DungeonLinks.h"
-#include "screens/hero/PopRankHeroInfo.h"
+#include "app/HeroFigureLinksInstall.h"
 #include "state/GX.h"
 #include "ui/BackgroundManager.h"
 #include "ui/InterfaceAnim.h"
@@ -55,15 +55,7 @@ void InstallDungeonLinks() {
         MainScene* lobby = Lobby();
         return lobby ? lobby->interfaceAnim.Get() : nullptr;
     };
-    links.showOtherUser = [](const T_WEB_ACCOUNT_OTHER_USER_INFO& other) {
-        MainScene* lobby = Lobby();
-        PopupManager* registry = lobby ? lobby->pop.Get() : nullptr;
-        engine::GameObject* object = registry ? registry->Owner().FindChild("PopRankHeroInfo") : nullptr;
-        PopRankHeroInfo* viewer = object ? object->GetComponent<PopRankHeroInfo>() : nullptr;
-        if (!viewer) return;
-        viewer->SetData(other);
-        object->SetActive(true);
-    };
+    links.showOtherUser = [](const T_WEB_ACCOUNT_OTHER_USER_INFO& other) { ShowOtherHero(other); };
     links.showStuffs = [] {
         if (MainScene* lobby = Lobby()) lobby->ShowStuffs();
     };

@@ -15,7 +15,9 @@
 #include "screens/guild/PopGuild.h"
 #include "screens/guild/PopGuildChatting.h"
 #include "screens/hero/PopInput.h"
+#include "screens/hero/PopRankHeroInfo.h"
 #include "screens/hero/PopSkill.h"
+#include "screens/hero/PopVehicle.h"
 #include "screens/relics/PopAlchemy.h"
 #include "screens/shop/PopBox.h"
 #include "screens/shop/PopRandomBox.h"
@@ -95,7 +97,7 @@ public:
     engine::Handle<PopVip> cPopVip;
     engine::Handle<PopGuild> cPopGuild;
     engine::Handle<PopGuildChatting> cPopGuildChat;
-    engine::Handle<PopBase> cPopVehicle;
+    engine::Handle<PopVehicle> cPopVehicle;
     engine::Handle<PopMessageBox> cPopMessageBox;
     engine::Handle<PopBase> cPopRanking;
     engine::Handle<PopZone> cPopZone;
@@ -122,6 +124,7 @@ public:
     engine::Handle<PopGetReward> cPopGetReward;
     engine::Handle<PopRefund> cPopRefund;
     engine::Handle<PopGuide> cPopGuide;
+    engine::Handle<PopRankHeroInfo> cPopRankHeroInfo;
     engine::Handle<GenericToolTip> cToolTip; ///< the shared tooltip panel
     engine::Handle<PopReboot> popReboot;
     engine::Handle<engine::GameObject> popExit; ///< the quit dialog's object
@@ -186,6 +189,7 @@ public:
             .Add("cPopGetReward", &PopupManager::cPopGetReward)
             .Add("cPopRefund", &PopupManager::cPopRefund)
             .Add("cPopGuide", &PopupManager::cPopGuide)
+            .Add("cPopRankHeroInfo", &PopupManager::cPopRankHeroInfo)
             .Add("cToolTip", &PopupManager::cToolTip)
             .Add("popReboot", &PopupManager::popReboot)
             .Add("popExit", &PopupManager::popExit)

@@ -5,6 +5,7 @@
 #include "engine/template/TemplateFields.h"
 #include "screens/shop/PopConsecutiveResult.h"
 #include "screens/shop/PopMonth.h"
+#include "screens/shop/AvatarShopWidgets.h"
 #include "screens/shop/PopShop.h"
 #include "screens/shop/PopShopBuyPackage.h"
 #include "screens/shop/PopShopBuySingle.h"

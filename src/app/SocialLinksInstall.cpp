@@ -1,5 +1,6 @@
 #include "app/SocialLinksInstall.h"
 
+#include "app/HeroFigureLinksInstall.h"
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"
 #include "data/GameData.h"
@@ -44,6 +45,7 @@ void InstallSocialLinks() {
     links.refreshPostNotice = [](const social::Lobby& lobby) {
         if (Resolve(lobby)) NoticeManager::Instance().RefreshNoti();
     };
+    links.openOtherHero = [](const T_WEB_ACCOUNT_OTHER_USER_INFO& info) { ShowOtherHero(info); };
     social::InstallLobbyLinks(std::move(links));
 
     // The lobby's refresh: its reply brings the lobby state (mail count, attendance, guild).

@@ -325,6 +325,8 @@ public:
     /// Tab 0 holds grades 1 to 3; tab t (t >= 1) holds grade t + 3 alone.
     [[nodiscard]] static bool IsSameFriendGradeTab(std::int32_t tab, std::int32_t grade);
     [[nodiscard]] bool isAdvetureData() const;
+    /// The companion is one of the four of a board slot whose expedition runs (state 1).
+    [[nodiscard]] bool isInAdventureFriend(std::int64_t unit_uid) const;
 
     // ---- skill-effect appliers (skills/SkillEffectAppliers.cpp, skills/ShotOptionAppliers.cpp)
     // A value above 0 replaces a row's option_value_1; 0 or less (callers pass -1) keeps it.

@@ -3,7 +3,13 @@
 
 namespace {
 
-using AvatarRequestsTest = RequestAreaTest;
+class AvatarRequestsTest : public RequestAreaTest {
+protected:
+    void SetUp() override {
+        RequestAreaTest::SetUp();
+        server.SetVehicleState(false); // the wire alone: the fixed replies, not the vehicle rules
+    }
+};
 
 TEST_F(AvatarRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
     const RequestAreaTest::Case cases[] = {

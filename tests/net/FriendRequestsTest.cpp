@@ -3,7 +3,13 @@
 
 namespace {
 
-using FriendRequestsTest = RequestAreaTest;
+class FriendRequestsTest : public RequestAreaTest {
+protected:
+    void SetUp() override {
+        RequestAreaTest::SetUp();
+        server.SetFriendState(false); // the wire alone: the fixed replies, not the party rules
+    }
+};
 
 TEST_F(FriendRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
     const RequestAreaTest::Case cases[] = {

@@ -11,6 +11,7 @@ protected:
         RequestAreaTest::SetUp();
         server.SetBoxState(false); // the wire alone: the fixed replies, not the box rules
         server.SetEquipState(false);
+        server.SetFriendState(false);
     }
 };
 

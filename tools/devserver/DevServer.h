@@ -122,6 +122,10 @@ public:
     void SetPvpState(bool on);
     /// Off: the equipment screen's paths answer from their fixed routes (tests of the wire alone).
     void SetEquipState(bool on);
+    /// Off: the vehicle screen's paths answer from their fixed routes (tests of the wire alone).
+    void SetVehicleState(bool on);
+    /// Off: the companion screens' paths answer from their fixed routes (tests of the wire alone).
+    void SetFriendState(bool on);
     /// Off: the profile and hero creation paths answer from their fixed routes (tests of the wire alone).
     void SetProfileState(bool on);
     [[nodiscard]] std::string Session() const;
@@ -206,11 +210,21 @@ private:
     [[nodiscard]] static bool IsEquipPath(const std::string& path);
     std::string EquipLocked(const std::string& path, const nlohmann::ordered_json& request,
                             nlohmann::ordered_json& rdata);
+    /// The companion screens' requests (party pages, companion inventory pages), as
+    /// PlayLocked. In DevServerFriend.cpp.
+    [[nodiscard]] static bool IsFriendPath(const std::string& path);
+    std::string FriendLocked(const std::string& path, const nlohmann::ordered_json& request,
+                             nlohmann::ordered_json& rdata);
     /// The hero screens' requests (skill unlocks, equipped skill lists), as PlayLocked. In
     /// DevServerHero.cpp.
     [[nodiscard]] static bool IsHeroPath(const std::string& path);
     std::string HeroLocked(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
+    /// The vehicle screen's requests (purchase and rank-up, equip), as PlayLocked. In
+    /// DevServerVehicle.cpp.
+    [[nodiscard]] static bool IsVehiclePath(const std::string& path);
+    std::string VehicleLocked(const std::string& path, const nlohmann::ordered_json& request,
+                              nlohmann::ordered_json& rdata);
     /// The profile and hero creation requests (name, kingdom, nation, worn title), as
     /// PlayLocked. In DevServerProfile.cpp.
     [[nodiscard]] static bool IsProfilePath(const std::string& path);
@@ -291,6 +305,8 @@ private:
     bool boxState_ = true;
     bool pvpState_ = true;
     bool equipState_ = true;
+    bool vehicleState_ = true;
+    bool friendState_ = true;
     bool profileState_ = true;
 };
 

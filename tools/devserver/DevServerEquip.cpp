@@ -20,8 +20,6 @@ using namespace shopkit;
 
 constexpr int kPositions = 11;
 constexpr int kPvpPage = 99;
-constexpr std::int64_t kPageSlots = 100;
-constexpr std::int64_t kMaxBoughtSlots = 300;
 
 /// The option field holding a loadout page (1 to 5, or the PVP loadout); empty for none.
 std::string PageField(std::int64_t page) {
@@ -39,21 +37,6 @@ Json* OwnedItem(Json& account, std::int64_t uid) {
     return nullptr;
 }
 
-/// A page's 11 positions; missing or empty entries read "~".
-std::vector<std::string> Positions(const std::string& list) {
-    std::vector<std::string> cells = Split(list, '/');
-    cells.resize(kPositions);
-    for (auto& c : cells)
-        if (c.empty()) c = "~";
-    return cells;
-}
-
-std::string Join(const std::vector<std::string>& cells) {
-    std::string out;
-    for (const auto& c : cells) out += c + "/";
-    return out;
-}
-
 std::string EquipUserItem(Json& account, const Json& request, Json& rdata) {
     const auto uid = WholeNumber(request, "equip_item_uid");
     const auto page = WholeNumber(request, "equip_slot_index");
@@ -64,31 +47,13 @@ std::string EquipUserItem(Json& account, const Json& request, Json& rdata) {
     if (*position < -1 || *position >= kPositions) return "no loadout position " + std::to_string(*position);
     if (!OwnedItem(account, *uid)) return "the item is not owned";
     Json& option = account["tbl_user_option"];
-    std::vector<std::string> cells = Positions(Str(option, field.c_str()));
+    std::vector<std::string> cells = PageCells(Str(option, field.c_str()), kPositions);
     const std::string text = std::to_string(*uid);
     for (auto& c : cells)
         if (c == text) c = "~"; // the item leaves where it was on this page
     if (*position >= 0) cells[static_cast<std::size_t>(*position)] = text;
-    option[field] = Join(cells);
+    option[field] = JoinPageCells(cells);
     rdata["tbl_user_option"] = option;
-    return {};
-}
-
-std::string AddEquipInven(Json& account, Json& rdata) {
-    Purchase p;
-    p.account = account;
-    Json& option = p.account["tbl_user_option"];
-    const std::int64_t open = Int(option, "open_equip_inven_index");
-    if (open >= kMaxBoughtSlots) return "the equipment inventory cannot be bought further";
-    const Json* row = RowWhere("GlobalData", "global_index", 26);
-    if (!row) return "no price row";
-    const std::int64_t price = std::stoll(Str(*row, "global_value"));
-    if (auto refused = Pay(p, "oracle", price); !refused.empty()) return refused;
-    p.account["tbl_user_option"]["open_equip_inven_index"] = open + kPageSlots;
-    Json goods = GoodsData(p);
-    goods["tbl_user_option"] = p.account["tbl_user_option"];
-    rdata = {{"goods_data", goods}};
-    account = std::move(p.account);
     return {};
 }
 
@@ -158,7 +123,7 @@ std::string DevServer::EquipLocked(const std::string& path, const Json& request,
     // A request the handlers cannot read is refused, never a broken exchange.
     try {
         if (path == "VHItem/EquipUserItem") return EquipUserItem(account_, request, rdata);
-        if (path == "VHUserOption/AddEquipInven") return AddEquipInven(account_, rdata);
+        if (path == "VHUserOption/AddEquipInven") return BuyInventoryPage(account_, "open_equip_inven_index", rdata);
         if (path == "VHItem/LockItem") return LockItem(account_, request, rdata);
         return SetReforgeUserItem(account_, request, rdata);
     } catch (const std::exception& e) {

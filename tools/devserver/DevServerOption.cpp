@@ -88,15 +88,17 @@ std::string Rebirth(Json& account, const Json& request, Json& rdata) {
 /// One option of the account's option record: a whole number where the record holds a
 /// number, else the text as sent.
 std::string SetUserOption(Json& account, const Json& request, Json& rdata) {
-    const std::string name = Text(request, "option_name");
+    std::string name = Text(request, "option_name");
     if (name.empty()) return "option_name is missing";
+    // The option record names the current party page with its own spelling.
+    if (name == "current_friend_slot_index") name = "currrent_friend_slot_Index";
     Json option = account["tbl_user_option"];
     if (const auto it = option.find(name); it != option.end() && it->is_number()) {
         const auto value = WholeNumber(request, "option_value");
         if (!value) return "option_value is not a whole number";
-        // The loadout page is one of the five pages.
-        if (name == "current_equip_slot_index" && (*value < 1 || *value > 5))
-            return "no loadout page " + Text(request, "option_value");
+        // The loadout and party pages are one of the five pages.
+        if ((name == "current_equip_slot_index" || name == "currrent_friend_slot_Index") && (*value < 1 || *value > 5))
+            return "no page " + Text(request, "option_value");
         option[name] = *value;
     } else {
         option[name] = Text(request, "option_value");

@@ -7,6 +7,7 @@
 #include "DevServer.h"
 #include "DevServerShopKit.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -404,8 +405,21 @@ std::string BuyShopAvatar(Json& account, const Json& request, Json& rdata) {
     if (auto refused = Pay(p, Str(*row, "cost_type"), Int(*row, "cost_value")); !refused.empty()) return refused;
     Json& owned = p.account["tbl_user_avatar_list"];
     if (!owned.is_array()) owned = Json::array();
-    for (const auto& id : Split(Str(*row, "avatar_id_list"), '/')) {
-        if (id.empty() || id == "~") continue;
+    // Every listed costume, then the bonus costume and the bonus currencies.
+    std::vector<std::string> ids = Split(Str(*row, "avatar_id_list"), '/');
+    ids.push_back(Str(*row, "bonus_avatar"));
+    for (int i = 1; i <= 3; ++i) {
+        const std::string kind = Str(*row, ("bonus_type_" + std::to_string(i)).c_str());
+        const std::int64_t amount = Int(*row, ("bonus_value_" + std::to_string(i)).c_str());
+        if (kind.empty() || kind == "~" || amount <= 0) continue;
+        if (!AddMoney(p, kind, amount)) return "the costume shop row gives an unknown currency " + kind;
+        p.goods.push_back(kind + ":0:" + std::to_string(amount));
+    }
+    auto isOwned = [&owned](const std::string& id) {
+        return std::any_of(owned.begin(), owned.end(), [&id](const Json& a) { return Str(a, "avatar_id") == id; });
+    };
+    for (const auto& id : ids) {
+        if (id.empty() || id == "~" || isOwned(id)) continue; // a costume is held once
         Json avatar = {{"user_index", Int(p.account["tbl_user"], "user_index")},
                        {"avatar_id", id},
                        {"s_avatar_id", "~"},
@@ -449,6 +463,39 @@ std::string CouponReward(Json& account, const Json& request, Json& rdata) {
         success = 1;
     }
     rdata = {{"success_flag", success}};
+    return {};
+}
+
+std::vector<std::string> PageCells(const std::string& list, std::size_t positions) {
+    std::vector<std::string> cells = Split(list, '/');
+    cells.resize(positions);
+    for (auto& c : cells)
+        if (c.empty()) c = "~";
+    return cells;
+}
+
+std::string JoinPageCells(const std::vector<std::string>& cells) {
+    std::string out;
+    for (const auto& c : cells) out += c + "/";
+    return out;
+}
+
+std::string BuyInventoryPage(Json& account, const char* openField, Json& rdata) {
+    constexpr std::int64_t kPageSlots = 100;
+    constexpr std::int64_t kMaxBoughtSlots = 300;
+    Purchase p;
+    p.account = account;
+    Json& option = p.account["tbl_user_option"];
+    const std::int64_t open = Int(option, openField);
+    if (open >= kMaxBoughtSlots) return "the inventory cannot be bought further";
+    const Json* row = RowWhere("GlobalData", "global_index", 26);
+    if (!row) return "no price row";
+    if (auto refused = Pay(p, "oracle", std::stoll(Str(*row, "global_value"))); !refused.empty()) return refused;
+    p.account["tbl_user_option"][openField] = open + kPageSlots;
+    Json goods = GoodsData(p);
+    goods["tbl_user_option"] = p.account["tbl_user_option"];
+    rdata = {{"goods_data", goods}};
+    account = std::move(p.account);
     return {};
 }
 

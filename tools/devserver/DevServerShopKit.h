@@ -47,4 +47,13 @@ Json GoodsData(const Purchase& p);
 /// Takes a price; the reason it cannot be paid, empty when paid.
 std::string Pay(Purchase& p, const std::string& kind, std::int64_t cost);
 
+/// The positions of a loadout or party page list ("uid/~/..."); missing or empty entries
+/// read "~".
+std::vector<std::string> PageCells(const std::string& list, std::size_t positions);
+/// A page list of the positions, each followed by "/".
+std::string JoinPageCells(const std::vector<std::string>& cells);
+/// Buys 100 more inventory slots of an option field for the oracle of global row 26; none
+/// past 300 bought. The reply's change bundle carries the option record.
+std::string BuyInventoryPage(Json& account, const char* openField, Json& rdata);
+
 } // namespace devserver::shopkit

@@ -7,6 +7,7 @@
 #include "app/PopReboot.h"
 #include "app/PopUnlock.h"
 #include "app/PopupManager.h"
+#include "app/HeroFigureLinksInstall.h"
 #include "app/ShopLinksInstall.h"
 #include "app/UI_MenuButtons.h"
 #include "app/VHCapture.h"
@@ -74,6 +75,7 @@ void RegisterLobbyTypes() {
         RegisterCompanionScreenTypes();
         social::RegisterSocialTypes();
         app::RegisterShopTypes();
+        app::RegisterHeroFigureTypes();
         relics::RegisterRelicTypes();
         RegisterDungeonTemplateTypes();
         RegisterSettingsTemplateTypes();

@@ -3,6 +3,7 @@
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
 #include "screens/hero/PopSkill.h"
+#include "screens/hero/PopVehicle.h"
 #include "screens/relics/PopAlchemy.h"
 #include "screens/relics/PopCollection.h"
 #include "screens/relics/PopRelic.h"
@@ -25,7 +26,7 @@ bool EquipNotiOnMain(MainScene&) {
     return PopEquip::IsNotiOn_Main();
 }
 bool FriendNotiOnMain(MainScene&) {
-    return false;
+    return PopFriend::IsNotiOn_Main();
 }
 bool RelicNotiOnMain(MainScene&) {
     return PopRelic::IsNotiOn_Main();
@@ -35,8 +36,10 @@ bool SkillNoti(MainScene& lobby) {
     PopSkill* skill = pop ? pop->cPopSkill.Get() : nullptr;
     return skill && skill->SetNoti();
 }
-bool VehicleMainNotiCheck(MainScene&) {
-    return false;
+bool VehicleMainNotiCheck(MainScene& lobby) {
+    PopupManager* pop = lobby.pop.Get();
+    PopVehicle* vehicle = pop ? pop->cPopVehicle.Get() : nullptr;
+    return vehicle && vehicle->MainNotiCheck();
 }
 bool AlchemyNoti(MainScene& lobby) {
     PopupManager* pop = lobby.pop.Get();

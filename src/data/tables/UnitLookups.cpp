@@ -2,6 +2,8 @@
 
 #include "data/GameData.h"
 #include "platform/Log.h"
+#include "state/FriendData.h"
+#include "wire/FriendRecords.h"
 
 const FriendDB* GameData::GetUnitFriendDB(std::optional<std::string_view> unit_id) const {
     return unit_id ? dicUnitFriendDB.Find(*unit_id) : nullptr;
@@ -68,3 +70,15 @@ bool GameData::IsSameFriendGradeTab(std::int32_t tab, std::int32_t grade) {
 bool GameData::isAdvetureData() const {
     return AdvatureData != nullptr;
 }
+
+bool GameData::isInAdventureFriend(std::int64_t unit_uid) const {
+    if (!AdvatureData) return false;
+    for (const auto& slot : AdvatureData->slot_data) {
+        if (slot.adventure_state != 1) continue;
+        for (std::int64_t uid : {slot.equip_friend_uid_1, slot.equip_friend_uid_2, slot.equip_friend_uid_3,
+                                 slot.equip_friend_uid_4})
+            if (uid == unit_uid) return true;
+    }
+    return false;
+}
+

@@ -13,6 +13,7 @@
 #include "engine/ui/Widget.h"
 #include "ui/PopBase.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 class InterfaceAnim;
 class LabelSlider;
 class PopBoxResultView;
+class PopBuyAvatar;
 class PopFriendView;
 class PopShopBuyPackage;
 class PopShopMonth;
@@ -56,6 +58,10 @@ public:
     engine::Handle<PopShopMonth> cPopShopMonth;
     engine::Handle<PopShopBuyPackage> cPopShopBuyPackage;
     engine::Handle<InterfaceAnim> interfaceAnim;
+    /// The costume purchase dialog.
+    engine::Handle<PopBuyAvatar> cPopBuyAvatar;
+    /// The costume shop's pending join step (a banner tap stores it); empty when none.
+    std::function<void()> onJoinAvatarShop;
 
     /// The tab the shop shows when it opens.
     void SetTabIndex(E_ShopTab tab) { tabIndex = tab; }
@@ -111,7 +117,8 @@ public:
             .Add("cPopFriendView", &PopShop::cPopFriendView)
             .Add("cPopShopMonth", &PopShop::cPopShopMonth)
             .Add("cPopShopBuyPackage", &PopShop::cPopShopBuyPackage)
-            .Add("interfaceAnim", &PopShop::interfaceAnim);
+            .Add("interfaceAnim", &PopShop::interfaceAnim)
+            .Add("cPopBuyAvatar", &PopShop::cPopBuyAvatar);
     }
 
 protected:

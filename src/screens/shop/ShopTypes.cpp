@@ -1,5 +1,8 @@
 #include "screens/shop/ShopTypes.h"
 
+#include "screens/shop/AvatarShopWidgets.h"
+#include "screens/shop/BannerSlider.h"
+#include "screens/shop/PopAvatarShop.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/ui/WidgetTweens.h"
 #include "ui/MoneyView.h"
@@ -57,6 +60,11 @@ void RegisterShopTypes() {
     TemplateTypes::Register<SlotOpenRandomBoxItem>();
     TemplateTypes::Register<PopClickItem>();
     TemplateTypes::Register<ReforgeFriendView>();
+    TemplateTypes::Register<PopAvatarShop>();
+    TemplateTypes::Register<AvatarShopItem>();
+    TemplateTypes::Register<PopBuyAvatar>();
+    TemplateTypes::Register<PopAvatarView>();
+    TemplateTypes::Register<BannerSlider>();
 }
 
 } // namespace shop

@@ -24,6 +24,11 @@ MainScene* Lobby() {
     return GX::gd->GetMainSceneComponent();
 }
 
+std::string MoneySprite(std::string_view kind) {
+    const std::string* sprite = GX::gd->GetUIMoney_sprite_name(kind);
+    return sprite ? *sprite : std::string();
+}
+
 void Toast(std::string_view text, float seconds) {
     if (const auto& toast = data::Scenes().lobbyToast) toast(Lobby(), std::string(text), seconds);
 }

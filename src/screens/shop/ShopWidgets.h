@@ -43,6 +43,8 @@ inline void SetSprite(const engine::Handle<engine::Sprite>& sprite, std::string 
 MainScene* Lobby();
 /// The one-line toast of the lobby (nothing outside the lobby).
 void Toast(std::string_view text, float seconds = 1.0f);
+/// The sprite of a currency kind; empty for a kind without one.
+[[nodiscard]] std::string MoneySprite(std::string_view kind);
 
 /// What the shop's screens ask of the lobby, filled by the lobby at start-up
 /// (app::InstallShopLinks); empty, it does nothing, as without a lobby.

@@ -53,7 +53,7 @@ TEST_F(PopResultTest, AnItemOrACompanionFillsItsIconAndEmptiesTheOther) {
     EXPECT_FALSE(card->Btn_Complete->ActiveSelf());
     EXPECT_EQ(card->equipIcon->equipData, item);
     EXPECT_TRUE(card->equipIcon->spr_icon_grade->Owner().ActiveSelf()) << "reborn: the grade mark shows";
-    EXPECT_FALSE(card->friendicon->Owner().ActiveSelf());
+    EXPECT_FALSE(card->friendicon->spr_icon->Owner().ActiveSelf()) << "the companion icon is empty";
 
     FriendDB row;
     row.unit_id = "F_007";
@@ -61,7 +61,7 @@ TEST_F(PopResultTest, AnItemOrACompanionFillsItsIconAndEmptiesTheOther) {
     auto unit = std::make_shared<FriendData>();
     unit->UnitId = "F_007";
     card->SetData(nullptr, unit);
-    EXPECT_TRUE(card->friendicon->Owner().ActiveSelf());
+    EXPECT_TRUE(card->friendicon->spr_icon->Owner().ActiveSelf());
     EXPECT_EQ(card->friendicon->spr_icon->spriteName, "F_007");
     EXPECT_FALSE(card->friendicon->spr_icon_grade->Owner().ActiveSelf()) << "not reborn: no mark";
     EXPECT_FALSE(card->equipIcon->Owner().ActiveSelf()) << "the item icon shows the empty slot";
