@@ -291,6 +291,10 @@ TEST(PvpLobbyTextTest, TicketSeasonAndRefreshTexts) {
     EXPECT_EQ(PVPMainUI::TicketText(0, 5, 3725), "충전 62:05") << "minutes are not capped at 59";
     EXPECT_EQ(PVPMainUI::TicketText(2, 5, 0), "티켓 2/5");
     EXPECT_EQ(PVPMainUI::SeasonText(2 * 86400 + 3 * 3600 + 4 * 60 + 59), "2일 3시간 4분");
+    EXPECT_FLOAT_EQ(PVPMainUI::RewardGaugeFill(6, 5), 1.2f) << "over-full, not capped";
+    EXPECT_FLOAT_EQ(PVPMainUI::RewardGaugeFill(2, 5), 0.4f);
+    EXPECT_FLOAT_EQ(PVPMainUI::RewardGaugeFill(0, 0), 1.0f) << "no win needed: full";
+    EXPECT_FLOAT_EQ(PVPMainUI::RewardGaugeFill(0, -3), 1.0f);
 }
 
 TEST(PvpTemplatesTest, TheSceneHeroSpawnAndMeteorTemplatesAreMadeFromTheRegisteredKinds) {

@@ -115,6 +115,11 @@ std::int64_t PVPMainUI::RefreshPrice(std::int32_t count, std::int32_t free, std:
     return count < free ? 0 : step * (static_cast<std::int64_t>(count) - free + 1);
 }
 
+float PVPMainUI::RewardGaugeFill(std::int32_t wins, float needed) {
+    // A row of no wins needed shows the gauge full rather than dividing by it.
+    return needed <= 0 ? 1.0f : static_cast<float>(wins) / needed;
+}
+
 void PVPMainUI::OnUpdate() {
     if (!isInit || IsHide) return;
     PersistData& pd = GX::pd;
@@ -140,9 +145,8 @@ void PVPMainUI::RefreshUI_PlayerPvpInfo() {
                                   ? score + "[-]    " + std::to_string(own->continue_count) + "연승"
                                   : score);
     const std::int32_t needed = gd.GetGlobalInt(kPvpLobbyTodayWinsRow);
-    // A row of no wins needed shows the gauge full rather than dividing by it.
     if (engine::Sprite* fg = spr_reward_fg.Get())
-        fg->fillAmount = needed <= 0 ? 1.0f : static_cast<float>(own->today_win_count) / gd.GetGlobalFloat(kPvpLobbyTodayWinsRow);
+        fg->fillAmount = RewardGaugeFill(own->today_win_count, gd.GetGlobalFloat(kPvpLobbyTodayWinsRow));
     PvpLobbySetText(lb_reward_count, own->today_reward_flag
                                          ? std::string("이미 획득한 보상")
                                          : std::to_string(std::min(own->today_win_count, needed)) + " / " +

@@ -84,6 +84,9 @@ public:
     /// The price of the next refresh after `count` of them with `free` free ones; 0 while free.
     static std::int64_t RefreshPrice(std::int32_t count, std::int32_t free, std::int64_t step);
 
+    /// The win-reward gauge's fill, not capped; full when no win is needed.
+    static float RewardGaugeFill(std::int32_t wins, float needed);
+
     void OnUpdate() override;
     static void DeclareMethods(engine::MethodTable& table);
 
