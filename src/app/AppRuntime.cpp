@@ -5,6 +5,7 @@
 #include "app/Loading.h"
 #include "app/LogoScene.h"
 #include "app/MainScene.h"
+#include "app/CompanionLinksInstall.h"
 #include "app/EquipLinksInstall.h"
 #include "app/GuildLinksInstall.h"
 #include "app/HeroFigureLinksInstall.h"
@@ -113,6 +114,7 @@ void InstallClient(engine::Engine& engine) {
     InstallEquipLinks();
     InstallRelicLinks();
     InstallHeroLinks();
+    InstallCompanionLinks();
     InstallDungeonLinks();
     InstallHeroFigureLinks();
     InstallPvpMatchHooks();

@@ -29,6 +29,15 @@ void PopupManager::Init() {
     if (auto* p = cPopZone.Get()) p->Init();
 }
 
+void PopupManager::OpenPopFriendInfoDetail(std::shared_ptr<FriendData> unit, bool bApplySkillIconLock,
+                                           bool bApplyOtherFriendStat) {
+    auto* detail = cPopFriendInfoDetail.Get();
+    if (!detail) return;
+    detail->Owner().SetActive(true);
+    detail->eStep = PopFriendInfoDetail::E_Step::SKILL;
+    detail->SetData(std::move(unit), bApplySkillIconLock, bApplyOtherFriendStat);
+}
+
 PopBase* PopupManager::ScreenOf(E_PopupState state) const {
     switch (state) {
     case E_PopupState::POP_EQUIP:

@@ -9,6 +9,8 @@
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "screens/companions/PopFriend.h"
+#include "screens/companions/PopFriendInfoDetail.h"
+#include "screens/companions/PopQuest.h"
 #include "screens/dungeon/PopDungeonResult.h"
 #include "screens/dungeon/PopOfflineMode.h"
 #include "screens/equipment/PopEquip.h"
@@ -92,12 +94,13 @@ public:
     engine::Handle<PopBase> cPopPost;
     engine::Handle<PopBase> cPopMaterial;
     engine::Handle<PopRandomBox> cPopRandomBox;
-    engine::Handle<PopBase> cPopQuest;
+    engine::Handle<PopQuest> cPopQuest;
     engine::Handle<PopMonth> cPopMonth;
     engine::Handle<PopVip> cPopVip;
     engine::Handle<PopGuild> cPopGuild;
     engine::Handle<PopGuildChatting> cPopGuildChat;
     engine::Handle<PopVehicle> cPopVehicle;
+    engine::Handle<PopFriendInfoDetail> cPopFriendInfoDetail;
     engine::Handle<PopMessageBox> cPopMessageBox;
     engine::Handle<PopBase> cPopRanking;
     engine::Handle<PopZone> cPopZone;
@@ -141,6 +144,9 @@ public:
     /// Closes the open screen with everything above it, then shows the state's screen
     /// (or the content guide while the content is new).
     void Open(E_PopupState state);
+    /// Shows the companion breakdown popup on its skill tab, filled with the companion.
+    void OpenPopFriendInfoDetail(std::shared_ptr<FriendData> unit, bool bApplySkillIconLock,
+                                 bool bApplyOtherFriendStat);
     /// The screen of a state; null for the states without one.
     [[nodiscard]] PopBase* ScreenOf(E_PopupState state) const;
 
@@ -163,6 +169,7 @@ public:
             .Add("cPopVip", &PopupManager::cPopVip)
             .Add("cPopGuild", &PopupManager::cPopGuild)
             .Add("cPopGuildChat", &PopupManager::cPopGuildChat)
+            .Add("cPopFriendInfoDetail", &PopupManager::cPopFriendInfoDetail)
             .Add("cPopVehicle", &PopupManager::cPopVehicle)
             .Add("cPopMessageBox", &PopupManager::cPopMessageBox)
             .Add("cPopRanking", &PopupManager::cPopRanking)

@@ -37,6 +37,11 @@ void InstallRelicLinks() {
             [](int position) {
                 if (MainScene* lobby = GX::gd->GetMainSceneComponent()) lobby->SetHeroPosition(position);
             },
+        .openFriendInfoDetail =
+            [](const std::shared_ptr<FriendData>& unit) {
+                MainScene* lobby = GX::gd->GetMainSceneComponent();
+                if (PopupManager* pop = lobby ? lobby->pop.Get() : nullptr) pop->OpenPopFriendInfoDetail(unit, false, false);
+            },
     };
 }
 

@@ -8,10 +8,12 @@ protected:
     void SetUp() override {
         RequestAreaTest::SetUp();
         server.SetFriendState(false); // the wire alone: the fixed replies, not the party rules
+        server.SetFriendUpgradeState(false); // the wire alone: the fixed replies, not the upgrade rules
     }
 };
 
 TEST_F(FriendRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
+    server.SetExpeditionState(false); // the bodies name no board slot
     const RequestAreaTest::Case cases[] = {
         {"VHFriend/Disassemble", [](auto& s) { s.VHFriendDisassemble("41"); }, R"("friend_list":"41")"},
         {"VHFriend/UnpartyAll", [](auto& s) { s.VHFriendUnpartyAll(99); }, R"("equip_slot_index":99)"},
@@ -49,6 +51,7 @@ TEST_F(FriendRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
 }
 
 TEST_F(FriendRequestsTest, RepliesCarryTheirRecords) {
+    server.SetExpeditionState(false);
     LogIn();
     auto& recv = VHRecvManager::Instance();
     std::vector<std::int64_t> consumed;

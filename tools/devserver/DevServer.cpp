@@ -447,9 +447,13 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     if (vehicleState_ && IsVehiclePath(path)) areas.emplace_back([&](Json& rdata) { return VehicleLocked(path, request, rdata); });
     if (profileState_ && IsProfilePath(path)) areas.emplace_back([&](Json& rdata) { return ProfileLocked(path, request, rdata); });
     if (IsOptionPath(path)) areas.emplace_back([&](Json& rdata) { return OptionLocked(path, request, rdata); });
+    if (friendUpgradeState_ && IsFriendUpgradePath(path))
+        areas.emplace_back([&](Json& rdata) { return FriendUpgradeLocked(path, request, rdata); });
     if (equipState_ && IsEquipPath(path)) areas.emplace_back([&](Json& rdata) { return EquipLocked(path, request, rdata); });
     if (friendState_ && IsFriendPath(path)) areas.emplace_back([&](Json& rdata) { return FriendLocked(path, request, rdata); });
     if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
+    if (expeditionState_ && IsExpeditionPath(path))
+        areas.emplace_back([&](Json& rdata) { return ExpeditionLocked(path, request, rdata); });
     // The automation flag is kept in the user record, so the reply and later logins carry it.
     if (path == "VHAccount/SetMacroUser")
         areas.emplace_back([&](Json& rdata) {

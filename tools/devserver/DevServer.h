@@ -128,6 +128,10 @@ public:
     void SetFriendState(bool on);
     /// Off: the profile and hero creation paths answer from their fixed routes (tests of the wire alone).
     void SetProfileState(bool on);
+    /// Whether the companion sale, lock, rank-up, rebirth and reforge paths keep state (on by default).
+    void SetFriendUpgradeState(bool on);
+    /// Off: the expedition paths answer from their fixed routes (tests of the wire alone).
+    void SetExpeditionState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -205,6 +209,11 @@ private:
     [[nodiscard]] static bool IsOptionPath(const std::string& path);
     std::string OptionLocked(const std::string& path, const nlohmann::ordered_json& request,
                              nlohmann::ordered_json& rdata);
+    /// The companion sale, lock, rank-up, rebirth and reforge paths answered from the account,
+    /// as PlayLocked. In DevServerFriendUpgrade.cpp.
+    [[nodiscard]] static bool IsFriendUpgradePath(const std::string& path);
+    std::string FriendUpgradeLocked(const std::string& path, const nlohmann::ordered_json& request,
+                                    nlohmann::ordered_json& rdata);
     /// The equipment screen's requests (loadout, page, inventory pages, lock, reforge start),
     /// as PlayLocked. In DevServerEquip.cpp.
     [[nodiscard]] static bool IsEquipPath(const std::string& path);
@@ -241,6 +250,11 @@ private:
     [[nodiscard]] static bool IsBoxPath(const std::string& path);
     std::string BoxLocked(const std::string& path, const nlohmann::ordered_json& request,
                           nlohmann::ordered_json& rdata);
+    /// The expedition board's paths (board, refreshes, send, finish), as PlayLocked. In
+    /// DevServerExpedition.cpp.
+    [[nodiscard]] static bool IsExpeditionPath(const std::string& path);
+    std::string ExpeditionLocked(const std::string& path, const nlohmann::ordered_json& request,
+                                 nlohmann::ordered_json& rdata);
     /// Whether the lobby refresh or the guild chat poll, answered from the account.
     [[nodiscard]] static bool IsLobbyPath(const std::string& path);
     /// The reply record of a lobby path from the account and the route's record. In
@@ -308,6 +322,9 @@ private:
     bool vehicleState_ = true;
     bool friendState_ = true;
     bool profileState_ = true;
+    bool friendUpgradeState_ = true;
+    bool expeditionState_ = true;
+    std::uint64_t expeditionRolls_ = 0; ///< the success rolls made so far
 };
 
 } // namespace devserver

@@ -22,6 +22,10 @@
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "screens/companions/CompanionScreenTypes.h"
+#include "screens/companions/FriendPartySlot.h"
+#include "screens/companions/PopFriend.h"
+#include "screens/companions/PopQuest.h"
+#include "ui/PopConfirmFunc.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
 #include "screens/equipment/EquipmentScreenTypes.h"
 #include "screens/equipment/EquippedSlot_equip.h"
@@ -77,6 +81,8 @@ void RegisterLobbyTypes() {
         app::RegisterShopTypes();
         app::RegisterHeroFigureTypes();
         relics::RegisterRelicTypes();
+        // The board's fields name the lobby, so it registers where the lobby is known.
+        TemplateTypes::Register<PopQuest>();
         RegisterDungeonTemplateTypes();
         RegisterSettingsTemplateTypes();
         // The skill screen reads the cool time off the hero skill templates.

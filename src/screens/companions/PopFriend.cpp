@@ -10,6 +10,7 @@
 #include "net/VHSendManager.h"
 #include "screens/companions/FriendItem.h"
 #include "screens/companions/FriendPartySlot.h"
+#include "screens/companions/PopFriendInfo.h"
 #include "screens/companions/FriendTabSlots.h"
 #include "screens/companions/FriendToolTip.h"
 #include "screens/dungeon/DungeonLinks.h"
@@ -209,8 +210,12 @@ void PopFriend::RefreshNoti() {
     for (auto& dot : noti_contents) shop::SetShown(dot, false);
 }
 
-void PopFriend::OpenFriendInfo(const std::shared_ptr<FriendData>&) {
-    // The detail popup is not part of the screen yet: the pick alone is kept.
+void PopFriend::OpenFriendInfo(const std::shared_ptr<FriendData>& unit) {
+    if (auto* info = cPopFriendInfo.Get(); info && unit) info->OpenUI(unit);
+}
+
+void PopFriend::PlaySlotSound() {
+    if (!snd_slot.empty()) engine::Audio::Of(GetEngine()).PlayOneShot(snd_slot, GX::pd->sfxVolume);
 }
 
 void PopFriend::MakeFriendRankUp(std::shared_ptr<FriendData> target, std::string rule) {
@@ -230,7 +235,7 @@ void PopFriend::SetRankUpMatPopFriendState() { iPopFriendState = cRankUpMatPopFr
 
 void PopFriend::OnClickInventorySlot(std::int64_t uid) {
     if (!GX::gd->isAdvetureData()) return;
-    if (!snd_slot.empty()) engine::Audio::Of(GetEngine()).PlayOneShot(snd_slot, GX::pd->sfxVolume);
+    PlaySlotSound();
     if (GX::gd->isInAdventureFriend(uid)) {
         shop::Toast("모험중인 동료 입니다");
         return;

@@ -23,6 +23,8 @@ class FriendPartySlot;
 class FriendToolTip;
 class PopAnimCtrl;
 class PopExtentInven;
+class PopFriendInfo;
+class PopFriendSell;
 class UIReuseGrid;
 struct FriendDB;
 struct T_WEB_USER_OPTION;
@@ -43,6 +45,8 @@ public:
     engine::Handle<engine::GameObject> btnSetParty;
     engine::Handle<engine::GameObject> btnOk;
     engine::Handle<PopExtentInven> cPopExtentInven;
+    engine::Handle<PopFriendInfo> cPopFriendInfo;
+    engine::Handle<PopFriendSell> cPopFriendSell;
     /// Sound of a tap on an inventory cell.
     std::string snd_slot;
     /// The stat card shown while a party slot is pressed.
@@ -69,8 +73,6 @@ public:
     const FriendDB* friendDB_equipped = nullptr;
     engine::Handle<engine::TextInput> inputField_partyName;
     std::array<std::string, 6> friendsNames;
-    /// Uids picked in the sale mode, in pick order (the sale popup reads and fills it).
-    std::vector<std::int64_t> listSellFriendUid;
 
     PopFriend();
 
@@ -83,6 +85,8 @@ public:
     void RefreshUI_PartySlots();
     void RefreshNoti();
     void OpenFriendInfo(const std::shared_ptr<FriendData>& unit);
+    /// The sound of a tap on a companion cell, at the player's effect volume.
+    void PlaySlotSound();
     void MakeFriendRankUp(std::shared_ptr<FriendData> target, std::string rule);
     void SetMainPopFriendState();
     void SetPartyPositionPopFriendState();
@@ -140,6 +144,8 @@ public:
             .Add("btnSetParty", &PopFriend::btnSetParty)
             .Add("btnOk", &PopFriend::btnOk)
             .Add("cPopExtentInven", &PopFriend::cPopExtentInven)
+            .Add("cPopFriendInfo", &PopFriend::cPopFriendInfo)
+            .Add("cPopFriendSell", &PopFriend::cPopFriendSell)
             .Add("snd_slot", &PopFriend::snd_slot)
             .Add("toolTip", &PopFriend::toolTip)
             .Add("noti_contents", &PopFriend::noti_contents)

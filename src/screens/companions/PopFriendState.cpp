@@ -3,6 +3,9 @@
 #include "data/GameData.h"
 #include "engine/GameObject.h"
 #include "screens/companions/PopFriend.h"
+#include "screens/companions/PopFriendInfo.h"
+#include "screens/companions/PopFriendRankUp.h"
+#include "screens/companions/PopFriendSell.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -93,17 +96,12 @@ void PartyPositionPopFriendState::RefreshUI_PartyButtons() {
 
 void SellPopFriendState::RefreshUIInventorySlot(const CellAction&, const CellAction& hideSelect,
                                                 const CellAction& showSelectAndCheck, std::int64_t uid) {
-    const auto& list = cPopFriend.listSellFriendUid;
-    (std::find(list.begin(), list.end(), uid) != list.end() ? showSelectAndCheck : hideSelect)();
+    const auto* sale = cPopFriend.cPopFriendSell.Get();
+    (sale && sale->IsDeckListContains(uid) ? showSelectAndCheck : hideSelect)();
 }
 
 void SellPopFriendState::OnClickInventorySlot(std::int64_t uid) {
-    auto& list = cPopFriend.listSellFriendUid;
-    if (auto it = std::find(list.begin(), list.end(), uid); it != list.end())
-        list.erase(it);
-    else
-        list.push_back(uid);
-    cPopFriend.RefreshUI_inventory();
+    if (auto* sale = cPopFriend.cPopFriendSell.Get()) sale->OnClickInventorySlot(uid);
 }
 
 // ---- rank-up material -------------------------------------------------------------------
@@ -116,6 +114,8 @@ void RankUpMatPopFriendState::RefreshUIInventorySlot(const CellAction& showSelec
 void RankUpMatPopFriendState::OnClickInventorySlot(std::int64_t uid) {
     cPopFriend.friend_uid_rank_up_selected = uid;
     cPopFriend.RefreshUI_inventory();
+    if (auto* info = cPopFriend.cPopFriendInfo.Get())
+        if (auto* rankUp = info->popFriendRankUp.Get()) rankUp->SelectFriend(GX::pd->GetFriendData(uid));
 }
 
 bool RankUpMatPopFriendState::IsSameConditionByUnitType(const FriendData& m) const {

@@ -1,5 +1,7 @@
 #include "screens/relics/CollectionCards.h"
 
+#include "screens/relics/RelicLinks.h"
+
 #include "data/GameData.h"
 #include "data/TextFormat.h"
 #include "data/tables/AvatarTables.h"
@@ -422,6 +424,15 @@ void PopCollectionFriendInfo::SetUIFriendInfo(const std::optional<std::string>& 
     if (auto* l = ChildLabel(attr, "Def/txt_num1")) l->SetText(Percent(row->defense_point_max));
     if (auto* l = ChildLabel(attr, "Hp/txt_num1")) l->SetText(Percent(row->health_point_max));
 
+    friendData = std::make_shared<FriendData>();
+    friendData->UnitId = row->unit_id;
+    friendData->Level = 1;
+    friendData->Rank = 1;
+    friendData->AttackPoint = static_cast<std::int64_t>(row->attack_point_max);
+    friendData->DefensePoint = static_cast<std::int64_t>(row->defense_point_max);
+    friendData->HealthPoint = static_cast<std::int64_t>(row->health_point_max);
+    friendData->CriticalRate = row->critical_rate;
+
     gd.SetUISex(trf_sex.Get(), row->use_sex);
     gd.SetUIGroundType(trf_groundType.Get(), row->ground_type);
     gd.SetUISpriteName(sprite_race.Get(), row->use_race);
@@ -442,6 +453,14 @@ void PopCollectionFriendInfo::SetFriendUnit(const std::string& unitId) {
     model->GetTransform().SetLocalPosition({0, 0, 0});
     model->GetTransform().SetLocalScale({1, 1, 1});
     curUnit = engine::Handle<engine::GameObject>(model);
+}
+
+void PopCollectionFriendInfo::OnClickFriendSkill() {
+    RelicLinks::OpenFriendInfoDetail(friendData);
+}
+
+void PopCollectionFriendInfo::DeclareMethods(engine::MethodTable& m) {
+    m.Add("OnClickFriendSkill", &PopCollectionFriendInfo::OnClickFriendSkill);
 }
 
 void PopCollectionFriendInfo::DestroyFriendUnit() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "state/EquipData.h"
+#include "state/FriendData.h"
 #include "ui/PopSubBase.h"
 #include "ui/UIReuseGrid.h"
 
@@ -207,6 +208,8 @@ public:
 class PopCollectionFriendInfo : public engine::Component {
 public:
     const FriendDB* friendDB = nullptr;
+    /// The companion shown, as a record of its table values at level and rank 1.
+    std::shared_ptr<FriendData> friendData = std::make_shared<FriendData>();
     engine::Handle<engine::GameObject> curUnit;
     engine::Handle<PopCollection> cParent;
     engine::Handle<engine::GameObject> t_unit;
@@ -222,6 +225,10 @@ public:
 
     void SetUIFriendInfo(const std::optional<std::string>& unitId, PopCollection* screen);
     void DestroyFriendUnit();
+    /// Opens the companion breakdown popup for the companion shown.
+    void OnClickFriendSkill();
+
+    static void DeclareMethods(engine::MethodTable& m);
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

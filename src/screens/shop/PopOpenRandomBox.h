@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
+#include "screens/companions/ReforgeFriendView.h"
 #include "ui/PopSubBase.h"
 
 #include <cstdint>
@@ -48,13 +49,6 @@ public:
             .Add("lb_MinMax", &PopClickItem::lb_MinMax)
             .Add("lb_itemName", &PopClickItem::lb_itemName);
     }
-};
-
-/// The detail view of a companion.
-class ReforgeFriendView : public engine::Component {
-public:
-    std::shared_ptr<FriendData> data;
-    void SetBeforeData(std::shared_ptr<FriendData> unit) { data = std::move(unit); }
 };
 
 /// One box of a draw.

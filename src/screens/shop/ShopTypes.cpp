@@ -26,6 +26,7 @@
 #include "screens/shop/ShopSlot.h"
 #include "screens/equipment/EquipIcon.h"
 #include "screens/shop/ShopViewers.h"
+#include "screens/companions/FriendIcon.h"
 
 namespace shop {
 

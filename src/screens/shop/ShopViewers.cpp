@@ -19,11 +19,6 @@ void PopEquipView::SetData(std::shared_ptr<EquipData> item, E_Style viewStyle) {
     if (auto* icon = equipIcon.Get()) icon->SetData(std::move(item));
 }
 
-void PopFriendView::OpenUI(std::vector<std::shared_ptr<FriendData>> friends) {
-    listFriendData = std::move(friends);
-    Owner().SetActive(true);
-}
-
 void PopMoneyView::OpenUI(const std::string& moneyType, std::int64_t amount) {
     Owner().SetActive(true);
     SetData(moneyType, amount);

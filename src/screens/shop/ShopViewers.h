@@ -1,14 +1,15 @@
 #pragma once
 // The least of the shared viewers the shop's results open, as far as the shop uses them:
-// the item card (`PopEquipView`), the companion card viewer (`PopFriendView`) and the
-// single-currency view (`PopMoneyView`). Each keeps what it was given and shows it in its
-// label or sprite.
+// the item card (`PopEquipView`) and the single-currency view (`PopMoneyView`); the item icon
+// is the equipment screens' `EquipIcon`, the companion card the companion screens'
+// `PopFriendView`. Each keeps what it was given and shows it in its label or sprite.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "screens/equipment/EquipIcon.h"
+#include "screens/companions/PopFriendView.h"
 #include "ui/PopSubBase.h"
 
 #include <cstdint>
@@ -38,15 +39,6 @@ public:
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("equipIcon", &PopEquipView::equipIcon);
     }
-};
-
-/// The card viewer of obtained companions.
-class PopFriendView : public PopSubBase {
-public:
-    std::vector<std::shared_ptr<FriendData>> listFriendData;
-
-    /// Shows the viewer with the companions.
-    void OpenUI(std::vector<std::shared_ptr<FriendData>> friends);
 };
 
 /// The view of one currency amount; its OK shows the package queue's next content.

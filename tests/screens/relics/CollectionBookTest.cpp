@@ -4,6 +4,7 @@
 
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"
+#include "app/PopupManager.h"
 #include "screens/hero/UI_SetCostume.h"
 
 namespace {
@@ -234,6 +235,22 @@ TEST_F(CollectionBookTest, TheUniqueCompanionTabKeepsTheCardWhenItsFirstIsNotCol
     EXPECT_EQ(cells[0]->spr_bg->spriteName, "bg_select");
     EXPECT_FALSE(cells[1]->collectId.has_value());
     EXPECT_EQ(cells[1]->spr_bg->spriteName, "bg_magic");
+}
+
+TEST_F(CollectionBookTest, TheCompanionCardsSkillsOpenTheBreakdownWithoutLockOrOtherBonuses) {
+    PopCollection& book = Open();
+    book.OnClickFriendTap();
+    book.OnClickFriendGradeTab(2); // grade 5: F_005
+    ASSERT_TRUE(screen.Click("Popups/PopCollection/Friend/Card/Skills"));
+    PopFriendInfoDetail& detail = *Pop().cPopFriendInfoDetail;
+    ASSERT_TRUE(detail.Owner().ActiveSelf());
+    EXPECT_EQ(detail.eStep, PopFriendInfoDetail::E_Step::SKILL);
+    ASSERT_TRUE(detail.friendData);
+    EXPECT_EQ(detail.friendData->UnitId, "F_005");
+    EXPECT_EQ(detail.friendData->Rank, 1);
+    EXPECT_EQ(detail.friendData->Level, 1);
+    EXPECT_FALSE(detail.bApplySkillIconLock);
+    EXPECT_FALSE(detail.bApplyOtherFriendStat);
 }
 
 } // namespace

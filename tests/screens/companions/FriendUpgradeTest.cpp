@@ -1,0 +1,510 @@
+// The companion detail against the local server: lock, sale, rank-up, rebirth and reforge
+// with its choice, each with the account on both sides before and after, the refusals and
+// the double taps that must send one request.
+#include "screens/companions/PopFriend.h"
+#include "screens/companions/PopFriendInfo.h"
+#include "screens/companions/PopFriendRankUp.h"
+#include "screens/companions/PopFriendSell.h"
+#include "screens/companions/PopRebirthFriend.h"
+#include "screens/companions/PopReforgeFriend.h"
+#include "screens/companions/RebirthSlots.h"
+#include "screens/companions/ReforgeFriendView.h"
+
+#include "../social/SocialFixture.h"
+#include "app/CompanionLinksInstall.h"
+#include "app/PopupManager.h"
+#include "data/TextFormat.h"
+#include "net/VHSendManager.h"
+#include "platform/Log.h"
+#include "state/FriendData.h"
+#include "ui/PopAnimCtrl.h"
+#include "ui/PopConfirmFunc.h"
+#include "ui/PopHighGrade.h"
+#include "wire/FriendRecords.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+/// One owned companion as the server keeps it.
+struct Mate {
+    std::int64_t uid;
+    std::string unitId;
+    int rank = 1;
+    int level = 1;
+    int rebirth = 0;
+    bool locked = false;
+    int reforges = 0;
+    std::string pending = "~";
+};
+
+class FriendUpgradeTest : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        auto& gd = *GX::gd;
+        gd.SetUnitFriendData(gd.GetJsonData("UnitFriendData.json"));
+        gd.SetFriendRankUpData(gd.GetJsonData("FriendRankUpData.json"));
+        gd.SetFriendRebirthDB(gd.GetJsonData("FriendRebirthDB.json"));
+        gd.SetFriendReforgeCostDB(gd.GetJsonData("FriendReforgeCostDB.json"));
+        for (const char* key : {"TXT_LACK_MONEY", "TXT_MAX_RANKUP", "TXT_DONT_DISSAMBLE", "TXT_FRIEND_REFORGE",
+                                "TXT_FRIEND_REFORGE_WAIT", "TXT_REBIRTH_COUNT", "TXT_REBIRTH_GOODS"})
+            gd.GlobalTextDBList.TryAdd(key, std::string("<") + key + ">");
+    }
+
+    PopFriend& Screen() { return *Pop().cPopFriend; }
+    PopFriendInfo& Info() { return *Screen().cPopFriendInfo; }
+
+    /// The companions on both sides, no party on either, none new; the lobby entered.
+    void Give(const std::vector<Mate>& mates) {
+        Lobby();
+        auto list = nlohmann::ordered_json::array();
+        std::vector<T_WEB_USER_FRIEND> rows;
+        for (const auto& m : mates) {
+            T_WEB_USER_FRIEND row;
+            row.user_index = 1001;
+            row.unit_uid = m.uid;
+            row.unit_id = m.unitId;
+            row.unit_level = m.level;
+            row.unit_rank = m.rank;
+            row.unit_is_lock = m.locked ? 1 : 0;
+            row.unit_rebirth_level = m.rebirth;
+            row.unit_attack = row.unit_defense = row.unit_health = row.unit_attack_delay = 5000;
+            row.unit_reforge_count = m.reforges;
+            row.unit_wait_reforge_value = m.pending;
+            rows.push_back(row);
+            list.push_back({{"user_index", 1001}, {"unit_uid", m.uid}, {"unit_id", m.unitId}, {"unit_level", m.level},
+                            {"unit_rank", m.rank}, {"unit_is_lock", row.unit_is_lock}, {"unit_rebirth_level", m.rebirth},
+                            {"unit_attack", 5000}, {"unit_attack_delay", 5000}, {"unit_defense", 5000},
+                            {"unit_health", 5000}, {"unit_reforge_count", m.reforges},
+                            {"unit_wait_reforge_value", m.pending}});
+        }
+        server.EditAccount([&](nlohmann::ordered_json& a) {
+            a["tbl_user_friend_list"] = list;
+            for (int page = 1; page <= 5; ++page) a["tbl_user_option"]["equip_friend_list_" + std::to_string(page)] = "";
+            a["tbl_user_option"]["pvp_friend_list"] = "";
+        });
+        auto& pd = *GX::pd;
+        pd.friendItemList.clear();
+        pd.SetUserFriendList(&rows);
+        for (auto& page : pd.equipped_slot_friend) page.fill(nullptr);
+        pd.equipped_pvp_friend.fill(nullptr);
+        pd.openFriendInvenNum = 300;
+        GX::gd->newFriendItemList.clear();
+        GX::gd->AdvatureData = std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>();
+        Screen().Owner().SetActive(true);
+        engine.Frame();
+    }
+    void SetMoney(const std::string& field, std::int64_t amount, std::int64_t& client) {
+        server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user"][field] = amount; });
+        client = amount;
+    }
+    /// The server's record of a companion; null when the account no longer holds it.
+    [[nodiscard]] std::optional<nlohmann::ordered_json> ServerMate(std::int64_t uid) const {
+        const auto account = server.Account();
+        for (const auto& row : account["tbl_user_friend_list"])
+            if (row.value("unit_uid", std::int64_t{0}) == uid) return row;
+        return std::nullopt;
+    }
+    [[nodiscard]] std::int64_t ServerUser(const char* field) const {
+        return server.Account()["tbl_user"].value(field, std::int64_t{0});
+    }
+    [[nodiscard]] nlohmann::json LastBody(const std::string& path) const {
+        const auto sent = Received(path);
+        return sent.empty() ? nlohmann::json() : nlohmann::json::parse(sent.back().json);
+    }
+    /// The detail of a companion opened by a tap on its inventory cell.
+    PopFriendInfo& OpenDetail(std::int64_t uid) {
+        EXPECT_TRUE(Screen().cPopFriendInfo.Get()) << "the template holds the detail";
+        Screen().OnClickInventorySlot(uid);
+        EXPECT_TRUE(Info().Owner().ActiveSelf());
+        return Info();
+    }
+    /// A marked companion on an expedition under way, on the client's board.
+    static void Travelling(std::int64_t uid) {
+        T_WEB_USER_FRIEND_ADVENTURE_SLOT slot;
+        slot.adventure_state = 1;
+        slot.equip_friend_uid_1 = uid;
+        GX::gd->AdvatureData->slot_data.push_back(slot);
+    }
+};
+
+// ---- detail ---------------------------------------------------------------------------
+
+TEST_F(FriendUpgradeTest, TheDetailShowsTheButtonsThatFitAndTheLockTogglesOnBothSidesOnce) {
+    Give({{11, "F_002"}, {12, "F_002", 1, 1, 0, true}});
+    auto& pd = *GX::pd;
+    pd.equipped_slot_friend[1][0] = pd.GetFriendData(11); // another PvE page only
+    auto& info = OpenDetail(11);
+    EXPECT_TRUE(info.btnParty->ActiveSelf()) << "on another page: put-in, not take-out";
+    EXPECT_FALSE(info.btnUnParty->ActiveSelf());
+    EXPECT_FALSE(info.btnSell->ActiveSelf()) << "in a party: not for sale";
+    EXPECT_EQ(info.spr_bg_grade->gradientTop, engine::Color::FromBytes(57, 78, 118));
+    info.OnClickClose();
+    EXPECT_EQ(Screen().friend_uid_selected, -1);
+
+    auto& locked = OpenDetail(12);
+    EXPECT_TRUE(locked.objBtnLockOn->ActiveSelf());
+    EXPECT_FALSE(locked.btnSell->ActiveSelf());
+    server.ClearReceived();
+    locked.OnClickLock();
+    locked.OnClickLock(); // the same frame: one request
+    Wait();
+    locked.OnClickLock(); // after the reply: locks again
+    Wait();
+    const auto sent = Received("VHFriend/SetLock");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(sent[0].json)["lock_flag"], 0);
+    EXPECT_EQ(nlohmann::json::parse(sent[1].json)["lock_flag"], 1);
+    EXPECT_EQ(ServerMate(12)->value("unit_is_lock", 0), 1);
+    EXPECT_TRUE(pd.GetFriendData(12)->IsLock);
+    EXPECT_TRUE(locked.objBtnLockOn->ActiveSelf());
+}
+
+TEST_F(FriendUpgradeTest, RankSixToastsAndTheBreakdownOpensThroughTheLobbysRegistry) {
+    Give({{11, "F_004", 6}});
+    app::InstallCompanionLinks();
+    auto& info = OpenDetail(11);
+    info.OnClickRankUp();
+    EXPECT_EQ(Toast(), "<TXT_MAX_RANKUP>");
+    EXPECT_FALSE(info.popFriendRankUp->Owner().ActiveSelf());
+    auto& detail = *Pop().cPopFriendInfoDetail;
+    detail.eStep = PopFriendInfoDetail::E_Step::INFO;
+    info.OnClickDetail();
+    ASSERT_TRUE(detail.Owner().ActiveSelf());
+    EXPECT_EQ(detail.eStep, PopFriendInfoDetail::E_Step::SKILL);
+    EXPECT_EQ(detail.friendData->unit_uid, 11);
+    EXPECT_TRUE(detail.bApplySkillIconLock);
+    EXPECT_TRUE(detail.bApplyOtherFriendStat);
+    PopFriendInfo::openInfoDetail = nullptr;
+}
+
+// ---- sale -----------------------------------------------------------------------------
+
+TEST_F(FriendUpgradeTest, ASaleFromTheDetailSellsThePicksInOrderAndThePaymentReachesBothSides) {
+    Give({{1001, "F_002"}, {1002, "F_003"}, {1005, "F_002"}, {1006, "F_003", 1, 1, 0, true}});
+    auto& pd = *GX::pd;
+    SetMoney("user_gold", 0, pd.gold);
+    OpenDetail(1001).OnClickSell();
+    auto& sale = *Screen().cPopFriendSell;
+    ASSERT_TRUE(sale.Owner().ActiveSelf());
+    EXPECT_EQ(sale.txt_num->text, "1/100");
+    EXPECT_EQ(Screen().friend_uid_selected, -1);
+    Screen().OnClickInventorySlot(1002);
+    Screen().OnClickInventorySlot(1006); // locked
+    EXPECT_EQ(Toast(), "<TXT_DONT_DISSAMBLE>");
+    Screen().OnClickInventorySlot(1005);
+    EXPECT_EQ(sale.JoinedList(), "1001;1002;1005");
+    server.ClearReceived();
+    sale.OnClickDisassemble();
+    sale.OnClickDisassemble(); // a double tap sends one request
+    EXPECT_FALSE(Pop().cPopHighGrade->Owner().ActiveSelf()) << "grades 2 and 3 need no warning";
+    Wait();
+    ASSERT_EQ(Received("VHFriend/Disassemble").size(), 1u);
+    EXPECT_EQ(LastBody("VHFriend/Disassemble")["friend_list"], "1001;1002;1005");
+    for (std::int64_t uid : {1001, 1002, 1005}) {
+        EXPECT_FALSE(ServerMate(uid)) << uid;
+        EXPECT_FALSE(pd.GetFriendData(uid)) << uid;
+    }
+    EXPECT_TRUE(ServerMate(1006));
+    EXPECT_EQ(ServerUser("user_gold"), 7000);
+    EXPECT_EQ(pd.gold, 7000);
+    EXPECT_FALSE(sale.Owner().ActiveSelf());
+    EXPECT_EQ(Screen().iPopFriendState, Screen().cMainPopFriendState.get());
+}
+
+TEST_F(FriendUpgradeTest, GradeTogglesStopAtAHundredAndSkipLockedPlacedAndTravellingCompanions) {
+    std::vector<Mate> mates;
+    for (int i = 0; i < 95; ++i) mates.push_back({100 + i, "F_002"});
+    for (int i = 0; i < 10; ++i) mates.push_back({300 + i, "F_003"});
+    mates.push_back({400, "F_003", 1, 1, 0, true});
+    mates.push_back({401, "F_003"});
+    mates.push_back({402, "F_003"});
+    // The expedition and the party come before the others in list order.
+    std::rotate(mates.begin(), mates.end() - 3, mates.end());
+    Give(mates);
+    auto& pd = *GX::pd;
+    pd.equipped_pvp_friend[0] = pd.GetFriendData(401);
+    Travelling(402);
+    auto& sale = *Screen().cPopFriendSell;
+    Screen().SetSellPopFriendState();
+    sale.OpenUI(-1);
+    sale.OnClickSellGradeTab(1); // grade 2
+    EXPECT_EQ(sale.listFriendUid.size(), 95u);
+    sale.OnClickSellGradeTab(2); // grade 3: five more, never the locked, placed or travelling ones
+    EXPECT_EQ(sale.txt_num->text, "100/100");
+    EXPECT_EQ(std::vector<std::int64_t>(sale.listFriendUid.end() - 5, sale.listFriendUid.end()),
+              (std::vector<std::int64_t>{300, 301, 302, 303, 304}));
+    sale.OnClickSellGradeTab(1); // off: every grade-2 pick goes
+    EXPECT_EQ(sale.listFriendUid.size(), 5u);
+    // With grade tab 1 shown (grade 4) the grade-2 toggle adds nothing.
+    Screen().OnClickGradeTab(1);
+    sale.OnClickSellGradeTab(1);
+    EXPECT_EQ(sale.listFriendUid.size(), 5u);
+}
+
+TEST_F(FriendUpgradeTest, AGradeFourPickAsksFirstAndTheServerRefusesWhatTheClientMissedWithNoChange) {
+    Give({{21, "F_004"}, {22, "F_002"}});
+    auto& pd = *GX::pd;
+    SetMoney("user_gold", 0, pd.gold);
+    Screen().SetSellPopFriendState();
+    auto& sale = *Screen().cPopFriendSell;
+    sale.OpenUI(21);
+    server.ClearReceived();
+    sale.OnClickDisassemble();
+    auto& warning = *Pop().cPopHighGrade;
+    ASSERT_TRUE(warning.Owner().ActiveSelf());
+    EXPECT_TRUE(Received("VHFriend/Disassemble").empty());
+    // The server holds 21 locked: the sale is refused and nothing changes anywhere.
+    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user_friend_list"][0]["unit_is_lock"] = 1; });
+    warning.OnClickYes();
+    Wait();
+    ASSERT_EQ(Received("VHFriend/Disassemble").size(), 1u);
+    EXPECT_TRUE(ServerMate(21));
+    EXPECT_TRUE(pd.GetFriendData(21));
+    EXPECT_EQ(ServerUser("user_gold"), 0);
+    EXPECT_EQ(sale.listFriendUid, std::vector<std::int64_t>{21}) << "the popup keeps its picks";
+}
+
+// ---- rank-up --------------------------------------------------------------------------
+
+TEST_F(FriendUpgradeTest, RankUpListsOnlyQualifyingMaterialTakesItsCostsAndUsesTheMaterialUp) {
+    // Grade 4, rank 3 to 4: 80000 gold and any companion of grade 4 and rank 3.
+    Give({{31, "F_004", 3}, {32, "F_004", 3}, {33, "F_004", 3, 1, 0, true}, {34, "F_004", 2}, {35, "F_004", 3},
+          {36, "F_004", 3}});
+    auto& pd = *GX::pd;
+    pd.equipped_slot_friend[2][1] = pd.GetFriendData(35);
+    Travelling(36);
+    SetMoney("user_gold", 100000, pd.gold);
+    Screen().OnClickGradeTab(1);
+    auto& info = OpenDetail(31);
+    info.OnClickRankUp();
+    auto& rankUp = *info.popFriendRankUp;
+    ASSERT_TRUE(rankUp.Owner().ActiveSelf());
+    std::vector<std::int64_t> listed;
+    for (const auto& unit : Screen().listInventoryFriendData) listed.push_back(unit->unit_uid);
+    EXPECT_EQ(listed, std::vector<std::int64_t>{32});
+    const auto& target = *pd.GetFriendData(31);
+    EXPECT_EQ(rankUp.lb_attPercent_after->text, text::Format("{0:f1}%  [00FF0CFF](+20%)[-]", target.attPercent + 20));
+    EXPECT_TRUE(rankUp.obj_matFriend->ActiveSelf());
+
+    server.ClearReceived();
+    rankUp.OnClickRankUp();
+    EXPECT_EQ(Toast(), "<TXT_LACK_MONEY>") << "no material picked";
+    EXPECT_TRUE(Received("VHFriend/RankUp").empty());
+    Screen().OnClickInventorySlot(32);
+    EXPECT_EQ(rankUp.materialFriendData->unit_uid, 32);
+    rankUp.OnClickRankUp();
+    rankUp.OnClickRankUp();
+    Wait();
+    ASSERT_EQ(Received("VHFriend/RankUp").size(), 1u);
+    const auto body = LastBody("VHFriend/RankUp");
+    EXPECT_EQ(body["unit_uid"], 31);
+    EXPECT_EQ(body["material_unit_uid"], "32");
+    EXPECT_EQ(ServerMate(31)->value("unit_rank", 0), 4);
+    EXPECT_FALSE(ServerMate(32));
+    EXPECT_EQ(ServerUser("user_gold"), 20000);
+    EXPECT_EQ(pd.GetFriendData(31)->Rank, 4);
+    EXPECT_FALSE(pd.GetFriendData(32));
+    EXPECT_EQ(pd.gold, 20000);
+    EXPECT_FALSE(rankUp.Owner().ActiveSelf());
+    EXPECT_TRUE(info.popFriendRankUpResult->Owner().ActiveSelf());
+    EXPECT_EQ(Screen().iPopFriendState, Screen().cMainPopFriendState.get());
+}
+
+TEST_F(FriendUpgradeTest, AStepWithoutMaterialSendsZeroAndShortGoldSendsNothing) {
+    Give({{41, "F_004", 1}});
+    auto& pd = *GX::pd;
+    SetMoney("user_gold", 39999, pd.gold);
+    Screen().OnClickGradeTab(1);
+    auto& info = OpenDetail(41);
+    info.OnClickRankUp();
+    auto& rankUp = *info.popFriendRankUp;
+    EXPECT_FALSE(rankUp.obj_matFriend->ActiveSelf());
+    EXPECT_TRUE(Screen().listInventoryFriendData.empty());
+    server.ClearReceived();
+    rankUp.OnClickRankUp();
+    Wait();
+    EXPECT_EQ(Toast(), "<TXT_LACK_MONEY>");
+    EXPECT_TRUE(Received("VHFriend/RankUp").empty());
+    SetMoney("user_gold", 40000, pd.gold);
+    rankUp.OnClickRankUp();
+    Wait();
+    EXPECT_EQ(LastBody("VHFriend/RankUp")["material_unit_uid"], "0");
+    EXPECT_EQ(ServerMate(41)->value("unit_rank", 0), 2);
+    EXPECT_EQ(pd.GetFriendData(41)->Rank, 2);
+    EXPECT_EQ(pd.gold, 0);
+}
+
+TEST_F(FriendUpgradeTest, TheAfterLabelsAddTheRanksGainToEachShare) {
+    // A companion row whose shares grow by 5 points a rank.
+    auto rows = GX::gd->GetJsonData("UnitFriendData.json");
+    auto row = rows[4];
+    row["unit_id"] = "F_RT";
+    const char* ranks[] = {"norank", "crank", "brank", "arank", "aarank", "srank"};
+    for (int i = 0; i < 6; ++i) row[ranks[i]] = 5 * i;
+    rows.push_back(row);
+    GX::gd->SetUnitFriendData(rows);
+    Give({{91, "F_RT", 2}});
+    auto unit = GX::pd->GetFriendData(91);
+    unit->attPercent = 12.5f;
+    unit->defPercent = 8;
+    unit->hpPercent = 20;
+    Screen().OnClickGradeTab(2);
+    auto& info = OpenDetail(91);
+    info.OnClickRankUp();
+    auto& rankUp = *info.popFriendRankUp;
+    ASSERT_EQ(rankUp.rankUpDB, GX::gd->GetFriendRankUpDB(5, 3)) << "grade 5, rank 2: the row 5_3";
+    EXPECT_EQ(rankUp.lb_attPercent_before->text, "12.5%");
+    EXPECT_EQ(rankUp.lb_attPercent_after->text, "17.5%  [00FF0CFF](+5%)[-]");
+    EXPECT_EQ(rankUp.lb_defPercent_after->text, "13.0%  [00FF0CFF](+5%)[-]");
+    EXPECT_EQ(rankUp.lb_hpPercent_after->text, "25.0%  [00FF0CFF](+5%)[-]");
+    EXPECT_FALSE(rankUp.matSlots[1]->Owner().ActiveSelf()) << "a cost of kind ~ hides its slot";
+}
+
+// ---- rebirth --------------------------------------------------------------------------
+
+TEST_F(FriendUpgradeTest, RebirthListsSameIdCopiesOfTheLevelAndSendsTheMaterialInItsEntry) {
+    // Rebirth 0 to 1 of grade 5: 100000 gold, 20 soul stones and a copy at level 10 or above.
+    Give({{51, "F_005", 6, 10}, {52, "F_005", 6, 10}, {53, "F_005", 6, 9}, {54, "F_005", 6, 12, 0, true},
+          {55, "F_005", 6, 11}, {56, "F_005", 6, 11}});
+    auto& pd = *GX::pd;
+    Travelling(56);
+    SetMoney("user_gold", 100000, pd.gold);
+    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user"]["user_soul_stone"] = 0; });
+    pd.soul_stone = 0;
+    auto* panel = Screen().Owner().Find("PopRebirthFriend")->GetComponent<PopRebirthFriend>();
+    panel->OpenUI(pd.GetFriendData(51));
+    ASSERT_TRUE(panel->Owner().ActiveSelf());
+    std::vector<std::int64_t> listed;
+    for (std::size_t i = 0; i < panel->parent_Slot->ChildCount(); ++i)
+        if (auto unit = panel->parent_Slot->Child(i)->GetComponent<RebirthFriendSlot>()->FriendData_)
+            listed.push_back(unit->unit_uid);
+    EXPECT_EQ(listed, (std::vector<std::int64_t>{52, 55}));
+
+    server.ClearReceived();
+    panel->onBtnRebirthFriend();
+    EXPECT_NE(Toast().find("부족하여"), std::string::npos) << Toast();
+    EXPECT_TRUE(Received("VHFriend/RebirthUserFriend").empty());
+    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user"]["user_soul_stone"] = 20; });
+    pd.soul_stone = 20;
+    panel->onBtnRebirthFriend();
+    EXPECT_EQ(Toast(), "필요 동료가 부족하여 구매할 수 없습니다.");
+    panel->parent_Slot->Child(1)->GetComponent<RebirthFriendSlot>()->OnClick();
+    EXPECT_EQ(panel->MatFriend->unit_uid, 55);
+    panel->onBtnRebirthFriend();
+    panel->onBtnRebirthFriend();
+    Wait();
+    ASSERT_EQ(Received("VHFriend/RebirthUserFriend").size(), 1u);
+    EXPECT_EQ(LastBody("VHFriend/RebirthUserFriend")["uid_list"], "0;55;0;0;");
+    EXPECT_EQ(ServerMate(51)->value("unit_rebirth_level", 0), 1);
+    EXPECT_FALSE(ServerMate(55));
+    EXPECT_EQ(pd.GetFriendData(51)->unit_rebirth_level, 1);
+    EXPECT_FALSE(pd.GetFriendData(55));
+    EXPECT_EQ(pd.gold, 0);
+    EXPECT_EQ(pd.soul_stone, 0);
+    EXPECT_FALSE(panel->Owner().ActiveSelf());
+    // Past the last level the panel stays closed.
+    pd.GetFriendData(52)->unit_rebirth_level = 5;
+    panel->OpenUI(pd.GetFriendData(52));
+    EXPECT_FALSE(panel->Owner().ActiveSelf());
+}
+
+// ---- reforge --------------------------------------------------------------------------
+
+TEST_F(FriendUpgradeTest, AReforgePaysTheLastStepAgainAndTheChosenSideIsKeptOnBothSides) {
+    // Grade 3 has two steps: a companion past them pays the second (2 tickets) again.
+    Give({{61, "F_003", 1, 1, 0, false, 5}});
+    auto& pd = *GX::pd;
+    server.EditAccount([](nlohmann::ordered_json& a) {
+        a["tbl_user"]["user_reforge_ticket"] = 3;
+        a["dev_friend_reforge_value"] = "9000:9000:4000:10000";
+    });
+    pd.reforge_ticket = 3;
+    auto& info = OpenDetail(61);
+    info.OnClickReforgeFriend();
+    auto& confirm = *info.popCheck;
+    ASSERT_TRUE(confirm.Owner().ActiveSelf());
+    EXPECT_EQ(confirm.txt_cost_num->text, "2");
+    server.ClearReceived();
+    const auto yes = confirm.callback_void_yes;
+    yes();
+    yes(); // a double tap pays once
+    Wait();
+    ASSERT_EQ(Received("VHFriend/SetReforgeUserFriend").size(), 1u);
+    EXPECT_EQ(ServerUser("user_reforge_ticket"), 1);
+    EXPECT_EQ(pd.reforge_ticket, 1);
+    EXPECT_EQ(ServerMate(61)->value("unit_wait_reforge_value", std::string()), "9000:9000:4000:10000");
+    auto& choice = *info.popReforgeFriend;
+    ASSERT_TRUE(choice.Owner().ActiveSelf());
+    EXPECT_EQ(choice.view_after->lb_attPercent->color, engine::Color::FromBytes(79, 255, 182)) << "a better attack";
+    EXPECT_EQ(choice.view_after->lb_delayPercent->color, engine::Color::White()) << "a larger delay position is not better";
+
+    // The back key waits for the choice.
+    engine.AdvanceSeconds(1);
+    PopStack::Close();
+    EXPECT_TRUE(choice.Owner().ActiveSelf());
+    server.ClearReceived();
+    choice.OnClickSelectBefore();
+    choice.OnClickSelectAfter();
+    Wait();
+    ASSERT_EQ(Received("VHFriend/ConfirmReforgeUserFriend").size(), 1u);
+    EXPECT_EQ(LastBody("VHFriend/ConfirmReforgeUserFriend")["new_reforge_confirm_flag"], "0");
+    EXPECT_EQ(choice.particles->Owner().GetTransform().LocalPosition().x, -308);
+    EXPECT_EQ(ServerMate(61)->value("unit_attack", 0), 5000) << "the old values stay";
+    EXPECT_EQ(ServerMate(61)->value("unit_wait_reforge_value", std::string()), "~");
+    EXPECT_EQ(pd.GetFriendData(61)->init_unit_attack, 5000);
+    // Another animation holds the lock when the choice closes: it hides at once all the same.
+    PopAnimCtrl::isAnimLock = true;
+    engine.AdvanceSeconds(1.1);
+    engine.Frame();
+    EXPECT_FALSE(choice.Owner().ActiveSelf());
+    PopAnimCtrl::isAnimLock = false;
+    EXPECT_TRUE(info.Owner().ActiveSelf()) << "the detail stays, redrawn";
+}
+
+TEST_F(FriendUpgradeTest, APendingRollIsOfferedFirstAndOneThatDoesNotReadOpensNoChoice) {
+    Give({{71, "F_003", 1, 1, 0, false, 0, "100:200:300:400"}, {72, "F_003", 1, 1, 0, false, 0, "12:x"}});
+    auto& info = OpenDetail(71);
+    server.ClearReceived();
+    info.OnClickReforgeFriend();
+    auto& confirm = *info.popCheck;
+    EXPECT_EQ(confirm.txt_desc->text, "<TXT_FRIEND_REFORGE_WAIT>");
+    confirm.callback_void_yes();
+    EXPECT_TRUE(Received("VHFriend/SetReforgeUserFriend").empty());
+    auto& choice = *info.popReforgeFriend;
+    ASSERT_TRUE(choice.Owner().ActiveSelf());
+    choice.OnClickSelectAfter(); // under the slide-in: ignored
+    EXPECT_TRUE(Received("VHFriend/ConfirmReforgeUserFriend").empty());
+    engine.AdvanceSeconds(1);
+    choice.OnClickSelectAfter();
+    Wait();
+    EXPECT_EQ(choice.particles->Owner().GetTransform().LocalPosition().x, 300);
+    EXPECT_EQ(ServerMate(71)->value("unit_attack", 0), 100);
+    EXPECT_EQ(GX::pd->GetFriendData(71)->init_unit_health, 400);
+    // Gone before the choice closes (sold elsewhere): the detail closes instead of redrawing it.
+    GX::pd->RemoveFriendList({71});
+    engine.AdvanceSeconds(2);
+    engine.Frame();
+    engine.AdvanceSeconds(1);
+    EXPECT_FALSE(info.Owner().ActiveSelf());
+    EXPECT_FALSE(info.unitData && GX::pd->GetFriendData(info.unitData->unit_uid));
+
+    platform::LogCapture log;
+    choice.OpenUI(GX::pd->GetFriendData(72));
+    EXPECT_FALSE(choice.Owner().ActiveSelf());
+    EXPECT_TRUE(log.Contains("does not read"));
+}
+
+TEST_F(FriendUpgradeTest, TheServerRefusesASecondReforgeWhileOneWaitsAndChargesNothing) {
+    Give({{81, "F_003", 1, 1, 0, false, 0, "1:2:3:4"}});
+    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user"]["user_reforge_ticket"] = 5; });
+    GX::pd->reforge_ticket = 5;
+    VHSendManager::Instance().VHFriendSetReforgeUserFriend(81);
+    Wait();
+    EXPECT_EQ(ServerUser("user_reforge_ticket"), 5);
+    EXPECT_EQ(ServerMate(81)->value("unit_wait_reforge_value", std::string()), "1:2:3:4");
+    EXPECT_EQ(GX::pd->reforge_ticket, 5);
+}
+
+} // namespace
