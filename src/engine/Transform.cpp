@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace engine {
@@ -111,10 +112,12 @@ void Transform::SetPosition(Vec3 world) {
     Moved();
 }
 
-void Transform::Moved() {
-    ++stamp_;
-    for (std::size_t i = 0, n = owner_->ChildCount(); i < n; ++i)
-        owner_->Child(i)->GetTransform().Moved();
+std::uint64_t Transform::Stamp() const {
+    // The latest change on the chain: any change up it takes a later tick than a cache made before.
+    std::uint64_t latest = stamp_;
+    for (const GameObject* o = owner_->Parent(); o; o = o->Parent())
+        latest = std::max(latest, o->GetTransform().stamp_);
+    return latest;
 }
 
 Vec3 Transform::EulerAngles() const {

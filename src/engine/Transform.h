@@ -72,9 +72,10 @@ public:
 
     /// Changes whenever this world map may have changed: a local value set here or up the
     /// parent chain, or a new parent. Caches of world-space values compare against it.
-    [[nodiscard]] std::uint64_t Stamp() const { return stamp_; }
-    /// Bumps the stamp of this transform and of every descendant's.
-    void Moved();
+    [[nodiscard]] std::uint64_t Stamp() const;
+    /// Marks this transform changed: it takes the next tick of one clock shared by all
+    /// transforms, so a setter costs the same whatever hangs below it.
+    void Moved() { stamp_ = ++clock_; }
 
 private:
     GameObject* owner_;
@@ -82,6 +83,7 @@ private:
     Vec3 scale_ = Vec3::One();
     Vec3 euler_;
     std::uint64_t stamp_ = 0;
+    static inline std::uint64_t clock_ = 0;
 };
 
 } // namespace engine

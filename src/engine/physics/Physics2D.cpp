@@ -6,7 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 
@@ -63,7 +64,8 @@ void Physics2D::Remove(BoxCollider2D& collider) {
 namespace {
 /// Bitwise equality, so that a -0 offset or a NaN size never reuses a box computed from another value.
 bool SameBits(Vec2 a, Vec2 b) {
-    return std::memcmp(&a, &b, sizeof(Vec2)) == 0;
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
 }
 } // namespace
 
