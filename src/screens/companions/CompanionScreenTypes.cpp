@@ -25,6 +25,7 @@
 #include "ui/GenericItemSlot.h"
 #include "ui/PopExtentInven.h"
 #include "ui/PopConfirmFunc.h"
+#include "ui/PopExtentInven.h"
 #include "ui/PopHighGrade.h"
 #include "ui/UIReuseGrid.h"
 #include "screens/companions/FriendPartySlot.h"

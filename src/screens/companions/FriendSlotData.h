@@ -1,18 +1,17 @@
 #pragma once
-// The entry of a companion list cell: the list it belongs to and the companion it shows.
+// The entry of the expedition choice list: the choice popup that made it and the companion
+// it lists. Its place in the list is the cell data's `Index()`, set by the grid.
 
 #include "ui/UIReuseGrid.h"
 
 #include <memory>
 
 class FriendData;
-namespace engine {
-class Component;
-}
+class PopQuestFriendChoice;
 
 class FriendSlot_Data : public ReuseCellData {
 public:
-    /// The list component that made the entry.
-    engine::Component* FriendInven = nullptr;
+    /// The choice popup whose list holds the entry.
+    PopQuestFriendChoice* FriendInven = nullptr;
     std::shared_ptr<FriendData> db;
 };

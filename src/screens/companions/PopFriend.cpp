@@ -14,6 +14,7 @@
 #include "screens/companions/FriendTabSlots.h"
 #include "screens/companions/FriendToolTip.h"
 #include "screens/dungeon/DungeonLinks.h"
+#include "screens/relics/RelicLinks.h"
 #include "screens/shop/ShopWidgets.h"
 #include "screens/social/SocialLinks.h"
 #include "state/FriendData.h"
@@ -140,6 +141,7 @@ void PopFriend::OnClickClose() {
     else
         PopStack::CloseAt(*this);
     if (!main.Empty() && sendLobbyRefresh) sendLobbyRefresh(main);
+    if (resetWaitIndicator) resetWaitIndicator();
     GX::gd->newFriendItemList.clear();
 }
 
@@ -206,7 +208,8 @@ void PopFriend::RefreshUI_PartySlots() {
 }
 
 void PopFriend::RefreshNoti() {
-    // The grade tabs carry no red dot of their own.
+    // The grade tabs carry no red dot of their own: with the badge option on, each is put out.
+    if (!RelicLinks::NotiOn()) return;
     for (auto& dot : noti_contents) shop::SetShown(dot, false);
 }
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ public:
     void RefreshUI_PartySlots();
     void RefreshNoti();
     void OpenFriendInfo(const std::shared_ptr<FriendData>& unit);
+    /// Resets the lobby's network wait indicator; filled by the client's start-up.
+    static inline std::function<void()> resetWaitIndicator;
     /// The sound of a tap on a companion cell, at the player's effect volume.
     void PlaySlotSound();
     void MakeFriendRankUp(std::shared_ptr<FriendData> target, std::string rule);

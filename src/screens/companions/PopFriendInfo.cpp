@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/TextFormat.h"
 #include "data/tables/FriendTables.h"
+#include "data/tables/SkillTables.h"
 #include "data/tables/UnitTables.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
@@ -10,10 +11,12 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
+#include "screens/companions/FriendDetailedStatView.h"
 #include "screens/companions/PopFriend.h"
 #include "screens/companions/PopFriendRankUp.h"
 #include "screens/companions/PopFriendSell.h"
 #include "screens/companions/PopReforgeFriend.h"
+#include "screens/companions/SlotFriendSkillDesc.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
@@ -102,6 +105,7 @@ void PopFriendInfo::Redraw() {
     RefreshButtons();
     RefreshSkills();
     RefreshStats();
+    FillDetailedStatView();
     InfoRelayout(btn_parent);
     if (unit.Grade >= 1 && unit.Grade <= static_cast<std::int32_t>(kInfoGradeColors.size()))
         if (auto* bg = spr_bg_grade.Get()) {
@@ -160,6 +164,10 @@ void PopFriendInfo::RefreshSkills() {
         child->SetActive(true);
         sprite->spriteName = *icon;
         sprite->color = engine::Color::White();
+        if (auto* hold = child->GetComponent<SlotFriendSkillDesc>()) {
+            hold->skillDB = GX::gd->GetNewSkillDB(friendDB->skill_id[i]);
+            hold->onPressSlot = [this](SlotFriendSkillDesc& slot, bool pressed) { OnPressSkillSlot(slot, pressed); };
+        }
     }
     if (auto* grid = icons->GetComponent<engine::Grid>()) grid->Reposition();
 }
@@ -247,8 +255,28 @@ void PopFriendInfo::OnClickDetail() {
     if (unitData && openInfoDetail) openInfoDetail(unitData, true, true);
 }
 
+void PopFriendInfo::OnPressSkillSlot(SlotFriendSkillDesc& slot, bool pressed) {
+    auto* tip = tr_skillToolTip.Get();
+    if (!tip) return;
+    if (!pressed || !slot.skillDB) {
+        tip->SetActive(false);
+        return;
+    }
+    tip->GetTransform().SetPosition(slot.Owner().GetTransform().Position());
+    shop::SetText(lb_skillTitle, slot.skillDB->skill_name);
+    shop::SetText(lb_skillDesc, slot.skillDB->desc);
+    tip->SetActive(true);
+}
+
+void PopFriendInfo::FillDetailedStatView() {
+    auto* holder = detailedStatView.Get();
+    auto* view = holder ? holder->GetComponent<FriendDetailedStatView>() : nullptr;
+    if (view && unitData) view->SetStatView(unitFinalData, *unitData);
+}
+
 void PopFriendInfo::OnClickOpenDetailData() {
     shop::SetShown(detailedStatView, true);
+    FillDetailedStatView();
 }
 
 void PopFriendInfo::OnClickCloseDetailData() {

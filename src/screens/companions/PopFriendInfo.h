@@ -23,6 +23,7 @@ class PopFriendRankUpResult;
 class PopReforgeFriend;
 struct FriendDB;
 struct FriendReforgeCostDB;
+class SlotFriendSkillDesc;
 
 class PopFriendInfo : public PopSubBase {
 public:
@@ -40,6 +41,9 @@ public:
     engine::Handle<engine::GameObject> trf_sex, trf_groundType;
     engine::Handle<engine::Sprite> sprite_attackType, sprite_race;
     engine::Handle<engine::GameObject> t_skillIcon;
+    /// The skill tooltip shown while a skill icon is held down.
+    engine::Handle<engine::GameObject> tr_skillToolTip;
+    engine::Handle<engine::Label> lb_skillTitle, lb_skillDesc;
     engine::Handle<engine::Label> lb_attack_or_heal_type;
     engine::Handle<engine::Label> lb_attack, lb_defense, lb_health;
     engine::Handle<engine::GameObject> detailedStatView;
@@ -79,6 +83,11 @@ public:
     void OnClickReforgeFriend();
     void OnClickOpenDetailData();
     void OnClickCloseDetailData();
+    /// A skill icon held down (the tooltip at the icon, with the skill's name and text) or
+    /// released (the tooltip hidden).
+    void OnPressSkillSlot(SlotFriendSkillDesc& slot, bool pressed);
+    /// Fills the detailed stat panel with the final stats, shown or not.
+    void FillDetailedStatView();
 
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>
@@ -96,6 +105,9 @@ public:
             .Add("sprite_attackType", &PopFriendInfo::sprite_attackType)
             .Add("sprite_race", &PopFriendInfo::sprite_race)
             .Add("t_skillIcon", &PopFriendInfo::t_skillIcon)
+            .Add("tr_skillToolTip", &PopFriendInfo::tr_skillToolTip)
+            .Add("lb_skillTitle", &PopFriendInfo::lb_skillTitle)
+            .Add("lb_skillDesc", &PopFriendInfo::lb_skillDesc)
             .Add("lb_attack_or_heal_type", &PopFriendInfo::lb_attack_or_heal_type)
             .Add("lb_attack", &PopFriendInfo::lb_attack)
             .Add("lb_defense", &PopFriendInfo::lb_defense)

@@ -13,6 +13,7 @@
 #include "screens/companions/PopQuestClear.h"
 #include "screens/companions/PopQuestFirendTypeSlot.h"
 #include "screens/companions/PopQuestFriendChoice.h"
+#include "screens/relics/RelicLinks.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
@@ -169,7 +170,7 @@ void PopQuestSlot::SetAdvantureSlot(std::shared_ptr<FriendData> unit, std::int32
     if (need) need->SetData(*avDB, index, *this);
     AdvantureFriendList[static_cast<std::size_t>(index)] = unit;
     if (!unit) {
-        if (need) need->SetNoti(true);
+        if (need) need->SetNoti(RelicLinks::NotiOn());
         return;
     }
     if (cell) cell->SetFriendData(unit);
@@ -182,6 +183,8 @@ void PopQuestSlot::SetAdvantureSlot(std::shared_ptr<FriendData> unit, std::int32
 }
 
 void PopQuestSlot::NotiSlotOn() {
+    // With the badge option off every requirement dot stays off.
+    if (!RelicLinks::NotiOn()) return NotiSlotOff();
     if (!avDB) return;
     for (std::int32_t i = 0; i < kRequirements; ++i) {
         auto* child = FriendChild(i);

@@ -1,7 +1,10 @@
 // The companion detail against the local server: lock, sale, rank-up, rebirth and reforge
 // with its choice, each with the account on both sides before and after, the refusals and
 // the double taps that must send one request.
+#include "screens/companions/FriendDetailedStatView.h"
+#include "screens/companions/FriendSkillSlot.h"
 #include "screens/companions/PopFriend.h"
+#include "screens/companions/PopFriendInfoDetail.h"
 #include "screens/companions/PopFriendInfo.h"
 #include "screens/companions/PopFriendRankUp.h"
 #include "screens/companions/PopFriendSell.h"
@@ -14,12 +17,14 @@
 #include "app/CompanionLinksInstall.h"
 #include "app/PopupManager.h"
 #include "data/TextFormat.h"
+#include "data/tables/SkillTables.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "state/FriendData.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopConfirmFunc.h"
 #include "ui/PopHighGrade.h"
+#include "ui/PopStack.h"
 #include "wire/FriendRecords.h"
 
 #include <nlohmann/json.hpp>
@@ -176,6 +181,73 @@ TEST_F(FriendUpgradeTest, RankSixToastsAndTheBreakdownOpensThroughTheLobbysRegis
     EXPECT_EQ(detail.friendData->unit_uid, 11);
     EXPECT_TRUE(detail.bApplySkillIconLock);
     EXPECT_TRUE(detail.bApplyOtherFriendStat);
+    PopFriendInfo::openInfoDetail = nullptr;
+}
+
+TEST_F(FriendUpgradeTest, TheBreakdownPopupListsSkillsGreyAtLevelZeroAndItsInfoTabSplitsTheStats) {
+    auto& gd = *GX::gd;
+    gd.SetNewSkillDB(gd.GetJsonData("NewSkillDB.json"));
+    gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
+    Give({{11, "F_004", 2, 0}}); // skills FS_ATK_01 and FS_HEAL_01, then "~"; neuter, air
+    app::InstallCompanionLinks();
+    auto& info = OpenDetail(11);
+    auto* panel = info.detailedStatView->GetComponent<FriendDetailedStatView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(info.detailedStatView->ActiveSelf());
+    EXPECT_EQ(panel->lb_att->text, text::Format("{0:n0}", info.unitFinalData.AttackPoint))
+        << "filled while hidden";
+    EXPECT_EQ(panel->lb_pierce->text, text::Format("{0:f1}%", info.unitFinalData.PiercePoint));
+
+    // Holding a skill icon shows its tooltip there; the release hides it.
+    auto* icon = info.t_skillIcon->Child(1)->GetComponent<engine::Button>();
+    icon->Press(true);
+    ASSERT_TRUE(info.tr_skillToolTip->ActiveSelf());
+    EXPECT_EQ(info.lb_skillTitle->text, gd.GetNewSkillDB("FS_HEAL_01")->skill_name);
+    EXPECT_EQ(info.lb_skillDesc->text, gd.GetNewSkillDB("FS_HEAL_01")->desc);
+    icon->Press(false);
+    EXPECT_FALSE(info.tr_skillToolTip->ActiveSelf());
+
+    info.OnClickDetail();
+    auto& detail = *Pop().cPopFriendInfoDetail;
+    ASSERT_TRUE(detail.Owner().ActiveSelf());
+    EXPECT_EQ(PopStack::Peek(), &detail);
+    const engine::Color green = engine::Color::FromBytes(114, 255, 79, 255);
+    auto* lines = detail.trf_skillRoot.Get();
+    ASSERT_EQ(lines->ChildCount(), 5u);
+    EXPECT_TRUE(lines->Child(0)->ActiveSelf());
+    EXPECT_TRUE(lines->Child(1)->ActiveSelf());
+    for (std::size_t i = 2; i < 5; ++i) EXPECT_FALSE(lines->Child(i)->ActiveSelf()) << i;
+    auto* first = lines->Child(0)->GetComponent<FriendSkillSlot>();
+    EXPECT_EQ(first->txt_name->text, gd.GetNewSkillDB("FS_ATK_01")->skill_name);
+    EXPECT_FALSE(first->txt_name->color == green) << "level 0 with the lock: grey";
+    EXPECT_EQ(detail.lb_sexName->text, "중성");
+    EXPECT_EQ(detail.lb_groundTypeName->text, "공중");
+    EXPECT_TRUE(detail.obj_step[0]->ActiveSelf());
+    EXPECT_FALSE(detail.obj_step[1]->ActiveSelf());
+    EXPECT_EQ(detail.spr_tabSide[0]->spriteName, "book3");
+    EXPECT_EQ(detail.spr_tabSide[1]->spriteName, "book2");
+
+    detail.OnClickTabInfo();
+    EXPECT_FALSE(detail.obj_step[0]->ActiveSelf());
+    EXPECT_TRUE(detail.obj_step[1]->ActiveSelf());
+    EXPECT_EQ(detail.spr_tabSide[1]->spriteName, "book3");
+    const FriendData& unit = *detail.friendData;
+    auto* att = detail.trf_mainStat->FindChild("Att");
+    EXPECT_TRUE(att->ActiveSelf());
+    EXPECT_FALSE(detail.trf_mainStat->FindChild("Heal")->ActiveSelf());
+    EXPECT_EQ(att->FindChild("txt_num2")->GetComponent<engine::Label>()->text,
+              text::Format("[8EF5FFFF]{0:F2}%[-]", unit.AttackPoint));
+    auto* pierce = detail.trf_subStat->FindChild("PiercePoint");
+    EXPECT_EQ(pierce->FindChild("txt_num2")->GetComponent<engine::Label>()->text,
+              text::Format("[8EF5FFFF]{0:F2}%[-]", unit.PiercePoint));
+
+    // The collection book's use: no lock, so the same companion is never grey.
+    Pop().OpenPopFriendInfoDetail(GX::pd->GetFriendData(11), false, false);
+    EXPECT_EQ(detail.eStep, PopFriendInfoDetail::E_Step::SKILL);
+    EXPECT_TRUE(detail.obj_step[0]->ActiveSelf());
+    EXPECT_TRUE(first->txt_name->color == green);
+    detail.OnClickClose();
+    EXPECT_FALSE(detail.Owner().ActiveSelf());
     PopFriendInfo::openInfoDetail = nullptr;
 }
 

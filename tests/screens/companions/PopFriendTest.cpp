@@ -7,7 +7,13 @@
 
 #include "../social/SocialFixture.h"
 #include "data/tables/UnitTables.h"
+#include "app/CompanionLinksInstall.h"
+#include "app/MainScene.h"
 #include "app/NoticeManager.h"
+#include "app/PreLoader.h"
+#include "app/RelicLinksInstall.h"
+#include "screens/companions/PopFriendInfo.h"
+#include "screens/relics/RelicLinks.h"
 #include "net/VHSendManager.h"
 #include "state/FriendData.h"
 #include "ui/PopExtentInven.h"
@@ -364,6 +370,31 @@ TEST_F(PopFriendPartyTest, ALockedPageTabBuysAHundredSlotsOnceAndTooLittleOracle
     pop.OnClickInvenTab(pop.GetOpenedInvenTabIndex() + 1);
     EXPECT_NE(Toast().find("VIP "), std::string::npos) << Toast();
     EXPECT_TRUE(server.Received().empty());
+}
+
+TEST_F(PopFriendTest, TabDotsGoOutOnlyWithTheBadgeOptionAndClosingResetsTheWaitIndicator) {
+    MainScene& lobby = Lobby();
+    app::InstallRelicLinks();
+    app::InstallCompanionLinks();
+    auto& option = NoticeManager::Instance().isNotiOptionOn;
+    auto& pop = Screen();
+    auto& dot = engine.GetScenes().Active().CreateObject("TabDot");
+    pop.noti_contents = {{}, engine::Handle<engine::GameObject>(&dot)}; // an empty entry first
+    option = false;
+    pop.RefreshNoti();
+    EXPECT_TRUE(dot.ActiveSelf()) << "the option off: left as it is";
+    option = true;
+    pop.RefreshNoti();
+    EXPECT_FALSE(dot.ActiveSelf());
+    pop.noti_contents.clear();
+
+    Open();
+    lobby.preLoader->netState = PreLoader::E_NetState::FRIEND_SELL;
+    pop.OnClickClose();
+    EXPECT_EQ(lobby.preLoader->netState, PreLoader::E_NetState::NONE);
+    RelicLinks::Reset();
+    PopFriend::resetWaitIndicator = nullptr;
+    PopFriendInfo::openInfoDetail = nullptr;
 }
 
 } // namespace

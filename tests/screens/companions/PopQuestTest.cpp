@@ -3,6 +3,8 @@
 #include "screens/companions/PopQuest.h"
 
 #include "../social/SocialFixture.h"
+#include "app/NoticeManager.h"
+#include "app/RelicLinksInstall.h"
 #include "data/TableLoad.h"
 #include "data/tables/FriendTables.h"
 #include "screens/companions/ExpeditionRules.h"
@@ -10,6 +12,7 @@
 #include "screens/companions/PopQuestFriendChoice.h"
 #include "screens/companions/PopQuestSlot.h"
 #include "screens/companions/QuestFriendChoiceSlot.h"
+#include "screens/relics/RelicLinks.h"
 #include "state/FriendData.h"
 #include "state/MgrTime.h"
 #include "ui/UIReuseGrid.h"
@@ -337,6 +340,25 @@ TEST_F(PopQuestTest, ARefusedFinishChangesNothing) {
     slot.OnClickClear(); // the claim before the end is refused as well
     Wait();
     EXPECT_EQ(ServerSlot(0)["adventure_state"], 1);
+}
+
+TEST_F(PopQuestTest, RequirementDotsStayOffWhileTheBadgeOptionIsOff) {
+    app::InstallRelicLinks();
+    const std::int64_t now = WallNow();
+    Board(Json::array({Slot("ADV_001")}), now + 3600, now + 86400, 0);
+    Own(1, "F_001", 1);
+    Open();
+    auto& option = NoticeManager::Instance().isNotiOptionOn; // the lobby has read it by now
+    option = false;
+    auto& slot = SlotAt(0);
+    slot.RefreshUI();
+    EXPECT_FALSE(screen.Active(Q("List/Slot0/Friends/Need0/Noti")));
+    slot.SetAdvantureSlot(nullptr, 0);
+    EXPECT_FALSE(screen.Active(Q("List/Slot0/Friends/Need0/Noti"))) << "a requirement emptied again";
+    option = true;
+    slot.NotiSlotOn();
+    EXPECT_TRUE(screen.Active(Q("List/Slot0/Friends/Need0/Noti")));
+    RelicLinks::Reset();
 }
 
 } // namespace
