@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/TextFormat.h"
+#include "data/tables/EquipTables.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderers.h"
@@ -63,6 +64,20 @@ template <class W>
 void EnhanceFindUnder(engine::GameObject& root, engine::Handle<W>& field, const char* name) {
     if (field.Get()) return;
     if (auto* child = root.Find(name)) field = child->GetComponent<W>();
+}
+/// Shows entry i of a cost list, with the kind's picture, for each cost i of a row that is
+/// not "~" and has an entry; `fill` writes its amount.
+template <class Fill>
+void EnhanceShowCosts(engine::GameObject& list, const NewEquipEnhanceDB& row, Fill fill) {
+    const std::size_t n = std::min(row.cost_type_list.size(), row.cost_list.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& kind = row.cost_type_list[i];
+        if (kind == "~" || i >= list.ChildCount()) continue;
+        const auto entry = EnhanceEntryAt(list, i);
+        entry.object->SetActive(true);
+        GX::gd->SetUISpriteName(entry.icon, kind);
+        fill(entry, kind, static_cast<std::int64_t>(row.cost_list[i]));
+    }
 }
 bool EnhanceIsPath(const std::string& path) {
     return path == VHRequests::ItemEnhanceUserItem.path || path == VHRequests::ItemEnhanceUserItemLevel.path;
@@ -185,18 +200,11 @@ void PopEnhance::SetUICost(const NewEquipEnhanceDB* row, bool replay) {
     auto* list = trf_cost.Get();
     if (!list) return;
     EnhanceHideChildren(*list);
-    if (row) {
-        const std::size_t n = std::min(row->cost_type_list.size(), row->cost_list.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::string& kind = row->cost_type_list[i];
-            if (kind == "~" || i >= list->ChildCount()) continue;
-            const auto entry = EnhanceEntryAt(*list, i);
-            entry.object->SetActive(true);
-            GX::gd->SetUISpriteName(entry.icon, kind);
-            GX::gd->SetUICost_color(entry.value, kind, row->cost_list[i]);
+    if (row)
+        EnhanceShowCosts(*list, *row, [replay](const EnhanceCostEntry& entry, const std::string& kind, std::int64_t cost) {
+            GX::gd->SetUICost_color(entry.value, kind, cost);
             if (replay && entry.value) entry.value->color = engine::Color::White();
-        }
-    }
+        });
     EnhanceRelayout(*list);
 }
 
@@ -205,26 +213,20 @@ void PopEnhance::SetUIOwnMoney(const NewEquipEnhanceDB* row, bool replay) {
     if (!list) return;
     EnhanceHideChildren(*list);
     if (!row) return;
-    const std::size_t n = std::min(row->cost_type_list.size(), row->cost_list.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::string& kind = row->cost_type_list[i];
-        if (kind == "~" || i >= list->ChildCount()) continue;
-        const auto entry = EnhanceEntryAt(*list, i);
-        entry.object->SetActive(true);
-        GX::gd->SetUISpriteName(entry.icon, kind);
-        if (!entry.value) continue;
+    EnhanceShowCosts(*list, *row, [&](const EnhanceCostEntry& entry, const std::string& kind, std::int64_t cost) {
+        if (!entry.value) return;
         if (!replay) {
             entry.value->SetText(text::Format("{0:n0}", GX::pd->GetOwnMoney(kind)));
-            continue;
+            return;
         }
         // Each replayed step takes the cost of the row above the level it reached off the
         // balances remembered before the run; the true balances return when it ends.
         auto it = dic_cost_base.find(kind);
-        if (it != dic_cost_base.end() && it->second >= row->cost_list[i]) {
-            it->second -= row->cost_list[i];
+        if (it != dic_cost_base.end() && it->second >= cost) {
+            it->second -= cost;
             entry.value->SetText(text::Format("{0:n0}", it->second));
         }
-    }
+    });
     EnhanceRelayout(*list);
 }
 
