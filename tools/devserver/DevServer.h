@@ -93,6 +93,9 @@ public:
 
     void SetFault(const std::string& path, Fault fault);
     void ClearFaults();
+    /// The outcomes of the next enhancement tries, in order ("SUCCESS", "FAIL", "DOWN",
+    /// "DESTROY", "REPAIR"); a try past the list succeeds.
+    void SetEnhanceOutcomes(std::vector<std::string> outcomes);
     /// Probe answer: a status (204 by default), or std::nullopt to drop the connection.
     void SetProbeStatus(std::optional<int> status);
     void SetRotateSession(bool rotate);
@@ -219,6 +222,11 @@ private:
     [[nodiscard]] static bool IsEquipPath(const std::string& path);
     std::string EquipLocked(const std::string& path, const nlohmann::ordered_json& request,
                             nlohmann::ordered_json& rdata);
+    /// The enhancement paths (one try, a run to a target), as PlayLocked. In
+    /// DevServerEnhance.cpp.
+    [[nodiscard]] static bool IsEnhancePath(const std::string& path);
+    std::string EnhanceLocked(const std::string& path, const nlohmann::ordered_json& request,
+                              nlohmann::ordered_json& rdata);
     /// The companion screens' requests (party pages, companion inventory pages), as
     /// PlayLocked. In DevServerFriend.cpp.
     [[nodiscard]] static bool IsFriendPath(const std::string& path);
@@ -319,6 +327,7 @@ private:
     bool boxState_ = true;
     bool pvpState_ = true;
     bool equipState_ = true;
+    std::deque<std::string> enhanceOutcomes_; ///< scripted enhancement outcomes, next first
     bool vehicleState_ = true;
     bool friendState_ = true;
     bool profileState_ = true;

@@ -12,6 +12,7 @@
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEnhance.h"
 #include "screens/equipment/PopEquip.h"
+#include "screens/equipment/PopEquipEnhanceWarning.h"
 #include "screens/equipment/PopEquipInfo.h"
 #include "screens/equipment/PopJewelInfo.h"
 #include "screens/equipment/PopOdinJewel.h"
@@ -30,6 +31,7 @@ void RegisterEquipmentScreenTypes() {
         TemplateTypes::Register<EquippedSlot_equip>();
         TemplateTypes::Register<PopEquipInfo>();
         TemplateTypes::Register<PopEnhance>();
+        TemplateTypes::Register<PopEquipEnhanceWarning>();
         TemplateTypes::Register<PopDisassemble>();
         TemplateTypes::Register<PopAvatarInfo>();
         TemplateTypes::Register<PopOdinPower>();

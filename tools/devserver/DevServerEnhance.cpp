@@ -1,0 +1,174 @@
+// Item enhancement answered from the account: one try, or tries up to a target level and a
+// cap. Each try takes the costs of the enhancement row one level above the item for its
+// grade; the outcome is SUCCESS unless a test scripted others. Every refusal changes nothing.
+
+#include "DevServer.h"
+#include "DevServerShopKit.h"
+#include "RequestValues.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace shopkit;
+
+Json* EnhanceOwnedItem(Json& account, std::int64_t uid) {
+    auto& items = account["tbl_user_item_list"];
+    if (!items.is_array()) return nullptr;
+    for (auto& row : items)
+        if (row.value("item_uid", std::int64_t{0}) == uid) return &row;
+    return nullptr;
+}
+
+const Json* EnhanceRow(std::int64_t level, std::int64_t grade) {
+    for (const auto& r : Table("NewEquipEnhanceData"))
+        if (Int(r, "item_level") == level && Int(r, "common_grade") == grade) return &r;
+    return nullptr;
+}
+
+/// The consecutive rows from level 1 of a grade.
+std::int64_t EnhanceMaxLevel(std::int64_t grade) {
+    std::int64_t level = 0;
+    while (EnhanceRow(level + 1, grade)) ++level;
+    return level;
+}
+
+/// The costs of one try from the item's level; empty when the item cannot be raised.
+std::vector<std::pair<std::string, std::int64_t>> EnhanceCosts(const Json& row) {
+    std::vector<std::pair<std::string, std::int64_t>> costs;
+    for (const char* i : {"1", "2"}) {
+        const std::string kind = Str(row, (std::string("cost_type_") + i).c_str());
+        if (kind.empty() || kind == "~") continue;
+        costs.emplace_back(kind, Int(row, (std::string("cost_") + i).c_str()));
+    }
+    return costs;
+}
+
+struct EnhanceRun {
+    Purchase p;
+    std::int64_t uid = 0;
+    std::int64_t grade = 0;
+    std::vector<std::string> results;
+    std::map<std::string, std::int64_t> paid;
+};
+
+/// One try; the reason it cannot be made, empty when made.
+std::string EnhanceTry(EnhanceRun& run, std::deque<std::string>& scripted) {
+    Json* item = EnhanceOwnedItem(run.p.account, run.uid);
+    const std::int64_t level = Int(*item, "item_level");
+    const Json* row = EnhanceRow(level + 1, run.grade);
+    if (!row) return "the item is at its maximum level";
+    for (const auto& [kind, cost] : EnhanceCosts(*row))
+        if (Balance(run.p.account, kind) < cost) return "the balance of " + kind + " is too low";
+    for (const auto& [kind, cost] : EnhanceCosts(*row)) {
+        if (auto refused = Pay(run.p, kind, cost); !refused.empty()) return refused;
+        run.paid[kind] += cost;
+    }
+    std::string outcome = "SUCCESS";
+    if (!scripted.empty()) {
+        outcome = scripted.front();
+        scripted.pop_front();
+    }
+    item = EnhanceOwnedItem(run.p.account, run.uid);
+    Json& it = *item;
+    const std::int64_t fails = Int(it, "enhance_fail_count");
+    if (outcome == "SUCCESS") {
+        it["item_level"] = level + 1;
+        it["enhance_fail_count"] = 0;
+    } else if (outcome == "DOWN") {
+        it["item_level"] = std::max<std::int64_t>(level - 1, 0);
+        it["enhance_fail_count"] = fails + 1;
+    } else if (outcome == "DESTROY") {
+        it["item_state"] = 1;
+        it["enhance_fail_count"] = fails + 1;
+    } else if (outcome == "REPAIR") {
+        it["item_state"] = 0;
+    } else {
+        it["enhance_fail_count"] = fails + 1;
+    }
+    run.results.push_back(outcome);
+    return {};
+}
+
+Json EnhanceGoods(const EnhanceRun& run, const Json& item) {
+    Json goods = GoodsData(run.p);
+    Json minus = Json::array();
+    for (const auto& [kind, amount] : run.paid) minus.push_back(kind + ":0:" + std::to_string(amount));
+    goods["client_goods_data"]["minus_goods"] = minus;
+    goods["tbl_user_item_list"] = Json::array({item});
+    return goods;
+}
+
+} // namespace
+
+void DevServer::SetEnhanceOutcomes(std::vector<std::string> outcomes) {
+    std::lock_guard lock(mutex_);
+    enhanceOutcomes_.assign(outcomes.begin(), outcomes.end());
+}
+
+bool DevServer::IsEnhancePath(const std::string& path) {
+    return path == "VHItem/EnhanceUserItem" || path == "VHItem/EnhanceUserItemLevel";
+}
+
+std::string DevServer::EnhanceLocked(const std::string& path, const Json& request, Json& rdata) {
+    try {
+        const bool levelRun = path == "VHItem/EnhanceUserItemLevel";
+        const auto uid = WholeNumber(request, "item_uid");
+        if (!uid) return "item_uid is missing";
+        EnhanceRun run;
+        run.p.account = account_;
+        run.uid = *uid;
+        Json* item = EnhanceOwnedItem(run.p.account, *uid);
+        if (!item) return "the item is not owned";
+        const Json* equip = RowWhere("EquipDB", "equip_id", Str(*item, "item_id"));
+        if (!equip) return "no table row for the item";
+        run.grade = Int(*equip, "common_grade");
+        const std::int64_t max = EnhanceMaxLevel(run.grade);
+        std::deque<std::string> scripted = enhanceOutcomes_;
+        if (!levelRun) {
+            const auto count = WholeNumber(request, "enhance_count");
+            if (!count || *count != 1) return "enhance_count must be 1";
+            if (auto refused = EnhanceTry(run, scripted); !refused.empty()) return refused;
+        } else {
+            const auto target = WholeNumber(request, "item_level");
+            const auto cap = WholeNumber(request, "max_count");
+            if (!target || !cap || *cap < 1) return "item_level or max_count is missing";
+            if (*target <= Int(*item, "item_level") || *target > max) return "the target level cannot be reached";
+            // The run stops at the target, the cap, a destroyed item or the goods.
+            while (static_cast<std::int64_t>(run.results.size()) < *cap) {
+                const Json& now = *EnhanceOwnedItem(run.p.account, *uid);
+                if (Int(now, "item_level") >= *target || Int(now, "item_state") != 0) break;
+                auto refused = EnhanceTry(run, scripted);
+                if (refused.empty()) continue;
+                if (run.results.empty()) return refused;
+                break;
+            }
+        }
+        item = EnhanceOwnedItem(run.p.account, *uid);
+        rdata["tbl_user_item_list"] = Json::array({*item});
+        rdata["goods_data"] = EnhanceGoods(run, *item);
+        if (levelRun) {
+            rdata["result"] = run.results;
+            rdata["stop"] = "";
+        } else {
+            rdata["result"] = run.results.front();
+        }
+        enhanceOutcomes_ = std::move(scripted);
+        account_ = std::move(run.p.account);
+        return {};
+    } catch (const std::exception& e) {
+        return std::string("the request does not read: ") + e.what();
+    }
+}
+
+} // namespace devserver
