@@ -18,6 +18,7 @@
 #include "app/PopupManager.h"
 #include "data/TextFormat.h"
 #include "data/tables/SkillTables.h"
+#include "engine/ui/Controls.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "state/FriendData.h"
@@ -227,7 +228,8 @@ TEST_F(FriendUpgradeTest, TheBreakdownPopupListsSkillsGreyAtLevelZeroAndItsInfoT
     EXPECT_EQ(detail.spr_tabSide[0]->spriteName, "book3");
     EXPECT_EQ(detail.spr_tabSide[1]->spriteName, "book2");
 
-    detail.OnClickTabInfo();
+    auto press = [&](const char* path) { detail.Owner().Find(path)->GetComponent<engine::Button>()->Click(); };
+    press("Tabs/TabInfo");
     EXPECT_FALSE(detail.obj_step[0]->ActiveSelf());
     EXPECT_TRUE(detail.obj_step[1]->ActiveSelf());
     EXPECT_EQ(detail.spr_tabSide[1]->spriteName, "book3");
@@ -246,7 +248,10 @@ TEST_F(FriendUpgradeTest, TheBreakdownPopupListsSkillsGreyAtLevelZeroAndItsInfoT
     EXPECT_EQ(detail.eStep, PopFriendInfoDetail::E_Step::SKILL);
     EXPECT_TRUE(detail.obj_step[0]->ActiveSelf());
     EXPECT_TRUE(first->txt_name->color == green);
-    detail.OnClickClose();
+    press("Tabs/TabInfo");
+    press("Tabs/TabSkill");
+    EXPECT_TRUE(detail.obj_step[0]->ActiveSelf());
+    press("Close");
     EXPECT_FALSE(detail.Owner().ActiveSelf());
     PopFriendInfo::openInfoDetail = nullptr;
 }
