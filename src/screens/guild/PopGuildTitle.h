@@ -1,12 +1,13 @@
 #pragma once
-// The guild-title page of the guild screen. The title list it shows (the hero screens' title
-// controller) does not exist yet: the page builds and refreshes nothing but itself.
+// The guild-title page of the guild screen: the hero screens' title list in guild mode, the
+// guild titles with their locks and the title worn now.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 
 class PopGuild;
+class TitleController;
 
 class PopGuildTitle : public engine::Component {
 public:
@@ -14,13 +15,16 @@ public:
     engine::Handle<PopGuild> cParent;
 
     /// Builds the title list of the kind "guild" once.
-    void Make() { made = true; }
+    void Make();
     /// Sets the title list to guild mode and redraws it.
-    void InitGuildTitle() {}
+    void InitGuildTitle();
     bool made = false;
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("objTitleControll", &PopGuildTitle::objTitleControll).Add("cParent", &PopGuildTitle::cParent);
     }
+
+private:
+    [[nodiscard]] TitleController* List() const;
 };

@@ -7,7 +7,9 @@
 #include "engine/ui/WidgetTweens.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
+#include "screens/hero/HeroFigureLinks.h"
 #include "screens/hero/HeroLinks.h"
+#include "screens/hero/UI_SetCostume.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -57,7 +59,8 @@ void PopInput::RefreshUI() {
         shop::SetShownOf(input_name, true);
         shop::SetShownOf(lb_namechange_notice, false);
     }
-    // The lobby hero's bare textures of kingdom and sex are the rig's (not built here yet).
+    // The lobby hero wears the bare textures of the chosen kingdom and sex.
+    if (auto* rig = HeroFigureLinks::Rig()) rig->SetMainTexture_base_all(strKingdom, strSex);
     const ConvertNameDB* chosen = GX::gd->dicConvertNameDB.Find(strSex);
     for (std::size_t i = 0; i < trf_sexScale.size() || i < spr_sexColor.size() || i < lb_sexColor.size(); ++i) {
         const bool on = chosen && static_cast<std::size_t>(chosen->ui_index) == i;

@@ -92,6 +92,11 @@ void VehicleSkillSlot::OnPress(bool pressed) {
     }
 }
 
+void VehicleSkillSlot::DeclareMethods(engine::MethodTable& m) {
+    m.Add("OnPressDown", &VehicleSkillSlot::OnPressDown);
+    m.Add("OnPressUp", &VehicleSkillSlot::OnPressUp);
+}
+
 void VehicleChangeSlot::SetData(const VehicleDB* row) {
     vehicleDB = row;
     RefreshUI();

@@ -82,6 +82,10 @@ public:
     void SetData(int index, const VehicleDB* row, bool disabled);
     void SetActiveSkillData(const VehicleDB* row);
     void OnPress(bool pressed);
+    /// The cell button's press and release.
+    void OnPressDown() { OnPress(true); }
+    void OnPressUp() { OnPress(false); }
+    static void DeclareMethods(engine::MethodTable& m);
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

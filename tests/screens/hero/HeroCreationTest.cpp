@@ -3,11 +3,14 @@
 // refusal keeping the typed name; and the small hero help pieces.
 #include "lobby/LobbyFixture.h"
 
+#include "app/HeroFigureLinksInstall.h"
 #include "app/HeroLinksInstall.h"
 #include "platform/SettingsStore.h"
+#include "screens/hero/HeroFigureLinks.h"
 #include "screens/hero/HeroLinks.h"
 #include "screens/hero/MaxLevelDesc.h"
 #include "screens/hero/PopInput.h"
+#include "screens/hero/UI_SetCostume.h"
 #include "ui/LineMsg.h"
 
 #include <nlohmann/json.hpp>
@@ -32,6 +35,7 @@ protected:
     }
     void TearDown() override {
         HeroLinks::Reset();
+        HeroFigureLinks::Reset();
         LobbyTest::TearDown();
     }
     /// A new account: no hero name and no kingdom, on the client and the server.
@@ -102,6 +106,20 @@ TEST_F(HeroCreationTest, ACreatedHeroReachesTheAccountAndTheLobbyGoesOn) {
     EXPECT_FALSE(input.Owner().ActiveSelf());
     EXPECT_GT(LogCount("lobby: "), lobbySteps) << "the lobby's start steps ran again";
     EXPECT_FALSE(platform::SettingsStore::Current().HasKey("guestHeroName")) << "not a guest";
+}
+
+TEST_F(HeroCreationTest, TheLobbyHeroWearsTheBareTexturesOfTheChosenSex) {
+    app::InstallHeroFigureLinks();
+    GX::gd->LoadHeroBaseTexture();
+    EnterNew();
+    UI_SetCostume* rig = HeroFigureLinks::Rig();
+    ASSERT_NE(rig, nullptr);
+    const auto helm = [rig] { return rig->mat_helm->MainTexture().value_or(""); };
+    EXPECT_EQ(helm(), "Textures/Equip/Helm/H_BASE_G_M") << "opened on the male hero";
+    screen.Click(InputPath("Female"));
+    EXPECT_EQ(helm(), "Textures/Equip/Helm/H_BASE_G_F");
+    screen.Click(InputPath("Male"));
+    EXPECT_EQ(helm(), "Textures/Equip/Helm/H_BASE_G_M");
 }
 
 TEST_F(HeroCreationTest, AGuestStoresItsHeroNameAndAnEmptyFieldTakesTheLobbyLabel) {

@@ -11,6 +11,7 @@
 #include "data/tables/RelicTables.h"
 #include "data/tables/SkillTables.h"
 #include "data/tables/UnitTables.h"
+#include "engine/Resources.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "screens/dungeon/DungeonLinks.h"
@@ -18,6 +19,7 @@
 #include "screens/hero/HeroPlay.h"
 #include "screens/hero/PopRankHeroInfo.h"
 #include "screens/hero/UI_SetCostume.h"
+#include "support/ResourceOverlay.h"
 #include "wire/AccountReplyRecords.h"
 
 #include <nlohmann/json.hpp>
@@ -212,16 +214,38 @@ TEST_F(RankHeroInfoTest, GuildNeedsEveryEmblemRowAndCompanionsKeepTheirCells) {
 TEST_F(RankHeroInfoTest, DressesTheFigureAndGivesItBackOnClose) {
     MainScene& lobby = *GX::gd->GetMainSceneComponent();
     UI_SetCostume& rig = *lobby.ui_setCostume;
+    // The shipped bare textures, with the viewed player's costume helm and the basic look of
+    // its weapon type laid over them.
+    testing_support::ResourceOverlay resources(engine.GetResources().Root());
+    resources.Put("Textures/Equip/Helm/helm_res.png", "png");
+    resources.Put("Textures/Equip/Weapon/W_2_0.png", "png");
+    engine.GetResources().SetRoot(resources.Root());
+    GX::gd->LoadHeroBaseTexture();
+    EquipDB basic;
+    basic.equip_id = basic.res_id = "W_2_0";
+    basic.effect_id = "~";
+    GX::gd->dicEquipDB.TryAdd(basic.equip_id, basic);
+    GX::pd->heroSex = "m";
+    const auto texture = [](const engine::MaterialPtr& material) { return material->MainTexture().value_or(""); };
+
     auto reply = Reply({{1, "SWORD", 0}, {3, "HELM", 0}});
     reply.tbl_user_option_other_info->equip_avatar_list = "AV_HELM/UNKNOWN/";
     Show(reply);
     HeroPlay& hero = *rig.cHeroPlay;
     EXPECT_EQ(hero.Owner().Parent(), lobby.pos_hero_rank_info.Get());
     EXPECT_FLOAT_EQ(hero.Model().GetTransform().LocalScale().x, 1.4f);
+    EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_2_0") << "the basic look of the weapon's type";
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/helm_res") << "the costume over the bare helm";
+    EXPECT_EQ(texture(rig.mat_armor), "Textures/Equip/Armor/A_BASE_G_F") << "the viewed player's bare armor";
+    EXPECT_EQ(texture(rig.mat_body), "Textures/Equip/Body/B_BASE_G_F");
 
     screen.Click(std::string(kViewer) + "/Close");
     EXPECT_FALSE(screen.Active(kViewer));
     EXPECT_NE(hero.Owner().Parent(), lobby.pos_hero_rank_info.Get());
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_M") << "our own outfit is back";
+    EXPECT_EQ(texture(rig.mat_armor), "Textures/Equip/Armor/A_BASE_G_M");
+    EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE");
+    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 
     // A reply without the option record opens nothing.
     reply.tbl_user_option_other_info.reset();

@@ -9,6 +9,7 @@
 #include "data/tables/RelicTables.h"
 #include "data/tables/SkillTables.h"
 #include "data/tables/VehicleTables.h"
+#include "engine/ui/Controls.h"
 #include "screens/hero/HeroFigureLinks.h"
 #include "screens/hero/PopVehicle.h"
 #include "screens/hero/PopVehicleInfo.h"
@@ -122,6 +123,24 @@ TEST_F(VehicleScreenTest, TabsListTheirTypesAndTheSelectionSurvivesATabChange) {
     screen.Click(Cell(1));
     EXPECT_EQ(vehicles.vehicleDB->vehicle_id, "N2");
     EXPECT_EQ(screen.Text(Path("Info/Relic/Level")), "+LV0");
+}
+
+TEST_F(VehicleScreenTest, HoldingThePassiveSkillCellShowsItsTooltipUntilReleased) {
+    VehicleDB row = VehicleRow("S1", 1, 10);
+    row.passive_skill_id = "VS_PASSIVE";
+    Add(row);
+    NewSkillDB skill;
+    skill.skill_id = "VS_PASSIVE";
+    skill.skill_name = "질주";
+    GX::gd->newSkillDBDic.TryAdd(skill.skill_id, skill);
+    PopVehicle& vehicles = Open();
+    VehicleSkillInfo& tooltip = *vehicles.cPopVehicleInfo->cPopSkillInfo;
+    auto& button = *screen.Find(Path("Info/Skills/Passive"))->GetComponent<engine::Button>();
+    button.Press(true);
+    EXPECT_TRUE(tooltip.Owner().ActiveSelf());
+    EXPECT_EQ(tooltip.txt_name->text, "질주");
+    button.Press(false);
+    EXPECT_FALSE(tooltip.Owner().ActiveSelf());
 }
 
 TEST_F(VehicleScreenTest, DotsLightAffordableVehiclesNotOwnedAndFollowTheOption) {

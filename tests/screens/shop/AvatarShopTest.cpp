@@ -5,12 +5,16 @@
 
 #include "app/HeroFigureLinksInstall.h"
 #include "data/tables/AvatarTables.h"
+#include "data/tables/EquipTables.h"
+#include "engine/Resources.h"
 #include "screens/hero/HeroFigureLinks.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "screens/shop/AvatarShopWidgets.h"
 #include "screens/shop/BannerSlider.h"
 #include "screens/shop/PopAvatarShop.h"
 #include "state/AvatarData.h"
+#include "state/PersistData.h"
+#include "support/ResourceOverlay.h"
 #include "ui/PopAnimCtrl.h"
 
 namespace {
@@ -118,6 +122,41 @@ TEST_F(AvatarShopTest, APackageFillsItsSlotsBonusesAndTheFigure) {
     EXPECT_TRUE(screen.Active(Cell(0) + "/Own"));
     EXPECT_FALSE(screen.Active(Cell(0) + "/Buy"));
     EXPECT_FALSE(screen.Active(Cell(0) + "/Sale"));
+}
+
+TEST_F(AvatarShopTest, TheFigureWearsTheSelectedRowAndComesBackWhenThePanelHides) {
+    // The shipped bare textures with the costumes' own and the preview armor laid over them.
+    testing_support::ResourceOverlay resources(engine.GetResources().Root());
+    for (const char* path : {"Textures/Equip/Weapon/res_AV_A_W01.png", "Textures/Equip/Helm/res_AV_A_H01.png",
+                             "Textures/Equip/Armor/A_PREVIEW.png"})
+        resources.Put(path, "png");
+    engine.GetResources().SetRoot(resources.Root());
+    GX::gd->LoadHeroBaseTexture();
+    GX::pd->heroSex = "m";
+    EquipDB preview;
+    preview.equip_id = "A_A_D";
+    preview.item_type = 3;
+    preview.res_id = "A_PREVIEW";
+    preview.body_id = preview.muffler_id = preview.effect_id = "~";
+    GX::gd->dicEquipDB.TryAdd(preview.equip_id, preview);
+    GX::gd->avatarShopDBList = {ShopRow(7, 99, "AV_A_W01/AV_A_H01"), ShopRow(8, 2, "AV_A_H01")};
+    OpenPanel();
+    UI_SetCostume& rig = *HeroFigureLinks::Rig();
+    const auto texture = [](const engine::MaterialPtr& material) { return material->MainTexture().value_or(""); };
+
+    EXPECT_EQ(texture(rig.mat_armor), "Textures/Equip/Armor/A_PREVIEW") << "a package starts from the preview outfit";
+    EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/res_AV_A_W01");
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/res_AV_A_H01");
+
+    screen.Click(Cell(1)); // one costume: our own outfit under it
+    EXPECT_EQ(texture(rig.mat_armor), "Textures/Equip/Armor/A_BASE_G_M");
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/res_AV_A_H01");
+
+    screen.Find(kPanel)->SetActive(false);
+    engine.Frame();
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_M") << "our own outfit is back";
+    EXPECT_EQ(texture(rig.mat_armor), "Textures/Equip/Armor/A_BASE_G_M");
+    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 }
 
 TEST_F(AvatarShopTest, BannersCycleInOrderAndWaitForTheAnimationLock) {
