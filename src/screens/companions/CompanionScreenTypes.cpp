@@ -24,6 +24,7 @@
 #include "screens/companions/ReforgeFriendView.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/PopConfirmFunc.h"
+#include "ui/PopExtentInven.h"
 #include "ui/PopHighGrade.h"
 #include "ui/UIReuseGrid.h"
 #include "screens/companions/FriendPartySlot.h"

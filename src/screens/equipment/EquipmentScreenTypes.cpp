@@ -4,6 +4,7 @@
 #include "engine/template/TemplateFields.h"
 #include "engine/ui/Layout.h"
 #include "screens/companions/FriendIcon.h"
+#include "screens/equipment/DisassembleEquipItem.h"
 #include "screens/equipment/EquipIconWidgets.h"
 #include "screens/equipment/EquipItem.h"
 #include "screens/equipment/EquippedSlot_equip.h"
@@ -17,6 +18,7 @@
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
 #include "screens/equipment/PopReforge.h"
+#include "screens/equipment/PopSellResult.h"
 #include "screens/equipment/PopResult.h"
 #include "screens/shop/ShopViewers.h"
 #include "ui/PopAnimCtrl.h"
@@ -31,6 +33,8 @@ void RegisterEquipmentScreenTypes() {
         TemplateTypes::Register<PopEquipInfo>();
         TemplateTypes::Register<PopEnhance>();
         TemplateTypes::Register<PopDisassemble>();
+        TemplateTypes::Register<DisassembleEquipItem>();
+        TemplateTypes::Register<PopSellResult>();
         TemplateTypes::Register<PopAvatarInfo>();
         TemplateTypes::Register<PopOdinPower>();
         TemplateTypes::Register<PopJewelInfo>();
