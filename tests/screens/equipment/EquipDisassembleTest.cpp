@@ -97,19 +97,38 @@ TEST_F(EquipDisassembleTest, ALegendPickWaitsForTheWarningAndOnlyTheFirstChanged
 
 TEST_F(EquipDisassembleTest, AListTheServerRefusesChangesNothing) {
     GiveItems({{1, "W_2_0"}, {2, "H_0_1"}});
-    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user_item_list"][1]["item_islock"] = 1; });
     PopDisassemble& dis = ShowDisassemble(OpenEquip());
     const std::int64_t pieces = GX::pd->piece_equip;
     dis.SetDisassembleEquipDataUid(1);
     dis.SetDisassembleEquipDataUid(2);
-    dis.OnClick_Disassemble();
-    Settle();
-    EXPECT_EQ(ServerItems(), 2u);
-    EXPECT_TRUE(GX::pd->GetEquipData(1));
-    EXPECT_TRUE(GX::pd->GetEquipData(2));
-    EXPECT_EQ(GX::pd->piece_equip, pieces);
-    EXPECT_TRUE(dis.Owner().ActiveSelf());
-    EXPECT_EQ(dis.list_disassemble_equip_uid.size(), 2u);
+    using Edit = void (*)(nlohmann::ordered_json&);
+    const struct {
+        const char* name;
+        Edit fault;
+    } cases[] = {
+        {"locked", [](nlohmann::ordered_json& a) { a["tbl_user_item_list"][1]["item_islock"] = 1; }},
+        {"worn", [](nlohmann::ordered_json& a) { a["tbl_user_option"]["equip_item_list_3"] = "~/2/"; }},
+        {"jewelled", [](nlohmann::ordered_json& a) { a["tbl_user_item_list"][1]["item_jewel_slot_2"] = "JW_A_01"; }},
+    };
+    const auto before = server.Account()["tbl_user_item_list"];
+    for (const auto& c : cases) {
+        server.EditAccount(c.fault);
+        const auto faulty = server.Account();
+        server.ClearReceived();
+        dis.OnClick_Disassemble();
+        Settle();
+        EXPECT_EQ(Received("VHItem/DisassembleItem").size(), 1u) << c.name;
+        EXPECT_EQ(server.Account(), faulty) << c.name;
+        EXPECT_TRUE(GX::pd->GetEquipData(1)) << c.name;
+        EXPECT_TRUE(GX::pd->GetEquipData(2)) << c.name;
+        EXPECT_EQ(GX::pd->piece_equip, pieces) << c.name;
+        EXPECT_TRUE(dis.Owner().ActiveSelf()) << c.name;
+        EXPECT_EQ(dis.list_disassemble_equip_uid.size(), 2u) << c.name;
+        server.EditAccount([&](nlohmann::ordered_json& a) {
+            a["tbl_user_item_list"] = before;
+            a["tbl_user_option"]["equip_item_list_3"] = "";
+        });
+    }
 }
 
 TEST_F(EquipDisassembleTest, SellResultRowsOfNothingAreHiddenAndCountsAreGrouped) {
