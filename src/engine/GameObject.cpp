@@ -109,6 +109,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
         self = std::move(*it);
         siblings.erase(it);
         parent_ = nullptr;
+        transform_.Moved();
     } else if (scene_) {
         self = scene_->Release(*this);
     }
@@ -118,6 +119,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, std::size_t index) {
     child->parent_ = this;
     child->scene_ = nullptr;
+    child->transform_.Moved();
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }

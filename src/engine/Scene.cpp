@@ -20,6 +20,7 @@ GameObject& Scene::CreateObject(std::string name) {
 void Scene::Adopt(std::unique_ptr<GameObject> root, std::size_t index) {
     root->parent_ = nullptr;
     root->scene_ = this;
+    root->GetTransform().Moved();
     index = std::min(index, roots_.size());
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(index), std::move(root));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace engine {
@@ -108,6 +109,15 @@ Affine Transform::World() const {
 void Transform::SetPosition(Vec3 world) {
     const GameObject* parent = owner_->Parent();
     position_ = parent ? parent->GetTransform().World().Inverse().Apply(world) : world;
+    Moved();
+}
+
+std::uint64_t Transform::Stamp() const {
+    // The latest change on the chain: any change up it takes a later tick than a cache made before.
+    std::uint64_t latest = stamp_;
+    for (const GameObject* o = owner_->Parent(); o; o = o->Parent())
+        latest = std::max(latest, o->GetTransform().stamp_);
+    return latest;
 }
 
 Vec3 Transform::EulerAngles() const {

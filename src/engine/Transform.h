@@ -3,6 +3,8 @@
 
 #include "engine/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class GameObject;
@@ -30,11 +32,20 @@ public:
     [[nodiscard]] GameObject& Owner() const { return *owner_; }
 
     [[nodiscard]] Vec3 LocalPosition() const { return position_; }
-    void SetLocalPosition(Vec3 p) { position_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        position_ = p;
+        Moved();
+    }
     [[nodiscard]] Vec3 LocalScale() const { return scale_; }
-    void SetLocalScale(Vec3 s) { scale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        scale_ = s;
+        Moved();
+    }
     [[nodiscard]] Vec3 LocalEulerAngles() const { return euler_; }
-    void SetLocalEulerAngles(Vec3 degrees) { euler_ = degrees; }
+    void SetLocalEulerAngles(Vec3 degrees) {
+        euler_ = degrees;
+        Moved();
+    }
 
     /// World position.
     [[nodiscard]] Vec3 Position() const { return World().t; }
@@ -56,13 +67,23 @@ public:
         position_ = other.position_;
         scale_ = other.scale_;
         euler_ = other.euler_;
+        Moved();
     }
+
+    /// Changes whenever this world map may have changed: a local value set here or up the
+    /// parent chain, or a new parent. Caches of world-space values compare against it.
+    [[nodiscard]] std::uint64_t Stamp() const;
+    /// Marks this transform changed: it takes the next tick of one clock shared by all
+    /// transforms, so a setter costs the same whatever hangs below it.
+    void Moved() { stamp_ = ++clock_; }
 
 private:
     GameObject* owner_;
     Vec3 position_;
     Vec3 scale_ = Vec3::One();
     Vec3 euler_;
+    std::uint64_t stamp_ = 0;
+    static inline std::uint64_t clock_ = 0;
 };
 
 } // namespace engine

@@ -14,6 +14,7 @@
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PVPHeroUnit.h"
 #include "pvp/match/PVPMainUI.h"
+#include "pvp/match/PVPScenePopups.h"
 #include "pvp/match/PVPPopReadyBattle.h"
 #include "pvp/match/PVPPopupManager.h"
 #include "pvp/match/PVPUIManager.h"
@@ -202,6 +203,99 @@ TEST_F(PvpMatchTest, AFinishWithoutRankingRowsKeepsTheStandingAndANetworkFailure
 } // namespace
 
 namespace {
+
+TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOncePerTap) {
+    EnterPvp();
+    ASSERT_FALSE(HasFailure());
+    PVPMainUI& lobby = *Ui().cMainUI.Get();
+    PVPPopCheck& check = *Ui().cPopupManager->cPopCheck.Get();
+    auto idle = [&] { return !VHSendManager::Instance().IsConnecting(); };
+    auto oracle = [&] { return server->Account()["tbl_user"].value("user_oracle", 0); };
+    server->EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["user_oracle"] = 40; });
+
+    // Too little currency for a ticket (50): a toast, nothing sent.
+    GX::pd->oracle = 40;
+    lobby.OnClick_Ticket();
+    check.OnClick_Yes();
+    EXPECT_TRUE(Received("VHPvp/BuyPvpTicket").empty());
+    EXPECT_FALSE(check.Owner().ActiveSelf()) << "the popup closes all the same";
+
+    // Enough: one ticket for 50; a refusal by the server (short again) changes nothing.
+    server->EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["user_oracle"] = 420; });
+    GX::pd->oracle = 420;
+    const std::int64_t tickets = server->Account()["tbl_user"].value("user_pvp_ticket", 0);
+    lobby.OnClick_Ticket();
+    check.OnClick_Yes();
+    ASSERT_TRUE(Until([&] { return Received("VHPvp/BuyPvpTicket").size() == 1u && idle(); }));
+    EXPECT_EQ(oracle(), 370);
+    EXPECT_EQ(server->Account()["tbl_user"].value("user_pvp_ticket", 0), tickets + 1);
+    EXPECT_EQ(GX::pd->oracle, 370) << "the reply's bundle applied";
+
+    // Three free refreshes, then 50 and 100; the free label counts down.
+    const struct {
+        const char* free;
+        std::int64_t price;
+    } steps[] = {{"무료 3/3", 0}, {"무료 2/3", 0}, {"무료 1/3", 0}, {nullptr, 50}, {nullptr, 100}};
+    std::int64_t left = 370;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(PVPMainUI::RefreshPrice(GX::pd->pvp_user_info_player->user_ranking_info->refresh_count, 3, 50),
+                  steps[i].price);
+        lobby.OnClick_RefreshOpponentList();
+        // A double tap on the confirmation sends once.
+        check.OnClick_Yes();
+        lobby.Callback_Check_RefreshYes();
+        ASSERT_TRUE(Until([&] { return Received("VHPvp/RefreshList").size() == i + 1 && idle(); }));
+        left -= steps[i].price;
+        EXPECT_EQ(oracle(), left);
+        EXPECT_EQ(ServerStanding("refresh_count"), static_cast<std::int64_t>(i) + 1);
+    }
+    EXPECT_EQ(GX::pd->pvp_user_info_player->user_ranking_info->refresh_count, 5);
+    EXPECT_EQ(GX::pd->array_pvp_opponent_ranking_info.size(), 2u);
+    EXPECT_EQ(GX::pd->array_pvp_opponent_ranking_info[0]->user_index, 2001) << "a new offer in a turned order";
+
+    // Today's reward: refused below the wins by the client; with them, a double tap claims once.
+    lobby.OnClick_GetTodayReward();
+    EXPECT_TRUE(Received("VHPvp/TodayReward").empty());
+    server->EditAccount([](nlohmann::ordered_json& account) { account["pvp_standing"]["today_win_count"] = 6; });
+    GX::pd->pvp_user_info_player->user_ranking_info->today_win_count = 6;
+    lobby.OnClick_GetTodayReward();
+    lobby.OnClick_GetTodayReward();
+    ASSERT_TRUE(Until([&] { return idle(); }));
+    EXPECT_EQ(Received("VHPvp/TodayReward").size(), 1u);
+    EXPECT_EQ(ServerStanding("today_reward_flag"), 1);
+    EXPECT_EQ(server->Account()["pvp_reward_items"].value("pvp_reward_box", 0), 1);
+    EXPECT_TRUE(GX::pd->pvp_user_info_player->user_ranking_info->today_reward_flag);
+    PVPPopReward& reward = *Ui().cPopupManager->cPopReward.Get();
+    EXPECT_TRUE(reward.Owner().ActiveSelf()) << "the reward shows";
+    reward.OnClick_Close();
+    EXPECT_TRUE(reward.Owner().ActiveSelf()) << "the back key leaves it open";
+    reward.OnClick_OK();
+    EXPECT_FALSE(reward.Owner().ActiveSelf()) << "one OK per goods";
+    // A claim sent anyway is refused and pays nothing more.
+    VHSendManager::Instance().VHPvpTodayReward();
+    ASSERT_TRUE(Until([&] { return Received("VHPvp/TodayReward").size() == 2u && idle(); }));
+    EXPECT_EQ(server->Account()["pvp_reward_items"].value("pvp_reward_box", 0), 1);
+
+    // The record view asks once per visit.
+    lobby.OnClick_Change_UI_Type(PVPMainUI::E_UI_Type_Pvp_Main::RECORD);
+    ASSERT_TRUE(Until([&] { return Received("VHPvp/GetPvpRecord").size() == 1u && idle(); }));
+    lobby.OnClick_Change_UI_Type(PVPMainUI::E_UI_Type_Pvp_Main::OPPONENT);
+    lobby.OnClick_Change_UI_Type(PVPMainUI::E_UI_Type_Pvp_Main::RECORD);
+    engine.Frames(5);
+    EXPECT_EQ(Received("VHPvp/GetPvpRecord").size(), 1u);
+}
+
+TEST(PvpLobbyTextTest, TicketSeasonAndRefreshTexts) {
+    EXPECT_EQ(PVPMainUI::TicketText(0, 5, 125), "충전 2:05");
+    EXPECT_EQ(PVPMainUI::TicketText(0, 5, 3725), "충전 62:05") << "minutes are not capped at 59";
+    EXPECT_EQ(PVPMainUI::TicketText(2, 5, 0), "티켓 2/5");
+    EXPECT_EQ(PVPMainUI::SeasonText(2 * 86400 + 3 * 3600 + 4 * 60 + 59), "2일 3시간 4분");
+    EXPECT_FLOAT_EQ(PVPMainUI::RewardGaugeFill(6, 5), 1.2f) << "over-full, not capped";
+    EXPECT_FLOAT_EQ(PVPMainUI::RewardGaugeFill(2, 5), 0.4f);
+    EXPECT_FLOAT_EQ(PVPMainUI::RewardGaugeFill(0, 0), 1.0f) << "no win needed: full";
+    EXPECT_FLOAT_EQ(PVPMainUI::RewardGaugeFill(0, -3), 1.0f);
+}
 
 TEST(PvpTemplatesTest, TheSceneHeroSpawnAndMeteorTemplatesAreMadeFromTheRegisteredKinds) {
     engine::Engine engine;

@@ -4,7 +4,9 @@
 // "VHAccount/OtherUserInfo" answers the player's own account (current loadouts and the
 // PVP stat text last posted by "VHUserOption/SetUserStat") or another by index or name.
 // The standing and the offered opponents start from fixtures/social.json ("pvp_standing",
-// "pvp_offered"); a refused request changes nothing.
+// "pvp_offered"). Tickets are bought, the offer refreshed (free ones first, then a rising
+// price), today's win reward claimed once, and the records read newest first; a refused
+// request changes nothing.
 
 #include "DevServer.h"
 #include "RequestValues.h"
@@ -24,6 +26,13 @@ constexpr std::int64_t kWinScore = 30;
 constexpr std::int64_t kLoseScore = 20;
 constexpr int kMaxTicketRow = 122;
 constexpr int kTicketIntervalRow = 125;
+constexpr int kTicketCurrencyRow = 123;
+constexpr int kTicketPriceRow = 124;
+constexpr int kTodayWinsRow = 126;
+constexpr int kTodayRewardRow = 127;
+constexpr int kRefreshCurrencyRow = 129;
+constexpr int kRefreshPriceRow = 130;
+constexpr int kRefreshFreeRow = 131;
 
 std::int64_t Int(const Json& j, const char* key, std::int64_t fallback = 0) {
     const auto it = j.find(key);
@@ -88,6 +97,13 @@ const Json* TierById(std::int64_t id) {
     return nullptr;
 }
 
+std::string GlobalText(int row, const std::string& fallback) {
+    static const Json rows = ReadTable("GlobalData");
+    for (const auto& r : rows)
+        if (Int(r, "global_index", -1) == row) return r.value("global_value", fallback);
+    return fallback;
+}
+
 /// The goods kind of a reward as the account's user field.
 std::string UserField(const std::string& kind) {
     if (kind == "gold") return "user_gold";
@@ -104,7 +120,8 @@ void DevServer::SetPvpState(bool on) {
 
 bool DevServer::IsPvpPath(const std::string& path) {
     return path == "VHPvp/GetPvpData" || path == "VHPvp/StartPvp" || path == "VHPvp/FinishPvp" ||
-           path == "VHAccount/OtherUserInfo" || path == "VHUserOption/SetUserStat";
+           path == "VHAccount/OtherUserInfo" || path == "VHUserOption/SetUserStat" || path == "VHPvp/RefreshList" ||
+           path == "VHPvp/BuyPvpTicket" || path == "VHPvp/TodayReward" || path == "VHPvp/GetPvpRecord";
 }
 
 nlohmann::ordered_json DevServer::PvpOwnRowLocked() {
@@ -218,6 +235,63 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
         rdata["season_end_timestamp"] = NowSeconds() + 7 * 86400;
         rdata["tier_reward_flag"] = Int(standing, "tier_reward_flag");
         rdata["season_reward_flag"] = 0;
+        return {};
+    }
+    if (path == "VHPvp/GetPvpRecord") {
+        // Newest first.
+        Json list = Json::array();
+        const Json& records = account_["pvp_records"];
+        if (records.is_array())
+            for (auto it = records.rbegin(); it != records.rend(); ++it) list.push_back(*it);
+        rdata["pvp_record_list"] = list;
+        return {};
+    }
+    if (path == "VHPvp/BuyPvpTicket") {
+        const auto count = WholeNumber(request, "ticket_count");
+        if (!count || *count < 1 || *count > 100) return "ticket_count is not a count of tickets";
+        const std::string field = UserField(GlobalText(kTicketCurrencyRow, "oracle"));
+        const std::int64_t price = GlobalRow(kTicketPriceRow, 50) * *count;
+        if (Int(user, field.c_str()) < price) return "not enough currency";
+        user[field] = Int(user, field.c_str()) - price;
+        user["user_pvp_ticket"] = Int(user, "user_pvp_ticket") + *count;
+        rdata["goods_data"] = {{"tbl_user", user}};
+        return {};
+    }
+    if (path == "VHPvp/RefreshList") {
+        const std::int64_t count = Int(standing, "refresh_count");
+        const std::int64_t free = GlobalRow(kRefreshFreeRow, 3);
+        if (count >= free) {
+            const std::string field = UserField(GlobalText(kRefreshCurrencyRow, "oracle"));
+            const std::int64_t price = GlobalRow(kRefreshPriceRow, 50) * (count - free + 1);
+            if (Int(user, field.c_str()) < price) return "not enough currency";
+            user[field] = Int(user, field.c_str()) - price;
+        }
+        standing["refresh_count"] = count + 1;
+        standing["refresh_datetime"] = DateText(NowSeconds());
+        // A new offer: the same stored players in a turned order, none of them fought yet.
+        Json& offered = account_["pvp_offered"];
+        if (offered.is_array() && offered.size() > 1) {
+            Json turned(offered.begin() + 1, offered.end());
+            turned.push_back(offered.front());
+            offered = turned;
+        }
+        standing["results"] = Json::object();
+        rdata["goods_data"] = {{"tbl_user", user}};
+        rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
+        rdata["tbl_pvp_ranking_other_info"] = offeredRows();
+        return {};
+    }
+    if (path == "VHPvp/TodayReward") {
+        if (Int(standing, "today_reward_flag") != 0) return "today's reward is already claimed";
+        if (Int(standing, "today_win_count") < GlobalRow(kTodayWinsRow, 5)) return "too few wins today";
+        const std::string item = GlobalText(kTodayRewardRow, "pvp_reward_box");
+        standing["today_reward_flag"] = 1;
+        Json& held = account_["pvp_reward_items"];
+        if (!held.is_object()) held = Json::object();
+        held[item] = Int(held, item.c_str()) + 1;
+        rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
+        rdata["goods_data"] = {{"tbl_user", user},
+                               {"client_goods_data", {{"add_goods", Json::array({"item:" + item + ":1"})}}}};
         return {};
     }
     const auto opponent = WholeNumber(request, "pvp_user_index");

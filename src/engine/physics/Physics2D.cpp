@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 
@@ -37,22 +39,47 @@ GameObject* RaycastHit2D::Object() const {
 }
 
 Physics2D::~Physics2D() {
-    for (BoxCollider2D* collider : colliders_)
-        collider->world_ = nullptr;
+    for (const Entry& entry : colliders_)
+        entry.collider->world_ = nullptr;
 }
 
 void Physics2D::Add(BoxCollider2D& collider) {
     if (collider.world_ == this) return;
     if (collider.world_) collider.world_->Remove(collider);
     collider.world_ = this;
-    colliders_.push_back(&collider);
+    Entry entry;
+    entry.collider = &collider;
+    entry.owner = &collider.Owner();
+    colliders_.push_back(entry);
 }
 
 void Physics2D::Remove(BoxCollider2D& collider) {
     if (collider.world_ != this) return;
     collider.world_ = nullptr;
-    if (const auto it = std::find(colliders_.begin(), colliders_.end(), &collider); it != colliders_.end())
-        colliders_.erase(it);
+    const auto it = std::find_if(colliders_.begin(), colliders_.end(),
+                                 [&](const Entry& e) { return e.collider == &collider; });
+    if (it != colliders_.end()) colliders_.erase(it);
+}
+
+namespace {
+/// Bitwise equality, so that a -0 offset or a NaN size never reuses a box computed from another value.
+bool SameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
+} // namespace
+
+const Box2& Physics2D::BoxOf(Entry& entry) {
+    const std::uint64_t stamp = entry.owner->GetTransform().Stamp();
+    const BoxCollider2D& c = *entry.collider;
+    if (!entry.cached || entry.stamp != stamp || !SameBits(entry.size, c.size) || !SameBits(entry.offset, c.offset)) {
+        entry.box = c.WorldBox();
+        entry.stamp = stamp;
+        entry.size = c.size;
+        entry.offset = c.offset;
+        entry.cached = true;
+    }
+    return entry.box;
 }
 
 template <class Fn>
@@ -61,13 +88,13 @@ void Physics2D::Cast(Vec2 origin, Vec2 direction, float distance, float length, 
     const float norm = std::hypot(direction.x, direction.y);
     if (norm <= 0 || distance < 0) return;
     const Vec2 unit = direction * (1.0f / norm);
-    for (BoxCollider2D* collider : colliders_) {
-        if (!mask.Contains(collider->Layer())) continue;
-        const Box2 box = collider->WorldBox();
+    for (Entry& entry : colliders_) {
+        if (!mask.Contains(entry.owner->Layer())) continue;
+        const Box2 box = BoxOf(entry);
         const auto enter = RayEnter(origin, unit, distance, box);
         if (!enter) continue;
         RaycastHit2D hit;
-        hit.collider = collider;
+        hit.collider = entry.collider;
         hit.distance = *enter;
         hit.point = origin + unit * *enter;
         hit.normal = EntryNormal(box, hit.point, *enter);
@@ -138,16 +165,15 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 start, Vec2 end, LayerMask
 std::vector<BoxCollider2D*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, LayerMask mask) const {
     const Box2 area = Box2::FromCenter(center, size);
     std::vector<BoxCollider2D*> found;
-    for (BoxCollider2D* collider : colliders_)
-        if (mask.Contains(collider->Layer()) && collider->WorldBox().Overlaps(area))
-            found.push_back(collider);
+    for (Entry& entry : colliders_)
+        if (mask.Contains(entry.owner->Layer()) && BoxOf(entry).Overlaps(area)) found.push_back(entry.collider);
     return found;
 }
 
 BoxCollider2D* Physics2D::OverlapBox(Vec2 center, Vec2 size, LayerMask mask) const {
     const Box2 area = Box2::FromCenter(center, size);
-    for (BoxCollider2D* collider : colliders_)
-        if (mask.Contains(collider->Layer()) && collider->WorldBox().Overlaps(area)) return collider;
+    for (Entry& entry : colliders_)
+        if (mask.Contains(entry.owner->Layer()) && BoxOf(entry).Overlaps(area)) return entry.collider;
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Geometry2D.h"
 #include "engine/physics/Layers.h"
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -64,10 +65,22 @@ private:
     friend class BoxCollider2D;
     void Add(BoxCollider2D& collider);
     void Remove(BoxCollider2D& collider);
+    /// A shown collider with its world box as last computed, and what that box was computed
+    /// from: the owner's transform stamp and the collider's own size and offset.
+    struct Entry {
+        BoxCollider2D* collider = nullptr;
+        const GameObject* owner = nullptr;
+        Box2 box;
+        std::uint64_t stamp = 0;
+        Vec2 size, offset;
+        bool cached = false;
+    };
+    /// The entry's world box, computed again only when something it depends on changed.
+    static const Box2& BoxOf(Entry& entry);
     template <class Fn>
     void Cast(Vec2 origin, Vec2 direction, float distance, float length, LayerMask mask, Fn&& onHit) const;
 
-    std::vector<BoxCollider2D*> colliders_; ///< in show order
+    mutable std::vector<Entry> colliders_; ///< in show order; the boxes are a cache casts refresh
 };
 
 } // namespace engine

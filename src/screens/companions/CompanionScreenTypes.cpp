@@ -23,6 +23,7 @@
 #include "screens/companions/RebirthSlots.h"
 #include "screens/companions/ReforgeFriendView.h"
 #include "ui/GenericItemSlot.h"
+#include "ui/PopExtentInven.h"
 #include "ui/PopConfirmFunc.h"
 #include "ui/PopExtentInven.h"
 #include "ui/PopHighGrade.h"
