@@ -152,7 +152,28 @@ std::string AllBoxReward(Json& account, Json& rdata) {
     return {};
 }
 
+/// Whether an item is worn on a loadout page or the PVP loadout.
+bool BoxItemWorn(Json& account, std::int64_t uid) {
+    const Json& option = Option(account);
+    const std::string text = std::to_string(uid);
+    for (const char* field : {"equip_item_list_1", "equip_item_list_2", "equip_item_list_3", "equip_item_list_4",
+                              "equip_item_list_5", "pvp_item_list"})
+        for (const auto& cell : PageCells(Str(option, field), 11))
+            if (cell == text) return true;
+    return false;
+}
+
+/// Whether a socket of an item row holds a jewel ("~" is closed, "h" open).
+bool BoxItemJewelled(const Json& item) {
+    for (int i = 1; i <= 5; ++i) {
+        const std::string slot = Str(item, ("item_jewel_slot_" + std::to_string(i)).c_str());
+        if (!slot.empty() && slot != "~" && slot != "h") return true;
+    }
+    return false;
+}
+
 /// Breaks down owned items: each leaves the account and gives equipment pieces by its grade.
+/// One worn, locked, jewelled or not owned refuses the whole list.
 std::string DisassembleItem(Json& account, const Json& request, Json& rdata) {
     const auto it = request.find("disassemble_item_uid_array");
     if (it == request.end() || !it->is_array() || it->empty()) return "disassemble_item_uid_array is empty";
@@ -168,6 +189,8 @@ std::string DisassembleItem(Json& account, const Json& request, Json& rdata) {
             std::find_if(items.begin(), items.end(), [&](const Json& i) { return Int(i, "item_uid") == uid; });
         if (item == items.end()) return "the item " + std::to_string(uid) + " is not owned";
         if (Int(*item, "item_islock") != 0) return "the item " + std::to_string(uid) + " is locked";
+        if (BoxItemWorn(p.account, uid)) return "the item " + std::to_string(uid) + " is equipped";
+        if (BoxItemJewelled(*item)) return "the item " + std::to_string(uid) + " holds a jewel";
         const std::string id = Str(*item, "item_id");
         const Json* row = RowWhere("EquipDB", "equip_id", id);
         pieces += std::max<std::int64_t>(row ? Int(*row, "common_grade") : 1, 1);

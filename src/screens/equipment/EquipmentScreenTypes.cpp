@@ -4,6 +4,7 @@
 #include "engine/template/TemplateFields.h"
 #include "engine/ui/Layout.h"
 #include "screens/companions/FriendIcon.h"
+#include "screens/equipment/DisassembleEquipItem.h"
 #include "screens/equipment/EquipIconWidgets.h"
 #include "screens/equipment/EquipItem.h"
 #include "screens/equipment/EquippedSlot_equip.h"
@@ -18,6 +19,7 @@
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
 #include "screens/equipment/PopReforge.h"
+#include "screens/equipment/PopSellResult.h"
 #include "screens/equipment/PopResult.h"
 #include "screens/shop/ShopViewers.h"
 #include "ui/PopAnimCtrl.h"
@@ -33,6 +35,8 @@ void RegisterEquipmentScreenTypes() {
         TemplateTypes::Register<PopEnhance>();
         TemplateTypes::Register<PopEquipEnhanceWarning>();
         TemplateTypes::Register<PopDisassemble>();
+        TemplateTypes::Register<DisassembleEquipItem>();
+        TemplateTypes::Register<PopSellResult>();
         TemplateTypes::Register<PopAvatarInfo>();
         TemplateTypes::Register<PopOdinPower>();
         TemplateTypes::Register<PopJewelInfo>();

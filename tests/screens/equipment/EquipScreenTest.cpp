@@ -183,10 +183,10 @@ TEST_F(EquipScreenTest, InDismantlingAnEquippedLockedOrJewelledItemOnlyToasts) {
         ClearToast();
         equip.OnClickSlot_EquipItem(pd.GetEquipData(uid));
         EXPECT_EQ(Toast(), "분해할 수 없습니다") << uid;
-        EXPECT_TRUE(equip.cPopDisassemble->listUid.empty()) << uid;
+        EXPECT_TRUE(equip.cPopDisassemble->list_disassemble_equip_uid.empty()) << uid;
     }
     equip.OnClickSlot_EquipItem(pd.GetEquipData(4));
-    EXPECT_EQ(equip.cPopDisassemble->listUid, (std::vector<std::int64_t>{4}));
+    EXPECT_EQ(equip.cPopDisassemble->list_disassemble_equip_uid, (std::vector<std::int64_t>{4}));
     EXPECT_EQ(equip.GetInventoryView_GradeList(GameData::GetGrade(2)), (std::vector<std::int64_t>{4}));
     // The sort button does nothing while dismantling.
     equip.OnClick_Sort();

@@ -1,0 +1,154 @@
+// The dismantle view: picks capped at 100, grade toggles, the high-grade warning and the
+// request against the local server.
+
+#include "EquipFixture.h"
+#include "../../support/RelicRows.h"
+#include "screens/equipment/PopDisassemble.h"
+#include "screens/equipment/PopSellResult.h"
+#include "state/MoneyTogether.h"
+#include "state/RelicManager.h"
+
+using GameType::E_EquipState;
+
+class EquipDisassembleTest : public EquipTest {
+protected:
+    PopDisassemble& ShowDisassemble(PopEquip& equip) {
+        equip.cPopDisassemble->Owner().SetActive(true);
+        return *equip.cPopDisassemble;
+    }
+    [[nodiscard]] std::size_t ServerItems() const { return server.Account()["tbl_user_item_list"].size(); }
+};
+
+TEST_F(EquipDisassembleTest, AGradeToggleStopsAtOneHundredAndTurningOffDropsHandPicksOfThatGrade) {
+    std::vector<std::pair<std::int64_t, std::string>> items{{1, "W_2_0"}, {2, "H_0_1"}};
+    for (int i = 0; i < 150; ++i) items.emplace_back(800000 + i, "W_2_0");
+    GiveItems(items);
+    PopDisassemble& dis = ShowDisassemble(OpenEquip());
+    dis.SetDisassembleEquipDataUid(2); // RARE, by hand
+    dis.SetDisassembleEquipDataUid(1); // NORMAL, by hand
+    dis.OnClickNormalAll();
+    ASSERT_EQ(dis.list_disassemble_equip_uid.size(), 100u);
+    EXPECT_EQ(dis.list_disassemble_equip_uid[0], 2);
+    EXPECT_EQ(dis.list_disassemble_equip_uid[1], 1);
+    EXPECT_EQ(dis.list_disassemble_equip_uid[2], 800000);
+    dis.SetDisassembleEquipDataUid(800500); // the 101st pick
+    EXPECT_FALSE(dis.IsDisassembleListItem(800500));
+    dis.OnClickRareAll(); // on: the list is full
+    dis.OnClickRareAll(); // off: the hand-picked RARE item goes too
+    EXPECT_FALSE(dis.IsDisassembleListItem(2));
+    EXPECT_EQ(dis.list_disassemble_equip_uid.size(), 99u);
+    dis.OnClickNormalAll();
+    EXPECT_TRUE(dis.list_disassemble_equip_uid.empty());
+}
+
+TEST_F(EquipDisassembleTest, TheDismantlingTakesTheItemsFromBothSidesAndBringsTheGoods) {
+    GiveItems({{1, "W_2_0"}, {2, "H_0_1"}, {3, "A_RG_2"}});
+    PopEquip& equip = OpenEquip();
+    PopDisassemble& dis = ShowDisassemble(equip);
+    ASSERT_EQ(equip.eEquipState, E_EquipState::DISASSEMBLE);
+    auto& pd = *GX::pd;
+    const std::int64_t pieces = ServerMoney("user_equip_piece");
+    dis.SetDisassembleEquipDataUid(2);
+    dis.SetDisassembleEquipDataUid(1);
+    server.ClearReceived();
+    dis.OnClick_Disassemble();
+    Settle();
+    const auto sent = Received("VHItem/DisassembleItem");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].json.find("[2,1]"), std::string::npos) << sent[0].json;
+    EXPECT_FALSE(Active("Popups/PopHighGrade"));
+    EXPECT_EQ(ServerItems(), 1u);
+    EXPECT_FALSE(pd.GetEquipData(1));
+    EXPECT_FALSE(pd.GetEquipData(2));
+    EXPECT_TRUE(pd.GetEquipData(3));
+    EXPECT_EQ(ServerMoney("user_equip_piece"), pieces + 3); // common grades 1 and 2
+    EXPECT_EQ(pd.piece_equip, pieces + 3);
+    EXPECT_FALSE(dis.Owner().ActiveSelf());
+    EXPECT_TRUE(dis.list_disassemble_equip_uid.empty());
+    EXPECT_EQ(equip.eEquipState, E_EquipState::MAIN);
+}
+
+TEST_F(EquipDisassembleTest, ALegendPickWaitsForTheWarningAndOnlyTheFirstChangedRelicIsSent) {
+    GiveItems({{1, "A_0_1"}, {2, "A_RG_2"}});
+    testing_support::PutRelicRow("R_3501", "disassemble", "equipment", "A_0_1", 50);
+    testing_support::PutRelicRecord("R_3501", -1);
+    testing_support::PutRelicRow("R_3502", "disassemble", "equipment", "A_RG_2", 50);
+    testing_support::PutRelicRecord("R_3502", -1);
+    RelicManager::Instance().SetRelicBaseRidList();
+    engine.GetRandom().Script({10, 10});
+    PopDisassemble& dis = ShowDisassemble(OpenEquip());
+    dis.SetDisassembleEquipDataUid(1);
+    dis.SetDisassembleEquipDataUid(2);
+    server.ClearReceived();
+    dis.OnClick_Disassemble();
+    Settle();
+    ASSERT_TRUE(Active("Popups/PopHighGrade"));
+    EXPECT_TRUE(Received("VHItem/DisassembleItem").empty());
+    EXPECT_EQ(ServerItems(), 2u);
+    screen.Click("Popups/PopHighGrade/Yes");
+    Settle();
+    EXPECT_EQ(Received("VHItem/DisassembleItem").size(), 1u);
+    EXPECT_EQ(ServerItems(), 0u);
+    EXPECT_EQ(RelicManager::Instance().listChanged_disassemble_equip, (std::vector<std::string>{"R_3501", "R_3502"}));
+    const auto relic = Received("VHRelic/SetRelic");
+    ASSERT_EQ(relic.size(), 1u);
+    EXPECT_NE(relic[0].json.find("R_3501"), std::string::npos) << relic[0].json;
+}
+
+TEST_F(EquipDisassembleTest, AListTheServerRefusesChangesNothing) {
+    GiveItems({{1, "W_2_0"}, {2, "H_0_1"}});
+    PopDisassemble& dis = ShowDisassemble(OpenEquip());
+    const std::int64_t pieces = GX::pd->piece_equip;
+    dis.SetDisassembleEquipDataUid(1);
+    dis.SetDisassembleEquipDataUid(2);
+    using Edit = void (*)(nlohmann::ordered_json&);
+    const struct {
+        const char* name;
+        Edit fault;
+    } cases[] = {
+        {"locked", [](nlohmann::ordered_json& a) { a["tbl_user_item_list"][1]["item_islock"] = 1; }},
+        {"worn", [](nlohmann::ordered_json& a) { a["tbl_user_option"]["equip_item_list_3"] = "~/2/"; }},
+        {"jewelled", [](nlohmann::ordered_json& a) { a["tbl_user_item_list"][1]["item_jewel_slot_2"] = "JW_A_01"; }},
+    };
+    const auto before = server.Account()["tbl_user_item_list"];
+    for (const auto& c : cases) {
+        server.EditAccount(c.fault);
+        const auto faulty = server.Account();
+        server.ClearReceived();
+        dis.OnClick_Disassemble();
+        Settle();
+        EXPECT_EQ(Received("VHItem/DisassembleItem").size(), 1u) << c.name;
+        EXPECT_EQ(server.Account(), faulty) << c.name;
+        EXPECT_TRUE(GX::pd->GetEquipData(1)) << c.name;
+        EXPECT_TRUE(GX::pd->GetEquipData(2)) << c.name;
+        EXPECT_EQ(GX::pd->piece_equip, pieces) << c.name;
+        EXPECT_TRUE(dis.Owner().ActiveSelf()) << c.name;
+        EXPECT_EQ(dis.list_disassemble_equip_uid.size(), 2u) << c.name;
+        server.EditAccount([&](nlohmann::ordered_json& a) {
+            a["tbl_user_item_list"] = before;
+            a["tbl_user_option"]["equip_item_list_3"] = "";
+        });
+    }
+}
+
+TEST_F(EquipDisassembleTest, SellResultRowsOfNothingAreHiddenAndCountsAreGrouped) {
+    auto& root = engine.CreateObject("Result");
+    auto& goldRow = root.AddChild("Gold");
+    auto& stoneRow = root.AddChild("Stone");
+    auto& starRow = root.AddChild("Star");
+    auto& result = root.AddComponent<PopSellResult>();
+    auto& gold = goldRow.AddChild("Num").AddComponent<engine::Label>();
+    auto& stone = stoneRow.AddChild("Num").AddComponent<engine::Label>();
+    auto& star = starRow.AddChild("Num").AddComponent<engine::Label>();
+    result.txt_gold_num = &gold;
+    result.txt_stone_num = &stone;
+    result.txt_starStone_num = &star;
+    MoneyTogether totals;
+    totals.dicCost.TryAdd("stone", 1234567);
+    totals.dicCost.TryAdd("gold", 0);
+    result.SetData(PopSellResult::kStatEquip, "t", "m", totals);
+    EXPECT_EQ(stone.text, "1,234,567");
+    EXPECT_TRUE(stoneRow.ActiveSelf());
+    EXPECT_FALSE(goldRow.ActiveSelf());
+    EXPECT_FALSE(starRow.ActiveSelf());
+}
