@@ -24,6 +24,7 @@
 #include "screens/shop/ShopViewers.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopConfirmFunc.h"
+#include "ui/PopHighGrade.h"
 #include "ui/UIReuseGrid.h"
 
 void RegisterEquipmentScreenTypes() {
