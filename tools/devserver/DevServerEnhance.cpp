@@ -22,14 +22,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using namespace shopkit;
 
-Json* EnhanceOwnedItem(Json& account, std::int64_t uid) {
-    auto& items = account["tbl_user_item_list"];
-    if (!items.is_array()) return nullptr;
-    for (auto& row : items)
-        if (row.value("item_uid", std::int64_t{0}) == uid) return &row;
-    return nullptr;
-}
-
 const Json* EnhanceRow(std::int64_t level, std::int64_t grade) {
     for (const auto& r : Table("NewEquipEnhanceData"))
         if (Int(r, "item_level") == level && Int(r, "common_grade") == grade) return &r;
@@ -64,7 +56,7 @@ struct EnhanceRun {
 
 /// One try; the reason it cannot be made, empty when made.
 std::string EnhanceTry(EnhanceRun& run, std::deque<std::string>& scripted) {
-    Json* item = EnhanceOwnedItem(run.p.account, run.uid);
+    Json* item = OwnedItem(run.p.account, run.uid);
     const std::int64_t level = Int(*item, "item_level");
     const Json* row = EnhanceRow(level + 1, run.grade);
     if (!row) return "the item is at its maximum level";
@@ -79,7 +71,7 @@ std::string EnhanceTry(EnhanceRun& run, std::deque<std::string>& scripted) {
         outcome = scripted.front();
         scripted.pop_front();
     }
-    item = EnhanceOwnedItem(run.p.account, run.uid);
+    item = OwnedItem(run.p.account, run.uid);
     Json& it = *item;
     const std::int64_t fails = Int(it, "enhance_fail_count");
     if (outcome == "SUCCESS") {
@@ -128,7 +120,7 @@ std::string DevServer::EnhanceLocked(const std::string& path, const Json& reques
         EnhanceRun run;
         run.p.account = account_;
         run.uid = *uid;
-        Json* item = EnhanceOwnedItem(run.p.account, *uid);
+        Json* item = OwnedItem(run.p.account, *uid);
         if (!item) return "the item is not owned";
         const Json* equip = RowWhere("EquipDB", "equip_id", Str(*item, "item_id"));
         if (!equip) return "no table row for the item";
@@ -146,7 +138,7 @@ std::string DevServer::EnhanceLocked(const std::string& path, const Json& reques
             if (*target <= Int(*item, "item_level") || *target > max) return "the target level cannot be reached";
             // The run stops at the target, the cap, a destroyed item or the goods.
             while (static_cast<std::int64_t>(run.results.size()) < *cap) {
-                const Json& now = *EnhanceOwnedItem(run.p.account, *uid);
+                const Json& now = *OwnedItem(run.p.account, *uid);
                 if (Int(now, "item_level") >= *target || Int(now, "item_state") != 0) break;
                 auto refused = EnhanceTry(run, scripted);
                 if (refused.empty()) continue;
@@ -154,7 +146,7 @@ std::string DevServer::EnhanceLocked(const std::string& path, const Json& reques
                 break;
             }
         }
-        item = EnhanceOwnedItem(run.p.account, *uid);
+        item = OwnedItem(run.p.account, *uid);
         rdata["tbl_user_item_list"] = Json::array({*item});
         rdata["goods_data"] = EnhanceGoods(run, *item);
         if (levelRun) {

@@ -28,15 +28,6 @@ std::string PageField(std::int64_t page) {
     return {};
 }
 
-/// The account's item row of a uid; null when the account does not own it.
-Json* OwnedItem(Json& account, std::int64_t uid) {
-    auto& items = account["tbl_user_item_list"];
-    if (!items.is_array()) return nullptr;
-    for (auto& row : items)
-        if (row.value("item_uid", std::int64_t{0}) == uid) return &row;
-    return nullptr;
-}
-
 std::string EquipUserItem(Json& account, const Json& request, Json& rdata) {
     const auto uid = WholeNumber(request, "equip_item_uid");
     const auto page = WholeNumber(request, "equip_slot_index");

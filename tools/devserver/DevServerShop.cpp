@@ -480,6 +480,14 @@ std::string JoinPageCells(const std::vector<std::string>& cells) {
     return out;
 }
 
+Json* OwnedItem(Json& account, std::int64_t uid) {
+    auto& items = account["tbl_user_item_list"];
+    if (!items.is_array()) return nullptr;
+    for (auto& row : items)
+        if (row.value("item_uid", std::int64_t{0}) == uid) return &row;
+    return nullptr;
+}
+
 std::string BuyInventoryPage(Json& account, const char* openField, Json& rdata) {
     constexpr std::int64_t kPageSlots = 100;
     constexpr std::int64_t kMaxBoughtSlots = 300;

@@ -55,5 +55,7 @@ std::string JoinPageCells(const std::vector<std::string>& cells);
 /// Buys 100 more inventory slots of an option field for the oracle of global row 26; none
 /// past 300 bought. The reply's change bundle carries the option record.
 std::string BuyInventoryPage(Json& account, const char* openField, Json& rdata);
+/// The account's item row of a uid; null when the account does not own it.
+Json* OwnedItem(Json& account, std::int64_t uid);
 
 } // namespace devserver::shopkit
