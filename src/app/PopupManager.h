@@ -14,6 +14,9 @@
 #include "screens/dungeon/PopDungeonResult.h"
 #include "screens/dungeon/PopOfflineMode.h"
 #include "screens/equipment/PopEquip.h"
+#include "screens/equipment/PopOdinJewel.h"
+#include "screens/equipment/PopOdinPower.h"
+#include "screens/equipment/PopOdinWarning.h"
 #include "screens/guild/PopGuild.h"
 #include "screens/guild/PopGuildChatting.h"
 #include "screens/hero/PopInput.h"
@@ -110,6 +113,9 @@ public:
     engine::Handle<PopRankResult> cPopRankResult;
     engine::Handle<PopConfirmFunc> cPopConfirm;
     engine::Handle<PopHighGrade> cPopHighGrade;
+    engine::Handle<PopOdinWarning> cPopOdinWarning;
+    engine::Handle<PopOdinJewel> cPopOdinJewel;
+    engine::Handle<PopOdinPower> cPopOdinPower;
     engine::Handle<PopExtentInven> cPopExtentInven;
     engine::Handle<PopUnlock> cPopUnlock;
     engine::Handle<PopOfflineMode> cPopOfflineMode;
@@ -179,6 +185,9 @@ public:
             .Add("cPopRankResult", &PopupManager::cPopRankResult)
             .Add("cPopConfirm", &PopupManager::cPopConfirm)
             .Add("cPopHighGrade", &PopupManager::cPopHighGrade)
+            .Add("cPopOdinWarning", &PopupManager::cPopOdinWarning)
+            .Add("cPopOdinJewel", &PopupManager::cPopOdinJewel)
+            .Add("cPopOdinPower", &PopupManager::cPopOdinPower)
             .Add("cPopExtentInven", &PopupManager::cPopExtentInven)
             .Add("cPopUnlock", &PopupManager::cPopUnlock)
             .Add("cPopOfflineMode", &PopupManager::cPopOfflineMode)

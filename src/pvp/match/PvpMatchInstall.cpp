@@ -1,3 +1,7 @@
+#include "pvp/loadout/PVPPopEquip.h"
+#include "pvp/loadout/PVPPopFriend.h"
+#include "pvp/loadout/PVPPopSkill.h"
+#include "pvp/loadout/PVPSlot_FriendIcon.h"
 #include "pvp/match/PvpMatchInstall.h"
 
 #include "battle/FriendUnit.h"
@@ -114,4 +118,8 @@ void RegisterPvpTemplateTypes() {
     engine::TemplateTypes::Register<PVPPopExit>();
     engine::TemplateTypes::Register<PVPMainUI>();
     engine::TemplateTypes::Register<SmoothMoveGrid>();
+    engine::TemplateTypes::Register<PVPPopEquip>();
+    engine::TemplateTypes::Register<PVPPopFriend>();
+    engine::TemplateTypes::Register<PVPPopSkill>();
+    engine::TemplateTypes::Register<PVPSlot_FriendIcon>();
 }

@@ -18,6 +18,7 @@
 #include "screens/equipment/PopJewelInfo.h"
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
+#include "screens/equipment/PopOdinWarning.h"
 #include "screens/equipment/PopReforge.h"
 #include "screens/equipment/PopSellResult.h"
 #include "screens/equipment/PopResult.h"
@@ -42,6 +43,7 @@ void RegisterEquipmentScreenTypes() {
         TemplateTypes::Register<PopOdinPower>();
         TemplateTypes::Register<PopJewelInfo>();
         TemplateTypes::Register<PopOdinJewel>();
+        TemplateTypes::Register<PopOdinWarning>();
         TemplateTypes::Register<PopResult>();
         TemplateTypes::Register<PopReforge>();
         TemplateTypes::Register<JewelHallItem>();

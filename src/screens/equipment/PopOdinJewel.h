@@ -6,4 +6,6 @@
 class PopOdinJewel : public PopSubBase {
 public:
     void Close() override { Owner().SetActive(false); }
+    /// Sends the making request (the warning's yes).
+    void ExcuteMerge() {}
 };

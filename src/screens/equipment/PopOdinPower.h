@@ -34,6 +34,8 @@ public:
     void SetTabType(int tab) { tabType = tab; }
     void SetInvenIdx(int page) { invenIdx = page; }
     void RefreshUI() {}
+    /// Sends the transfer request (the warning's yes).
+    void ExcuteMove() {}
 
 protected:
     void OnShow() override {
