@@ -4,31 +4,70 @@
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetTweens.h"
+#include "pvp/match/PVPAnimController.h"
 #include "pvp/match/PVPUIManager.h"
 #include "state/GX.h"
 
-void PVPPopSeasonInfo::OpenUI() { Open(nullptr); }
-
-void PVPPopOtherUserInfo::OpenUI(std::shared_ptr<OtherUserInfo> info) {
-    cOtherUserInfo = std::move(info);
-    Open(nullptr);
+namespace {
+/// The 0.2 s alpha fade of a popup's own panel.
+void PvpPopFade(engine::Component& popup, float from, float to, std::function<void()> done) {
+    PVPAnimController::PopAlphaFading(popup.Owner().GetComponent<engine::Panel>(), from, to, std::move(done));
 }
+} // namespace
+
+void PVPPopSeasonInfo::OpenUI() { Open(nullptr); }
 
 void PVPPopSeasonReward::OpenUI() { Open(nullptr); }
 
-void PVPPopReward::DeclareMethods(engine::MethodTable& table) { table.Add("OnClick_OK", &PVPPopReward::OnClick_OK); }
+void PVPPopReward::DeclareMethods(engine::MethodTable& table) { table.Add("OnClick_Ok", &PVPPopReward::OnClick_Ok); }
 
-void PVPPopReward::InitLink() { GameData::Set_OnClickEvent(this, "BtnOK", "OnClick_OK"); }
-
-void PVPPopReward::OpenUI(std::vector<std::string> rewards) {
-    if (rewards.empty()) return;
-    list_reward = std::move(rewards);
-    Open(nullptr);
+void PVPPopReward::InitLink() {
+    const GameData& gd = GX::gd;
+    engine::GameObject* self = &Owner();
+    gd.Set_Link(self, "lb_name", lb_name);
+    gd.Set_Link(self, "lb_desc", lb_desc);
+    gd.Set_Link(self, "Icon/spr_money", spr_icon_money);
+    tween_alpha = self->GetComponent<engine::TweenAlpha>();
+    gd.Set_Link(self, "BackGround/spr_bg", tween_scale);
+    GameData::Set_OnClickEvent(this, "BtnOk", "OnClick_Ok");
 }
 
-void PVPPopReward::OnClick_OK() {
+void PVPPopReward::OpenUI(std::vector<Reward> rewards) {
+    if (rewards.empty()) return;
+    Open(nullptr);
+    list_reward = std::move(rewards);
+    RefreshUI();
+    ResetTween();
+}
+
+void PVPPopReward::RefreshUI() {
+    if (list_reward.empty()) return;
+    const Reward& reward = list_reward.front();
+    const GameData& gd = GX::gd;
+    if (engine::Sprite* icon = spr_icon_money.Get())
+        if (const std::string* sprite = gd.GetUIMoney_sprite_name(reward.Type)) icon->spriteName = *sprite;
+    if (engine::Label* desc = lb_desc.Get())
+        desc->SetText(gd.GetUIMoney_name(reward.Type) + " " + std::to_string(reward.Value) + "개를 획득했습니다.");
+}
+
+void PVPPopReward::ResetTween() {
+    for (engine::WidgetTween* tween : {static_cast<engine::WidgetTween*>(tween_alpha.Get()),
+                                       static_cast<engine::WidgetTween*>(tween_scale.Get())})
+        if (tween) {
+            tween->ResetToBeginning();
+            tween->PlayForward();
+        }
+}
+
+void PVPPopReward::OnClick_Ok() {
     if (!list_reward.empty()) list_reward.erase(list_reward.begin());
-    if (list_reward.empty()) Close();
+    if (list_reward.empty()) {
+        Close();
+        return;
+    }
+    RefreshUI();
+    ResetTween();
 }
 
 void PVPPopCheck::DeclareMethods(engine::MethodTable& table) {
@@ -52,6 +91,11 @@ void PVPPopCheck::InitLink() {
 void PVPPopCheck::OpenUI() {
     ResetData();
     Open(nullptr);
+    PvpPopFade(*this, 0.0f, 1.0f, nullptr);
+}
+
+void PVPPopCheck::OnClick_Close() {
+    PvpPopFade(*this, 1.0f, 0.0f, [this] { Close(); });
 }
 
 void PVPPopCheck::ResetData() {
@@ -113,9 +157,18 @@ void PVPPopExit::InitLink() {
     GameData::Set_OnClickEvent(this, "BtnNo", "OnClick_Close");
 }
 
-void PVPPopExit::OpenUI() { Open(nullptr); }
+void PVPPopExit::OpenUI() {
+    Open(nullptr);
+    PvpPopFade(*this, 0.0f, 1.0f, nullptr);
+}
+
+void PVPPopExit::OnClick_Close() {
+    PvpPopFade(*this, 1.0f, 0.0f, [this] { Close(); });
+}
 
 void PVPPopExit::OnClick_Yes() {
-    Close();
-    if (PVPUIManager* ui = cUIManager.Get()) ui->GoMain();
+    PvpPopFade(*this, 1.0f, 0.0f, [this] {
+        Close();
+        if (PVPUIManager* ui = cUIManager.Get()) ui->GoMain();
+    });
 }

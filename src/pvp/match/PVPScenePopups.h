@@ -1,20 +1,22 @@
 #pragma once
-// The least forms of the PVP scene's popups that the match needs: the season
-// information, the opponent detail, the season reward, the reward list, the confirm
-// and the exit popup. Each opens on the stack and closes by its button or the back key.
+// The PVP scene's small popups: the season information and the season reward (least
+// forms), the reward list, the confirm and the exit popup. Each opens on the stack and
+// closes by its button or the back key; the confirm and exit popups fade in and out.
 
 #include "pvp/match/PVPPopupBase.h"
+#include "screens/relics/EquipSetItem.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class OtherUserInfo;
-
 namespace engine {
 class Label;
+class Panel;
 class Sprite;
+class TweenAlpha;
+class TweenScale;
 } // namespace engine
 
 class PVPPopSeasonInfo : public PVPPopupBase {
@@ -22,14 +24,6 @@ public:
     void InitLink() override {}
     void RefreshUI() override {}
     void OpenUI();
-};
-
-class PVPPopOtherUserInfo : public PVPPopupBase {
-public:
-    std::shared_ptr<OtherUserInfo> cOtherUserInfo;
-    void InitLink() override {}
-    void RefreshUI() override {}
-    void OpenUI(std::shared_ptr<OtherUserInfo> info);
 };
 
 class PVPPopSeasonReward : public PVPPopupBase {
@@ -43,12 +37,22 @@ public:
 /// and the OK of the last one closes it.
 class PVPPopReward : public PVPPopupBase {
 public:
-    std::vector<std::string> list_reward;
+    using Reward = PopUnlockRecipe::Reward;
+    engine::Handle<engine::Label> lb_name;
+    engine::Handle<engine::Label> lb_desc;
+    engine::Handle<engine::Sprite> spr_icon_money;
+    engine::Handle<engine::TweenAlpha> tween_alpha;
+    engine::Handle<engine::TweenScale> tween_scale;
+    /// The goods still to show, the front one shown.
+    std::vector<Reward> list_reward;
     void InitLink() override;
-    void RefreshUI() override {}
+    /// Shows the front reward: its goods icon and "name n개를 획득했습니다.".
+    void RefreshUI() override;
     void OnClick_Close() override {}
-    void OpenUI(std::vector<std::string> rewards);
-    void OnClick_OK();
+    /// Nothing for an empty list.
+    void OpenUI(std::vector<Reward> rewards);
+    void ResetTween();
+    void OnClick_Ok();
     static void DeclareMethods(engine::MethodTable& table);
 };
 
@@ -66,7 +70,10 @@ public:
     std::function<void()> callback_no;
     void InitLink() override;
     void RefreshUI() override {}
+    /// Cleared, opened and faded in.
     void OpenUI();
+    /// Fades out, then closes.
+    void OnClick_Close() override;
     void ResetData();
     PVPPopCheck& SetTitle(const std::string& text);
     PVPPopCheck& SetTitleIcon(const std::string& sprite);
@@ -85,6 +92,9 @@ public:
     void InitLink() override;
     void RefreshUI() override {}
     void OpenUI();
+    /// Fades out, then closes.
+    void OnClick_Close() override;
+    /// Fades out, then closes and leaves the scene.
     void OnClick_Yes();
     static void DeclareMethods(engine::MethodTable& table);
 };

@@ -16,10 +16,14 @@
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PVPHeroUnit.h"
 #include "pvp/match/PVPMainUI.h"
+#include "pvp/match/PVPPopOtherUserInfo.h"
 #include "pvp/match/PVPPopReadyBattle.h"
 #include "pvp/match/PVPPopupManager.h"
 #include "pvp/match/PVPScenePopups.h"
 #include "pvp/match/PVPSlot_Friend_HpBar.h"
+#include "pvp/match/PVPSlot_OpponentInfo.h"
+#include "pvp/match/PVPSlot_ReadyBattle_UserInfo.h"
+#include "pvp/match/PVPSlot_Record.h"
 #include "pvp/match/PVPUIManager.h"
 #include "skills/CTimeStatData.h"
 #include "state/GX.h"
@@ -122,4 +126,7 @@ void RegisterPvpTemplateTypes() {
     engine::TemplateTypes::Register<PVPPopFriend>();
     engine::TemplateTypes::Register<PVPPopSkill>();
     engine::TemplateTypes::Register<PVPSlot_FriendIcon>();
+    engine::TemplateTypes::Register<PVPSlot_OpponentInfo>();
+    engine::TemplateTypes::Register<PVPSlot_Record>();
+    engine::TemplateTypes::Register<PVPSlot_ReadyBattle_UserInfo>();
 }
