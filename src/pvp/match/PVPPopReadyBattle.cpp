@@ -196,36 +196,33 @@ void PVPPopReadyBattle::OnClick_Close() {
     Close();
 }
 
-void PVPPopReadyBattle::OpenPosition() {
-    pvp_card::PlaceAxis(trf_btn_opponent_user_info.Get(), true, kReadyOpponentButtonOutX);
-    pvp_card::PlaceAxis(trf_button.Get(), false, kReadyButtonsOutY);
-    pvp_card::PlaceAxis(trf_bg.Get(), false, kReadyBackdropOutY);
+void PVPPopReadyBattle::Slide(bool inView, float seconds) {
+    pvp_card::SetAxis(trf_btn_opponent_user_info.Get(), true,
+                      inView ? kReadyOpponentButtonInX : kReadyOpponentButtonOutX, seconds);
+    pvp_card::SetAxis(trf_button.Get(), false, inView ? kReadyButtonsInY : kReadyButtonsOutY, seconds);
+    pvp_card::SetAxis(trf_bg.Get(), false, inView ? kReadyBackdropInY : kReadyBackdropOutY, seconds);
+    if (seconds <= 0.0f) return;
+    for (const auto& panel : {cSlot_userInfo_player, cSlot_userInfo_opponent})
+        if (PVPSlot_ReadyBattle_UserInfo* p = panel.Get()) {
+            if (inView)
+                p->OpenAnimation(seconds);
+            else
+                p->CloseAnimation(seconds);
+        }
+    if (engine::GameObject* start = trf_btn_start_battle.Get())
+        engine::Tweens::Scale(start->GetTransform(), inView ? 1.0f : 0.0f, seconds);
 }
+
+void PVPPopReadyBattle::OpenPosition() { Slide(false, 0.0f); }
 
 void PVPPopReadyBattle::OpenAnimation(float seconds) {
     OpenPosition();
-    for (const auto& panel : {cSlot_userInfo_player, cSlot_userInfo_opponent})
-        if (PVPSlot_ReadyBattle_UserInfo* p = panel.Get()) p->OpenAnimation(seconds);
-    pvp_card::MoveAxis(trf_btn_opponent_user_info.Get(), true, kReadyOpponentButtonInX, seconds);
-    pvp_card::MoveAxis(trf_button.Get(), false, kReadyButtonsInY, seconds);
-    pvp_card::MoveAxis(trf_bg.Get(), false, kReadyBackdropInY, seconds);
-    if (engine::GameObject* start = trf_btn_start_battle.Get())
-        engine::Tweens::Scale(start->GetTransform(), 1.0f, seconds);
+    Slide(true, seconds);
 }
 
-void PVPPopReadyBattle::ClosePosition() {
-    pvp_card::PlaceAxis(trf_btn_opponent_user_info.Get(), true, kReadyOpponentButtonInX);
-    pvp_card::PlaceAxis(trf_button.Get(), false, kReadyButtonsInY);
-    pvp_card::PlaceAxis(trf_bg.Get(), false, kReadyBackdropInY);
-}
+void PVPPopReadyBattle::ClosePosition() { Slide(true, 0.0f); }
 
 void PVPPopReadyBattle::CloseAnimation(float seconds) {
     ClosePosition();
-    for (const auto& panel : {cSlot_userInfo_player, cSlot_userInfo_opponent})
-        if (PVPSlot_ReadyBattle_UserInfo* p = panel.Get()) p->CloseAnimation(seconds);
-    pvp_card::MoveAxis(trf_btn_opponent_user_info.Get(), true, kReadyOpponentButtonOutX, seconds);
-    pvp_card::MoveAxis(trf_button.Get(), false, kReadyButtonsOutY, seconds);
-    pvp_card::MoveAxis(trf_bg.Get(), false, kReadyBackdropOutY, seconds);
-    if (engine::GameObject* start = trf_btn_start_battle.Get())
-        engine::Tweens::Scale(start->GetTransform(), 0.0f, seconds);
+    Slide(false, seconds);
 }

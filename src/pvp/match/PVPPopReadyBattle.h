@@ -78,6 +78,9 @@ public:
     }
 
 private:
+    /// The moving parts to their in-view or out-of-view places: at once for no seconds,
+    /// else tweened with the panels and the start button.
+    void Slide(bool inView, float seconds);
     void OnClick_SubPop(std::int32_t type) { OpenSubPop(static_cast<E_UI_Type_SubPop>(type)); }
     /// Watches for a failed reload (shared so the component stays copyable; only a live
     /// screen connects it).

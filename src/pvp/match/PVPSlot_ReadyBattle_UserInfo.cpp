@@ -3,7 +3,6 @@
 #include "data/GameData.h"
 #include "data/tables/RankingTables.h"
 #include "engine/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "pvp/loadout/PVPSlot_FriendIcon.h"
@@ -87,24 +86,25 @@ float PVPSlot_ReadyBattle_UserInfo::FriendsX(float distance) const {
     return row && row->GetTransform().LocalPosition().x > 0 ? distance : -distance;
 }
 
+void PVPSlot_ReadyBattle_UserInfo::Slide(bool inView, float seconds) {
+    pvp_card::SetAxis(trf_info.Get(), false, inView ? kInfoInY : kInfoOutY, seconds);
+    pvp_card::SetAxis(trf_friends.Get(), true, FriendsX(inView ? kFriendsInX : kFriendsOutX), seconds);
+}
+
 void PVPSlot_ReadyBattle_UserInfo::OpenPosition() {
-    pvp_card::PlaceAxis(trf_info.Get(), false, kInfoOutY);
-    pvp_card::PlaceAxis(trf_friends.Get(), true, FriendsX(kFriendsOutX));
+    Slide(false, 0.0f);
 }
 
 void PVPSlot_ReadyBattle_UserInfo::OpenAnimation(float seconds) {
     OpenPosition();
-    pvp_card::MoveAxis(trf_info.Get(), false, kInfoInY, seconds);
-    pvp_card::MoveAxis(trf_friends.Get(), true, FriendsX(kFriendsInX), seconds);
+    Slide(true, seconds);
 }
 
 void PVPSlot_ReadyBattle_UserInfo::ClosePosition() {
-    pvp_card::PlaceAxis(trf_info.Get(), false, kInfoInY);
-    pvp_card::PlaceAxis(trf_friends.Get(), true, FriendsX(kFriendsInX));
+    Slide(true, 0.0f);
 }
 
 void PVPSlot_ReadyBattle_UserInfo::CloseAnimation(float seconds) {
     ClosePosition();
-    pvp_card::MoveAxis(trf_info.Get(), false, kInfoOutY, seconds);
-    pvp_card::MoveAxis(trf_friends.Get(), true, FriendsX(kFriendsOutX), seconds);
+    Slide(false, seconds);
 }

@@ -38,6 +38,8 @@ public:
     void CloseAnimation(float seconds);
 
 private:
+    /// Both parts to their in-view or out-of-view places: at once for no seconds, else tweened.
+    void Slide(bool inView, float seconds);
     /// The row's x on its side of the screen: a positive x keeps the plus sign.
     [[nodiscard]] float FriendsX(float distance) const;
 };

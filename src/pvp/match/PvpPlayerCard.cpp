@@ -62,19 +62,19 @@ void DrawNameRow(engine::Label* name, engine::Label* guild, engine::Grid* row, c
     if (row) row->Reposition();
 }
 
-void PlaceAxis(engine::GameObject* part, bool horizontal, float value) {
+void SetAxis(engine::GameObject* part, bool horizontal, float value, float seconds) {
     if (!part) return;
-    engine::Vec3 p = part->GetTransform().LocalPosition();
+    engine::Transform& t = part->GetTransform();
+    if (seconds > 0.0f) {
+        if (horizontal)
+            engine::Tweens::LocalMoveX(t, value, seconds);
+        else
+            engine::Tweens::LocalMoveY(t, value, seconds);
+        return;
+    }
+    engine::Vec3 p = t.LocalPosition();
     (horizontal ? p.x : p.y) = value;
-    part->GetTransform().SetLocalPosition(p);
-}
-
-void MoveAxis(engine::GameObject* part, bool horizontal, float value, float seconds) {
-    if (!part) return;
-    if (horizontal)
-        engine::Tweens::LocalMoveX(part->GetTransform(), value, seconds);
-    else
-        engine::Tweens::LocalMoveY(part->GetTransform(), value, seconds);
+    t.SetLocalPosition(p);
 }
 
 } // namespace pvp_card

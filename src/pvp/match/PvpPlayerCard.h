@@ -38,9 +38,8 @@ bool DrawEmblem(engine::GameObject* emblem, engine::Sprite* back, engine::Sprite
 void DrawNameRow(engine::Label* name, engine::Label* guild, engine::Grid* row, const std::string& heroName,
                  const std::string& guildName);
 
-/// Sets one coordinate of the part's local position (x when `horizontal`, else y).
-void PlaceAxis(engine::GameObject* part, bool horizontal, float value);
-/// Tweens one coordinate of the part's local position to `value`.
-void MoveAxis(engine::GameObject* part, bool horizontal, float value, float seconds);
+/// One coordinate of the part's local position (x when `horizontal`, else y) becomes
+/// `value`: at once for no seconds, else tweened over them.
+void SetAxis(engine::GameObject* part, bool horizontal, float value, float seconds = 0.0f);
 
 } // namespace pvp_card
