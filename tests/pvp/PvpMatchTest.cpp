@@ -18,6 +18,7 @@
 #include "pvp/match/PVPPopReadyBattle.h"
 #include "pvp/match/PVPPopupManager.h"
 #include "pvp/match/PVPSlot_ReadyBattle_UserInfo.h"
+#include "pvp/match/PVPSlot_Record.h"
 #include "pvp/match/PVPUIManager.h"
 #include "ui/LineMsg.h"
 #include "screens/dungeon/DungeonLinks.h"
@@ -155,6 +156,21 @@ TEST_F(PvpMatchTest, AMatchIsPlayedToOneFinishAndTheLobbyComesBackWithTheNewStan
     EXPECT_EQ(ServerStanding("continue_count"), won ? 1 : 0);
     EXPECT_EQ(server->Account()["pvp_records"].size(), 1u);
     EXPECT_EQ(server->Account()["tbl_user"].value("pvp_high_tier_id", 0), 7);
+
+    // The record view lists the match just played.
+    PVPMainUI& lobby = *Ui().cMainUI.Get();
+    engine.AdvanceSeconds(1.5); // the lobby's slide
+    lobby.OnClick_Change_UI_Type(PVPMainUI::E_UI_Type_Pvp_Main::RECORD);
+    ASSERT_TRUE(Until([&] { return Received("VHPvp/GetPvpRecord").size() == 1u && !GX::gd->IsConnecting(); }));
+    engine.Frames(2);
+    ASSERT_EQ(lobby.grid_record->MaxCellData(), 1);
+    const PVPSlot_Record* shown = nullptr;
+    for (UIReuseScrollViewCell* cell : lobby.grid_record->CellListData())
+        if (cell && cell->Owner().ActiveSelf()) shown = dynamic_cast<PVPSlot_Record*>(cell);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->lb_pvp_result->text, won ? "[3AFF5CFF]승리" : "[FF4242FF]패배");
+    EXPECT_EQ(shown->lb_elapsed_time->text, "0분 전");
+    EXPECT_FALSE(lobby.trf_opponent_list->ActiveInHierarchy()) << "one view at a time";
 
     // A second finish for the same start is refused and changes nothing.
     VHSendManager::Instance().VHPvpFinishPvp(2002, 1);
