@@ -797,6 +797,7 @@ TEST_F(PvpSceneTest, TheOpponentDetailShowsThePvpLoadoutOfTheRecord) {
     EXPECT_EQ(jewels->Child(1)->Find("spr_icon")->GetComponent<engine::Sprite>()->spriteName, "J_RED");
     EXPECT_FALSE(jewels->Child(2)->ActiveSelf()) << "no socket";
     EXPECT_EQ(detail.spr_portrait_icon->spriteName, "portrait_one") << "\"~\" shows the first portrait";
+    EXPECT_EQ(info->user_global_info->user_portrait, "p_0001") << "and the record keeps it";
     EXPECT_EQ(detail.lb_guild_name->text, "가입된 길드가 없습니다.") << "an invalid line layer reads as no guild";
     EXPECT_FALSE(detail.obj_guild_icon->ActiveSelf());
     auto skillShown = [&](std::size_t place) { return detail.trf_skills->Child(place)->Find("spr_icon")->ActiveSelf(); };
@@ -851,6 +852,21 @@ TEST_F(PvpSceneTest, TheConfirmAndExitPopupsFadeAndTheBackKeyRunsNoAction) {
     EXPECT_FALSE(check.obj_cost->ActiveSelf());
     engine.AdvanceSeconds(0.3);
     check.OnClick_Close();
+    engine.AdvanceSeconds(0.3);
+    ASSERT_EQ(PVPPopStack::Count(), 0u);
+    int yeses = 0;
+    // A double tap acts once and closes once, leaving the popup under it open.
+    popups.cPopExit->OpenUI();
+    check.OpenUI();
+    check.SetCallback([&] { ++yeses; }, nullptr);
+    engine.AdvanceSeconds(0.3);
+    check.OnClick_Yes();
+    check.OnClick_Yes();
+    engine.AdvanceSeconds(0.3);
+    EXPECT_EQ(yeses, 1);
+    EXPECT_FALSE(check.Owner().ActiveSelf());
+    EXPECT_EQ(PVPPopStack::Count(), 1u) << "the exit popup stays";
+    popups.cPopExit->OnClick_Close();
     engine.AdvanceSeconds(0.3);
 
     PVPPopExit& exit = *popups.cPopExit.Get();

@@ -115,10 +115,14 @@ void PVPPopOtherUserInfo::OnClick_Close() {
 
 void PVPPopOtherUserInfo::RefreshUI_HeroInfo() {
     if (const auto* global = user_info->user_global_info.get()) {
-        // The shared record stays as the server sent it; "~" shows the first portrait.
-        std::string portrait = global->user_portrait;
-        pvp_card::FixPortrait(portrait);
-        pvp_card::DrawPortrait(spr_portrait_icon.Get(), portrait);
+        // The reply's rows are shared read-only: a portrait of "~" is kept as a fixed copy.
+        if (global->user_portrait == "~") {
+            auto fixed = std::make_shared<T_WEB_GLOBAL_USER_OTHERINFO>(*global);
+            pvp_card::FixPortrait(fixed->user_portrait);
+            user_info->user_global_info = fixed;
+            global = fixed.get();
+        }
+        pvp_card::DrawPortrait(spr_portrait_icon.Get(), global->user_portrait);
         pvp_card::DrawPortraitEdge(spr_portrait_icon.Get(), global->portrait_edge);
     }
     const auto* hero = user_info->user_info.get();

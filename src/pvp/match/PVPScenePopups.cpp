@@ -90,12 +90,18 @@ void PVPPopCheck::InitLink() {
 
 void PVPPopCheck::OpenUI() {
     ResetData();
+    isFadingOut = false;
     Open(nullptr);
     PvpPopFade(*this, 0.0f, 1.0f, nullptr);
 }
 
 void PVPPopCheck::OnClick_Close() {
-    PvpPopFade(*this, 1.0f, 0.0f, [this] { Close(); });
+    if (isFadingOut) return;
+    isFadingOut = true;
+    PvpPopFade(*this, 1.0f, 0.0f, [this] {
+        isFadingOut = false;
+        Close();
+    });
 }
 
 void PVPPopCheck::ResetData() {
@@ -138,11 +144,13 @@ PVPPopCheck& PVPPopCheck::SetCallback(std::function<void()> yes, std::function<v
 }
 
 void PVPPopCheck::OnClick_Yes() {
+    if (isFadingOut) return;
     if (callback_yes) callback_yes();
     OnClick_Close();
 }
 
 void PVPPopCheck::OnClick_No() {
+    if (isFadingOut) return;
     if (callback_no) callback_no();
     OnClick_Close();
 }
@@ -158,16 +166,25 @@ void PVPPopExit::InitLink() {
 }
 
 void PVPPopExit::OpenUI() {
+    isFadingOut = false;
     Open(nullptr);
     PvpPopFade(*this, 0.0f, 1.0f, nullptr);
 }
 
 void PVPPopExit::OnClick_Close() {
-    PvpPopFade(*this, 1.0f, 0.0f, [this] { Close(); });
+    if (isFadingOut) return;
+    isFadingOut = true;
+    PvpPopFade(*this, 1.0f, 0.0f, [this] {
+        isFadingOut = false;
+        Close();
+    });
 }
 
 void PVPPopExit::OnClick_Yes() {
+    if (isFadingOut) return;
+    isFadingOut = true;
     PvpPopFade(*this, 1.0f, 0.0f, [this] {
+        isFadingOut = false;
         Close();
         if (PVPUIManager* ui = cUIManager.Get()) ui->GoMain();
     });

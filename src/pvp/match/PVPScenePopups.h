@@ -68,6 +68,8 @@ public:
     engine::Handle<engine::Label> lb_cost_value;
     std::function<void()> callback_yes;
     std::function<void()> callback_no;
+    /// Set while it fades out: a second tap acts no more.
+    bool isFadingOut = false;
     void InitLink() override;
     void RefreshUI() override {}
     /// Cleared, opened and faded in.
@@ -89,6 +91,8 @@ public:
 /// Leaving the PVP scene: Yes goes back to the main scene.
 class PVPPopExit : public PVPPopupBase {
 public:
+    /// Set while it fades out: a second tap acts no more.
+    bool isFadingOut = false;
     void InitLink() override;
     void RefreshUI() override {}
     void OpenUI();
