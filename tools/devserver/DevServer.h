@@ -97,6 +97,9 @@ public:
     /// The outcomes of the next enhancement tries, in order ("SUCCESS", "FAIL", "DOWN",
     /// "DESTROY", "REPAIR"); a try past the list succeeds.
     void SetEnhanceOutcomes(std::vector<std::string> outcomes);
+    /// The outcomes of the next enhancement transfers, in order ("SUCCESS", "DOWN",
+    /// "FAIL"); a transfer past the list succeeds.
+    void SetOdinPowerOutcomes(std::vector<std::string> outcomes);
     /// Probe answer: a status (204 by default), or std::nullopt to drop the connection.
     void SetProbeStatus(std::optional<int> status);
     void SetRotateSession(bool rotate);
@@ -228,6 +231,9 @@ private:
     [[nodiscard]] static bool IsEnhancePath(const std::string& path);
     std::string EnhanceLocked(const std::string& path, const nlohmann::ordered_json& request,
                               nlohmann::ordered_json& rdata);
+    /// The enhancement transfer, as PlayLocked. In DevServerOdinPower.cpp.
+    [[nodiscard]] static bool IsOdinPowerPath(const std::string& path);
+    std::string OdinPowerLocked(const nlohmann::ordered_json& request, nlohmann::ordered_json& rdata);
     /// The companion screens' requests (party pages, companion inventory pages), as
     /// PlayLocked. In DevServerFriend.cpp.
     [[nodiscard]] static bool IsFriendPath(const std::string& path);
@@ -329,6 +335,7 @@ private:
     bool pvpState_ = true;
     bool equipState_ = true;
     std::deque<std::string> enhanceOutcomes_; ///< scripted enhancement outcomes, next first
+    std::deque<std::string> odinPowerOutcomes_; ///< scripted transfer outcomes, next first
     bool vehicleState_ = true;
     bool friendState_ = true;
     bool profileState_ = true;

@@ -32,6 +32,7 @@
 #include "screens/equipment/PopAvatarInfo.h"
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEnhance.h"
+#include "screens/equipment/PopEnhanceMoveResult.h"
 #include "screens/equipment/PopEquip.h"
 #include "screens/equipment/PopEquipInfo.h"
 #include "screens/equipment/PopJewelInfo.h"

@@ -5,19 +5,23 @@
 #include "engine/ui/Layout.h"
 #include "screens/companions/FriendIcon.h"
 #include "screens/equipment/DisassembleEquipItem.h"
+#include "screens/equipment/EquipIcon.h"
 #include "screens/equipment/EquipIconWidgets.h"
 #include "screens/equipment/EquipItem.h"
+#include "screens/equipment/EquipTransViews.h"
 #include "screens/equipment/EquippedSlot_equip.h"
 #include "screens/equipment/JewelHallItem.h"
 #include "screens/equipment/PopAvatarInfo.h"
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEnhance.h"
+#include "screens/equipment/PopEnhanceMoveResult.h"
 #include "screens/equipment/PopEquip.h"
 #include "screens/equipment/PopEquipEnhanceWarning.h"
 #include "screens/equipment/PopEquipInfo.h"
 #include "screens/equipment/PopJewelInfo.h"
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
+#include "screens/equipment/PopOdinPowerResult.h"
 #include "screens/equipment/PopOdinWarning.h"
 #include "screens/equipment/PopReforge.h"
 #include "screens/equipment/PopSellResult.h"
@@ -41,6 +45,11 @@ void RegisterEquipmentScreenTypes() {
         TemplateTypes::Register<PopSellResult>();
         TemplateTypes::Register<PopAvatarInfo>();
         TemplateTypes::Register<PopOdinPower>();
+        TemplateTypes::Register<PopEnhanceMoveResult>();
+        TemplateTypes::Register<PopOdinPowerResult>();
+        TemplateTypes::Register<PopEquipTransInfo>();
+        TemplateTypes::Register<PopEquipTransResult>();
+        TemplateTypes::Register<EquipInfoTransSlot>();
         TemplateTypes::Register<PopJewelInfo>();
         TemplateTypes::Register<PopOdinJewel>();
         TemplateTypes::Register<PopOdinWarning>();

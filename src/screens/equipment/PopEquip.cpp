@@ -111,12 +111,6 @@ void PopEquip::Init() {
         dis->action_SetEquipStat = [this](E_EquipState state) { SetEquipStat(state); };
         dis->action_parent_refreshUI = [this] { RefreshUI(); };
     }
-    if (auto* power = cOdinPower.Get()) {
-        power->action_on_show = [this] {
-            eEquipState = E_EquipState::POWER;
-            Make();
-        };
-    }
     if (auto* bg = spr_status_bg.Get()) bg->height = kPanelClosed;
     if (auto* label = widget_status_label.Get()) label->SetAlpha(0);
 }
@@ -662,7 +656,7 @@ void PopEquip::OnClickSlot_EquipItem(const Item& item) {
     if (!item) return;
     PlaySlotSound();
     if (eEquipState == E_EquipState::POWER) {
-        if (auto* power = cOdinPower.Get()) power->SelectedOne(item, item->equip_uid);
+        if (auto* power = cOdinPower.Get()) power->SelectedOne(item);
         return;
     }
     if (eEquipState == E_EquipState::DISASSEMBLE) {

@@ -28,6 +28,7 @@ class PopAnimCtrl;
 class PopAvatarInfo;
 class PopDisassemble;
 class PopEnhance;
+class PopEnhanceMoveResult;
 class PopEquipInfo;
 class PopExtentInven;
 class PopJewelInfo;
@@ -100,6 +101,8 @@ public:
     engine::Handle<PopDisassemble> cPopDisassemble;
     engine::Handle<PopAvatarInfo> cPopAvatarInfo;
     engine::Handle<PopOdinPower> cOdinPower;
+    /// The transfer's result popup; the transfer panel opens it.
+    engine::Handle<PopEnhanceMoveResult> cPopEnhanceMoveResult;
     engine::Handle<PopJewelInfo> cJewelInfo;
     engine::Handle<PopOdinJewel> cPopOdinJewel;
     engine::Handle<PopExtentInven> cPopExtentInven;
@@ -232,6 +235,7 @@ public:
             .Add("cPopDisassemble", &PopEquip::cPopDisassemble)
             .Add("cPopAvatarInfo", &PopEquip::cPopAvatarInfo)
             .Add("cOdinPower", &PopEquip::cOdinPower)
+            .Add("cPopEnhanceMoveResult", &PopEquip::cPopEnhanceMoveResult)
             .Add("cJewelInfo", &PopEquip::cJewelInfo)
             .Add("cPopOdinJewel", &PopEquip::cPopOdinJewel)
             .Add("cPopExtentInven", &PopEquip::cPopExtentInven)
