@@ -227,6 +227,10 @@ private:
     [[nodiscard]] static bool IsEnhancePath(const std::string& path);
     std::string EnhanceLocked(const std::string& path, const nlohmann::ordered_json& request,
                               nlohmann::ordered_json& rdata);
+    /// The jewel paths (set, remove, sell, make), as PlayLocked. In DevServerJewel.cpp.
+    [[nodiscard]] static bool IsJewelPath(const std::string& path);
+    std::string JewelLocked(const std::string& path, const nlohmann::ordered_json& request,
+                            nlohmann::ordered_json& rdata);
     /// The companion screens' requests (party pages, companion inventory pages), as
     /// PlayLocked. In DevServerFriend.cpp.
     [[nodiscard]] static bool IsFriendPath(const std::string& path);
