@@ -7,6 +7,7 @@
 #include "data/tables/JewelTables.h"
 #include "screens/equipment/JewelCells.h"
 #include "screens/equipment/JewelHallItem.h"
+#include "screens/equipment/OdinJewelCells.h"
 #include "screens/equipment/PopEquipInfo.h"
 #include "screens/equipment/PopJewelInfo.h"
 #include "screens/equipment/PopOdinJewel.h"
@@ -14,6 +15,7 @@
 #include "ui/PopStack.h"
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -424,6 +426,49 @@ TEST_F(JewelTest, TheServerRefusesMakingWithTooFewJewelsAndNothingChanges) {
     EXPECT_EQ(ServerMoney("user_gold"), 5000);
     EXPECT_EQ(ClientJewel("JW_A_01"), 3);
     EXPECT_EQ(equip.cPopOdinJewel->countTarget, 1) << "a failed exchange keeps the queue";
+}
+
+TEST_F(JewelTest, ASourceWithoutRecipeShowsItselfOnlyAndRefusesAndAShortTargetNameLeavesTheLevel) {
+    SetJewels({{"JW_B_02", 8}, {"JW_B_03", 8}});
+    PopEquip& equip = OpenJewelTab(1, 2); // JW_B_03: the sample recipes stop at JW_B_02
+    PopOdinJewel& odin = *equip.cPopOdinJewel;
+    ASSERT_TRUE(screen.Click(kInfo + std::string("Buttons/Make")));
+    EXPECT_EQ(odin.lb_selectedLv->text, "LV3");
+    EXPECT_EQ(odin.lb_nameTarget->text, "");
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_FALSE(odin.sprite_iconMat[i]->Owner().Parent()->ActiveSelf()) << i;
+    for (std::size_t e = 0; e < 9; ++e) EXPECT_FALSE(odin.spr_options[e]->Owner().Parent()->ActiveSelf()) << e;
+    const long warnings = LogCount("no recipe");
+    ASSERT_TRUE(screen.Click(kOdin + std::string("Plus")));
+    EXPECT_EQ(odin.countTarget, 0);
+    EXPECT_EQ(LogCount("no recipe"), warnings + 1);
+    // The previous level has a recipe; its target's name of four characters leaves the level.
+    GX::gd->jewelDBDic.Find("JW_B_03")->Name = "보석 -";
+    ASSERT_TRUE(screen.Click(kOdin + std::string("PreviousLevel")));
+    EXPECT_EQ(odin.lb_nameTarget->text, "[FFC000FF]LV3[-] ");
+    // Which rows show follows the target; the figures are the source's.
+    EXPECT_TRUE(odin.spr_options[3]->Owner().Parent()->ActiveSelf());
+    EXPECT_EQ(odin.lb_options[3]->text,
+              " " + GX::gd->GetUIStatOption(6, std::to_string(GX::gd->GetJewelDB("JW_B_02")->GetOptionValue(3))));
+    const std::string* stone = GX::gd->GetUIMoney_sprite_name("soul_stone");
+    EXPECT_EQ(odin.spr_cost->spriteName, stone ? *stone : std::string());
+}
+
+TEST_F(JewelTest, TheSpareMakingCellsTakeOnlyGoldAsEnoughAndRefuseIndexSeven) {
+    SetBalance("gold", "user_gold", 100);
+    GX::pd->soul_stone = 1000;
+    for (const auto& [kind, cost, enough] : std::vector<std::tuple<std::string, std::int64_t, bool>>{
+             {"gold", 100, true}, {"GOLD", 100, true}, {"gold", 101, false}, {"soul_stone", 1, false}})
+        EXPECT_EQ(OdinMaterialItem::IsEnough(kind, cost), enough) << kind << " " << cost;
+    auto& cell = engine.CreateObject("Cell").AddComponent<OdinJewelInvenItem>();
+    cell.lb_own = &cell.Owner().AddChild("own").AddComponent<engine::Label>();
+    cell.lb_own->text = "3";
+    cell.SetData(nullptr, -1);
+    EXPECT_TRUE(cell.IsEmpty());
+    EXPECT_EQ(cell.lb_own->text, "");
+    OpenEquip();
+    cell.SetData(nullptr, 7);
+    cell.OnClick();
+    EXPECT_EQ(Toast(), "더 합성할 수 없습니다");
 }
 
 } // namespace
