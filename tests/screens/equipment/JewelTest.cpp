@@ -12,6 +12,7 @@
 #include "screens/equipment/PopJewelInfo.h"
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinWarning.h"
+#include "net/VHSendManager.h"
 #include "ui/PopStack.h"
 
 #include <map>
@@ -426,6 +427,35 @@ TEST_F(JewelTest, TheServerRefusesMakingWithTooFewJewelsAndNothingChanges) {
     EXPECT_EQ(ServerMoney("user_gold"), 5000);
     EXPECT_EQ(ClientJewel("JW_A_01"), 3);
     EXPECT_EQ(equip.cPopOdinJewel->countTarget, 1) << "a failed exchange keeps the queue";
+    // Only whole targets are made: a count that is not a multiple of the recipe's is refused.
+    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user_jewel"]["jewel_string"] = "JW_A_01=9/"; });
+    const auto held = server.Account();
+    VHSendManager::Instance().VHOdinJewelMake("JW_A_01", 4);
+    Settle();
+    EXPECT_EQ(server.Account()["tbl_user_jewel"], held["tbl_user_jewel"]);
+    EXPECT_EQ(ServerMoney("user_gold"), 5000);
+}
+
+TEST_F(JewelTest, TheSocketWidgetDrawsLockedOpenAndJewelledSockets) {
+    EquipData item;
+    item.JewelSlot = {"~", "h", "JW_A_03", "~", "~"};
+    auto& root = engine.CreateObject("Socket");
+    auto& icon = root.AddComponent<JewelIcon>();
+    icon.obj_info = &root.AddChild("info");
+    icon.spr_icon = &root.AddChild("icon").AddComponent<engine::Sprite>();
+    icon.lb_hall = &root.AddChild("hall").AddComponent<engine::Label>();
+    struct Case {
+        int socket;
+        bool body, picture;
+        const char* label;
+    };
+    for (const Case& c : {Case{0, false, false, "홈(1)"}, Case{1, true, false, "홈(2)"}, Case{2, true, true, "홈(3)"}}) {
+        icon.SetData(item, c.socket);
+        EXPECT_EQ(icon.obj_info->ActiveSelf(), c.body) << c.socket;
+        EXPECT_EQ(icon.spr_icon->Owner().ActiveSelf(), c.picture) << c.socket;
+        EXPECT_EQ(icon.lb_hall->text, c.label);
+    }
+    EXPECT_EQ(icon.spr_icon->spriteName, "JW_A_03");
 }
 
 TEST_F(JewelTest, ASourceWithoutRecipeShowsItselfOnlyAndRefusesAndAShortTargetNameLeavesTheLevel) {
