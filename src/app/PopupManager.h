@@ -14,6 +14,7 @@
 #include "screens/dungeon/PopDungeonResult.h"
 #include "screens/dungeon/PopOfflineMode.h"
 #include "screens/equipment/PopEquip.h"
+#include "screens/equipment/PopMaterial.h"
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
 #include "screens/equipment/PopOdinWarning.h"
@@ -95,7 +96,7 @@ public:
     engine::Handle<PopBase> cPopOption;
     engine::Handle<PopBase> cPopDungeon;
     engine::Handle<PopBase> cPopPost;
-    engine::Handle<PopBase> cPopMaterial;
+    engine::Handle<PopMaterial> cPopMaterial;
     engine::Handle<PopRandomBox> cPopRandomBox;
     engine::Handle<PopQuest> cPopQuest;
     engine::Handle<PopMonth> cPopMonth;

@@ -234,6 +234,10 @@ private:
     /// The enhancement transfer, as PlayLocked. In DevServerOdinPower.cpp.
     [[nodiscard]] static bool IsOdinPowerPath(const std::string& path);
     std::string OdinPowerLocked(const nlohmann::ordered_json& request, nlohmann::ordered_json& rdata);
+    /// The jewel paths (set, remove, sell, make), as PlayLocked. In DevServerJewel.cpp.
+    [[nodiscard]] static bool IsJewelPath(const std::string& path);
+    std::string JewelLocked(const std::string& path, const nlohmann::ordered_json& request,
+                            nlohmann::ordered_json& rdata);
     /// The companion screens' requests (party pages, companion inventory pages), as
     /// PlayLocked. In DevServerFriend.cpp.
     [[nodiscard]] static bool IsFriendPath(const std::string& path);

@@ -36,6 +36,7 @@
 #include "screens/equipment/PopEquip.h"
 #include "screens/equipment/PopEquipInfo.h"
 #include "screens/equipment/PopJewelInfo.h"
+#include "screens/equipment/PopMaterial.h"
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
 #include "screens/guild/GuildEmblemController.h"
@@ -108,6 +109,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopRelic>();
         TemplateTypes::Register<PopCollection>(); // its cards and books: relics::RegisterRelicTypes
         TemplateTypes::Register<PopEquip>(); // its panels: RegisterEquipmentScreenTypes
+        TemplateTypes::Register<PopMaterial>(); // its cells: RegisterEquipmentScreenTypes
         TemplateTypes::Register<PopGetReward>();
         TemplateTypes::Register<PopMultiMatResult>();
         TemplateTypes::Register<ServerMessageSlot>();

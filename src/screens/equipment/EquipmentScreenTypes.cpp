@@ -3,6 +3,7 @@
 #include "engine/render/Renderers.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/WidgetTweens.h"
 #include "screens/companions/FriendIcon.h"
 #include "screens/equipment/DisassembleEquipItem.h"
 #include "screens/equipment/EquipIcon.h"
@@ -10,7 +11,10 @@
 #include "screens/equipment/EquipItem.h"
 #include "screens/equipment/EquipTransViews.h"
 #include "screens/equipment/EquippedSlot_equip.h"
+#include "screens/equipment/JewelCells.h"
 #include "screens/equipment/JewelHallItem.h"
+#include "screens/equipment/MaterialWidgets.h"
+#include "screens/equipment/OdinJewelCells.h"
 #include "screens/equipment/PopAvatarInfo.h"
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEnhance.h"
@@ -29,6 +33,7 @@
 #include "screens/shop/ShopViewers.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopConfirmFunc.h"
+#include "ui/MoneyView.h"
 #include "ui/PopHighGrade.h"
 #include "ui/UIReuseGrid.h"
 
@@ -56,6 +61,13 @@ void RegisterEquipmentScreenTypes() {
         TemplateTypes::Register<PopResult>();
         TemplateTypes::Register<PopReforge>();
         TemplateTypes::Register<JewelHallItem>();
+        TemplateTypes::Register<JewelInvenItem>();
+        TemplateTypes::Register<JewelIcon>();
+        TemplateTypes::Register<OdinJewelInvenItem>();
+        TemplateTypes::Register<OdinMaterialItem>();
+        TemplateTypes::Register<PopMaterialItem>();
+        TemplateTypes::Register<PopMatResult>();
+        TemplateTypes::Register<MultiMatItemSlot>();
         TemplateTypes::Register<EquipView>();
         return true;
     }();

@@ -6,6 +6,7 @@
 #include "data/tables/VipTables.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
+#include "engine/ui/Layout.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "screens/equipment/EquipItem.h"
@@ -205,6 +206,8 @@ void PopEquip::SetPopState(E_EquipState state) {
     Show(jewelInfoBackBtn, jewelBack);
     if (state == E_EquipState::MAIN)
         if (auto* s = scrollview_equip_inven.Get()) s->ResetPosition();
+    if (state == E_EquipState::JEWEL)
+        if (auto* s = jewelScrollview.Get()) s->ResetPosition();
 }
 
 void PopEquip::SetEquipStat(E_EquipState state) {
@@ -311,6 +314,7 @@ void PopEquip::OnClick_PopStatTab(int tab) {
         isViewEquipPoint = false;
         CloseSubPops(false);
         SetPopState(E_EquipState::JEWEL);
+        OpenUIJewel(std::nullopt, -1);
         RefreshUI();
         break;
     case E_UI_PopEquip_Stat_Tab::AVATAR:
@@ -919,4 +923,5 @@ void PopEquip::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickEquipSetPrev", &PopEquip::OnClickEquipSetPrev);
     m.Add("OnClickEquipSetNext", &PopEquip::OnClickEquipSetNext);
     m.Add("OnClickClose", &PopEquip::OnClickClose);
+    DeclareJewelMethods(m);
 }

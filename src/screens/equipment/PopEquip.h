@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,12 @@ class PopOdinJewel;
 class PopOdinPower;
 class UIReuseGrid;
 class UIReuseScrollView;
+namespace engine {
+class ScrollView;
+} // namespace engine
+struct T_WEB_ITEM_EQUIP_JEWEL;
 struct T_WEB_ITEM_EQUIP_USER_ITEM;
+struct T_WEB_ITEM_UNEQUIP_JEWEL;
 struct T_WEB_USER_OPTION_ADD_EQUIP_INVEN;
 struct T_WEB_USER_OPTION_SET_USER_OPTION;
 
@@ -74,6 +80,8 @@ public:
     int avatarGridEntries = 0;
     int optionGridEntries = 0;
     int initCount = 0;
+    /// The jewel type in view, 0 to 3.
+    int jewelTapIndex = 0;
 
     // ---- widgets (editor-set) ------------------------------------------------------------
     engine::Handle<PopAnimCtrl> anim;
@@ -108,6 +116,11 @@ public:
     engine::Handle<PopExtentInven> cPopExtentInven;
     /// The reforge popup of the screen's item detail; the lobby's back key waits while it shows.
     engine::Handle<engine::GameObject> popReforge;
+    /// The jewel tab: its scroll view, the cells (child i shows level index i) and the type
+    /// tab buttons' base and icon sprites, in type order.
+    engine::Handle<engine::ScrollView> jewelScrollview;
+    engine::Handle<engine::GameObject> jewelContents;
+    std::vector<engine::Handle<engine::Sprite>> spr_jewelTabTypeBg, spr_jewelTabTypeIcon;
 
     /// Tab buttons, built by `Init` from the children of their parents.
     std::vector<RadioButton> button_equip_stat_tab, button_equip_part_tab, button_equip_inven_tab,
@@ -140,6 +153,31 @@ public:
     void ResetType();
     /// Marks the application's quit: the hide clean-up is then skipped.
     void SetDestroyed() { bDestroyed = true; }
+
+    // ---- jewel tab (PopEquipJewel.cpp) ---------------------------------------------------
+    using JewelKey = std::optional<std::string>;
+    /// Opens the tab on a jewel; a tab of -1 finds the tab from the key and shows all four.
+    void OpenUIJewel(const JewelKey& jewelKey, int tabIndex);
+    void ShowAllJewelTab();
+    void ShowOnlyOneJewelTab(int tabIndex);
+    /// The grid position of a jewel id (type, level index); 0 when no cell holds it.
+    [[nodiscard]] static int GetUITabIndex(const JewelKey& jewelKey);
+    [[nodiscard]] static int GetUIInvenIndex(const JewelKey& jewelKey);
+    void SetUIJewelTap();
+    void SetUIJewelInven();
+    void RefreshUI_jewel_slots();
+    void RefreshUI_ByTypeTab();
+    [[nodiscard]] JewelKey GetJewelKeySelected() const;
+    void OnClickJewelTabWeapon() { OnClickJewelTab(0); }
+    void OnClickJewelTabSub() { OnClickJewelTab(1); }
+    void OnClickJewelTabHelm() { OnClickJewelTab(2); }
+    void OnClickJewelTabArmor() { OnClickJewelTab(3); }
+    void OnClickJewelTab(int type);
+    void SetEquipJewel();
+    void SetUnEquipJewel();
+    void CallbackEquipJewel(const T_WEB_ITEM_EQUIP_JEWEL& reply);
+    void CallbackUnEquipJewel(const T_WEB_ITEM_UNEQUIP_JEWEL& reply);
+    static void DeclareJewelMethods(engine::MethodTable& m);
 
     // ---- inventory -----------------------------------------------------------------------
     engine::GameObject* Func_CreateSlot_EquipItem();
@@ -239,7 +277,11 @@ public:
             .Add("cJewelInfo", &PopEquip::cJewelInfo)
             .Add("cPopOdinJewel", &PopEquip::cPopOdinJewel)
             .Add("cPopExtentInven", &PopEquip::cPopExtentInven)
-            .Add("popReforge", &PopEquip::popReforge);
+            .Add("popReforge", &PopEquip::popReforge)
+            .Add("jewelScrollview", &PopEquip::jewelScrollview)
+            .Add("jewelContents", &PopEquip::jewelContents)
+            .Add("spr_jewelTabTypeBg", &PopEquip::spr_jewelTabTypeBg)
+            .Add("spr_jewelTabTypeIcon", &PopEquip::spr_jewelTabTypeIcon);
     }
 
 protected:

@@ -9,6 +9,7 @@
 #include "screens/equipment/PopEquipInfo.h"
 #include "screens/equipment/PopJewelInfo.h"
 #include "screens/equipment/PopReforge.h"
+#include "engine/ui/WidgetTweens.h"
 #include "ui/PopConfirmFunc.h"
 #include "wire/ItemRecords.h"
 
@@ -139,7 +140,7 @@ TEST_F(EquipInfoTest, SocketsShowOpenCellsAndTheStatsOfKnownJewels) {
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(halls->Child(i)->ActiveSelf(), i < 3) << i;
     const auto* hall = halls->Child(1)->GetComponent<JewelHallItem>();
-    EXPECT_EQ(hall->cPopEquipInfo, &info);
+    EXPECT_EQ(hall->cPopEquipInfo.Get(), &info);
     EXPECT_EQ(hall->index, 1);
     const auto* jewel = GX::gd->GetJewelDB("JW_A_01");
     ASSERT_NE(jewel, nullptr);
@@ -147,7 +148,9 @@ TEST_F(EquipInfoTest, SocketsShowOpenCellsAndTheStatsOfKnownJewels) {
     EXPECT_EQ(info.lb_jewelHall_stat->text,
               GX::gd->GetUIStatOption(jewel->GetOptionType(0), std::to_string(jewel->GetOptionValue(0))));
     info.ShowEffectHall(1);
-    EXPECT_EQ(halls->Child(1)->GetComponent<JewelHallItem>()->effectCount, 1);
+    const auto* effect = halls->Child(1)->GetComponent<JewelHallItem>()->tw_alpha.Get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->Enabled() && effect->Owner().Parent()->ActiveSelf()) << "the socket's effect plays";
 }
 
 TEST_F(EquipInfoTest, ButtonsFollowTheItemAndTheDismantleState) {
