@@ -5,6 +5,7 @@
 #include "EquipFixture.h"
 
 #include "data/tables/JewelTables.h"
+#include "engine/ui/WidgetTweens.h"
 #include "screens/equipment/JewelCells.h"
 #include "screens/equipment/JewelHallItem.h"
 #include "screens/equipment/OdinJewelCells.h"
