@@ -3,6 +3,7 @@
 #include "engine/render/Renderers.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/WidgetTweens.h"
 #include "screens/companions/FriendIcon.h"
 #include "screens/equipment/DisassembleEquipItem.h"
 #include "screens/equipment/EquipIconWidgets.h"
@@ -15,11 +16,13 @@
 #include "screens/equipment/PopEquip.h"
 #include "screens/equipment/PopEquipEnhanceWarning.h"
 #include "screens/equipment/PopEquipInfo.h"
+#include "screens/equipment/PopEquipView.h"
 #include "screens/equipment/PopJewelInfo.h"
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
 #include "screens/equipment/PopOdinWarning.h"
 #include "screens/equipment/PopReforge.h"
+#include "screens/equipment/ReforgeView.h"
 #include "screens/equipment/PopSellResult.h"
 #include "screens/equipment/PopResult.h"
 #include "screens/shop/ShopViewers.h"
@@ -46,6 +49,8 @@ void RegisterEquipmentScreenTypes() {
         TemplateTypes::Register<PopOdinWarning>();
         TemplateTypes::Register<PopResult>();
         TemplateTypes::Register<PopReforge>();
+        TemplateTypes::Register<ReforgeView>();
+        TemplateTypes::Register<PopEquipView>();
         TemplateTypes::Register<JewelHallItem>();
         TemplateTypes::Register<EquipView>();
         return true;

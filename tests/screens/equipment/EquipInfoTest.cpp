@@ -268,10 +268,11 @@ TEST_F(EquipInfoTest, AReforgeStartTakesItsCostOnceAndOpensTheReforgeView) {
     auto& reforge = *info.PopReforge_;
     EXPECT_TRUE(reforge.Owner().ActiveSelf());
     EXPECT_EQ(reforge.equipData, item);
-    EXPECT_EQ(reforge.cParent, &info);
+    EXPECT_EQ(reforge.cParent.Get(), &info);
 
-    // With the result pending, yes goes straight to the reforge view: no request, no cost.
-    reforge.Close();
+    // With the result pending (the choice left unmade, as after a restart), yes goes straight
+    // to the reforge view: no request, no cost.
+    reforge.Owner().SetActive(false);
     SetTickets(0);
     info.OnClickReforge();
     EXPECT_EQ(check.txt_desc->text, "재련정보가 남아있습니다. 선택창으로 넘어가시겠습니까?");
