@@ -90,14 +90,8 @@ std::string SetReforgeUserItem(Json& account, const Json& request, Json& rdata) 
     if (Int(*item, "item_state") != 0) return "the item is destroyed";
     const Json* equip = RowWhere("EquipDB", "equip_id", Str(*item, "item_id"));
     if (!equip) return "no table row for the item";
-    const std::int64_t grade = Int(*equip, "common_grade");
-    std::int64_t most = 0;
-    for (const auto& r : Table("EquipReforgeCostDB"))
-        if (Int(r, "common_grade") == grade) most = std::max(most, Int(r, "reforge_count"));
-    const std::int64_t n = std::min(Int(*item, "item_reforge_count") + 1, most);
-    const Json* cost = nullptr;
-    for (const auto& r : Table("EquipReforgeCostDB"))
-        if (Int(r, "common_grade") == grade && Int(r, "reforge_count") == n) cost = &r;
+    const Json* cost =
+        NextReforgeCostRow("EquipReforgeCostDB", Int(*equip, "common_grade"), Int(*item, "item_reforge_count"));
     if (!cost) return "the item cannot be reforged";
     Json minus = Json::array();
     for (const char* i : {"1", "2"}) {
@@ -174,6 +168,20 @@ std::string ConfirmReforgeUserItem(Json& account, const Json& request, Json& rda
 }
 
 } // namespace
+
+namespace shopkit {
+
+const Json* NextReforgeCostRow(const std::string& table, std::int64_t grade, std::int64_t done) {
+    std::int64_t most = 0;
+    for (const auto& r : Table(table))
+        if (Int(r, "common_grade") == grade) most = std::max(most, Int(r, "reforge_count"));
+    const std::int64_t step = std::min(done + 1, most);
+    for (const auto& r : Table(table))
+        if (Int(r, "common_grade") == grade && Int(r, "reforge_count") == step) return &r;
+    return nullptr;
+}
+
+} // namespace shopkit
 
 bool DevServer::IsReforgePath(const std::string& path) {
     return path == "VHItem/SetReforgeUserItem" || path == "VHItem/ConfirmReforgeUserItem";

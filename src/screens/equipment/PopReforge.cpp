@@ -2,7 +2,6 @@
 
 #include "data/GameData.h"
 #include "engine/ComponentType.h"
-#include "engine/tween/Tweens.h"
 #include "net/ItemRequests.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendCommand.h"
@@ -13,20 +12,9 @@
 #include "state/EquipData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
-#include "ui/PopAnimCtrl.h"
+#include "ui/ChoicePanels.h"
 #include "ui/PopStack.h"
 #include "wire/ItemRecords.h"
-
-namespace {
-
-void ReforgePanelY(engine::GameObject& panel, float y) {
-    auto& t = panel.GetTransform();
-    auto p = t.LocalPosition();
-    p.y = y;
-    t.SetLocalPosition(p);
-}
-
-} // namespace
 
 void PopReforge::OnShow() {
     PopSubBase::OnShow();
@@ -78,17 +66,7 @@ void PopReforge::SetAfter(const std::shared_ptr<EquipData>& item, const std::str
 }
 
 void PopReforge::OpenAnimation() {
-    auto* before = Obj_Before.Get();
-    auto* after = Obj_After.Get();
-    if (PopAnimCtrl::isAnimLock || !before || !after) return;
-    PopAnimCtrl::isAnimLock = true;
-    ReforgePanelY(*before, kPanelOffY);
-    ReforgePanelY(*after, kPanelOffY);
-    engine::Tweens::LocalMoveY(before->GetTransform(), kPanelRestY, 0.3f)->SetEase(engine::Ease::OutExpo);
-    engine::Tweens::LocalMoveY(after->GetTransform(), kPanelRestY, 0.3f)
-        ->SetEase(engine::Ease::OutExpo)
-        .SetDelay(0.1f)
-        .OnComplete([] { PopAnimCtrl::isAnimLock = false; });
+    choicepanels::SlideIn(Obj_Before.Get(), Obj_After.Get(), kPanelOffY, kPanelRestY);
 }
 
 void PopReforge::ShowChoiceParts(bool shown) {
@@ -108,14 +86,7 @@ void PopReforge::ConfirmReforgeuseritem(const T_WEB_ITEM_CONFIRM_REFORGE_USER_IT
     if (bSelected) return;
     bSelected = true;
     GX::pd->SetUserItemList(reply.tbl_user_item_list ? &*reply.tbl_user_item_list : nullptr);
-    if (auto* p = particles.Get()) {
-        auto& t = p->Owner().GetTransform();
-        auto at = t.LocalPosition();
-        at.x = reply.new_reforge_confirm_flag != 0 ? fParticleXRight : fParticleXLeft;
-        t.SetLocalPosition(at);
-        p->Owner().SetActive(true);
-        for (auto* system : p->Owner().GetComponentsInChildren<engine::ParticleSystem>(true)) system->Play();
-    }
+    choicepanels::PlayBurstAt(particles.Get(), reply.new_reforge_confirm_flag != 0 ? fParticleXRight : fParticleXLeft);
     CallLater("Close", 1.0f);
     if (reply.goods_data) GX::pd->SetUserGoodsData(*reply.goods_data);
 }
@@ -128,19 +99,12 @@ void PopReforge::CloseCallback() {
 }
 
 void PopReforge::CloseAnimation() {
-    auto* before = Obj_Before.Get();
-    auto* after = Obj_After.Get();
     // While another animation holds the lock the panels cannot slide: the popup closes at once.
-    if (PopAnimCtrl::isAnimLock || !before || !after) {
+    const engine::Handle<PopReforge> self(this);
+    if (!choicepanels::SlideOut(Obj_Before.Get(), Obj_After.Get(), kPanelGoneY, [self] {
+            if (auto* popup = self.Get()) popup->Closed();
+        }))
         Closed();
-        return;
-    }
-    PopAnimCtrl::isAnimLock = true;
-    engine::Tweens::LocalMoveY(before->GetTransform(), kPanelGoneY, 0.3f);
-    engine::Tweens::LocalMoveY(after->GetTransform(), kPanelGoneY, 0.4f)->OnComplete([this] {
-        PopAnimCtrl::isAnimLock = false;
-        Closed();
-    });
 }
 
 void PopReforge::Closed() {

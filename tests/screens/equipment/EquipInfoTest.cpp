@@ -18,10 +18,8 @@ class EquipInfoTest : public EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        auto& gd = *GX::gd;
-        gd.SetEquipReforgeCostDB(gd.GetJsonData("EquipReforgeCostDB.json"));
-        gd.SetNewEquipEnhanceData(gd.GetJsonData("NewEquipEnhanceData.json"));
-        gd.GlobalTextDBList.TryAdd("TXT_MAX_LEVEL", "최대 레벨입니다");
+        LoadUpgradeTables();
+        GX::gd->GlobalTextDBList.TryAdd("TXT_MAX_LEVEL", "최대 레벨입니다");
     }
     /// The detail opened on an owned item from the inventory.
     PopEquipInfo& Open(PopEquip& equip, std::int64_t uid) {

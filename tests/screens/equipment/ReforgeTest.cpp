@@ -23,9 +23,7 @@ class ReforgeTest : public EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        auto& gd = *GX::gd;
-        gd.SetEquipReforgeCostDB(gd.GetJsonData("EquipReforgeCostDB.json"));
-        gd.SetNewEquipEnhanceData(gd.GetJsonData("NewEquipEnhanceData.json"));
+        LoadUpgradeTables();
         server.EditAccount([](Json& a) { a["tbl_user"]["user_reforge_ticket"] = 3; });
         GX::pd->reforge_ticket = 3;
     }
