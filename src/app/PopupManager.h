@@ -35,6 +35,7 @@
 #include "screens/shop/PopPackage.h"
 #include "screens/shop/PopShopMonth.h"
 #include "screens/shop/PopVip.h"
+#include "screens/equipment/PopEquipView.h"
 #include "screens/shop/ShopViewers.h"
 #include "screens/social/PopAttendance.h"
 #include "screens/social/PopRankResult.h"

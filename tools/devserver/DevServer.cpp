@@ -457,6 +457,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     if (equipState_ && IsEnhancePath(path)) areas.emplace_back([&](Json& rdata) { return EnhanceLocked(path, request, rdata); });
     if (equipState_ && IsOdinPowerPath(path)) areas.emplace_back([&](Json& rdata) { return OdinPowerLocked(request, rdata); });
     if (equipState_ && IsJewelPath(path)) areas.emplace_back([&](Json& rdata) { return JewelLocked(path, request, rdata); });
+    if (equipState_ && IsReforgePath(path)) areas.emplace_back([&](Json& rdata) { return ReforgeLocked(path, request, rdata); });
     if (friendState_ && IsFriendPath(path)) areas.emplace_back([&](Json& rdata) { return FriendLocked(path, request, rdata); });
     if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
     if (expeditionState_ && IsExpeditionPath(path))

@@ -221,11 +221,16 @@ private:
     [[nodiscard]] static bool IsFriendUpgradePath(const std::string& path);
     std::string FriendUpgradeLocked(const std::string& path, const nlohmann::ordered_json& request,
                                     nlohmann::ordered_json& rdata);
-    /// The equipment screen's requests (loadout, page, inventory pages, lock, reforge start),
-    /// as PlayLocked. In DevServerEquip.cpp.
+    /// The equipment screen's requests (loadout, page, inventory pages, lock), as PlayLocked.
+    /// In DevServerEquip.cpp.
     [[nodiscard]] static bool IsEquipPath(const std::string& path);
     std::string EquipLocked(const std::string& path, const nlohmann::ordered_json& request,
                             nlohmann::ordered_json& rdata);
+    /// The item reforge paths (the start with its roll, the choice), as PlayLocked. In
+    /// DevServerReforge.cpp.
+    [[nodiscard]] static bool IsReforgePath(const std::string& path);
+    std::string ReforgeLocked(const std::string& path, const nlohmann::ordered_json& request,
+                              nlohmann::ordered_json& rdata);
     /// The enhancement paths (one try, a run to a target), as PlayLocked. In
     /// DevServerEnhance.cpp.
     [[nodiscard]] static bool IsEnhancePath(const std::string& path);

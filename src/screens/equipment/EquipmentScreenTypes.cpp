@@ -22,12 +22,14 @@
 #include "screens/equipment/PopEquip.h"
 #include "screens/equipment/PopEquipEnhanceWarning.h"
 #include "screens/equipment/PopEquipInfo.h"
+#include "screens/equipment/PopEquipView.h"
 #include "screens/equipment/PopJewelInfo.h"
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
 #include "screens/equipment/PopOdinPowerResult.h"
 #include "screens/equipment/PopOdinWarning.h"
 #include "screens/equipment/PopReforge.h"
+#include "screens/equipment/ReforgeView.h"
 #include "screens/equipment/PopSellResult.h"
 #include "screens/equipment/PopResult.h"
 #include "screens/shop/ShopViewers.h"
@@ -60,6 +62,8 @@ void RegisterEquipmentScreenTypes() {
         TemplateTypes::Register<PopOdinWarning>();
         TemplateTypes::Register<PopResult>();
         TemplateTypes::Register<PopReforge>();
+        TemplateTypes::Register<ReforgeView>();
+        TemplateTypes::Register<PopEquipView>();
         TemplateTypes::Register<JewelHallItem>();
         TemplateTypes::Register<JewelInvenItem>();
         TemplateTypes::Register<JewelIcon>();

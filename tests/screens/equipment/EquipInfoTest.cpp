@@ -19,10 +19,8 @@ class EquipInfoTest : public EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        auto& gd = *GX::gd;
-        gd.SetEquipReforgeCostDB(gd.GetJsonData("EquipReforgeCostDB.json"));
-        gd.SetNewEquipEnhanceData(gd.GetJsonData("NewEquipEnhanceData.json"));
-        gd.GlobalTextDBList.TryAdd("TXT_MAX_LEVEL", "최대 레벨입니다");
+        LoadUpgradeTables();
+        GX::gd->GlobalTextDBList.TryAdd("TXT_MAX_LEVEL", "최대 레벨입니다");
     }
     /// The detail opened on an owned item from the inventory.
     PopEquipInfo& Open(PopEquip& equip, std::int64_t uid) {
@@ -271,10 +269,11 @@ TEST_F(EquipInfoTest, AReforgeStartTakesItsCostOnceAndOpensTheReforgeView) {
     auto& reforge = *info.PopReforge_;
     EXPECT_TRUE(reforge.Owner().ActiveSelf());
     EXPECT_EQ(reforge.equipData, item);
-    EXPECT_EQ(reforge.cParent, &info);
+    EXPECT_EQ(reforge.cParent.Get(), &info);
 
-    // With the result pending, yes goes straight to the reforge view: no request, no cost.
-    reforge.Close();
+    // With the result pending (the choice left unmade, as after a restart), yes goes straight
+    // to the reforge view: no request, no cost.
+    reforge.Owner().SetActive(false);
     SetTickets(0);
     info.OnClickReforge();
     EXPECT_EQ(check.txt_desc->text, "재련정보가 남아있습니다. 선택창으로 넘어가시겠습니까?");
