@@ -129,7 +129,7 @@ protected:
         engine.GetScenes().Load("PVPScene");
         pvp = engine.FindComponent<PVPGameManager>();
         ASSERT_NE(pvp, nullptr);
-        engine.AdvanceSeconds(1.2); // the door and the lobby slide
+        engine.AdvanceSeconds(1.8); // the door (0.75 s) and the lobby slide (1 s)
         pvp->CreatePvpUnit();
         pvp->SetActiveUnitLayer(true); // as the ready screen shows them
     }
