@@ -18,7 +18,7 @@
 #include "pvp/match/PVPPopReadyBattle.h"
 #include "pvp/match/PVPPopupManager.h"
 #include "pvp/match/PVPUIManager.h"
-#include "PvpLobbyFixture.h"
+#include "PvpFixtures.h"
 #include "screens/dungeon/DungeonLinks.h"
 #include "state/OtherUserInfo.h"
 #include "stageplay/StagePlayFixture.h"

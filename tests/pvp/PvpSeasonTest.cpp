@@ -2,7 +2,7 @@
 // a table of the test's own), the rankings paged from the local server with a ranked
 // player's detail, and the season reward collected once on entry.
 
-#include "PvpLobbyFixture.h"
+#include "PvpFixtures.h"
 
 #include "app/AppRuntime.h"
 #include "data/GameData.h"
@@ -49,16 +49,9 @@ Cell* GradeCell(const engine::Handle<UIReuseGrid>& grid, std::int32_t grade) {
 
 // ---- the season information, offline ----------------------------------------------------------
 
-class PvpSeasonInfoTest : public testing_support::EngineTest {
+class PvpSeasonInfoTest : public pvp_test::PvpOfflineTest {
 protected:
     PvpSeasonInfoTest() {
-        GameData::ResetInstance();
-        PersistData::ResetInstance();
-        PVPPopStack::Reset();
-        app::InstallClient(engine);
-        client::InstallPvpScene(engine);
-        GX::gd->isLoaded = true;
-        platform::NetworkReachability::Override(false);
         MatInfoDB oracle;
         oracle.item_id = "oracle";
         oracle.icon_id = "icon_oracle";
@@ -70,12 +63,6 @@ protected:
             GX::gd->relicDBList.TryAdd(relic.relic_id, relic);
         }
     }
-    ~PvpSeasonInfoTest() override {
-        platform::NetworkReachability::Override(std::nullopt);
-        PopAnimCtrl::isAnimLock = false;
-        PVPPopStack::Reset();
-    }
-
     static void AddTier(std::int32_t id, std::int32_t grade, std::vector<std::string> tierTypes,
                         std::vector<std::int32_t> tierValues, std::vector<std::string> seasonTypes = {"~", "~", "~", "~"},
                         std::vector<std::string> seasonValues = {"~", "~", "~", "~"}) {

@@ -1,9 +1,12 @@
 #pragma once
-// The fixture of the PVP tests against the local server: the fixture account boots to
-// the lobby, loads its PVP data and own account as the lobby's PVP button does, and
-// enters the PVP scene, on the virtual clock.
+// The fixtures of the PVP tests, on the virtual clock: the PVP scene on its own (fresh
+// tables and player state, no server: every request fails at once), and against the
+// local server, where the fixture account boots to the lobby, loads its PVP data and own
+// account as the lobby's PVP button does, and enters the PVP scene.
 
+#include "app/AppRuntime.h"
 #include "client/StageScene.h"
+#include "data/GameData.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/HttpClient.h"
@@ -15,6 +18,9 @@
 #include "pvp/match/PVPUIManager.h"
 #include "screens/dungeon/DungeonLinks.h"
 #include "stageplay/StagePlayFixture.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+#include "support/EngineTest.h"
 #include "ui/PopAnimCtrl.h"
 #include "wire/AccountReplyRecords.h"
 #include "wire/PvpRecords.h"
@@ -22,6 +28,24 @@
 namespace pvp_test {
 
 using Battle = PVPGameManager::E_Pvp_Battle_Type;
+
+class PvpOfflineTest : public testing_support::EngineTest {
+protected:
+    PvpOfflineTest() {
+        GameData::ResetInstance();
+        PersistData::ResetInstance();
+        PVPPopStack::Reset();
+        app::InstallClient(engine);
+        client::InstallPvpScene(engine);
+        GX::gd->isLoaded = true;
+        platform::NetworkReachability::Override(false);
+    }
+    ~PvpOfflineTest() override {
+        platform::NetworkReachability::Override(std::nullopt);
+        PopAnimCtrl::isAnimLock = false;
+        PVPPopStack::Reset();
+    }
+};
 
 class PvpLobbyTest : public stageplay::StagePlayTest {
 protected:
