@@ -17,9 +17,14 @@
 #include "pvp/match/PVPHeroUnit.h"
 #include "pvp/match/PVPMainUI.h"
 #include "pvp/match/PVPPopReadyBattle.h"
+#include "pvp/match/PVPPopSeasonInfo.h"
+#include "pvp/match/PVPPopSeasonReward.h"
 #include "pvp/match/PVPPopupManager.h"
 #include "pvp/match/PVPScenePopups.h"
 #include "pvp/match/PVPSlot_Friend_HpBar.h"
+#include "pvp/match/PVPSlot_Ranking_Tier.h"
+#include "pvp/match/PVPSlot_Ranking_User.h"
+#include "pvp/match/PVPSlot_SeasonInfo.h"
 #include "pvp/match/PVPUIManager.h"
 #include "skills/CTimeStatData.h"
 #include "state/GX.h"
@@ -111,6 +116,10 @@ void RegisterPvpTemplateTypes() {
     engine::TemplateTypes::Register<PVPPopupManager>();
     engine::TemplateTypes::Register<PVPPopReadyBattle>();
     engine::TemplateTypes::Register<PVPPopSeasonInfo>();
+    engine::TemplateTypes::Register<PVPSlot_SeasonInfo>();
+    engine::TemplateTypes::Register<PVPSlot_SeasonInfo_Tier>();
+    engine::TemplateTypes::Register<PVPSlot_Ranking_Tier>();
+    engine::TemplateTypes::Register<PVPSlot_Ranking_User>();
     engine::TemplateTypes::Register<PVPPopOtherUserInfo>();
     engine::TemplateTypes::Register<PVPPopSeasonReward>();
     engine::TemplateTypes::Register<PVPPopReward>();
