@@ -9,7 +9,9 @@
 #include "screens/equipment/EquipItem.h"
 #include "screens/equipment/EquippedSlot_equip.h"
 #include "screens/equipment/JewelHallItem.h"
+#include "screens/equipment/EquippedSlot_avatar.h"
 #include "screens/equipment/PopAvatarInfo.h"
+#include "screens/equipment/PopAvatarInfoAskMsg.h"
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEnhance.h"
 #include "screens/equipment/PopEquip.h"
@@ -40,6 +42,8 @@ void RegisterEquipmentScreenTypes() {
         TemplateTypes::Register<DisassembleEquipItem>();
         TemplateTypes::Register<PopSellResult>();
         TemplateTypes::Register<PopAvatarInfo>();
+        TemplateTypes::Register<PopAvatarInfoAskMsg>();
+        TemplateTypes::Register<EquippedSlot_avatar>();
         TemplateTypes::Register<PopOdinPower>();
         TemplateTypes::Register<PopJewelInfo>();
         TemplateTypes::Register<PopOdinJewel>();
