@@ -52,6 +52,13 @@ Json* OwnedAvatarOption(Json& account, std::int64_t uid) {
     return nullptr;
 }
 
+/// Removes an extracted option from the account's inventory.
+void DropAvatarOption(Json& account, std::int64_t uid) {
+    auto& list = account["tbl_user_avatar_option_list"];
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Json& o) { return Int(o, "option_uid") == uid; }),
+               list.end());
+}
+
 /// Whether the option list's first value is above 0 (the costume carries magic).
 bool CarriesMagic(const std::string& options) {
     const auto pieces = Split(options, '/');
@@ -71,10 +78,14 @@ std::string FirstOptions(const std::string& options, int count) {
     return out;
 }
 
+std::int64_t GlobalValue(int index) {
+    const Json* row = RowWhere("GlobalData", "global_index", index);
+    return row ? std::atoll(Str(*row, "global_value").c_str()) : 0;
+}
+
 /// The set-magic price: global row 19, less an active "reduce_setmagic" event's rate.
 std::int64_t SetMagicCost(const Json& account) {
-    const Json* row = RowWhere("GlobalData", "global_index", 19);
-    std::int64_t cost = row ? std::atoll(Str(*row, "global_value").c_str()) : 0;
+    std::int64_t cost = GlobalValue(19);
     const auto events = account.find("tbl_server_event_add_goods_list");
     if (events != account.end() && events->is_array())
         for (const auto& e : *events)
@@ -83,11 +94,6 @@ std::int64_t SetMagicCost(const Json& account) {
                 break;
             }
     return cost < 1 ? 0 : cost;
-}
-
-std::int64_t GlobalValue(int index) {
-    const Json* row = RowWhere("GlobalData", "global_index", index);
-    return row ? std::atoll(Str(*row, "global_value").c_str()) : 0;
 }
 
 /// Draws the options of a roll from an option row: weighted kinds without repeats, values
@@ -235,9 +241,7 @@ std::string EquipAvatarOption(Json& account, const Json& request, Json& rdata) {
     if (!row || Int(*row, "item_type") != Int(*option, "option_type")) return "the option is of another slot";
     (*avatar)["avatar_option_list"] = Str(*option, "avatar_option_list");
     const Json changed = *avatar;
-    auto& list = account["tbl_user_avatar_option_list"];
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Json& o) { return Int(o, "option_uid") == *uid; }),
-               list.end());
+    DropAvatarOption(account, *uid);
     rdata = {{"delete_option_uid", *uid}, {"tbl_user_avatar_list", Json::array({changed})}};
     return {};
 }
@@ -248,9 +252,7 @@ std::string SellAvatarMagicOption(Json& account, const Json& request, Json& rdat
     Purchase p;
     p.account = account;
     if (!OwnedAvatarOption(p.account, *uid)) return "the option is not owned";
-    auto& list = p.account["tbl_user_avatar_option_list"];
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Json& o) { return Int(o, "option_uid") == *uid; }),
-               list.end());
+    DropAvatarOption(p.account, *uid);
     if (!AddMoney(p, "oracle", GlobalValue(49))) return "the proceeds cannot be paid";
     rdata = {{"delete_option_uid", *uid}, {"goods_data", GoodsData(p)}};
     account = std::move(p.account);

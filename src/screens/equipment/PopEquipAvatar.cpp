@@ -339,22 +339,24 @@ bool PopEquip::IsPossibleEquip_Avatar(const AvatarData* avatar) const {
     return !gd.IsConnecting();
 }
 
+namespace {
+/// The equip request of a costume to a position of the viewed page (-1 takes it off).
+void SendEquipAvatar(PopEquip& equip, const AvatarData& avatar, int position) {
+    VHRecvManager::Instance().callback_equip_user_avatar.Set(
+        equip.Owner(), [&equip](const T_WEB_AVATAR_EQUIP_USER_AVATAR& reply) { equip.CallbackEquipUserAvatar(reply); });
+    VHSendManager::Instance().VHAvatarEquipUserAvatar(
+        avatar.AvatarId, equip.isTypePvp ? 99 : GX::pd->current_ui_slot_page_equip + 1, position);
+}
+} // namespace
+
 void PopEquip::SetEquipAvatar(const Avatar& avatar) {
     if (!avatar) return;
     const AvatarDB* row = GX::gd->GetAvatarDB(avatar->AvatarId);
-    VHRecvManager::Instance().callback_equip_user_avatar.Set(
-        Owner(), [this](const T_WEB_AVATAR_EQUIP_USER_AVATAR& reply) { CallbackEquipUserAvatar(reply); });
-    VHSendManager::Instance().VHAvatarEquipUserAvatar(avatar->AvatarId,
-                                                      isTypePvp ? 99 : GX::pd->current_ui_slot_page_equip + 1,
-                                                      row ? row->item_type : static_cast<int>(avatar->Type));
+    SendEquipAvatar(*this, *avatar, row ? row->item_type : static_cast<int>(avatar->Type));
 }
 
 void PopEquip::SetUnEquipAvatar(const Avatar& avatar) {
-    if (!avatar) return;
-    VHRecvManager::Instance().callback_equip_user_avatar.Set(
-        Owner(), [this](const T_WEB_AVATAR_EQUIP_USER_AVATAR& reply) { CallbackEquipUserAvatar(reply); });
-    VHSendManager::Instance().VHAvatarEquipUserAvatar(avatar->AvatarId,
-                                                      isTypePvp ? 99 : GX::pd->current_ui_slot_page_equip + 1, -1);
+    if (avatar) SendEquipAvatar(*this, *avatar, -1);
 }
 
 void PopEquip::CallbackEquipUserAvatar(const T_WEB_AVATAR_EQUIP_USER_AVATAR& reply) {

@@ -20,6 +20,7 @@
 #include "state/PersistData.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -99,38 +100,52 @@ std::string PopEquip::GetDefaultMoveClipName() const {
     return row ? row->idle_clip_name : kFallback;
 }
 
-void PopEquip::OnClickIdleMotion() {
-    if (listIdleMotion.empty()) {
+namespace {
+
+/// One press of a motion button: the next motion of the list is stored and played; past the
+/// end the default comes back ("~" stored). False when the list is empty.
+bool StepMotion(const std::vector<const CustomMotionDB*>& list, int& index,
+                const std::function<void(const std::string&)>& store, const std::function<void(const std::string&)>& play,
+                const std::function<void()>& playDefault) {
+    if (list.empty()) {
         equipment::Toast(GX::gd->GetTxt("TXT_NEED_AVATAR_WEAPON"));
-        return;
+        return false;
     }
-    auto& pd = *GX::pd;
+    if (++index < static_cast<int>(list.size())) {
+        const std::string& clip = list[static_cast<std::size_t>(index)]->clip_name;
+        store(clip);
+        play(clip);
+        return true;
+    }
+    index = -1;
+    store("~");
+    playDefault();
+    return true;
+}
+
+} // namespace
+
+void PopEquip::OnClickIdleMotion() {
     HeroPlay* hero = MotionHero();
-    if (++index_idleMotion < static_cast<int>(listIdleMotion.size())) {
-        const std::string& clip = listIdleMotion[static_cast<std::size_t>(index_idleMotion)]->clip_name;
-        pd.SetIdleCustomClip(clip);
-        if (hero) hero->PlayClipName(clip, false);
-        return;
-    }
-    index_idleMotion = -1;
-    pd.SetIdleCustomClip("~");
-    if (const Avatar weapon = ViewedAvatar(0); weapon && hero) hero->PlayAvatar(MotionLookId(*weapon), false);
+    StepMotion(
+        listIdleMotion, index_idleMotion, [](const std::string& clip) { GX::pd->SetIdleCustomClip(clip); },
+        [hero](const std::string& clip) {
+            if (hero) hero->PlayClipName(clip, false);
+        },
+        [this, hero] {
+            if (const Avatar weapon = ViewedAvatar(0); weapon && hero) hero->PlayAvatar(MotionLookId(*weapon), false);
+        });
 }
 
 void PopEquip::OnClickMoveMotion() {
-    if (listMoveMotion.empty()) {
-        equipment::Toast(GX::gd->GetTxt("TXT_NEED_AVATAR_WEAPON"));
-        return;
-    }
-    auto& pd = *GX::pd;
+    // Move motions are only previewed: the hero keeps its stored idle clip.
     HeroPlay* hero = MotionHero();
-    if (++index_moveMotion < static_cast<int>(listMoveMotion.size())) {
-        const std::string& clip = listMoveMotion[static_cast<std::size_t>(index_moveMotion)]->clip_name;
-        pd.SetMoveCustomClip(clip);
-        if (hero) hero->PlayClipName(clip, true);
-        return;
-    }
-    index_moveMotion = -1;
-    pd.SetMoveCustomClip("~");
-    if (hero) hero->PlayClipName(GetDefaultMoveClipName(), true);
+    StepMotion(
+        listMoveMotion, index_moveMotion, [](const std::string& clip) { GX::pd->SetMoveCustomClip(clip); },
+        [hero](const std::string& clip) {
+            if (hero) hero->PlayClipName(clip, true);
+        },
+        [this, hero] {
+            if (hero) hero->PlayClipName(GetDefaultMoveClipName(), true);
+        });
 }
