@@ -4,6 +4,7 @@
 #include "AvatarFixture.h"
 
 #include "net/VHSendManager.h"
+#include "platform/SettingsStore.h"
 #include "screens/equipment/EquippedSlot_avatar.h"
 
 namespace {
@@ -108,6 +109,10 @@ TEST_F(EquipAvatarServerTest, TheShapeTransferSendsThePickedLookOrTheCurrentOneO
     EXPECT_NE(sent[2].json.find(R"("s_avatar_id":"~")"), std::string::npos) << sent[2].json;
     EXPECT_EQ(ServerAvatar("AV_A_H01")["s_avatar_id"], "~");
     EXPECT_EQ(Costume("AV_A_H01")->S_AvatarId, "~");
+    // Hiding the detail after a transfer saves the costume attack effects.
+    EXPECT_FALSE(platform::SettingsStore::Current().HasKey("avatarAttackEffect"));
+    info.Close();
+    EXPECT_TRUE(platform::SettingsStore::Current().HasKey("avatarAttackEffect"));
 }
 
 TEST_F(EquipAvatarServerTest, SettingMagicTakesTheOracleOnceAndGivesTheServersOptions) {
@@ -137,6 +142,32 @@ TEST_F(EquipAvatarServerTest, SettingMagicTakesTheOracleOnceAndGivesTheServersOp
     Settle();
     EXPECT_FALSE(info.cPopAskMsg->Owner().ActiveSelf());
     EXPECT_EQ(Received("VHAvatar/SetMagicOptionAvatar").size(), 1u);
+}
+
+TEST_F(EquipAvatarServerTest, ARollWithoutAnEventListPutsTheFullCostBack) {
+    GiveAvatars({{"AV_A_H01"}});
+    RunEvent("reduce_setmagic", 30);
+    server.EditAccount([](nlohmann::ordered_json& a) {
+        a["tbl_server_event_add_goods_list"].push_back(
+            {{"event_index", 9}, {"end_datetime", 4102444800}, {"goods_type", "reduce_setmagic"}, {"goods_add_rate", 30}});
+    });
+    PopEquip& equip = OpenAvatarTab();
+    PopAvatarInfo& info = Detail(equip, "AV_A_H01");
+    EXPECT_EQ(info.txt_cost->text, "210");
+    // A reply carrying the event list keeps the discounted cost ...
+    info.OnClickSetMagic();
+    Yes(info);
+    Settle();
+    EXPECT_EQ(info.txt_cost->text, "210");
+    EXPECT_TRUE(info.SaleIcon->ActiveSelf());
+    // ... one without it shows row 19 in full and hides the sale mark.
+    server.EditAccount([](nlohmann::ordered_json& a) { a.erase("tbl_server_event_add_goods_list"); });
+    info.OnClickSetMagic();
+    Yes(info);
+    Settle();
+    EXPECT_EQ(info.txt_cost->text, "300");
+    EXPECT_FALSE(info.SaleIcon->ActiveSelf());
+    EXPECT_EQ(ServerOracle(), 5000 - 210 - 300) << "the server charges the discount while its event runs";
 }
 
 TEST_F(EquipAvatarServerTest, ARefusedRollKeepsTheDialogOpenAndChangesNothing) {
