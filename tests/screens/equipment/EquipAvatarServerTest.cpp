@@ -7,6 +7,8 @@
 #include "platform/SettingsStore.h"
 #include "screens/equipment/EquippedSlot_avatar.h"
 
+#include <functional>
+
 namespace {
 
 using GameType::E_EquipType;

@@ -7,6 +7,10 @@
 #include "screens/hero/AvatarCells.h"
 #include "ui/PopAnimCtrl.h"
 
+#include <array>
+#include <functional>
+#include <tuple>
+
 namespace {
 
 using GameType::E_EquipType;
