@@ -462,6 +462,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
     if (expeditionState_ && IsExpeditionPath(path))
         areas.emplace_back([&](Json& rdata) { return ExpeditionLocked(path, request, rdata); });
+    if (avatarState_ && IsAvatarPath(path)) areas.emplace_back([&](Json& rdata) { return AvatarLocked(path, request, rdata); });
     // The automation flag is kept in the user record, so the reply and later logins carry it.
     if (path == "VHAccount/SetMacroUser")
         areas.emplace_back([&](Json& rdata) {

@@ -139,6 +139,8 @@ public:
     void SetFriendUpgradeState(bool on);
     /// Off: the expedition paths answer from their fixed routes (tests of the wire alone).
     void SetExpeditionState(bool on);
+    /// Off: the costume paths answer from their fixed routes (tests of the wire alone).
+    void SetAvatarState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -279,6 +281,11 @@ private:
     [[nodiscard]] static bool IsExpeditionPath(const std::string& path);
     std::string ExpeditionLocked(const std::string& path, const nlohmann::ordered_json& request,
                                  nlohmann::ordered_json& rdata);
+    /// The costume paths (loadout, shape transfer, magic options), as PlayLocked. In
+    /// DevServerAvatar.cpp.
+    [[nodiscard]] static bool IsAvatarPath(const std::string& path);
+    std::string AvatarLocked(const std::string& path, const nlohmann::ordered_json& request,
+                             nlohmann::ordered_json& rdata);
     /// Whether the lobby refresh or the guild chat poll, answered from the account.
     [[nodiscard]] static bool IsLobbyPath(const std::string& path);
     /// The reply record of a lobby path from the account and the route's record. In
@@ -351,6 +358,8 @@ private:
     bool friendUpgradeState_ = true;
     bool expeditionState_ = true;
     std::uint64_t expeditionRolls_ = 0; ///< the success rolls made so far
+    bool avatarState_ = true;
+    std::uint64_t magicSeed_ = 0x35B; ///< the draws of unscripted magic rolls
 };
 
 } // namespace devserver

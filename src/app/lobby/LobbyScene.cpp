@@ -28,6 +28,7 @@
 #include "ui/PopConfirmFunc.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
 #include "screens/equipment/EquipmentScreenTypes.h"
+#include "screens/equipment/EquippedSlot_avatar.h"
 #include "screens/equipment/EquippedSlot_equip.h"
 #include "screens/equipment/PopAvatarInfo.h"
 #include "screens/equipment/PopDisassemble.h"

@@ -10,12 +10,14 @@
 #include "screens/equipment/EquipIconWidgets.h"
 #include "screens/equipment/EquipItem.h"
 #include "screens/equipment/EquipTransViews.h"
+#include "screens/equipment/EquippedSlot_avatar.h"
 #include "screens/equipment/EquippedSlot_equip.h"
 #include "screens/equipment/JewelCells.h"
 #include "screens/equipment/JewelHallItem.h"
 #include "screens/equipment/MaterialWidgets.h"
 #include "screens/equipment/OdinJewelCells.h"
 #include "screens/equipment/PopAvatarInfo.h"
+#include "screens/equipment/PopAvatarInfoAskMsg.h"
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEnhance.h"
 #include "screens/equipment/PopEnhanceMoveResult.h"
@@ -29,9 +31,9 @@
 #include "screens/equipment/PopOdinPowerResult.h"
 #include "screens/equipment/PopOdinWarning.h"
 #include "screens/equipment/PopReforge.h"
-#include "screens/equipment/ReforgeView.h"
-#include "screens/equipment/PopSellResult.h"
 #include "screens/equipment/PopResult.h"
+#include "screens/equipment/PopSellResult.h"
+#include "screens/equipment/ReforgeView.h"
 #include "screens/shop/ShopViewers.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopConfirmFunc.h"
@@ -51,6 +53,8 @@ void RegisterEquipmentScreenTypes() {
         TemplateTypes::Register<DisassembleEquipItem>();
         TemplateTypes::Register<PopSellResult>();
         TemplateTypes::Register<PopAvatarInfo>();
+        TemplateTypes::Register<PopAvatarInfoAskMsg>();
+        TemplateTypes::Register<EquippedSlot_avatar>();
         TemplateTypes::Register<PopOdinPower>();
         TemplateTypes::Register<PopEnhanceMoveResult>();
         TemplateTypes::Register<PopOdinPowerResult>();

@@ -65,10 +65,6 @@ std::vector<RadioButton> BuildTabs(engine::GameObject* parent, engine::Component
     }
     return tabs;
 }
-/// Grid entries for an owned count: `minimum`, or whole rows of five past the count.
-int GridEntries(int count, int minimum) {
-    return count <= minimum ? minimum : count - count % 5 + 5;
-}
 void FillGrid(UIReuseGrid* grid, int entries) {
     if (!grid) return;
     grid->ClearItem(false);
@@ -87,11 +83,7 @@ void PopEquip::Init() {
         grid->InitData([this]() { return Func_CreateSlot_EquipItem(); });
         FillGrid(grid, kInvenPage);
     }
-    auto& pd = *GX::pd;
-    avatarGridEntries = GridEntries(static_cast<int>(pd.avatarItemList.size()), 25);
-    FillGrid(grid_avatar_inven.Get(), avatarGridEntries);
-    optionGridEntries = GridEntries(static_cast<int>(pd.avatarOptionList.size()), 20);
-    FillGrid(grid_avatar_option.Get(), optionGridEntries);
+    InitAvatar();
     for (auto& handle : cEquippedSlot_equip) {
         auto* slot = handle.Get();
         if (!slot) continue;
@@ -129,11 +121,7 @@ void PopEquip::OnShow() {
     std::stable_sort(pd.avatarItemList.begin(), pd.avatarItemList.end(), [&](const auto& a, const auto& b) {
         return a && b && gd.ComparisonAvatarByNew(*a, *b) < 0;
     });
-    // The costume grid grows with the costumes bought since it was built.
-    if (const int wanted = GridEntries(static_cast<int>(pd.avatarItemList.size()), 25); wanted > avatarGridEntries) {
-        avatarGridEntries = wanted;
-        FillGrid(grid_avatar_inven.Get(), avatarGridEntries);
-    }
+    CheckAvatarGrid();
     if (const auto& move = equipment::Links().setHeroPosition) move(1);
     if (gd.bVipRank_equipmentInven) {
         gd.bVipRank_equipmentInven = false;
@@ -150,6 +138,7 @@ void PopEquip::OnShow() {
         hideBackdrop();
     }
     closeCallBack = [this] { CloseCallBack(); };
+    SetCustomMotion();
     ResetType();
     UIStatAnimation();
     Make();
@@ -174,6 +163,7 @@ void PopEquip::OnHide() {
              cPopEquipInfo.Get(), cPopEnhance.Get(), cPopDisassemble.Get(), cPopAvatarInfo.Get(), cOdinPower.Get(),
              cJewelInfo.Get(), cPopOdinJewel.Get()})
         if (view) view->Owner().SetActive(false);
+    InitCustomMotion();
     if (const auto& page = equipment::Links().setPage) page();
     if (const auto& idle = equipment::Links().playHeroIdle) idle();
 }
@@ -250,8 +240,11 @@ void PopEquip::RefreshUI() {
         SetUIEquipSlotEffect();
         break;
     case E_UI_PopEquip_Stat_Tab::AVATAR:
+        RefreshUI_EquippedSlot_Avatar();
         RefreshUI_EquippedSlot_Circle();
         RefreshUI_EquipInfo_Stat();
+        RefreshUI_AvatarPartTab();
+        RefreshUI_AvatarInventory();
         break;
     case E_UI_PopEquip_Stat_Tab::POWER:
         RefreshUI_EquipInvenTab();
@@ -297,6 +290,8 @@ void PopEquip::OnClick_PopStatTab(int tab) {
         cSelect_EquipData.reset();
         RefreshUI();
         if (isViewStat) OnClick_Stat();
+    } else if (e_ui_equip_stat_tab == E_UI_PopEquip_Stat_Tab::AVATAR) {
+        DeSelectAvatarItem();
     }
     LeaveState(false);
     e_ui_equip_stat_tab = next;
@@ -323,6 +318,7 @@ void PopEquip::OnClick_PopStatTab(int tab) {
         SetPopState(E_EquipState::AVATAR);
         eUITab_avatar = GameType::E_UI_Tab_Avatar::ALL;
         idx_sort_type = 0;
+        Refresh_AvatarInvenItem();
         RefreshUI();
         break;
     case E_UI_PopEquip_Stat_Tab::EQUIP:
@@ -485,6 +481,7 @@ void PopEquip::CloseCallBack() {
 void PopEquip::RefreshUI_equipped_slot() {
     RefreshUI();
     if (const auto& dress = equipment::Links().resetCostume) dress(isTypePvp);
+    SetCustomMotion();
     GX::pd->selectClassType = GX::pd->GetCurWeaponPairType();
 }
 
@@ -577,11 +574,6 @@ void PopEquip::OnClick_EquipPartTab(int tab) {
     Make();
 }
 
-void PopEquip::OnClick_AvatarPartTab(int tab) {
-    eUITab_avatar = static_cast<GameType::E_UI_Tab_Avatar>(tab);
-    RefreshUI();
-}
-
 std::int32_t PopEquip::OpenInvenPages() {
     return GX::pd->GetEquipmentMaxSpace() / kInvenPage;
 }
@@ -641,7 +633,7 @@ void PopEquip::OnClick_Sort() {
             return c < 0;
         });
         equipment::Toast(gd.GetTxt(kKeys[idx_sort_type]));
-        RefreshUI();
+        MakeAvatar();
         return;
     }
     static constexpr const char* kKeys[] = {"TXT_SORTED_GRADE", "TXT_SORTED_LEVEL", "TXT_SORTED_SET"};
@@ -924,4 +916,7 @@ void PopEquip::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickEquipSetNext", &PopEquip::OnClickEquipSetNext);
     m.Add("OnClickClose", &PopEquip::OnClickClose);
     DeclareJewelMethods(m);
+    m.Add("OnClickAvatarOption", &PopEquip::OnClickAvatarOption);
+    m.Add("OnClickIdleMotion", &PopEquip::OnClickIdleMotion);
+    m.Add("OnClickMoveMotion", &PopEquip::OnClickMoveMotion);
 }

@@ -21,8 +21,14 @@
 #include <string>
 #include <vector>
 
+class AvatarAddingOption;
+class AvatarData;
+class AvatarItem;
+class AvatarOptionItem;
+struct CustomMotionDB;
 class EquipData;
 struct EquipDB;
+class EquippedSlot_avatar;
 class EquipItem;
 class EquippedSlot_equip;
 class PopAnimCtrl;
@@ -41,6 +47,7 @@ namespace engine {
 class ScrollView;
 } // namespace engine
 struct T_WEB_ITEM_EQUIP_JEWEL;
+struct T_WEB_AVATAR_EQUIP_USER_AVATAR;
 struct T_WEB_ITEM_EQUIP_USER_ITEM;
 struct T_WEB_ITEM_UNEQUIP_JEWEL;
 struct T_WEB_USER_OPTION_ADD_EQUIP_INVEN;
@@ -52,6 +59,8 @@ public:
     using E_EquipState = GameType::E_EquipState;
     using E_UI_Tab_Equip = GameType::E_UI_Tab_Equip;
     using Item = std::shared_ptr<EquipData>;
+    using Avatar = std::shared_ptr<AvatarData>;
+    using AvatarOption = std::shared_ptr<AvatarAddingOption>;
 
     static constexpr int kInvenPage = 100;
     static constexpr float kPanelClosed = 180;
@@ -82,6 +91,15 @@ public:
     int initCount = 0;
     /// The jewel type in view, 0 to 3.
     int jewelTapIndex = 0;
+    // Costume tab.
+    std::vector<Avatar> list_inventory_view_avatar_data;
+    std::vector<AvatarOption> list_inventory_view_avatarOption;
+    Avatar cSelect_AvatarData;
+    AvatarOption cSelect_AvataOption;
+    // Custom motions offered for the worn weapon costume; -1 is the default motion.
+    std::vector<const CustomMotionDB*> listIdleMotion, listMoveMotion;
+    int index_idleMotion = -1;
+    int index_moveMotion = -1;
 
     // ---- widgets (editor-set) ------------------------------------------------------------
     engine::Handle<PopAnimCtrl> anim;
@@ -104,6 +122,11 @@ public:
     std::vector<engine::Handle<EquippedSlot_equip>> cEquippedSlot_equip;
     std::vector<engine::Handle<engine::Texture>> equipSlotSetEffList;
     std::vector<engine::Handle<engine::GameObject>> equipedAvatarIconList;
+    engine::Handle<UIReuseScrollView> scrollview_avatar_inven, scrollview_avatarAddingOption_inven;
+    engine::Handle<engine::GameObject> obj_slot_avatarItem, obj_slot_avatarAddingOption;
+    /// Root of the three option lines of the selected extracted option.
+    engine::Handle<engine::GameObject> avatarOptionAttr;
+    std::vector<engine::Handle<EquippedSlot_avatar>> cEquippedSlot_avatar;
     engine::Handle<PopEquipInfo> cPopEquipInfo;
     engine::Handle<PopEnhance> cPopEnhance;
     engine::Handle<PopDisassemble> cPopDisassemble;
@@ -206,6 +229,60 @@ public:
     void RefreshUI_EquipInvenTab();
     void RefreshUI_EquipInventory();
 
+    // ---- costume tab (PopEquipAvatar.cpp) -------------------------------------------------
+    /// Cell functions of the costume and extracted-option grids and the slot clicks.
+    void InitAvatar();
+    engine::GameObject* Func_CreateSlot_AvatarItem();
+    void OnUpdateAvatarItemSlot(AvatarItem& cell, std::int32_t index);
+    void Refresh_AvatarInvenItem();
+    /// Grows the costume grid to hold every owned costume.
+    void CheckAvatarGrid();
+    void MakeAvatar();
+    engine::GameObject* Func_CreateSlot_AvatarOptionItem();
+    void OnUpdateAvatarOptionItemSlot(AvatarOptionItem& cell, std::int32_t index);
+    void Refresh_AvatarOptionInvenItem();
+    void RefreshFromSlot();
+    [[nodiscard]] static bool IsSameTab_AvatarItem(GameType::E_UI_Tab_Avatar tab, GameType::E_EquipType type);
+    void RefreshUI_AvatarPartTab();
+    void RefreshUI_AvatarInventory();
+    void RefreshUI_EquippedSlot_Avatar();
+    void RefreshUI_AvatarAddingOption();
+    void OnClickSlot_AvatarItem(const Avatar& avatar);
+    void SelectAvatarItem(const Avatar& avatar);
+    void OpenAvatarInfo(const Avatar& avatar);
+    void OnClickSlot_AvatarOptionItem(const AvatarOption& option);
+    void DeSelectAvatarItem();
+    void DeSelectAllAvatarItem();
+    void OnClickAvatarOption();
+    [[nodiscard]] bool IsSelected_AvatarItem(const AvatarData* avatar) const;
+    [[nodiscard]] engine::Color GetColor_Check_AvatarItem(const AvatarData* avatar) const;
+    [[nodiscard]] engine::Color IsEquipped_CurrentPage_AvatarItem(const AvatarData* avatar) const;
+    [[nodiscard]] bool IsSelected_AvatarOptionItem(const AvatarAddingOption* option) const;
+    [[nodiscard]] bool IsPossibleEquip_Avatar(const AvatarData* avatar) const;
+    void SetEquipAvatar(const Avatar& avatar);
+    void SetUnEquipAvatar(const Avatar& avatar);
+    void CallbackEquipUserAvatar(const T_WEB_AVATAR_EQUIP_USER_AVATAR& reply);
+    [[nodiscard]] AvatarOption GetSelected_AvatarAddingOption() const { return cSelect_AvataOption; }
+    void SetAvatarShpaeMode_AvatarInfo(const Avatar& avatar);
+    [[nodiscard]] std::string GetSelectAvatarShapeId() const;
+    void ResetAvatarShapeId() { strSelect_AvatarShapeId = "~"; }
+    void ShowAvatarOption();
+    void ShowUIAvatarOptionScroll(bool shown);
+    void ShowAvatarShapeButton(bool shown);
+    /// The three option lines "Opt_0" to "Opt_2" under a root for a costume type.
+    void SetUIAvatarOption(engine::GameObject* root, int avatarType, const std::int32_t* types, const float* values,
+                           int count) const;
+    [[nodiscard]] static bool IsLimitAvatarOption(int avatarType, int optionType);
+    /// The viewed loadout's costume of a position.
+    [[nodiscard]] Avatar ViewedAvatar(int position) const;
+
+    // ---- custom motions (PopEquipMotion.cpp) ------------------------------------------------
+    void SetCustomMotion();
+    void InitCustomMotion();
+    [[nodiscard]] std::string GetDefaultMoveClipName() const;
+    void OnClickIdleMotion();
+    void OnClickMoveMotion();
+
     // ---- loadout -------------------------------------------------------------------------
     [[nodiscard]] static bool IsSlotOpened_EquippedPosition(int position);
     [[nodiscard]] static int GetHeroLevelToUnlock(int position);
@@ -281,7 +358,13 @@ public:
             .Add("jewelScrollview", &PopEquip::jewelScrollview)
             .Add("jewelContents", &PopEquip::jewelContents)
             .Add("spr_jewelTabTypeBg", &PopEquip::spr_jewelTabTypeBg)
-            .Add("spr_jewelTabTypeIcon", &PopEquip::spr_jewelTabTypeIcon);
+            .Add("spr_jewelTabTypeIcon", &PopEquip::spr_jewelTabTypeIcon)
+            .Add("scrollview_avatar_inven", &PopEquip::scrollview_avatar_inven)
+            .Add("obj_slot_avatarItem", &PopEquip::obj_slot_avatarItem)
+            .Add("scrollview_avatarAddingOption_inven", &PopEquip::scrollview_avatarAddingOption_inven)
+            .Add("obj_slot_avatarAddingOption", &PopEquip::obj_slot_avatarAddingOption)
+            .Add("avatarOptionAttr", &PopEquip::avatarOptionAttr)
+            .Add("cEquippedSlot_avatar", &PopEquip::cEquippedSlot_avatar);
     }
 
 protected:
