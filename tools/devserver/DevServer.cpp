@@ -444,6 +444,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         });
     if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
     if (IsHeroPath(path)) areas.emplace_back([&](Json& rdata) { return HeroLocked(path, request, rdata); });
+    if (equipState_ && IsAvatarPath(path)) areas.emplace_back([&](Json& rdata) { return AvatarLocked(path, request, rdata); });
     if (vehicleState_ && IsVehiclePath(path)) areas.emplace_back([&](Json& rdata) { return VehicleLocked(path, request, rdata); });
     if (profileState_ && IsProfilePath(path)) areas.emplace_back([&](Json& rdata) { return ProfileLocked(path, request, rdata); });
     if (IsOptionPath(path)) areas.emplace_back([&](Json& rdata) { return OptionLocked(path, request, rdata); });

@@ -123,7 +123,7 @@ public:
     void SetBoxState(bool on);
     /// Off: the PVP paths answer from their fixed routes (tests of the wire alone).
     void SetPvpState(bool on);
-    /// Off: the equipment screen's paths answer from their fixed routes (tests of the wire alone).
+    /// Off: the equipment and costume paths answer from their fixed routes (tests of the wire alone).
     void SetEquipState(bool on);
     /// Off: the vehicle screen's paths answer from their fixed routes (tests of the wire alone).
     void SetVehicleState(bool on);
@@ -237,6 +237,11 @@ private:
     [[nodiscard]] static bool IsHeroPath(const std::string& path);
     std::string HeroLocked(const std::string& path, const nlohmann::ordered_json& request,
                            nlohmann::ordered_json& rdata);
+    /// The costume requests (wearing in a loadout page or the PVP loadout, the shape
+    /// transfer), as PlayLocked. In DevServerAvatar.cpp.
+    [[nodiscard]] static bool IsAvatarPath(const std::string& path);
+    std::string AvatarLocked(const std::string& path, const nlohmann::ordered_json& request,
+                             nlohmann::ordered_json& rdata);
     /// The vehicle screen's requests (purchase and rank-up, equip), as PlayLocked. In
     /// DevServerVehicle.cpp.
     [[nodiscard]] static bool IsVehiclePath(const std::string& path);

@@ -1,5 +1,7 @@
+#include "pvp/loadout/PVPFriendSlots.h"
 #include "pvp/loadout/PVPPopEquip.h"
 #include "pvp/loadout/PVPPopFriend.h"
+#include "pvp/loadout/PVPPopFriend_FriendInfo.h"
 #include "pvp/loadout/PVPPopSkill.h"
 #include "pvp/loadout/PVPSlot_FriendIcon.h"
 #include "pvp/match/PvpMatchInstall.h"
@@ -21,6 +23,7 @@
 #include "pvp/match/PVPScenePopups.h"
 #include "pvp/match/PVPSlot_Friend_HpBar.h"
 #include "pvp/match/PVPUIManager.h"
+#include "screens/companions/FriendIcon.h"
 #include "skills/CTimeStatData.h"
 #include "state/GX.h"
 #include "ui/SmoothMoveGrid.h"
@@ -122,4 +125,7 @@ void RegisterPvpTemplateTypes() {
     engine::TemplateTypes::Register<PVPPopFriend>();
     engine::TemplateTypes::Register<PVPPopSkill>();
     engine::TemplateTypes::Register<PVPSlot_FriendIcon>();
+    engine::TemplateTypes::Register<PVPSlot_FriendItem>();
+    engine::TemplateTypes::Register<PVPSlot_Equipped_Friend>();
+    engine::TemplateTypes::Register<PVPPopFriend_FriendInfo>();
 }
