@@ -16,6 +16,8 @@
 #include "state/OtherUserInfo.h"
 #include "support/ScreenHarness.h"
 #include "ui/LineMsg.h"
+#include "ui/UIReuseGrid.h"
+#include "engine/ui/Layout.h"
 
 #include <string>
 #include <string_view>
@@ -56,6 +58,20 @@ protected:
         Add<engine::Label>(tab, "lb_name");
         Node(tab, "Lock").SetActive(false);
         return tab;
+    }
+    /// A recycling list at `viewPath` (its grid at "Grid"), five cells a row.
+    static void ReuseList(engine::GameObject& root, const std::string& viewPath) {
+        engine::GameObject& view = Node(root, viewPath);
+        auto& panel = view.AddComponent<engine::Panel>();
+        panel.clipping = engine::Panel::Clipping::SoftClip;
+        panel.clipSize = {500, 400};
+        panel.clipCenter = {0, -200};
+        auto& scroll = view.AddComponent<UIReuseScrollView>();
+        auto& grid = Add<UIReuseGrid>(view, "Grid");
+        grid.m_ReuseScrollView = engine::Handle<UIReuseScrollView>(&scroll);
+        grid.m_cellWidth = 100;
+        grid.m_cellHeight = 100;
+        grid.m_Column = 5;
     }
     static std::string Bg(engine::GameObject& root, std::string_view path) {
         return Node(root, std::string(path) + "/spr_bg").GetComponent<engine::Sprite>()->spriteName;
