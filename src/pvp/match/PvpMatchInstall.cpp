@@ -1,5 +1,8 @@
+#include "pvp/loadout/PVPEquipSlots.h"
 #include "pvp/loadout/PVPFriendSlots.h"
 #include "pvp/loadout/PVPPopEquip.h"
+#include "pvp/loadout/PVPPopEquip_AvatarInfo.h"
+#include "pvp/loadout/PVPPopEquip_EquipInfo.h"
 #include "pvp/loadout/PVPPopFriend.h"
 #include "pvp/loadout/PVPPopFriend_FriendInfo.h"
 #include "pvp/loadout/PVPPopSkill.h"
@@ -24,6 +27,7 @@
 #include "pvp/match/PVPSlot_Friend_HpBar.h"
 #include "pvp/match/PVPUIManager.h"
 #include "screens/companions/FriendIcon.h"
+#include "screens/equipment/EquipIcon.h"
 #include "skills/CTimeStatData.h"
 #include "state/GX.h"
 #include "ui/SmoothMoveGrid.h"
@@ -128,4 +132,11 @@ void RegisterPvpTemplateTypes() {
     engine::TemplateTypes::Register<PVPSlot_FriendItem>();
     engine::TemplateTypes::Register<PVPSlot_Equipped_Friend>();
     engine::TemplateTypes::Register<PVPPopFriend_FriendInfo>();
+    engine::TemplateTypes::Register<PVPSlot_EquipItem>();
+    engine::TemplateTypes::Register<PVPSlot_AvatarItem>();
+    engine::TemplateTypes::Register<PVPSlot_Equipped_Equip>();
+    engine::TemplateTypes::Register<PVPSlot_Equipped_Avatar>();
+    engine::TemplateTypes::Register<PVPSlot_EquipInfo_Jewel>();
+    engine::TemplateTypes::Register<PVPPopEquip_EquipInfo>();
+    engine::TemplateTypes::Register<PVPPopEquip_AvatarInfo>();
 }
