@@ -365,3 +365,28 @@ TEST_F(PvpEquipLoadoutTest, CostumesFitTheirPositionAndTheShapeTransferAsksTheSe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PvpEquipLoadoutTest, TheServerRefusesCostumesNotOwnedOrMisplacedAndChangesNothing) {
+    const auto before = server->Account();
+    const std::vector<std::function<void()>> refused{
+        [] { VHSendManager::Instance().VHAvatarEquipUserAvatar("AV_A_H01", 99, 2); },  // not owned
+        [] { VHSendManager::Instance().VHAvatarEquipUserAvatar("AV_A_G01", 99, 3); },  // a wing at the armour
+        [] { VHSendManager::Instance().VHAvatarEquipUserAvatar("AV_A_G01", 99, -1); }, // not worn
+        [] { VHSendManager::Instance().VHAvatarEquipUserAvatar("AV_A_G01", 7, 10); },  // no such page
+        [] { VHSendManager::Instance().VHAvatarShapeTransAvatar("AV_A_G01", "AV_A_W01"); }, // another kind
+        [] { VHSendManager::Instance().VHAvatarShapeTransAvatar("AV_A_G01", "AV_A_H01"); }, // not owned
+        [] { VHSendManager::Instance().VHFriendSetEquip(123, 99, 0, 1); },                 // companion not owned
+    };
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        server->ClearReceived();
+        refused[i]();
+        ASSERT_TRUE(Until([&] { return !server->Received().empty() && !GX::gd->IsConnecting(); })) << i;
+        Settle();
+        EXPECT_EQ(server->Account()["tbl_user_option"], before["tbl_user_option"]) << i;
+        EXPECT_EQ(server->Account()["tbl_user_avatar_list"], before["tbl_user_avatar_list"]) << i;
+    }
+}
+
+} // namespace

@@ -11,6 +11,8 @@
 #include "pvp/loadout/PVPPopEquip_AvatarInfo.h"
 #include "pvp/loadout/PVPPopEquip_EquipInfo.h"
 #include "pvp/match/PVPUIManager.h"
+#include "screens/equipment/EquipSetMarks.h"
+#include "screens/equipment/PopEquip.h"
 #include "screens/hero/HeroPlay.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "screens/shop/ShopWidgets.h"
@@ -243,17 +245,7 @@ bool PVPPopEquip::IsAvatarInfoShown() const {
 // ---- lists and sorting --------------------------------------------------------------------------
 
 bool PVPPopEquip::IsSame_UIType_EquipType(E_UI_Tab_Equip tab, E_EquipType type) {
-    switch (tab) {
-    case E_UI_Tab_Equip::WEAPON: return type == E_EquipType::WEAPON;
-    case E_UI_Tab_Equip::SUB: return type == E_EquipType::SUB;
-    case E_UI_Tab_Equip::HELM: return type == E_EquipType::HELM;
-    case E_UI_Tab_Equip::ARMOR: return type == E_EquipType::ARMOR;
-    case E_UI_Tab_Equip::RING:
-        return type == E_EquipType::EARRING || type == E_EquipType::NECKLACE || type == E_EquipType::RING;
-    case E_UI_Tab_Equip::SHOES: return type == E_EquipType::BELT || type == E_EquipType::SHOES;
-    case E_UI_Tab_Equip::ALL: return true;
-    default: return false;
-    }
+    return PopEquip::IsSameTab_EquipItem(tab, type);
 }
 
 bool PVPPopEquip::IsSame_UIType_AvatarType(E_UI_Tab_Avatar tab, E_EquipType type) {
@@ -410,17 +402,7 @@ void PVPPopEquip::RefreshUI_EquippedPage_Equip() {
         if (PVPSlot_Equipped_Equip* slot = cSlot_equipped_equip[p].Get())
             slot->SetData(pd.GetEquippedEquip_pvp_page(static_cast<std::int32_t>(p)), static_cast<std::int32_t>(p));
     SetUI_EquippedSlot_EffectForSet("~", std::string());
-    auto& gd = *GX::gd;
-    bool firstMarked = false;
-    for (const auto& [setId, pieces] : gd.GetDicSetID(true)) {
-        const std::int32_t active = gd.GetActivatingEquipSetCount(setId, true);
-        if (active >= 2 && pieces == 1) {
-            SetUI_EquippedSlot_EffectForSet(setId, "bg_select_3");
-        } else if (pieces >= 2) {
-            SetUI_EquippedSlot_EffectForSet(setId, firstMarked ? "bg_select_2" : "bg_select_1");
-            firstMarked = true;
-        }
-    }
+    for (const auto& mark : EquipSetMarks(true)) SetUI_EquippedSlot_EffectForSet(mark.setId, mark.textureName);
 }
 
 void PVPPopEquip::SetUI_EquippedSlot_EffectForSet(const std::string& setId, const std::string& textureName) {
@@ -616,7 +598,7 @@ void PVPPopEquip::OnClick_Equip_PartTab(std::int32_t tab) {
 }
 
 void PVPPopEquip::OnClick_Avatar_PartTab(std::int32_t tab) {
-    if (tab < 0 || tab >= static_cast<std::int32_t>(E_UI_Tab_Avatar::ENUMMAX) ||
+    if (tab < 0 || tab > static_cast<std::int32_t>(E_UI_Tab_Avatar::ALL) ||
         tab == static_cast<std::int32_t>(e_UI_Tab_Avatar))
         return;
     e_UI_Tab_Avatar = static_cast<E_UI_Tab_Avatar>(tab);

@@ -10,6 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "pvp/loadout/PVPLoadoutHooks.h"
 #include "pvp/match/PVPPopupBase.h"
+#include "screens/equipment/EquipTypes.h"
 #include "ui/RadioButton.h"
 
 #include <array>
@@ -36,8 +37,8 @@ enum class E_EquipType : std::int32_t;
 class PVPPopEquip : public PVPPopupBase, public PVPLoadoutHooks {
 public:
     enum class E_UI_Tab_EquipView : std::int32_t { EQUIP = 0, AVATAR = 1, ENUMMAX = 2 };
-    enum class E_UI_Tab_Equip : std::int32_t { WEAPON = 0, SUB, HELM, ARMOR, RING, SHOES, ALL, ENUMMAX };
-    enum class E_UI_Tab_Avatar : std::int32_t { WEAPON = 0, SUB, HELM, ARMOR, WING, ALL, ENUMMAX };
+    using E_UI_Tab_Equip = GameType::E_UI_Tab_Equip;
+    using E_UI_Tab_Avatar = GameType::E_UI_Tab_Avatar;
     using Item = std::shared_ptr<EquipData>;
     using Avatar = std::shared_ptr<AvatarData>;
     static constexpr std::int32_t kPageSize = 100;
