@@ -63,6 +63,10 @@ DevServer::DevServer(Options options) : options_(std::move(options)) {
         options_.fixtures = std::string(VH_SOURCE_DIR) + "/tools/devserver/fixtures";
     routes_ = ReadJsonFile(options_.fixtures + "/routes.json");
     account_ = ReadJsonFile(options_.fixtures + "/account.json");
+    if (options_.new_player && account_.contains("tbl_user")) {
+        account_["tbl_user"]["hero_name"] = "";
+        account_["tbl_user"]["user_kingdom"] = "";
+    }
     if (options_.levelTable.empty())
         options_.levelTable = std::string(VH_SOURCE_DIR) + "/Data/Json/HeroLevelData.json";
     if (const Json levels = ReadJsonFile(options_.levelTable); levels.is_array())

@@ -67,6 +67,7 @@ struct Options {
     std::string fixtures;       ///< folder of routes.json and account.json
     std::string levelTable;     ///< the hero level table (default: the game data's)
     bool rotate_session = true; ///< a new session with every successful reply
+    bool new_player = false;    ///< the account starts without a hero: no name, no kingdom
 };
 
 class DevServer {
