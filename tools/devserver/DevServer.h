@@ -127,7 +127,7 @@ public:
     void SetBoxState(bool on);
     /// Off: the PVP paths answer from their fixed routes (tests of the wire alone).
     void SetPvpState(bool on);
-    /// Off: the equipment screen's paths answer from their fixed routes (tests of the wire alone).
+    /// Off: the equipment and costume paths answer from their fixed routes (tests of the wire alone).
     void SetEquipState(bool on);
     /// Off: the vehicle screen's paths answer from their fixed routes (tests of the wire alone).
     void SetVehicleState(bool on);

@@ -146,10 +146,17 @@ std::string EquipUserAvatar(Json& account, const Json& request, Json& rdata) {
         return "the costume does not sit in position " + std::to_string(*position);
     Json& option = account["tbl_user_option"];
     std::vector<std::string> cells = PageCells(Str(option, field.c_str()), kAvatarPositions);
-    if (*position >= 0) cells[static_cast<std::size_t>(*position)] = avatarId;
-    else
+    if (*position >= 0) {
+        cells[static_cast<std::size_t>(*position)] = avatarId;
+    } else {
+        bool worn = false;
         for (auto& c : cells)
-            if (c == avatarId) c = "~";
+            if (c == avatarId) {
+                c = "~";
+                worn = true;
+            }
+        if (!worn) return "the costume is not worn on that page";
+    }
     option[field] = JoinPageCells(cells);
     rdata = {{"tbl_user_option", option}};
     return {};

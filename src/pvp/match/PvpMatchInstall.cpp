@@ -1,5 +1,10 @@
+#include "pvp/loadout/PVPEquipSlots.h"
+#include "pvp/loadout/PVPFriendSlots.h"
 #include "pvp/loadout/PVPPopEquip.h"
+#include "pvp/loadout/PVPPopEquip_AvatarInfo.h"
+#include "pvp/loadout/PVPPopEquip_EquipInfo.h"
 #include "pvp/loadout/PVPPopFriend.h"
+#include "pvp/loadout/PVPPopFriend_FriendInfo.h"
 #include "pvp/loadout/PVPPopSkill.h"
 #include "pvp/loadout/PVPSlot_FriendIcon.h"
 #include "pvp/match/PvpMatchInstall.h"
@@ -26,6 +31,8 @@
 #include "pvp/match/PVPSlot_Ranking_User.h"
 #include "pvp/match/PVPSlot_SeasonInfo.h"
 #include "pvp/match/PVPUIManager.h"
+#include "screens/companions/FriendIcon.h"
+#include "screens/equipment/EquipIcon.h"
 #include "skills/CTimeStatData.h"
 #include "state/GX.h"
 #include "ui/SmoothMoveGrid.h"
@@ -131,4 +138,14 @@ void RegisterPvpTemplateTypes() {
     engine::TemplateTypes::Register<PVPPopFriend>();
     engine::TemplateTypes::Register<PVPPopSkill>();
     engine::TemplateTypes::Register<PVPSlot_FriendIcon>();
+    engine::TemplateTypes::Register<PVPSlot_FriendItem>();
+    engine::TemplateTypes::Register<PVPSlot_Equipped_Friend>();
+    engine::TemplateTypes::Register<PVPPopFriend_FriendInfo>();
+    engine::TemplateTypes::Register<PVPSlot_EquipItem>();
+    engine::TemplateTypes::Register<PVPSlot_AvatarItem>();
+    engine::TemplateTypes::Register<PVPSlot_Equipped_Equip>();
+    engine::TemplateTypes::Register<PVPSlot_Equipped_Avatar>();
+    engine::TemplateTypes::Register<PVPSlot_EquipInfo_Jewel>();
+    engine::TemplateTypes::Register<PVPPopEquip_EquipInfo>();
+    engine::TemplateTypes::Register<PVPPopEquip_AvatarInfo>();
 }

@@ -10,6 +10,7 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "screens/equipment/EquipItem.h"
+#include "screens/equipment/EquipSetMarks.h"
 #include "screens/equipment/EquipLinks.h"
 #include "screens/equipment/EquippedSlot_equip.h"
 #include "screens/equipment/PopAvatarInfo.h"
@@ -876,17 +877,7 @@ void PopEquip::RefreshUI_EquippedSlot_Equip() {
 void PopEquip::SetUIEquipSlotEffect() {
     for (auto& frame : equipSlotSetEffList)
         if (auto* f = frame.Get()) f->Owner().SetActive(false);
-    auto& gd = *GX::gd;
-    bool firstGiven = false;
-    for (const auto& [setId, pieces] : gd.GetDicSetID(isTypePvp)) {
-        const std::int32_t active = gd.GetActivatingEquipSetCount(setId, isTypePvp);
-        if (active >= 2 && pieces == 1) {
-            SetUIEquipSlotEffectForSet(setId, "bg_select_3");
-        } else if (pieces >= 2) {
-            SetUIEquipSlotEffectForSet(setId, firstGiven ? "bg_select_2" : "bg_select_1");
-            firstGiven = true;
-        }
-    }
+    for (const auto& mark : EquipSetMarks(isTypePvp)) SetUIEquipSlotEffectForSet(mark.setId, mark.textureName);
 }
 
 void PopEquip::SetUIEquipSlotEffectForSet(const std::string& setId, const std::string& textureName) {
