@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "pvp/match/PVPPopOtherUserInfo.h"
 #include "pvp/match/PVPPopReadyBattle.h"
+#include "pvp/match/PVPPopSeasonInfo.h"
+#include "pvp/match/PVPPopSeasonReward.h"
 #include "pvp/match/PVPScenePopups.h"
 #include "pvp/match/PVPUIManager.h"
 #include "state/GX.h"

@@ -16,10 +16,6 @@ void PvpPopFade(engine::Component& popup, float from, float to, std::function<vo
 }
 } // namespace
 
-void PVPPopSeasonInfo::OpenUI() { Open(nullptr); }
-
-void PVPPopSeasonReward::OpenUI() { Open(nullptr); }
-
 void PVPPopReward::DeclareMethods(engine::MethodTable& table) { table.Add("OnClick_Ok", &PVPPopReward::OnClick_Ok); }
 
 void PVPPopReward::InitLink() {

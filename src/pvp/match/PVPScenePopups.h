@@ -1,7 +1,7 @@
 #pragma once
-// The PVP scene's small popups: the season information and the season reward (least
-// forms), the reward list, the confirm and the exit popup. Each opens on the stack and
-// closes by its button or the back key; the confirm and exit popups fade in and out.
+// The PVP scene's small popups: the reward list, the confirm and the exit popup. Each
+// opens on the stack and closes by its button or the back key; the confirm and exit
+// popups fade in and out.
 
 #include "pvp/match/PVPPopupBase.h"
 #include "screens/relics/EquipSetItem.h"
@@ -18,20 +18,6 @@ class Sprite;
 class TweenAlpha;
 class TweenScale;
 } // namespace engine
-
-class PVPPopSeasonInfo : public PVPPopupBase {
-public:
-    void InitLink() override {}
-    void RefreshUI() override {}
-    void OpenUI();
-};
-
-class PVPPopSeasonReward : public PVPPopupBase {
-public:
-    void InitLink() override {}
-    void RefreshUI() override {}
-    void OpenUI();
-};
 
 /// The received goods, one at a time: the back key leaves it open, each OK shows the next
 /// and the OK of the last one closes it.
