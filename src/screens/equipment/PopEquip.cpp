@@ -57,12 +57,11 @@ std::vector<RadioButton> BuildTabs(engine::GameObject* parent, engine::Component
     std::vector<RadioButton> tabs;
     if (!parent) return tabs;
     const int count = static_cast<int>(parent->ChildCount());
-    for (int i = 0; i < count; ++i) tabs.emplace_back(nullptr);
-    for (int i = 0; i < count; ++i) {
-        const int index = reverse ? count - 1 - i : i;
-        RadioButton button(&parent->Child(static_cast<std::size_t>(i))->GetTransform());
+    tabs.reserve(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index) {
+        const int child = reverse ? count - 1 - index : index;
+        RadioButton& button = tabs.emplace_back(&parent->Child(static_cast<std::size_t>(child))->GetTransform());
         button.AddOnClickEvent(target, method, index);
-        tabs[static_cast<std::size_t>(index)] = button;
     }
     return tabs;
 }

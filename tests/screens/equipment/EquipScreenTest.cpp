@@ -6,6 +6,7 @@
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEquipInfo.h"
 #include "state/AvatarData.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -112,6 +113,29 @@ TEST_F(EquipScreenTest, PressingTheCurrentStatTabChangesNothing) {
     equip.OnClick_PopStatTab(static_cast<int>(Tab::EQUIP));
     EXPECT_EQ(equip.eEquipState, E_EquipState::MAIN);
     EXPECT_TRUE(equip.obj_equip->ActiveSelf());
+}
+
+TEST_F(EquipScreenTest, EveryTabButtonIsBuiltFromItsChildAndThePageTabsRunBackwards) {
+    platform::LogCapture log;
+    GX::pd->openEquipInvenNum = 300;
+    PopEquip& equip = OpenEquip();
+    EXPECT_FALSE(log.Contains(platform::LogType::Warning, "RadioButton is null"));
+    auto names = [](const std::vector<RadioButton>& tabs) {
+        std::vector<std::string> out;
+        for (const auto& tab : tabs) out.push_back(tab.obj_button ? tab.obj_button->Name() : "");
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(equip.button_equip_part_tab),
+              (Names{"Part0", "Part1", "Part2", "Part3", "Part4", "Part5", "Part6"}));
+    EXPECT_EQ(names(equip.button_equip_inven_tab), (Names{"Page1", "Page2", "Page3", "Page4", "Page5"}));
+    EXPECT_EQ(names(equip.button_avatar_part_tab), (Names{"Part0", "Part1", "Part2", "Part3", "Part4", "Part5"}));
+    EXPECT_EQ(names(equip.button_equip_stat_tab), (Names{"Power", "Jewel", "Avatar", "Equip"}));
+    // The page tabs pass their own index, though laid out last page first.
+    ASSERT_TRUE(screen.Click("Popups/PopEquip/Equip/PageTabs/Page2"));
+    EXPECT_EQ(equip.curInvenIdx, 1);
+    ASSERT_TRUE(screen.Click("Popups/PopEquip/Equip/PartTabs/Part2"));
+    EXPECT_EQ(equip.eUITab_equip, E_UI_Tab_Equip::HELM);
 }
 
 TEST_F(EquipScreenTest, PagesSplitTheTabsItemsByHundredsInListOrder) {
