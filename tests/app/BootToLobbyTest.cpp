@@ -9,6 +9,7 @@
 #include "client/StageScene.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
+#include "platform/Log.h"
 #include "support/LocalServer.h"
 
 #include <algorithm>
@@ -58,7 +59,13 @@ protected:
 TEST_F(BootToLobbyTest, NewPlayerReachesTheLobby) {
     // Up to the stage scene; the battle that follows is the stage play tests' part.
     const std::string_view script = client::NewPlayerScript();
+    const platform::LogCapture log;
     ASSERT_TRUE(Play(script.substr(0, script.find("said clear 1"))));
+    // Every template part the screens read is there and every costume, item and companion
+    // the account holds has its table row: the way in warns of nothing.
+    for (const auto& line : log.Lines())
+        EXPECT_TRUE(line.type != platform::LogType::Warning && line.type != platform::LogType::Error)
+            << platform::ToString(line.type) << ": " << line.text;
     EXPECT_EQ(LogoScene::initOrder.front(), "RelicManager");
     EXPECT_EQ(LogoScene::initOrder.back(), "VHSocialLogin");
     EXPECT_EQ(scenes, (std::vector<std::string>{"LogoScene", "TitleScene", "MainScene", "LoadingScene",

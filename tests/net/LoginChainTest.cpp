@@ -79,7 +79,7 @@ protected:
     /// The fixture account holds two rows of one costume, both with a magic option:
     /// the avatar link then asks for their options to be extracted beside the next link.
     static void AddCostumePair() {
-        for (const char* id : {"A_HEAD_001", "A_BODY_001"}) {
+        for (const char* id : {"AV_A_H02", "AV_A_W04"}) {
             AvatarDB costume;
             costume.avatar_id = id;
             costume.icon_id = id;
@@ -194,8 +194,8 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
     EXPECT_LT(firstStat, at("VHParty/GetUserPartyList"));
     ASSERT_EQ(Received("VHAvatar/Season3AvatarOptionExtract").size(), 1u);
     const auto pair = Json::parse(Received("VHAvatar/Season3AvatarOptionExtract")[0].json);
-    EXPECT_EQ(pair["avatar_1"], "A_HEAD_001");
-    EXPECT_EQ(pair["avatar_2"], "A_HEAD_001");
+    EXPECT_EQ(pair["avatar_1"], "AV_A_H02");
+    EXPECT_EQ(pair["avatar_2"], "AV_A_H02");
     EXPECT_EQ(Received("VHUserOption/SetUserStat").size(), 2u);
 
     // The PVP stat text is posted again once the whole account is in, after the flag.
