@@ -3,9 +3,10 @@
 // A synthetic set of table files (over 20 MB) is built once: many global rows,
 // texts and labels of realistic sizes, the other tables empty. The executable's global
 // instance starts with the shipped global rows, and so do the files. BM_LoadAllTables
-// runs GameData::LoadDB over it; BM_RawDecrypt deciphers the same bodies and
-// nothing else; BM_LoadFractionOfDecrypt reports load throughput as a fraction of
-// decryption throughput ("fraction"; the figure to watch, target >= 0.05).
+// runs GameData::LoadDB over it (the tables decode on several threads); BM_RawDecrypt
+// deciphers the same bodies on one thread and nothing else; BM_LoadFractionOfDecrypt
+// reports load throughput as a fraction of decryption throughput ("fraction", load time
+// over decrypt time inverted; the figure to watch, target >= 0.2).
 
 #include "data/GameData.h"
 #include "platform/Crypto.h"
