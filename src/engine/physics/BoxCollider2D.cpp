@@ -3,7 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Physics2D.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -11,9 +13,33 @@ BoxCollider2D::~BoxCollider2D() {
     if (world_) world_->Remove(*this);
 }
 
-Box2 BoxCollider2D::WorldBox() const {
-    // Casts run many times a frame: without rotations up the chain (the rule for 2D units and
-    // effects), position and scale fold up without building matrices.
+namespace {
+/// Bitwise equality, so that a -0 offset or a NaN size never reuses a box computed from another value.
+bool ColliderSameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
+} // namespace
+
+const Box2& BoxCollider2D::WorldBox() const {
+    const Transform& transform = Owner().GetTransform();
+    // The owner's world map is kept first: while it stays kept, any change up the chain drops
+    // it and so shows in its drop count.
+    (void)transform.World();
+    if (!boxKept_ || boxDrops_ != transform.WorldDrops() || !ColliderSameBits(boxSize_, size) ||
+        !ColliderSameBits(boxOffset_, offset)) {
+        box_ = ComputeWorldBox();
+        boxDrops_ = transform.WorldDrops();
+        boxSize_ = size;
+        boxOffset_ = offset;
+        boxKept_ = true;
+    }
+    return box_;
+}
+
+Box2 BoxCollider2D::ComputeWorldBox() const {
+    // Without rotations up the chain (the rule for 2D units and effects), position and scale
+    // fold up without building matrices.
     Vec3 center{offset.x, offset.y, 0};
     Vec3 scale = Vec3::One();
     bool rotated = false;

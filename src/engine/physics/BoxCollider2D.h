@@ -6,6 +6,9 @@
 #include "engine/physics/Geometry2D.h"
 #include "engine/template/FieldDecl.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace engine {
 
 class Physics2D;
@@ -23,8 +26,9 @@ public:
     Vec2 size{1, 1};
     Vec2 offset;
 
-    /// The box in world space now.
-    [[nodiscard]] Box2 WorldBox() const;
+    /// The box in world space now. It is kept, and computed again only once the owner's world
+    /// map, the size or the offset changed.
+    [[nodiscard]] const Box2& WorldBox() const;
     [[nodiscard]] int Layer() const;
 
     template <class T>
@@ -36,10 +40,19 @@ private:
     void OnShow() override;
     void OnHide() override;
 
+    [[nodiscard]] Box2 ComputeWorldBox() const;
     [[nodiscard]] Box2 RotatedWorldBox() const;
 
     friend class Physics2D;
+    friend class GameObject;
     Physics2D* world_ = nullptr;
+    std::uint64_t order_ = 0; ///< place in the world's show order
+    std::size_t list_ = 0;    ///< the world's list it is on (its layer's when shown)
+    /// The kept box and what it was computed from (size and offset compared bit for bit).
+    mutable Box2 box_;
+    mutable std::uint64_t boxDrops_ = 0;
+    mutable Vec2 boxSize_, boxOffset_;
+    mutable bool boxKept_ = false;
 };
 
 } // namespace engine
