@@ -13,27 +13,16 @@ BoxCollider2D::~BoxCollider2D() {
     if (world_) world_->Remove(*this);
 }
 
-namespace {
-/// Bitwise equality, so that a -0 offset or a NaN size never reuses a box computed from another value.
-bool ColliderSameBits(Vec2 a, Vec2 b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
-}
-} // namespace
-
-const Box2& BoxCollider2D::WorldBox() const {
-    const Transform& transform = Owner().GetTransform();
+const Box2& BoxCollider2D::KeepWorldBox() const {
     // The owner's world map is kept first: while it stays kept, any change up the chain drops
     // it and so shows in its drop count.
+    const Transform& transform = Owner().GetTransform();
     (void)transform.World();
-    if (!boxKept_ || boxDrops_ != transform.WorldDrops() || !ColliderSameBits(boxSize_, size) ||
-        !ColliderSameBits(boxOffset_, offset)) {
-        box_ = ComputeWorldBox();
-        boxDrops_ = transform.WorldDrops();
-        boxSize_ = size;
-        boxOffset_ = offset;
-        boxKept_ = true;
-    }
+    box_ = ComputeWorldBox();
+    boxDrops_ = transform.WorldDrops();
+    boxSize_ = size;
+    boxOffset_ = offset;
+    boxKept_ = true;
     return box_;
 }
 

@@ -2,10 +2,12 @@
 // A box collider on a game object: the shape the 2D casts hit.
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/physics/Geometry2D.h"
 #include "engine/template/FieldDecl.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -28,7 +30,12 @@ public:
 
     /// The box in world space now. It is kept, and computed again only once the owner's world
     /// map, the size or the offset changed.
-    [[nodiscard]] const Box2& WorldBox() const;
+    [[nodiscard]] const Box2& WorldBox() const {
+        if (boxKept_ && boxDrops_ == Owner().GetTransform().WorldDrops() && SameBits(boxSize_, size) &&
+            SameBits(boxOffset_, offset))
+            return box_;
+        return KeepWorldBox();
+    }
     [[nodiscard]] int Layer() const;
 
     template <class T>
@@ -40,6 +47,11 @@ private:
     void OnShow() override;
     void OnHide() override;
 
+    /// Bitwise equality, so that a -0 offset or a NaN size never reuses a box computed from another value.
+    static bool SameBits(Vec2 a, Vec2 b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    }
+    const Box2& KeepWorldBox() const;
     [[nodiscard]] Box2 ComputeWorldBox() const;
     [[nodiscard]] Box2 RotatedWorldBox() const;
 
