@@ -14,6 +14,7 @@
 #include "screens/dungeon/PopDungeonResult.h"
 #include "screens/dungeon/PopOfflineMode.h"
 #include "screens/equipment/PopEquip.h"
+#include "screens/equipment/PopMaterial.h"
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
 #include "screens/equipment/PopOdinWarning.h"
@@ -34,6 +35,7 @@
 #include "screens/shop/PopPackage.h"
 #include "screens/shop/PopShopMonth.h"
 #include "screens/shop/PopVip.h"
+#include "screens/equipment/PopEquipView.h"
 #include "screens/shop/ShopViewers.h"
 #include "screens/social/PopAttendance.h"
 #include "screens/social/PopRankResult.h"
@@ -95,7 +97,7 @@ public:
     engine::Handle<PopBase> cPopOption;
     engine::Handle<PopBase> cPopDungeon;
     engine::Handle<PopBase> cPopPost;
-    engine::Handle<PopBase> cPopMaterial;
+    engine::Handle<PopMaterial> cPopMaterial;
     engine::Handle<PopRandomBox> cPopRandomBox;
     engine::Handle<PopQuest> cPopQuest;
     engine::Handle<PopMonth> cPopMonth;

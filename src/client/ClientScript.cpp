@@ -139,6 +139,16 @@ click MainScene/Popups/PopEquip/Close
 )";
 }
 
+std::string NewHeroScript() {
+    std::string script(NewPlayerScript());
+    script.insert(script.find("said lobby: the door is open"), R"(shown MainScene/Popups/PopInput
+type MainScene/Popups/PopInput/Input 새용사
+click MainScene/Popups/PopInput/Ok
+click MainScene/Popups/PopInput/PopDecision/Yes
+)");
+    return script;
+}
+
 std::string PlayerScript() {
     std::string script(NewPlayerScript());
     script.insert(script.find("click MainScene/UI/Menu/Zone"), EquipVisitScript());

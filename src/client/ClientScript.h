@@ -55,6 +55,10 @@ public:
 /// first inventory item's detail and its equip button, then the screen's close.
 [[nodiscard]] std::string_view EquipVisitScript();
 
+/// The new player's script for an account without a hero: in the lobby the hero
+/// creation asks for a name, which is typed and confirmed before the door opens.
+[[nodiscard]] std::string NewHeroScript();
+
 /// What the client plays unless given a script: the new player's, with the equipment
 /// visit between the lobby door and the zone picker.
 [[nodiscard]] std::string PlayerScript();

@@ -42,6 +42,8 @@ options:
   --deployment FILE    the deployment settings file (default config/deployment.json
                        or $VH_DEPLOYMENT_FILE)
   --fresh              start as a new player: settings kept in memory only
+  --new-hero           the default script names a new hero in the lobby (for an
+                       account without one: vh_devserver --new-player)
   --realtime           pace frames to the wall clock instead of the virtual clock
   --step-timeout S     virtual seconds one action may wait (default 180,
                        a stage's few minutes of battle)
@@ -112,7 +114,7 @@ private:
 
 int main(int argc, char** argv) {
     std::string scriptFile, phoneFile, serverInfo, deployment, firstScene = "LogoScene";
-    bool fresh = false, realTime = false, verbose = false;
+    bool fresh = false, newHero = false, realTime = false, verbose = false;
     double stepTimeout = client::RunOptions{}.stepTimeout;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -138,6 +140,8 @@ int main(int argc, char** argv) {
             stepTimeout = std::atof(value().c_str());
         } else if (arg == "--fresh") {
             fresh = true;
+        } else if (arg == "--new-hero") {
+            newHero = true;
         } else if (arg == "--realtime") {
             realTime = true;
         } else if (arg == "--verbose") {
@@ -173,7 +177,9 @@ int main(int argc, char** argv) {
         }
         if (!phoneFile.empty())
             platform::PhoneServices::Current().ApplyScript(nlohmann::json::parse(ReadFile(phoneFile)));
-        actions = client::ParseScript(scriptFile.empty() ? client::PlayerScript() : ReadFile(scriptFile));
+        actions = client::ParseScript(!scriptFile.empty() ? ReadFile(scriptFile)
+                                       : newHero      ? client::NewHeroScript()
+                                                      : client::PlayerScript());
     } catch (const std::exception& e) {
         std::cerr << "vhclient: " << e.what() << "\n";
         return 2;

@@ -17,7 +17,7 @@ namespace {
 
 class BootToLobbyTest : public AppFixture {
 protected:
-    BootToLobbyTest() {
+    explicit BootToLobbyTest(devserver::Options options = {}) : server(std::move(options)) {
         TitleConnection::Install(nullptr); // the game server protocol
         client::InstallStage(engine);
         EXPECT_TRUE(server.Start());
@@ -52,7 +52,7 @@ protected:
         return passed;
     }
 
-    devserver::DevServer server{devserver::Options{}};
+    devserver::DevServer server;
 };
 
 TEST_F(BootToLobbyTest, NewPlayerReachesTheLobby) {
@@ -127,6 +127,29 @@ TEST_F(BootToLobbyTest, ReturningPlayerGoesStraightThroughWithTheRememberedServe
     EXPECT_EQ(steps.front(), "GET_SERVER_INFO") << "no terms";
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "WAITING_PLATFROM_CHOICE"), 1);
     EXPECT_TRUE(Phone().permissions.requested.empty());
+}
+
+
+class NewHeroTest : public BootToLobbyTest {
+protected:
+    NewHeroTest() : BootToLobbyTest(NewPlayer()) {}
+    static devserver::Options NewPlayer() {
+        devserver::Options options;
+        options.new_player = true;
+        return options;
+    }
+};
+
+// An account without a hero: the lobby asks for one on the way, and the door opens after
+// the hero is named; the server's account then holds the hero and its kingdom.
+TEST_F(NewHeroTest, ANewAccountNamesItsHeroAndReachesTheOpenDoor) {
+    EXPECT_EQ(server.Account()["tbl_user"]["hero_name"], "");
+    const std::string script = client::NewHeroScript();
+    ASSERT_TRUE(Play(script.substr(0, script.find("click MainScene/UI/Menu/Zone"))));
+    const auto user = server.Account()["tbl_user"];
+    EXPECT_EQ(user["hero_name"], "새용사");
+    EXPECT_FALSE(user["user_kingdom"].get<std::string>().empty());
+    EXPECT_EQ(GX::pd->heroName, "새용사");
 }
 
 } // namespace

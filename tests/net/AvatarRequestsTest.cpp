@@ -7,7 +7,9 @@ class AvatarRequestsTest : public RequestAreaTest {
 protected:
     void SetUp() override {
         RequestAreaTest::SetUp();
-        server.SetVehicleState(false); // the wire alone: the fixed replies, not the vehicle rules
+        // The wire alone: the fixed replies, not the vehicle and costume rules.
+        server.SetVehicleState(false);
+        server.SetAvatarState(false);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "pvp/match/PVPPopReadyBattle.h"
 #include "pvp/match/PVPPopupManager.h"
 #include "pvp/match/PVPUIManager.h"
+#include "PvpFixtures.h"
 #include "screens/dungeon/DungeonLinks.h"
 #include "state/OtherUserInfo.h"
 #include "stageplay/StagePlayFixture.h"
@@ -31,58 +32,7 @@ namespace {
 
 using Battle = PVPGameManager::E_Pvp_Battle_Type;
 
-class PvpMatchTest : public stageplay::StagePlayTest {
-protected:
-    PvpMatchTest() { client::InstallPvpScene(engine); }
-    ~PvpMatchTest() override { platform::NetworkReachability::Override(std::nullopt); }
-
-    bool Until(const std::function<bool()>& done) { return testing_support::FramesUntil(engine, done); }
-
-    /// Boots to the lobby, loads the PVP data and the own account, and enters the PVP scene.
-    void EnterPvp() {
-        StartServer();
-        report = std::make_unique<client::StageReport>(engine);
-        runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
-        engine.GetScenes().Load("LogoScene");
-        const std::string_view script = client::NewPlayerScript();
-        Play(script.substr(0, script.find("click MainScene/UI/Menu/Zone")));
-        bool data = false, own = false;
-        VHRecvManager::Instance().callback_pvp_get_pvp_data.Set([&](const T_WEB_PVP_GET_PVP_DATA& r) {
-            GX::pd->SetPvpGetPvpData(&r);
-            data = true;
-        });
-        VHSendManager::Instance().VHPvpGetPvpData();
-        ASSERT_TRUE(Until([&] { return data; }));
-        VHRecvManager::Instance().callback_account_other_user_info.Set(
-            [&](const T_WEB_ACCOUNT_OTHER_USER_INFO& r) {
-                GX::pd->SetPvpPlayer_UserInfo(&r);
-                own = true;
-            });
-        VHSendManager::Instance().VHAccountOtherUserInfo(GX::pd->user_index, "");
-        ASSERT_TRUE(Until([&] { return own; }));
-        DungeonLinks::Current().loadPvpScene();
-        ASSERT_TRUE(Until([&] { return Manager() != nullptr; }));
-        engine.AdvanceSeconds(1.5); // the door opens and the lobby panels slide in
-    }
-
-    PVPGameManager* Manager() { return engine.FindComponent<PVPGameManager>(); }
-    PVPUIManager& Ui() { return *Manager()->cUIManager.Get(); }
-
-    /// Picks the first offered opponent and waits for the ready screen.
-    void PickOpponent() {
-        Ui().cMainUI->OnClick_Opponent(0);
-        ASSERT_TRUE(Until([&] { return Ui().cPopupManager->cPopReadyBattle->Owner().ActiveSelf(); }));
-    }
-
-    /// Starts as the ready screen does and waits for the battle.
-    void StartMatch() {
-        Ui().cPopupManager->cPopReadyBattle->OnClick_StartBattle();
-        ASSERT_TRUE(Until([&] { return Manager()->e_pvp_type_battle == Battle::ANIMATION; }));
-        ASSERT_TRUE(engine.RunUntil([&] { return Manager()->e_pvp_type_battle == Battle::BATTLE; }, 600));
-    }
-
-    std::int64_t ServerStanding(const char* key) { return server->Account()["pvp_standing"].value(key, 0); }
-};
+class PvpMatchTest : public pvp_test::PvpLobbyTest {};
 
 TEST_F(PvpMatchTest, AMatchIsPlayedToOneFinishAndTheLobbyComesBackWithTheNewStanding) {
     EnterPvp();

@@ -33,6 +33,7 @@
 #include "state/OtherUserInfo.h"
 #include "state/PersistData.h"
 #include "support/EngineTest.h"
+#include "PvpFixtures.h"
 #include "ui/PopAnimCtrl.h"
 #include "wire/AccountReplyRecords.h"
 #include "wire/PvpRecords.h"
@@ -94,15 +95,9 @@ T_WEB_ACCOUNT_OTHER_USER_INFO Account(std::int32_t index, const std::string& nam
     return reply;
 }
 
-class PvpSceneTest : public testing_support::EngineTest {
+class PvpSceneTest : public pvp_test::PvpOfflineTest {
 protected:
     PvpSceneTest() {
-        GameData::ResetInstance();
-        PersistData::ResetInstance();
-        PVPPopStack::Reset();
-        app::InstallClient(engine);
-        client::InstallPvpScene(engine);
-        GX::gd->isLoaded = true;
         for (const auto& [row, value] : std::vector<std::pair<int, std::string>>{
                  {97, "1800"}, {122, "5"}, {125, "1800"}, {142, "2"}, {145, "180"}, {146, "10000"}})
             SetGlobalRow(row, value);
@@ -112,14 +107,8 @@ protected:
             row.unit_grade = 2;
             GX::gd->dicUnitFriendDB.TryAdd(row.unit_id, row);
         }
-        platform::NetworkReachability::Override(false); // no server: every request fails at once
         failed = VHSendManager::Instance().onExchangeFailed.Connect(
             [this](const VHSendCommand& command) { sent.push_back(command.GetPath()); });
-    }
-    ~PvpSceneTest() override {
-        platform::NetworkReachability::Override(std::nullopt);
-        PopAnimCtrl::isAnimLock = false;
-        PVPPopStack::Reset();
     }
 
     /// Loads the scene with the two accounts stored and both sides built.
@@ -129,7 +118,7 @@ protected:
         engine.GetScenes().Load("PVPScene");
         pvp = engine.FindComponent<PVPGameManager>();
         ASSERT_NE(pvp, nullptr);
-        engine.AdvanceSeconds(1.2); // the door and the lobby slide
+        engine.AdvanceSeconds(1.8); // the door (0.75 s) and the lobby slide (1 s)
         pvp->CreatePvpUnit();
         pvp->SetActiveUnitLayer(true); // as the ready screen shows them
     }

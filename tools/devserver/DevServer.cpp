@@ -63,6 +63,10 @@ DevServer::DevServer(Options options) : options_(std::move(options)) {
         options_.fixtures = std::string(VH_SOURCE_DIR) + "/tools/devserver/fixtures";
     routes_ = ReadJsonFile(options_.fixtures + "/routes.json");
     account_ = ReadJsonFile(options_.fixtures + "/account.json");
+    if (options_.new_player && account_.contains("tbl_user")) {
+        account_["tbl_user"]["hero_name"] = "";
+        account_["tbl_user"]["user_kingdom"] = "";
+    }
     if (options_.levelTable.empty())
         options_.levelTable = std::string(VH_SOURCE_DIR) + "/Data/Json/HeroLevelData.json";
     if (const Json levels = ReadJsonFile(options_.levelTable); levels.is_array())
@@ -451,10 +455,14 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         areas.emplace_back([&](Json& rdata) { return FriendUpgradeLocked(path, request, rdata); });
     if (equipState_ && IsEquipPath(path)) areas.emplace_back([&](Json& rdata) { return EquipLocked(path, request, rdata); });
     if (equipState_ && IsEnhancePath(path)) areas.emplace_back([&](Json& rdata) { return EnhanceLocked(path, request, rdata); });
+    if (equipState_ && IsOdinPowerPath(path)) areas.emplace_back([&](Json& rdata) { return OdinPowerLocked(request, rdata); });
+    if (equipState_ && IsJewelPath(path)) areas.emplace_back([&](Json& rdata) { return JewelLocked(path, request, rdata); });
+    if (equipState_ && IsReforgePath(path)) areas.emplace_back([&](Json& rdata) { return ReforgeLocked(path, request, rdata); });
     if (friendState_ && IsFriendPath(path)) areas.emplace_back([&](Json& rdata) { return FriendLocked(path, request, rdata); });
     if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
     if (expeditionState_ && IsExpeditionPath(path))
         areas.emplace_back([&](Json& rdata) { return ExpeditionLocked(path, request, rdata); });
+    if (avatarState_ && IsAvatarPath(path)) areas.emplace_back([&](Json& rdata) { return AvatarLocked(path, request, rdata); });
     // The automation flag is kept in the user record, so the reply and later logins carry it.
     if (path == "VHAccount/SetMacroUser")
         areas.emplace_back([&](Json& rdata) {

@@ -67,6 +67,7 @@ struct Options {
     std::string fixtures;       ///< folder of routes.json and account.json
     std::string levelTable;     ///< the hero level table (default: the game data's)
     bool rotate_session = true; ///< a new session with every successful reply
+    bool new_player = false;    ///< the account starts without a hero: no name, no kingdom
 };
 
 class DevServer {
@@ -96,6 +97,9 @@ public:
     /// The outcomes of the next enhancement tries, in order ("SUCCESS", "FAIL", "DOWN",
     /// "DESTROY", "REPAIR"); a try past the list succeeds.
     void SetEnhanceOutcomes(std::vector<std::string> outcomes);
+    /// The outcomes of the next enhancement transfers, in order ("SUCCESS", "DOWN",
+    /// "FAIL"); a transfer past the list succeeds.
+    void SetOdinPowerOutcomes(std::vector<std::string> outcomes);
     /// Probe answer: a status (204 by default), or std::nullopt to drop the connection.
     void SetProbeStatus(std::optional<int> status);
     void SetRotateSession(bool rotate);
@@ -123,7 +127,7 @@ public:
     void SetBoxState(bool on);
     /// Off: the PVP paths answer from their fixed routes (tests of the wire alone).
     void SetPvpState(bool on);
-    /// Off: the equipment screen's paths answer from their fixed routes (tests of the wire alone).
+    /// Off: the equipment and costume paths answer from their fixed routes (tests of the wire alone).
     void SetEquipState(bool on);
     /// Off: the vehicle screen's paths answer from their fixed routes (tests of the wire alone).
     void SetVehicleState(bool on);
@@ -135,6 +139,8 @@ public:
     void SetFriendUpgradeState(bool on);
     /// Off: the expedition paths answer from their fixed routes (tests of the wire alone).
     void SetExpeditionState(bool on);
+    /// Off: the costume paths answer from their fixed routes (tests of the wire alone).
+    void SetAvatarState(bool on);
     [[nodiscard]] std::string Session() const;
     [[nodiscard]] std::vector<Receipt> Received() const;
     void ClearReceived();
@@ -217,16 +223,28 @@ private:
     [[nodiscard]] static bool IsFriendUpgradePath(const std::string& path);
     std::string FriendUpgradeLocked(const std::string& path, const nlohmann::ordered_json& request,
                                     nlohmann::ordered_json& rdata);
-    /// The equipment screen's requests (loadout, page, inventory pages, lock, reforge start),
-    /// as PlayLocked. In DevServerEquip.cpp.
+    /// The equipment screen's requests (loadout, page, inventory pages, lock), as PlayLocked.
+    /// In DevServerEquip.cpp.
     [[nodiscard]] static bool IsEquipPath(const std::string& path);
     std::string EquipLocked(const std::string& path, const nlohmann::ordered_json& request,
                             nlohmann::ordered_json& rdata);
+    /// The item reforge paths (the start with its roll, the choice), as PlayLocked. In
+    /// DevServerReforge.cpp.
+    [[nodiscard]] static bool IsReforgePath(const std::string& path);
+    std::string ReforgeLocked(const std::string& path, const nlohmann::ordered_json& request,
+                              nlohmann::ordered_json& rdata);
     /// The enhancement paths (one try, a run to a target), as PlayLocked. In
     /// DevServerEnhance.cpp.
     [[nodiscard]] static bool IsEnhancePath(const std::string& path);
     std::string EnhanceLocked(const std::string& path, const nlohmann::ordered_json& request,
                               nlohmann::ordered_json& rdata);
+    /// The enhancement transfer, as PlayLocked. In DevServerOdinPower.cpp.
+    [[nodiscard]] static bool IsOdinPowerPath(const std::string& path);
+    std::string OdinPowerLocked(const nlohmann::ordered_json& request, nlohmann::ordered_json& rdata);
+    /// The jewel paths (set, remove, sell, make), as PlayLocked. In DevServerJewel.cpp.
+    [[nodiscard]] static bool IsJewelPath(const std::string& path);
+    std::string JewelLocked(const std::string& path, const nlohmann::ordered_json& request,
+                            nlohmann::ordered_json& rdata);
     /// The companion screens' requests (party pages, companion inventory pages), as
     /// PlayLocked. In DevServerFriend.cpp.
     [[nodiscard]] static bool IsFriendPath(const std::string& path);
@@ -263,6 +281,11 @@ private:
     [[nodiscard]] static bool IsExpeditionPath(const std::string& path);
     std::string ExpeditionLocked(const std::string& path, const nlohmann::ordered_json& request,
                                  nlohmann::ordered_json& rdata);
+    /// The costume paths (loadout, shape transfer, magic options), as PlayLocked. In
+    /// DevServerAvatar.cpp.
+    [[nodiscard]] static bool IsAvatarPath(const std::string& path);
+    std::string AvatarLocked(const std::string& path, const nlohmann::ordered_json& request,
+                             nlohmann::ordered_json& rdata);
     /// Whether the lobby refresh or the guild chat poll, answered from the account.
     [[nodiscard]] static bool IsLobbyPath(const std::string& path);
     /// The reply record of a lobby path from the account and the route's record. In
@@ -328,12 +351,15 @@ private:
     bool pvpState_ = true;
     bool equipState_ = true;
     std::deque<std::string> enhanceOutcomes_; ///< scripted enhancement outcomes, next first
+    std::deque<std::string> odinPowerOutcomes_; ///< scripted transfer outcomes, next first
     bool vehicleState_ = true;
     bool friendState_ = true;
     bool profileState_ = true;
     bool friendUpgradeState_ = true;
     bool expeditionState_ = true;
     std::uint64_t expeditionRolls_ = 0; ///< the success rolls made so far
+    bool avatarState_ = true;
+    std::uint64_t magicSeed_ = 0x35B; ///< the draws of unscripted magic rolls
 };
 
 } // namespace devserver

@@ -1,6 +1,6 @@
 // The equipment screen's requests, answered from the account: equipping and taking off in
-// the loadout pages and the PVP loadout, the current page, buying inventory pages, locking
-// an item and starting a reforge. Every refusal changes nothing.
+// the loadout pages and the PVP loadout, the current page, buying inventory pages and locking
+// an item (the reforge is in DevServerReforge.cpp). Every refusal changes nothing.
 
 #include "DevServer.h"
 #include "DevServerShopKit.h"
@@ -62,43 +62,6 @@ std::string LockItem(Json& account, const Json& request, Json& rdata) {
     return {};
 }
 
-std::string SetReforgeUserItem(Json& account, const Json& request, Json& rdata) {
-    const auto uid = WholeNumber(request, "item_uid");
-    if (!uid) return "item_uid is missing";
-    Purchase p;
-    p.account = account;
-    Json* item = OwnedItem(p.account, *uid);
-    if (!item) return "the item is not owned";
-    const std::string waiting = Str(*item, "item_wait_reforge_value");
-    if (!waiting.empty() && waiting != "~") return "a reforge result is pending";
-    const Json* equip = RowWhere("EquipDB", "equip_id", Str(*item, "item_id"));
-    if (!equip) return "no table row for the item";
-    const std::int64_t grade = Int(*equip, "common_grade");
-    std::int64_t most = 0;
-    for (const auto& r : Table("EquipReforgeCostDB"))
-        if (Int(r, "common_grade") == grade) most = std::max(most, Int(r, "reforge_count"));
-    const std::int64_t n = std::min(Int(*item, "item_reforge_count") + 1, most);
-    const Json* cost = nullptr;
-    for (const auto& r : Table("EquipReforgeCostDB"))
-        if (Int(r, "common_grade") == grade && Int(r, "reforge_count") == n) cost = &r;
-    if (!cost) return "the item cannot be reforged";
-    for (const char* i : {"1", "2"}) {
-        const std::string kind = Str(*cost, (std::string("cost_type_") + i).c_str());
-        if (kind == "~" || kind.empty()) continue;
-        if (auto refused = Pay(p, kind, Int(*cost, (std::string("cost_value_") + i).c_str())); !refused.empty())
-            return refused;
-    }
-    // A test may script the rolled result in the account; otherwise one fixed roll.
-    const std::string scripted = Str(p.account, "dev_reforge_value");
-    item = OwnedItem(p.account, *uid);
-    (*item)["item_wait_reforge_value"] = scripted.empty() ? "1:100/" : scripted;
-    Json goods = GoodsData(p);
-    goods["tbl_user_item_list"] = Json::array({*item});
-    rdata = {{"tbl_user_item_list", Json::array({*item})}, {"goods_data", goods}};
-    account = std::move(p.account);
-    return {};
-}
-
 } // namespace
 
 void DevServer::SetEquipState(bool on) {
@@ -107,7 +70,7 @@ void DevServer::SetEquipState(bool on) {
 }
 
 bool DevServer::IsEquipPath(const std::string& path) {
-    return path == "VHItem/EquipUserItem" || path == "VHUserOption/AddEquipInven" || path == "VHItem/LockItem" || path == "VHItem/SetReforgeUserItem";
+    return path == "VHItem/EquipUserItem" || path == "VHUserOption/AddEquipInven" || path == "VHItem/LockItem";
 }
 
 std::string DevServer::EquipLocked(const std::string& path, const Json& request, Json& rdata) {
@@ -115,8 +78,7 @@ std::string DevServer::EquipLocked(const std::string& path, const Json& request,
     try {
         if (path == "VHItem/EquipUserItem") return EquipUserItem(account_, request, rdata);
         if (path == "VHUserOption/AddEquipInven") return BuyInventoryPage(account_, "open_equip_inven_index", rdata);
-        if (path == "VHItem/LockItem") return LockItem(account_, request, rdata);
-        return SetReforgeUserItem(account_, request, rdata);
+        return LockItem(account_, request, rdata);
     } catch (const std::exception& e) {
         return std::string("the request does not read: ") + e.what();
     }

@@ -1,5 +1,6 @@
 // The companion screens' requests, answered from the account: placing and taking out
-// companions in the five party pages, emptying a page and buying companion inventory pages.
+// companions in the five party pages and the PVP party, emptying a page and buying companion
+// inventory pages.
 // Every refusal changes nothing.
 
 #include "DevServer.h"
@@ -19,9 +20,11 @@ using Json = nlohmann::ordered_json;
 using namespace shopkit;
 
 constexpr int kFriendPositions = 6;
+constexpr int kFriendPvpPage = 99;
 
-/// The option field holding a party page (1 to 5); empty for none.
+/// The option field holding a party page (1 to 5, or the PVP party); empty for none.
 std::string FriendPageField(std::int64_t page) {
+    if (page == kFriendPvpPage) return "pvp_friend_list";
     return page >= 1 && page <= 5 ? "equip_friend_list_" + std::to_string(page) : std::string();
 }
 

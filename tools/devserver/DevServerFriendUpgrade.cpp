@@ -270,14 +270,8 @@ std::string SetReforgeUserFriend(Json& account, const Json& request, Json& rdata
     Json* unit = UpgradeOwned(p.account, *uid);
     if (!unit) return "the companion is not owned";
     if (UpgradePending(*unit)) return "a reforge result is pending";
-    const std::int64_t grade = UpgradeGrade(*unit);
-    std::int64_t most = 0;
-    for (const auto& r : Table("FriendReforgeCostDB"))
-        if (Int(r, "common_grade") == grade) most = std::max(most, Int(r, "reforge_count"));
-    const std::int64_t n = std::min(Int(*unit, "unit_reforge_count") + 1, most);
-    const Json* cost = nullptr;
-    for (const auto& r : Table("FriendReforgeCostDB"))
-        if (Int(r, "common_grade") == grade && Int(r, "reforge_count") == n) cost = &r;
+    const Json* cost =
+        NextReforgeCostRow("FriendReforgeCostDB", UpgradeGrade(*unit), Int(*unit, "unit_reforge_count"));
     if (!cost) return "the companion cannot be reforged";
     if (auto refused = UpgradePayRow(p, *cost); !refused.empty()) return refused;
     const std::string roll = UpgradeRoll(p.account, *UpgradeOwned(p.account, *uid));

@@ -36,7 +36,7 @@ std::string PackBundle(const std::vector<std::tuple<std::string, std::string, st
     return Json{{"assets", list}}.dump();
 }
 
-std::vector<std::string> Split(const std::string& path) {
+std::vector<std::string> LobbyPathParts(const std::string& path) {
     std::vector<std::string> parts;
     std::stringstream in(path);
     for (std::string part; std::getline(in, part, '/');)
@@ -97,7 +97,7 @@ DevServer::PatchFile DevServer::PatchLocked(const std::string& path) {
     PatchFile file;
     file.status = 404;
     // "patch/<version>/<platform>/<name>"
-    const auto parts = Split(path);
+    const auto parts = LobbyPathParts(path);
     const int version = account_["server_information"].value("patch_version", 0);
     if (parts.size() != 4 || parts[1] != std::to_string(version) ||
         (parts[2] != "Android" && parts[2] != "iOS"))

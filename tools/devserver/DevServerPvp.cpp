@@ -6,7 +6,10 @@
 // The standing and the offered opponents start from fixtures/social.json ("pvp_standing",
 // "pvp_offered"). Tickets are bought, the offer refreshed (free ones first, then a rising
 // price), today's win reward claimed once, and the records read newest first; a refused
-// request changes nothing.
+// request changes nothing. The rankings list everyone by score, the fixture rankers
+// ("social_rankers", "pvp") with the player's own standing, ten a page of one tier grade;
+// an ended season's reward (the standing's "season_reward_flag") pays the final tier's
+// season reward once.
 
 #include "DevServer.h"
 #include "RequestValues.h"
@@ -104,6 +107,26 @@ std::string GlobalText(int row, const std::string& fallback) {
     return fallback;
 }
 
+/// A fixture ranker as a ranking row, its tier the one its score falls in.
+Json PvpRankerRow(const Json& ranker) {
+    const std::int64_t score = Int(ranker, "score");
+    const Json* tier = TierOf(score);
+    return {{"season_index", ranker.value("season_index", std::string("1"))},
+            {"user_index", Int(ranker, "user_index")},
+            {"pvp_score", score},
+            {"pvp_tier_id", tier ? Int(*tier, "tier_id") : 0},
+            {"hero_name", ranker.value("hero_name", std::string())},
+            {"user_portrait", ranker.value("user_portrait", std::string("~"))},
+            {"portrait_edge", ranker.value("portrait_edge", std::string("~"))},
+            {"country", ranker.value("country", std::string("KR"))},
+            {"guild_name", ranker.value("guild_name", std::string())}};
+}
+
+std::int64_t PvpGradeOf(const Json& row) {
+    const Json* tier = TierById(Int(row, "pvp_tier_id"));
+    return tier ? Int(*tier, "tier_grade") : 0;
+}
+
 /// The goods kind of a reward as the account's user field.
 std::string UserField(const std::string& kind) {
     if (kind == "gold") return "user_gold";
@@ -121,7 +144,8 @@ void DevServer::SetPvpState(bool on) {
 bool DevServer::IsPvpPath(const std::string& path) {
     return path == "VHPvp/GetPvpData" || path == "VHPvp/StartPvp" || path == "VHPvp/FinishPvp" ||
            path == "VHAccount/OtherUserInfo" || path == "VHUserOption/SetUserStat" || path == "VHPvp/RefreshList" ||
-           path == "VHPvp/BuyPvpTicket" || path == "VHPvp/TodayReward" || path == "VHPvp/GetPvpRecord";
+           path == "VHPvp/BuyPvpTicket" || path == "VHPvp/TodayReward" || path == "VHPvp/GetPvpRecord" ||
+           path == "VHPvp/GetPvpRanking" || path == "VHPvp/SeasonReward";
 }
 
 nlohmann::ordered_json DevServer::PvpOwnRowLocked() {
@@ -141,6 +165,7 @@ nlohmann::ordered_json DevServer::PvpOwnRowLocked() {
     }
     row["battle_list"] = battles;
     row.erase("results");
+    row.erase("season_reward_flag");
     return row;
 }
 
@@ -203,8 +228,9 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
             answer["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
         } else {
             const Json& accounts = account_["other_accounts"];
+            // An index of 0 asks by hero name.
             std::string key;
-            if (index) key = std::to_string(*index);
+            if (index && *index != 0) key = std::to_string(*index);
             if (key.empty() && accounts.is_object())
                 for (const auto& [k, account] : accounts.items())
                     if (account.value("tbl_user_other_info", Json::object()).value("hero_name", std::string()) == name) {
@@ -234,7 +260,69 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
         rdata["tbl_pvp_ranking_other_info"] = offeredRows();
         rdata["season_end_timestamp"] = NowSeconds() + 7 * 86400;
         rdata["tier_reward_flag"] = Int(standing, "tier_reward_flag");
-        rdata["season_reward_flag"] = 0;
+        rdata["season_reward_flag"] = Int(standing, "season_reward_flag");
+        return {};
+    }
+    if (path == "VHPvp/GetPvpRanking") {
+        const auto page = WholeNumber(request, "page_number");
+        if (!page || *page < 1) return "page_number is not a page";
+        const auto tierId = WholeNumber(request, "pvp_tier_id");
+        const Json* asked = tierId ? TierById(*tierId) : nullptr;
+        if (!asked) return "pvp_tier_id is not a tier";
+        const std::int64_t grade = Int(*asked, "tier_grade");
+        // Everyone ranked, best score first: the fixture rankers and the player's standing.
+        std::vector<Json> ranked;
+        const Json& rankers = account_["social_rankers"]["pvp"];
+        if (rankers.is_array())
+            for (const auto& ranker : rankers)
+                if (Int(ranker, "user_index") != me) ranked.push_back(PvpRankerRow(ranker));
+        ranked.push_back(PvpOwnRowLocked());
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const Json& a, const Json& b) { return Int(a, "pvp_score") > Int(b, "pvp_score"); });
+        Json own = Json::object();
+        Json rows = Json::array();
+        std::int64_t better = 0, inGrade = 0;
+        for (std::size_t i = 0; i < ranked.size(); ++i) {
+            Json& row = ranked[i];
+            row["pvp_ranking"] = static_cast<std::int64_t>(i) + 1;
+            if (Int(row, "user_index") == me) own = row;
+            const std::int64_t rowGrade = PvpGradeOf(row);
+            if (rowGrade != 0 && rowGrade < grade) ++better;
+            if (rowGrade != grade) continue;
+            if (inGrade >= (*page - 1) * 10 && inGrade < *page * 10) rows.push_back(row);
+            ++inGrade;
+        }
+        rdata["ranking_base_data"] = {{"season_end_timestamp", NowSeconds() + 7 * 86400},
+                                      {"page_number", *page},
+                                      {"total_count", inGrade},
+                                      {"tier_base_ranking", better + 1},
+                                      {"other_tier_base_ranking", better + 1}};
+        rdata["tbl_pvp_ranking_list"] = Json::array({own});
+        rdata["tbl_pvp_ranking_other_info"] = rows;
+        return {};
+    }
+    if (path == "VHPvp/SeasonReward") {
+        if (Int(standing, "season_reward_flag") != 1) return "no season reward is waiting";
+        // The final tier's season reward: goods into the account, portraits kept as items.
+        Json added = Json::array();
+        if (const Json* tier = TierById(Int(standing, "pvp_tier_id")))
+            for (const char* suffix : {"1", "2", "3", "4"}) {
+                const std::string kind = tier->value(std::string("season_reward_type_") + suffix, std::string("~"));
+                const std::int64_t value = Int(*tier, (std::string("season_reward_value_") + suffix).c_str());
+                if (kind == "~" || value <= 0) continue;
+                if (kind.starts_with("portrate")) {
+                    Json& held = account_["pvp_reward_items"];
+                    if (!held.is_object()) held = Json::object();
+                    held[kind] = Int(held, kind.c_str()) + value;
+                } else {
+                    const std::string field = UserField(kind);
+                    user[field] = Int(user, field.c_str()) + value;
+                }
+                added.push_back(kind + ":~:" + std::to_string(value));
+            }
+        standing["season_reward_flag"] = 0;
+        rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
+        rdata["goods_data"] = {{"tbl_user", user}, {"client_goods_data", {{"add_goods", added}}}};
         return {};
     }
     if (path == "VHPvp/GetPvpRecord") {

@@ -57,5 +57,9 @@ std::string JoinPageCells(const std::vector<std::string>& cells);
 std::string BuyInventoryPage(Json& account, const char* openField, Json& rdata);
 /// The account's item row of a uid; null when the account does not own it.
 Json* OwnedItem(Json& account, std::int64_t uid);
+/// The cost row of a thing's next reforge in a reforge-cost table (keyed by "common_grade" and
+/// "reforge_count"): the step after `done`, capped at the grade's last; null for a grade without
+/// rows. In DevServerReforge.cpp.
+const Json* NextReforgeCostRow(const std::string& table, std::int64_t grade, std::int64_t done);
 
 } // namespace devserver::shopkit

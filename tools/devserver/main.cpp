@@ -1,4 +1,4 @@
-// vh_devserver [--port N] [--fixtures DIR]: serves the client's protocol on
+// vh_devserver [--port N] [--fixtures DIR] [--new-player]: serves the client's protocol on
 // 127.0.0.1 until interrupted. Port 0 (the default) picks a free port.
 #include "DevServer.h"
 
@@ -15,9 +15,10 @@ void OnSignal(int) {
 }
 
 constexpr const char* kUsage =
-    "usage: vh_devserver [--port N] [--fixtures DIR]\n"
+    "usage: vh_devserver [--port N] [--fixtures DIR] [--new-player]\n"
     "  --port N        port on 127.0.0.1 (0, the default, picks a free one)\n"
-    "  --fixtures DIR  folder of routes.json and account.json\n";
+    "  --fixtures DIR  folder of routes.json and account.json\n"
+    "  --new-player    the account has no hero yet: the lobby asks for one\n";
 
 /// A port number 0..65535, all of the text.
 bool ReadPort(const std::string& text, int& port) {
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
         if (arg == "--help") {
             std::cout << kUsage;
             return 0;
+        }
+        if (arg == "--new-player") {
+            options.new_player = true;
+            --i; // a flag without a value
+            continue;
         }
         std::string error;
         if (arg != "--port" && arg != "--fixtures")

@@ -28,13 +28,16 @@
 #include "ui/PopConfirmFunc.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
 #include "screens/equipment/EquipmentScreenTypes.h"
+#include "screens/equipment/EquippedSlot_avatar.h"
 #include "screens/equipment/EquippedSlot_equip.h"
 #include "screens/equipment/PopAvatarInfo.h"
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEnhance.h"
+#include "screens/equipment/PopEnhanceMoveResult.h"
 #include "screens/equipment/PopEquip.h"
 #include "screens/equipment/PopEquipInfo.h"
 #include "screens/equipment/PopJewelInfo.h"
+#include "screens/equipment/PopMaterial.h"
 #include "screens/equipment/PopOdinJewel.h"
 #include "screens/equipment/PopOdinPower.h"
 #include "screens/guild/GuildEmblemController.h"
@@ -107,6 +110,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopRelic>();
         TemplateTypes::Register<PopCollection>(); // its cards and books: relics::RegisterRelicTypes
         TemplateTypes::Register<PopEquip>(); // its panels: RegisterEquipmentScreenTypes
+        TemplateTypes::Register<PopMaterial>(); // its cells: RegisterEquipmentScreenTypes
         TemplateTypes::Register<PopGetReward>();
         TemplateTypes::Register<PopMultiMatResult>();
         TemplateTypes::Register<ServerMessageSlot>();

@@ -3,6 +3,8 @@
 #include "data/GameData.h"
 #include "engine/GameObject.h"
 #include "pvp/match/PVPPopReadyBattle.h"
+#include "pvp/match/PVPPopSeasonInfo.h"
+#include "pvp/match/PVPPopSeasonReward.h"
 #include "pvp/match/PVPScenePopups.h"
 #include "pvp/match/PVPUIManager.h"
 #include "state/GX.h"

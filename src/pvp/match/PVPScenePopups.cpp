@@ -7,14 +7,10 @@
 #include "pvp/match/PVPUIManager.h"
 #include "state/GX.h"
 
-void PVPPopSeasonInfo::OpenUI() { Open(nullptr); }
-
 void PVPPopOtherUserInfo::OpenUI(std::shared_ptr<OtherUserInfo> info) {
     cOtherUserInfo = std::move(info);
     Open(nullptr);
 }
-
-void PVPPopSeasonReward::OpenUI() { Open(nullptr); }
 
 void PVPPopReward::DeclareMethods(engine::MethodTable& table) { table.Add("OnClick_OK", &PVPPopReward::OnClick_OK); }
 

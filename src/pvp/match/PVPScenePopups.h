@@ -1,7 +1,7 @@
 #pragma once
-// The least forms of the PVP scene's popups that the match needs: the season
-// information, the opponent detail, the season reward, the reward list, the confirm
-// and the exit popup. Each opens on the stack and closes by its button or the back key.
+// The least forms of the PVP scene's popups that the match needs: the opponent detail,
+// the reward list, the confirm and the exit popup. Each opens on the stack and closes
+// by its button or the back key.
 
 #include "pvp/match/PVPPopupBase.h"
 
@@ -17,26 +17,12 @@ class Label;
 class Sprite;
 } // namespace engine
 
-class PVPPopSeasonInfo : public PVPPopupBase {
-public:
-    void InitLink() override {}
-    void RefreshUI() override {}
-    void OpenUI();
-};
-
 class PVPPopOtherUserInfo : public PVPPopupBase {
 public:
     std::shared_ptr<OtherUserInfo> cOtherUserInfo;
     void InitLink() override {}
     void RefreshUI() override {}
     void OpenUI(std::shared_ptr<OtherUserInfo> info);
-};
-
-class PVPPopSeasonReward : public PVPPopupBase {
-public:
-    void InitLink() override {}
-    void RefreshUI() override {}
-    void OpenUI();
 };
 
 /// The received goods, one at a time: the back key leaves it open, each OK shows the next

@@ -29,7 +29,12 @@ void PVPUIManager::Init(PVPGameManager* manager) {
     InitLink();
     InitChild();
     if (PVPAnimController* a = anim.Get()) a->ResetMain();
-    StartRoutine(dooranimationOpen());
+    // The scene manager sets the scene up from its own creation, before the objects below
+    // it are active; the door then opens as soon as this root shows.
+    if (Owner().ActiveInHierarchy())
+        StartRoutine(dooranimationOpen());
+    else
+        doorOnShow_ = true;
 }
 
 void PVPUIManager::InitLink() {
@@ -61,6 +66,12 @@ void PVPUIManager::InitChild() {
         lobby->InitLink();
     }
     if (PVPMainUI* lobby = cMainUI.Get()) lobby->ResetGame();
+}
+
+void PVPUIManager::OnShow() {
+    if (!doorOnShow_) return;
+    doorOnShow_ = false;
+    StartRoutine(dooranimationOpen());
 }
 
 engine::Routine PVPUIManager::dooranimationOpen() {

@@ -83,6 +83,8 @@ public:
     }
 
 private:
+    void OnShow() override;
     void PlayBgm(const std::string& clip);
     std::function<void(const std::string&)> fadeTrigger_;
+    bool doorOnShow_ = false;
 };

@@ -1,5 +1,10 @@
+#include "pvp/loadout/PVPEquipSlots.h"
+#include "pvp/loadout/PVPFriendSlots.h"
 #include "pvp/loadout/PVPPopEquip.h"
+#include "pvp/loadout/PVPPopEquip_AvatarInfo.h"
+#include "pvp/loadout/PVPPopEquip_EquipInfo.h"
 #include "pvp/loadout/PVPPopFriend.h"
+#include "pvp/loadout/PVPPopFriend_FriendInfo.h"
 #include "pvp/loadout/PVPPopSkill.h"
 #include "pvp/loadout/PVPSlot_FriendIcon.h"
 #include "pvp/match/PvpMatchInstall.h"
@@ -17,10 +22,17 @@
 #include "pvp/match/PVPHeroUnit.h"
 #include "pvp/match/PVPMainUI.h"
 #include "pvp/match/PVPPopReadyBattle.h"
+#include "pvp/match/PVPPopSeasonInfo.h"
+#include "pvp/match/PVPPopSeasonReward.h"
 #include "pvp/match/PVPPopupManager.h"
 #include "pvp/match/PVPScenePopups.h"
 #include "pvp/match/PVPSlot_Friend_HpBar.h"
+#include "pvp/match/PVPSlot_Ranking_Tier.h"
+#include "pvp/match/PVPSlot_Ranking_User.h"
+#include "pvp/match/PVPSlot_SeasonInfo.h"
 #include "pvp/match/PVPUIManager.h"
+#include "screens/companions/FriendIcon.h"
+#include "screens/equipment/EquipIcon.h"
 #include "skills/CTimeStatData.h"
 #include "state/GX.h"
 #include "ui/SmoothMoveGrid.h"
@@ -111,6 +123,10 @@ void RegisterPvpTemplateTypes() {
     engine::TemplateTypes::Register<PVPPopupManager>();
     engine::TemplateTypes::Register<PVPPopReadyBattle>();
     engine::TemplateTypes::Register<PVPPopSeasonInfo>();
+    engine::TemplateTypes::Register<PVPSlot_SeasonInfo>();
+    engine::TemplateTypes::Register<PVPSlot_SeasonInfo_Tier>();
+    engine::TemplateTypes::Register<PVPSlot_Ranking_Tier>();
+    engine::TemplateTypes::Register<PVPSlot_Ranking_User>();
     engine::TemplateTypes::Register<PVPPopOtherUserInfo>();
     engine::TemplateTypes::Register<PVPPopSeasonReward>();
     engine::TemplateTypes::Register<PVPPopReward>();
@@ -122,4 +138,14 @@ void RegisterPvpTemplateTypes() {
     engine::TemplateTypes::Register<PVPPopFriend>();
     engine::TemplateTypes::Register<PVPPopSkill>();
     engine::TemplateTypes::Register<PVPSlot_FriendIcon>();
+    engine::TemplateTypes::Register<PVPSlot_FriendItem>();
+    engine::TemplateTypes::Register<PVPSlot_Equipped_Friend>();
+    engine::TemplateTypes::Register<PVPPopFriend_FriendInfo>();
+    engine::TemplateTypes::Register<PVPSlot_EquipItem>();
+    engine::TemplateTypes::Register<PVPSlot_AvatarItem>();
+    engine::TemplateTypes::Register<PVPSlot_Equipped_Equip>();
+    engine::TemplateTypes::Register<PVPSlot_Equipped_Avatar>();
+    engine::TemplateTypes::Register<PVPSlot_EquipInfo_Jewel>();
+    engine::TemplateTypes::Register<PVPPopEquip_EquipInfo>();
+    engine::TemplateTypes::Register<PVPPopEquip_AvatarInfo>();
 }

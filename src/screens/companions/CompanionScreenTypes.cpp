@@ -34,6 +34,7 @@
 #include "screens/companions/PopClickFriend.h"
 #include "screens/companions/PopFriend.h"
 #include "screens/companions/ViewFriendIcon.h"
+#include "screens/equipment/EquipIcon.h"
 
 void RegisterCompanionScreenTypes() {
     static const bool once = [] {

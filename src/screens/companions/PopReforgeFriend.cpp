@@ -2,7 +2,6 @@
 
 #include "data/GameData.h"
 #include "engine/ComponentType.h"
-#include "engine/tween/Tweens.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
@@ -10,6 +9,7 @@
 #include "state/FriendData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "ui/ChoicePanels.h"
 #include "ui/PopAnimCtrl.h"
 #include "wire/FriendRecords.h"
 
@@ -18,13 +18,6 @@ namespace {
 constexpr float kReforgeOffY = 500;
 constexpr float kReforgeRestY = -25;
 constexpr float kReforgeGoneY = 1500;
-
-void ReforgeSetY(engine::GameObject& object, float y) {
-    auto& t = object.GetTransform();
-    auto p = t.LocalPosition();
-    p.y = y;
-    t.SetLocalPosition(p);
-}
 
 } // namespace
 
@@ -53,15 +46,7 @@ void PopReforgeFriend::OpenUI(std::shared_ptr<FriendData> unit) {
 void PopReforgeFriend::PlayOpen() {
     auto* before = view_before.Get();
     auto* after = view_after.Get();
-    if (PopAnimCtrl::isAnimLock || !before || !after) return;
-    PopAnimCtrl::isAnimLock = true;
-    ReforgeSetY(before->Owner(), kReforgeOffY);
-    ReforgeSetY(after->Owner(), kReforgeOffY);
-    engine::Tweens::LocalMoveY(before->Owner().GetTransform(), kReforgeRestY, 0.3f)->SetEase(engine::Ease::OutExpo);
-    engine::Tweens::LocalMoveY(after->Owner().GetTransform(), kReforgeRestY, 0.3f)
-        ->SetEase(engine::Ease::OutExpo)
-        .SetDelay(0.1f)
-        .OnComplete([] { PopAnimCtrl::isAnimLock = false; });
+    if (before && after) choicepanels::SlideIn(&before->Owner(), &after->Owner(), kReforgeOffY, kReforgeRestY);
 }
 
 void PopReforgeFriend::ShowChoiceParts(bool shown) {
@@ -81,14 +66,7 @@ void PopReforgeFriend::CallbackReforgeConfirm(const T_WEB_FRIEND_CONFIRM_REFORGE
     if (bSelected) return;
     bSelected = true;
     GX::pd->SetUserFriendListToFriendData(reply.tbl_user_friend_list ? &*reply.tbl_user_friend_list : nullptr);
-    if (auto* p = particles.Get()) {
-        auto& t = p->Owner().GetTransform();
-        auto at = t.LocalPosition();
-        at.x = reply.new_reforge_confirm_flag != 0 ? fParticleXRight : fParticleXLeft;
-        t.SetLocalPosition(at);
-        p->Owner().SetActive(true);
-        p->Play();
-    }
+    choicepanels::PlayBurstAt(particles.Get(), reply.new_reforge_confirm_flag != 0 ? fParticleXRight : fParticleXLeft);
     CallLater("Close", 1.0f, [this] { Close(); });
 }
 
@@ -104,16 +82,11 @@ void PopReforgeFriend::CloseCallback() {
     auto* before = view_before.Get();
     auto* after = view_after.Get();
     // Under a running animation the slide-out cannot take the lock: the popup hides at once.
-    if (PopAnimCtrl::isAnimLock || !before || !after) {
+    const engine::Handle<PopReforgeFriend> self(this);
+    if (!before || !after || !choicepanels::SlideOut(&before->Owner(), &after->Owner(), kReforgeGoneY, [self] {
+            if (auto* popup = self.Get()) popup->Owner().SetActive(false);
+        }))
         Owner().SetActive(false);
-        return;
-    }
-    PopAnimCtrl::isAnimLock = true;
-    engine::Tweens::LocalMoveY(before->Owner().GetTransform(), kReforgeGoneY, 0.3f);
-    engine::Tweens::LocalMoveY(after->Owner().GetTransform(), kReforgeGoneY, 0.4f)->OnComplete([this] {
-        Owner().SetActive(false);
-        PopAnimCtrl::isAnimLock = false;
-    });
 }
 
 void PopReforgeFriend::DeclareMethods(engine::MethodTable& m) {

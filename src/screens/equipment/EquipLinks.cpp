@@ -2,7 +2,9 @@
 
 #include "data/GameData.h"
 #include "data/SceneLinks.h"
+#include "engine/audio/Audio.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
 
 namespace equipment {
 
@@ -23,6 +25,12 @@ const EquipLinks& Links() {
 
 void Toast(const std::string& text) {
     if (const auto& toast = data::Scenes().lobbyToast) toast(GX::gd->GetMainSceneComponent(), text, 1.0f);
+}
+
+void PlayEffectSound(engine::AudioSource* sound) {
+    if (!sound) return;
+    sound->volume = GX::pd->sfxVolume;
+    sound->Play();
 }
 
 } // namespace equipment

@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class AudioSource;
+} // namespace engine
+
 namespace equipment {
 
 struct EquipLinks {
@@ -32,5 +36,7 @@ void InstallEquipLinks(EquipLinks links);
 
 /// The lobby's toast line for 1 s (nothing without a lobby).
 void Toast(const std::string& text);
+/// Plays a sound at the player's effect volume (nothing for none).
+void PlayEffectSound(engine::AudioSource* sound);
 
 } // namespace equipment

@@ -1,25 +1,51 @@
 #pragma once
-// One socket cell of the item detail. Only what the detail calls exists so far: the cell
-// keeps its popup, item and socket and counts the effects played.
+// One socket cell of an item: its lock, hammer and jewel marks and label. A cell of the
+// item detail opens the jewel tab on its socket; a display-only cell (the item view) does
+// nothing when clicked.
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/template/FieldDecl.h"
+#include "engine/ui/Widget.h"
 
 #include <memory>
 
 class EquipData;
 class PopEquipInfo;
+namespace engine {
+class TweenAlpha;
+} // namespace engine
 
 class JewelHallItem : public engine::Component {
 public:
-    PopEquipInfo* cPopEquipInfo = nullptr;
+    /// The item detail that owns the cell; empty for a display-only cell.
+    engine::Handle<PopEquipInfo> cPopEquipInfo;
     std::shared_ptr<EquipData> eData;
     int index = 0;
-    int effectCount = 0;
+    engine::Handle<engine::GameObject> obj_lock, obj_hammer, obj_selected;
+    engine::Handle<engine::Sprite> spr_icon;
+    engine::Handle<engine::Label> lb_hole;
+    engine::Handle<engine::TweenAlpha> tw_alpha;
 
-    void SetData(PopEquipInfo* popup, std::shared_ptr<EquipData> item, int socket) {
-        cPopEquipInfo = popup;
-        eData = std::move(item);
-        index = socket;
+    /// An editable socket of the item detail.
+    void SetData(PopEquipInfo* popup, std::shared_ptr<EquipData> item, int socket);
+    /// A display-only socket.
+    void SetData(std::shared_ptr<EquipData> item, int socket) { SetData(nullptr, std::move(item), socket); }
+    void RefreshUI();
+    void HideAllStatus();
+    void OnClick();
+    /// Plays the socket's effect.
+    void ShowEffect();
+
+    static void DeclareMethods(engine::MethodTable& m);
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("obj_lock", &JewelHallItem::obj_lock)
+            .Add("obj_hammer", &JewelHallItem::obj_hammer)
+            .Add("obj_selected", &JewelHallItem::obj_selected)
+            .Add("spr_icon", &JewelHallItem::spr_icon)
+            .Add("lb_hole", &JewelHallItem::lb_hole)
+            .Add("tw_alpha", &JewelHallItem::tw_alpha);
     }
-    void ShowEffect() { ++effectCount; }
 };

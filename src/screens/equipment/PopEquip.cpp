@@ -6,9 +6,11 @@
 #include "data/tables/VipTables.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
+#include "engine/ui/Layout.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "screens/equipment/EquipItem.h"
+#include "screens/equipment/EquipSetMarks.h"
 #include "screens/equipment/EquipLinks.h"
 #include "screens/equipment/EquippedSlot_equip.h"
 #include "screens/equipment/PopAvatarInfo.h"
@@ -64,10 +66,6 @@ std::vector<RadioButton> BuildTabs(engine::GameObject* parent, engine::Component
     }
     return tabs;
 }
-/// Grid entries for an owned count: `minimum`, or whole rows of five past the count.
-int GridEntries(int count, int minimum) {
-    return count <= minimum ? minimum : count - count % 5 + 5;
-}
 void FillGrid(UIReuseGrid* grid, int entries) {
     if (!grid) return;
     grid->ClearItem(false);
@@ -86,11 +84,7 @@ void PopEquip::Init() {
         grid->InitData([this]() { return Func_CreateSlot_EquipItem(); });
         FillGrid(grid, kInvenPage);
     }
-    auto& pd = *GX::pd;
-    avatarGridEntries = GridEntries(static_cast<int>(pd.avatarItemList.size()), 25);
-    FillGrid(grid_avatar_inven.Get(), avatarGridEntries);
-    optionGridEntries = GridEntries(static_cast<int>(pd.avatarOptionList.size()), 20);
-    FillGrid(grid_avatar_option.Get(), optionGridEntries);
+    InitAvatar();
     for (auto& handle : cEquippedSlot_equip) {
         auto* slot = handle.Get();
         if (!slot) continue;
@@ -111,12 +105,6 @@ void PopEquip::Init() {
         dis->action_SetEquipStat = [this](E_EquipState state) { SetEquipStat(state); };
         dis->action_parent_refreshUI = [this] { RefreshUI(); };
     }
-    if (auto* power = cOdinPower.Get()) {
-        power->action_on_show = [this] {
-            eEquipState = E_EquipState::POWER;
-            Make();
-        };
-    }
     if (auto* bg = spr_status_bg.Get()) bg->height = kPanelClosed;
     if (auto* label = widget_status_label.Get()) label->SetAlpha(0);
 }
@@ -134,11 +122,7 @@ void PopEquip::OnShow() {
     std::stable_sort(pd.avatarItemList.begin(), pd.avatarItemList.end(), [&](const auto& a, const auto& b) {
         return a && b && gd.ComparisonAvatarByNew(*a, *b) < 0;
     });
-    // The costume grid grows with the costumes bought since it was built.
-    if (const int wanted = GridEntries(static_cast<int>(pd.avatarItemList.size()), 25); wanted > avatarGridEntries) {
-        avatarGridEntries = wanted;
-        FillGrid(grid_avatar_inven.Get(), avatarGridEntries);
-    }
+    CheckAvatarGrid();
     if (const auto& move = equipment::Links().setHeroPosition) move(1);
     if (gd.bVipRank_equipmentInven) {
         gd.bVipRank_equipmentInven = false;
@@ -155,6 +139,7 @@ void PopEquip::OnShow() {
         hideBackdrop();
     }
     closeCallBack = [this] { CloseCallBack(); };
+    SetCustomMotion();
     ResetType();
     UIStatAnimation();
     Make();
@@ -179,6 +164,7 @@ void PopEquip::OnHide() {
              cPopEquipInfo.Get(), cPopEnhance.Get(), cPopDisassemble.Get(), cPopAvatarInfo.Get(), cOdinPower.Get(),
              cJewelInfo.Get(), cPopOdinJewel.Get()})
         if (view) view->Owner().SetActive(false);
+    InitCustomMotion();
     if (const auto& page = equipment::Links().setPage) page();
     if (const auto& idle = equipment::Links().playHeroIdle) idle();
 }
@@ -211,6 +197,8 @@ void PopEquip::SetPopState(E_EquipState state) {
     Show(jewelInfoBackBtn, jewelBack);
     if (state == E_EquipState::MAIN)
         if (auto* s = scrollview_equip_inven.Get()) s->ResetPosition();
+    if (state == E_EquipState::JEWEL)
+        if (auto* s = jewelScrollview.Get()) s->ResetPosition();
 }
 
 void PopEquip::SetEquipStat(E_EquipState state) {
@@ -253,8 +241,11 @@ void PopEquip::RefreshUI() {
         SetUIEquipSlotEffect();
         break;
     case E_UI_PopEquip_Stat_Tab::AVATAR:
+        RefreshUI_EquippedSlot_Avatar();
         RefreshUI_EquippedSlot_Circle();
         RefreshUI_EquipInfo_Stat();
+        RefreshUI_AvatarPartTab();
+        RefreshUI_AvatarInventory();
         break;
     case E_UI_PopEquip_Stat_Tab::POWER:
         RefreshUI_EquipInvenTab();
@@ -300,6 +291,8 @@ void PopEquip::OnClick_PopStatTab(int tab) {
         cSelect_EquipData.reset();
         RefreshUI();
         if (isViewStat) OnClick_Stat();
+    } else if (e_ui_equip_stat_tab == E_UI_PopEquip_Stat_Tab::AVATAR) {
+        DeSelectAvatarItem();
     }
     LeaveState(false);
     e_ui_equip_stat_tab = next;
@@ -317,6 +310,7 @@ void PopEquip::OnClick_PopStatTab(int tab) {
         isViewEquipPoint = false;
         CloseSubPops(false);
         SetPopState(E_EquipState::JEWEL);
+        OpenUIJewel(std::nullopt, -1);
         RefreshUI();
         break;
     case E_UI_PopEquip_Stat_Tab::AVATAR:
@@ -325,6 +319,7 @@ void PopEquip::OnClick_PopStatTab(int tab) {
         SetPopState(E_EquipState::AVATAR);
         eUITab_avatar = GameType::E_UI_Tab_Avatar::ALL;
         idx_sort_type = 0;
+        Refresh_AvatarInvenItem();
         RefreshUI();
         break;
     case E_UI_PopEquip_Stat_Tab::EQUIP:
@@ -487,6 +482,7 @@ void PopEquip::CloseCallBack() {
 void PopEquip::RefreshUI_equipped_slot() {
     RefreshUI();
     if (const auto& dress = equipment::Links().resetCostume) dress(isTypePvp);
+    SetCustomMotion();
     GX::pd->selectClassType = GX::pd->GetCurWeaponPairType();
 }
 
@@ -579,11 +575,6 @@ void PopEquip::OnClick_EquipPartTab(int tab) {
     Make();
 }
 
-void PopEquip::OnClick_AvatarPartTab(int tab) {
-    eUITab_avatar = static_cast<GameType::E_UI_Tab_Avatar>(tab);
-    RefreshUI();
-}
-
 std::int32_t PopEquip::OpenInvenPages() {
     return GX::pd->GetEquipmentMaxSpace() / kInvenPage;
 }
@@ -643,7 +634,7 @@ void PopEquip::OnClick_Sort() {
             return c < 0;
         });
         equipment::Toast(gd.GetTxt(kKeys[idx_sort_type]));
-        RefreshUI();
+        MakeAvatar();
         return;
     }
     static constexpr const char* kKeys[] = {"TXT_SORTED_GRADE", "TXT_SORTED_LEVEL", "TXT_SORTED_SET"};
@@ -662,7 +653,7 @@ void PopEquip::OnClickSlot_EquipItem(const Item& item) {
     if (!item) return;
     PlaySlotSound();
     if (eEquipState == E_EquipState::POWER) {
-        if (auto* power = cOdinPower.Get()) power->SelectedOne(item, item->equip_uid);
+        if (auto* power = cOdinPower.Get()) power->SelectedOne(item);
         return;
     }
     if (eEquipState == E_EquipState::DISASSEMBLE) {
@@ -886,17 +877,7 @@ void PopEquip::RefreshUI_EquippedSlot_Equip() {
 void PopEquip::SetUIEquipSlotEffect() {
     for (auto& frame : equipSlotSetEffList)
         if (auto* f = frame.Get()) f->Owner().SetActive(false);
-    auto& gd = *GX::gd;
-    bool firstGiven = false;
-    for (const auto& [setId, pieces] : gd.GetDicSetID(isTypePvp)) {
-        const std::int32_t active = gd.GetActivatingEquipSetCount(setId, isTypePvp);
-        if (active >= 2 && pieces == 1) {
-            SetUIEquipSlotEffectForSet(setId, "bg_select_3");
-        } else if (pieces >= 2) {
-            SetUIEquipSlotEffectForSet(setId, firstGiven ? "bg_select_2" : "bg_select_1");
-            firstGiven = true;
-        }
-    }
+    for (const auto& mark : EquipSetMarks(isTypePvp)) SetUIEquipSlotEffectForSet(mark.setId, mark.textureName);
 }
 
 void PopEquip::SetUIEquipSlotEffectForSet(const std::string& setId, const std::string& textureName) {
@@ -925,4 +906,8 @@ void PopEquip::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickEquipSetPrev", &PopEquip::OnClickEquipSetPrev);
     m.Add("OnClickEquipSetNext", &PopEquip::OnClickEquipSetNext);
     m.Add("OnClickClose", &PopEquip::OnClickClose);
+    DeclareJewelMethods(m);
+    m.Add("OnClickAvatarOption", &PopEquip::OnClickAvatarOption);
+    m.Add("OnClickIdleMotion", &PopEquip::OnClickIdleMotion);
+    m.Add("OnClickMoveMotion", &PopEquip::OnClickMoveMotion);
 }

@@ -17,17 +17,25 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+class AvatarAddingOption;
+class AvatarData;
+class AvatarItem;
+class AvatarOptionItem;
+struct CustomMotionDB;
 class EquipData;
 struct EquipDB;
+class EquippedSlot_avatar;
 class EquipItem;
 class EquippedSlot_equip;
 class PopAnimCtrl;
 class PopAvatarInfo;
 class PopDisassemble;
 class PopEnhance;
+class PopEnhanceMoveResult;
 class PopEquipInfo;
 class PopExtentInven;
 class PopJewelInfo;
@@ -35,7 +43,13 @@ class PopOdinJewel;
 class PopOdinPower;
 class UIReuseGrid;
 class UIReuseScrollView;
+namespace engine {
+class ScrollView;
+} // namespace engine
+struct T_WEB_ITEM_EQUIP_JEWEL;
+struct T_WEB_AVATAR_EQUIP_USER_AVATAR;
 struct T_WEB_ITEM_EQUIP_USER_ITEM;
+struct T_WEB_ITEM_UNEQUIP_JEWEL;
 struct T_WEB_USER_OPTION_ADD_EQUIP_INVEN;
 struct T_WEB_USER_OPTION_SET_USER_OPTION;
 
@@ -45,6 +59,8 @@ public:
     using E_EquipState = GameType::E_EquipState;
     using E_UI_Tab_Equip = GameType::E_UI_Tab_Equip;
     using Item = std::shared_ptr<EquipData>;
+    using Avatar = std::shared_ptr<AvatarData>;
+    using AvatarOption = std::shared_ptr<AvatarAddingOption>;
 
     static constexpr int kInvenPage = 100;
     static constexpr float kPanelClosed = 180;
@@ -73,6 +89,17 @@ public:
     int avatarGridEntries = 0;
     int optionGridEntries = 0;
     int initCount = 0;
+    /// The jewel type in view, 0 to 3.
+    int jewelTapIndex = 0;
+    // Costume tab.
+    std::vector<Avatar> list_inventory_view_avatar_data;
+    std::vector<AvatarOption> list_inventory_view_avatarOption;
+    Avatar cSelect_AvatarData;
+    AvatarOption cSelect_AvataOption;
+    // Custom motions offered for the worn weapon costume; -1 is the default motion.
+    std::vector<const CustomMotionDB*> listIdleMotion, listMoveMotion;
+    int index_idleMotion = -1;
+    int index_moveMotion = -1;
 
     // ---- widgets (editor-set) ------------------------------------------------------------
     engine::Handle<PopAnimCtrl> anim;
@@ -95,16 +122,28 @@ public:
     std::vector<engine::Handle<EquippedSlot_equip>> cEquippedSlot_equip;
     std::vector<engine::Handle<engine::Texture>> equipSlotSetEffList;
     std::vector<engine::Handle<engine::GameObject>> equipedAvatarIconList;
+    engine::Handle<UIReuseScrollView> scrollview_avatar_inven, scrollview_avatarAddingOption_inven;
+    engine::Handle<engine::GameObject> obj_slot_avatarItem, obj_slot_avatarAddingOption;
+    /// Root of the three option lines of the selected extracted option.
+    engine::Handle<engine::GameObject> avatarOptionAttr;
+    std::vector<engine::Handle<EquippedSlot_avatar>> cEquippedSlot_avatar;
     engine::Handle<PopEquipInfo> cPopEquipInfo;
     engine::Handle<PopEnhance> cPopEnhance;
     engine::Handle<PopDisassemble> cPopDisassemble;
     engine::Handle<PopAvatarInfo> cPopAvatarInfo;
     engine::Handle<PopOdinPower> cOdinPower;
+    /// The transfer's result popup; the transfer panel opens it.
+    engine::Handle<PopEnhanceMoveResult> cPopEnhanceMoveResult;
     engine::Handle<PopJewelInfo> cJewelInfo;
     engine::Handle<PopOdinJewel> cPopOdinJewel;
     engine::Handle<PopExtentInven> cPopExtentInven;
     /// The reforge popup of the screen's item detail; the lobby's back key waits while it shows.
     engine::Handle<engine::GameObject> popReforge;
+    /// The jewel tab: its scroll view, the cells (child i shows level index i) and the type
+    /// tab buttons' base and icon sprites, in type order.
+    engine::Handle<engine::ScrollView> jewelScrollview;
+    engine::Handle<engine::GameObject> jewelContents;
+    std::vector<engine::Handle<engine::Sprite>> spr_jewelTabTypeBg, spr_jewelTabTypeIcon;
 
     /// Tab buttons, built by `Init` from the children of their parents.
     std::vector<RadioButton> button_equip_stat_tab, button_equip_part_tab, button_equip_inven_tab,
@@ -138,6 +177,31 @@ public:
     /// Marks the application's quit: the hide clean-up is then skipped.
     void SetDestroyed() { bDestroyed = true; }
 
+    // ---- jewel tab (PopEquipJewel.cpp) ---------------------------------------------------
+    using JewelKey = std::optional<std::string>;
+    /// Opens the tab on a jewel; a tab of -1 finds the tab from the key and shows all four.
+    void OpenUIJewel(const JewelKey& jewelKey, int tabIndex);
+    void ShowAllJewelTab();
+    void ShowOnlyOneJewelTab(int tabIndex);
+    /// The grid position of a jewel id (type, level index); 0 when no cell holds it.
+    [[nodiscard]] static int GetUITabIndex(const JewelKey& jewelKey);
+    [[nodiscard]] static int GetUIInvenIndex(const JewelKey& jewelKey);
+    void SetUIJewelTap();
+    void SetUIJewelInven();
+    void RefreshUI_jewel_slots();
+    void RefreshUI_ByTypeTab();
+    [[nodiscard]] JewelKey GetJewelKeySelected() const;
+    void OnClickJewelTabWeapon() { OnClickJewelTab(0); }
+    void OnClickJewelTabSub() { OnClickJewelTab(1); }
+    void OnClickJewelTabHelm() { OnClickJewelTab(2); }
+    void OnClickJewelTabArmor() { OnClickJewelTab(3); }
+    void OnClickJewelTab(int type);
+    void SetEquipJewel();
+    void SetUnEquipJewel();
+    void CallbackEquipJewel(const T_WEB_ITEM_EQUIP_JEWEL& reply);
+    void CallbackUnEquipJewel(const T_WEB_ITEM_UNEQUIP_JEWEL& reply);
+    static void DeclareJewelMethods(engine::MethodTable& m);
+
     // ---- inventory -----------------------------------------------------------------------
     engine::GameObject* Func_CreateSlot_EquipItem();
     void OnUpdateEquipItemSlot(EquipItem& cell, std::int32_t index);
@@ -164,6 +228,60 @@ public:
     void RefreshUI_EquipPartTab();
     void RefreshUI_EquipInvenTab();
     void RefreshUI_EquipInventory();
+
+    // ---- costume tab (PopEquipAvatar.cpp) -------------------------------------------------
+    /// Cell functions of the costume and extracted-option grids and the slot clicks.
+    void InitAvatar();
+    engine::GameObject* Func_CreateSlot_AvatarItem();
+    void OnUpdateAvatarItemSlot(AvatarItem& cell, std::int32_t index);
+    void Refresh_AvatarInvenItem();
+    /// Grows the costume grid to hold every owned costume.
+    void CheckAvatarGrid();
+    void MakeAvatar();
+    engine::GameObject* Func_CreateSlot_AvatarOptionItem();
+    void OnUpdateAvatarOptionItemSlot(AvatarOptionItem& cell, std::int32_t index);
+    void Refresh_AvatarOptionInvenItem();
+    void RefreshFromSlot();
+    [[nodiscard]] static bool IsSameTab_AvatarItem(GameType::E_UI_Tab_Avatar tab, GameType::E_EquipType type);
+    void RefreshUI_AvatarPartTab();
+    void RefreshUI_AvatarInventory();
+    void RefreshUI_EquippedSlot_Avatar();
+    void RefreshUI_AvatarAddingOption();
+    void OnClickSlot_AvatarItem(const Avatar& avatar);
+    void SelectAvatarItem(const Avatar& avatar);
+    void OpenAvatarInfo(const Avatar& avatar);
+    void OnClickSlot_AvatarOptionItem(const AvatarOption& option);
+    void DeSelectAvatarItem();
+    void DeSelectAllAvatarItem();
+    void OnClickAvatarOption();
+    [[nodiscard]] bool IsSelected_AvatarItem(const AvatarData* avatar) const;
+    [[nodiscard]] engine::Color GetColor_Check_AvatarItem(const AvatarData* avatar) const;
+    [[nodiscard]] engine::Color IsEquipped_CurrentPage_AvatarItem(const AvatarData* avatar) const;
+    [[nodiscard]] bool IsSelected_AvatarOptionItem(const AvatarAddingOption* option) const;
+    [[nodiscard]] bool IsPossibleEquip_Avatar(const AvatarData* avatar) const;
+    void SetEquipAvatar(const Avatar& avatar);
+    void SetUnEquipAvatar(const Avatar& avatar);
+    void CallbackEquipUserAvatar(const T_WEB_AVATAR_EQUIP_USER_AVATAR& reply);
+    [[nodiscard]] AvatarOption GetSelected_AvatarAddingOption() const { return cSelect_AvataOption; }
+    void SetAvatarShpaeMode_AvatarInfo(const Avatar& avatar);
+    [[nodiscard]] std::string GetSelectAvatarShapeId() const;
+    void ResetAvatarShapeId() { strSelect_AvatarShapeId = "~"; }
+    void ShowAvatarOption();
+    void ShowUIAvatarOptionScroll(bool shown);
+    void ShowAvatarShapeButton(bool shown);
+    /// The three option lines "Opt_0" to "Opt_2" under a root for a costume type.
+    void SetUIAvatarOption(engine::GameObject* root, int avatarType, const std::int32_t* types, const float* values,
+                           int count) const;
+    [[nodiscard]] static bool IsLimitAvatarOption(int avatarType, int optionType);
+    /// The viewed loadout's costume of a position.
+    [[nodiscard]] Avatar ViewedAvatar(int position) const;
+
+    // ---- custom motions (PopEquipMotion.cpp) ------------------------------------------------
+    void SetCustomMotion();
+    void InitCustomMotion();
+    [[nodiscard]] std::string GetDefaultMoveClipName() const;
+    void OnClickIdleMotion();
+    void OnClickMoveMotion();
 
     // ---- loadout -------------------------------------------------------------------------
     [[nodiscard]] static bool IsSlotOpened_EquippedPosition(int position);
@@ -232,10 +350,21 @@ public:
             .Add("cPopDisassemble", &PopEquip::cPopDisassemble)
             .Add("cPopAvatarInfo", &PopEquip::cPopAvatarInfo)
             .Add("cOdinPower", &PopEquip::cOdinPower)
+            .Add("cPopEnhanceMoveResult", &PopEquip::cPopEnhanceMoveResult)
             .Add("cJewelInfo", &PopEquip::cJewelInfo)
             .Add("cPopOdinJewel", &PopEquip::cPopOdinJewel)
             .Add("cPopExtentInven", &PopEquip::cPopExtentInven)
-            .Add("popReforge", &PopEquip::popReforge);
+            .Add("popReforge", &PopEquip::popReforge)
+            .Add("jewelScrollview", &PopEquip::jewelScrollview)
+            .Add("jewelContents", &PopEquip::jewelContents)
+            .Add("spr_jewelTabTypeBg", &PopEquip::spr_jewelTabTypeBg)
+            .Add("spr_jewelTabTypeIcon", &PopEquip::spr_jewelTabTypeIcon)
+            .Add("scrollview_avatar_inven", &PopEquip::scrollview_avatar_inven)
+            .Add("obj_slot_avatarItem", &PopEquip::obj_slot_avatarItem)
+            .Add("scrollview_avatarAddingOption_inven", &PopEquip::scrollview_avatarAddingOption_inven)
+            .Add("obj_slot_avatarAddingOption", &PopEquip::obj_slot_avatarAddingOption)
+            .Add("avatarOptionAttr", &PopEquip::avatarOptionAttr)
+            .Add("cEquippedSlot_avatar", &PopEquip::cEquippedSlot_avatar);
     }
 
 protected:

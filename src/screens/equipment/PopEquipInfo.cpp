@@ -7,6 +7,7 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
+#include "screens/equipment/EquipCardDraw.h"
 #include "screens/equipment/EquipLinks.h"
 #include "screens/equipment/JewelHallItem.h"
 #include "screens/equipment/PopEnhance.h"
@@ -36,9 +37,6 @@ void EquipInfoShow(const engine::Handle<engine::GameObject>& object, bool shown)
 void EquipInfoSetText(const engine::Handle<engine::Label>& label, const std::string& text) {
     if (auto* l = label.Get()) l->SetText(text);
 }
-void EquipInfoRelayout(engine::GameObject* object) {
-    if (auto* grid = object ? object->GetComponent<engine::Grid>() : nullptr) grid->Reposition();
-}
 void EquipInfoRelayout(const engine::Handle<engine::Grid>& grid) {
     if (auto* g = grid.Get()) g->Reposition();
 }
@@ -51,11 +49,6 @@ void EquipInfoSetNoti(engine::GameObject* noti, bool on) {
 /// A rolled reforge result waits for the player's choice ("~", or nothing at all, when none).
 bool EquipInfoPendingReforge(const EquipData& item) {
     return !item.wait_reforge_value.empty() && item.wait_reforge_value != "~";
-}
-void EquipInfoGradient(engine::Sprite& sprite, engine::Color top, engine::Color bottom) {
-    sprite.gradient = true;
-    sprite.gradientTop = top;
-    sprite.gradientBottom = bottom;
 }
 
 } // namespace
@@ -110,92 +103,37 @@ void PopEquipInfo::SetPairTypeIcon() {
 }
 
 void PopEquipInfo::SetUIGrade() {
-    const int grade = equipData->Grade;
-    GameData::SetNameColorGrade(txt_name.Get(), grade, false);
-    EquipInfoShow(gradeHell, grade == 7);
-    EquipInfoShow(gradeSdivine, grade == 6);
-    EquipInfoShow(gradeCommon, grade != 6 && grade != 7);
+    equipcard::DrawGrade(txt_name.Get(), gradeCommon.Get(), gradeSdivine.Get(), gradeHell.Get(), equipData->Grade);
 }
 
 void PopEquipInfo::SetUIStat_equip() {
     const auto& item = *equipData;
-    const int low = equipDB ? equipDB->option_value_min : 0;
-    const int high = equipDB ? equipDB->option_value_max : 0;
-    EquipInfoSetText(lb_stat_type, GX::gd->GetUIStatOptionName(item.nMain_option_index));
-    EquipInfoSetText(lb_init_value, text::Format("[6EFF68FF]{0}[-]", item.nInitValue_scaled));
+    equipcard::DrawMainStat(item, equipDB, lb_stat_type.Get(), lb_init_value.Get(), lb_init_scale.Get(),
+                            lb_stat_value.Get());
     if (auto* plus = lb_plus_value.Get()) {
         const bool reborn = item.item_rebirth_level > 0;
         plus->Owner().SetActive(reborn);
         if (reborn) {
+            const int low = equipDB ? equipDB->option_value_min : 0;
+            const int high = equipDB ? equipDB->option_value_max : 0;
             const std::int64_t base = GameData::GetRecaculatedPoint(item.InitValue, low, high);
             plus->SetText(text::Format(" (+{0})", item.nInitValue_scaled - base));
         }
     }
-    EquipInfoSetText(lb_init_scale, text::Format("({0}~{1})", low, high));
-    EquipInfoSetText(lb_stat_value, std::to_string(item.nExpansionValue));
 }
 
 void PopEquipInfo::SetUIStatOption() {
-    auto* lines = trf_statOption.Get();
-    if (!lines) return;
-    for (std::size_t i = 0; i < lines->ChildCount(); ++i)
-        lines->Child(i)->SetActive(false);
-    std::size_t next = 0;
-    const auto& item = *equipData;
-    for (std::size_t i = 0; i < item.OptionIdx.size() && next < lines->ChildCount(); ++i) {
-        if (item.OptionIdx[i] == -1 || !(item.OptionValue[i] > 0)) continue;
-        auto* cell = lines->Child(next++);
-        cell->SetActive(true);
-        if (auto* star = engine::FindIn<engine::Sprite>(*cell, "spr_star")) star->spriteName.clear();
-        if (auto* desc = engine::FindIn<engine::Label>(*cell, "lb_desc"))
-            desc->SetText(GX::gd->GetUIStatOption(item.OptionIdx[i], text::ToString(item.OptionValue[i])));
-    }
-    EquipInfoRelayout(lines);
+    equipcard::DrawOptionLines(trf_statOption.Get(), *equipData);
 }
 
 void PopEquipInfo::RefreshUI_bottom_tab() {
-    static const engine::Color kOffTop = engine::Color::FromBytes(178, 147, 124);
-    static const engine::Color kOffBottom = engine::Color::FromBytes(146, 114, 92);
-    static const engine::Color kOnTop = engine::Color::FromBytes(127, 190, 206);
-    static const engine::Color kOnBottom = engine::Color::FromBytes(63, 176, 232);
-    const auto tab = static_cast<std::size_t>(nBottomTab);
-    for (std::size_t i = 0; i < spr_bottom_button.size(); ++i)
-        if (auto* s = spr_bottom_button[i].Get())
-            EquipInfoGradient(*s, i == tab ? kOnTop : kOffTop, i == tab ? kOnBottom : kOffBottom);
-    for (std::size_t i = 0; i < obj_bottom_detail.size(); ++i)
-        EquipInfoShow(obj_bottom_detail[i], i == tab);
-    const bool setShown = equipDB && equipDB->equip_setid != "~";
-    const bool jewelShown = GameData::IsJewelhole(*equipData);
-    for (std::size_t i = 0; i < obj_bottom_button.size(); ++i)
-        EquipInfoShow(obj_bottom_button[i], (i == 0 && setShown) || (i == 1 && jewelShown));
-    EquipInfoRelayout(grid_bottom_button);
-    EquipInfoShow(obj_bottom_bg, setShown || jewelShown);
+    equipcard::DrawBottomTabs({spr_bottom_button, obj_bottom_detail, obj_bottom_button, grid_bottom_button.Get(),
+                               obj_bottom_bg.Get()},
+                              nBottomTab, *equipData, equipDB);
 }
 
 void PopEquipInfo::SetUIJewelHall() {
-    if (!equipData) return;
-    auto& gd = *GX::gd;
-    auto* cells = trf_jewelHall.Get();
-    std::string stats;
-    for (std::size_t i = 0; i < equipData->JewelSlot.size(); ++i) {
-        const auto socket = static_cast<std::int32_t>(i);
-        const auto status = GameData::GetJewelStatus(*equipData, socket);
-        if (auto* cell = cells ? cells->Child(i) : nullptr) {
-            cell->SetActive(status != GameType::E_JewelStatus::LOCK);
-            if (status != GameType::E_JewelStatus::LOCK)
-                if (auto* hall = cell->GetComponent<JewelHallItem>()) hall->SetData(this, equipData, socket);
-        }
-        if (status != GameType::E_JewelStatus::JEWELED) continue;
-        // A jewel without a table row gives no line.
-        const auto* jewel = gd.GetJewelDB(equipData->JewelSlot[i]);
-        if (!jewel) continue;
-        const auto type = static_cast<std::int32_t>(equipData->Type);
-        stats += gd.GetUIStatOption(jewel->GetOptionType(type), std::to_string(jewel->GetOptionValue(type)));
-        stats += '\n';
-    }
-    if (!stats.empty()) stats.pop_back();
-    EquipInfoSetText(lb_jewelHall_stat, stats);
-    EquipInfoRelayout(cells);
+    equipcard::DrawJewelHalls(equipData, trf_jewelHall.Get(), lb_jewelHall_stat.Get(), this);
 }
 
 void PopEquipInfo::SetEquipType() {

@@ -6,6 +6,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/WidgetTweens.h"
 #include "screens/guild/GuildEmblemController.h"
+#include "screens/hero/AvatarCells.h"
+#include "screens/hero/AvatarCustomWeapon.h"
 #include "screens/hero/HeroInfo.h"
 #include "screens/hero/HeroPlay.h"
 #include "screens/hero/MaxLevelDesc.h"
@@ -45,6 +47,9 @@ void RegisterHeroScreenTypes() {
         TemplateTypes::Register<PopSelectingHeroName>();
         TemplateTypes::Register<PopDecision>();
         TemplateTypes::Register<MaxLevelDesc>();
+        TemplateTypes::Register<AvatarItem>();
+        TemplateTypes::Register<AvatarOptionItem>();
+        TemplateTypes::Register<AvatarCustomWeapon>();
         return true;
     }();
     (void)once;

@@ -7,6 +7,7 @@
 #include "data/tables/SkillTables.h"
 #include "data/tables/ZoneTables.h"
 #include "engine/ComponentType.h"
+#include "engine/tween/Tweens.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
@@ -68,9 +69,25 @@ void PopSkill::Init() {
     RefreshBottomTabs(GX::pd->selectClassType);
 }
 
+namespace {
+constexpr float kSkillTabsSeconds = 0.3f;
+constexpr float kSkillRightTabX = 380.97f;
+} // namespace
+
 void PopSkill::OnShow() {
     PopBase::OnShow();
-    if (auto* anim = Owner().GetComponent<PopAnimCtrl>()) anim->Open();
+    if (auto* left = wid_leftTab.Get()) left->SetAlpha(0);
+    if (auto* right = trf_rightTab.Get()) {
+        engine::Vec3 at = right->GetTransform().LocalPosition();
+        at.x = 0;
+        right->GetTransform().SetLocalPosition(at);
+    }
+    if (auto* anim = Owner().GetComponent<PopAnimCtrl>()) {
+        anim->callBackOpeningDone = [this] { ShowTabs(); };
+        anim->Open();
+    } else {
+        ShowTabs();
+    }
     closeCallBack = [this] { OnClickClose(); };
     const int heroClass = std::clamp(GX::pd->selectClassType, 1, kClasses);
     SelectRightTab(heroClass - 1);
@@ -222,6 +239,10 @@ void PopSkill::OnClickSlot(SlotHeroSkill& cell) {
         }
         marker->GetTransform().SetLocalPosition(at);
         marker->SetActive(true);
+        if (auto* particle = particle_selectMarker.Get()) {
+            particle->Owner().GetTransform().SetLocalPosition(at);
+            particle->Play();
+        }
     }
     shop::SetText(lb_skillName, row->skill_name);
     shop::SetShownOf(lb_desc, true);
@@ -452,4 +473,21 @@ void PopSkill::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickOpenSkill_Instant", &PopSkill::OnClickOpenSkill_Instant);
     m.Add("OnClickClose", &PopSkill::OnClickClose);
     m.Add("DisableDesc", &PopSkill::DisableDesc);
+}
+
+void PopSkill::ShowTabs() {
+    const engine::Handle<PopSkill> self(this);
+    const auto alive = [self] { return static_cast<bool>(self); };
+    if (auto* left = wid_leftTab.Get()) {
+        const engine::Handle<engine::Widget> widget(left);
+        auto fade = engine::Tweens::To(
+            GetEngine(), [widget] { return widget ? widget->color.a : 1.0f; },
+            [widget](float a) {
+                if (widget) widget->SetAlpha(a);
+            },
+            1.0f, kSkillTabsSeconds);
+        fade->SetLink(alive);
+    }
+    if (auto* right = trf_rightTab.Get())
+        engine::Tweens::LocalMoveX(right->GetTransform(), kSkillRightTabX, kSkillTabsSeconds);
 }

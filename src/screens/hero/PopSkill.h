@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
+#include "engine/render/Renderers.h"
 #include "engine/ui/Widget.h"
 #include "screens/hero/PopOpenSkill.h"
 #include "screens/hero/SkillIconRadioButton.h"
@@ -42,6 +43,10 @@ public:
     engine::Handle<engine::Label> lb_selectedBottomTab;
     std::vector<engine::Handle<engine::GameObject>> obj_bottomTabHighlights;
     engine::Handle<engine::GameObject> obj_selectMarker;
+    engine::Handle<engine::ParticleSystem> particle_selectMarker; ///< plays where the marker lands
+    /// The class tabs' two halves, which come in once the screen has opened.
+    engine::Handle<engine::Widget> wid_leftTab;
+    engine::Handle<engine::GameObject> trf_rightTab;
     engine::Handle<engine::GameObject> obj_page;
     engine::Handle<engine::Label> lb_page;
     engine::Handle<engine::Label> lb_skillName;
@@ -107,6 +112,9 @@ public:
             .Add("lb_selectedBottomTab", &PopSkill::lb_selectedBottomTab)
             .Add("obj_bottomTabHighlights", &PopSkill::obj_bottomTabHighlights)
             .Add("obj_selectMarker", &PopSkill::obj_selectMarker)
+            .Add("particle_selectMarker", &PopSkill::particle_selectMarker)
+            .Add("wid_leftTab", &PopSkill::wid_leftTab)
+            .Add("trf_rightTab", &PopSkill::trf_rightTab)
             .Add("obj_page", &PopSkill::obj_page)
             .Add("lb_page", &PopSkill::lb_page)
             .Add("lb_skillName", &PopSkill::lb_skillName)
@@ -129,6 +137,8 @@ protected:
     void OnShow() override;
 
 private:
+    /// The class tabs fade and slide in once the opening animation has ended.
+    void ShowTabs();
     void OnClickClassTab(int heroClass);
     void OnClickKindTab(int kind);
     void SendBuy(const HeroSkillDB& row, bool instant);

@@ -12,6 +12,7 @@
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "screens/dungeon/DungeonLinks.h"
+#include "screens/equipment/PopEquipView.h"
 #include "screens/shop/ShopViewers.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/EquipData.h"
@@ -180,7 +181,7 @@ void PopBox::OnClickSlot(SlotBoxItem& slot) {
     if (box->RewardType == GameType::E_RewardType::EQUIP && box->Data) {
         Play(snd_slot_equip);
         if (auto* view = cPopEquipView.Get()) {
-            view->SetData(box->Data, PopEquipView::E_Style::VIEW);
+            view->SetData(box->Data, PopEquipView::E_EquipViewStyle::VIEW);
             view->Owner().SetActive(true);
         }
     }

@@ -1,5 +1,6 @@
 #include "screens/shop/PopPackage.h"
 
+#include "screens/equipment/PopEquipView.h"
 #include "screens/shop/ShopViewers.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -26,7 +27,7 @@ void PopPackage::ShowEquip() {
     if (equipList.empty()) return;
     auto item = equipList.front();
     equipList.pop_front();
-    if (auto* view = cPopEquipView.Get()) view->SetData(std::move(item), PopEquipView::E_Style::VIEW);
+    if (auto* view = cPopEquipView.Get()) view->SetData(std::move(item), PopEquipView::E_EquipViewStyle::VIEW);
 }
 
 void PopPackage::ShowFriend() {
@@ -44,7 +45,7 @@ void PopPackage::ShowUIResult() {
     portalList.pop_front();
     // A bundle reward's companion is taken off unseen.
     if (reward.equip) {
-        if (auto* view = cPopEquipView.Get()) view->SetData(reward.equip, PopEquipView::E_Style::VIEW);
+        if (auto* view = cPopEquipView.Get()) view->SetData(reward.equip, PopEquipView::E_EquipViewStyle::VIEW);
     } else if (!reward.friendData && reward.money) {
         if (auto* view = cPopMoneyView.Get()) view->SetData(reward.money->type, reward.money->count);
     }

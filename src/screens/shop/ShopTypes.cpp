@@ -25,6 +25,7 @@
 #include "screens/shop/ShopBuyPackageItem.h"
 #include "screens/shop/ShopSlot.h"
 #include "screens/equipment/EquipIcon.h"
+#include "screens/equipment/PopEquipView.h"
 #include "screens/shop/ShopViewers.h"
 #include "screens/companions/FriendIcon.h"
 
@@ -50,7 +51,6 @@ void RegisterShopTypes() {
     TemplateTypes::Register<PopPackage>();
     TemplateTypes::Register<PopPackageSlot>();
     TemplateTypes::Register<EquipIcon>();
-    TemplateTypes::Register<PopEquipView>();
     TemplateTypes::Register<PopFriendView>();
     TemplateTypes::Register<PopMoneyView>();
     TemplateTypes::Register<BoxExtension>();

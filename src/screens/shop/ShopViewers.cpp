@@ -13,12 +13,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/WidgetTweens.h"
 
-void PopEquipView::SetData(std::shared_ptr<EquipData> item, E_Style viewStyle) {
-    style = viewStyle;
-    data = item;
-    if (auto* icon = equipIcon.Get()) icon->SetData(std::move(item));
-}
-
 void PopMoneyView::OpenUI(const std::string& moneyType, std::int64_t amount) {
     Owner().SetActive(true);
     SetData(moneyType, amount);

@@ -1,8 +1,7 @@
 #pragma once
-// The least of the shared viewers the shop's results open, as far as the shop uses them:
-// the item card (`PopEquipView`) and the single-currency view (`PopMoneyView`); the item icon
-// is the equipment screens' `EquipIcon`, the companion card the companion screens'
-// `PopFriendView`. Each keeps what it was given and shows it in its label or sprite.
+// The single-currency view (`PopMoneyView`) the shop's results open; the item card is the
+// equipment screens' `PopEquipView`, the item icon their `EquipIcon`, the companion card the
+// companion screens' `PopFriendView`.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -17,29 +16,12 @@
 #include <string>
 #include <vector>
 
-class EquipData;
 class FriendData;
 class MoneyView;
 class PopPackage;
 namespace engine {
 class TweenScale;
 }
-
-/// The card of one item.
-class PopEquipView : public PopSubBase {
-public:
-    enum class E_Style { VIEW = 0 };
-    engine::Handle<EquipIcon> equipIcon;
-    std::shared_ptr<EquipData> data;
-    E_Style style = E_Style::VIEW;
-
-    void SetData(std::shared_ptr<EquipData> item, E_Style viewStyle);
-
-    template <class T>
-    static void Fields(engine::FieldTable<T>& f) {
-        f.Add("equipIcon", &PopEquipView::equipIcon);
-    }
-};
 
 /// The view of one currency amount; its OK shows the package queue's next content.
 class PopMoneyView : public PopSubBase {

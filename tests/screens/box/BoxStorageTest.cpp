@@ -6,7 +6,7 @@
 #include "../../support/RelicRows.h"
 #include "data/tables/VipTables.h"
 #include "screens/shop/PopBox.h"
-#include "screens/shop/ShopViewers.h"
+#include "screens/equipment/PopEquipView.h"
 #include "ui/GoodsSlots.h"
 #include "ui/UIReuseGrid.h"
 #include "state/RelicManager.h"
@@ -96,7 +96,7 @@ TEST_F(BoxStorageTest, OneBoxOpensInPlaceEndToEndAndItsItemShowsItsCard) {
     Tap(box, 1);
     Settle();
     EXPECT_TRUE(Pop().cPopEquipView->Owner().ActiveSelf());
-    EXPECT_EQ(Pop().cPopEquipView->data, cell.boxData->Data);
+    EXPECT_EQ(Pop().cPopEquipView->equipData, cell.boxData->Data);
     EXPECT_TRUE(server.Received().empty());
 }
 

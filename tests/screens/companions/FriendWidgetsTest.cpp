@@ -3,14 +3,18 @@
 #include "screens/companions/FriendIcon.h"
 #include "screens/companions/FriendToolTip.h"
 #include "screens/companions/PopClickFriend.h"
+#include "screens/companions/RebirthSlots.h"
 #include "screens/companions/ViewFriendIcon.h"
+#include "screens/equipment/EquipIcon.h"
 
 #include "data/GameData.h"
+#include "data/tables/EquipTables.h"
 #include "data/tables/GoodsTables.h"
 #include "data/tables/UnitTables.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Layout.h"
+#include "state/EquipData.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -257,3 +261,59 @@ TEST_F(FriendWidgetsTest, TheTapPopupShowsTheIconAndNameAndCloses) {
 }
 
 } // namespace
+
+// A material cell of an item: the "equip" kind frames an empty item slot at the top grade,
+// and a rebirth line draws a fresh item of the same id without touching the one given.
+TEST_F(FriendWidgetsTest, ARebirthMaterialCellFramesItemsAndDrawsARebirthLineOnACopy) {
+    EquipDB row;
+    row.equip_id = "W_TEST_01";
+    row.icon_id = "icon_w_test";
+    row.common_grade = 3;
+    GX::gd->dicEquipDB.Remove(row.equip_id);
+    GX::gd->dicEquipDB.TryAdd(row.equip_id, row);
+
+    auto& cell = engine.CreateObject("Mat").AddComponent<RebirthMatSlot>();
+    cell.spr_Mat = &cell.Owner().AddChild("Mat").AddComponent<engine::Sprite>();
+    auto& atlases = cell.Owner().AddChild("Atlas");
+    atlases.AddChild("Items").AddComponent<engine::Sprite>().atlas = "atlas_items";
+    atlases.AddChild("Goods").AddComponent<engine::Sprite>().atlas = "atlas_goods";
+    cell.Atlas = &atlases;
+    auto& slot = cell.Owner().AddChild("Equip").AddComponent<EquipIcon>();
+    slot.obj_info = &slot.Owner().AddChild("Info");
+    slot.spr_icon = &slot.obj_info->AddChild("Icon").AddComponent<engine::Sprite>();
+    slot.spr_icon_grade = &slot.obj_info->AddChild("Grade").AddComponent<engine::Sprite>();
+    slot.lb_level = &slot.obj_info->AddChild("Level").AddComponent<engine::Label>();
+    cell.slot_Equip = &slot;
+    cell.slot_Friend = full;
+    cell.Owner().SetActive(false);
+
+    cell.SetMatData("mat_piece", "equip");
+    EXPECT_TRUE(cell.Owner().ActiveSelf());
+    EXPECT_EQ(cell.spr_Mat->spriteName, "mat_piece");
+    EXPECT_EQ(cell.spr_Mat->atlas, "atlas_items");
+    EXPECT_TRUE(slot.obj_info->ActiveSelf());
+    EXPECT_EQ(slot.spr_icon_grade->spriteName, "GRADE_7");
+
+    cell.SetMatData("gold", "mat");
+    EXPECT_EQ(cell.spr_Mat->atlas, "atlas_goods");
+    cell.SetMatData("F_MAT", "friend");
+    EXPECT_EQ(full->spr_icon_grade->spriteName, "GRADE_7");
+
+    auto owned = GX::gd->CreateEquipData(row.equip_id, 2, 0);
+    cell.SetEquipRebirthLine(3, owned, 9);
+    ASSERT_TRUE(slot.equipData);
+    EXPECT_NE(slot.equipData, owned);
+    EXPECT_EQ(slot.equipData->EquipId, row.equip_id);
+    EXPECT_EQ(slot.equipData->Level, 9);
+    EXPECT_EQ(slot.equipData->item_rebirth_level, 3);
+    EXPECT_EQ(owned->Level, 2);
+    EXPECT_EQ(owned->item_rebirth_level, 0);
+    EXPECT_EQ(slot.spr_icon->spriteName, "icon_w_test");
+    EXPECT_EQ(slot.lb_level->text, "+9");
+
+    cell.SetEquipRebirthLine(1, nullptr, 5);
+    EXPECT_TRUE(slot.obj_info->ActiveSelf());
+    EXPECT_FALSE(slot.spr_icon->Owner().ActiveSelf());
+    EXPECT_FALSE(slot.lb_level->Owner().ActiveSelf());
+    GX::gd->dicEquipDB.Remove(row.equip_id);
+}

@@ -3,6 +3,8 @@
 
 #include "EquipFixture.h"
 #include "../../support/RelicRows.h"
+#include "engine/audio/Audio.h"
+#include "screens/equipment/DisassembleEquipItem.h"
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopSellResult.h"
 #include "state/MoneyTogether.h"
@@ -151,4 +153,45 @@ TEST_F(EquipDisassembleTest, SellResultRowsOfNothingAreHiddenAndCountsAreGrouped
     EXPECT_TRUE(stoneRow.ActiveSelf());
     EXPECT_FALSE(goldRow.ActiveSelf());
     EXPECT_FALSE(starRow.ActiveSelf());
+}
+
+TEST_F(EquipDisassembleTest, TheLobbyLayoutsControlsPickListAndDismantleWithItsSound) {
+    GiveItems({{1, "W_2_0"}, {2, "W_2_2"}, {3, "H_0_1"}});
+    PopEquip& equip = OpenEquip();
+    PopDisassemble& dis = ShowDisassemble(equip);
+    const std::string root = "Popups/PopEquip/PopDisassemble/";
+    EXPECT_EQ(screen.Text(root + "Count"), "0/100");
+    screen.Click(root + "Grades/Normal");
+    EXPECT_EQ(screen.Text(root + "Count"), "2/100");
+    // The list shows the picks in order in its pooled cells; a tap on a picked cell drops it.
+    DisassembleEquipItem* first = nullptr;
+    for (auto* cell : dis.grid_disassemble->CellListData())
+        if (cell && cell->Owner().ActiveSelf() && cell->Index() == 0) first = static_cast<DisassembleEquipItem*>(cell);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->cEquipData);
+    EXPECT_EQ(first->cEquipData->equip_uid, 1);
+    ASSERT_TRUE(first->Owner().GetComponent<engine::Button>()->Tap());
+    EXPECT_EQ(screen.Text(root + "Count"), "1/100");
+    EXPECT_EQ(dis.list_disassemble_equip_uid, std::vector<std::int64_t>{2});
+    // A tap on an inventory cell picks its item once.
+    for (std::int32_t entry = 0; entry < 3; ++entry) {
+        EquipItem& cell = CellOf(equip, entry);
+        if (cell.equipData && cell.equipData->equip_uid == 3) {
+            ASSERT_TRUE(cell.Owner().GetComponent<engine::Button>()->Tap());
+        }
+    }
+    EXPECT_EQ(dis.list_disassemble_equip_uid, (std::vector<std::int64_t>{2, 3}));
+    dis.SetDisassembleEquipDataUid(3);
+
+    engine::Audio::Of(engine).ClearEvents();
+    screen.Click(root + "Disassemble");
+    Settle();
+    EXPECT_FALSE(GX::pd->GetEquipData(2));
+    EXPECT_FALSE(dis.Owner().ActiveSelf());
+    EXPECT_EQ(engine::Audio::Of(engine).Clips(engine::AudioEvent::Play),
+              std::vector<std::string>{"Sounds/UI/disassemble"});
+    // The close button leaves the view.
+    ShowDisassemble(equip);
+    screen.Click(root + "Close");
+    EXPECT_FALSE(dis.Owner().ActiveSelf());
 }

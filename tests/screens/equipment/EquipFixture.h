@@ -39,6 +39,12 @@ protected:
         if (GX::pd->heroData) GX::pd->heroData->Level = 40;
     }
 
+    /// The reforge-cost and enhancement tables, for the tests of the item upgrades.
+    static void LoadUpgradeTables() {
+        auto& gd = *GX::gd;
+        gd.SetEquipReforgeCostDB(gd.GetJsonData("EquipReforgeCostDB.json"));
+        gd.SetNewEquipEnhanceData(gd.GetJsonData("NewEquipEnhanceData.json"));
+    }
     /// Owned items (uid, equipment id) on both sides, in that order; none is new.
     void GiveItems(const std::vector<std::pair<std::int64_t, std::string>>& items) {
         std::vector<T_WEB_USER_ITEM> rows;

@@ -9,6 +9,7 @@
 #include "screens/equipment/PopEquipInfo.h"
 #include "screens/equipment/PopJewelInfo.h"
 #include "screens/equipment/PopReforge.h"
+#include "engine/ui/WidgetTweens.h"
 #include "ui/PopConfirmFunc.h"
 #include "wire/ItemRecords.h"
 
@@ -18,10 +19,8 @@ class EquipInfoTest : public EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        auto& gd = *GX::gd;
-        gd.SetEquipReforgeCostDB(gd.GetJsonData("EquipReforgeCostDB.json"));
-        gd.SetNewEquipEnhanceData(gd.GetJsonData("NewEquipEnhanceData.json"));
-        gd.GlobalTextDBList.TryAdd("TXT_MAX_LEVEL", "최대 레벨입니다");
+        LoadUpgradeTables();
+        GX::gd->GlobalTextDBList.TryAdd("TXT_MAX_LEVEL", "최대 레벨입니다");
     }
     /// The detail opened on an owned item from the inventory.
     PopEquipInfo& Open(PopEquip& equip, std::int64_t uid) {
@@ -139,7 +138,7 @@ TEST_F(EquipInfoTest, SocketsShowOpenCellsAndTheStatsOfKnownJewels) {
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(halls->Child(i)->ActiveSelf(), i < 3) << i;
     const auto* hall = halls->Child(1)->GetComponent<JewelHallItem>();
-    EXPECT_EQ(hall->cPopEquipInfo, &info);
+    EXPECT_EQ(hall->cPopEquipInfo.Get(), &info);
     EXPECT_EQ(hall->index, 1);
     const auto* jewel = GX::gd->GetJewelDB("JW_A_01");
     ASSERT_NE(jewel, nullptr);
@@ -147,7 +146,9 @@ TEST_F(EquipInfoTest, SocketsShowOpenCellsAndTheStatsOfKnownJewels) {
     EXPECT_EQ(info.lb_jewelHall_stat->text,
               GX::gd->GetUIStatOption(jewel->GetOptionType(0), std::to_string(jewel->GetOptionValue(0))));
     info.ShowEffectHall(1);
-    EXPECT_EQ(halls->Child(1)->GetComponent<JewelHallItem>()->effectCount, 1);
+    const auto* effect = halls->Child(1)->GetComponent<JewelHallItem>()->tw_alpha.Get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->Enabled() && effect->Owner().Parent()->ActiveSelf()) << "the socket's effect plays";
 }
 
 TEST_F(EquipInfoTest, ButtonsFollowTheItemAndTheDismantleState) {
@@ -268,10 +269,11 @@ TEST_F(EquipInfoTest, AReforgeStartTakesItsCostOnceAndOpensTheReforgeView) {
     auto& reforge = *info.PopReforge_;
     EXPECT_TRUE(reforge.Owner().ActiveSelf());
     EXPECT_EQ(reforge.equipData, item);
-    EXPECT_EQ(reforge.cParent, &info);
+    EXPECT_EQ(reforge.cParent.Get(), &info);
 
-    // With the result pending, yes goes straight to the reforge view: no request, no cost.
-    reforge.Close();
+    // With the result pending (the choice left unmade, as after a restart), yes goes straight
+    // to the reforge view: no request, no cost.
+    reforge.Owner().SetActive(false);
     SetTickets(0);
     info.OnClickReforge();
     EXPECT_EQ(check.txt_desc->text, "재련정보가 남아있습니다. 선택창으로 넘어가시겠습니까?");

@@ -132,6 +132,11 @@ TEST_F(SkillScreenTest, OpeningAKindSelectsTheEquippedSkillOrEquipsTheFirstUnloc
     ASSERT_NE(skill.selectedSkillDB, nullptr);
     EXPECT_EQ(skill.selectedSkillDB->skill_id, "B9");
     EXPECT_EQ(screen.Text(std::string(kScreen) + "/Name"), "B9 name");
+    // The marker's particle plays where the marker landed.
+    ASSERT_TRUE(skill.particle_selectMarker);
+    EXPECT_TRUE(skill.particle_selectMarker->IsPlaying());
+    EXPECT_EQ(skill.particle_selectMarker->Owner().GetTransform().LocalPosition().x,
+              skill.obj_selectMarker->GetTransform().LocalPosition().x);
 
     // "~": cell 0 of the current page; a locked one is only selected, an unlocked one equipped.
     GX::pd->equippedHeroSkills[0][0] = "~";
@@ -151,6 +156,27 @@ TEST_F(SkillScreenTest, OpeningAKindSelectsTheEquippedSkillOrEquipsTheFirstUnloc
     screen.Click(Cell(1));
     EXPECT_EQ(Toast(), std::to_string(row->unlock_level) + "레벨에 열립니다");
     EXPECT_EQ(skill.selectedSkillDB->skill_id, "B0");
+}
+
+// The class tabs come in after the opening animation: the left half fades in and the
+// right half slides from x 0 to its place, on every opening.
+TEST_F(SkillScreenTest, TheClassTabsComeInOnceTheScreenHasOpened) {
+    AddRow(Row("B0", 1, "basic"));
+    Unlock({"B0"});
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        PopSkill& skill = Open();
+        ASSERT_TRUE(skill.wid_leftTab && skill.trf_rightTab);
+        EXPECT_LT(skill.wid_leftTab->color.a, 1.0f);
+        EXPECT_LT(skill.trf_rightTab->GetTransform().LocalPosition().x, 380.0f);
+        engine.AdvanceSeconds(1.0);
+        EXPECT_FLOAT_EQ(skill.wid_leftTab->color.a, 1.0f);
+        EXPECT_FLOAT_EQ(skill.trf_rightTab->GetTransform().LocalPosition().x, 380.97f);
+        screen.Click(std::string(kScreen) + "/Close");
+        Settle();
+        engine.AdvanceSeconds(1.0);
+        EXPECT_FALSE(screen.Active(kScreen));
+    }
 }
 
 // The server prices unlocks from the game's skill table, so these use its rows.

@@ -9,6 +9,7 @@
 #include "screens/shop/PopRandomBox.h"
 #include "screens/shop/ShopBoxItem.h"
 #include "screens/equipment/EquipIcon.h"
+#include "screens/equipment/PopEquipView.h"
 #include "screens/shop/ShopViewers.h"
 #include "ui/MoneyView.h"
 #include "state/EquipData.h"
@@ -186,7 +187,7 @@ TEST_F(ResultViewersTest, ThePackageQueueShowsCurrenciesItemsCompanionsThenBundl
     queue.ShowUIResult();
     EXPECT_EQ(money.moneyView->MoneyCount(), 5);
     queue.ShowUIResult();
-    EXPECT_EQ(card.data.get(), item.get());
+    EXPECT_EQ(card.equipData.get(), item.get());
     // A queued companion is shown in the card viewer and taken off (without the mend it
     // stayed and held the bundle rewards back for good).
     queue.ShowUIResult();

@@ -1,0 +1,97 @@
+// The costume tab's custom motions: the lists by the class of the worn weapon costume's look,
+// the two buttons stepping through them and back to the default, the choice kept per page in
+// the settings, and the reset of choices that no longer fit.
+#include "AvatarFixture.h"
+
+#include "app/MainScene.h"
+#include "platform/SettingsStore.h"
+#include "screens/hero/HeroPlay.h"
+#include "screens/hero/UI_SetCostume.h"
+
+namespace {
+
+class CustomMotionTest : public AvatarTest {
+protected:
+    void SetUp() override {
+        AvatarTest::SetUp();
+        GiveItems({{11, "W_0_21"}});
+        server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user_option"]["equip_item_list_1"] = "11/"; });
+        GX::pd->equipped_slot_equip[0][0] = GX::pd->GetEquipData(11);
+        GX::pd->InitCustomClips();
+    }
+    /// Wears a costume as the weapon costume of the current page (client side) and rebuilds.
+    static void WearWeapon(PopEquip& equip, const std::string& id) {
+        GX::pd->equipped_slot_avatar[0][0] = Costume(id);
+        equip.SetCustomMotion();
+    }
+    static std::vector<std::string> Names(const std::vector<const CustomMotionDB*>& list) {
+        std::vector<std::string> names;
+        for (const auto* row : list) names.push_back(row->clip_name);
+        return names;
+    }
+    static std::string Stored(const char* kind) {
+        return platform::SettingsStore::Current().GetString(std::string(kind) + "_0", "");
+    }
+    static HeroPlay& Hero() { return *GX::gd->GetMainSceneComponent()->ui_setCostume->cHeroPlay; }
+};
+
+TEST_F(CustomMotionTest, WithoutAWeaponCostumeBothButtonsAskForOne) {
+    PopEquip& equip = OpenAvatarTab();
+    for (const auto& press : {&PopEquip::OnClickIdleMotion, &PopEquip::OnClickMoveMotion}) {
+        ClearToast();
+        (equip.*press)();
+        EXPECT_EQ(Toast(), "무기 코스튬이 필요합니다");
+    }
+}
+
+TEST_F(CustomMotionTest, TheIdleButtonPlaysEachMotionThenTheDefaultAndTheMoveButtonOnlyPreviews) {
+    GiveAvatars({{"AV_A_W01"}});
+    PopEquip& equip = OpenAvatarTab();
+    // The worn costume comes through the equip reply, which rebuilds the lists.
+    equip.OnClickSlot_AvatarItem(Costume("AV_A_W01"));
+    equip.cPopAvatarInfo->OnClickEquip();
+    Settle();
+    EXPECT_EQ(Names(equip.listIdleMotion), (std::vector<std::string>{"idle_sword_01", "idle_sword_02"}));
+    EXPECT_EQ(Names(equip.listMoveMotion), (std::vector<std::string>{"move_sword_01", "move_sword_02"}));
+    for (const char* expected : {"idle_sword_01", "idle_sword_02"}) {
+        equip.OnClickIdleMotion();
+        EXPECT_EQ(Stored("custom_motion_idle"), expected);
+        EXPECT_EQ(Hero().clipName, expected);
+    }
+    equip.OnClickIdleMotion();
+    EXPECT_EQ(equip.index_idleMotion, -1);
+    EXPECT_EQ(Stored("custom_motion_idle"), "~");
+    EXPECT_EQ(Hero().clipName, "idle_greatsword") << "the costume's own idle clip";
+    equip.OnClickMoveMotion();
+    EXPECT_EQ(Stored("custom_motion_move"), "move_sword_01");
+    EXPECT_EQ(Hero().clipName, "idle_greatsword") << "a move motion is only previewed";
+    // A rebuild finds the stored choice again.
+    equip.SetCustomMotion();
+    EXPECT_EQ(equip.index_moveMotion, 0);
+}
+
+TEST_F(CustomMotionTest, EveryClassOffersAllButTheDefaultsAndKeepsItsChoice) {
+    GiveAvatars({{"AV_A_W01"}, {"AV_A_W02"}, {"AV_A_W04"}});
+    PopEquip& equip = OpenAvatarTab();
+    GX::pd->SetIdleCustomClip("idle_wand_01");
+    WearWeapon(equip, "AV_A_W04");
+    // Two rows of one clip and kind give one entry.
+    EXPECT_EQ(Names(equip.listIdleMotion),
+              (std::vector<std::string>{"idle_sword_01", "idle_sword_02", "idle_bow_01", "idle_bow_02", "idle_wand_01",
+                                        "idle_wand_02", "idle_all_01"}));
+    EXPECT_EQ(equip.index_idleMotion, 4);
+    EXPECT_EQ(GX::pd->GetCurrentIdleClip(), "idle_wand_01");
+    // A weapon costume of another class drops the stored choice at the rebuild.
+    GX::pd->SetIdleCustomClip("idle_sword_01");
+    WearWeapon(equip, "AV_A_W02");
+    EXPECT_EQ(GX::pd->GetCurrentIdleClip(), "~");
+    EXPECT_EQ(Stored("custom_motion_idle"), "~");
+    EXPECT_EQ(Names(equip.listIdleMotion), (std::vector<std::string>{"idle_bow_01", "idle_bow_02"}));
+    // Hiding the screen resets what does not fit the worn look.
+    GX::pd->SetMoveCustomClip("move_sword_01");
+    equip.Owner().SetActive(false);
+    EXPECT_EQ(GX::pd->GetCurrentMoveClip(), "~");
+    EXPECT_TRUE(equip.listIdleMotion.empty());
+}
+
+} // namespace
