@@ -94,6 +94,16 @@ void Physics2D::ForEachIn(LayerMask mask, Fn&& fn) const {
             fn(entry);
 }
 
+namespace {
+/// The length of a vector; exactly std::hypot's, without its cost for the level and upright
+/// casts units make.
+float CastLength(Vec2 v) {
+    if (v.y == 0) return std::fabs(v.x);
+    if (v.x == 0) return std::fabs(v.y);
+    return std::hypot(v.x, v.y);
+}
+} // namespace
+
 const Box2& Physics2D::BoxOf(const Entry& entry) {
     return entry.collider->WorldBox();
 }
@@ -101,7 +111,7 @@ const Box2& Physics2D::BoxOf(const Entry& entry) {
 template <class Fn>
 void Physics2D::Cast(Vec2 origin, Vec2 direction, float distance, float length, LayerMask mask,
                      Fn&& onHit) const {
-    const float norm = std::hypot(direction.x, direction.y);
+    const float norm = CastLength(direction);
     if (norm <= 0 || distance < 0) return;
     const Vec2 unit = direction * (1.0f / norm);
     ForEachIn(mask, [&](const Entry& entry) {
@@ -164,7 +174,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
 
 RaycastHit2D Physics2D::Linecast(Vec2 start, Vec2 end, LayerMask mask) const {
     const Vec2 d = end - start;
-    const float length = std::hypot(d.x, d.y);
+    const float length = CastLength(d);
     if (length <= 0) {
         RaycastHit2D hit;
         if (BoxCollider2D* c = OverlapPoint(start, mask)) {
@@ -181,7 +191,7 @@ RaycastHit2D Physics2D::Linecast(Vec2 start, Vec2 end, LayerMask mask) const {
 
 std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 start, Vec2 end, LayerMask mask) const {
     const Vec2 d = end - start;
-    const float length = std::hypot(d.x, d.y);
+    const float length = CastLength(d);
     if (length <= 0) {
         std::vector<RaycastHit2D> hits;
         for (BoxCollider2D* c : OverlapBoxAll(start, {0, 0}, mask)) {
