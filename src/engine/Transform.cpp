@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include "engine/GameObject.h"
+#include "engine/physics/Physics2D.h"
 
 #include <algorithm>
 #include <numbers>
@@ -110,6 +111,7 @@ void Transform::KeepWorld() const {
 void Transform::DropWorld() const {
     worldKept_ = false;
     ++worldDrops_;
+    if (colliders_) Physics2D::Moved(colliders_);
     for (std::size_t i = 0; i < owner_->ChildCount(); ++i)
         if (const Transform& child = owner_->Child(i)->GetTransform(); child.worldKept_) child.DropWorld();
 }

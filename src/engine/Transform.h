@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class BoxCollider2D;
 class GameObject;
 
 /// An affine map: 3x3 linear part (rows) and a translation.
@@ -88,6 +89,7 @@ public:
     [[nodiscard]] std::uint64_t WorldDrops() const { return worldDrops_; }
 
 private:
+    friend class Physics2D;
     /// Computes the world map from the parent's kept one, with the arithmetic of the whole
     /// chain's product, and keeps it until this transform or one above it changes.
     void KeepWorld() const;
@@ -106,6 +108,8 @@ private:
     mutable std::uint16_t depth_ = 0;   ///< transforms on the chain up to the root, this one included
     mutable bool folds_ = false;        ///< the chain has no rotation and is short: scale and move only
     mutable bool worldKept_ = false;
+    /// The object's shown colliders (linked through them): a drop tells their world the boxes moved.
+    BoxCollider2D* colliders_ = nullptr;
 };
 
 } // namespace engine

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+ColliderExtent& ColliderExtent::operator=(Vec2 value) {
+    value_ = value;
+    if (collider_->world_) collider_->world_->Touch(*collider_);
+    return *this;
+}
+
 BoxCollider2D::~BoxCollider2D() {
     if (world_) world_->Remove(*this);
 }

@@ -39,9 +39,12 @@ GameObject* RaycastHit2D::Object() const {
 }
 
 Physics2D::~Physics2D() {
-    for (const List& list : lists_)
-        for (const Entry& entry : list)
+    for (List& list : lists_)
+        for (const Entry& entry : list.entries) {
             entry.collider->world_ = nullptr;
+            entry.collider->Owner().GetTransform().colliders_ = nullptr;
+            entry.collider->nextOnObject_ = nullptr;
+        }
 }
 
 void Physics2D::Add(BoxCollider2D& collider) {
@@ -49,49 +52,118 @@ void Physics2D::Add(BoxCollider2D& collider) {
     if (collider.world_) collider.world_->Remove(collider);
     collider.world_ = this;
     collider.order_ = nextOrder_++;
-    collider.list_ = ListOf(collider.Owner().Layer());
-    lists_[collider.list_].push_back({&collider, collider.order_});
+    Transform& transform = collider.Owner().GetTransform();
+    collider.nextOnObject_ = transform.colliders_;
+    transform.colliders_ = &collider;
+    Attach(collider, ListOf(collider.Owner().Layer()));
     ++count_;
 }
 
-namespace {
-/// The place of a collider in its list, which is in show order.
-template <class List>
-auto FindInList(List& list, std::uint64_t order) {
-    return std::lower_bound(list.begin(), list.end(), order,
-                            [](const auto& entry, std::uint64_t o) { return entry.order < o; });
-}
-} // namespace
-
 void Physics2D::Remove(BoxCollider2D& collider) {
     if (collider.world_ != this) return;
+    Detach(collider);
     collider.world_ = nullptr;
-    List& list = lists_[collider.list_];
-    const auto it = FindInList(list, collider.order_);
-    if (it != list.end() && it->collider == &collider) {
-        list.erase(it);
-        --count_;
-    }
+    BoxCollider2D** link = &collider.Owner().GetTransform().colliders_;
+    while (*link && *link != &collider)
+        link = &(*link)->nextOnObject_;
+    if (*link) *link = collider.nextOnObject_;
+    collider.nextOnObject_ = nullptr;
+    --count_;
 }
 
 void Physics2D::Relayer(BoxCollider2D& collider) {
     const std::size_t to = ListOf(collider.Owner().Layer());
     if (collider.world_ != this || to == collider.list_) return;
+    Detach(collider);
+    Attach(collider, to);
+}
+
+void Physics2D::Attach(BoxCollider2D& collider, std::size_t list) {
+    // A new entry goes last with the highest key, so the list stays in key order; it is stale,
+    // and the next cast of the list computes its box and moves it to its place.
+    List& into = lists_[list];
+    collider.list_ = list;
+    collider.slot_ = into.entries.size();
+    into.entries.push_back({{}, std::numeric_limits<float>::infinity(), collider.order_, &collider});
+    collider.stale_ = false;
+    Touch(collider);
+}
+
+void Physics2D::Detach(BoxCollider2D& collider) {
     List& from = lists_[collider.list_];
-    const auto it = FindInList(from, collider.order_);
-    if (it == from.end() || it->collider != &collider) return;
-    const Entry entry = *it;
-    from.erase(it);
-    List& into = lists_[to];
-    into.insert(FindInList(into, entry.order), entry);
-    collider.list_ = to;
+    if (collider.stale_) {
+        from.stale.erase(std::find(from.stale.begin(), from.stale.end(), &collider));
+        collider.stale_ = false;
+    }
+    const auto at = from.entries.begin() + static_cast<std::ptrdiff_t>(collider.slot_);
+    if (at->key == -std::numeric_limits<float>::infinity()) --from.unbounded;
+    from.entries.erase(at);
+    for (std::size_t i = collider.slot_; i < from.entries.size(); ++i)
+        from.entries[i].collider->slot_ = i;
+    if (from.entries.empty()) from.widest = 0;
+}
+
+void Physics2D::Touch(BoxCollider2D& collider) {
+    if (collider.stale_) return;
+    collider.stale_ = true;
+    lists_[collider.list_].stale.push_back(&collider);
+}
+
+void Physics2D::Moved(BoxCollider2D* first) {
+    for (BoxCollider2D* c = first; c; c = c->nextOnObject_)
+        c->world_->Touch(*c);
+}
+
+void Physics2D::Refresh(List& list) {
+    constexpr float kNoEdge = -std::numeric_limits<float>::infinity();
+    std::vector<Entry>& entries = list.entries;
+    for (BoxCollider2D* collider : list.stale) {
+        collider->stale_ = false;
+        std::size_t i = collider->slot_;
+        Entry entry = entries[i];
+        entry.box = collider->WorldBox();
+        if (entry.key == kNoEdge) --list.unbounded;
+        if (std::isfinite(entry.box.min.x) && std::isfinite(entry.box.max.x)) {
+            entry.key = entry.box.min.x;
+            list.widest = std::max(list.widest, entry.box.max.x - entry.box.min.x);
+        } else {
+            entry.key = kNoEdge;
+            ++list.unbounded;
+        }
+        // The others are in key order: the entry moves by its box's change, most often a step or two.
+        while (i > 0 && entry.key < entries[i - 1].key) {
+            entries[i] = entries[i - 1];
+            entries[i].collider->slot_ = i;
+            --i;
+        }
+        while (i + 1 < entries.size() && entries[i + 1].key < entry.key) {
+            entries[i] = entries[i + 1];
+            entries[i].collider->slot_ = i;
+            ++i;
+        }
+        entries[i] = entry;
+        collider->slot_ = i;
+    }
+    list.stale.clear();
 }
 
 template <class Fn>
-void Physics2D::ForEachIn(LayerMask mask, Fn&& fn) const {
-    for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1)
-        for (const Entry& entry : lists_[static_cast<std::size_t>(std::countr_zero(bits))])
-            fn(entry);
+void Physics2D::ForEachIn(LayerMask mask, float low, float high, Fn&& fn) const {
+    for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
+        List& list = lists_[static_cast<std::size_t>(std::countr_zero(bits))];
+        if (!list.stale.empty()) Refresh(list);
+        const auto begin = list.entries.begin();
+        const auto end = list.entries.end();
+        const auto bounded = begin + static_cast<std::ptrdiff_t>(list.unbounded);
+        for (auto it = begin; it != bounded; ++it)
+            fn(*it);
+        // A box whose left edge lies further left than the widest box's width (with room for
+        // rounding) ends before `low`. A NaN bound leaves the walk over the whole list.
+        const float from = low - list.widest - 1e-4f * (1 + std::fabs(low) + list.widest);
+        auto it = std::lower_bound(bounded, end, from, [](const Entry& e, float x) { return e.key < x; });
+        for (; it != end && !(high < it->key); ++it)
+            fn(*it);
+    }
 }
 
 namespace {
@@ -104,18 +176,28 @@ float CastLength(Vec2 v) {
 }
 } // namespace
 
-const Box2& Physics2D::BoxOf(const Entry& entry) {
-    return entry.collider->WorldBox();
-}
-
 template <class Fn>
 void Physics2D::Cast(Vec2 origin, Vec2 direction, float distance, float length, LayerMask mask,
                      Fn&& onHit) const {
     const float norm = CastLength(direction);
     if (norm <= 0 || distance < 0) return;
     const Vec2 unit = direction * (1.0f / norm);
-    ForEachIn(mask, [&](const Entry& entry) {
-        const Box2& box = BoxOf(entry);
+    // The x span the ray can reach. A level-free ray tests x as a point, exactly as RayEnter
+    // does; otherwise the span is widened well past the rounding of RayEnter's slab distances.
+    float low = origin.x;
+    float high = origin.x;
+    if (!(std::fabs(unit.x) < 1e-12f)) {
+        const float end = origin.x + unit.x * distance;
+        const float room = 1e-4f * (1 + std::fabs(origin.x) + (std::isfinite(end) ? std::fabs(end) : 0.0f));
+        low = std::min(origin.x, end) - room;
+        high = std::max(origin.x, end) + room;
+        if (std::isnan(end)) { // a NaN distance or direction: every box is tried, as before
+            low = -kUnbounded;
+            high = kUnbounded;
+        }
+    }
+    ForEachIn(mask, low, high, [&](const Entry& entry) {
+        const Box2& box = entry.box;
         const auto enter = RayEnter(origin, unit, distance, box);
         if (!enter) return;
         RaycastHit2D hit;
@@ -211,8 +293,8 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 start, Vec2 end, LayerMask
 std::vector<BoxCollider2D*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, LayerMask mask) const {
     const Box2 area = Box2::FromCenter(center, size);
     std::vector<Entry> found;
-    ForEachIn(mask, [&](const Entry& entry) {
-        if (BoxOf(entry).Overlaps(area)) found.push_back(entry);
+    ForEachIn(mask, area.min.x, area.max.x, [&](const Entry& entry) {
+        if (entry.box.Overlaps(area)) found.push_back(entry);
     });
     std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
     std::vector<BoxCollider2D*> out;
@@ -225,14 +307,9 @@ std::vector<BoxCollider2D*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, Lay
 BoxCollider2D* Physics2D::OverlapBox(Vec2 center, Vec2 size, LayerMask mask) const {
     const Box2 area = Box2::FromCenter(center, size);
     const Entry* first = nullptr;
-    for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1)
-        for (const Entry& entry : lists_[static_cast<std::size_t>(std::countr_zero(bits))]) {
-            if (first && first->order < entry.order) break; // the rest of this list was shown later
-            if (BoxOf(entry).Overlaps(area)) {
-                first = &entry;
-                break;
-            }
-        }
+    ForEachIn(mask, area.min.x, area.max.x, [&](const Entry& entry) {
+        if ((!first || entry.order < first->order) && entry.box.Overlaps(area)) first = &entry;
+    });
     return first ? first->collider : nullptr;
 }
 

@@ -64,30 +64,50 @@ public:
 
 private:
     friend class BoxCollider2D;
+    friend class ColliderExtent;
     friend class GameObject;
+    friend class Transform;
     void Add(BoxCollider2D& collider);
     void Remove(BoxCollider2D& collider);
     /// Moves a shown collider to the list of its owner's layer now (its object's layer changed).
     void Relayer(BoxCollider2D& collider);
-    /// A shown collider and its place in the show order.
+    /// Marks a shown collider's box as changed: its entry is refreshed before its list is cast.
+    void Touch(BoxCollider2D& collider);
+    /// Touches the colliders of one object (its world map was dropped), linked from the first.
+    static void Moved(BoxCollider2D* first);
+
+    /// A shown collider, its world box as last refreshed and its place in the show order.
     struct Entry {
-        BoxCollider2D* collider = nullptr;
+        Box2 box;
+        float key = 0; ///< the box's left edge; -inf for a box whose x edges are not finite
         std::uint64_t order = 0;
+        BoxCollider2D* collider = nullptr;
     };
-    using List = std::vector<Entry>;
-    /// The entry's world box (the collider keeps it while nothing it depends on changed).
-    static const Box2& BoxOf(const Entry& entry);
+    /// The colliders of one layer by left edge (ties in no order: casts order hits by show order).
+    struct List {
+        std::vector<Entry> entries;
+        std::vector<BoxCollider2D*> stale; ///< colliders whose entries wait to be refreshed
+        std::size_t unbounded = 0;         ///< entries at the front with key -inf, met by every cast
+        float widest = 0;                  ///< no other entry's box is wider (reset when the list empties)
+    };
     /// The list of a layer; layers outside 0..31, which no mask holds, share the last one.
     [[nodiscard]] static std::size_t ListOf(int layer) {
         return layer >= 0 && layer < Layers::kCount ? static_cast<std::size_t>(layer) : Layers::kCount;
     }
+    void Attach(BoxCollider2D& collider, std::size_t list);
+    void Detach(BoxCollider2D& collider);
+    /// Brings a list's stale entries up to date and back in key order.
+    static void Refresh(List& list);
+    /// Calls fn on every entry of the mask's layers whose box may reach across [low, high] in x:
+    /// a superset of those that do, so the exact tests after it decide.
     template <class Fn>
-    void ForEachIn(LayerMask mask, Fn&& fn) const;
+    void ForEachIn(LayerMask mask, float low, float high, Fn&& fn) const;
     template <class Fn>
     void Cast(Vec2 origin, Vec2 direction, float distance, float length, LayerMask mask, Fn&& onHit) const;
 
-    /// One list a layer, each in show order: a cast reads only the layers of its mask.
-    std::array<List, Layers::kCount + 1> lists_;
+    /// One list a layer: a cast reads only the layers of its mask. Kept sorted lazily, so
+    /// casts (const) refresh them.
+    mutable std::array<List, Layers::kCount + 1> lists_;
     std::size_t count_ = 0;
     std::uint64_t nextOrder_ = 0;
 };

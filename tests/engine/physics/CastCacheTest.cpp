@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,19 @@ protected:
         }
     }
 
+    /// Destroys every object made so far, for the next seed.
+    void DestroyAll() {
+        std::vector<GameObject*> roots;
+        for (GameObject* o : nodes)
+            if (!o->Parent()) roots.push_back(o);
+        for (GameObject* o : roots)
+            o->Destroy();
+        engine.Frame();
+        nodes.clear();
+        colliders.clear();
+        walk.shown.clear();
+    }
+
     Random random{7};
     Physics2D& physics = Physics2D::Of(engine);
     std::vector<GameObject*> nodes;
@@ -209,15 +223,7 @@ TEST_F(CastCacheTest, CastsMatchAFreshWalkWhileTheTreeChanges) {
                 Change();
             CompareCasts(3, "seed " + std::to_string(seed) + " step " + std::to_string(step));
         }
-        std::vector<GameObject*> roots;
-        for (GameObject* o : nodes)
-            if (!o->Parent()) roots.push_back(o);
-        for (GameObject* o : roots)
-            o->Destroy();
-        engine.Frame();
-        nodes.clear();
-        colliders.clear();
-        walk.shown.clear();
+        DestroyAll();
         ASSERT_EQ(physics.ColliderCount(), 0u);
     }
 }
@@ -239,6 +245,59 @@ TEST_F(CastCacheTest, AMovedAncestorMovesTheBoxesBelowIt) {
     EXPECT_EQ(physics.OverlapPoint({-5, 0}), &box) << "a new parent without keeping the world position";
     box.offset = {0, 2};
     EXPECT_EQ(physics.OverlapPoint({-5, 2}), &box) << "the collider's own offset";
+}
+
+TEST_F(CastCacheTest, CastsOverManyMovingCollidersMatchAPlainWalk) {
+    // Units step a little between casts and cast from their own box edges; a few boxes are very
+    // wide, endless or NaN, which the sorted lists must still find exactly as a walk does.
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    for (int seed = 1; seed <= 6 && !HasFailure(); ++seed) {
+        random = Random(100 + seed);
+        for (int i = 0; i < 120; ++i) {
+            GameObject& o = engine.CreateObject("u" + std::to_string(i));
+            o.SetLayer(Layer());
+            o.GetTransform().SetLocalPosition({Between(-30, 30), Coarse(-2, 2), 0});
+            if (Below(8) == 0) o.GetTransform().SetLocalScale({Below(2) ? -1.0f : 2.0f, 1, 1});
+            auto& c = o.AddComponent<BoxCollider2D>();
+            const int kind = Below(40);
+            c.size = {kind == 0 ? kEndless : kind == 1 ? 25.0f : Between(0, 2), Between(0.5f, 2)};
+            c.offset = {kind == 2 ? kNaN : Coarse(-0.5f, 0.5f), 0.5f};
+            nodes.push_back(&o);
+            colliders.push_back(&c);
+            walk.shown.push_back(&c);
+        }
+        for (int step = 0; step < 200 && !HasFailure(); ++step) {
+            for (int n = Below(3) == 0 ? 40 : 1; n > 0; --n) {
+                Transform& t = nodes[Below(int(nodes.size()))]->GetTransform();
+                Vec3 p = t.LocalPosition();
+                p.x += Below(10) == 0 ? Between(-20, 20) : Between(-0.3f, 0.3f);
+                t.SetLocalPosition(p);
+            }
+            if (Below(10) == 0) colliders[Below(int(colliders.size()))]->size = {Between(0, 4), 1};
+            if (Below(20) == 0) nodes[Below(int(nodes.size()))]->SetLayer(Layer());
+            const std::string where = "seed " + std::to_string(seed) + " step " + std::to_string(step);
+            BoxCollider2D& caster = *colliders[Below(int(colliders.size()))];
+            const Box2 own = caster.WorldBox();
+            const Vec2 front{Below(2) ? own.max.x : own.min.x, own.Center().y};
+            const float reach = Below(5) == 0 ? Physics2D::kUnbounded : Between(0, 6);
+            for (const Vec2 dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{Between(-1, 1), Between(-1, 1)}}) {
+                const LayerMask mask = Mask();
+                ExpectSameHit(physics.Raycast(front, dir, reach, mask), walk.Nearest(front, dir, reach, reach, mask),
+                              where + " Raycast");
+                ExpectSameHits(physics.RaycastAll(front, dir, reach, mask),
+                               walk.All(front, dir, reach, reach, mask), where + " RaycastAll");
+                const Vec2 size{Between(0, 5), Between(0, 3)};
+                const auto overlapping = walk.Overlapping(front, size, mask);
+                EXPECT_EQ(physics.OverlapBoxAll(front, size, mask), overlapping) << where;
+                EXPECT_EQ(physics.OverlapBox(front, size, mask), overlapping.empty() ? nullptr : overlapping.front())
+                    << where;
+            }
+            CompareCasts(1, where);
+        }
+        DestroyAll();
+        ASSERT_EQ(physics.ColliderCount(), 0u);
+    }
 }
 
 } // namespace
