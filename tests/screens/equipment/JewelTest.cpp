@@ -490,13 +490,13 @@ TEST_F(JewelTest, TheSpareMakingCellsTakeOnlyGoldAsEnoughAndRefuseIndexSeven) {
     for (const auto& [kind, cost, enough] : std::vector<std::tuple<std::string, std::int64_t, bool>>{
              {"gold", 100, true}, {"GOLD", 100, true}, {"gold", 101, false}, {"soul_stone", 1, false}})
         EXPECT_EQ(OdinMaterialItem::IsEnough(kind, cost), enough) << kind << " " << cost;
+    OpenEquip(); // first: entering the lobby swaps the scene and its objects
     auto& cell = engine.CreateObject("Cell").AddComponent<OdinJewelInvenItem>();
     cell.lb_own = &cell.Owner().AddChild("own").AddComponent<engine::Label>();
     cell.lb_own->text = "3";
     cell.SetData(nullptr, -1);
     EXPECT_TRUE(cell.IsEmpty());
     EXPECT_EQ(cell.lb_own->text, "");
-    OpenEquip();
     cell.SetData(nullptr, 7);
     cell.OnClick();
     EXPECT_EQ(Toast(), "더 합성할 수 없습니다");
