@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "pvp/match/PVPPopupBase.h"
@@ -94,6 +95,30 @@ public:
     [[nodiscard]] static std::int32_t EquipPosition(const EquipDB& row);
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The children the screen links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("BackGround/Common")
+            .Below("BackGround/SDivine")
+            .Below("BackGround/Hell")
+            .Below("BaseOption/lb_name")
+            .Below("BaseOption/lb_set")
+            .Below("BaseOption/lb_stat_type")
+            .Below("BaseOption/lb_init_value")
+            .Below("BaseOption/lb_init_scale")
+            .Below("BaseOption/lb_stat_value")
+            .Below("BaseOption/spr_equip_type")
+            .Below("BaseOption/PairType")
+            .Below("StatOption/Grid")
+            .Below("Bottom/Button/SET")
+            .Below("Bottom/Button/JEWEL")
+            .Below("Bottom/Option/Set/ScrollView/Table")
+            .Below("Bottom/Option/Jewel/Grid")
+            .Below("Bottom/Option/Jewel/lb_jewel_stat")
+            .Below("OptionLock")
+            .Below("Button/BtnEquip")
+            .Below("Button/BtnUnEquip")
+            .Below("BtnClose");
+    }
     /// The layout gives the item icon.
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
