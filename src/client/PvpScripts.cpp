@@ -10,6 +10,15 @@ scene PVPScene
 said pvp: lobby
 click PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/OpponentList/contents/Slot0/BtnSelect
 said pvp: opponent chosen
+# The first companion joins the PVP party: the close waits for the own record's reload.
+click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/Button/Grid/FRIEND
+wait 1
+click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/SubPop/PVPPopFriend/PartySlot/Button/BtnSetParty
+click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/SubPop/PVPPopFriend/Inventory/ScrollView/Grid/PVPSlot_FriendItem: 0x0
+click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/SubPop/PVPPopFriend/PartySlot/Equipped/Slot_Equipped_Friend_1
+wait 1
+click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/SubPop/PVPPopFriend/BtnClose
+wait 1
 click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/BtnStartBattle
 said pvp: the match starts
 said pvp: result

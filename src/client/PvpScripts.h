@@ -7,7 +7,7 @@
 namespace client {
 
 /// From the lobby: the dungeon list's PVP button, the PVP lobby, the first offered
-/// opponent, the ready screen's start, the whole match and its result, back to the PVP
+/// opponent, the first companion placed in the PVP party, the ready screen's start, the whole match and its result, back to the PVP
 /// lobby and out to the main scene.
 [[nodiscard]] std::string_view PvpRoadScript();
 

@@ -72,7 +72,7 @@ protected:
             engine::GameObject& avatarCell = Node(root, "Avatar/ScrollView/Grid/PVPSlot_AvatarItem");
             avatarCell.SetActive(false);
             auto& avatar = avatarCell.AddComponent<PVPSlot_AvatarItem>();
-            avatar.spr_avatar_icon = &Add<engine::Sprite>(avatarCell, "spr_icon");
+            avatar.cAvatarIcon.spr_icon = &Add<engine::Sprite>(avatarCell, "spr_icon");
             Add<engine::Label>(root, "Inventory/lb_inven_count");
             for (const char* t : {"WEAPON", "SUB", "HELM", "ARMOR", "RING", "SHOES", "ALL"}) Tab(root, std::string("Equip/EquipPartTab/") + t);
             for (const char* t : {"WEAPON", "SUB", "HELM", "ARMOR", "WING", "ALL"}) Tab(root, std::string("Avatar/AvatarPartTab/") + t);
@@ -132,16 +132,6 @@ protected:
         testing_support::ScreenHarness detail(engine, &ItemInfo(screen).Owner());
         ASSERT_TRUE(detail.Click(button));
         Settle();
-    }
-    static std::string Cell(const std::string& page, int p) {
-        std::size_t at = 0;
-        for (int i = 0; i < p; ++i) {
-            at = page.find('/', at);
-            if (at == std::string::npos) return "~";
-            ++at;
-        }
-        const std::string cell = page.substr(at, page.find('/', at) - at);
-        return cell.empty() ? "~" : cell;
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The PVP loadout screens in the PVP scene against the local server. Each screen is built
-// from a small layout made here (the scene template has no sub-screen container yet) under
-// the UI root, and the test owns it as the ready screen does: hiding the owner's content
+// from a small layout made here under the UI root, holding just what its tests read, and
+// the test owns it as the ready screen does: hiding the owner's content
 // is recorded, and a reported change reloads the player's own account, rebuilds the camps
 // and then runs the screen's closing step.
 
@@ -116,6 +116,17 @@ protected:
     [[nodiscard]] std::string ToastText() {
         LineMsg* line = Ui().cLineMsg.Get();
         return line ? std::string(line->lastMsg) : std::string();
+    }
+    /// Entry p of a "/"-ended list; "~" for an empty or missing one.
+    static std::string Cell(const std::string& page, int p) {
+        std::size_t at = 0;
+        for (int i = 0; i < p; ++i) {
+            at = page.find('/', at);
+            if (at == std::string::npos) return "~";
+            ++at;
+        }
+        const std::string cell = page.substr(at, page.find('/', at) - at);
+        return cell.empty() ? "~" : cell;
     }
     [[nodiscard]] static std::string Field(const nlohmann::json& sent, const char* key) {
         const auto it = sent.find(key);

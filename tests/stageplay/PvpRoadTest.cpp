@@ -1,12 +1,14 @@
 // The PVP road as a player plays it against the local server: from the lobby through the
-// dungeon list's PVP button into the PVP lobby, the first offered opponent, the ready
-// screen's start, a whole match on its own and its result, back to the PVP lobby and out
+// dungeon list's PVP button into the PVP lobby, the first offered opponent, a companion
+// placed in the PVP party, the ready screen's start, a whole match on its own and its result, back to the PVP lobby and out
 // to the main scene; the server's account holds the match afterwards.
 
 #include "StagePlayFixture.h"
 #include "client/DungeonScripts.h"
 #include "client/PvpReport.h"
 #include "client/PvpScripts.h"
+
+#include <algorithm>
 
 namespace stageplay {
 namespace {
@@ -26,6 +28,15 @@ TEST_F(StagePlayTest, ThePvpRoadPlaysOneMatchAndTheServerHoldsIt) {
     const std::int64_t tickets = server->Account()["tbl_user"].value("user_pvp_ticket", 0);
     Play(client::PvpRoadScript());
 
+    // The party change went to page 99 and the ready screen read the record back.
+    ASSERT_EQ(Received("VHFriend/SetEquip").size(), 1u);
+    EXPECT_EQ(Whole(Received("VHFriend/SetEquip")[0], "equip_slot_index"), 99);
+    const std::string party = server->Account()["tbl_user_option"].value("pvp_friend_list", std::string());
+    EXPECT_EQ(party.substr(0, party.find('/')), server->Account()["tbl_user_friend_list"][0]["unit_uid"].dump());
+    const auto asked = Received("VHAccount/OtherUserInfo");
+    const std::int64_t self = server->Account()["tbl_user"].value("user_index", std::int64_t{0});
+    EXPECT_EQ(std::count_if(asked.begin(), asked.end(), [&](const auto& r) { return Whole(r, "other_user_index") == self; }), 2)
+        << "the lobby's PVP button, then the reload after the change";
     EXPECT_EQ(Received("VHPvp/StartPvp").size(), 1u);
     const auto finish = Received("VHPvp/FinishPvp");
     ASSERT_EQ(finish.size(), 1u);

@@ -1,7 +1,6 @@
 #include "pvp/loadout/PVPEquipSlots.h"
 
 #include "data/GameData.h"
-#include "data/tables/AvatarTables.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -34,14 +33,6 @@ void PvpEquipPoint(const engine::Handle<engine::GameObject>& badge, const engine
     const bool show = item && shown && shown();
     shop::SetShown(badge, show);
     if (show) shop::SetText(label, std::to_string(GX::gd->GetEquipPoint(item)));
-}
-
-void PvpAvatarIcon(const engine::Handle<engine::Sprite>& sprite, const AvatarData* avatar) {
-    engine::Sprite* icon = sprite.Get();
-    if (!icon) return;
-    const AvatarDB* row = avatar ? GX::gd->GetAvatarDB(avatar->AvatarId) : nullptr;
-    icon->spriteName = row ? row->icon_id : std::string();
-    icon->Owner().SetActive(row != nullptr);
 }
 
 void PvpPositionMark(const engine::Handle<engine::Sprite>& mark, std::int32_t position) {
@@ -98,8 +89,8 @@ void PVPSlot_AvatarItem::SetData(Avatar avatar) {
 
 void PVPSlot_AvatarItem::RefreshUI() {
     const AvatarData* avatar = cAvatarData.get();
-    PvpAvatarIcon(spr_avatar_icon, avatar);
-    if (engine::Sprite* icon = spr_avatar_icon.Get())
+    cAvatarIcon.SetData(cAvatarData, func_isShapeMode && func_isShapeMode());
+    if (engine::Sprite* icon = cAvatarIcon.spr_icon.Get())
         icon->color = !avatar || GX::gd->IsMatchedPairType(*avatar, true) ? engine::Color::White() : kPvpCellGrey;
     shop::SetShown(obj_selected, func_selected && func_selected(cAvatarData));
     shop::SetShown(obj_equipped, avatar && GX::pd->IsEquippedAvatar_Pvp(avatar));
@@ -159,7 +150,7 @@ void PVPSlot_Equipped_Avatar::SetData(Avatar avatar, std::int32_t position) {
 
 void PVPSlot_Equipped_Avatar::RefreshUI() {
     PvpPositionMark(spr_mark, idx_equipped_slot);
-    PvpAvatarIcon(spr_avatar_icon, cAvatarData.get());
+    cAvatarIcon.SetData(cAvatarData, false);
 }
 
 void PVPSlot_Equipped_Avatar::OnClick() {

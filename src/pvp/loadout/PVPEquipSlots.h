@@ -1,14 +1,14 @@
 #pragma once
 // The cells of the PVP equipment screen: an owned item and an owned costume of the two
 // recycling lists, and one position of the equipped equipment and costume pages. They draw
-// from their data; every decision is asked of the screen through their callbacks. Costumes
-// show their table icon on a sprite of their own.
+// from their data; every decision is asked of the screen through their callbacks.
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
+#include "screens/hero/AvatarIcon.h"
 #include "ui/UIReuseGrid.h"
 
 #include <cstdint>
@@ -63,8 +63,7 @@ class PVPSlot_AvatarItem : public UIReuseScrollViewCell {
 public:
     using Avatar = std::shared_ptr<AvatarData>;
 
-    /// The costume's icon.
-    engine::Handle<engine::Sprite> spr_avatar_icon;
+    AvatarIcon cAvatarIcon;
     engine::Handle<engine::GameObject> obj_selected;
     engine::Handle<engine::GameObject> obj_equipped;
     std::string snd_click;
@@ -86,7 +85,7 @@ public:
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("spr_avatar_icon", &PVPSlot_AvatarItem::spr_avatar_icon)
+        f.Add("cAvatarIcon", &PVPSlot_AvatarItem::cAvatarIcon)
             .Add("obj_selected", &PVPSlot_AvatarItem::obj_selected)
             .Add("obj_equipped", &PVPSlot_AvatarItem::obj_equipped)
             .Add("snd_click", &PVPSlot_AvatarItem::snd_click);
@@ -136,8 +135,7 @@ class PVPSlot_Equipped_Avatar : public engine::Component {
 public:
     using Avatar = std::shared_ptr<AvatarData>;
 
-    /// The costume's icon.
-    engine::Handle<engine::Sprite> spr_avatar_icon;
+    AvatarIcon cAvatarIcon;
     engine::Handle<engine::Sprite> spr_mark;
     Avatar cAvatarData;
     std::int32_t idx_equipped_slot = 0;
@@ -151,6 +149,6 @@ public:
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("spr_avatar_icon", &PVPSlot_Equipped_Avatar::spr_avatar_icon).Add("spr_mark", &PVPSlot_Equipped_Avatar::spr_mark);
+        f.Add("cAvatarIcon", &PVPSlot_Equipped_Avatar::cAvatarIcon).Add("spr_mark", &PVPSlot_Equipped_Avatar::spr_mark);
     }
 };

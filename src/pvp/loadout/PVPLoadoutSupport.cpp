@@ -4,7 +4,6 @@
 #include "data/TextFormat.h"
 #include "engine/GameObject.h"
 #include "pvp/match/PVPUIManager.h"
-#include "screens/hero/HeroPlay.h"
 #include "state/GX.h"
 #include "ui/LineMsg.h"
 
@@ -50,18 +49,6 @@ std::vector<std::optional<RadioButton>> BindPageTabs(engine::Component* target, 
 void MarkCurrentTab(std::vector<std::optional<RadioButton>>& tabs, std::int32_t current) {
     for (std::size_t i = 0; i < tabs.size(); ++i)
         if (tabs[i]) tabs[i]->SetBg_SpriteName(static_cast<std::int32_t>(i) == current ? "book3" : "book2");
-}
-
-void SetHeroPosition(const PVPUIManager* ui, engine::GameObject* at, std::int32_t sortOrder) {
-    engine::GameObject* hero = ui ? ui->ui_set_costume.Get() : nullptr;
-    if (!hero) return;
-    engine::GameObject* home = ui->trf_pos_hero.Get();
-    engine::GameObject* parent = at ? at : home;
-    if (parent) hero->SetParent(parent, false);
-    hero->GetTransform().SetLocalPosition({0, 0, 0});
-    hero->GetTransform().SetLocalScale({1, 1, 1});
-    hero->SetActive(at != nullptr);
-    if (auto* rig = hero->GetComponent<HeroPlay>()) rig->SetSortOrder(sortOrder);
 }
 
 } // namespace pvp_loadout

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the PVP loadout screens share: the scene's one-line toast, tab rows read
-// by child name, and the UI hero model's standing point.
+// Small helpers the PVP loadout screens share: the scene's one-line toast and tab rows read
+// by child name.
 
 #include "ui/RadioButton.h"
 
@@ -32,10 +32,6 @@ std::vector<std::optional<RadioButton>> BindPageTabs(engine::Component* target, 
 
 /// "book3" on the current tab, "book2" on the others.
 void MarkCurrentTab(std::vector<std::optional<RadioButton>>& tabs, std::int32_t current);
-
-/// Parents the UI hero model under `at` (position zero, scale one), shows it and sets its
-/// sort order; with none it goes back to its hidden home.
-void SetHeroPosition(const PVPUIManager* ui, engine::GameObject* at, std::int32_t sortOrder);
 
 /// A colour packed 0xRRGGBBAA from its four bytes.
 constexpr std::uint32_t Rgba(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {

@@ -35,12 +35,6 @@ constexpr std::array<const char*, 10> kPvpEquipSlotPaths{"Bottom/WEAPON", "Botto
 constexpr std::array<std::pair<int, const char*>, 5> kPvpAvatarSlotPaths{
     {{0, "WEAPON"}, {1, "SUB"}, {2, "HELM"}, {3, "ARMOR"}, {10, "WING"}}};
 
-UI_SetCostume* PvpCostumeRig(const PVPUIManager* ui, HeroPlay** play = nullptr) {
-    engine::GameObject* hero = ui ? ui->ui_set_costume.Get() : nullptr;
-    if (play) *play = hero ? hero->GetComponent<HeroPlay>() : nullptr;
-    return hero ? hero->GetComponent<UI_SetCostume>() : nullptr;
-}
-
 } // namespace
 
 void PVPPopEquip::DeclareMethods(engine::MethodTable& m) {
@@ -228,7 +222,7 @@ void PVPPopEquip::CloseUI() {
     if (action_parent_hide) action_parent_hide(false);
     if (IsEquipInfoShown()) cPopEquipInfo->OnClick_Close();
     if (IsAvatarInfoShown()) cPopAvatarInfo->OnClick_Close();
-    pvp_loadout::SetHeroPosition(cUIManager.Get(), nullptr, 0);
+    if (PVPUIManager* ui = cUIManager.Get()) ui->SetHeroPosition(nullptr, 0);
     Close();
 }
 
@@ -515,7 +509,7 @@ void PVPPopEquip::OpenAvatarInfo(const Avatar& avatar) {
     if (!avatar || !info) return;
     cAvatarData_Select = avatar;
     ResetCostume();
-    if (UI_SetCostume* rig = PvpCostumeRig(cUIManager.Get())) {
+    if (UI_SetCostume* rig = cUIManager.Get() ? cUIManager.Get()->UiCostume() : nullptr) {
         const std::string shape = GX::pd->GetAvatarShapeId(avatar->AvatarId);
         rig->SetCostume_avatar(shape.empty() ? avatar->AvatarId : shape, false, false);
     }
@@ -562,7 +556,7 @@ void PVPPopEquip::SetAvatarShapeMode(bool on) {
 void PVPPopEquip::SetAvatarShapeItem(const Avatar& avatar) {
     if (!avatar || !cAvatarData_Select || avatar->Type != cAvatarData_Select->Type) return;
     cAvatarData_ShapeSelect = avatar;
-    if (UI_SetCostume* rig = PvpCostumeRig(cUIManager.Get())) rig->SetCostume_avatar(avatar->AvatarId, false, false);
+    if (UI_SetCostume* rig = cUIManager.Get() ? cUIManager.Get()->UiCostume() : nullptr) rig->SetCostume_avatar(avatar->AvatarId, false, false);
     RefreshUI();
     if (PVPPopEquip_AvatarInfo* info = cPopAvatarInfo.Get()) info->SetData(avatar);
 }
@@ -632,11 +626,14 @@ void PVPPopEquip::CalcPvpStatOption() {
     if (engine::GameObject* more = trf_stat_pluse.Get()) GX::gd->SetUITotalStat(more);
 }
 
-void PVPPopEquip::SetHeroPosition() { pvp_loadout::SetHeroPosition(cUIManager.Get(), trf_hero_pos.Get(), 4); }
+void PVPPopEquip::SetHeroPosition() {
+    if (PVPUIManager* ui = cUIManager.Get()) ui->SetHeroPosition(trf_hero_pos.Get(), 4);
+}
 
 void PVPPopEquip::ResetCostume() {
-    HeroPlay* play = nullptr;
-    UI_SetCostume* rig = PvpCostumeRig(cUIManager.Get(), &play);
+    const PVPUIManager* ui = cUIManager.Get();
+    UI_SetCostume* rig = ui ? ui->UiCostume() : nullptr;
+    HeroPlay* play = ui ? ui->UiHero() : nullptr;
     if (play) play->Play();
     if (rig) rig->ResetCostume(true);
     if (play) play->SetEffectLayer(engine::Layers::NameToLayer("UI"));

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/ui/Widget.h"
 #include "pvp/loadout/PVPLoadoutHooks.h"
 #include "pvp/match/PVPPopupBase.h"
@@ -144,6 +145,22 @@ public:
     void SetUI_EquippedSlot_EffectForSet(const std::string& setId, const std::string& textureName);
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The children the screen links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("Equip/ScrollView/Grid/PVPSlot_EquipItem")
+            .Below("Avatar/ScrollView/Grid/PVPSlot_AvatarItem")
+            .Below("Inventory/lb_inven_count")
+            .Below("Info/Status/attr_base")
+            .Below("Info/Status/attr")
+            .Below("Info/Btn_EquipPoint/lb_point")
+            .Below("Info/Btn_EquipPoint/On")
+            .Below("Info/Btn_HeroStat/On")
+            .Below("Info/PosHero")
+            .Below("BtnClose")
+            .Below("BtnSort")
+            .Below("SubPop/PopEquipInfo")
+            .Below("SubPop/PopAvatarInfo");
+    }
 
 private:
     [[nodiscard]] bool IsEquipInfoShown() const;

@@ -62,7 +62,7 @@ void PVPPopEquip_AvatarInfo::InitLink() {
 void PVPPopEquip_AvatarInfo::OpenUI(const Avatar& avatar) {
     Open(nullptr);
     e_ui_type = E_UI_AvatarInfo_Type::NOMAL;
-    pvp_loadout::SetHeroPosition(cUIManager.Get(), trf_hero_pos.Get(), 6);
+    if (PVPUIManager* ui = cUIManager.Get()) ui->SetHeroPosition(trf_hero_pos.Get(), 6);
     cAvatarData = avatar;
     cAvatarDB = avatar ? GX::gd->GetAvatarDB(avatar->AvatarId) : nullptr;
     RefreshUI();
@@ -75,8 +75,7 @@ void PVPPopEquip_AvatarInfo::SetData(const Avatar& avatar) {
     }
     RefreshUI();
     if (const PVPUIManager* ui = cUIManager.Get())
-        if (engine::GameObject* hero = ui->ui_set_costume.Get())
-            if (auto* rig = hero->GetComponent<HeroPlay>()) rig->SetEffectLayer(engine::Layers::NameToLayer("UI"));
+        if (HeroPlay* hero = ui->UiHero()) hero->SetEffectLayer(engine::Layers::NameToLayer("UI"));
 }
 
 void PVPPopEquip_AvatarInfo::RefreshUI() {
@@ -85,7 +84,7 @@ void PVPPopEquip_AvatarInfo::RefreshUI() {
     auto& gd = *GX::gd;
     gd.GetUIAvatarName(lb_name.Get(), avatar->AvatarId, avatar->Name);
     gd.GetUIAvatarName(lb_grade.Get(), avatar->AvatarId, gd.GetUIAvatarRank(avatar->AvatarId));
-    PvpAvatarIconOf(spr_avatar_icon, avatar->AvatarId);
+    cAvatarIcon.SetData(cAvatarData, false);
     std::string fixed;
     if (cAvatarDB && cAvatarDB->effect_power >= 1)
         fixed = gd.GetUIStatOption(cAvatarDB->fixed_effect, std::to_string(cAvatarDB->effect_power));

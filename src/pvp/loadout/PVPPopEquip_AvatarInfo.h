@@ -6,8 +6,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "pvp/match/PVPPopupBase.h"
+#include "screens/hero/AvatarIcon.h"
 #include "ui/RadioButton.h"
 
 #include <array>
@@ -30,8 +33,7 @@ public:
     using Avatar = std::shared_ptr<AvatarData>;
     static constexpr int kPvpPage = 99;
 
-    /// The costume's icon.
-    engine::Handle<engine::Sprite> spr_avatar_icon;
+    AvatarIcon cAvatarIcon;
     engine::Handle<engine::Label> lb_name, lb_grade;
     engine::Handle<engine::GameObject> obj_pair_type;
     std::array<engine::Handle<engine::GameObject>, 3> obj_pair_type_icon;
@@ -71,6 +73,28 @@ public:
     [[nodiscard]] static bool IsLimitAvatarOption(GameType::E_EquipType slotType, std::int32_t optionType);
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The children the screen links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("Title/lb_name")
+            .Below("Title/lb_grade")
+            .Below("Info/RandOption/Attr")
+            .Below("Info/Option/Attr/Opt_0/txt_name")
+            .Below("Info/BtnShape/spr_icon")
+            .Below("Info/BtnShape/lb_ok")
+            .Below("Info/BtnShape/spr_btn_icon/spr_mark")
+            .Below("PairType/NEAR/On")
+            .Below("PairType/LONG/On")
+            .Below("PairType/WAND/On")
+            .Below("Button/BtnEquip")
+            .Below("Button/BtnUnEquip")
+            .Below("pos_hero")
+            .Below("BtnClose");
+    }
+    /// The layout gives the costume icon.
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("cAvatarIcon", &PVPPopEquip_AvatarInfo::cAvatarIcon);
+    }
 
 private:
     void RefreshUI_ShapeIcon();

@@ -4,6 +4,7 @@
 #include "data/TextFormat.h"
 #include "data/tables/EquipTables.h"
 #include "data/tables/JewelTables.h"
+#include "screens/equipment/JewelCells.h"
 #include "engine/ComponentType.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
@@ -28,11 +29,7 @@ void PvpInfoRelayout(engine::GameObject* grid) {
 void PVPSlot_EquipInfo_Jewel::SetData(std::shared_ptr<EquipData> item, std::int32_t socket) {
     cEquipData = std::move(item);
     idx_socket = socket;
-    engine::Sprite* sprite = spr_jewel.Get();
-    if (!sprite || !cEquipData) return;
-    const bool jeweled = GameData::GetJewelStatus(*cEquipData, socket) == GameType::E_JewelStatus::JEWELED;
-    sprite->spriteName = jeweled ? GameData::GetJewelKey(*cEquipData, socket) : std::string();
-    sprite->Owner().SetActive(jeweled);
+    if (JewelIcon* icon = cJewelIcon.Get(); icon && cEquipData) icon->SetData(*cEquipData, socket);
 }
 
 void PVPPopEquip_EquipInfo::DeclareMethods(engine::MethodTable& m) {

@@ -5,6 +5,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
+#include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "pvp/match/PVPPopupBase.h"
 #include "screens/equipment/EquipIconWidgets.h"
@@ -19,16 +21,17 @@
 
 class EquipData;
 class EquipIcon;
+class JewelIcon;
 struct EquipDB;
 struct T_WEB_ITEM_EQUIP_USER_ITEM;
 namespace engine {
 class ScrollView;
 }
 
-/// One socket cell of the jewel panel: the socket's jewel on its sprite.
+/// One socket cell of the jewel panel: the socket's jewel icon.
 class PVPSlot_EquipInfo_Jewel : public engine::Component {
 public:
-    engine::Handle<engine::Sprite> spr_jewel;
+    engine::Handle<JewelIcon> cJewelIcon;
     std::shared_ptr<EquipData> cEquipData;
     std::int32_t idx_socket = 0;
 
@@ -36,7 +39,7 @@ public:
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("spr_jewel", &PVPSlot_EquipInfo_Jewel::spr_jewel);
+        f.Add("cJewelIcon", &PVPSlot_EquipInfo_Jewel::cJewelIcon);
     }
 };
 
@@ -92,6 +95,35 @@ public:
     [[nodiscard]] static std::int32_t EquipPosition(const EquipDB& row);
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The children the screen links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("BackGround/Common")
+            .Below("BackGround/SDivine")
+            .Below("BackGround/Hell")
+            .Below("BaseOption/lb_name")
+            .Below("BaseOption/lb_set")
+            .Below("BaseOption/lb_stat_type")
+            .Below("BaseOption/lb_init_value")
+            .Below("BaseOption/lb_init_scale")
+            .Below("BaseOption/lb_stat_value")
+            .Below("BaseOption/spr_equip_type")
+            .Below("BaseOption/PairType")
+            .Below("StatOption/Grid")
+            .Below("Bottom/Button/SET")
+            .Below("Bottom/Button/JEWEL")
+            .Below("Bottom/Option/Set/ScrollView/Table")
+            .Below("Bottom/Option/Jewel/Grid")
+            .Below("Bottom/Option/Jewel/lb_jewel_stat")
+            .Below("OptionLock")
+            .Below("Button/BtnEquip")
+            .Below("Button/BtnUnEquip")
+            .Below("BtnClose");
+    }
+    /// The layout gives the item icon.
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("cEquipIcon", &PVPPopEquip_EquipInfo::cEquipIcon);
+    }
 
 private:
     void Check_Bottom_Option();

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/ui/Widget.h"
 #include "pvp/loadout/PVPLoadoutHooks.h"
 #include "pvp/match/PVPPopupBase.h"
@@ -107,6 +108,17 @@ public:
     }
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The children the screen links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("Inventory/lb_inven_count")
+            .Below("Inventory/ScrollView/Grid/PVPSlot_FriendItem")
+            .Below("PartySlot/Button/BtnSetParty")
+            .Below("PartySlot/Button/BtnOk")
+            .Below("PartySlot/Button/BtnUnPartyAll")
+            .Below("BtnSort")
+            .Below("BtnClose")
+            .Below("SubPop/PopFriendInfo");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("snd_slot_click", &PVPPopFriend::snd_slot_click);

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/ui/Widget.h"
 #include "pvp/match/PVPPopupBase.h"
 #include "state/UnitData.h"
@@ -73,6 +74,32 @@ public:
     [[nodiscard]] static std::uint32_t GradeTint(std::int32_t grade);
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The children the screen links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("Info/lb_name")
+            .Below("Info/lb_grade")
+            .Below("Info/Unique")
+            .Below("BackGround/spr_inner")
+            .Below("BackGround/spr_rank_edge")
+            .Below("BackGround/BtnStat")
+            .Below("Rank")
+            .Below("Class/Sex")
+            .Below("Class/GroundType")
+            .Below("Class/spr_race")
+            .Below("Class/spr_attack_type")
+            .Below("Stat/Attack/lb_name")
+            .Below("Stat/Attack/lb_point")
+            .Below("Stat/Defense/lb_point")
+            .Below("Stat/Health/lb_point")
+            .Below("SkillIcon")
+            .Below("SkillToolTip/lb_name")
+            .Below("SkillToolTip/lb_desc")
+            .Below("Button/BtnEquip")
+            .Below("Button/BtnUnEquip")
+            .Below("DetailedStat/BtnClose")
+            .Below("Unit/UnitAni")
+            .Below("BtnClose");
+    }
 
 private:
     void RefreshUI_Stat();

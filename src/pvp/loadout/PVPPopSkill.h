@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/ui/Widget.h"
 #include "pvp/loadout/PVPLoadoutHooks.h"
 #include "pvp/match/PVPPopupBase.h"
@@ -77,6 +78,28 @@ public:
     [[nodiscard]] const SkillList& CurrentList() const;
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The children the screen links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("SkillInfo/lb_name")
+            .Below("SkillInfo/Desc/lb_desc")
+            .Below("SkillInfo/Desc/lb_cool_time")
+            .Below("SkillList/Selected")
+            .Below("SkillList/Particle System")
+            .Below("SkillList/Page/lb_page")
+            .Below("SkillList/Page/BtnUp")
+            .Below("SkillList/Page/BtnDown")
+            .Below("SkillList/Grid")
+            .Below("HeroSkillSlot/NORMAL")
+            .Below("HeroSkillSlot/ACTIVE")
+            .Below("HeroSkillSlot/SPECIAL")
+            .Below("HeroSkillSlot/BUFF")
+            .Below("ClassTab/NEAR")
+            .Below("ClassTab/LONG")
+            .Below("ClassTab/WAND")
+            .Below("SelectedType/spr_icon")
+            .Below("SelectedType/lb_name")
+            .Below("BtnClose");
+    }
 
 private:
     void InitSkill();

@@ -224,8 +224,7 @@ void PVPPopOtherUserInfo::RefreshUI_Friend() {
 
 void PVPPopOtherUserInfo::RefreshUI_HeroCostume() {
     PVPUIManager* ui = cUIManager.Get();
-    engine::GameObject* dresser = ui ? ui->ui_set_costume.Get() : nullptr;
-    auto* rig = dresser ? dresser->GetComponent<UI_SetCostume>() : nullptr;
+    UI_SetCostume* rig = ui ? ui->UiCostume() : nullptr;
     if (!rig) return;
     const GameData& gd = GX::gd;
     if (const auto* hero = user_info->user_info.get())

@@ -191,10 +191,18 @@ void PVPUIManager::Toast(const std::string& text) const {
     if (LineMsg* line = cLineMsg.Get()) line->SetMsg(GX::gd->GetTxt(text).empty() ? text : GX::gd->GetTxt(text), 1.0f, 0.0f);
 }
 
-void PVPUIManager::SetHeroPosition(engine::GameObject* place, std::int32_t sortOrder) {
+UI_SetCostume* PVPUIManager::UiCostume() const {
     engine::GameObject* dresser = ui_set_costume.Get();
-    auto* costume = dresser ? dresser->GetComponent<UI_SetCostume>() : nullptr;
-    HeroPlay* hero = costume ? costume->cHeroPlay.Get() : nullptr;
+    return dresser ? dresser->GetComponent<UI_SetCostume>() : nullptr;
+}
+
+HeroPlay* PVPUIManager::UiHero() const {
+    UI_SetCostume* costume = UiCostume();
+    return costume ? costume->cHeroPlay.Get() : nullptr;
+}
+
+void PVPUIManager::SetHeroPosition(engine::GameObject* place, std::int32_t sortOrder) {
+    HeroPlay* hero = UiHero();
     if (!hero) return;
     engine::GameObject* home = trf_pos_hero.Get();
     if (!place) place = home;

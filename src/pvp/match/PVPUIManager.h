@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+class HeroPlay;
 class LineMsg;
 class OtherUserInfo;
 class PVPAnimController;
@@ -23,6 +24,7 @@ class PVPMainUI;
 class PVPPopupBase;
 class PVPPopupManager;
 class PopReboot;
+class UI_SetCostume;
 namespace engine {
 class AudioSource;
 class BoneAnimator;
@@ -74,6 +76,9 @@ public:
     /// Shows the hero model under `place` with the sort order; with none it goes back
     /// hidden to its home.
     void SetHeroPosition(engine::GameObject* place, std::int32_t sortOrder);
+    /// The dresser of the popups' hero model and the model's rig; null when the layout has none.
+    [[nodiscard]] UI_SetCostume* UiCostume() const;
+    [[nodiscard]] HeroPlay* UiHero() const;
     /// A toast on the scene's line for a second.
     void Toast(const std::string& text) const;
 

@@ -35,7 +35,11 @@
 #include "pvp/match/PVPSlot_Ranking_User.h"
 #include "pvp/match/PVPSlot_SeasonInfo.h"
 #include "pvp/match/PVPUIManager.h"
+#include "screens/companions/CompanionScreenTypes.h"
 #include "screens/companions/FriendIcon.h"
+#include "screens/equipment/EquipmentScreenTypes.h"
+#include "screens/equipment/JewelCells.h"
+#include "screens/hero/HeroScreenTypes.h"
 #include "screens/equipment/EquipIcon.h"
 #include "skills/CTimeStatData.h"
 #include "state/GX.h"
@@ -113,6 +117,10 @@ void InstallPvpMatchHooks() {
 }
 
 void RegisterPvpTemplateTypes() {
+    // The scene's popups carry the hero, equipment and companion screens' widgets.
+    RegisterHeroScreenTypes();
+    RegisterEquipmentScreenTypes();
+    RegisterCompanionScreenTypes();
     engine::TemplateTypes::Register<PVPGameManager>();
     engine::TemplateTypes::Register<PVPCamp>();
     engine::TemplateTypes::Register<PVPHeroUnit>();
