@@ -1,10 +1,12 @@
 // Table load throughput against raw AES-128-CBC decryption of the same bytes.
 //
 // A synthetic set of table files (over 20 MB) is built once: many global rows,
-// texts and labels of realistic sizes, the other tables empty. BM_LoadAllTables
-// runs GameData::LoadDB over it; BM_RawDecrypt deciphers the same bodies and
-// nothing else; BM_LoadFractionOfDecrypt reports load throughput as a fraction of
-// decryption throughput ("fraction"; the figure to watch, target >= 0.05).
+// texts and labels of realistic sizes, the other tables empty. The executable's global
+// instance starts with the shipped global rows, and so do the files. BM_LoadAllTables
+// runs GameData::LoadDB over it (the tables decode on several threads); BM_RawDecrypt
+// deciphers the same bodies on one thread and nothing else; BM_LoadFractionOfDecrypt
+// reports load throughput as a fraction of decryption throughput ("fraction", load time
+// over decrypt time inverted; the figure to watch, target >= 0.2).
 
 #include "data/GameData.h"
 #include "platform/Crypto.h"
@@ -16,6 +18,8 @@
 #include <memory>
 
 namespace {
+
+constexpr int kSyntheticGlobalsFrom = 1000; // above every shipped global row
 
 struct SyntheticSet {
     std::map<std::string, data::Bytes> files;
@@ -37,8 +41,13 @@ const SyntheticSet& Set() {
     static const SyntheticSet set = [] {
         SyntheticSet s;
         GameData gd;
+        // The shipped global rows first (the steps after a load read some of them), then
+        // synthetic rows above them.
+        for (const auto& [index, row] : GameData::GetInstance().specGlobalData)
+            gd.specGlobalData.TryAdd(index, row);
         for (int i = 0; i < 300000; ++i)
-            gd.specGlobalData.TryAdd(i, SPEC_GLOBALDATA{i, Text(8 + i % 24, i)});
+            gd.specGlobalData.TryAdd(kSyntheticGlobalsFrom + i,
+                                     SPEC_GLOBALDATA{kSyntheticGlobalsFrom + i, Text(8 + i % 24, i)});
         for (int i = 0; i < 150000; ++i)
             gd.GlobalTextDBList.TryAdd("TXT_" + std::to_string(i) + "_" + Text(10, i), Text(20 + i % 40, i));
         for (int i = 0; i < 100000; ++i)

@@ -6,6 +6,7 @@
 #include "app/AppLog.h"
 #include "app/AppRuntime.h"
 #include "client/ClientScript.h"
+#include "client/PvpReport.h"
 #include "client/StageReport.h"
 #include "client/StageScene.h"
 #include "engine/Engine.h"
@@ -211,6 +212,7 @@ int main(int argc, char** argv) {
     std::string failure;
     {
         client::StageReport report(engine);
+        client::PvpReport pvpReport(engine);
         client::ScriptRunner runner(engine, print, {stepTimeout, realTime});
         passed = runner.Run(actions);
         failure = runner.Failure();

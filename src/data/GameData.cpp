@@ -4,15 +4,18 @@
 #include "data/LangMgr.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "data/PLogger.h"
+#include "data/TableReadJob.h"
 #include "engine/Resources.h"
 #include "platform/Log.h"
 #include "data/CSkillGameSpeedData.h"
 #include "state/PersistData.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -70,9 +73,16 @@ bool GameData::IsNewFriend(const FriendData* item) const {
 // ---- loading (the per-table readers are in data/TableRead*.cpp) -------------------------
 
 void GameData::LoadDB_from_file() {
-#define VH_LOAD_TABLE(name, field, loader) LoadFromByteFile<table::name>(#name, field);
-    VH_TABLES(VH_LOAD_TABLE)
-#undef VH_LOAD_TABLE
+    if (!tableCipher) tableCipher = data::TableCipher::Default();
+    // The files are taken in catalogue order, up to the first that cannot be taken.
+    std::vector<std::unique_ptr<data::TableReadJob>> jobs;
+    bool stopped = false;
+#define VH_READ_TABLE(name, field, loader)                                                                   \
+    if (!stopped) stopped = jobs.emplace_back(ReadJob<table::name>(#name, field))->Failed();
+    VH_TABLES(VH_READ_TABLE)
+#undef VH_READ_TABLE
+    constexpr unsigned kMaxLoadThreads = 8;
+    data::RunTableReads(jobs, std::clamp(std::thread::hardware_concurrency(), 1u, kMaxLoadThreads));
 }
 
 bool GameData::LoadDB() {

@@ -38,6 +38,9 @@ class MainScene;
 namespace engine {
 class GameObject;
 }
+namespace data {
+class TableReadJob;
+}
 class TitleScene;
 class GameManager;
 class PVPGameManager;
@@ -180,11 +183,15 @@ public:
     /// the failing table, logs it, leaves `isLoaded` false and returns false, so a
     /// later call starts over.
     bool LoadDB();
-    /// The 75 tables in catalogue order. Throws data::TableFormatError naming the table.
+    /// The 75 tables in catalogue order: their files are taken one after another, then
+    /// deciphered and decoded on several threads, and each table is put in place in
+    /// catalogue order. Throws data::TableFormatError naming the first failing table; the
+    /// tables after it stay as they were.
     void LoadDB_from_file();
-    /// One table from its source (built-in resources, or the patch files when `isPatch`).
+    /// One table's read from its source (built-in resources, or the patch files when `isPatch`).
     template <class T>
-    void LoadFromByteFile(std::string_view fileName, data::ContainerOf<T>& container);
+    [[nodiscard]] std::unique_ptr<data::TableReadJob> ReadJob(std::string_view fileName,
+                                                             data::ContainerOf<T>& container);
 
     /// Where the built-in table files come from: given "Data/<name>.bytes", the
     /// file's bytes, or nothing when there is no such resource.

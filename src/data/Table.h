@@ -141,10 +141,12 @@ Bytes EncodeTable(const ContainerOf<T>& container, const TableCipher& cipher) {
     return WrapEntry(HeaderOf<T>(), EncodeBody<T>(container), cipher);
 }
 
-/// A container read from a whole table file; throws TableFormatError on damage.
+/// A container read from a whole table file; throws TableFormatError on damage. Header
+/// notes go to `notes` when given (see UnwrapEntry).
 template <class T>
-ContainerOf<T> DecodeTable(std::span<const std::uint8_t> file, const TableCipher& cipher) {
-    const Bytes body = UnwrapEntry(file, HeaderOf<T>(), cipher);
+ContainerOf<T> DecodeTable(std::span<const std::uint8_t> file, const TableCipher& cipher,
+                           std::vector<std::string>* notes = nullptr) {
+    const Bytes body = UnwrapEntry(file, HeaderOf<T>(), cipher, notes);
     return DecodeBody<T>(body);
 }
 

@@ -87,7 +87,13 @@ Bytes WrapEntry(const TableHeader& header, std::span<const std::uint8_t> plainBo
 }
 
 Bytes UnwrapEntry(std::span<const std::uint8_t> file, const TableHeader& expected,
-                  const TableCipher& cipher) {
+                  const TableCipher& cipher, std::vector<std::string>* notes) {
+    auto note = [notes](std::string text) {
+        if (notes)
+            notes->push_back(std::move(text));
+        else
+            PLogger::Log(text);
+    };
     ByteReader r(file);
     r.Expect(kEntryMarker, "entry marker");
     if (!r.Text().empty()) throw TableFormatError("entry has a tag");
@@ -104,15 +110,15 @@ Bytes UnwrapEntry(std::span<const std::uint8_t> file, const TableHeader& expecte
         throw TableFormatError("entry holds an unknown " + KindName(kind));
     // A header that differs from the one asked for is logged; the body decides whether it reads.
     if (kind != static_cast<std::uint8_t>(expected.kind))
-        PLogger::Log("table entry holds a " + KindName(kind) + ", expected a " +
+        note("table entry holds a " + KindName(kind) + ", expected a " +
                      KindName(static_cast<std::uint8_t>(expected.kind)));
     r.Expect(kTypeById, "type marker");
     if (const auto valueType = r.U32(); valueType != expected.valueType)
-        PLogger::Log("table entry value type " + std::to_string(valueType) + " is not the expected " +
+        note("table entry value type " + std::to_string(valueType) + " is not the expected " +
                      std::to_string(expected.valueType));
     if (kind == static_cast<std::uint8_t>(CollectionKind::Map)) {
         if (const auto keyType = r.U32(); expected.kind == CollectionKind::Map && keyType != expected.keyType)
-            PLogger::Log("table entry key type " + std::to_string(keyType) + " is not the expected " +
+            note("table entry key type " + std::to_string(keyType) + " is not the expected " +
                          std::to_string(expected.keyType));
     }
     if (!enciphered) {

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace data {
 
@@ -53,9 +54,10 @@ private:
 
 /// Checks the entry's framing and returns its plain body: deciphered when the entry
 /// is marked enciphered, as it stands when the marker is absent. A collection kind or
-/// type identifier other than the expected one is written to the debug log (the body
-/// then reads or fails on its own). Throws TableFormatError on broken framing or damage.
+/// type identifier other than the expected one is written to the debug log, or added to
+/// `notes` when given (a load on several threads logs them afterwards, in table order); the
+/// body then reads or fails on its own. Throws TableFormatError on broken framing or damage.
 [[nodiscard]] Bytes UnwrapEntry(std::span<const std::uint8_t> file, const TableHeader& expected,
-                                const TableCipher& cipher);
+                                const TableCipher& cipher, std::vector<std::string>* notes = nullptr);
 
 } // namespace data

@@ -1,6 +1,8 @@
 #include "engine/GameObject.h"
 
 #include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -32,6 +34,13 @@ GameObject& GameObject::Root() {
 
 bool GameObject::ParentActive() const {
     return parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr;
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    for (const auto& c : components_)
+        if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && box->world_) box->world_->Relayer(*box);
 }
 
 void GameObject::SetActive(bool active) {

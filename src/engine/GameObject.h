@@ -31,7 +31,8 @@ public:
     [[nodiscard]] const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     [[nodiscard]] int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    /// Puts the object on a layer; its shown colliders move to that layer's casts.
+    void SetLayer(int layer);
 
     [[nodiscard]] bool ActiveSelf() const { return activeSelf_; }
     [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy_; }

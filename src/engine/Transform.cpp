@@ -81,29 +81,37 @@ Affine Transform::Local() const {
     return r;
 }
 
-Affine Transform::World() const {
-    // Positions are read many times a frame. Without rotations up the chain (the rule for
-    // 2D units and effects) the world map is a scale and a translation: fold the chain
-    // from the root down, in the order and with the roundings of the matrix products.
+void Transform::KeepWorld() const {
+    // Positions are read many times a frame: the world map is kept and computed from the
+    // parent's. Without rotations up the chain (the rule for 2D units and effects) it is a
+    // scale and a translation, folded from the root down in the order and with the roundings
+    // of the matrix products; a rotation (or a chain deeper than kMaxFolded) multiplies the
+    // parent's map by the local one.
     constexpr int kMaxFolded = 32;
-    const Transform* chain[kMaxFolded];
-    int depth = 0;
-    for (const GameObject* o = owner_; o; o = o->Parent()) {
-        const Transform& t = o->GetTransform();
-        if (depth == kMaxFolded || t.euler_ != Vec3::Zero()) {
-            const GameObject* parent = owner_->Parent();
-            return parent ? parent->GetTransform().World() * Local() : Local();
-        }
-        chain[depth++] = &t;
+    const GameObject* parentObject = owner_->Parent();
+    const Transform* parent = parentObject ? &parentObject->GetTransform() : nullptr;
+    if (parent && !parent->worldKept_) parent->KeepWorld();
+    depth_ = static_cast<std::uint16_t>(parent ? std::min<int>(parent->depth_ + 1, kMaxFolded + 1) : 1);
+    folds_ = (!parent || parent->folds_) && euler_ == Vec3::Zero() && depth_ <= kMaxFolded;
+    if (!folds_) {
+        world_ = parent ? parent->world_ * Local() : Local();
+    } else if (!parent) {
+        world_ = ScaleThenMove(scale_, position_);
+    } else {
+        const Affine& up = parent->world_;
+        const Vec3 scale{up.m[0][0], up.m[1][1], up.m[2][2]};
+        const Vec3 at = up.t;
+        world_ = ScaleThenMove(scale.Scaled(scale_), {scale.x * position_.x + at.x, scale.y * position_.y + at.y,
+                                                      scale.z * position_.z + at.z});
     }
-    Vec3 scale = chain[depth - 1]->scale_;
-    Vec3 at = chain[depth - 1]->position_;
-    for (int i = depth - 2; i >= 0; --i) {
-        const Transform& t = *chain[i];
-        at = {scale.x * t.position_.x + at.x, scale.y * t.position_.y + at.y, scale.z * t.position_.z + at.z};
-        scale = scale.Scaled(t.scale_);
-    }
-    return ScaleThenMove(scale, at);
+    worldKept_ = true;
+}
+
+void Transform::DropWorld() const {
+    worldKept_ = false;
+    ++worldDrops_;
+    for (std::size_t i = 0; i < owner_->ChildCount(); ++i)
+        if (const Transform& child = owner_->Child(i)->GetTransform(); child.worldKept_) child.DropWorld();
 }
 
 void Transform::SetPosition(Vec3 world) {

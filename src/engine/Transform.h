@@ -60,7 +60,11 @@ public:
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const { return World().Inverse().Apply(world); }
 
     [[nodiscard]] Affine Local() const;
-    [[nodiscard]] Affine World() const;
+    /// The world map, kept until this transform or one above it changes.
+    [[nodiscard]] const Affine& World() const {
+        if (!worldKept_) KeepWorld();
+        return world_;
+    }
 
     /// Copies the local values (the owner stays).
     void CopyLocalFrom(const Transform& other) {
@@ -74,16 +78,34 @@ public:
     /// parent chain, or a new parent. Caches of world-space values compare against it.
     [[nodiscard]] std::uint64_t Stamp() const;
     /// Marks this transform changed: it takes the next tick of one clock shared by all
-    /// transforms, so a setter costs the same whatever hangs below it.
-    void Moved() { stamp_ = ++clock_; }
+    /// transforms, and its kept world map (with those below it) is dropped.
+    void Moved() {
+        stamp_ = ++clock_;
+        if (worldKept_) DropWorld();
+    }
+    /// Counts the times the kept world map was dropped: a cache built from the world map
+    /// while it was kept is current as long as this count stays the same.
+    [[nodiscard]] std::uint64_t WorldDrops() const { return worldDrops_; }
 
 private:
+    /// Computes the world map from the parent's kept one, with the arithmetic of the whole
+    /// chain's product, and keeps it until this transform or one above it changes.
+    void KeepWorld() const;
+    /// Drops the kept world map here and below (a transform below keeps one only while
+    /// every transform above it does, so the walk stops where none is kept).
+    void DropWorld() const;
+
     GameObject* owner_;
     Vec3 position_;
     Vec3 scale_ = Vec3::One();
     Vec3 euler_;
     std::uint64_t stamp_ = 0;
     static inline std::uint64_t clock_ = 0;
+    mutable Affine world_;
+    mutable std::uint64_t worldDrops_ = 0;
+    mutable std::uint16_t depth_ = 0;   ///< transforms on the chain up to the root, this one included
+    mutable bool folds_ = false;        ///< the chain has no rotation and is short: scale and move only
+    mutable bool worldKept_ = false;
 };
 
 } // namespace engine

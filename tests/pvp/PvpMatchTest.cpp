@@ -17,8 +17,11 @@
 #include "pvp/match/PVPScenePopups.h"
 #include "pvp/match/PVPPopReadyBattle.h"
 #include "pvp/match/PVPPopupManager.h"
+#include "pvp/match/PVPSlot_ReadyBattle_UserInfo.h"
+#include "pvp/match/PVPSlot_Record.h"
 #include "pvp/match/PVPUIManager.h"
 #include "PvpFixtures.h"
+#include "ui/LineMsg.h"
 #include "screens/dungeon/DungeonLinks.h"
 #include "state/OtherUserInfo.h"
 #include "stageplay/StagePlayFixture.h"
@@ -104,6 +107,23 @@ TEST_F(PvpMatchTest, AMatchIsPlayedToOneFinishAndTheLobbyComesBackWithTheNewStan
     EXPECT_EQ(server->Account()["pvp_records"].size(), 1u);
     EXPECT_EQ(server->Account()["tbl_user"].value("pvp_high_tier_id", 0), 7);
 
+    // The record view lists the match just played.
+    PVPMainUI& lobby = *Ui().cMainUI.Get();
+    engine.AdvanceSeconds(1.5); // the lobby's slide
+    lobby.OnClick_Change_UI_Type(PVPMainUI::E_UI_Type_Pvp_Main::RECORD);
+    ASSERT_TRUE(Until([&] { return Received("VHPvp/GetPvpRecord").size() == 1u && !GX::gd->IsConnecting(); }));
+    engine.Frames(2);
+    ASSERT_EQ(lobby.grid_record->MaxCellData(), 1);
+    const PVPSlot_Record* shown = nullptr;
+    for (UIReuseScrollViewCell* cell : lobby.grid_record->CellListData())
+        if (cell && cell->Owner().ActiveSelf()) shown = dynamic_cast<PVPSlot_Record*>(cell);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->lb_pvp_result->text, won ? "[3AFF5CFF]승리" : "[FF4242FF]패배");
+    // Minutes old: the client's clock ran the match on virtual time, the server stamped it on
+    // the wall clock, so the minute count depends on the machine's speed.
+    EXPECT_TRUE(shown->lb_elapsed_time->text.ends_with("분 전")) << shown->lb_elapsed_time->text;
+    EXPECT_FALSE(lobby.trf_opponent_list->ActiveInHierarchy()) << "one view at a time";
+
     // A second finish for the same start is refused and changes nothing.
     VHSendManager::Instance().VHPvpFinishPvp(2002, 1);
     ASSERT_TRUE(Until([&] { return Received("VHPvp/FinishPvp").size() == 2u && !GX::gd->IsConnecting(); }));
@@ -166,7 +186,9 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
     // Too little currency for a ticket (50): a toast, nothing sent.
     GX::pd->oracle = 40;
     lobby.OnClick_Ticket();
+    engine.AdvanceSeconds(0.3); // the fade-in
     check.OnClick_Yes();
+    engine.AdvanceSeconds(0.3);
     EXPECT_TRUE(Received("VHPvp/BuyPvpTicket").empty());
     EXPECT_FALSE(check.Owner().ActiveSelf()) << "the popup closes all the same";
 
@@ -174,7 +196,14 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
     server->EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["user_oracle"] = 420; });
     GX::pd->oracle = 420;
     const std::int64_t tickets = server->Account()["tbl_user"].value("user_pvp_ticket", 0);
+    // A yes while the confirm still fades in buys nothing; the popup closes all the same.
     lobby.OnClick_Ticket();
+    check.OnClick_Yes();
+    engine.AdvanceSeconds(0.3);
+    EXPECT_TRUE(Received("VHPvp/BuyPvpTicket").empty());
+    EXPECT_FALSE(check.Owner().ActiveSelf());
+    lobby.OnClick_Ticket();
+    engine.AdvanceSeconds(0.3);
     check.OnClick_Yes();
     ASSERT_TRUE(Until([&] { return Received("VHPvp/BuyPvpTicket").size() == 1u && idle(); }));
     EXPECT_EQ(oracle(), 370);
@@ -189,9 +218,15 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
     std::int64_t left = 370;
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);
+        engine.AdvanceSeconds(0.3); // the last confirm's fade-out
         EXPECT_EQ(PVPMainUI::RefreshPrice(GX::pd->pvp_user_info_player->user_ranking_info->refresh_count, 3, 50),
                   steps[i].price);
         lobby.OnClick_RefreshOpponentList();
+        if (steps[i].free)
+            EXPECT_EQ(lobby.lb_refresh_free->text, steps[i].free);
+        else
+            EXPECT_EQ(lobby.lb_refresh_cost->text, std::to_string(steps[i].price));
+        EXPECT_EQ(check.obj_cost->ActiveSelf(), steps[i].free == nullptr) << "a paid refresh shows its cost";
         // A double tap on the confirmation sends once.
         check.OnClick_Yes();
         lobby.Callback_Check_RefreshYes();
@@ -201,6 +236,15 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
         EXPECT_EQ(ServerStanding("refresh_count"), static_cast<std::int64_t>(i) + 1);
     }
     EXPECT_EQ(GX::pd->pvp_user_info_player->user_ranking_info->refresh_count, 5);
+    // Too little for the next paid refresh (150): a toast, nothing sent.
+    GX::pd->oracle = 100;
+    engine.AdvanceSeconds(0.3);
+    lobby.OnClick_RefreshOpponentList();
+    check.OnClick_Yes();
+    engine.Frames(3);
+    EXPECT_EQ(Received("VHPvp/RefreshList").size(), std::size(steps));
+    EXPECT_EQ(Ui().cLineMsg->txt_msg->text, "재화가 부족합니다.");
+    GX::pd->oracle = left;
     EXPECT_EQ(GX::pd->array_pvp_opponent_ranking_info.size(), 2u);
     EXPECT_EQ(GX::pd->array_pvp_opponent_ranking_info[0]->user_index, 2001) << "a new offer in a turned order";
 
@@ -220,7 +264,7 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
     EXPECT_TRUE(reward.Owner().ActiveSelf()) << "the reward shows";
     reward.OnClick_Close();
     EXPECT_TRUE(reward.Owner().ActiveSelf()) << "the back key leaves it open";
-    reward.OnClick_OK();
+    reward.OnClick_Ok();
     EXPECT_FALSE(reward.Owner().ActiveSelf()) << "one OK per goods";
     // A claim sent anyway is refused and pays nothing more.
     VHSendManager::Instance().VHPvpTodayReward();
@@ -263,6 +307,46 @@ TEST(PvpTemplatesTest, TheSceneHeroSpawnAndMeteorTemplatesAreMadeFromTheRegister
                               "BattleLayer/MapLayer/opponent", "BattleLayer/MapLayer/dim",
                               "UI Root/UIManager/PVPBattleUI", "UI Root/UIManager/Popup/PopRankResult"})
         EXPECT_NE(scene->Find(child), nullptr) << child;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PvpMatchTest, ALoadoutChangeReloadsTheOwnAccountOnceAndAFailedReloadLetsALaterCloseAskAgain) {
+    EnterPvp();
+    ASSERT_FALSE(HasFailure());
+    PickOpponent();
+    ASSERT_FALSE(HasFailure());
+    PVPPopReadyBattle& ready = *Ui().cPopupManager->cPopReadyBattle.Get();
+    const PVPHeroUnit* opponentHero = Manager()->cOpponentCamp->cHero.Get();
+    auto idle = [&] { return !VHSendManager::Instance().IsConnecting(); };
+    const std::size_t before = Received("VHAccount/OtherUserInfo").size();
+    int closed = 0;
+    ready.ChangePlayerEquipped([&] { ++closed; });
+    ready.ChangePlayerEquipped([&] { closed += 10; });
+    ASSERT_TRUE(Until([&] { return Received("VHAccount/OtherUserInfo").size() == before + 1 && idle(); }));
+    engine.Frames(2);
+    EXPECT_EQ(Received("VHAccount/OtherUserInfo").size(), before + 1) << "two reports, one reload";
+    EXPECT_EQ(closed, 1) << "only the first closing step runs";
+    EXPECT_FALSE(ready.callback_change_player_equipped);
+    EXPECT_EQ(Manager()->cOpponentCamp->cHero.Get(), opponentHero) << "the opponent's camp stays";
+    EXPECT_EQ(ready.cSlot_userInfo_player->cOtherUserInfo, GX::pd->pvp_user_info_player) << "the panel shows the reply";
+
+    // A refused reload leaves nothing pending: the next report asks again.
+    devserver::Fault refused;
+    refused.rcode = 1;
+    server->SetFault("VHAccount/OtherUserInfo", refused);
+    ready.ChangePlayerEquipped([&] { closed += 100; });
+    ASSERT_TRUE(Until([&] { return Received("VHAccount/OtherUserInfo").size() == before + 2 && idle(); }));
+    engine.Frames(2);
+    EXPECT_FALSE(ready.callback_change_player_equipped) << "the failed reload cleared its closing step";
+    EXPECT_EQ(closed, 1);
+    server->ClearFaults();
+    ready.ChangePlayerEquipped([&] { closed += 1000; });
+    ASSERT_TRUE(Until([&] { return Received("VHAccount/OtherUserInfo").size() == before + 3 && idle(); }));
+    engine.Frames(2);
+    EXPECT_EQ(closed, 1001);
 }
 
 } // namespace

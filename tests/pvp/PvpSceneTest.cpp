@@ -22,14 +22,25 @@
 #include "pvp/match/PVPCamp.h"
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PVPHeroUnit.h"
+#include "engine/ui/Widget.h"
+#include "pvp/loadout/PVPPopEquip.h"
+#include "pvp/loadout/PVPSlot_FriendIcon.h"
+#include "pvp/match/PVPMainUI.h"
+#include "pvp/match/PVPPopOtherUserInfo.h"
+#include "pvp/match/PVPPopReadyBattle.h"
 #include "pvp/match/PVPPopupBase.h"
 #include "pvp/match/PVPPopupManager.h"
 #include "pvp/match/PVPScenePopups.h"
+#include "pvp/match/PVPSlot_OpponentInfo.h"
+#include "pvp/match/PVPSlot_ReadyBattle_UserInfo.h"
+#include "pvp/match/PVPSlot_Record.h"
 #include "pvp/match/PVPSlot_Friend_HpBar.h"
 #include "pvp/match/PVPUIManager.h"
 #include "skills/EquipSetSpecialSkill.h"
 #include "skills/SkillPack.h"
 #include "state/GX.h"
+#include "state/MgrTime.h"
+#include "ui/LineMsg.h"
 #include "state/OtherUserInfo.h"
 #include "state/PersistData.h"
 #include "support/EngineTest.h"
@@ -418,10 +429,12 @@ TEST_F(PvpSceneTest, ThePopupStackClosesTopFirstAndResetEmptiesEvenTheRewardPopu
     popups.cPopExit->OpenUI();
     EXPECT_EQ(PVPPopStack::Count(), 2u);
     PVPPopStack::Close();
+    engine.AdvanceSeconds(0.3); // the fade-out
     EXPECT_EQ(PVPPopStack::Count(), 1u);
     PVPPopStack::Close();
+    engine.AdvanceSeconds(0.3);
     EXPECT_EQ(PVPPopStack::Count(), 0u) << "a popup opened twice needs two closes";
-    popups.cPopReward->OpenUI({"gold:~:10"});
+    popups.cPopReward->OpenUI({{"gold", "~", 10}});
     popups.cPopExit->OpenUI();
     PVPPopStack::Reset();
     EXPECT_EQ(PVPPopStack::Count(), 0u);
@@ -441,8 +454,10 @@ TEST_F(PvpSceneTest, TheLobbyBackKeyWaitsWhileBusyAndOpensTheExitPopupOnAnEmptyS
     engine.Frame();
     EXPECT_TRUE(popups.cPopExit->Owner().ActiveSelf());
     EXPECT_EQ(PVPPopStack::Count(), 1u);
+    engine.AdvanceSeconds(0.3); // the fade-in
     engine.GetInput().PressKey(engine::Key::Back);
     engine.Frame();
+    engine.AdvanceSeconds(0.3); // the fade-out
     EXPECT_EQ(PVPPopStack::Count(), 0u) << "the top popup closes";
 }
 
@@ -527,6 +542,329 @@ TEST_F(PvpSceneTest, TheLobbyPanelsSlideInUnderTheAnimationLockAndSoundAtTheEnd)
     EXPECT_NEAR(anim.tr_mainLeft->GetTransform().LocalPosition().y, -27.0f, 1e-3);
     EXPECT_NEAR(anim.tr_mainRight->GetTransform().LocalPosition().y, -40.0f, 1e-3);
     EXPECT_GT(audio.Events().size(), before);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the lobby's cells, the ready screen and the opponent detail ------------------------------------
+
+/// Adds an item to the reply's PVP loadout.
+void AddPvpItem(T_WEB_ACCOUNT_OTHER_USER_INFO& reply, std::int64_t uid, const std::string& id, int level,
+                std::vector<std::string> jewels = {"~", "~", "~", "~", "~"}) {
+    if (!reply.tbl_user_item_list_other_info) reply.tbl_user_item_list_other_info.emplace();
+    T_WEB_USER_ITEM_OTHERINFO item;
+    item.item_uid = uid;
+    item.item_id = id;
+    item.item_level = level;
+    item.item_jewel_slot_1 = jewels[0];
+    item.item_jewel_slot_2 = jewels[1];
+    item.item_jewel_slot_3 = jewels[2];
+    item.item_jewel_slot_4 = jewels[3];
+    item.item_jewel_slot_5 = jewels[4];
+    reply.tbl_user_item_list_other_info->push_back(item);
+    reply.tbl_user_option_other_info->pvp_item_list += std::to_string(uid) + "/";
+}
+
+void AddEquipRow(const std::string& id, GameType::E_EquipType type, int grade = 3) {
+    EquipDB row;
+    row.equip_id = id;
+    row.icon_id = "icon_" + id;
+    row.common_grade = grade;
+    row.item_type = static_cast<std::int32_t>(type);
+    row.pair_type = 1;
+    GX::gd->dicEquipDB.TryAdd(id, row);
+}
+
+void AddEmblemRows(std::initializer_list<int> ids) {
+    for (int id : ids) {
+        GuildEmblemDB mark;
+        mark.guildemblem_id = id;
+        mark.res_id = "mark_" + std::to_string(id);
+        GX::gd->dicGuildEmblemDB.TryAdd(id, mark);
+        GuildEmblemColorDB colour;
+        colour.guildemblem_id = id;
+        GX::gd->dicGuildEmblemColorDB.TryAdd(id, colour);
+    }
+}
+
+void AddTierRow(int id) {
+    PvpTierDB tier;
+    tier.tier_id = id;
+    tier.tier_name = "tier " + std::to_string(id);
+    tier.icon_id = "tier_icon_" + std::to_string(id);
+    GX::gd->dicPvpTierDB.TryAdd(id, tier);
+}
+
+TEST_F(PvpSceneTest, RecordAgesReadMinutesHoursThenDays) {
+    const struct {
+        std::int64_t seconds;
+        const char* text;
+    } cases[] = {{59, "0분 전"},      {3599, "59분 전"},     {3600, "1시간 전"},
+                 {7199, "1시간 전"},  {86400, "24시간 전"}, {86401, "1일 전"}};
+    for (const auto& c : cases) EXPECT_EQ(PVPSlot_Record::ElapsedText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(PvpSceneTest, OpponentCellsShowTheResultSoFarAndHideTheChoiceOfABeatenOpponent) {
+    Enter();
+    PersistData& pd = GX::pd;
+    std::vector<T_WEB_PVP_RANKING_LIST> rows(3);
+    for (int i = 0; i < 3; ++i) {
+        rows[i].user_index = 11 + i;
+        rows[i].hero_name = "rival " + std::to_string(i);
+        rows[i].pvp_score = 900 + i;
+        rows[i].user_portrait = "~";
+    }
+    pd.SetPvpOpponent_RankingList(&rows);
+    pd.pvp_user_info_player->user_ranking_info->battle_list = {{"11", "2"}, {"12", "1"}, {"13", "0"}};
+    PVPMainUI& lobby = *pvp->cUIManager->cMainUI.Get();
+    lobby.RefreshUI();
+    engine::GameObject& contents = *lobby.trf_opponent_list.Get();
+    ASSERT_EQ(contents.ChildCount(), 5u);
+    const struct {
+        const char* result; // null: no result shown
+        bool choosable;
+    } expected[] = {{"[3AFF5CFF]승리", false}, {"[FF4242FF]패배", true}, {nullptr, true}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto& cell = *contents.Child(i)->GetComponent<PVPSlot_OpponentInfo>();
+        EXPECT_TRUE(cell.Owner().ActiveSelf());
+        EXPECT_EQ(cell.lb_pvp_score->text, std::to_string(900 + i));
+        EXPECT_EQ(cell.lb_pvp_result->Owner().ActiveSelf(), expected[i].result != nullptr);
+        if (expected[i].result) {
+            EXPECT_EQ(cell.lb_pvp_result->text, expected[i].result);
+        }
+        EXPECT_EQ(cell.obj_btn_select->ActiveSelf(), expected[i].choosable);
+        EXPECT_FALSE(cell.lb_guild_name->Owner().ActiveSelf()) << "no guild name, no guild label";
+        EXPECT_EQ(cell.cPvpUserRankingInfo->user_portrait, "p_0001");
+    }
+    EXPECT_FALSE(contents.Child(3)->ActiveSelf()) << "fewer opponents than cells";
+    EXPECT_FALSE(contents.Child(4)->ActiveSelf());
+    // With no ticket the label counts down to the next, and a choice only toasts.
+    pd.pvp_ticket = 0;
+    pd.pvp_ticket_time = MgrTime::Instance().GetCurrentTime() - (1800 - 125);
+    engine.Frame();
+    EXPECT_EQ(lobby.lb_ticket->text, "충전 2:05");
+    sent.clear();
+    contents.Child(1)->GetComponent<PVPSlot_OpponentInfo>()->OnClick_Select_Opponent();
+    EXPECT_TRUE(sent.empty()) << "no ticket: nothing sent";
+    EXPECT_EQ(pvp->cUIManager->cLineMsg->txt_msg->text, "티켓이 부족합니다.");
+}
+
+TEST_F(PvpSceneTest, TheReadyScreenFillsItsPanelsSlidesThemInAndStartsOnce) {
+    auto me = Account(1, "me", {"F_001", "F_002"});
+    auto& row = me.tbl_pvp_ranking_list->front();
+    row.win_count = 12;
+    row.lose_count = 3;
+    row.pvp_ranking = 5;
+    row.pvp_score = 1200;
+    AddTierRow(7);
+    Enter(me, Account(2, "rival", {"F_003"}));
+    PVPPopupManager& popups = *pvp->cUIManager->cPopupManager.Get();
+    PVPPopReadyBattle& ready = *popups.cPopReadyBattle.Get();
+    PVPSlot_ReadyBattle_UserInfo& mine = *ready.cSlot_userInfo_player.Get();
+    PVPSlot_ReadyBattle_UserInfo& theirs = *ready.cSlot_userInfo_opponent.Get();
+    // A companion row of eight: the first six are filled, the last two left as they are.
+    engine::GameObject& row8 = *mine.trf_friends.Get();
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject& extra = row8.AddChild("extra");
+        auto& icon = extra.AddComponent<PVPSlot_FriendIcon>();
+        icon.obj_empty = &extra.AddChild("Empty");
+        icon.obj_empty->SetActive(false);
+    }
+    pvp->cUIManager->OpenPop(GameType::E_PVP_POP::READYBATTLE);
+    EXPECT_TRUE(ready.Owner().ActiveSelf());
+    EXPECT_EQ(mine.lb_record->text, "12승 3패");
+    EXPECT_EQ(mine.lb_rank->text, "5위");
+    EXPECT_EQ(mine.lb_score->text, "1200점");
+    EXPECT_EQ(mine.lb_user_name->text, "me");
+    EXPECT_EQ(theirs.lb_user_name->text, "rival");
+    for (std::size_t i = 0; i < 8; ++i) {
+        auto& icon = *row8.Child(i)->GetComponent<PVPSlot_FriendIcon>();
+        SCOPED_TRACE(i);
+        EXPECT_EQ(icon.obj_empty->ActiveSelf(), i >= 2 && i < 6) << "filled, empty look, untouched";
+    }
+    // The rows slide in from their own side.
+    EXPECT_NEAR(mine.trf_friends->GetTransform().LocalPosition().x, -730.0f, 1e-3);
+    EXPECT_NEAR(theirs.trf_friends->GetTransform().LocalPosition().x, 730.0f, 1e-3);
+    EXPECT_NEAR(mine.trf_info->GetTransform().LocalPosition().y, 420.0f, 1e-3);
+    engine.AdvanceSeconds(0.8);
+    EXPECT_NEAR(mine.trf_friends->GetTransform().LocalPosition().x, -538.0f, 1e-3);
+    EXPECT_NEAR(theirs.trf_friends->GetTransform().LocalPosition().x, 538.0f, 1e-3);
+    EXPECT_NEAR(mine.trf_info->GetTransform().LocalPosition().y, 230.0f, 1e-3);
+    EXPECT_NEAR(ready.trf_button->GetTransform().LocalPosition().y, -255.5f, 1e-3);
+    EXPECT_FALSE(pvp->cUIManager->cMainUI->Owner().Child(0)->ActiveSelf()) << "the lobby is hidden";
+
+    // Start twice: one request; meanwhile the loadout and the detail are refused.
+    ready.OnClick_StartBattle();
+    ready.OnClick_StartBattle();
+    EXPECT_EQ(SentTo("VHPvp/StartPvp"), 1u);
+    EXPECT_TRUE(ready.is_click_start_battle) << "a start without a reply stays set";
+    ready.OpenSubPop(PVPPopReadyBattle::E_UI_Type_SubPop::EQUIP);
+    EXPECT_FALSE(ready.cPopEquip->Owner().ActiveSelf());
+    ready.OnClick_OpponentUserInfo();
+    EXPECT_FALSE(popups.cPopOtherUserInfo->Owner().ActiveSelf());
+    // The reply hands the match on; the screen closes a second later.
+    T_WEB_PVP_START_PVP reply;
+    ready.CallbackPvpStartPvp(reply);
+    EXPECT_EQ(pvp->e_pvp_type_battle, Battle::ANIMATION);
+    engine.AdvanceSeconds(0.9);
+    EXPECT_TRUE(ready.Owner().ActiveSelf());
+    engine.AdvanceSeconds(0.2);
+    EXPECT_FALSE(ready.Owner().ActiveSelf());
+    EXPECT_FALSE(ready.is_click_start_battle);
+    EXPECT_TRUE(pvp->cUIManager->cBattleUI->Owner().ActiveSelf());
+}
+
+TEST_F(PvpSceneTest, TheReadyScreenClosesWhileItsStartIsInFlightAndHidesBehindALoadoutScreen) {
+    Enter();
+    PVPPopReadyBattle& ready = *pvp->cUIManager->cPopupManager->cPopReadyBattle.Get();
+    pvp->cUIManager->OpenPop(GameType::E_PVP_POP::READYBATTLE);
+    ready.OpenSubPop(PVPPopReadyBattle::E_UI_Type_SubPop::EQUIP);
+    EXPECT_TRUE(ready.cPopEquip->Owner().ActiveSelf());
+    EXPECT_FALSE(ready.trf_bg->ActiveSelf()) << "everything but the loadout screens hides";
+    EXPECT_TRUE(ready.Owner().FindChild("SubPop")->ActiveSelf());
+    EXPECT_FALSE(Mine().cHero->Owner().ActiveInHierarchy()) << "the arena's units hide too";
+    ready.cPopEquip->CloseUI();
+    EXPECT_TRUE(ready.trf_bg->ActiveSelf());
+    EXPECT_TRUE(Mine().cHero->Owner().ActiveInHierarchy());
+    ready.OnClick_StartBattle();
+    ready.OnClick_Close();
+    EXPECT_FALSE(ready.Owner().ActiveSelf()) << "close works while the start is in flight";
+    EXPECT_TRUE(pvp->cUIManager->cMainUI->Owner().Child(0)->ActiveSelf());
+}
+
+TEST_F(PvpSceneTest, TheOpponentDetailShowsThePvpLoadoutOfTheRecord) {
+    auto rival = Account(2, "rival", {"F_001", "F_002", "F_003"});
+    AddEquipRow("RING_A", GameType::E_EquipType::RING);
+    AddEquipRow("RING_B", GameType::E_EquipType::RING);
+    AddEquipRow("HELM_A", GameType::E_EquipType::HELM);
+    AddPvpItem(rival, 21, "RING_A", 7, {"h", "J_RED", "~", "~", "~"});
+    AddPvpItem(rival, 22, "RING_B", 0);
+    AddPvpItem(rival, 23, "HELM_A", 2);
+    rival.tbl_global_user_other_info.emplace();
+    rival.tbl_global_user_other_info->user_portrait = "~";
+    RelicDB portrait;
+    portrait.relic_id = "p_0001";
+    portrait.icon_id = "portrait_one";
+    GX::gd->relicDBList.TryAdd("p_0001", portrait);
+    // Back and front have emblem rows, the line mark has none.
+    AddEmblemRows({1, 2});
+    T_WEB_USER_GUILD_OTHERINFO guild;
+    guild.guild_name = "knights";
+    guild.guild_mark_back = guild.guild_mark_back_color = 1;
+    guild.guild_mark_front = guild.guild_mark_front_color = 2;
+    guild.guild_mark_line = 9;
+    guild.guild_mark_line_color = 1;
+    rival.tbl_global_guild_list_other_info = std::vector<T_WEB_USER_GUILD_OTHERINFO>{guild};
+    for (const auto& [id, icon] : std::vector<std::pair<std::string, std::string>>{{"SK_11", "i11"}, {"SK_21", "i21"}}) {
+        HeroSkillDB skill;
+        skill.skill_id = id;
+        skill.icon_id = icon;
+        GX::gd->dicHeroSkillDB.TryAdd(id, skill);
+    }
+    rival.tbl_user_option_other_info->pvp_skill_list = "SK_11/~/~/~/~/SK_21/~/~/~/~/~/~/~/~/~";
+    Enter(Account(1, "me", {}), rival);
+    PVPPopOtherUserInfo& detail = *pvp->cUIManager->cPopupManager->cPopOtherUserInfo.Get();
+    auto info = GX::pd->pvp_user_info_opponent;
+    info->option_info.pvp_user_pair_type = 2;
+    pvp->cUIManager->OpenPop(GameType::E_PVP_POP::OTHERUSERINFO);
+    ASSERT_TRUE(detail.Owner().ActiveSelf());
+    ASSERT_EQ(detail.trf_equipIcon.size(), 11u);
+    for (std::size_t place = 0; place < 11; ++place)
+        EXPECT_EQ(detail.trf_equipIcon[place] && detail.trf_equipIcon[place]->ActiveSelf(),
+                  place == 2 || place == 8 || place == 9)
+            << "place " << place;
+    auto levelAt = [&](std::size_t place) {
+        return detail.trf_equipIcon[place]->Find("lb_level")->GetComponent<engine::Label>()->text;
+    };
+    EXPECT_EQ(levelAt(8), "+7");
+    EXPECT_EQ(levelAt(9), "") << "level 0 shows nothing";
+    engine::GameObject* jewels = detail.trf_equipIcon[8]->FindChild("Jewel");
+    EXPECT_TRUE(jewels->Child(0)->ActiveSelf()) << "an empty socket";
+    EXPECT_EQ(jewels->Child(1)->Find("spr_icon")->GetComponent<engine::Sprite>()->spriteName, "J_RED");
+    EXPECT_FALSE(jewels->Child(2)->ActiveSelf()) << "no socket";
+    EXPECT_EQ(detail.spr_portrait_icon->spriteName, "portrait_one") << "\"~\" shows the first portrait";
+    EXPECT_EQ(info->user_global_info->user_portrait, "p_0001") << "and the record keeps it";
+    EXPECT_EQ(detail.lb_guild_name->text, "가입된 길드가 없습니다.") << "an invalid line layer reads as no guild";
+    EXPECT_FALSE(detail.obj_guild_icon->ActiveSelf());
+    auto skillShown = [&](std::size_t place) { return detail.trf_skills->Child(place)->Find("spr_icon")->ActiveSelf(); };
+    EXPECT_EQ(detail.trf_skills->Child(0)->Find("spr_icon")->GetComponent<engine::Sprite>()->spriteName, "i21")
+        << "class 2 reads row 1";
+    EXPECT_FALSE(skillShown(1)) << "an empty place hides its icon";
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(detail.trf_friends->Child(i)->ActiveSelf(), i < 3) << i;
+    EXPECT_FALSE(Theirs().cHero->Owner().ActiveInHierarchy()) << "the arena hides behind it";
+    // A class outside 1 to 3 reads the first class's row.
+    info->option_info.pvp_user_pair_type = 5;
+    log.Clear();
+    detail.RefreshUI();
+    EXPECT_EQ(detail.trf_skills->Child(0)->Find("spr_icon")->GetComponent<engine::Sprite>()->spriteName, "i11");
+    EXPECT_TRUE(log.Contains("hero class 5 has no skill row"));
+    detail.OnClick_Close();
+    EXPECT_FALSE(detail.Owner().ActiveSelf());
+    EXPECT_TRUE(Theirs().cHero->Owner().ActiveInHierarchy());
+}
+
+TEST_F(PvpSceneTest, TheRewardPopupShowsEachGoodsWithItsTweensAndClosesOnTheLastOk) {
+    Enter();
+    PVPPopReward& reward = *pvp->cUIManager->cPopupManager->cPopReward.Get();
+    reward.OpenUI({{"gold", "~", 10}, {"oracle", "~", 3}});
+    ASSERT_TRUE(reward.Owner().ActiveSelf());
+    EXPECT_NE(reward.lb_desc->text.find("10개를 획득했습니다."), std::string::npos) << reward.lb_desc->text;
+    EXPECT_TRUE(reward.tween_scale->Enabled()) << "the tweens play";
+    PVPPopStack::Close();
+    EXPECT_TRUE(reward.Owner().ActiveSelf()) << "the back key does nothing";
+    reward.OnClick_Ok();
+    EXPECT_NE(reward.lb_desc->text.find("3개를 획득했습니다."), std::string::npos);
+    reward.OnClick_Ok();
+    EXPECT_FALSE(reward.Owner().ActiveSelf());
+}
+
+TEST_F(PvpSceneTest, TheConfirmAndExitPopupsFadeAndTheBackKeyRunsNoAction) {
+    Enter();
+    PVPPopupManager& popups = *pvp->cUIManager->cPopupManager.Get();
+    PVPPopCheck& check = *popups.cPopCheck.Get();
+    bool yes = false;
+    check.OpenUI();
+    check.SetCallback([&] { yes = true; }, nullptr).SetTitle("t").SetCost("gold", "50");
+    EXPECT_TRUE(PopAnimCtrl::isAnimLock) << "fading in";
+    engine.AdvanceSeconds(0.3);
+    EXPECT_FALSE(PopAnimCtrl::isAnimLock);
+    PVPPopStack::Close();
+    EXPECT_TRUE(check.Owner().ActiveSelf()) << "closes at the end of the fade";
+    engine.AdvanceSeconds(0.3);
+    EXPECT_FALSE(check.Owner().ActiveSelf());
+    EXPECT_FALSE(yes);
+    check.OpenUI();
+    EXPECT_EQ(check.lb_title->text, "") << "no stale content";
+    EXPECT_FALSE(check.obj_cost->ActiveSelf());
+    engine.AdvanceSeconds(0.3);
+    check.OnClick_Close();
+    engine.AdvanceSeconds(0.3);
+    ASSERT_EQ(PVPPopStack::Count(), 0u);
+    int yeses = 0;
+    // A double tap acts once and closes once, leaving the popup under it open.
+    popups.cPopExit->OpenUI();
+    check.OpenUI();
+    check.SetCallback([&] { ++yeses; }, nullptr);
+    engine.AdvanceSeconds(0.3);
+    check.OnClick_Yes();
+    check.OnClick_Yes();
+    engine.AdvanceSeconds(0.3);
+    EXPECT_EQ(yeses, 1);
+    EXPECT_FALSE(check.Owner().ActiveSelf());
+    EXPECT_EQ(PVPPopStack::Count(), 1u) << "the exit popup stays";
+    popups.cPopExit->OnClick_Close();
+    engine.AdvanceSeconds(0.3);
+
+    PVPPopExit& exit = *popups.cPopExit.Get();
+    exit.OpenUI();
+    engine.AdvanceSeconds(0.3);
+    exit.OnClick_Yes();
+    EXPECT_TRUE(exit.Owner().ActiveSelf()) << "leaves only after the fade";
+    engine.AdvanceSeconds(0.3);
+    EXPECT_FALSE(exit.Owner().ActiveSelf());
 }
 
 } // namespace

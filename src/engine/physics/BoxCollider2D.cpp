@@ -3,7 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Physics2D.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -11,9 +13,22 @@ BoxCollider2D::~BoxCollider2D() {
     if (world_) world_->Remove(*this);
 }
 
-Box2 BoxCollider2D::WorldBox() const {
-    // Casts run many times a frame: without rotations up the chain (the rule for 2D units and
-    // effects), position and scale fold up without building matrices.
+const Box2& BoxCollider2D::KeepWorldBox() const {
+    // The owner's world map is kept first: while it stays kept, any change up the chain drops
+    // it and so shows in its drop count.
+    const Transform& transform = Owner().GetTransform();
+    (void)transform.World();
+    box_ = ComputeWorldBox();
+    boxDrops_ = transform.WorldDrops();
+    boxSize_ = size;
+    boxOffset_ = offset;
+    boxKept_ = true;
+    return box_;
+}
+
+Box2 BoxCollider2D::ComputeWorldBox() const {
+    // Without rotations up the chain (the rule for 2D units and effects), position and scale
+    // fold up without building matrices.
     Vec3 center{offset.x, offset.y, 0};
     Vec3 scale = Vec3::One();
     bool rotated = false;

@@ -5,6 +5,7 @@
 #include "engine/physics/Geometry2D.h"
 #include "engine/physics/Layers.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -59,28 +60,36 @@ public:
                                                             LayerMask mask = LayerMask::All()) const;
     [[nodiscard]] BoxCollider2D* OverlapPoint(Vec2 point, LayerMask mask = LayerMask::All()) const;
 
-    [[nodiscard]] std::size_t ColliderCount() const { return colliders_.size(); }
+    [[nodiscard]] std::size_t ColliderCount() const { return count_; }
 
 private:
     friend class BoxCollider2D;
+    friend class GameObject;
     void Add(BoxCollider2D& collider);
     void Remove(BoxCollider2D& collider);
-    /// A shown collider with its world box as last computed, and what that box was computed
-    /// from: the owner's transform stamp and the collider's own size and offset.
+    /// Moves a shown collider to the list of its owner's layer now (its object's layer changed).
+    void Relayer(BoxCollider2D& collider);
+    /// A shown collider and its place in the show order.
     struct Entry {
         BoxCollider2D* collider = nullptr;
-        const GameObject* owner = nullptr;
-        Box2 box;
-        std::uint64_t stamp = 0;
-        Vec2 size, offset;
-        bool cached = false;
+        std::uint64_t order = 0;
     };
-    /// The entry's world box, computed again only when something it depends on changed.
-    static const Box2& BoxOf(Entry& entry);
+    using List = std::vector<Entry>;
+    /// The entry's world box (the collider keeps it while nothing it depends on changed).
+    static const Box2& BoxOf(const Entry& entry);
+    /// The list of a layer; layers outside 0..31, which no mask holds, share the last one.
+    [[nodiscard]] static std::size_t ListOf(int layer) {
+        return layer >= 0 && layer < Layers::kCount ? static_cast<std::size_t>(layer) : Layers::kCount;
+    }
+    template <class Fn>
+    void ForEachIn(LayerMask mask, Fn&& fn) const;
     template <class Fn>
     void Cast(Vec2 origin, Vec2 direction, float distance, float length, LayerMask mask, Fn&& onHit) const;
 
-    mutable std::vector<Entry> colliders_; ///< in show order; the boxes are a cache casts refresh
+    /// One list a layer, each in show order: a cast reads only the layers of its mask.
+    std::array<List, Layers::kCount + 1> lists_;
+    std::size_t count_ = 0;
+    std::uint64_t nextOrder_ = 0;
 };
 
 } // namespace engine

@@ -1,19 +1,26 @@
 #include "pvp/match/PVPMainUI.h"
 
 #include "data/GameData.h"
+#include "data/tables/GoodsTables.h"
 #include "data/tables/RankingTables.h"
 #include "engine/ComponentType.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
+#include "pvp/match/PVPAnimController.h"
 #include "pvp/match/PVPPopupManager.h"
 #include "pvp/match/PVPScenePopups.h"
+#include "pvp/match/PVPSlot_OpponentInfo.h"
+#include "pvp/match/PVPSlot_Record.h"
 #include "pvp/match/PVPUIManager.h"
 #include "state/GX.h"
 #include "state/OtherUserInfo.h"
 #include "state/PersistData.h"
 #include "state/PvpRecords.h"
+#include "state/TextSplit.h"
 #include "wire/AccountReplyRecords.h"
 #include "wire/PvpRecords.h"
 
@@ -25,6 +32,7 @@ namespace {
 constexpr std::int32_t kPvpLobbyTicketCurrencyRow = 123;
 constexpr std::int32_t kPvpLobbyTicketPriceRow = 124;
 constexpr std::int32_t kPvpLobbyTodayWinsRow = 126;
+constexpr std::int32_t kPvpLobbyTodayRewardItemRow = 127;
 constexpr std::int32_t kPvpLobbyRefreshCurrencyRow = 129;
 constexpr std::int32_t kPvpLobbyRefreshPriceRow = 130;
 constexpr std::int32_t kPvpLobbyRefreshFreeRow = 131;
@@ -42,6 +50,13 @@ void PvpLobbySetText(const engine::Handle<engine::Label>& label, std::string tex
     if (engine::Label* l = label.Get()) l->SetText(std::move(text));
 }
 
+/// The material icon of the item id a global row names.
+void PvpLobbyMaterialIcon(const engine::Handle<engine::Sprite>& sprite, std::int32_t row) {
+    engine::Sprite* s = sprite.Get();
+    if (!s) return;
+    if (const MatInfoDB* material = GX::gd->GetMatInfoDB(GX::gd->GetGlobalText(row))) s->spriteName = material->icon_id;
+}
+
 } // namespace
 
 void PVPMainUI::DeclareMethods(engine::MethodTable& table) {
@@ -51,6 +66,7 @@ void PVPMainUI::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnClick_Ticket", &PVPMainUI::OnClick_Ticket);
     table.Add("OnClick_RefreshOpponentList", &PVPMainUI::OnClick_RefreshOpponentList);
     table.Add("OnClick_GetTodayReward", &PVPMainUI::OnClick_GetTodayReward);
+    table.Add("OnClick_Change_UI_Type", &PVPMainUI::OnClick_Tab);
 }
 
 void PVPMainUI::Init(PVPUIManager* manager) {
@@ -78,12 +94,30 @@ void PVPMainUI::InitLink() {
     gd.Set_Link(self, "Battle/Button/BtnRefresh/Cost/spr_cost_icon", spr_refresh_cost);
     gd.Set_Link(self, "Battle/Button/BtnRefresh/Cost/lb_amount", lb_refresh_cost);
     obj_opponent_list = self->Find("Battle/OpponentList");
+    trf_opponent_list = self->Find("Battle/OpponentList/contents");
     obj_record = self->Find("Battle/RecordList");
+    gd.Set_Link(self, "Battle/RecordList/ScrollView", scrollview_record);
+    gd.Set_Link(self, "Battle/RecordList/ScrollView/Grid", grid_record);
+    obj_record_slot = self->Find("Battle/RecordList/ScrollView/Grid/SlotRecord");
+    button_view_type.assign(static_cast<std::size_t>(E_UI_Type_Pvp_Main::ENUMMAX), std::nullopt);
+    static constexpr const char* kViewNames[] = {"OPPONENT", "RECORD"};
+    if (engine::GameObject* tabs = self->Find("Battle/Button"))
+        for (std::int32_t view = 0; view < static_cast<std::int32_t>(E_UI_Type_Pvp_Main::ENUMMAX); ++view)
+            if (engine::GameObject* tab = tabs->FindChild(kViewNames[view])) {
+                RadioButton button(&tab->GetTransform());
+                button.AddOnClickEvent(this, "OnClick_Change_UI_Type", view);
+                button_view_type[static_cast<std::size_t>(view)] = button;
+            }
+    if (engine::GameObject* contents = trf_opponent_list.Get())
+        for (std::size_t i = 0; i < contents->ChildCount(); ++i)
+            if (auto* cell = contents->Child(i)->GetComponent<PVPSlot_OpponentInfo>())
+                cell->SetAction_SelectOpponent([this](std::int32_t user_index) { OpenPopReadyBattle(user_index); });
     GameData::Set_OnClickEvent(this, "Battle/BtnClose", "OnClick_Close");
     GameData::Set_OnClickEvent(this, "PlayerPvpInfo/BtnSeasonInfo", "OnClick_SeasonInfo");
     GameData::Set_OnClickEvent(this, "PlayerPvpInfo/Season/Icon", "OnClick_GetTodayReward");
     GameData::Set_OnClickEvent(this, "Battle/Button/BtnTicket", "OnClick_Ticket");
     GameData::Set_OnClickEvent(this, "Battle/Button/BtnRefresh", "OnClick_RefreshOpponentList");
+    if (UIReuseGrid* grid = grid_record.Get()) grid->InitData([this] { return Func_CreateSlot(); });
     IsHide = false;
 }
 
@@ -130,6 +164,8 @@ void PVPMainUI::OnUpdate() {
 void PVPMainUI::RefreshUI() {
     RefreshUI_PlayerPvpInfo();
     RefreshUI_Battle();
+    RefreshUI_OpponentList();
+    RefreshUI_RecordList();
 }
 
 void PVPMainUI::RefreshUI_PlayerPvpInfo() {
@@ -144,6 +180,7 @@ void PVPMainUI::RefreshUI_PlayerPvpInfo() {
     PvpLobbySetText(lb_score, own->continue_count > 1
                                   ? score + "[-]    " + std::to_string(own->continue_count) + "연승"
                                   : score);
+    PvpLobbyMaterialIcon(spr_reward_icon, kPvpLobbyTodayRewardItemRow);
     const std::int32_t needed = gd.GetGlobalInt(kPvpLobbyTodayWinsRow);
     if (engine::Sprite* fg = spr_reward_fg.Get())
         fg->fillAmount = RewardGaugeFill(own->today_win_count, gd.GetGlobalFloat(kPvpLobbyTodayWinsRow));
@@ -155,6 +192,12 @@ void PVPMainUI::RefreshUI_PlayerPvpInfo() {
 }
 
 void PVPMainUI::RefreshUI_Battle() {
+    for (std::size_t view = 0; view < button_view_type.size(); ++view) {
+        const bool selected = static_cast<std::size_t>(e_ui_type) == view;
+        if (button_view_type[view])
+            button_view_type[view]->SetBg_GradintColor(selected ? 0x7FBECEFFu : 0x9E9E9EFFu,
+                                                       selected ? 0x3FB0E8FFu : 0x818181FFu);
+    }
     PvpLobbyShow(obj_opponent_list, e_ui_type == E_UI_Type_Pvp_Main::OPPONENT);
     PvpLobbyShow(obj_record, e_ui_type == E_UI_Type_Pvp_Main::RECORD);
     const PvpUserRankingInfo* own = PvpLobbyOwnRanking();
@@ -168,10 +211,66 @@ void PVPMainUI::RefreshUI_Battle() {
         PvpLobbySetText(lb_refresh_free, "무료 " + std::to_string(f - c) + "/" + std::to_string(f));
         return;
     }
-    const std::string kind = gd.GetGlobalText(kPvpLobbyRefreshCurrencyRow);
-    if (const std::string* sprite = gd.GetUIMoney_sprite_name(kind); sprite && spr_refresh_cost.Get())
-        spr_refresh_cost->spriteName = *sprite;
+    PvpLobbyMaterialIcon(spr_refresh_cost, kPvpLobbyRefreshCurrencyRow);
     PvpLobbySetText(lb_refresh_cost, std::to_string(RefreshPrice(c, f, gd.GetGlobalLong(kPvpLobbyRefreshPriceRow))));
+}
+
+void PVPMainUI::RefreshUI_OpponentList() {
+    if (e_ui_type != E_UI_Type_Pvp_Main::OPPONENT) return;
+    engine::GameObject* contents = trf_opponent_list.Get();
+    if (!contents) return;
+    const auto& offered = GX::pd->array_pvp_opponent_ranking_info;
+    for (std::size_t i = 0; i < contents->ChildCount(); ++i) {
+        engine::GameObject* child = contents->Child(i);
+        auto* cell = child->GetComponent<PVPSlot_OpponentInfo>();
+        if (!cell) {
+            child->SetActive(false);
+            continue;
+        }
+        cell->SetData(i < offered.size() ? offered[i] : nullptr);
+    }
+    if (auto* grid = contents->GetComponent<engine::Grid>()) grid->Reposition();
+    if (bRefreshedOpponentList) {
+        bRefreshedOpponentList = false;
+        if (PVPUIManager* ui = cUIManager.Get())
+            if (PVPAnimController* a = ui->anim.Get()) a->ShowOpponentList();
+    }
+}
+
+void PVPMainUI::RefreshUI_RecordList() {
+    if (e_ui_type != E_UI_Type_Pvp_Main::RECORD) return;
+    if (UIReuseGrid* grid = grid_record.Get()) grid->UpdateAllCellData();
+}
+
+void PVPMainUI::Refresh_RecordData() {
+    UIReuseGrid* grid = grid_record.Get();
+    if (!grid || !bRecordAsked) return;
+    grid->ClearItem(false);
+    std::int32_t entries = 0;
+    for (const auto& record : GX::pd->array_pvp_record_info) {
+        if (!record) continue;
+        auto entry = std::make_shared<ReuseCellData>();
+        entry->SetIndex(entries++);
+        grid->AddItem(std::move(entry), false);
+    }
+    if (UIReuseScrollView* view = scrollview_record.Get()) view->ResetPosition();
+    grid->CheckScrollViewEnable(5); // scrolls only with more than five
+}
+
+engine::GameObject* PVPMainUI::Func_CreateSlot() {
+    engine::GameObject* templ = obj_record_slot.Get();
+    UIReuseGrid* grid = grid_record.Get();
+    if (!templ || !grid) return nullptr;
+    engine::GameObject& made = GetEngine().Instantiate(*templ, &grid->Owner());
+    if (auto* cell = made.GetComponent<PVPSlot_Record>())
+        cell->SetAction_OnUpdate([this](PVPSlot_Record& c, std::int32_t i) { OnUpdateRecordSlot(c, i); });
+    return &made;
+}
+
+void PVPMainUI::OnUpdateRecordSlot(PVPSlot_Record& cell, std::int32_t index) {
+    const auto& records = GX::pd->array_pvp_record_info;
+    const bool inside = index >= 0 && static_cast<std::size_t>(index) < records.size();
+    cell.SetData(inside ? records[static_cast<std::size_t>(index)] : nullptr);
 }
 
 void PVPMainUI::Toast(const std::string& text) const {
@@ -189,18 +288,22 @@ void PVPMainUI::OnClick_SeasonInfo() {
 void PVPMainUI::OnClick_Change_UI_Type(E_UI_Type_Pvp_Main type) {
     if (type == e_ui_type) return;
     e_ui_type = type;
-    if (type == E_UI_Type_Pvp_Main::RECORD && !bRecordAsked) {
-        bRecordAsked = true;
-        VHRecvManager::Instance().callback_pvp_get_pvp_record.Set(
-            Owner(), [this](const T_WEB_PVP_GET_PVP_RECORD& rdata) { CallbackPvpGetPvpRecord(rdata); });
-        VHSendManager::Instance().VHPvpGetPvpRecord();
-        return;
+    if (type == E_UI_Type_Pvp_Main::RECORD) {
+        if (!bRecordAsked) {
+            bRecordAsked = true;
+            VHRecvManager::Instance().callback_pvp_get_pvp_record.Set(
+                Owner(), [this](const T_WEB_PVP_GET_PVP_RECORD& rdata) { CallbackPvpGetPvpRecord(rdata); });
+            VHSendManager::Instance().VHPvpGetPvpRecord();
+            return;
+        }
+        Refresh_RecordData();
     }
     RefreshUI();
 }
 
 void PVPMainUI::CallbackPvpGetPvpRecord(const T_WEB_PVP_GET_PVP_RECORD& rdata) {
     GX::pd->SetPvpPlayer_RecordList(&rdata);
+    Refresh_RecordData();
     RefreshUI();
 }
 
@@ -315,8 +418,13 @@ void PVPMainUI::CallbackPvpTodayReward(const T_WEB_PVP_TODAY_REWARD& rdata) {
     PVPUIManager* ui = cUIManager.Get();
     auto* popup = ui ? dynamic_cast<PVPPopReward*>(ui->GetPopupBase(GameType::E_PVP_POP::REWARD)) : nullptr;
     if (popup && rdata.goods_data && rdata.goods_data->client_goods_data &&
-        rdata.goods_data->client_goods_data->add_goods && !rdata.goods_data->client_goods_data->add_goods->empty())
-        popup->OpenUI(*rdata.goods_data->client_goods_data->add_goods);
+        rdata.goods_data->client_goods_data->add_goods) {
+        std::vector<PVPPopReward::Reward> rewards;
+        for (const std::string& goods : *rdata.goods_data->client_goods_data->add_goods)
+            rewards.push_back({PersistData::GetGoodsType(goods), PersistData::GetGoodsMiddleID(goods),
+                               state::ParseInt64(PersistData::GetGoodsValue(goods)).value_or(0)});
+        popup->OpenUI(std::move(rewards));
+    }
     if (rdata.goods_data) pd.SetUserGoodsData(*rdata.goods_data);
     RefreshUI();
 }
@@ -345,6 +453,10 @@ void PVPMainUI::CallbackAccountOtherUserInfo(const T_WEB_ACCOUNT_OTHER_USER_INFO
     PVPUIManager* ui = cUIManager.Get();
     if (!ui) return;
     // The ready screen opens when the fade clip raises its trigger.
-    ui->SetFadeAnimTriggerDelegate([ui](const std::string&) { ui->OpenPop(GameType::E_PVP_POP::READYBATTLE); });
+    ui->SetFadeAnimTriggerDelegate([this](const std::string& event) { OnFadeAnimationTrigger(event); });
     ui->PlayFadeAnim();
+}
+
+void PVPMainUI::OnFadeAnimationTrigger(const std::string&) {
+    if (PVPUIManager* ui = cUIManager.Get()) ui->OpenPop(GameType::E_PVP_POP::READYBATTLE);
 }

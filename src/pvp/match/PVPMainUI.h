@@ -5,10 +5,16 @@
 // loads the opponent's account and opens the ready screen behind the fade.
 
 #include "engine/Component.h"
+#include "engine/template/ChildLookups.h"
+#include "ui/RadioButton.h"
+#include "ui/UIReuseGrid.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+class PVPSlot_Record;
 class PVPUIManager;
 struct T_WEB_ACCOUNT_OTHER_USER_INFO;
 struct T_WEB_PVP_GET_PVP_RECORD;
@@ -35,13 +41,21 @@ public:
     engine::Handle<engine::Sprite> spr_reward_icon;
     engine::Handle<engine::GameObject> obj_reward_flag;
     engine::Handle<engine::Label> lb_ticket;
+    /// The two view tabs, by view.
+    std::vector<std::optional<RadioButton>> button_view_type;
     engine::Handle<engine::GameObject> obj_refresh_free;
     engine::Handle<engine::Label> lb_refresh_free;
     engine::Handle<engine::GameObject> obj_refresh_cost;
     engine::Handle<engine::Sprite> spr_refresh_cost;
     engine::Handle<engine::Label> lb_refresh_cost;
     engine::Handle<engine::GameObject> obj_opponent_list;
+    /// Parent of the fixed opponent cells, laid out by a grid.
+    engine::Handle<engine::GameObject> trf_opponent_list;
     engine::Handle<engine::GameObject> obj_record;
+    engine::Handle<UIReuseScrollView> scrollview_record;
+    engine::Handle<UIReuseGrid> grid_record;
+    /// The template of a record cell.
+    engine::Handle<engine::GameObject> obj_record_slot;
     E_UI_Type_Pvp_Main e_ui_type = E_UI_Type_Pvp_Main::OPPONENT;
     bool IsHide = false;
     bool bRefreshedOpponentList = true;
@@ -57,6 +71,15 @@ public:
     void RefreshUI();
     void RefreshUI_PlayerPvpInfo();
     void RefreshUI_Battle();
+    void RefreshUI_OpponentList();
+    void RefreshUI_RecordList();
+    /// Rebuilds the record list's entries from the stored record.
+    void Refresh_RecordData();
+    /// The record grid's cell factory.
+    engine::GameObject* Func_CreateSlot();
+    void OnUpdateRecordSlot(PVPSlot_Record& cell, std::int32_t index);
+    /// The fade's trigger: the ready screen opens.
+    void OnFadeAnimationTrigger(const std::string& event);
 
     void OnClick_Close();
     void OnClick_SeasonInfo();
@@ -89,7 +112,29 @@ public:
 
     void OnUpdate() override;
     static void DeclareMethods(engine::MethodTable& table);
+    /// The children the screen links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("PlayerPvpInfo/Tier/spr_tier_icon")
+            .Below("PlayerPvpInfo/Tier/lb_tier_name")
+            .Below("PlayerPvpInfo/Tier/lb_score")
+            .Below("PlayerPvpInfo/Season/lb_season_remain_time")
+            .Below("PlayerPvpInfo/Season/Slider/spr_fg")
+            .Below("PlayerPvpInfo/Season/Slider/lb_count")
+            .Below("PlayerPvpInfo/Season/Icon/spr_icon")
+            .Below("PlayerPvpInfo/Season/Icon/RewardFlag")
+            .Below("PlayerPvpInfo/BtnSeasonInfo")
+            .Below("Battle/BtnClose")
+            .Below("Battle/Button/BtnTicket/lb_name")
+            .Below("Battle/Button/OPPONENT")
+            .Below("Battle/Button/RECORD")
+            .Below("Battle/Button/BtnRefresh/Free/lb_amount")
+            .Below("Battle/Button/BtnRefresh/Cost/spr_cost_icon")
+            .Below("Battle/Button/BtnRefresh/Cost/lb_amount")
+            .Below("Battle/OpponentList/contents")
+            .Below("Battle/RecordList/ScrollView/Grid/SlotRecord");
+    }
 
 private:
+    void OnClick_Tab(std::int32_t type) { OnClick_Change_UI_Type(static_cast<E_UI_Type_Pvp_Main>(type)); }
     void Toast(const std::string& text) const;
 };

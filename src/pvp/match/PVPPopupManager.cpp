@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "engine/GameObject.h"
+#include "pvp/match/PVPPopOtherUserInfo.h"
 #include "pvp/match/PVPPopReadyBattle.h"
 #include "pvp/match/PVPPopSeasonInfo.h"
 #include "pvp/match/PVPPopSeasonReward.h"

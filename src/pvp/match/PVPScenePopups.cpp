@@ -4,27 +4,66 @@
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetTweens.h"
+#include "pvp/match/PVPAnimController.h"
 #include "pvp/match/PVPUIManager.h"
 #include "state/GX.h"
 
-void PVPPopOtherUserInfo::OpenUI(std::shared_ptr<OtherUserInfo> info) {
-    cOtherUserInfo = std::move(info);
-    Open(nullptr);
+namespace {
+/// The 0.2 s alpha fade of a popup's own panel.
+void PvpPopFade(engine::Component& popup, float from, float to, std::function<void()> done) {
+    PVPAnimController::PopAlphaFading(popup.Owner().GetComponent<engine::Panel>(), from, to, std::move(done));
+}
+} // namespace
+
+void PVPPopReward::DeclareMethods(engine::MethodTable& table) { table.Add("OnClick_Ok", &PVPPopReward::OnClick_Ok); }
+
+void PVPPopReward::InitLink() {
+    const GameData& gd = GX::gd;
+    engine::GameObject* self = &Owner();
+    gd.Set_Link(self, "lb_name", lb_name);
+    gd.Set_Link(self, "lb_desc", lb_desc);
+    gd.Set_Link(self, "Icon/spr_money", spr_icon_money);
+    tween_alpha = self->GetComponent<engine::TweenAlpha>();
+    gd.Set_Link(self, "BackGround/spr_bg", tween_scale);
+    GameData::Set_OnClickEvent(this, "BtnOk", "OnClick_Ok");
 }
 
-void PVPPopReward::DeclareMethods(engine::MethodTable& table) { table.Add("OnClick_OK", &PVPPopReward::OnClick_OK); }
-
-void PVPPopReward::InitLink() { GameData::Set_OnClickEvent(this, "BtnOK", "OnClick_OK"); }
-
-void PVPPopReward::OpenUI(std::vector<std::string> rewards) {
+void PVPPopReward::OpenUI(std::vector<Reward> rewards) {
     if (rewards.empty()) return;
-    list_reward = std::move(rewards);
     Open(nullptr);
+    list_reward = std::move(rewards);
+    RefreshUI();
+    ResetTween();
 }
 
-void PVPPopReward::OnClick_OK() {
+void PVPPopReward::RefreshUI() {
+    if (list_reward.empty()) return;
+    const Reward& reward = list_reward.front();
+    const GameData& gd = GX::gd;
+    if (engine::Sprite* icon = spr_icon_money.Get())
+        if (const std::string* sprite = gd.GetUIMoney_sprite_name(reward.Type)) icon->spriteName = *sprite;
+    if (engine::Label* desc = lb_desc.Get())
+        desc->SetText(gd.GetUIMoney_name(reward.Type) + " " + std::to_string(reward.Value) + "개를 획득했습니다.");
+}
+
+void PVPPopReward::ResetTween() {
+    for (engine::WidgetTween* tween : {static_cast<engine::WidgetTween*>(tween_alpha.Get()),
+                                       static_cast<engine::WidgetTween*>(tween_scale.Get())})
+        if (tween) {
+            tween->ResetToBeginning();
+            tween->PlayForward();
+        }
+}
+
+void PVPPopReward::OnClick_Ok() {
     if (!list_reward.empty()) list_reward.erase(list_reward.begin());
-    if (list_reward.empty()) Close();
+    if (list_reward.empty()) {
+        Close();
+        return;
+    }
+    RefreshUI();
+    ResetTween();
 }
 
 void PVPPopCheck::DeclareMethods(engine::MethodTable& table) {
@@ -47,7 +86,18 @@ void PVPPopCheck::InitLink() {
 
 void PVPPopCheck::OpenUI() {
     ResetData();
+    isFadingOut = false;
     Open(nullptr);
+    PvpPopFade(*this, 0.0f, 1.0f, nullptr);
+}
+
+void PVPPopCheck::OnClick_Close() {
+    if (isFadingOut) return;
+    isFadingOut = true;
+    PvpPopFade(*this, 1.0f, 0.0f, [this] {
+        isFadingOut = false;
+        Close();
+    });
 }
 
 void PVPPopCheck::ResetData() {
@@ -90,11 +140,13 @@ PVPPopCheck& PVPPopCheck::SetCallback(std::function<void()> yes, std::function<v
 }
 
 void PVPPopCheck::OnClick_Yes() {
+    if (isFadingOut) return;
     if (callback_yes) callback_yes();
     OnClick_Close();
 }
 
 void PVPPopCheck::OnClick_No() {
+    if (isFadingOut) return;
     if (callback_no) callback_no();
     OnClick_Close();
 }
@@ -109,9 +161,27 @@ void PVPPopExit::InitLink() {
     GameData::Set_OnClickEvent(this, "BtnNo", "OnClick_Close");
 }
 
-void PVPPopExit::OpenUI() { Open(nullptr); }
+void PVPPopExit::OpenUI() {
+    isFadingOut = false;
+    Open(nullptr);
+    PvpPopFade(*this, 0.0f, 1.0f, nullptr);
+}
+
+void PVPPopExit::OnClick_Close() {
+    if (isFadingOut) return;
+    isFadingOut = true;
+    PvpPopFade(*this, 1.0f, 0.0f, [this] {
+        isFadingOut = false;
+        Close();
+    });
+}
 
 void PVPPopExit::OnClick_Yes() {
-    Close();
-    if (PVPUIManager* ui = cUIManager.Get()) ui->GoMain();
+    if (isFadingOut) return;
+    isFadingOut = true;
+    PvpPopFade(*this, 1.0f, 0.0f, [this] {
+        isFadingOut = false;
+        Close();
+        if (PVPUIManager* ui = cUIManager.Get()) ui->GoMain();
+    });
 }

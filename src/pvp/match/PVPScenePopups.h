@@ -1,40 +1,44 @@
 #pragma once
-// The least forms of the PVP scene's popups that the match needs: the opponent detail,
-// the reward list, the confirm and the exit popup. Each opens on the stack and closes
-// by its button or the back key.
+// The PVP scene's small popups: the reward list, the confirm and the exit popup. Each
+// opens on the stack and closes by its button or the back key; the confirm and exit
+// popups fade in and out.
 
 #include "pvp/match/PVPPopupBase.h"
+#include "screens/relics/EquipSetItem.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class OtherUserInfo;
-
 namespace engine {
 class Label;
+class Panel;
 class Sprite;
+class TweenAlpha;
+class TweenScale;
 } // namespace engine
-
-class PVPPopOtherUserInfo : public PVPPopupBase {
-public:
-    std::shared_ptr<OtherUserInfo> cOtherUserInfo;
-    void InitLink() override {}
-    void RefreshUI() override {}
-    void OpenUI(std::shared_ptr<OtherUserInfo> info);
-};
 
 /// The received goods, one at a time: the back key leaves it open, each OK shows the next
 /// and the OK of the last one closes it.
 class PVPPopReward : public PVPPopupBase {
 public:
-    std::vector<std::string> list_reward;
+    using Reward = PopUnlockRecipe::Reward;
+    engine::Handle<engine::Label> lb_name;
+    engine::Handle<engine::Label> lb_desc;
+    engine::Handle<engine::Sprite> spr_icon_money;
+    engine::Handle<engine::TweenAlpha> tween_alpha;
+    engine::Handle<engine::TweenScale> tween_scale;
+    /// The goods still to show, the front one shown.
+    std::vector<Reward> list_reward;
     void InitLink() override;
-    void RefreshUI() override {}
+    /// Shows the front reward: its goods icon and "name n개를 획득했습니다.".
+    void RefreshUI() override;
     void OnClick_Close() override {}
-    void OpenUI(std::vector<std::string> rewards);
-    void OnClick_OK();
+    /// Nothing for an empty list.
+    void OpenUI(std::vector<Reward> rewards);
+    void ResetTween();
+    void OnClick_Ok();
     static void DeclareMethods(engine::MethodTable& table);
 };
 
@@ -50,9 +54,14 @@ public:
     engine::Handle<engine::Label> lb_cost_value;
     std::function<void()> callback_yes;
     std::function<void()> callback_no;
+    /// Set while it fades out: a second tap acts no more.
+    bool isFadingOut = false;
     void InitLink() override;
     void RefreshUI() override {}
+    /// Cleared, opened and faded in.
     void OpenUI();
+    /// Fades out, then closes.
+    void OnClick_Close() override;
     void ResetData();
     PVPPopCheck& SetTitle(const std::string& text);
     PVPPopCheck& SetTitleIcon(const std::string& sprite);
@@ -68,9 +77,14 @@ public:
 /// Leaving the PVP scene: Yes goes back to the main scene.
 class PVPPopExit : public PVPPopupBase {
 public:
+    /// Set while it fades out: a second tap acts no more.
+    bool isFadingOut = false;
     void InitLink() override;
     void RefreshUI() override {}
     void OpenUI();
+    /// Fades out, then closes.
+    void OnClick_Close() override;
+    /// Fades out, then closes and leaves the scene.
     void OnClick_Yes();
     static void DeclareMethods(engine::MethodTable& table);
 };

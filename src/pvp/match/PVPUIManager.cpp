@@ -14,6 +14,8 @@
 #include "pvp/match/PVPMainUI.h"
 #include "pvp/match/PVPPopupBase.h"
 #include "pvp/match/PVPPopupManager.h"
+#include "engine/physics/Layers.h"
+#include "screens/hero/UI_SetCostume.h"
 #include "state/GX.h"
 #include "state/OtherUserInfo.h"
 #include "state/PersistData.h"
@@ -187,4 +189,20 @@ engine::Routine PVPUIManager::CoGoMain() {
 
 void PVPUIManager::Toast(const std::string& text) const {
     if (LineMsg* line = cLineMsg.Get()) line->SetMsg(GX::gd->GetTxt(text).empty() ? text : GX::gd->GetTxt(text), 1.0f, 0.0f);
+}
+
+void PVPUIManager::SetHeroPosition(engine::GameObject* place, std::int32_t sortOrder) {
+    engine::GameObject* dresser = ui_set_costume.Get();
+    auto* costume = dresser ? dresser->GetComponent<UI_SetCostume>() : nullptr;
+    HeroPlay* hero = costume ? costume->cHeroPlay.Get() : nullptr;
+    if (!hero) return;
+    engine::GameObject* home = trf_pos_hero.Get();
+    if (!place) place = home;
+    engine::GameObject& model = hero->Owner();
+    if (place) model.SetParent(place, false);
+    model.GetTransform().SetLocalPosition({0, 0, 0});
+    model.GetTransform().SetLocalScale({1, 1, 1});
+    model.SetActive(place != home);
+    hero->SetSortOrder(sortOrder);
+    hero->SetEffectLayer(engine::Layers::NameToLayer("UI"));
 }

@@ -71,6 +71,9 @@ public:
     void ResetGame();
     void GoMain();
     engine::Routine CoGoMain();
+    /// Shows the hero model under `place` with the sort order; with none it goes back
+    /// hidden to its home.
+    void SetHeroPosition(engine::GameObject* place, std::int32_t sortOrder);
     /// A toast on the scene's line for a second.
     void Toast(const std::string& text) const;
 

@@ -21,12 +21,16 @@
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PVPHeroUnit.h"
 #include "pvp/match/PVPMainUI.h"
+#include "pvp/match/PVPPopOtherUserInfo.h"
 #include "pvp/match/PVPPopReadyBattle.h"
 #include "pvp/match/PVPPopSeasonInfo.h"
 #include "pvp/match/PVPPopSeasonReward.h"
 #include "pvp/match/PVPPopupManager.h"
 #include "pvp/match/PVPScenePopups.h"
 #include "pvp/match/PVPSlot_Friend_HpBar.h"
+#include "pvp/match/PVPSlot_OpponentInfo.h"
+#include "pvp/match/PVPSlot_ReadyBattle_UserInfo.h"
+#include "pvp/match/PVPSlot_Record.h"
 #include "pvp/match/PVPSlot_Ranking_Tier.h"
 #include "pvp/match/PVPSlot_Ranking_User.h"
 #include "pvp/match/PVPSlot_SeasonInfo.h"
@@ -138,6 +142,9 @@ void RegisterPvpTemplateTypes() {
     engine::TemplateTypes::Register<PVPPopFriend>();
     engine::TemplateTypes::Register<PVPPopSkill>();
     engine::TemplateTypes::Register<PVPSlot_FriendIcon>();
+    engine::TemplateTypes::Register<PVPSlot_OpponentInfo>();
+    engine::TemplateTypes::Register<PVPSlot_Record>();
+    engine::TemplateTypes::Register<PVPSlot_ReadyBattle_UserInfo>();
     engine::TemplateTypes::Register<PVPSlot_FriendItem>();
     engine::TemplateTypes::Register<PVPSlot_Equipped_Friend>();
     engine::TemplateTypes::Register<PVPPopFriend_FriendInfo>();

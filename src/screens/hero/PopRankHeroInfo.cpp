@@ -238,21 +238,7 @@ void PopRankHeroInfo::SetUICostume() {
         // Helm and armor keep the bare parts of the viewed player's kingdom and sex.
         if (row->item_type == 0 || row->item_type == 1) rig->SetCostume_equip(row->item_type, row);
     }
-    for (const auto& id : rankInfoData.equipped->user_avatars) {
-        const AvatarDB* row = GX::gd->GetAvatarDB(id);
-        if (!row) continue;
-        switch (row->item_type) {
-        case 0:
-            rig->SetMainTexture_weapon(row->res_id, row->effect_id);
-            if (auto* play = rig->cHeroPlay.Get()) play->PlayAvatar(id, false);
-            break;
-        case 1: rig->SetMainTexture_sub(row->res_id, row->muffler_id); break;
-        case 2: rig->SetMainTexture_helm(row->res_id, row->headtail_id, row->effect_id, false); break;
-        case 3: rig->SetMainTexture_armor(row->res_id, row->body_id, row->muffler_id, row->effect_id, false); break;
-        case 10: rig->SetMainTexture_wing(row->wing_id, row->wing_shader, row->backdeco_id, row->backdeco_shader); break;
-        default: break;
-        }
-    }
+    for (const auto& id : rankInfoData.equipped->user_avatars) rig->SetCostume_otherAvatar(id);
 }
 
 void PopRankHeroInfo::OnShow() {

@@ -316,3 +316,19 @@ std::int32_t UI_SetCostume::GetKingdomIndex(const std::string& kingdom) {
     const ConvertNameDB* row = GX::gd->dicConvertNameDB.Find(kingdom);
     return row ? row->ui_index : 0;
 }
+
+void UI_SetCostume::SetCostume_otherAvatar(const std::string& id) {
+    const AvatarDB* row = GX::gd->GetAvatarDB(id);
+    if (!row) return;
+    switch (row->item_type) {
+    case 0:
+        SetMainTexture_weapon(row->res_id, row->effect_id);
+        if (auto* play = cHeroPlay.Get()) play->PlayAvatar(id, false);
+        break;
+    case 1: SetMainTexture_sub(row->res_id, row->muffler_id); break;
+    case 2: SetMainTexture_helm(row->res_id, row->headtail_id, row->effect_id, false); break;
+    case 3: SetMainTexture_armor(row->res_id, row->body_id, row->muffler_id, row->effect_id, false); break;
+    case 10: SetMainTexture_wing(row->wing_id, row->wing_shader, row->backdeco_id, row->backdeco_shader); break;
+    default: break;
+    }
+}

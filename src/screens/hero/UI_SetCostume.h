@@ -46,6 +46,9 @@ public:
     void SetCostume_equip(const EquipDB& row);
     /// The preview outfit, then the base wing.
     void SetCostume_fake();
+    /// Another player's costume of that id over its slot, the weapon costume's idle clip kept;
+    /// an id without a row changes nothing.
+    void SetCostume_otherAvatar(const std::string& avatarId);
 
     void SetMainTexture_weapon(const std::string& resId, const std::string& effectId);
     void SetMainTexture_sub(const std::string& resId, const std::string& mufflerId);
