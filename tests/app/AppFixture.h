@@ -19,7 +19,6 @@
 #include "state/PTestManager.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Controls.h"
-#include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/PhoneServices.h"
 #include "platform/SettingsStore.h"
@@ -48,36 +47,10 @@ private:
 
 class AppFixture : public testing_support::EngineTest {
 protected:
-    AppFixture() {
-        ResetHolders();
-        GX::gd->SetSystemSettingInfo(); // as the boot scene does
-        TitleConnection::Install(std::make_unique<RecordingConnection>(&requests));
-        app::ProgressSink() = [this](const std::string& line) { progress.push_back(line); };
-        app::InstallClient(engine);
-        scenesLoaded =
-            engine.GetScenes().onLoaded.Connect([this](engine::Scene& s) { scenes.push_back(s.Name()); });
-    }
-    ~AppFixture() override {
-        app::ProgressSink() = nullptr;
-        TitleConnection::Install(nullptr);
-        ResetHolders();
-    }
+    AppFixture();
+    ~AppFixture() override;
 
-    static void ResetHolders() {
-        GameData::ResetInstance();
-        PersistData::ResetInstance();
-        VHSendManager::ResetInstance();
-        VHRecvManager::ResetInstance();
-        LangMgr::ResetInstance();
-        data::PatchFiles().clear();
-        VHSocialLogin::ResetInstance();
-        VHPushMessage::ResetInstance();
-        platform::PhoneServices::ResetCurrent();
-        PopStack::popList.clear();
-        PTestManager::bDirectLogin = false;
-        PTestManager::bGuestLoginTest = false;
-        VHRecvManager::lb_logoscene_message = nullptr;
-    }
+    static void ResetHolders();
 
     platform::SettingsStore& Store() { return platform::SettingsStore::Current(); }
     platform::PhoneServices& Phone() { return platform::PhoneServices::Current(); }

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "engine/audio/Audio.h"
+#include "net/VHRecvManager.h"
 
 namespace {
 

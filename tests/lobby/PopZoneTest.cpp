@@ -5,6 +5,7 @@
 
 #include "LobbyFixture.h"
 #include "app/Loading.h"
+#include "net/VHRecvManager.h"
 #include "platform/SettingsStore.h"
 #include "screens/hero/UI_SetCostume.h"
 

@@ -1,5 +1,6 @@
 // The account requests against the local server.
 #include "RequestAreaTest.h"
+#include "net/VHRecvManager.h"
 
 namespace {
 

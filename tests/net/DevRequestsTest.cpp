@@ -1,5 +1,6 @@
 // The developer requests of development builds, and the plain JSON helper.
 #include "NetFixture.h"
+#include "net/VHRecvManager.h"
 #include "state/MgrTime.h"
 #include "net/HttpHelper.h"
 #include "platform/Log.h"

@@ -2,6 +2,7 @@
 #include "NetFixture.h"
 #include "ScriptedTransport.h"
 #include "data/VHDEFINE.h"
+#include "net/VHRecvManager.h"
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PVPUIManager.h"
 #include "battle/UIManager.h"

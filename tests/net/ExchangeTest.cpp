@@ -3,6 +3,7 @@
 #include "NetFixture.h"
 #include "ScriptedTransport.h"
 #include "battle/UIManager.h"
+#include "net/VHRecvManager.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The companion, collected-companion and expedition requests against the local server.
 #include "RequestAreaTest.h"
+#include "net/VHRecvManager.h"
 
 namespace {
 

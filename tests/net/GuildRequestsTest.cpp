@@ -1,6 +1,7 @@
 // The guild requests against the local server: integers travel as texts of
 // digits, except the member list's sort type.
 #include "RequestAreaTest.h"
+#include "net/VHRecvManager.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The equipment, jewel and jewel-making requests against the local server.
 #include "RequestAreaTest.h"
+#include "net/VHRecvManager.h"
 
 namespace {
 

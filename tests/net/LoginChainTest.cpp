@@ -4,6 +4,7 @@
 #include "net/LoginChain.h"
 
 #include "NetFixture.h"
+#include "net/VHRecvManager.h"
 #include "platform/SettingsStore.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The automation lock's request: the local server keeps the flag in the user record,
 // so the reply and later exchanges carry it.
 #include "NetFixture.h"
+#include "net/VHRecvManager.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,6 +2,7 @@
 // clear reports change the account, so repeated clears advance and a defeat report is
 // credited as sent without counting a clear.
 #include "NetFixture.h"
+#include "net/VHRecvManager.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,6 @@
 // The PVP requests against the local server: every value travels as a number.
 #include "RequestAreaTest.h"
+#include "net/VHRecvManager.h"
 
 namespace {
 

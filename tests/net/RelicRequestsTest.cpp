@@ -1,5 +1,6 @@
 // The relic, collection, alchemy and achievement requests against the local server.
 #include "RequestAreaTest.h"
+#include "net/VHRecvManager.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "NetFixture.h"
 #include "net/RequestLists.h"
+#include "net/VHRecvManager.h"
 
 #include <functional>
 #include <map>

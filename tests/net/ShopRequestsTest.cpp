@@ -1,5 +1,6 @@
 // The shop, bank, box, mail, coupon and random-box requests against the local server.
 #include "RequestAreaTest.h"
+#include "net/VHRecvManager.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The stage, dungeon, zone and tower requests against the local server, and what
 // their clear reports commit to the player state once the server has taken them.
 #include "RequestAreaTest.h"
+#include "net/VHRecvManager.h"
 #include "state/RelicManager.h"
 
 #include <limits>

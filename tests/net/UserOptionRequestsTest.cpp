@@ -1,6 +1,7 @@
 // The player option, speech and hero-skill requests against the local server.
 #include "RequestAreaTest.h"
 #include "net/AccountSyncInstall.h"
+#include "net/VHRecvManager.h"
 #include "state/PersistData.h"
 
 namespace {

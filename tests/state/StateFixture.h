@@ -9,7 +9,6 @@
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
 #include "net/AccountSyncInstall.h"
-#include "net/VHRecvManager.h"
 #include "net/VHSendCommand.h"
 #include "net/VHSendManager.h"
 #include "platform/HttpClient.h"
@@ -27,32 +26,8 @@
 
 class StateTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        PersistData::ResetInstance();
-        GameData::ResetInstance();
-        ReadOnly::ResetInstance();
-        OpenManager::ResetInstance();
-        platform::SettingsStore::ResetCurrent();
-        RelicManager::ResetInstance();
-        VHSendManager::ResetInstance();
-        VHRecvManager::ResetInstance();
-        MgrAchieve::ResetInstance();
-        app::InstallSceneLinks();   // the lobby toasts and the error-level popup
-        net::InstallAccountSync(); // the uploads of the player state
-        platform::HttpClient::Instance().SetTransport(std::make_unique<HeldTransport>());
-        platform::NetworkReachability::Override(true);
-        PersistData::GetInstance().SetServerURL("http://127.0.0.1:9/");
-        MgrTime::Instance().realSeconds = [this] { return realNow; };
-        // The device clock shows the server's time: date texts convert without a gap.
-        MgrTime::Instance().deviceLocalSeconds = [this] { return deviceNow; };
-        SetServerNow(1'000'000);
-    }
-
-    void TearDown() override {
-        VHSendManager::ResetInstance();
-        platform::HttpClient::Instance().SetTransport(nullptr);
-        platform::NetworkReachability::Override(std::nullopt);
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     static PersistData& pd() { return PersistData::GetInstance(); }
     static GameData& gd() { return GameData::GetInstance(); }
@@ -93,23 +68,10 @@ protected:
     }
 
     /// The paths of the requests sent and still waiting for their reply, in order.
-    static std::vector<std::string> SentPaths() {
-        std::vector<std::string> paths;
-        for (const auto& command : VHSendManager::Instance().ListWWW())
-            paths.push_back(command->GetPath());
-        return paths;
-    }
+    static std::vector<std::string> SentPaths();
 
 private:
-    /// Keeps every request pending: nothing leaves the process.
-    class HeldTransport final : public platform::HttpTransport {
-    public:
-        void Start(const platform::HttpRequestPtr& request) override { held.push_back(request); }
-        void Poll() override {}
-        void Wait(int) override {}
-        [[nodiscard]] std::size_t Pending() const override { return held.size(); }
-        std::vector<platform::HttpRequestPtr> held;
-    };
+    class HeldTransport;
 
     double realNow = 0.0;
 };

@@ -5,6 +5,7 @@
 
 #include "../../support/RelicRows.h"
 #include "data/tables/VipTables.h"
+#include "net/VHRecvManager.h"
 #include "screens/shop/PopBox.h"
 #include "screens/equipment/PopEquipView.h"
 #include "ui/GoodsSlots.h"
