@@ -9,6 +9,7 @@
 #include "pvp/loadout/PVPPopEquip.h"
 #include "pvp/loadout/PVPPopEquip_AvatarInfo.h"
 #include "pvp/loadout/PVPPopEquip_EquipInfo.h"
+#include "pvp/match/PVPHeroUnit.h"
 #include "state/AvatarData.h"
 #include "state/EquipData.h"
 

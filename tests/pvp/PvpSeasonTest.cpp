@@ -13,6 +13,7 @@
 #include "engine/render/Renderers.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
+#include "pvp/match/PVPBattleUI_PvpResult.h"
 #include "pvp/match/PVPPopSeasonInfo.h"
 #include "pvp/match/PVPPopSeasonReward.h"
 #include "pvp/match/PVPPopupBase.h"

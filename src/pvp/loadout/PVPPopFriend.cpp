@@ -12,6 +12,7 @@
 #include "pvp/loadout/PVPFriendSlots.h"
 #include "pvp/loadout/PVPLoadoutSupport.h"
 #include "pvp/loadout/PVPPopFriend_FriendInfo.h"
+#include "pvp/match/PVPUIManager.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/FriendData.h"
 #include "state/GX.h"

@@ -9,6 +9,7 @@
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "pvp/loadout/PVPLoadoutSupport.h"
+#include "pvp/match/PVPUIManager.h"
 #include "screens/shop/ShopWidgets.h"
 #include "skills/SkillPack.h"
 #include "state/EquipData.h"

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTweens.h"
 #include "pvp/match/PVPAnimController.h"
