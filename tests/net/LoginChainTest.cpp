@@ -41,6 +41,12 @@ const std::vector<std::string> kLinks = {
     "VHAccount/OfflineReward",
 };
 
+/// The requests links send beside the next link's request. The server handles
+/// requests side by side, so where one of these lands among the links it receives
+/// depends on thread timing: checks of the server's order leave them out.
+const std::vector<std::string> kSideRequests = {"VHUserOption/SetUserStat", "VHAvatar/Season3AvatarOptionExtract",
+                                                "VHRelic/SetRelic"};
+
 /// The progress texts of the links from the notice on, in order.
 const std::vector<std::string> kTexts = {
     "공지사항정보를 받았습니다.",   "유저정보를 받았습니다.",    "장비정보를 받았습니다.",
@@ -153,9 +159,7 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
     ExpectCompleted();
     EXPECT_TRUE(VHSendManager::Instance().ListWWW().empty());
 
-    const std::vector<std::string> side = {"VHUserOption/SetUserStat", "VHAvatar/Season3AvatarOptionExtract",
-                                           "VHRelic/SetRelic"};
-    EXPECT_EQ(Without(Paths(), side), kLinks);
+    EXPECT_EQ(Without(Paths(), kSideRequests), kLinks);
     EXPECT_EQ(texts, kTexts);
     EXPECT_EQ(label, kTexts.back());
 
@@ -199,10 +203,11 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
     EXPECT_EQ(pair["avatar_2"], "AV_A_H02");
     EXPECT_EQ(Received("VHUserOption/SetUserStat").size(), 2u);
 
-    // The PVP stat text is posted again once the whole account is in, after the flag.
+    // The PVP stat text is posted again once the whole account is in, after the flag:
+    // the server receives it after the last link.
     const auto paths = Paths();
-    ASSERT_FALSE(paths.empty());
-    EXPECT_EQ(paths.back(), "VHUserOption/SetUserStat");
+    const auto lastLink = std::find(paths.begin(), paths.end(), "VHAccount/OfflineReward");
+    EXPECT_NE(std::find(lastLink, paths.end(), "VHUserOption/SetUserStat"), paths.end());
     const auto stat = Received("VHUserOption/SetUserStat").back();
     EXPECT_EQ(stat.keys,
               (std::vector<std::string>{"version", "session_id", "pvp_total_stat", "pvp_hero_point"}));
@@ -342,8 +347,7 @@ TEST_F(LoginChainTest, AFailedLinkStopsTheRunThereAndANewVisitRunsItAgain) {
         // Nothing is sent after the failed link.
         const auto at = std::find(kLinks.begin(), kLinks.end(), row.path);
         const std::vector<std::string> upTo(kLinks.begin(), at + 1);
-        EXPECT_EQ(Without(Paths(), {"VHUserOption/SetUserStat", "VHAvatar/Season3AvatarOptionExtract"}),
-                  upTo);
+        EXPECT_EQ(Without(Paths(), kSideRequests), upTo);
     }
 
     // Back at the title scene the whole chain runs again to its end.
@@ -354,9 +358,7 @@ TEST_F(LoginChainTest, AFailedLinkStopsTheRunThereAndANewVisitRunsItAgain) {
     EXPECT_TRUE(failed.empty());
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(GX::gd->bReceivedAllInfo);
-    EXPECT_EQ(Without(Paths(), {"VHUserOption/SetUserStat", "VHAvatar/Season3AvatarOptionExtract",
-                                "VHRelic/SetRelic"}),
-              kLinks);
+    EXPECT_EQ(Without(Paths(), kSideRequests), kLinks);
 }
 
 TEST_F(LoginChainTest, ServerInformationThatRefusesTheClientStopsBeforeTheList) {
@@ -432,9 +434,10 @@ TEST_F(LoginChainTest, AScreenThatTakesOverASlotLinkEndsTheRunThere) {
     EXPECT_EQ(screen, 1);
     EXPECT_EQ(completed, 0);
     EXPECT_FALSE(GX::gd->bReceivedAllInfo);
-    const auto paths = Paths();
-    ASSERT_FALSE(paths.empty());
-    EXPECT_EQ(paths.back(), "VHShop/GetMonthlyProductList");
+    // The last link the server received is the one the screen took over.
+    const auto links = Without(Paths(), kSideRequests);
+    ASSERT_FALSE(links.empty());
+    EXPECT_EQ(links.back(), "VHShop/GetMonthlyProductList");
     EXPECT_TRUE(Received("VHHeroSkill/GetHeroSkillList").empty());
 }
 

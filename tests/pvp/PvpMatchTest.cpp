@@ -119,9 +119,8 @@ TEST_F(PvpMatchTest, AMatchIsPlayedToOneFinishAndTheLobbyComesBackWithTheNewStan
         if (cell && cell->Owner().ActiveSelf()) shown = dynamic_cast<PVPSlot_Record*>(cell);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->lb_pvp_result->text, won ? "[3AFF5CFF]승리" : "[FF4242FF]패배");
-    // Minutes old: the client's clock ran the match on virtual time, the server stamped it on
-    // the wall clock, so the minute count depends on the machine's speed.
-    EXPECT_TRUE(shown->lb_elapsed_time->text.ends_with("분 전")) << shown->lb_elapsed_time->text;
+    // Stamped at the finish on the clock the client reads, a few seconds of game time ago.
+    EXPECT_EQ(shown->lb_elapsed_time->text, "0분 전");
     EXPECT_FALSE(lobby.trf_opponent_list->ActiveInHierarchy()) << "one view at a time";
 
     // A second finish for the same start is refused and changes nothing.

@@ -122,6 +122,7 @@ protected:
             options.fixtures = fixtures.Path().string();
         }
         server = std::make_unique<devserver::DevServer>(options);
+        serverClock = testing_support::ServeOnVirtualClock(engine, *server);
         ASSERT_TRUE(server->Start());
         testing_support::PointClientAt(*server, true);
     }
@@ -160,6 +161,7 @@ protected:
     std::vector<ClearSnapshot> clears;
     testing_support::TempDir fixtures{"vh-stageplay"};
     std::unique_ptr<devserver::DevServer> server;
+    engine::Connection serverClock;
     std::unique_ptr<client::StageReport> report;
     std::unique_ptr<client::ScriptRunner> runner;
 };

@@ -6,7 +6,11 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace testing_support {
 
@@ -20,6 +24,24 @@ inline void PointClientAt(const devserver::DevServer& server, bool serverInfo = 
     }
     settings.Set("probe_url", server.ProbeUrl());
     platform::DeploymentSettings::Override(settings);
+}
+
+/// Sets `server` (before its Start) to tell the time on the engine's virtual clock, the
+/// one the client's clock runs on: the wall clock's epoch seconds of now plus the
+/// engine's real-time seconds, so ages and countdowns between the server's stamps and
+/// the client's clock do not depend on how fast the machine runs the frames. The
+/// serving thread reads a copy each frame leaves; the returned hook must outlive the
+/// server's use.
+[[nodiscard]] inline engine::Connection ServeOnVirtualClock(engine::Engine& engine, devserver::DevServer& server) {
+    const auto epoch = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    auto now = std::make_shared<std::atomic<std::int64_t>>(
+        epoch + static_cast<std::int64_t>(engine.GetTime().Realtime()));
+    server.SetClock([now] { return now->load(); });
+    return engine.AddFrameHook(engine::FramePhase::BeforeUpdate, [now, epoch, &engine] {
+        now->store(epoch + static_cast<std::int64_t>(engine.GetTime().Realtime()));
+    });
 }
 
 /// Runs frames until `done` holds (at most 400), waiting up to 10 ms for the sockets

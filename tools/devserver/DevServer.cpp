@@ -200,6 +200,12 @@ void DevServer::Stop() {
     http_.reset();
 }
 
+std::int64_t DevServer::Now() const {
+    if (clock_) return clock_();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 std::string DevServer::BaseUrl() const {
     return "http://127.0.0.1:" + std::to_string(port_) + "/";
 }
@@ -342,11 +348,7 @@ Json DevServer::Resolve(const Json& v, const Json& request) const {
             auto it = account_.find(s.substr(9));
             return it == account_.end() ? Json(nullptr) : Resolve(*it, request);
         }
-        if (s == "$now") {
-            return std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        }
+        if (s == "$now") return Now();
         std::string out = s;
         for (std::size_t at; (at = out.find("{base}")) != std::string::npos;)
             out.replace(at, 6, BaseUrl());

@@ -103,6 +103,10 @@ public:
     /// Probe answer: a status (204 by default), or std::nullopt to drop the connection.
     void SetProbeStatus(std::optional<int> status);
     void SetRotateSession(bool rotate);
+    /// The epoch seconds the server tells the time with and stamps records by; empty (the
+    /// default) reads the wall clock. Set before Start: the serving thread calls it.
+    void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
+    [[nodiscard]] std::int64_t Now() const;
     /// Changes the account the replies show (lobby state: "new_mail_count",
     /// "tbl_global_guild_list", "tbl_global_guild_member_list", "tbl_server_message",
     /// "guild_request_user_count", "guild_last_chatting_index"; the patch version in
@@ -321,6 +325,8 @@ private:
     nlohmann::ordered_json routes_;
     nlohmann::ordered_json account_;
     std::string key_, iv_;
+
+    std::function<std::int64_t()> clock_;
 
     mutable std::mutex mutex_;
     std::map<std::string, Fault> faults_;

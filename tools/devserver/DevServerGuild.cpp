@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <ctime>
 #include <fstream>
 
@@ -42,8 +41,8 @@ std::string GuildText(const Json& request, const char* key) {
     return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::string GuildNow() {
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+std::string GuildDate(std::int64_t seconds) {
+    const auto t = static_cast<std::time_t>(seconds);
     std::tm tm{};
     gmtime_r(&t, &tm);
     char buf[32];
@@ -186,7 +185,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
     auto goodsField = [](const std::string& kind) { return "user_" + kind; };
     auto history = [&](int guild, int type, const std::string& message) {
         guilds_["history"].push_back(
-            {{"guild_uid", guild}, {"user_index", me}, {"message_type", type}, {"message", message}, {"regdate", GuildNow()}});
+            {{"guild_uid", guild}, {"user_index", me}, {"message_type", type}, {"message", message}, {"regdate", GuildDate(Now())}});
     };
     auto lastChat = [&](int guild) {
         std::int64_t last = -1;
@@ -276,7 +275,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         if (mine) members.erase(members.begin() + (mine - &members[0])); // one request at a time
         members.push_back({{"guild_uid", *uid}, {"user_index", me}, {"user_grade", flag == 0 ? 1 : -1},
                            {"is_attend", flag == 0 ? 1 : 0}, {"guild_add_exp", 0}, {"guild_total_add_exp", 0},
-                           {"regdate", GuildNow()}, {"connecting_tick", -1}});
+                           {"regdate", GuildDate(Now())}, {"connecting_tick", -1}});
         if (flag == 0) history(static_cast<int>(*uid), 1, heroName(me));
         rdata["tbl_global_guild_list"] = Json::array({guildRecord(*guildOf(*uid))});
         rdata["tbl_global_guild_member_list"] = Json::array({memberRecord(members.back())});
@@ -314,7 +313,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
                       {"guild_coin", 0}, {"guild_notice", ""}, {"join_flag", 0}, {"guild_kingdom", kingdomOf(me)}});
         guilds.push_back(guild);
         members.push_back({{"guild_uid", uid}, {"user_index", me}, {"user_grade", 5}, {"is_attend", 1},
-                           {"guild_add_exp", 0}, {"guild_total_add_exp", 0}, {"regdate", GuildNow()}, {"connecting_tick", -1}});
+                           {"guild_add_exp", 0}, {"guild_total_add_exp", 0}, {"regdate", GuildDate(Now())}, {"connecting_tick", -1}});
         const Json user = userBundle();
         rdata["tbl_user"] = user;
         rdata["goods_data"] = {{"tbl_user", user}};
@@ -397,7 +396,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
             if (countOf(guildUid) >= myGuild->value("max_guild_member_count", 0)) return "the guild is full";
             (*row)["user_grade"] = 1;
             (*row)["is_attend"] = 1;
-            (*row)["regdate"] = GuildNow();
+            (*row)["regdate"] = GuildDate(Now());
             history(guildUid, 1, heroName(static_cast<int>(*target)));
         } else {
             members.erase(members.begin() + (row - &members[0]));
@@ -524,7 +523,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
             guilds_["next_chat_uid"] = uid + 1;
             guilds_["chat"].push_back({{"chat_uid", uid}, {"guild_uid", guildUid}, {"user_index", me},
                                        {"user_grade", myGrade}, {"portrait_edge", "~"}, {"user_portrait", "~"},
-                                       {"hero_name", heroName(me)}, {"chat_value", value}, {"regdate", GuildNow()}});
+                                       {"hero_name", heroName(me)}, {"chat_value", value}, {"regdate", GuildDate(Now())}});
         }
         Json list = Json::array();
         for (const auto& c : guilds_["chat"])

@@ -15,7 +15,6 @@
 #include "RequestValues.h"
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <fstream>
 
@@ -49,11 +48,6 @@ std::int64_t Int(const Json& j, const char* key, std::int64_t fallback = 0) {
         }
     }
     return fallback;
-}
-
-std::int64_t NowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 std::string DateText(std::int64_t seconds) {
@@ -258,7 +252,7 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
         rdata["goods_data"] = {{"tbl_user", user}};
         rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
         rdata["tbl_pvp_ranking_other_info"] = offeredRows();
-        rdata["season_end_timestamp"] = NowSeconds() + 7 * 86400;
+        rdata["season_end_timestamp"] = Now() + 7 * 86400;
         rdata["tier_reward_flag"] = Int(standing, "tier_reward_flag");
         rdata["season_reward_flag"] = Int(standing, "season_reward_flag");
         return {};
@@ -292,7 +286,7 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
             if (inGrade >= (*page - 1) * 10 && inGrade < *page * 10) rows.push_back(row);
             ++inGrade;
         }
-        rdata["ranking_base_data"] = {{"season_end_timestamp", NowSeconds() + 7 * 86400},
+        rdata["ranking_base_data"] = {{"season_end_timestamp", Now() + 7 * 86400},
                                       {"page_number", *page},
                                       {"total_count", inGrade},
                                       {"tier_base_ranking", better + 1},
@@ -355,7 +349,7 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
             user[field] = Int(user, field.c_str()) - price;
         }
         standing["refresh_count"] = count + 1;
-        standing["refresh_datetime"] = DateText(NowSeconds());
+        standing["refresh_datetime"] = DateText(Now());
         // A new offer: the same stored players in a turned order, none of them fought yet.
         Json& offered = account_["pvp_offered"];
         if (offered.is_array() && offered.size() > 1) {
@@ -393,7 +387,7 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
         const std::int64_t interval = GlobalRow(kTicketIntervalRow, 1800);
         const std::int64_t stored = Int(user, "user_pvp_ticket");
         const std::int64_t since = DateSeconds(user.value("pvp_ticket_datetime", std::string()));
-        const std::int64_t now = NowSeconds();
+        const std::int64_t now = Now();
         std::int64_t tickets = stored;
         std::int64_t gained = 0;
         if (stored < max && interval > 0) {
@@ -427,7 +421,7 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
                    {"attacker_user_index", me},
                    {"defender_user_index", *opponent},
                    {"win_flag", won ? 1 : 0},
-                   {"pvp_datetime", DateText(NowSeconds())},
+                   {"pvp_datetime", DateText(Now())},
                    {"pvp_score", score},
                    {"pvp_tier_id", Int(standing, "pvp_tier_id")}};
     if (Json row = PvpRowOfLocked(*opponent); !row.is_null())
