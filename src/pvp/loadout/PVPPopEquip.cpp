@@ -243,15 +243,7 @@ bool PVPPopEquip::IsSame_UIType_EquipType(E_UI_Tab_Equip tab, E_EquipType type) 
 }
 
 bool PVPPopEquip::IsSame_UIType_AvatarType(E_UI_Tab_Avatar tab, E_EquipType type) {
-    switch (tab) {
-    case E_UI_Tab_Avatar::WEAPON: return type == E_EquipType::WEAPON;
-    case E_UI_Tab_Avatar::SUB: return type == E_EquipType::SUB;
-    case E_UI_Tab_Avatar::HELM: return type == E_EquipType::HELM;
-    case E_UI_Tab_Avatar::ARMOR: return type == E_EquipType::ARMOR;
-    case E_UI_Tab_Avatar::WING: return type == E_EquipType::WING;
-    case E_UI_Tab_Avatar::ALL: return true;
-    default: return false;
-    }
+    return PopEquip::IsSameTab_AvatarItem(tab, type);
 }
 
 void PVPPopEquip::RefreshGridScroll(UIReuseGrid* grid) {
