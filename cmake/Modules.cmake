@@ -54,15 +54,22 @@ function(vh_unity_alone)
   set_source_files_properties(${ARGN} TARGET_DIRECTORY ${VH_MODULE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
-# vh_module(<name> [FOLDERS <folders>...] [DEPS <targets>...])
+# The layers whose code runs on a tap, not on every frame (the screens over the lobby and the
+# stage, start-up and the lobby, the developer tools), are compiled at VH_COLD_OPTIMIZATION in
+# the optimised presets: it halves their compile cost, and no frame of the battle, the match or
+# the table load runs their code. Empty: the preset's own level.
+set(VH_COLD_OPTIMIZATION "-O1" CACHE STRING "Optimisation of the tap-driven layers in Release builds")
+
+# vh_module(<name> [COLD] [FOLDERS <folders>...] [DEPS <targets>...])
 #   One static library per layer, built from every .cpp below its folders under
 #   src/ (by default the folder of its own name). Headers are included as
 #   "<folder>/<File>.h" from src/. DEPS lists the lower layers whose headers the
 #   library includes, and any outside libraries; the layer check
 #   (scripts/check-layers, run by the tests) holds the sources to it. A folder's
-#   own CMakeLists.txt, when present, adds its extras to the library.
+#   own CMakeLists.txt, when present, adds its extras to the library. COLD: a layer
+#   compiled at VH_COLD_OPTIMIZATION.
 function(vh_module name)
-  cmake_parse_arguments(M "" "" "FOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "COLD" "" "FOLDERS;DEPS" ${ARGN})
   if(NOT M_FOLDERS)
     set(M_FOLDERS ${name})
   endif()
@@ -76,6 +83,9 @@ function(vh_module name)
     add_library(${name} STATIC ${srcs})
     target_link_libraries(${name} PUBLIC vh_options ${M_DEPS})
     vh_unity(${name} ${VH_UNITY_BATCH} ${srcs})
+    if(M_COLD AND VH_COLD_OPTIMIZATION)
+      target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:${VH_COLD_OPTIMIZATION}>)
+    endif()
   else()
     # A layer whose folders hold headers only so far.
     add_library(${name} INTERFACE)
