@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/PhoneServices.h"
 #include "platform/SettingsStore.h"
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
             platform::DeploymentSettings::Override(settings);
         }
         if (!phoneFile.empty())
-            platform::PhoneServices::Current().ApplyScript(nlohmann::json::parse(ReadFile(phoneFile)));
+            platform::PhoneServices::Current().ApplyScript(platform::ParseJson(ReadFile(phoneFile)));
         actions = client::ParseScript(!scriptFile.empty() ? ReadFile(scriptFile)
                                        : newHero      ? client::NewHeroScript()
                                                       : client::PlayerScript());

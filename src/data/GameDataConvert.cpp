@@ -1,6 +1,7 @@
 // GameData's conversion side, run by the table tool: JSON sources in, table files out.
 #include "data/GameData.h"
 #include "data/TableRows.h"
+#include "platform/JsonText.h"
 
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,7 @@ std::string GameData::ReadFile(std::string_view sourceFileName) const {
 
 nlohmann::json GameData::GetJsonData(std::string_view sourceFileName) const {
     const std::string text = ReadFile(sourceFileName);
-    nlohmann::json rows = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json rows = platform::ParseJson(text, /*allowExceptions=*/false);
     if (rows.is_discarded())
         throw data::TableError(std::string(sourceFileName), -1, "", "source is not valid JSON");
     if (!rows.is_array())

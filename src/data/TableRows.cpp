@@ -1,5 +1,6 @@
 #include "data/TableRows.h"
 
+#include "platform/JsonText.h"
 #include "platform/Text.h"
 
 #include <charconv>
@@ -82,7 +83,7 @@ std::string Row::Text(std::string_view column) const {
     if (it == object_.end()) Fail(column, "column is missing");
     const nlohmann::json& cell = *it;
     if (cell.is_string()) return cell.get<std::string>();
-    if (cell.is_number() || cell.is_boolean()) return cell.dump();
+    if (cell.is_number() || cell.is_boolean()) return platform::DumpJson(cell);
     Fail(column, std::string("cell is ") + cell.type_name() + ", not a value");
 }
 

@@ -13,6 +13,7 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
@@ -55,7 +56,7 @@ void VHAccountTestLoginArrived(const T_WEB_ACCOUNT_TEST_LOGIN& record) {
 }
 
 void VHTestStageClearArrived(const WireJson& reply) {
-    platform::Log::Message(reply.dump());
+    platform::Log::Message(platform::DumpJson(reply));
 }
 
 void VHDevSenders::VHAccountTestLogin() {

@@ -1,8 +1,25 @@
 #include "net/HttpHelper.h"
 
 #include "platform/DeploymentSettings.h"
+#include "platform/JsonText.h"
 
 #include <utility>
+
+std::string JsonParser::Write(const WireJson& value) {
+    return platform::DumpJson(value);
+}
+
+std::string JsonParser::Write(const Map& map) {
+    return platform::DumpJson(ToJson(map));
+}
+
+std::string JsonParser::WritePretty(const WireJson& value) {
+    return platform::DumpJson(value, 4);
+}
+
+std::string JsonParser::WritePretty(const Map& map) {
+    return platform::DumpJson(ToJson(map), 4);
+}
 
 JsonParser::Map JsonParser::Read(std::string_view text) {
     Map out;
@@ -14,7 +31,7 @@ JsonParser::Map JsonParser::Read(std::string_view text) {
 }
 
 WireJson JsonParser::Read2Object(std::string_view text) {
-    auto json = WireJson::parse(text, nullptr, false);
+    auto json = platform::ParseOrderedJson(text, /*allowExceptions=*/false);
     return json.is_discarded() ? WireJson() : json;
 }
 

@@ -17,10 +17,10 @@ class JsonParser {
 public:
     using Map = std::map<std::string, WireJson>;
 
-    [[nodiscard]] static std::string Write(const WireJson& value) { return value.dump(); }
-    [[nodiscard]] static std::string Write(const Map& map) { return ToJson(map).dump(); }
-    [[nodiscard]] static std::string WritePretty(const WireJson& value) { return value.dump(4); }
-    [[nodiscard]] static std::string WritePretty(const Map& map) { return ToJson(map).dump(4); }
+    [[nodiscard]] static std::string Write(const WireJson& value);
+    [[nodiscard]] static std::string Write(const Map& map);
+    [[nodiscard]] static std::string WritePretty(const WireJson& value);
+    [[nodiscard]] static std::string WritePretty(const Map& map);
     /// The members of a JSON object; empty when the text is not one.
     [[nodiscard]] static Map Read(std::string_view text);
     /// Any JSON value (map, array, text or number); null when the text is not JSON.

@@ -2,6 +2,7 @@
 
 #include "net/NetServices.h"
 #include "net/VHSendManager.h"
+#include "platform/JsonText.h"
 #include "wire/Wire.h"
 
 #include <memory>
@@ -56,7 +57,7 @@ VHRecvManager::Dispatch VHRecvManager::RecvDataProcess(int nPindex, std::string_
                                                        std::string* error) {
     WireJson json;
     try {
-        json = WireJson::parse(strJson);
+        json = platform::ParseOrderedJson(strJson);
     } catch (const std::exception& e) {
         if (error) *error = e.what();
         return Dispatch::ReadFailed;

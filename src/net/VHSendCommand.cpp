@@ -2,6 +2,7 @@
 
 #include "net/NetServices.h"
 #include "net/VHSendManager.h"
+#include "platform/JsonText.h"
 #include "wire/Wire.h"
 
 VHSendCommand::VHSendCommand() : m_dicJsonCollection(std::make_unique<WireJson>(WireJson::object())) {}
@@ -22,7 +23,7 @@ void VHSendCommand::AddJson(std::string_view key, WireJson value) {
 
 std::string VHSendCommand::BodyText() const {
     // Invalid UTF-8 in a text is replaced rather than thrown on: a body always writes.
-    return m_dicJsonCollection->dump(-1, ' ', false, WireJson::error_handler_t::replace);
+    return platform::DumpJson(*m_dicJsonCollection, -1, platform::JsonBadUtf8::Replace);
 }
 
 void VHSendCommand::SetProtocol(std::string_view strProtocol) {

@@ -6,6 +6,7 @@
 #include "net/VHSendRequest.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 
@@ -230,7 +231,7 @@ void VHSendManager::VerificationWWW(const VHSendCommandPtr& recvWWW) {
     VHBaseProtocol envelope;
     std::string error;
     try {
-        parsed = WireJson::parse(json);
+        parsed = platform::ParseOrderedJson(json);
         envelope = wire::Read<VHBaseProtocol>(parsed);
     } catch (const std::exception& e) {
         FailedReply(*recvWWW, "reply read error - " + std::string(e.what()) + " Url : " + recvWWW->GetUrl());

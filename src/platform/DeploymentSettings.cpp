@@ -1,5 +1,7 @@
 #include "platform/DeploymentSettings.h"
 
+#include "platform/JsonText.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -33,7 +35,7 @@ DeploymentSettings DeploymentSettings::FromFile(const std::string& path) {
     DeploymentSettings settings;
     std::ifstream in(path);
     if (!in) return settings;
-    const auto json = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    const auto json = ParseJson(in, /*allowExceptions=*/false);
     if (!json.is_object()) return settings;
     for (const auto& [key, value] : json.items()) {
         if (value.is_string()) settings.values_[key] = value.get<std::string>();

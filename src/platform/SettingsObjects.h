@@ -3,6 +3,7 @@
 // value kept as a text under a key. Only the sources that store objects include
 // this, so the store's own header carries no JSON.
 
+#include "platform/JsonText.h"
 #include "platform/SettingsStore.h"
 
 #include <nlohmann/json.hpp>
@@ -14,7 +15,7 @@ namespace platform {
 
 template <class T>
 void SettingsStore::SetObject(std::string_view key, const T& value) {
-    SetString(key, nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    SetString(key, DumpJson(nlohmann::json(value), -1, JsonBadUtf8::Replace));
 }
 
 template <class T>
@@ -22,7 +23,7 @@ std::optional<T> SettingsStore::GetObject(std::string_view key) const {
     const auto* text = Find<std::string>(key);
     if (!text) return std::nullopt;
     try {
-        return nlohmann::json::parse(*text).get<T>();
+        return ParseJson(*text).get<T>();
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/Files.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -25,7 +26,7 @@ std::optional<SettingsStore> SettingsStore::Parse(std::string_view text, std::st
         if (why) *why = std::move(reason);
         return std::nullopt;
     };
-    const auto root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const auto root = ParseJson(text, /*allowExceptions=*/false);
     if (root.is_discarded()) return refuse("not valid JSON");
     if (!root.is_object()) return refuse("not a JSON object");
     SettingsStore store;
@@ -191,10 +192,10 @@ bool SettingsStore::Save() {
     }
     std::string text;
     try {
-        text = root.dump(1);
+        text = DumpJson(root, 1);
     } catch (const nlohmann::json::type_error&) { // a text that is not UTF-8: save the rest regardless
         Log::Warning("settings: a text value is not valid UTF-8; its invalid bytes are saved as U+FFFD");
-        text = root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+        text = DumpJson(root, 1, JsonBadUtf8::Replace);
     }
     if (!WriteFileAtomic(file_, text)) {
         Log::Error("settings could not be saved to " + file_.string());

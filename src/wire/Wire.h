@@ -11,6 +11,7 @@
 // reads as the empty text), wire::DecimalText (an integer as a text of digits), another record, std::optional
 // of a record or of a std::vector (JSON null or absence reads as std::nullopt), std::vector of any of these.
 
+#include "platform/JsonText.h"
 #include "wire/WireRecord.h"
 
 #include <charconv>
@@ -116,7 +117,7 @@ void ReadValue(const WireJson& j, T& out) {
         else if (j.is_string())
             out = j.get<std::string>();
         else if (j.is_number() || j.is_boolean())
-            out = j.dump();
+            out = platform::DumpJson(j);
         else
             detail::Fail(j, "a text");
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -213,7 +214,7 @@ template <Record T>
 template <Record T>
 [[nodiscard]] std::optional<T> Parse(std::string_view text, std::string* error = nullptr) {
     try {
-        return Read<T>(WireJson::parse(text));
+        return Read<T>(platform::ParseOrderedJson(text));
     } catch (const std::exception& e) {
         if (error) *error = e.what();
         return std::nullopt;

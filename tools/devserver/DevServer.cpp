@@ -2,6 +2,7 @@
 
 #include "platform/Crypto.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/JsonText.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 Json ReadJsonFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) return Json::object();
-    return Json::parse(in, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    return platform::ParseOrderedJson(in, /*allowExceptions=*/true, /*ignoreComments=*/true);
 }
 
 bool IsVersionOnly(const std::string& path) {
@@ -134,13 +135,13 @@ bool DevServer::Start() {
         Json list = Json::array();
         for (const auto& r : Received())
             list.push_back({{"path", r.path}, {"json", r.json}, {"violation", r.violation}});
-        res.set_content(list.dump(), "application/json");
+        res.set_content(platform::DumpJson(list), "application/json");
     });
     http_->Delete("/_dev/faults", [this](const httplib::Request&, httplib::Response&) { ClearFaults(); });
     // POST /_dev/fault?path=VHItem/LockItem with a JSON body of knobs, and the release of held replies.
     http_->Post("/_dev/fault", [this](const httplib::Request& req, httplib::Response& res) {
         try {
-            SetFault(req.get_param_value("path"), FaultFromJson(Json::parse(req.body)));
+            SetFault(req.get_param_value("path"), FaultFromJson(platform::ParseOrderedJson(req.body)));
         } catch (const std::exception& e) {
             res.status = 400;
             res.set_content(e.what(), "text/plain");
@@ -377,7 +378,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     if (auto plain = Decipher(formValue)) {
         receipt.json = *plain;
         try {
-            request = Json::parse(*plain);
+            request = platform::ParseOrderedJson(*plain);
             if (request.is_object())
                 for (const auto& [k, e] : request.items())
                     receipt.keys.push_back(k);
@@ -530,7 +531,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     }
     Record(std::move(receipt));
     // The error text may quote a path or a request that is not UTF-8: replace such bytes.
-    reply.body = Encipher(envelope.dump(-1, ' ', false, Json::error_handler_t::replace));
+    reply.body = Encipher(platform::DumpJson(envelope, -1, platform::JsonBadUtf8::Replace));
     return reply;
 }
 

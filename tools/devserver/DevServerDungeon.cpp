@@ -5,6 +5,7 @@
 
 #include "DevServer.h"
 #include "RequestValues.h"
+#include "platform/JsonText.h"
 
 #include <charconv>
 #include <fstream>
@@ -20,7 +21,7 @@ namespace {
 Json ReadTable(const char* name) {
     std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
     if (!in) return Json::array();
-    Json table = Json::parse(in, nullptr, /*allow_exceptions=*/false);
+    Json table = platform::ParseOrderedJson(in, /*allowExceptions=*/false);
     return table.is_array() ? table : Json::array();
 }
 

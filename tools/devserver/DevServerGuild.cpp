@@ -6,6 +6,7 @@
 // unique names); a refused request changes nothing.
 
 #include "DevServer.h"
+#include "platform/JsonText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,7 +22,7 @@ namespace {
 Json ReadFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) return Json();
-    return Json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    return platform::ParseOrderedJson(in, /*allowExceptions=*/false, /*ignoreComments=*/true);
 }
 
 std::optional<std::int64_t> Number(const Json& request, const char* key) {

@@ -7,6 +7,7 @@
 
 #include "DevServer.h"
 #include "platform/Crypto.h"
+#include "platform/JsonText.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,7 +34,7 @@ std::string PackBundle(const std::vector<std::tuple<std::string, std::string, st
     Json list = Json::array();
     for (const auto& [name, type, data] : assets)
         list.push_back({{"name", name}, {"type", type}, {"data", Base64Of(data)}});
-    return Json{{"assets", list}}.dump();
+    return platform::DumpJson(Json{{"assets", list}});
 }
 
 std::vector<std::string> LobbyPathParts(const std::string& path) {
@@ -141,7 +142,7 @@ DevServer::PatchFile DevServer::PatchLocked(const std::string& path) {
                 list.push_back({{"name", bundle}, {"hash", Sha256Hex(bundles[bundle])}});
             manifest = {{"bundles", list}};
         }
-        file.body = PackBundle({{"AssetBundleManifest", "TextAsset", manifest.dump()}});
+        file.body = PackBundle({{"AssetBundleManifest", "TextAsset", platform::DumpJson(manifest)}});
     } else if (auto it = bundles.find(name); it != bundles.end()) {
         file.body = it->second;
     } else {

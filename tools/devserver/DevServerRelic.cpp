@@ -5,6 +5,7 @@
 // an account short of it gets an error reply and keeps everything as it was.
 
 #include "DevServer.h"
+#include "platform/JsonText.h"
 
 #include <charconv>
 #include <fstream>
@@ -23,7 +24,7 @@ const std::map<std::string, Json>& RelicRows() {
         std::map<std::string, Json> out;
         std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/RelicData.json");
         if (!in) return out;
-        const Json table = Json::parse(in, nullptr, /*allow_exceptions=*/false);
+        const Json table = platform::ParseOrderedJson(in, /*allowExceptions=*/false);
         if (!table.is_array()) return out;
         for (const auto& row : table)
             if (row.is_object() && row.contains("relic_id") && row["relic_id"].is_string())

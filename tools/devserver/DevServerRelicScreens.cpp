@@ -3,6 +3,7 @@
 // its shop row (a purchase of an alchemy-tab row). Refusals change nothing.
 
 #include "DevServer.h"
+#include "platform/JsonText.h"
 
 #include <charconv>
 #include <fstream>
@@ -25,7 +26,7 @@ const Json& TableOf(const std::string& name) {
     auto it = tables.find(name);
     if (it == tables.end()) {
         std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
-        Json table = in ? Json::parse(in, nullptr, /*allow_exceptions=*/false) : Json::array();
+        Json table = in ? platform::ParseOrderedJson(in, /*allowExceptions=*/false) : Json::array();
         if (!table.is_array()) table = Json::array();
         it = tables.emplace(name, std::move(table)).first;
     }

@@ -6,6 +6,7 @@
 
 #include "DevServer.h"
 #include "DevServerShopKit.h"
+#include "platform/JsonText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,7 +39,7 @@ const Json& Table(const std::string& name) {
     auto it = tables.find(name);
     if (it == tables.end()) {
         std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
-        Json rows = in ? Json::parse(in, nullptr, false) : Json::array();
+        Json rows = in ? platform::ParseOrderedJson(in, /*allowExceptions=*/false) : Json::array();
         if (!rows.is_array()) rows = Json::array();
         it = tables.emplace(name, std::move(rows)).first;
     }

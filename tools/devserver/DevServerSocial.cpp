@@ -8,6 +8,7 @@
 
 #include "DevServer.h"
 #include "RequestValues.h"
+#include "platform/JsonText.h"
 
 #include <fstream>
 #include <string_view>
@@ -21,7 +22,7 @@ namespace {
 Json ReadJson(const std::string& path) {
     std::ifstream in(path);
     if (!in) return Json();
-    return Json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    return platform::ParseOrderedJson(in, /*allowExceptions=*/false, /*ignoreComments=*/true);
 }
 
 Json& ListAt(Json& account, const char* key) {

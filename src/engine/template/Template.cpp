@@ -1,6 +1,7 @@
 #include "engine/template/Template.h"
 
 #include "engine/physics/Layers.h"
+#include "platform/JsonText.h"
 
 #include <cstring>
 
@@ -172,7 +173,7 @@ Template Template::FromJson(std::string path, const Json& json) {
 }
 
 Template Template::Parse(std::string path, std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = platform::ParseJson(text, /*allowExceptions=*/false);
     if (json.is_discarded()) throw TemplateError("template \"" + path + "\": not valid JSON");
     return FromJson(std::move(path), json);
 }

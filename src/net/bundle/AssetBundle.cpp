@@ -1,6 +1,7 @@
 #include "net/bundle/AssetBundle.h"
 
 #include "platform/Crypto.h"
+#include "platform/JsonText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,7 +16,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Parse(std::string_view bytes, std::str
         if (error) *error = why;
         return std::shared_ptr<AssetBundle>();
     };
-    const Json root = Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+    const Json root = platform::ParseJson(bytes, /*allowExceptions=*/false);
     if (!root.is_object() || !root.contains("assets") || !root["assets"].is_array())
         return fail("not an asset bundle");
     auto bundle = std::make_shared<AssetBundle>();
@@ -38,7 +39,7 @@ std::string AssetBundle::Pack(const std::vector<BundleAsset>& assets) {
     Json list = Json::array();
     for (const auto& a : assets)
         list.push_back({{"name", a.name}, {"type", a.type}, {"data", platform::Base64Encode(a.data)}});
-    return Json{{"assets", list}}.dump();
+    return platform::DumpJson(Json{{"assets", list}});
 }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
@@ -95,7 +96,7 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view text, std::
         if (error) *error = why;
         return std::optional<BundleManifest>();
     };
-    const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Json root = platform::ParseJson(text, /*allowExceptions=*/false);
     if (!root.is_object() || !root.contains("bundles") || !root["bundles"].is_array())
         return fail("the manifest is not a bundle list");
     BundleManifest manifest;
@@ -119,7 +120,7 @@ std::string BundleManifest::Pack(const std::vector<BundleEntry>& bundles) {
     Json list = Json::array();
     for (const auto& b : bundles)
         list.push_back({{"name", b.name}, {"hash", b.hash}});
-    return Json{{"bundles", list}}.dump();
+    return platform::DumpJson(Json{{"bundles", list}});
 }
 
 std::vector<std::string> BundleManifest::GetAllAssetBundles() const {
