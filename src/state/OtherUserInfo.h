@@ -403,3 +403,21 @@ template <class Reply>
 void PersistData::SetPvpOpponent_UserInfo(const Reply* reply) {
     pvp_user_info_opponent = reply ? std::make_shared<OtherUserInfo>(*reply) : nullptr;
 }
+
+// ---- compiled once ------------------------------------------------------------------
+
+/// The classes and operations above over the protocol's rows and reply, the ones every caller
+/// uses: declared here (`extern`) and compiled once, in state/OtherUserInfo.cpp, where the rows
+/// are complete.
+#define VH_OTHER_USER_OPERATIONS(EXTERN)                                                           \
+    EXTERN template class BasicOtherUserOptionInfo<>;                                               \
+    EXTERN template BasicOtherUserOptionInfo<>::BasicOtherUserOptionInfo(                          \
+        const std::shared_ptr<const T_WEB_ACCOUNT_OTHER_USER_INFO>&);                               \
+    EXTERN template BasicOtherUserInfo<>::BasicOtherUserInfo(const T_WEB_ACCOUNT_OTHER_USER_INFO&); \
+    EXTERN template BasicOtherUserInfo<>::BasicOtherUserInfo(                                      \
+        const std::shared_ptr<const T_WEB_ACCOUNT_OTHER_USER_INFO>&);                               \
+    EXTERN template BasicUserEquippedInfo<>::BasicUserEquippedInfo(                                \
+        const std::shared_ptr<const T_WEB_ACCOUNT_OTHER_USER_INFO>&);                               \
+    EXTERN template void PersistData::SetPvpPlayer_UserInfo(const T_WEB_ACCOUNT_OTHER_USER_INFO*); \
+    EXTERN template void PersistData::SetPvpOpponent_UserInfo(const T_WEB_ACCOUNT_OTHER_USER_INFO*);
+VH_OTHER_USER_OPERATIONS(extern)

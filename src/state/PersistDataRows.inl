@@ -422,3 +422,46 @@ void PersistData::AddUserAvatarOptionToInven(const std::vector<Row>* options) {
         dicServerAvatarOptionList[row.option_uid] = option;
     }
 }
+
+// ---- compiled once ------------------------------------------------------------------
+
+/// The operations above over the protocol's rows, the ones every caller uses: declared here
+/// (`extern`) and compiled once, in state/PersistDataRows.cpp, where the rows are complete.
+#define VH_PERSIST_ROW_OPERATIONS(EXTERN)                                                          \
+    EXTERN template void PersistData::SetLobbyDataFirst(const T_WEB_ACCOUNT_INIT_LOBBY&);          \
+    EXTERN template void PersistData::SetLobbyDataRefresh(const T_WEB_ACCOUNT_REFRESH_LOBBY&);     \
+    EXTERN template void PersistData::SetOfflineReward(const T_WEB_OFFLINE_DATA&,                   \
+                                                       const std::vector<T_WEB_USER_BOX>*);         \
+    EXTERN template void PersistData::SetOfflineReward(const T_WEB_OFFLINE_DATA*,                   \
+                                                       const std::vector<T_WEB_USER_BOX>*);         \
+    EXTERN template void PersistData::CallbackChallengeTowerReward(                                 \
+        const T_WEB_CHALLENGE_TOWER_RANK_REWARD_CHALLENGE_TOWER&);                                  \
+    EXTERN template void PersistData::CallbackTotalRankingReward(                                   \
+        const T_WEB_ACCOUNT_TOTAL_RANKING_REWARD&);                                                 \
+    EXTERN template void PersistData::SetUserAvatarOptionList_at_first(                             \
+        const std::vector<T_WEB_USER_AVATAR_OPTION>*);                                              \
+    EXTERN template void PersistData::AddUserAvatarOptionToInven(                                   \
+        const std::vector<T_WEB_USER_AVATAR_OPTION>*);                                              \
+    EXTERN template void PersistData::SetServerNotice(const std::vector<T_WEB_SERVER_NOTICE>*);    \
+    EXTERN template void PersistData::AddServerMessage(const std::vector<T_WEB_SERVER_MESSAGE>&);  \
+    EXTERN template void PersistData::InitHeroZone(const std::vector<T_WEB_USER_ZONE>*);           \
+    EXTERN template void PersistData::SetHeroZone(const std::vector<T_WEB_USER_ZONE>*);            \
+    EXTERN template void PersistData::SetHeroChallengeTowerZone(const T_WEB_USER_CHALLENGE_TOWER&); \
+    EXTERN template void PersistData::SetHeroZoneRewardBox(const std::vector<T_WEB_USER_ZONE>*);   \
+    EXTERN template void PersistData::SetHeroChallengeTowerRewardBox(                               \
+        const T_WEB_USER_CHALLENGE_TOWER*);                                                         \
+    EXTERN template void PersistData::SetDungeonInfoList_at_first(                                  \
+        const std::vector<T_WEB_SERVER_DUNGEON_OPEN>*, const std::vector<T_WEB_SERVER_USER_DUNGEON>*); \
+    EXTERN template void PersistData::SetDungeonInfoList(                                           \
+        const std::vector<T_WEB_SERVER_DUNGEON_OPEN>*, const std::vector<T_WEB_SERVER_USER_DUNGEON>*); \
+    EXTERN template void PersistData::SetDungeonInfoList(                                           \
+        const std::vector<T_WEB_SERVER_USER_DUNGEON>*);                                             \
+    EXTERN template void PersistData::SetShopPackageList_at_first(                                  \
+        const std::vector<T_WEB_SERVER_SHOP_LIMIT>*);                                               \
+    EXTERN template void PersistData::SetShopPackageList_update(                                    \
+        const std::vector<T_WEB_SERVER_SHOP_LIMIT>*);                                               \
+    EXTERN template void PersistData::SetShopMonthlyList(                                           \
+        const std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT>*);                                     \
+    EXTERN template void PersistData::SetShopMonthlyList_entire(                                    \
+        const std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT>*);
+VH_PERSIST_ROW_OPERATIONS(extern)

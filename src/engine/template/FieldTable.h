@@ -95,7 +95,7 @@ class FieldList {
 public:
     void Add(FieldEntry field);
     /// A data member: `member` points at its member pointer (of FieldEntry::member's size).
-    void AddMember(std::string name, void* (*at)(const FieldEntry&, void*),
+    void AddMember(std::string_view name, void* (*at)(const FieldEntry&, void*),
                    void (*readValue)(void*, const Json&, FieldReader&),
                    Json (*writeValue)(const void*, const FieldWriter&), const void* member);
     /// Reads every field present in `json`; absent fields keep their values.
@@ -120,12 +120,13 @@ class FieldTable {
 public:
     using Field = detail::FieldEntry;
 
-    /// A data member of T or of one of its bases.
+    /// A data member of T or of one of its bases. The name is a view whose text the list copies,
+    /// which keeps each call in a Fields function small.
     template <class V, class B>
-    requires std::is_base_of_v<B, T> FieldTable& Add(std::string name, V B::*member) {
+    requires std::is_base_of_v<B, T> FieldTable& Add(std::string_view name, V B::*member) {
         V T::*own = member;
         static_assert(sizeof(own) == sizeof(Field::member), "a data member pointer of another size");
-        list_.AddMember(std::move(name), &MemberAt<V>, &detail::ReadValue<V>, &detail::WriteValue<V>, &own);
+        list_.AddMember(name, &MemberAt<V>, &detail::ReadValue<V>, &detail::WriteValue<V>, &own);
         return *this;
     }
 
@@ -226,14 +227,8 @@ struct FieldCodec<E> {
 };
 
 namespace detail {
-inline void ReadFloats(const Json& json, float* out, std::size_t count) {
-    if (!json.is_array() || json.size() != count)
-        throw TemplateError("expected an array of " + std::to_string(count) + " numbers");
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!json[i].is_number()) throw TemplateError("expected numbers");
-        out[i] = json[i].get<float>();
-    }
-}
+/// Reads an array of exactly `count` numbers into `out`.
+void ReadFloats(const Json& json, float* out, std::size_t count);
 } // namespace detail
 
 template <>
@@ -323,5 +318,17 @@ struct FieldCodec<V> {
         return out;
     }
 };
+
+/// The codecs of the common value kinds, compiled once in engine/template/FieldValueCodecs.cpp
+/// rather than in every source that registers a class with such fields.
+#define VH_PLAIN_FIELD_VALUES(X)                                                                   \
+    X(bool) X(int) X(float) X(std::string) X(Vec2) X(Vec3) X(Color) X(std::vector<std::string>)
+
+/// Declares (`extern`) or compiles (empty `EXTERN`) the reader and writer of value kind V.
+#define VH_FIELD_VALUE_CODECS(EXTERN, V)                                                           \
+    EXTERN template void detail::ReadValue<V>(void*, const Json&, FieldReader&);                    \
+    EXTERN template Json detail::WriteValue<V>(const void*, const FieldWriter&);
+#define VH_EXTERN_FIELD_VALUE(V) VH_FIELD_VALUE_CODECS(extern, V)
+VH_PLAIN_FIELD_VALUES(VH_EXTERN_FIELD_VALUE)
 
 } // namespace engine

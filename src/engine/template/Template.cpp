@@ -13,11 +13,11 @@ void FieldList::Add(FieldEntry field) {
     fields_.push_back(std::move(field));
 }
 
-void FieldList::AddMember(std::string name, void* (*at)(const FieldEntry&, void*),
+void FieldList::AddMember(std::string_view name, void* (*at)(const FieldEntry&, void*),
                           void (*readValue)(void*, const Json&, FieldReader&),
                           Json (*writeValue)(const void*, const FieldWriter&), const void* member) {
     FieldEntry field;
-    field.name = std::move(name);
+    field.name = std::string(name);
     field.at = at;
     field.readValue = readValue;
     field.writeValue = writeValue;

@@ -104,17 +104,10 @@ struct FieldCodec<TemplateRef> {
 };
 
 namespace detail {
-inline std::string ReadRefPath(const Json& json) {
-    if (!json.is_object() || !json.contains("ref") || !json["ref"].is_string())
-        throw TemplateError("expected null or {\"ref\": \"path\"}");
-    return json["ref"].get<std::string>();
-}
-inline Json WriteRef(const FieldWriter& writer, const GameObject* object) {
-    if (!object) return nullptr;
-    const auto path = writer.PathOf(object);
-    if (!path) return nullptr;
-    return Json{{"ref", *path}};
-}
+/// The path of a `{"ref": "path"}` reference.
+std::string ReadRefPath(const Json& json);
+/// The reference to `object` as `{"ref": "path"}`, or null when it is absent or outside the root.
+Json WriteRef(const FieldWriter& writer, const GameObject* object);
 } // namespace detail
 
 /// Objects inside the template, by path from its root.
@@ -145,5 +138,24 @@ struct FieldCodec<Handle<T>> {
         return detail::WriteRef(writer, component ? &component->Owner() : nullptr);
     }
 };
+
+class Label;
+class Sprite;
+class Texture;
+class ScrollView;
+class Grid;
+class TextInput;
+class Slider;
+class AudioSource;
+class ParticleSystem;
+class BoneAnimator;
+
+/// The reference kinds most classes hold, compiled once like the plain ones (FieldTable.h).
+#define VH_REFERENCE_FIELD_VALUES(X)                                                               \
+    X(TemplateRef) X(Handle<GameObject>) X(std::vector<Handle<GameObject>>) X(Handle<Label>)       \
+    X(std::vector<Handle<Label>>) X(Handle<Sprite>) X(std::vector<Handle<Sprite>>)                 \
+    X(Handle<Texture>) X(Handle<ScrollView>) X(Handle<Grid>) X(Handle<TextInput>) X(Handle<Slider>) \
+    X(Handle<AudioSource>) X(Handle<ParticleSystem>) X(Handle<BoneAnimator>)
+VH_REFERENCE_FIELD_VALUES(VH_EXTERN_FIELD_VALUE)
 
 } // namespace engine
