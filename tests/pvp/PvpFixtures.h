@@ -4,26 +4,14 @@
 // local server, where the fixture account boots to the lobby, loads its PVP data and own
 // account as the lobby's PVP button does, and enters the PVP scene.
 
-#include "app/AppRuntime.h"
-#include "client/StageScene.h"
-#include "data/GameData.h"
-#include "net/VHRecvManager.h"
-#include "net/VHSendManager.h"
-#include "platform/HttpClient.h"
 #include "pvp/match/PVPGameManager.h"
-#include "pvp/match/PVPMainUI.h"
-#include "pvp/match/PVPPopReadyBattle.h"
-#include "pvp/match/PVPPopupBase.h"
-#include "pvp/match/PVPPopupManager.h"
 #include "pvp/match/PVPUIManager.h"
-#include "screens/dungeon/DungeonLinks.h"
 #include "stageplay/StagePlayFixture.h"
-#include "state/GX.h"
-#include "state/PersistData.h"
 #include "support/EngineTest.h"
-#include "ui/PopAnimCtrl.h"
-#include "wire/AccountReplyRecords.h"
-#include "wire/PvpRecords.h"
+
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
 
 namespace pvp_test {
 
@@ -31,82 +19,31 @@ using Battle = PVPGameManager::E_Pvp_Battle_Type;
 
 class PvpOfflineTest : public testing_support::EngineTest {
 protected:
-    PvpOfflineTest() {
-        GameData::ResetInstance();
-        PersistData::ResetInstance();
-        PVPPopStack::Reset();
-        app::InstallClient(engine);
-        client::InstallPvpScene(engine);
-        GX::gd->isLoaded = true;
-        platform::NetworkReachability::Override(false);
-    }
-    ~PvpOfflineTest() override {
-        platform::NetworkReachability::Override(std::nullopt);
-        PopAnimCtrl::isAnimLock = false;
-        PVPPopStack::Reset();
-    }
+    PvpOfflineTest();
+    ~PvpOfflineTest() override;
 };
 
 class PvpLobbyTest : public stageplay::StagePlayTest {
 protected:
-    PvpLobbyTest() {
-        client::InstallPvpScene(engine);
-        PVPPopStack::Reset(); // the stack outlives scenes and tests
-    }
-    ~PvpLobbyTest() override {
-        platform::NetworkReachability::Override(std::nullopt);
-        PopAnimCtrl::isAnimLock = false;
-        PVPPopStack::Reset();
-    }
+    PvpLobbyTest();
+    ~PvpLobbyTest() override;
 
-    bool Until(const std::function<bool()>& done) { return testing_support::FramesUntil(engine, done); }
+    bool Until(const std::function<bool()>& done);
 
     /// Boots to the lobby, loads the PVP data and the own account, and enters the PVP scene;
     /// `edit` arranges the server's account first.
-    void EnterPvp(const std::function<void(nlohmann::ordered_json& account)>& edit = nullptr) {
-        StartServer();
-        if (edit) server->EditAccount(edit);
-        report = std::make_unique<client::StageReport>(engine);
-        runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
-        engine.GetScenes().Load("LogoScene");
-        const std::string_view script = client::NewPlayerScript();
-        Play(script.substr(0, script.find("click MainScene/UI/Menu/Zone")));
-        bool data = false, own = false;
-        VHRecvManager::Instance().callback_pvp_get_pvp_data.Set([&](const T_WEB_PVP_GET_PVP_DATA& r) {
-            GX::pd->SetPvpGetPvpData(&r);
-            data = true;
-        });
-        VHSendManager::Instance().VHPvpGetPvpData();
-        ASSERT_TRUE(Until([&] { return data; }));
-        VHRecvManager::Instance().callback_account_other_user_info.Set(
-            [&](const T_WEB_ACCOUNT_OTHER_USER_INFO& r) {
-                GX::pd->SetPvpPlayer_UserInfo(&r);
-                own = true;
-            });
-        VHSendManager::Instance().VHAccountOtherUserInfo(GX::pd->user_index, "");
-        ASSERT_TRUE(Until([&] { return own; }));
-        DungeonLinks::Current().loadPvpScene();
-        ASSERT_TRUE(Until([&] { return Manager() != nullptr; }));
-        engine.AdvanceSeconds(1.8); // the door opens (0.75 s) and the lobby panels slide in (1 s)
-    }
+    void EnterPvp(const std::function<void(nlohmann::ordered_json& account)>& edit = nullptr);
 
-    PVPGameManager* Manager() { return engine.FindComponent<PVPGameManager>(); }
-    PVPUIManager& Ui() { return *Manager()->cUIManager.Get(); }
+    PVPGameManager* Manager();
+    PVPUIManager& Ui();
 
     /// Picks the first offered opponent and waits for the ready screen.
-    void PickOpponent() {
-        Ui().cMainUI->OnClick_Opponent(0);
-        ASSERT_TRUE(Until([&] { return Ui().cPopupManager->cPopReadyBattle->Owner().ActiveSelf(); }));
-    }
+    void PickOpponent();
 
     /// Starts as the ready screen does and waits for the battle.
-    void StartMatch() {
-        Ui().cPopupManager->cPopReadyBattle->OnClick_StartBattle();
-        ASSERT_TRUE(Until([&] { return Manager()->e_pvp_type_battle == Battle::ANIMATION; }));
-        ASSERT_TRUE(engine.RunUntil([&] { return Manager()->e_pvp_type_battle == Battle::BATTLE; }, 600));
-    }
+    void StartMatch();
 
-    std::int64_t ServerStanding(const char* key) { return server->Account()["pvp_standing"].value(key, 0); }
+    std::int64_t ServerStanding(const char* key);
 };
 
 } // namespace pvp_test

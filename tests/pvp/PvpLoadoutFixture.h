@@ -28,17 +28,7 @@ protected:
     ~PvpLoadoutTest() override { PVPPopStack::Reset(); }
 
     /// The object at the path under `root`, made with every missing step.
-    static engine::GameObject& Node(engine::GameObject& root, std::string_view path) {
-        engine::GameObject* at = &root;
-        while (!path.empty()) {
-            const auto cut = path.find('/');
-            const std::string_view name = path.substr(0, cut);
-            engine::GameObject* next = at->FindChild(name);
-            at = next ? next : &at->AddChild(std::string(name));
-            path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
-        }
-        return *at;
-    }
+    static engine::GameObject& Node(engine::GameObject& root, std::string_view path);
     template <class T>
     static T& Add(engine::GameObject& root, std::string_view path) {
         engine::GameObject& node = Node(root, path);
@@ -46,36 +36,12 @@ protected:
         return node.AddComponent<T>();
     }
     /// A button at the path.
-    static engine::GameObject& Btn(engine::GameObject& root, std::string_view path) {
-        Add<engine::Button>(root, path);
-        return Node(root, path);
-    }
+    static engine::GameObject& Btn(engine::GameObject& root, std::string_view path);
     /// A tab: a button with its backdrop, icon, name and a hidden lock.
-    static engine::GameObject& Tab(engine::GameObject& root, std::string_view path) {
-        engine::GameObject& tab = Btn(root, path);
-        Add<engine::Sprite>(tab, "spr_bg");
-        Add<engine::Sprite>(tab, "spr_icon");
-        Add<engine::Label>(tab, "lb_name");
-        Node(tab, "Lock").SetActive(false);
-        return tab;
-    }
+    static engine::GameObject& Tab(engine::GameObject& root, std::string_view path);
     /// A recycling list at `viewPath` (its grid at "Grid"), five cells a row.
-    static void ReuseList(engine::GameObject& root, const std::string& viewPath) {
-        engine::GameObject& view = Node(root, viewPath);
-        auto& panel = view.AddComponent<engine::Panel>();
-        panel.clipping = engine::Panel::Clipping::SoftClip;
-        panel.clipSize = {500, 400};
-        panel.clipCenter = {0, -200};
-        auto& scroll = view.AddComponent<UIReuseScrollView>();
-        auto& grid = Add<UIReuseGrid>(view, "Grid");
-        grid.m_ReuseScrollView = engine::Handle<UIReuseScrollView>(&scroll);
-        grid.m_cellWidth = 100;
-        grid.m_cellHeight = 100;
-        grid.m_Column = 5;
-    }
-    static std::string Bg(engine::GameObject& root, std::string_view path) {
-        return Node(root, std::string(path) + "/spr_bg").GetComponent<engine::Sprite>()->spriteName;
-    }
+    static void ReuseList(engine::GameObject& root, const std::string& viewPath);
+    static std::string Bg(engine::GameObject& root, std::string_view path);
 
     /// A screen of type T built by `layout` under the UI root, initialised with the root and
     /// owned by the test.
@@ -92,47 +58,15 @@ protected:
     }
 
     /// The ready screen's two actions.
-    void Own(PVPLoadoutHooks& screen) {
-        screen.SetAction_Parent_Hide([this](bool hide) { parentHidden.push_back(hide); });
-        screen.SetAction_Change_Equipped([this](std::function<void()> then) {
-            if (reloading) return;
-            reloading = true;
-            ++reloads;
-            VHRecvManager::Instance().callback_account_other_user_info.Set([this, then](const T_WEB_ACCOUNT_OTHER_USER_INFO& r) {
-                GX::pd->SetPvpPlayer_UserInfo(&r);
-                Manager()->CreatePvpUnit();
-                reloading = false;
-                then();
-            });
-            VHSendManager::Instance().VHAccountOtherUserInfo(GX::pd->user_index, "");
-        });
-    }
+    void Own(PVPLoadoutHooks& screen);
 
     /// Frames until no request is in flight.
-    void Settle() { ASSERT_TRUE(Until([] { return !GX::gd->IsConnecting(); })); }
-    [[nodiscard]] std::string Option(const char* key) const {
-        return server->Account()["tbl_user_option"].value(key, std::string());
-    }
-    [[nodiscard]] std::string ToastText() {
-        LineMsg* line = Ui().cLineMsg.Get();
-        return line ? std::string(line->lastMsg) : std::string();
-    }
+    void Settle();
+    [[nodiscard]] std::string Option(const char* key) const;
+    [[nodiscard]] std::string ToastText();
     /// Entry p of a "/"-ended list; "~" for an empty or missing one.
-    static std::string Cell(const std::string& page, int p) {
-        std::size_t at = 0;
-        for (int i = 0; i < p; ++i) {
-            at = page.find('/', at);
-            if (at == std::string::npos) return "~";
-            ++at;
-        }
-        const std::string cell = page.substr(at, page.find('/', at) - at);
-        return cell.empty() ? "~" : cell;
-    }
-    [[nodiscard]] static std::string Field(const nlohmann::json& sent, const char* key) {
-        const auto it = sent.find(key);
-        if (it == sent.end()) return {};
-        return it->is_string() ? it->get<std::string>() : it->dump();
-    }
+    static std::string Cell(const std::string& page, int p);
+    [[nodiscard]] static std::string Field(const nlohmann::json& sent, const char* key);
 
     testing_support::ScreenHarness harness{engine};
     std::vector<bool> parentHidden;

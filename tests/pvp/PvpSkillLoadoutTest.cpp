@@ -11,6 +11,8 @@
 #include "state/EquipData.h"
 #include "platform/Log.h"
 
+#include <optional>
+
 namespace {
 
 using Class = PVPPopSkill::E_UI_Class_Type;

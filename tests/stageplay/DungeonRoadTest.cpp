@@ -6,6 +6,7 @@
 #include "StagePlayFixture.h"
 
 #include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "client/DungeonScripts.h"
 

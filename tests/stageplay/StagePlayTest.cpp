@@ -5,6 +5,7 @@
 
 #include "StagePlayFixture.h"
 #include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
 #include "battle/UIHpGage.h"
 #include "battle/UIManager.h"
 #include "ui/Sleepmode.h"

@@ -1,0 +1,99 @@
+#include "PvpFixtures.h"
+
+#include "app/AppRuntime.h"
+#include "client/StageScene.h"
+#include "data/GameData.h"
+#include "net/VHRecvManager.h"
+#include "net/VHSendManager.h"
+#include "platform/HttpClient.h"
+#include "pvp/match/PVPMainUI.h"
+#include "pvp/match/PVPPopReadyBattle.h"
+#include "pvp/match/PVPPopupBase.h"
+#include "pvp/match/PVPPopupManager.h"
+#include "screens/dungeon/DungeonLinks.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+#include "ui/PopAnimCtrl.h"
+#include "wire/AccountReplyRecords.h"
+#include "wire/PvpRecords.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace pvp_test {
+
+PvpOfflineTest::PvpOfflineTest() {
+    GameData::ResetInstance();
+    PersistData::ResetInstance();
+    PVPPopStack::Reset();
+    app::InstallClient(engine);
+    client::InstallPvpScene(engine);
+    GX::gd->isLoaded = true;
+    platform::NetworkReachability::Override(false);
+}
+
+PvpOfflineTest::~PvpOfflineTest() {
+    platform::NetworkReachability::Override(std::nullopt);
+    PopAnimCtrl::isAnimLock = false;
+    PVPPopStack::Reset();
+}
+
+PvpLobbyTest::PvpLobbyTest() {
+    client::InstallPvpScene(engine);
+    PVPPopStack::Reset(); // the stack outlives scenes and tests
+}
+
+PvpLobbyTest::~PvpLobbyTest() {
+    platform::NetworkReachability::Override(std::nullopt);
+    PopAnimCtrl::isAnimLock = false;
+    PVPPopStack::Reset();
+}
+
+bool PvpLobbyTest::Until(const std::function<bool()>& done) { return testing_support::FramesUntil(engine, done); }
+
+void PvpLobbyTest::EnterPvp(const std::function<void(nlohmann::ordered_json& account)>& edit) {
+    StartServer();
+    if (edit) server->EditAccount(edit);
+    report = std::make_unique<client::StageReport>(engine);
+    runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
+    engine.GetScenes().Load("LogoScene");
+    const std::string_view script = client::NewPlayerScript();
+    Play(script.substr(0, script.find("click MainScene/UI/Menu/Zone")));
+    bool data = false, own = false;
+    VHRecvManager::Instance().callback_pvp_get_pvp_data.Set([&](const T_WEB_PVP_GET_PVP_DATA& r) {
+        GX::pd->SetPvpGetPvpData(&r);
+        data = true;
+    });
+    VHSendManager::Instance().VHPvpGetPvpData();
+    ASSERT_TRUE(Until([&] { return data; }));
+    VHRecvManager::Instance().callback_account_other_user_info.Set([&](const T_WEB_ACCOUNT_OTHER_USER_INFO& r) {
+        GX::pd->SetPvpPlayer_UserInfo(&r);
+        own = true;
+    });
+    VHSendManager::Instance().VHAccountOtherUserInfo(GX::pd->user_index, "");
+    ASSERT_TRUE(Until([&] { return own; }));
+    DungeonLinks::Current().loadPvpScene();
+    ASSERT_TRUE(Until([&] { return Manager() != nullptr; }));
+    engine.AdvanceSeconds(1.8); // the door opens (0.75 s) and the lobby panels slide in (1 s)
+}
+
+PVPGameManager* PvpLobbyTest::Manager() { return engine.FindComponent<PVPGameManager>(); }
+
+PVPUIManager& PvpLobbyTest::Ui() { return *Manager()->cUIManager.Get(); }
+
+void PvpLobbyTest::PickOpponent() {
+    Ui().cMainUI->OnClick_Opponent(0);
+    ASSERT_TRUE(Until([&] { return Ui().cPopupManager->cPopReadyBattle->Owner().ActiveSelf(); }));
+}
+
+void PvpLobbyTest::StartMatch() {
+    Ui().cPopupManager->cPopReadyBattle->OnClick_StartBattle();
+    ASSERT_TRUE(Until([&] { return Manager()->e_pvp_type_battle == Battle::ANIMATION; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Manager()->e_pvp_type_battle == Battle::BATTLE; }, 600));
+}
+
+std::int64_t PvpLobbyTest::ServerStanding(const char* key) {
+    return server->Account()["pvp_standing"].value(key, 0);
+}
+
+} // namespace pvp_test
