@@ -46,4 +46,27 @@ void RegisterEngineTemplateTypes() {
     TemplateTypes::Register<TweenColor>();
 }
 
+namespace detail {
+
+std::string ReadRefPath(const Json& json) {
+    if (!json.is_object() || !json.contains("ref") || !json["ref"].is_string())
+        throw TemplateError("expected null or {\"ref\": \"path\"}");
+    return json["ref"].get<std::string>();
+}
+
+Json WriteRef(const FieldWriter& writer, const GameObject* object) {
+    if (!object) return nullptr;
+    const auto path = writer.PathOf(object);
+    if (!path) return nullptr;
+    return Json{{"ref", *path}};
+}
+
+} // namespace detail
+
+#define VH_SHARED_FIELD_KIND_DEFINE(V)                                                                       \
+    template void detail::ReadValue<V>(void*, const Json&, FieldReader&);                                    \
+    template Json detail::WriteValue<V>(const void*, const FieldWriter&);
+VH_SHARED_FIELD_KINDS(VH_SHARED_FIELD_KIND_DEFINE)
+#undef VH_SHARED_FIELD_KIND_DEFINE
+
 } // namespace engine

@@ -104,17 +104,10 @@ struct FieldCodec<TemplateRef> {
 };
 
 namespace detail {
-inline std::string ReadRefPath(const Json& json) {
-    if (!json.is_object() || !json.contains("ref") || !json["ref"].is_string())
-        throw TemplateError("expected null or {\"ref\": \"path\"}");
-    return json["ref"].get<std::string>();
-}
-inline Json WriteRef(const FieldWriter& writer, const GameObject* object) {
-    if (!object) return nullptr;
-    const auto path = writer.PathOf(object);
-    if (!path) return nullptr;
-    return Json{{"ref", *path}};
-}
+/// The path of a reference written as {"ref": "path"}.
+[[nodiscard]] std::string ReadRefPath(const Json& json);
+/// A reference to `object` as {"ref": "path"}; null when there is none or it is outside the root.
+[[nodiscard]] Json WriteRef(const FieldWriter& writer, const GameObject* object);
 } // namespace detail
 
 /// Objects inside the template, by path from its root.
@@ -145,5 +138,43 @@ struct FieldCodec<Handle<T>> {
         return detail::WriteRef(writer, component ? &component->Owner() : nullptr);
     }
 };
+
+class Grid;
+class Label;
+class ScrollView;
+class Sprite;
+class SpriteRenderer;
+class Texture;
+
+/// The value kinds that most component classes' fields share. Their codecs are compiled once, in
+/// engine/template/EngineTypes.cpp, instead of in every unit that registers a class.
+#define VH_SHARED_FIELD_KINDS(X)                                                                             \
+    X(bool)                                                                                                  \
+    X(int)                                                                                                   \
+    X(float)                                                                                                 \
+    X(std::string)                                                                                           \
+    X(std::vector<std::string>)                                                                              \
+    X(Vec2)                                                                                                  \
+    X(Vec3)                                                                                                  \
+    X(Color)                                                                                                 \
+    X(TemplateRef)                                                                                           \
+    X(Handle<GameObject>)                                                                                    \
+    X(Handle<Label>)                                                                                         \
+    X(Handle<Sprite>)                                                                                        \
+    X(Handle<Texture>)                                                                                       \
+    X(Handle<SpriteRenderer>)                                                                                \
+    X(Handle<ScrollView>)                                                                                    \
+    X(Handle<Grid>)                                                                                          \
+    X(std::vector<Handle<GameObject>>)                                                                       \
+    X(std::vector<Handle<Label>>)                                                                            \
+    X(std::vector<Handle<Sprite>>)                                                                           \
+    X(std::vector<Handle<Texture>>)                                                                          \
+    X(std::vector<Handle<SpriteRenderer>>)
+
+#define VH_SHARED_FIELD_KIND_EXTERN(V)                                                                       \
+    extern template void detail::ReadValue<V>(void*, const Json&, FieldReader&);                             \
+    extern template Json detail::WriteValue<V>(const void*, const FieldWriter&);
+VH_SHARED_FIELD_KINDS(VH_SHARED_FIELD_KIND_EXTERN)
+#undef VH_SHARED_FIELD_KIND_EXTERN
 
 } // namespace engine
