@@ -38,6 +38,9 @@ void RegisterUnitTemplateTypes() {
     RegisterPartsUnitTemplateTypes();
 }
 
+BaseUnit::BaseUnit(const BaseUnit&) = default;
+BaseUnit::~BaseUnit() = default;
+
 engine::Json BaseUnit::TemplateStats() const {
     return templateStats ? *templateStats : engine::Json();
 }

@@ -47,8 +47,10 @@ class Tween;
 class BaseUnit : public engine::Component {
 public:
     BaseUnit() = default;
-    BaseUnit(const BaseUnit&) = default;
-    ~BaseUnit() override = default;
+    /// Copied for Instantiate; defined in the source, so that every class derived from it does
+    /// not compile the copy of its members again.
+    BaseUnit(const BaseUnit&);
+    ~BaseUnit() override;
 
     // ---- links ---------------------------------------------------------------------------
     /// Mount points of a vehicle's rider rigs.

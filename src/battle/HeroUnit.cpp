@@ -59,6 +59,9 @@ void RegisterHeroTemplateTypes() {
     engine::TemplateTypes::Register<VehiclePlay>();
 }
 
+HeroUnit::HeroUnit(const HeroUnit&) = default;
+HeroUnit::~HeroUnit() = default;
+
 void HeroUnit::DeclareMethods(engine::MethodTable& table) {
     table.Add("CoOpenContinue", &HeroUnit::CoOpenContinue);
     table.Add("PlayDieComplete", &HeroUnit::PlayDieComplete);

@@ -39,8 +39,10 @@ public:
     static constexpr std::size_t kSkillSlots = 5;
 
     HeroUnit() = default;
-    HeroUnit(const HeroUnit&) = default;
-    ~HeroUnit() override = default;
+    /// Copied for Instantiate; defined in the source, so that every class derived from it does
+    /// not compile the copy of its members again.
+    HeroUnit(const HeroUnit&);
+    ~HeroUnit() override;
 
     // ---- data, in declared order ---------------------------------------------------------
     E_HeroType heroType = E_HeroType::HERO;

@@ -39,6 +39,9 @@ bool RollBelow(float rate) {
 
 // ---- kinds and links ---------------------------------------------------------------------------------
 
+ShotBase::ShotBase(const ShotBase&) = default;
+ShotBase::~ShotBase() = default;
+
 void ShotBase::Fire(BaseUnit* unit, engine::GameObject* target) {
     if (!unit) return;
     SetLinks(unit, target);

@@ -60,8 +60,10 @@ public:
 class ShotBase : public engine::Component {
 public:
     ShotBase() = default;
-    ShotBase(const ShotBase&) = default;
-    ~ShotBase() override = default;
+    /// Copied for Instantiate; defined in the source, so that every class derived from it does
+    /// not compile the copy of its members again.
+    ShotBase(const ShotBase&);
+    ~ShotBase() override;
 
     // ---- template settings ------------------------------------------------------------
     E_ShotType shotType = E_ShotType::ATTACK_INSTANT;

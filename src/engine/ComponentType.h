@@ -117,8 +117,7 @@ public:
 
     template <class T>
     static void Register(std::string_view name = {}) {
-        Put(name.empty() ? TypeOf<T>().name : std::string(name), &TypeOf<T>(),
-            [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
+        Put(name.empty() ? TypeOf<T>().name : std::string(name), &TypeOf<T>(), &Make<T>);
     }
     [[nodiscard]] static std::unique_ptr<Component> Create(std::string_view name);
     [[nodiscard]] static bool Has(std::string_view name);
@@ -126,6 +125,11 @@ public:
     static void Reset();
 
 private:
+    /// A plain function, so that every class's factory shares one std::function handler.
+    template <class T>
+    static std::unique_ptr<Component> Make() {
+        return std::make_unique<T>();
+    }
     static void Put(std::string name, const ComponentType* type, Factory factory);
     friend class GameObject;
     [[nodiscard]] static const ComponentType* TypeNamed(std::string_view name);

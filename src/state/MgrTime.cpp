@@ -47,6 +47,12 @@ std::optional<text::DateTime> ParseDate(std::string_view s) {
 
 } // namespace
 
+MgrTime& MgrTime::Instance() {
+    if (auto* engine = engine::Engine::CurrentOrNull()) return engine->Persistent<MgrTime>();
+    static MgrTime detached;
+    return detached;
+}
+
 void MgrTime::Init() {
     if (_isInit) {
         PLogger::Log("MgrTime already initialized");

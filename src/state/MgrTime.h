@@ -26,11 +26,7 @@ class MgrTime : public engine::Component {
 public:
     /// The one clock: the engine's persistent manager, made on first use and kept across
     /// scene loads; without a running engine a detached clock serves.
-    static MgrTime& Instance() {
-        if (auto* engine = engine::Engine::CurrentOrNull()) return engine->Persistent<MgrTime>();
-        static MgrTime detached;
-        return detached;
-    }
+    static MgrTime& Instance();
 
     /// Marks the clock initialised; later calls change nothing.
     void Init();
