@@ -127,12 +127,16 @@ function(vh_test_sources target)
   endif()
 endfunction()
 
-# vh_test(<name> [DEPS <targets>...])
+# vh_test(<name> [EXCLUDE <regex>] [DEPS <targets>...])
 #   One GoogleTest executable per test folder, <name>_tests, from every .cpp
-#   below the folder; each test case becomes a CTest test labelled <name>.
+#   below the folder but those matching EXCLUDE (the folder's support library);
+#   each test case becomes a CTest test labelled <name>.
 function(vh_test name)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(T_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${T_EXCLUDE}")
+  endif()
   if(NOT srcs)
     return() # a folder whose tests are still to come
   endif()

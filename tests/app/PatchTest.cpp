@@ -12,6 +12,7 @@
 #include "platform/HttpClient.h"
 #include "support/LocalServer.h"
 #include "support/TempDir.h"
+#include "support/JsonText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -260,13 +261,13 @@ TEST_F(PatchTest, AFailureShowsTheExitPopupLogsOnceAndLeavesNoBadFile) {
     wrong.wrong_bytes = true;
     devserver::Fault badManifest;
     badManifest.manifest =
-        nlohmann::ordered_json::parse(R"({"bundles": [{"name": "tables1", "hash": "12ab"}]})");
+        testing_support::ParseOrderedJson(R"({"bundles": [{"name": "tables1", "hash": "12ab"}]})");
     devserver::Fault slashName;
-    slashName.manifest = nlohmann::ordered_json::parse(R"({"bundles": [{"name": "../evil", "hash": ")" +
+    slashName.manifest = testing_support::ParseOrderedJson(R"({"bundles": [{"name": "../evil", "hash": ")" +
                                                        HexOf('a') + R"("}]})");
     devserver::Fault twice;
     twice.manifest =
-        nlohmann::ordered_json::parse(R"({"bundles": [{"name": "tables1", "hash": ")" + HexOf('a') +
+        testing_support::ParseOrderedJson(R"({"bundles": [{"name": "tables1", "hash": ")" + HexOf('a') +
                                       R"("}, {"name": "tables1", "hash": ")" + HexOf('b') + R"("}]})");
     devserver::Fault manifestDown;
     manifestDown.http_status = 500;

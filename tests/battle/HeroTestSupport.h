@@ -51,132 +51,34 @@ public:
 
 class HeroTest : public UnitTest {
 protected:
-    HeroTest() {
-        SkillEffectHooks::Reset();
-        engine.Frame(); // the stage manager starts in its test scene
-        heroHud = &engine.CreateObject("HeroHud").AddComponent<UIManager>();
-        heroHud->bufMgr_hero = heroRow;
-        heroHud->gm = gm;
-        popContinue = &HudPiece("PopContinue");
-        heroHud->cPopContinue = popContinue;
-        defeatOverlay = &HudPiece("SceneDefeat");
-        heroHud->scene_defeat = defeatOverlay;
-        levelLabel = &engine.CreateObject("Level").AddComponent<engine::Label>();
-        heroHud->txt_level = levelLabel;
-        gm->um = heroHud;
-        heroParty = &engine.CreateObject("HeroParty").AddComponent<RecordingParty>();
-        heroMonsters = &engine.CreateObject("HeroMonsters").AddComponent<ClearableMonsters>();
-        gm->unitCamp = heroParty;
-        gm->monCamp = heroMonsters;
-        AddBodyTemplate("Test/Mon", "MonsterLayer");
-        AddShotTemplate("Test/Shot0", 1.0f);
-        AddShotTemplate("Test/Shot1", 1.5f);
-        AddShotTemplate("Test/Shot2", 2.0f);
-        Library().Add("Test/Hero", HeroJson("HeroUnit"));
-    }
-    ~HeroTest() override { SkillEffectHooks::Reset(); }
+    HeroTest();
+    ~HeroTest() override;
 
     /// A hidden object of the HUD (a popup or an overlay) that shows when opened.
-    engine::GameObject& HudPiece(const std::string& name) {
-        engine::GameObject& piece = engine.CreateObject(name);
-        piece.SetActive(false);
-        return piece;
-    }
+    engine::GameObject& HudPiece(const std::string& name);
     /// The game-over flow has begun: the defeat overlay is shown.
     [[nodiscard]] bool GameOver() const { return defeatOverlay->ActiveSelf(); }
     /// Hides the HUD's popups and drops its pending steps, for the next case.
-    void ResetHud() {
-        heroHud->CancelCalls();
-        popContinue->SetActive(false);
-        defeatOverlay->SetActive(false);
-        gm->SetPause(false);
-    }
+    void ResetHud();
 
-    static engine::Json Clip(const std::string& name, double length, bool loop, bool shotEvent = false) {
-        engine::Json clip = {{"name", name}, {"length", length}, {"loop", loop}};
-        if (shotEvent) clip["events"] = engine::Json::array({engine::Json{{"time", 0.05}, {"name", "shot"}}});
-        return clip;
-    }
+    static engine::Json Clip(const std::string& name, double length, bool loop, bool shotEvent = false);
 
     /// A hero body: a 1 x 1 box, the unit, a bone rig with the hero's clips, markers and effects.
-    static engine::Json HeroJson(const std::string& unitType) {
-        engine::Json collider = {{"type", "BoxCollider2D"}};
-        collider["size"] = engine::Json::array({1, 1});
-        collider["offset"] = engine::Json::array({0, 0.4});
-        engine::Json anim = {{"type", "BoneAnimator"}};
-        anim["clips"] = engine::Json::array(
-            {Clip("idle_a", 1, true), Clip("move_a", 1, true), Clip("attack_a", 0.4, false, true),
-             Clip("attack_b", 0.4, false, true), Clip("attack_c", 0.4, false, true),
-             Clip("rush_a", 0.5, false), Clip("back_a", 0.3, false), Clip("guard_a", 1, true)});
-        auto child = [](const std::string& name, engine::Json components = engine::Json::array()) {
-            return engine::Json{{"name", name}, {"components", components}};
-        };
-        engine::Json root = {{"name", "Hero"}, {"layer", "UnitLayer"}};
-        root["components"] = engine::Json::array({collider, engine::Json{{"type", unitType}}});
-        engine::Json pos = child("pos_shot");
-        pos["position"] = engine::Json::array({0.5, 0.5, 0});
-        root["children"] = engine::Json::array(
-            {child("Spine", engine::Json::array({anim})), pos, child("pos_center"),
-             child("Guard", engine::Json::array({engine::Json{{"type", "BoneGuard"}}})),
-             child("SpeedUp", engine::Json::array({engine::Json{{"type", "SpeedUpEffect"}}})),
-             child("LevelUp", engine::Json::array({engine::Json{{"type", "LevelUpEffect"}}}))});
-        return root;
-    }
+    static engine::Json HeroJson(const std::string& unitType);
 
-    void AddShotTemplate(const std::string& path, float range) {
-        engine::Json shot = {{"type", "FireLog"},
-                             {"shotType", static_cast<int>(E_ShotType::ATTACK_LINE)},
-                             {"shotRange", range}};
-        Library().Add(path,
-                      engine::Json{{"name", path.substr(5)}, {"components", engine::Json::array({shot})}});
-    }
+    void AddShotTemplate(const std::string& path, float range);
 
     /// A skill pack of one shot set per clip ("attack_a" with "Test/Shot0", ...), made in code.
     SkillPack& MakePack(CShotFireType fire, int sets, bool noneClip = false, float coolTime = 0.0f,
-                        float setDelay = 0.0f) {
-        auto& pack = engine.CreateObject("Pack").AddComponent<SkillPack>();
-        pack.fireType = fire;
-        pack.none_clip = noneClip;
-        pack.attackCoolTime = coolTime;
-        pack.stopRange = 0.3f;
-        for (int i = 0; i < sets; ++i) {
-            CShotSet set;
-            set.prefab_shot = engine::TemplateRef("Test/Shot" + std::to_string(i));
-            set.clip_name = static_cast<ClipAttackType>(i); // attack_a, attack_b, attack_c
-            set.delay = setDelay;
-            pack.shot_base.push_back(set);
-        }
-        return pack;
-    }
+                        float setDelay = 0.0f);
 
-    HeroUnit& SpawnHero(float x = 0.0f, const std::string& path = "Test/Hero") {
-        engine::GameObject* object = Library().Instantiate(path);
-        EXPECT_NE(object, nullptr);
-        auto* hero = object->GetComponent<HeroUnit>();
-        object->GetTransform().SetLocalPosition({x, 0, 0});
-        hero->camp = heroParty;
-        hero->statData.MaxHealthPoint(1000);
-        hero->statData.HealthPoint(1000);
-        hero->statData.AttackSpeed(1.0f);
-        hero->statData.AttackDelay(1.0f);
-        hero->statData.MoveSpeed(1.0f);
-        return *hero;
-    }
+    HeroUnit& SpawnHero(float x = 0.0f, const std::string& path = "Test/Hero");
 
     /// A monster that stands still at x.
-    BaseUnit& Monster(float x) {
-        BaseUnit& mon = Spawn("Test/Mon", x, -1);
-        mon.unable = true;
-        return mon;
-    }
+    BaseUnit& Monster(float x);
 
     /// Puts an item in a slot of every loadout page.
-    void EquipItem(GameType::E_EquipType slot, const std::string& id) {
-        auto item = std::make_shared<EquipData>();
-        item->EquipId = id;
-        for (auto& page : GX::pd->equipped_slot_equip)
-            page[static_cast<std::size_t>(slot)] = item;
-    }
+    void EquipItem(GameType::E_EquipType slot, const std::string& id);
 
     UIManager* heroHud = nullptr;
     engine::GameObject* popContinue = nullptr;

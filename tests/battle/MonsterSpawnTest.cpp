@@ -2,6 +2,7 @@
 
 #include "MonsterStageSupport.h"
 #include "support/EngineTest.h"
+#include "support/JsonText.h"
 
 #include <fstream>
 #include <sstream>
@@ -105,7 +106,7 @@ TEST_F(MonsterSpawnTest, ADroppingMonsterHidesUntilATargetIsInReachThenFallsIn) 
                        "/Assets/Resources/Prefabs/Unit/Monster/M_001/M_001.json");
     std::stringstream text;
     text << file.rdbuf();
-    engine::Json unit = engine::Json::parse(text.str());
+    engine::Json unit = testing_support::ParseJson(text.str());
     unit["components"].push_back({{"type", "DropApear"}, {"height", 3.0}, {"actionDistance", 2.0}});
     engine::TemplateLibrary::Of(engine).Add("Prefabs/Unit/Monster/M_DROP/M_DROP", unit);
     GX::gd->unitMonDBList.TryAdd("M_DROP", *GX::gd->unitMonDBList.Find("M_001"));

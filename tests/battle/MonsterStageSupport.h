@@ -52,33 +52,12 @@ public:
     }
 };
 
-inline void SetGlobal(std::int32_t row, const std::string& value) {
-    SPEC_GLOBALDATA record;
-    record.nGlobalIndex = row;
-    record.GlobalValue = value;
-    if (SPEC_GLOBALDATA* held = GX::gd->specGlobalData.Find(row))
-        *held = record;
-    else
-        GX::gd->specGlobalData.TryAdd(row, record);
-}
+void SetGlobal(std::int32_t row, const std::string& value);
 
 /// Fresh process-wide holders with the shipped tables loaded.
-inline void ResetHolders() {
-    battle_test::FreshProcessState();
-    ASSERT_TRUE(GX::gd->LoadDB()) << GX::gd->lastLoadError;
-    SetGlobal(14, "0.5"); // not in the shipped rows
-    ReadOnly& consts = ReadOnly::Get();
-    consts.fAttackAccRate = 100.0f;
-    consts.fMaxPiercePoint = 50.0f;
-    PTestManager::Instance().betaDamageConstValue = 1.0f;
-    GX::gd->curScene = GameType::E_SceneType::GAME_PLAY;
-    GX::pd->current_zone_id = "ZN_002";
-}
+void ResetHolders();
 
-inline void RegisterTypes() {
-    RegisterFieldTemplateTypes();
-    engine::TemplateTypes::Register<TestHero>();
-}
+void RegisterTypes();
 
 /// The stage objects of one engine: a zone stage whose party camp leaves the hero to
 /// the recording stand-in.
@@ -86,22 +65,9 @@ struct MonsterStage : stage_support::StageBuilder<stage_support::PartyWithoutHer
     explicit MonsterStage(engine::Engine& e) : StageBuilder(e) {}
 
     /// Builds the scene; the stage starts on the next frame (its first wave 2 s later).
-    void Build(float heroX = 0.0f) {
-        MakeScene({.monsterSide = true});
-        camp = monCamp;
-        WireManager();
-        hero_ = &PlaceHero<TestHero>(heroX);
-        Start();
-    }
+    void Build(float heroX = 0.0f);
 
-    [[nodiscard]] std::vector<BaseUnit*> Monsters() const {
-        std::vector<BaseUnit*> out;
-        const engine::GameObject& layer = *layers[stage_support::kMonsters];
-        for (std::size_t i = 0; i < layer.ChildCount(); ++i)
-            if (auto* unit = layer.Child(i)->GetComponent<BaseUnit>(); unit && !unit->isDead)
-                out.push_back(unit);
-        return out;
-    }
+    [[nodiscard]] std::vector<BaseUnit*> Monsters() const;
 
     MonCamp* camp = nullptr; ///< the monster camp
     TestHero* hero_ = nullptr;

@@ -23,6 +23,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Controls.h"
 #include "battle/UIManager.h"
+#include "support/JsonText.h"
 
 #include <fstream>
 #include <sstream>
@@ -140,7 +141,7 @@ public:
         std::ifstream file(std::string(VH_SOURCE_DIR) + "/Assets/Resources/Prefabs/Unit/Hero/Knight.json");
         std::stringstream text;
         text << file.rdbuf();
-        engine::Json body = engine::Json::parse(text.str());
+        engine::Json body = testing_support::ParseJson(text.str());
         body["components"][1]["type"] = engine::TypeOf<Unit>().name;
         auto& library = engine::TemplateLibrary::Of(engine);
         const std::string path = "Test/" + engine::TypeOf<Unit>().name;

@@ -9,6 +9,7 @@
 #include "platform/HttpClient.h"
 #include "support/EngineTest.h"
 #include "support/LocalServer.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,7 +64,7 @@ TEST_F(StageClearTest, TheBossKillReportsTheZoneClearAndItsReplyClearsTheStage) 
     for (const auto& r : server.Received())
         if (r.path == "VHZone/ClearZone") sent.push_back(r);
     ASSERT_EQ(sent.size(), 1u);
-    const auto body = nlohmann::json::parse(sent[0].json);
+    const auto body = testing_support::ParseJson(sent[0].json);
     // The boss row pays 3000 gold and 600 experience; the kill itself threw 80 × 40 gold.
     EXPECT_EQ(body["zone_id"], "ZN_002");
     EXPECT_EQ(body["add_gold"], "6200");

@@ -7,6 +7,7 @@
 #include "data/tables/ZoneTables.h"
 #include "wire/StageRecords.h"
 #include "screens/content/PopClear.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,7 +81,7 @@ protected:
 
     nlohmann::json Body(const std::string& path, std::size_t index = 0) const {
         const auto got = Received(path);
-        return index < got.size() ? nlohmann::json::parse(got[index].json) : nlohmann::json();
+        return index < got.size() ? testing_support::ParseJson(got[index].json) : nlohmann::json();
     }
     bool Noted(const std::string& what) const {
         return std::find(notes.begin(), notes.end(), what) != notes.end();

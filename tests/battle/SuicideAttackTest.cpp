@@ -9,6 +9,7 @@
 #include "skills/HitOptionDamage.h"
 #include "skills/SuicideAttackData.h"
 #include "support/EngineTest.h"
+#include "support/JsonText.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -44,10 +45,10 @@ protected:
         stage.Build(-20.0f);
         engine.Frame();
         auto& library = engine::TemplateLibrary::Of(engine);
-        library.Add(kBlast, engine::Json::parse(R"({"name": "blast", "components": [
+        library.Add(kBlast, testing_support::ParseJson(R"({"name": "blast", "components": [
             {"type": "BlastShot"}, {"type": "HitOptionDamage", "attackRate": 100}]})"));
         library.Add("Test/BlastWithoutDamage",
-                    engine::Json::parse(R"({"name": "plain", "components": [{"type": "BlastShot"}]})"));
+                    testing_support::ParseJson(R"({"name": "plain", "components": [{"type": "BlastShot"}]})"));
         counting = &engine.CreateObject("Camp").AddComponent<DeadCountingCamp>();
         unit = library.Instantiate("Prefabs/Unit/Monster/M_003S/M_003S", stage.layers[2])->GetComponent<BaseUnit>();
         held = unit;
@@ -193,7 +194,7 @@ TEST_F(SuicideAttackTest, AFaultyBlastLogsOnceAndTheUnitStillDies) {
     } cases[] = {{"Test/Missing", 0, "does not load"}, {"Test/BlastWithoutDamage", 1, "no damage option"}};
     // A blast that does not load falls back on the default one; here that is broken too.
     engine::TemplateLibrary::Of(engine).Add(SuicideAttackData::kDefaultShot,
-                                            engine::Json::parse(R"({"name": "broken"})"));
+                                            testing_support::ParseJson(R"({"name": "broken"})"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
         auto& other = stage.layers[2]->AddChild("Other").AddComponent<BaseUnit>();

@@ -48,16 +48,10 @@ public:
         engine::GameObject* target;
         engine::Vec3 position;
     };
-    static std::vector<Entry>& Log() {
-        static std::vector<Entry> log;
-        return log;
-    }
+    static std::vector<Entry>& Log();
     std::int32_t ShotCount() const override { return shotCount; }
     float ShotDelay() const override { return shotCountDelay; }
-    void Fire(BaseUnit* unit, engine::GameObject* target) override {
-        ShotBase::Fire(unit, target);
-        Log().push_back({GetEngine().GetTime().Now(), target, GetTransform().Position()});
-    }
+    void Fire(BaseUnit* unit, engine::GameObject* target) override;
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         ShotBase::Fields(f);
@@ -66,58 +60,13 @@ public:
 
 class UnitTest : public BattleTest {
 protected:
-    UnitTest() {
-        RegisterFieldTemplateTypes();
-        engine::TemplateTypes::Register<FireLog>();
-        FireLog::Log().clear();
-        GameData::ResetInstance();
-        PersistData::ResetInstance();
-        // The stage manager took the holders when it was made; give it the fresh ones.
-        gm->gd = &GameData::GetInstance();
-        gm->pd = &PersistData::GetInstance();
-        ReadOnly& consts = ReadOnly::Get();
-        consts.fAttackAccRate = 100.0f;
-        consts.fMaxPiercePoint = 50.0f;
-        PTestManager::Instance().betaDamageConstValue = 1.0f;
-        gm->shotLayer = &engine.CreateObject("ShotLayer");
-        gm->actingLayer = &engine.CreateObject("ActingLayer");
-        MakeLabelPool(4);
-        party = &engine.CreateObject("UnitCamp").AddComponent<CountingCamp<UnitCamp>>();
-        monsters = &engine.CreateObject("MonCamp").AddComponent<CountingCamp<MonCamp>>();
-        gm->unitCamp = party;
-        gm->monCamp = monsters;
-    }
-    ~UnitTest() override {
-        ReadOnly::ResetInstance();
-        PTestManager::ResetInstance();
-        PersistData::ResetInstance();
-        GameData::ResetInstance();
-    }
+    UnitTest();
+    ~UnitTest() override;
 
     engine::TemplateLibrary& Library() { return engine::TemplateLibrary::Of(engine); }
 
     /// The stage's pool with `perKind` labels of each kind waiting, and the HUD's label layer.
-    void MakeLabelPool(int perKind) {
-        pool = &engine.CreateObject("Pool").AddComponent<ResourcePool>();
-        gm->pool = pool;
-        hud->labelLayer = &engine.CreateObject("Labels");
-        engine::GameObject& root = engine.CreateObject("LabelPool");
-        for (int kind = 0; kind <= static_cast<int>(LabelType::LabelBlock); ++kind) {
-            const char* name = ResourcePool::LabelName(static_cast<LabelType>(kind));
-            engine::GameObject& node = root.AddChild(name);
-            for (int i = 0; i < perKind; ++i) {
-                engine::GameObject& label = node.AddChild(name);
-                auto& text = label.AddChild("Text").AddComponent<engine::Label>();
-                text.fontSize = 30;
-                text.gradientTop = {1, 0.8f, 0, 1};
-                text.gradientBottom = {1, 0.4f, 0, 1};
-                text.effectColor = {0.2f, 0, 0, 1};
-                label.AddComponent<HitedLabel2>().txt_num = &text;
-                label.SetActive(false);
-            }
-        }
-        pool->InitLabelPool(&root);
-    }
+    void MakeLabelPool(int perKind);
 
     struct ShownLabel {
         LabelType type;
@@ -125,50 +74,16 @@ protected:
         HitedLabel2::Motion motion;
     };
     /// The labels showing now, in the order they were taken.
-    std::vector<ShownLabel> Shown() const {
-        std::vector<ShownLabel> out;
-        const engine::GameObject& layer = *hud->labelLayer;
-        for (std::size_t i = 0; i < layer.ChildCount(); ++i) {
-            const engine::GameObject& object = *layer.Child(i);
-            const auto* label = object.GetComponent<HitedLabel2>();
-            int kind = 0;
-            while (object.Name() != ResourcePool::LabelName(static_cast<LabelType>(kind)))
-                ++kind;
-            out.push_back({static_cast<LabelType>(kind), label->text, label->motion});
-        }
-        return out;
-    }
+    std::vector<ShownLabel> Shown() const;
     /// Every showing label back to its pool.
-    void FreeLabels() {
-        while (hud->labelLayer->ChildCount() > 0)
-            hud->labelLayer->Child(0)->GetComponent<HitedLabel2>()->Free();
-    }
+    void FreeLabels();
 
     /// A unit copied from a template, placed at x facing `dir`, fighting the other side.
-    BaseUnit& Spawn(std::string_view path, float x, int dir) {
-        engine::GameObject* object = Library().Instantiate(path);
-        EXPECT_NE(object, nullptr) << path;
-        auto* unit = object->GetComponent<BaseUnit>();
-        unit->SetDirection(dir);
-        object->GetTransform().SetLocalPosition({x, 0, 0});
-        const bool mine = object->Layer() == engine::Layers::NameToLayer("UnitLayer");
-        unit->targetLayer = engine::Layers::Mask({mine ? "MonsterLayer" : "UnitLayer"});
-        unit->unitType = mine ? E_UnitType::HERO : E_UnitType::MONSTER;
-        unit->camp = mine ? static_cast<BaseCamp*>(party) : static_cast<BaseCamp*>(monsters);
-        return *unit;
-    }
+    BaseUnit& Spawn(std::string_view path, float x, int dir);
 
     /// A plain unit template with a 1 x 1 body, built in code, on the given layer.
     void AddBodyTemplate(const std::string& path, const std::string& layer,
-                         engine::Json unit = engine::Json::object()) {
-        unit["type"] = "BaseUnit";
-        engine::Json collider = {{"type", "BoxCollider2D"}};
-        collider["size"] = engine::Json::array({1, 1});
-        collider["offset"] = engine::Json::array({0, 0.4});
-        engine::Json root = {{"name", "Body"}, {"layer", layer}};
-        root["components"] = engine::Json::array({collider, unit});
-        Library().Add(path, root);
-    }
+                         engine::Json unit = engine::Json::object());
 
     /// Runs frames until the condition holds or `limit` seconds have passed.
     template <class Fn>

@@ -35,6 +35,7 @@
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 #include "ui/LineMsg.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -426,7 +427,7 @@ TEST_F(ToolsTest, TesterWithoutCompanionOrTimerSkillsFiresNothing) {
 TEST_F(ToolsTest, F5GivesTheCompanionTheTestShot) {
     RegisterFieldTemplateTypes(); // the shot's kind
     engine::TemplateLibrary::Of(engine).Add(
-        "Test/TestShot", nlohmann::json::parse(R"({"name": "TestShot", "components": [
+        "Test/TestShot", testing_support::ParseJson(R"({"name": "TestShot", "components": [
             {"type": "AttackShot", "shotRange": 4.5}]})"));
     engine::GameObject& point = engine.CreateObject("Point");
     FriendUnit& unit = AddUnit<FriendUnit>(point, "Friend", 100);

@@ -21,6 +21,7 @@
 #include "state/PersistData.h"
 #include "state/UnitData.h"
 #include "support/EngineTest.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,11 +62,11 @@ protected:
         devtools::RegisterDevtoolsTemplateTypes();
         for (auto row : {Mon("M_A", 0), Mon("M_B", 1), Mon("M_C", 2)}) GX::gd->unitMonDBList.TryAdd(row.unit_id, row);
         auto& library = engine::TemplateLibrary::Of(engine);
-        library.Add("Prefabs/ZoneEntry/E1", nlohmann::json::parse(R"({"name": "E1", "children": [
+        library.Add("Prefabs/ZoneEntry/E1", testing_support::ParseJson(R"({"name": "E1", "children": [
             {"name": "P0", "components": [{"type": "MonsterSpawnPoint", "spawnUid": "M_A"}]},
             {"name": "P1", "components": [{"type": "MonsterSpawnPoint", "spawnUid": "M_B"}]},
             {"name": "P2", "components": [{"type": "MonsterSpawnPoint", "spawnUid": "M_A"}]}]})"));
-        library.Add("Prefabs/ZoneEntry/E2", nlohmann::json::parse(R"({"name": "E2", "children": [
+        library.Add("Prefabs/ZoneEntry/E2", testing_support::ParseJson(R"({"name": "E2", "children": [
             {"name": "P0", "components": [{"type": "MonsterSpawnPoint", "spawnUid": "M_C"}]},
             {"name": "Other"}]})"));
     }

@@ -4,6 +4,7 @@
 #include "app/VHWebView.h"
 #include "ui/GenericItemSlot.h"
 #include "wire/UserOptionRecords.h"
+#include "support/JsonText.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -209,7 +210,7 @@ TEST_F(LobbyPopupsTest, WaitingSeasonAndRankingRewardsAreAskedForTogether) {
     Settle();
     server.ClearReceived();
     devserver::Fault season;
-    season.rdata = nlohmann::ordered_json::parse(
+    season.rdata = testing_support::ParseOrderedJson(
         R"({"tbl_user_challenge_tower": {"before_rank": 7, "before_reward": 0},
             "goods_data": {"tbl_user": {"user_gold": 4321}, "client_goods_data": {"add_goods": ["gold:0:4000"]}}})");
     server.SetFault("VHChallengeTower/RankRewardChallengeTower", season);
@@ -329,7 +330,7 @@ TEST_F(LobbyPopupsTest, ARebirthIsAnsweredFromTheAccountAndRedrawsTheLobby) {
     Settle();
     const auto sent = Received("VHAccount/Rebirth");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(nlohmann::json::parse(sent[0].json)["client_clear_stage"], 5);
+    EXPECT_EQ(testing_support::ParseJson(sent[0].json)["client_clear_stage"], 5);
     EXPECT_EQ(GX::pd->gold, goldBefore + 600) << "the change bundle applied";
     EXPECT_EQ(Pop().cPopEquip->initCount, inits + 1);
     EXPECT_EQ(server.Account()["tbl_user"]["rebirth_count"], 1);

@@ -11,6 +11,7 @@
 #include "app/PopUnlock.h"
 #include "wire/AccountRecords.h"
 #include "wire/GuildRecords.h"
+#include "support/JsonText.h"
 
 namespace {
 
@@ -474,7 +475,7 @@ TEST_F(LobbyServicesTest, AMalformedRefreshReplyChangesNothing) {
     root.noti_post->SetActive(true);
     devserver::Fault malformed;
     malformed.rdata =
-        nlohmann::ordered_json::parse(R"({"new_mail_count": "many", "tbl_global_guild_list": 5})");
+        testing_support::ParseOrderedJson(R"({"new_mail_count": "many", "tbl_global_guild_list": 5})");
     server.SetFault("VHAccount/RefreshLobby", malformed);
     Refresh(root);
     EXPECT_EQ(GX::pd->nNewMailCount, 3);

@@ -1,6 +1,7 @@
 // The local game server is the other side of every exchange test: its request
 // checks and session keeping must be right for those tests to mean anything.
 #include "DevServer.h"
+#include "support/JsonText.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(DevServerChecks, CommonKeysAndSessionAsTheProtocolFixesThem) {
          false},
     };
     for (const auto& c : cases) {
-        Json body = Json::parse(c.body);
+        Json body = testing_support::ParseOrderedJson(c.body);
         auto violation = devserver::DevServer::CheckRequest(c.path, Keys(body), body, "S");
         EXPECT_EQ(violation.empty(), c.sound) << c.path << " " << c.body << ": " << violation;
     }
@@ -57,7 +58,7 @@ TEST(DevServerReplies, SessionRotatesOnSuccessOnlyAndFaultsShapeTheEnvelope) {
     devserver::DevServer server{devserver::Options{}};
     auto call = [&](const std::string& path, const Json& body) {
         auto reply = server.Handle(path, server.Encipher(body.dump()));
-        return Json::parse(*server.Decipher(reply.body));
+        return testing_support::ParseOrderedJson(*server.Decipher(reply.body));
     };
     std::string s1 = server.IssueSession();
     Json ok =
@@ -126,7 +127,7 @@ TEST(DevServerReplies, ARequestThatIsNotUtf8GetsAnErrorReply) {
         "VHZone/\x90Zone", server.Encipher(R"({"version":"1.0.0","session_id":")" + session + R"("})"));
     const auto plain = server.Decipher(reply.body);
     ASSERT_TRUE(plain);
-    const Json envelope = Json::parse(*plain);
+    const Json envelope = testing_support::ParseOrderedJson(*plain);
     EXPECT_EQ(envelope["RCODE"], -1);
     EXPECT_NE(envelope["ERROR"]["error_message_en"].get<std::string>().find("unknown path VHZone/"),
               std::string::npos);

@@ -4,6 +4,7 @@
 #include "ScriptedTransport.h"
 #include "battle/UIManager.h"
 #include "net/VHRecvManager.h"
+#include "support/JsonText.h"
 
 namespace {
 
@@ -308,7 +309,7 @@ TEST_F(ExchangeTest, ClientLogCarriesNoSecretsAndItsReplyIsNeverExamined) {
     auto logs = Received("VHApi/InsertClientLog");
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].violation, ""); // neither version nor session_id
-    auto body = nlohmann::json::parse(logs[0].json);
+    auto body = testing_support::ParseJson(logs[0].json);
     EXPECT_EQ(body["error_category"], "~");
     EXPECT_EQ(body["error_version"], "1.0.0");
     EXPECT_TRUE(body["error_key"].get<std::string>().starts_with("device-"));

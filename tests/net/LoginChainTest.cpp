@@ -6,6 +6,7 @@
 #include "NetFixture.h"
 #include "net/VHRecvManager.h"
 #include "platform/SettingsStore.h"
+#include "support/JsonText.h"
 
 #include <algorithm>
 
@@ -174,13 +175,13 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
     EXPECT_EQ(login[0].keys,
               (std::vector<std::string>{"login_type", "os_version", "os_type", "platform", "login_id",
                                         "device_id", "country", "version", "fcm_token"}));
-    const auto body = Json::parse(login[0].json);
+    const auto body = testing_support::ParseOrderedJson(login[0].json);
     EXPECT_EQ(body["country"], "KR");
     EXPECT_EQ(body["version"], "1.0.0");
     EXPECT_EQ(body["os_type"], body["platform"]);
     const auto offline = Received("VHAccount/OfflineReward");
     ASSERT_EQ(offline.size(), 1u);
-    EXPECT_EQ(Json::parse(offline[0].json)["client_offline_sec"], 0); // a number
+    EXPECT_EQ(testing_support::ParseOrderedJson(offline[0].json)["client_offline_sec"], 0); // a number
     for (const auto& path :
          {"VHServer/GetServerInformation", "VHServer/GetServerList", "VHServer/GetServerNotice"})
         EXPECT_EQ(Received(path)[0].keys, std::vector<std::string>{"version"}) << path;
@@ -198,7 +199,7 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
     EXPECT_GT(firstStat, at("VHUserOption/GetUserOption"));
     EXPECT_LT(firstStat, at("VHParty/GetUserPartyList"));
     ASSERT_EQ(Received("VHAvatar/Season3AvatarOptionExtract").size(), 1u);
-    const auto pair = Json::parse(Received("VHAvatar/Season3AvatarOptionExtract")[0].json);
+    const auto pair = testing_support::ParseOrderedJson(Received("VHAvatar/Season3AvatarOptionExtract")[0].json);
     EXPECT_EQ(pair["avatar_1"], "AV_A_H02");
     EXPECT_EQ(pair["avatar_2"], "AV_A_H02");
     EXPECT_EQ(Received("VHUserOption/SetUserStat").size(), 2u);
@@ -211,7 +212,7 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
     const auto stat = Received("VHUserOption/SetUserStat").back();
     EXPECT_EQ(stat.keys,
               (std::vector<std::string>{"version", "session_id", "pvp_total_stat", "pvp_hero_point"}));
-    EXPECT_TRUE(Json::parse(stat.json)["pvp_hero_point"].is_string());
+    EXPECT_TRUE(testing_support::ParseOrderedJson(stat.json)["pvp_hero_point"].is_string());
 
     // The reply records reached the player state.
     ASSERT_EQ(GX::pd->tServerList.size(), 1u);
@@ -412,10 +413,10 @@ TEST_F(LoginChainTest, AfterTheFlagTheFirstOwnedPortraitIsEquippedThroughTheServ
     const auto sent = Received("VHRelic/SetRelic");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].violation, "");
-    EXPECT_EQ(Json::parse(sent[0].json)["relic_id"], "R_0101");
-    EXPECT_EQ(Json::parse(sent[0].json)["relic_level"], 2);
-    EXPECT_EQ(Json::parse(sent[0].json)["is_equip"], 1);
-    EXPECT_EQ(Json::parse(sent[0].json)["condition_count"], 40);
+    EXPECT_EQ(testing_support::ParseOrderedJson(sent[0].json)["relic_id"], "R_0101");
+    EXPECT_EQ(testing_support::ParseOrderedJson(sent[0].json)["relic_level"], 2);
+    EXPECT_EQ(testing_support::ParseOrderedJson(sent[0].json)["is_equip"], 1);
+    EXPECT_EQ(testing_support::ParseOrderedJson(sent[0].json)["condition_count"], 40);
     EXPECT_FALSE(popup->isOpen) << popup->strContent;
     // The reply, not the request, equips the portrait in the player state.
     ASSERT_EQ(GX::pd->relicDic.count("R_0101"), 1u);

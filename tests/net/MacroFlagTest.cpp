@@ -2,6 +2,7 @@
 // so the reply and later exchanges carry it.
 #include "NetFixture.h"
 #include "net/VHRecvManager.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,11 +24,11 @@ TEST_F(MacroFlagTest, TheLockRequestStoresTheFlagForTheReplyAndLaterExchanges) {
     EXPECT_EQ(replies, 1);
     EXPECT_EQ(GX::pd->user_macro_flag, 1);
     ASSERT_EQ(Received("VHAccount/SetMacroUser").size(), 1u);
-    EXPECT_EQ(Json::parse(Received("VHAccount/SetMacroUser")[0].json)["macro_flag"], "1");
+    EXPECT_EQ(testing_support::ParseOrderedJson(Received("VHAccount/SetMacroUser")[0].json)["macro_flag"], "1");
 
     const Json request{{"version", "1.0.0"}, {"session_id", server.Session()}};
     const auto reply = server.Handle("VHAccount/RefreshLobby", server.Encipher(request.dump()));
-    const Json envelope = Json::parse(*server.Decipher(reply.body));
+    const Json envelope = testing_support::ParseOrderedJson(*server.Decipher(reply.body));
     EXPECT_EQ(envelope["RDATA"]["tbl_user"]["user_macro_flag"], 1) << "a later exchange carries the flag";
 }
 

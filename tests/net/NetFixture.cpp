@@ -2,6 +2,7 @@
 
 #include "net/VHRecvManager.h"
 #include "ui/LineMsg.h"
+#include "support/JsonText.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -93,7 +94,7 @@ std::vector<devserver::Receipt> NetFixture::Received(const std::string& path) co
 std::vector<std::string> NetFixture::ClientLogMessages() const {
     std::vector<std::string> out;
     for (auto& r : Received("VHApi/InsertClientLog"))
-        out.push_back(nlohmann::json::parse(r.json).value("error_message", ""));
+        out.push_back(testing_support::ParseJson(r.json).value("error_message", ""));
     return out;
 }
 

@@ -3,6 +3,7 @@
 // credited as sent without counting a clear.
 #include "NetFixture.h"
 #include "net/VHRecvManager.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,14 +36,14 @@ protected:
             "VHAccount/SetMacroUser",
             server.Encipher(
                 Json{{"version", "1.0.0"}, {"session_id", server.Session()}, {"macro_flag", "0"}}.dump()));
-        return Json::parse(*server.Decipher(reply.body))["RDATA"]["tbl_user"];
+        return testing_support::ParseOrderedJson(*server.Decipher(reply.body))["RDATA"]["tbl_user"];
     }
     /// One request straight to the server; its envelope.
     Json Call(const std::string& path, Json body) {
         Json request{{"version", "1.0.0"}, {"session_id", server.Session()}};
         for (auto& [k, v] : body.items())
             request[k] = v;
-        return Json::parse(*server.Decipher(server.Handle(path, server.Encipher(request.dump())).body));
+        return testing_support::ParseOrderedJson(*server.Decipher(server.Handle(path, server.Encipher(request.dump())).body));
     }
     const T_WEB_USER_ZONE* Zone(const std::string& id) const {
         auto it = GX::pd->dicHeroZones.find(id);

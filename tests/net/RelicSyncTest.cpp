@@ -9,6 +9,7 @@
 #include "state/AccountSync.h"
 #include "state/RelicManager.h"
 #include "support/TempDir.h"
+#include "support/JsonText.h"
 
 #include <fstream>
 
@@ -50,7 +51,7 @@ protected:
     [[nodiscard]] std::vector<std::string> Uploads() const {
         std::vector<std::string> out;
         for (const auto& r : Received("VHRelic/SetRelic")) {
-            const auto body = Json::parse(r.json);
+            const auto body = testing_support::ParseOrderedJson(r.json);
             out.push_back(body["relic_id"].get<std::string>() + " " + std::to_string(body["relic_level"].get<int>()));
         }
         return out;
@@ -113,7 +114,7 @@ protected:
         std::ifstream routes(from + "routes.json");
         dir.Write("routes.json", std::string(std::istreambuf_iterator<char>(routes), {}));
         std::ifstream in(from + "account.json");
-        Json account = Json::parse(in);
+        Json account = testing_support::ParseOrderedJson(in);
         account["tbl_user"]["user_immortal_coin"] = 150;
         dir.Write("account.json", account.dump());
         devserver::Options options;
@@ -128,7 +129,7 @@ protected:
                            {"relic_level", level}, {"is_equip", 0},         {"condition_count", 5},
                            {"remain_count", 0}};
         const auto reply = server->Handle("VHRelic/SetRelic", server->Encipher(body.dump()));
-        return Json::parse(server->Decipher(reply.body).value_or("{}"));
+        return testing_support::ParseOrderedJson(server->Decipher(reply.body).value_or("{}"));
     }
     testing_support::TempDir dir;
     std::unique_ptr<devserver::DevServer> server;
@@ -152,7 +153,7 @@ TEST_F(RelicServerChargeTest, PaidLevelsAreChargedFromTheirRowsAndAShortAccountC
     // A free relic's level is stored as sent; the login's relic list returns both rows.
     EXPECT_EQ(Upload("R_1001", 4)["RCODE"], 0);
     const Json body = {{"version", "1.0.0"}, {"session_id", session}};
-    const auto list = Json::parse(
+    const auto list = testing_support::ParseOrderedJson(
         server->Decipher(server->Handle("VHRelic/GetUserRelicList", server->Encipher(body.dump())).body).value());
     std::map<std::string, int> levels;
     for (const auto& row : list["RDATA"]["tbl_user_relic_list"])

@@ -17,6 +17,8 @@
 #include "pvp/match/PVPPopSeasonInfo.h"
 #include "pvp/match/PVPPopSeasonReward.h"
 #include "pvp/match/PVPPopupBase.h"
+#include "pvp/match/PVPMainUI.h"
+#include "pvp/match/PVPPopupManager.h"
 #include "pvp/match/PVPSlot_Ranking_Tier.h"
 #include "pvp/match/PVPSlot_Ranking_User.h"
 #include "pvp/match/PVPSlot_SeasonInfo.h"

@@ -14,6 +14,8 @@
 #include "pvp/loadout/PVPPopEquip.h"
 #include "pvp/loadout/PVPPopEquip_AvatarInfo.h"
 #include "pvp/loadout/PVPPopEquip_EquipInfo.h"
+#include "pvp/match/PVPPopReadyBattle.h"
+#include "pvp/match/PVPPopupManager.h"
 #include "pvp/loadout/PVPPopFriend.h"
 #include "pvp/loadout/PVPPopSkill.h"
 #include "pvp/loadout/PVPSlot_FriendIcon.h"

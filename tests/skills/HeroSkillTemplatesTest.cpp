@@ -9,6 +9,7 @@
 #include "skills/EquipComponents.h"
 #include "skills/SkillActive.h"
 #include "battle/UIManager.h"
+#include "support/JsonText.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ class HeroSkillTemplatesTest : public skill_test::SkillTest {
 protected:
     static nlohmann::json Source(const std::string& table) {
         std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + table + ".json");
-        return nlohmann::json::parse(in);
+        return testing_support::ParseJson(in);
     }
     /// The skill template as the hero looks it up; fails the test when it has no usable pack.
     void ExpectPlayablePack(const std::string& id, std::int32_t heroClass, std::int32_t kind) {

@@ -4,6 +4,7 @@
 #include "StagePlayFixture.h"
 #include "battle/BossKingUnit.h"
 #include "engine/template/TemplateLibrary.h"
+#include "support/JsonText.h"
 
 #include <fstream>
 #include <optional>
@@ -17,7 +18,7 @@ TEST_F(StagePlayTest, TheKingBossesDeathDelaysTheZoneClearByThreeSeconds) {
     StartServer();
     // The first zone's boss wave brings the king in place of its boss, with that boss's table row.
     std::ifstream file(std::string(VH_SOURCE_DIR) + "/Assets/Resources/Prefabs/Unit/Monster/M_401/M_401.json");
-    nlohmann::json king = nlohmann::json::parse(file);
+    nlohmann::json king = testing_support::ParseJson(file);
     king["name"] = "M_201";
     engine::TemplateLibrary::Of(engine).Add("Prefabs/Unit/Monster/M_201/M_201", king);
 

@@ -7,6 +7,7 @@
 #include "platform/HttpClient.h"
 #include "state/PStageClear.h"
 #include "state/RelicManager.h"
+#include "support/JsonText.h"
 
 #include <fstream>
 #include <iterator>
@@ -82,7 +83,7 @@ void StagePlayTest::StartServer(const std::function<void(nlohmann::ordered_json&
     if (edit) {
         const std::string shipped = std::string(VH_SOURCE_DIR) + "/tools/devserver/fixtures/";
         std::ifstream routes(shipped + "routes.json"), in(shipped + "account.json");
-        auto account = nlohmann::ordered_json::parse(in);
+        auto account = testing_support::ParseOrderedJson(in);
         edit(account);
         fixtures.Write("routes.json", std::string(std::istreambuf_iterator<char>(routes), {}));
         fixtures.Write("account.json", account.dump());
@@ -116,7 +117,7 @@ const Said* StagePlayTest::Find(const std::string& prefix, double from) const {
 std::vector<nlohmann::json> StagePlayTest::Received(const std::string& path) const {
     std::vector<nlohmann::json> out;
     for (const auto& r : server->Received())
-        if (r.path == path) out.push_back(nlohmann::json::parse(r.json));
+        if (r.path == path) out.push_back(testing_support::ParseJson(r.json));
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "wire/Wire.h"
 #include "wire/ShopRecords.h"
 #include "wire/UserOptionRecords.h"
+#include "support/JsonText.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -17,7 +18,7 @@ using ::testing::ElementsAre;
 namespace {
 nlohmann::json LoadChain() {
     std::ifstream in(std::string(VH_SOURCE_DIR) + "/tests/state/fixtures/login_chain.json");
-    return nlohmann::json::parse(in);
+    return testing_support::ParseJson(in);
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "platform/Log.h"
+#include "support/JsonText.h" // the JSON printer of failed checks
 
 #include <gtest/gtest.h>
 #include <string>

@@ -14,6 +14,7 @@
 #include "data/tables/VehicleTables.h"
 #include "data/PLogger.h"
 #include "platform/Log.h"
+#include "support/JsonText.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,7 @@ namespace {
 
 json SampleRows(const std::string& table) {
     std::ifstream in(std::filesystem::path(VH_SOURCE_DIR) / "Data" / "Json" / (table + ".json"));
-    return json::parse(in);
+    return testing_support::ParseJson(in);
 }
 
 /// Converts rows with a table's loader rules; the error text, or "" on success.

@@ -1,4 +1,5 @@
 #include "TablesTestSupport.h"
+#include "support/JsonText.h"
 
 #include <fstream>
 
@@ -7,7 +8,7 @@ namespace tables_test {
 nlohmann::json Sample(std::string_view table) {
     std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + std::string(table) + ".json");
     EXPECT_TRUE(in.good()) << "no source for " << table;
-    return nlohmann::json::parse(in);
+    return testing_support::ParseJson(in);
 }
 
 nlohmann::json SampleRow(std::string_view table, std::string_view column, const nlohmann::json& value) {

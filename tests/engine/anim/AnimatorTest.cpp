@@ -4,6 +4,7 @@
 #include "engine/template/Template.h"
 #include "engine/template/TemplateLibrary.h"
 #include "support/EngineTest.h"
+#include "support/JsonText.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ TEST_F(AnimatorTest, ABoneEventListenerHearsItsEventUntilRemovedEvenFromInsideIt
 
 TEST_F(AnimatorTest, ClipsAreTemplateDataAndDefaultClipsStartOnCreation) {
     TemplateLibrary& library = TemplateLibrary::Of(engine);
-    library.Add("Prefabs/Unit/Slime", Json::parse(R"({
+    library.Add("Prefabs/Unit/Slime", testing_support::ParseJson(R"({
       "name": "Slime",
       "components": [
         {"type": "BoneAnimator", "defaultClip": "move", "timeScale": 0.5,

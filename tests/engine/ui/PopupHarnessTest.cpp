@@ -6,6 +6,7 @@
 #include "engine/ui/WidgetTweens.h"
 #include "support/EngineTest.h"
 #include "support/ScreenHarness.h"
+#include "support/JsonText.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ class PopupHarnessTest : public testing_support::EngineTest {
 protected:
     PopupHarnessTest() {
         TemplateTypes::Register<PopName>();
-        TemplateLibrary::Of(engine).Add("Prefabs/UI/PopName", Json::parse(kPopName));
+        TemplateLibrary::Of(engine).Add("Prefabs/UI/PopName", testing_support::ParseJson(kPopName));
     }
     testing_support::ScreenHarness screen{engine};
 };

@@ -4,6 +4,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "state/EquipData.h"
 #include "rules/display/FlexibleParticleOrder.h"
+#include "support/JsonText.h"
 
 #include <filesystem>
 #include <fstream>
@@ -117,7 +118,7 @@ TEST_F(DisplayTest, CostumeEffectsHangUnderTheBodyWithTheOrder) {
     engine::TemplateTypes::Register<FlexibleParticleOrder>();
     auto& library = engine::TemplateLibrary::Of(engine);
     library.Add("Prefabs/EquipEffect/Helm/FX_7",
-                engine::Json::parse(R"({"name": "template", "position": [3, 4, 0], "scale": [2, 2, 2],
+                testing_support::ParseJson(R"({"name": "template", "position": [3, 4, 0], "scale": [2, 2, 2],
                   "components": [{"type": "SpriteRenderer"}],
                   "children": [{"name": "glow", "active": false,
                                 "components": [{"type": "SpriteRenderer"}, {"type": "MeshRenderer"},

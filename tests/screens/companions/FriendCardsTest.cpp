@@ -11,6 +11,7 @@
 #include "screens/companions/SlotFriendSkillDesc.h"
 #include "state/FriendData.h"
 #include "state/PersistData.h"
+#include "support/JsonText.h"
 
 #include <algorithm>
 #include <fstream>
@@ -29,7 +30,7 @@ protected:
     template <class T, class C>
     static void Load(const char* name, C& container) {
         std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
-        data::FillTable<T>(name, nlohmann::json::parse(in), container);
+        data::FillTable<T>(name, testing_support::ParseJson(in), container);
     }
     engine::GameObject& Object(const std::string& name) {
         return engine.GetScenes().Active().CreateObject(name);

@@ -27,6 +27,7 @@
 #include "ui/PopHighGrade.h"
 #include "ui/PopStack.h"
 #include "wire/FriendRecords.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -117,7 +118,7 @@ protected:
     }
     [[nodiscard]] nlohmann::json LastBody(const std::string& path) const {
         const auto sent = Received(path);
-        return sent.empty() ? nlohmann::json() : nlohmann::json::parse(sent.back().json);
+        return sent.empty() ? nlohmann::json() : testing_support::ParseJson(sent.back().json);
     }
     /// The detail of a companion opened by a tap on its inventory cell.
     PopFriendInfo& OpenDetail(std::int64_t uid) {
@@ -160,8 +161,8 @@ TEST_F(FriendUpgradeTest, TheDetailShowsTheButtonsThatFitAndTheLockTogglesOnBoth
     Wait();
     const auto sent = Received("VHFriend/SetLock");
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(nlohmann::json::parse(sent[0].json)["lock_flag"], 0);
-    EXPECT_EQ(nlohmann::json::parse(sent[1].json)["lock_flag"], 1);
+    EXPECT_EQ(testing_support::ParseJson(sent[0].json)["lock_flag"], 0);
+    EXPECT_EQ(testing_support::ParseJson(sent[1].json)["lock_flag"], 1);
     EXPECT_EQ(ServerMate(12)->value("unit_is_lock", 0), 1);
     EXPECT_TRUE(pd.GetFriendData(12)->IsLock);
     EXPECT_TRUE(locked.objBtnLockOn->ActiveSelf());

@@ -19,6 +19,7 @@
 #include "ui/PopExtentInven.h"
 #include "ui/UIReuseGrid.h"
 #include "wire/FriendRecords.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -145,7 +146,7 @@ TEST_F(PopFriendTest, PartyEditingSendsThePageAndTakeOutAsZeroes) {
     Wait();
     auto sent = Received("VHFriend/SetEquip");
     ASSERT_EQ(sent.size(), 1u);
-    auto body = nlohmann::json::parse(sent[0].json);
+    auto body = testing_support::ParseJson(sent[0].json);
     EXPECT_EQ(body["equip_unit_uid"], 77);
     EXPECT_EQ(body["equip_slot_index"], 1);
     EXPECT_EQ(body["equip_position_index"], 2);
@@ -156,7 +157,7 @@ TEST_F(PopFriendTest, PartyEditingSendsThePageAndTakeOutAsZeroes) {
     Wait();
     sent = Received("VHFriend/SetEquip");
     ASSERT_EQ(sent.size(), 1u);
-    body = nlohmann::json::parse(sent[0].json);
+    body = testing_support::ParseJson(sent[0].json);
     EXPECT_EQ(body["equip_position_index"], 0);
     EXPECT_EQ(body["equip_flag"], 0);
 
@@ -167,7 +168,7 @@ TEST_F(PopFriendTest, PartyEditingSendsThePageAndTakeOutAsZeroes) {
     Wait();
     sent = Received("VHUserOption/SetUserOption");
     ASSERT_EQ(sent.size(), 1u);
-    body = nlohmann::json::parse(sent[0].json);
+    body = testing_support::ParseJson(sent[0].json);
     EXPECT_EQ(body["option_name"], "current_friend_slot_index");
     EXPECT_EQ(body["option_value"], "5");
 }

@@ -17,6 +17,7 @@
 #include "state/MgrTime.h"
 #include "ui/UIReuseGrid.h"
 #include "wire/FriendRecords.h"
+#include "support/JsonText.h"
 
 #include <chrono>
 #include <fstream>
@@ -47,7 +48,7 @@ protected:
     template <class T, class C>
     static void Load(const char* name, C& container) {
         std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
-        data::FillTable<T>(name, nlohmann::json::parse(in), container);
+        data::FillTable<T>(name, testing_support::ParseJson(in), container);
     }
 
     /// A companion owned on both sides.
@@ -260,7 +261,7 @@ TEST_F(PopQuestTest, ChoosingAndSendingChargesTheExtraRateInTheShownCurrency) {
     Wait();
     const auto entered = Received("VHFriendAdventure/EnterFriendAdventure");
     ASSERT_EQ(entered.size(), 1u);
-    const auto body = nlohmann::json::parse(entered[0].json);
+    const auto body = testing_support::ParseJson(entered[0].json);
     EXPECT_EQ(body["slot_index"], "1");
     EXPECT_EQ(body["equip_friend_uid_4"], "4");
     EXPECT_EQ(body["add_complete_rate"], "3");

@@ -9,6 +9,7 @@
 #include "lobby/LobbyFixture.h"
 #include "screens/dungeon/DungeonLinks.h"
 #include "wire/AccountRecords.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -106,7 +107,7 @@ protected:
     }
     std::string Text(const std::string& path) { return screen.Text("Popups/PopDungeon/" + path); }
     bool Active(const std::string& path) { return screen.Active("Popups/PopDungeon/" + path); }
-    [[nodiscard]] nlohmann::json Sent(const devserver::Receipt& r) const { return nlohmann::json::parse(r.json); }
+    [[nodiscard]] nlohmann::json Sent(const devserver::Receipt& r) const { return testing_support::ParseJson(r.json); }
     [[nodiscard]] std::int64_t ServerUser(const char* key) const {
         return server.Account()["tbl_user"].value(key, std::int64_t{0});
     }

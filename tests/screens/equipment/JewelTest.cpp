@@ -15,6 +15,7 @@
 #include "screens/equipment/PopOdinWarning.h"
 #include "net/VHSendManager.h"
 #include "ui/PopStack.h"
+#include "support/JsonText.h"
 
 #include <map>
 #include <tuple>
@@ -239,7 +240,7 @@ TEST_F(JewelTest, SettingTakesOneJewelAndRemovingGivesItBackOnBothSides) {
     EXPECT_FALSE(OnStack(equip.cJewelInfo.Get()));
     Settle();
     ASSERT_EQ(Received("VHItem/EquipJewel").size(), 1u);
-    const auto body = nlohmann::json::parse(Received("VHItem/EquipJewel")[0].json);
+    const auto body = testing_support::ParseJson(Received("VHItem/EquipJewel")[0].json);
     EXPECT_EQ(body.value("item_uid", 0), 1);
     EXPECT_EQ(body.value("jewel_id", ""), "JW_A_01");
     EXPECT_EQ(body.value("jewel_slot_index", 0), 1);
@@ -303,7 +304,7 @@ TEST_F(JewelTest, SellingSellsOneEvenOnADoubleTapAndNoneWithoutTheJewel) {
     ASSERT_TRUE(screen.Click(kInfo + std::string("Buttons/Sell")));
     Settle();
     ASSERT_EQ(Received("VHItem/SellJewel").size(), 1u);
-    const auto body = nlohmann::json::parse(Received("VHItem/SellJewel")[0].json);
+    const auto body = testing_support::ParseJson(Received("VHItem/SellJewel")[0].json);
     EXPECT_EQ(body.value("jewel_count", 0), 1);
     EXPECT_EQ(ServerJewel("JW_A_02"), 1);
     EXPECT_EQ(ServerMoney("user_gold"), 1200) << "the local server pays 100 gold per level";
@@ -355,7 +356,7 @@ TEST_F(JewelTest, MakingQueuesWholeTargetsAndTheWarningsYesSendsTheSourceCountOn
     warning.OnClickYes();
     Settle();
     ASSERT_EQ(Received("VHOdin/JewelMake").size(), 1u);
-    const auto body = nlohmann::json::parse(Received("VHOdin/JewelMake")[0].json);
+    const auto body = testing_support::ParseJson(Received("VHOdin/JewelMake")[0].json);
     EXPECT_EQ(body.value("jewel_id", ""), "JW_A_01");
     EXPECT_EQ(body.value("jewel_count", 0), 6);
     EXPECT_EQ(ServerJewel("JW_A_01"), 1);

@@ -1,6 +1,7 @@
 // Founding a guild (the checks in their order, one request and one payment for a double tap,
 // a name the server has), renaming it for its price, and editing the notice.
 #include "GuildFixture.h"
+#include "support/JsonText.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(GuildCreateTest, ADoubleTapSendsOneRequestAndPaysOnce) {
     ASSERT_TRUE(screen.Click(G("Create/CreateControls/CreateButton")));
     Settle();
     ASSERT_EQ(Sent("VHGuild/GuildCreate"), 1);
-    const Json body = Json::parse(Received("VHGuild/GuildCreate")[0].json);
+    const Json body = testing_support::ParseOrderedJson(Received("VHGuild/GuildCreate")[0].json);
     std::vector<std::string> keys;
     for (auto& [k, v] : body.items())
         keys.push_back(k);

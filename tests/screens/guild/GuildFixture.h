@@ -9,6 +9,7 @@
 #include "lobby/LobbyFixture.h"
 #include "screens/guild/PopGuild.h"
 #include "state/PersistData.h"
+#include "support/JsonText.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -49,7 +50,7 @@ protected:
     template <class T, class C>
     static void Load(const char* name, C& container) {
         std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
-        data::FillTable<T>(name, nlohmann::json::parse(in), container);
+        data::FillTable<T>(name, testing_support::ParseJson(in), container);
     }
 
     /// The lobby entered and its guild screen opened, the lobby reply drawn.
@@ -88,7 +89,7 @@ protected:
             request[k] = v;
         const auto reply = server.Handle(path, server.Encipher(request.dump()));
         const auto plain = server.Decipher(reply.body);
-        return plain ? Json::parse(*plain).value("RCODE", -99) : -99;
+        return plain ? testing_support::ParseOrderedJson(*plain).value("RCODE", -99) : -99;
     }
     /// The server's member row of an account; null JSON without one.
     Json MemberRow(int user) const {

@@ -1,6 +1,7 @@
 // The guild's intake: join requests approved or refused by a member with the permission,
 // the empty list's fall-back, the join settings, and disbanding.
 #include "GuildFixture.h"
+#include "support/JsonText.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(GuildRequestTest, ARefusedApplicantLeavesNoRequest) {
     Settle();
     EXPECT_TRUE(MemberRow(1007).is_null());
     EXPECT_EQ(screen.Text(Row("Outcome")), "가입 거절");
-    const Json body = Json::parse(Received("VHGuild/RequestJoinUserProcessing")[0].json);
+    const Json body = testing_support::ParseOrderedJson(Received("VHGuild/RequestJoinUserProcessing")[0].json);
     EXPECT_EQ(body["target_user_grade"], "-5");
 }
 
@@ -67,7 +68,7 @@ TEST_F(GuildRequestTest, TheJoinSettingsShowTheStoredTypeAndSendEvenUnchanged) {
     Settle();
     engine.AdvanceSeconds(0.5);
     ASSERT_EQ(Sent("VHGuild/ModifyGuildJoinType"), 1);
-    EXPECT_EQ(Json::parse(Received("VHGuild/ModifyGuildJoinType")[0].json)["join_type"], "1");
+    EXPECT_EQ(testing_support::ParseOrderedJson(Received("VHGuild/ModifyGuildJoinType")[0].json)["join_type"], "1");
     EXPECT_EQ(Toast(), "가입 방식이 변경 되었습니다.");
     EXPECT_FALSE(screen.Active(G("JoinSettingPopup")));
     // Closed from now on: the server refuses a new request.

@@ -12,6 +12,7 @@
 #include "screens/hero/PopInput.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "ui/LineMsg.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -97,7 +98,7 @@ TEST_F(HeroCreationTest, ACreatedHeroReachesTheAccountAndTheLobbyGoesOn) {
     screen.Click(InputPath("PopDecision/Yes"));
     Settle();
     ASSERT_EQ(Received("VHAccount/CreateHeroName").size(), 1u);
-    const auto body = nlohmann::json::parse(Received("VHAccount/CreateHeroName")[0].json);
+    const auto body = testing_support::ParseJson(Received("VHAccount/CreateHeroName")[0].json);
     EXPECT_EQ(body["user_kingdom"], "griffon");
     EXPECT_EQ(User()["hero_name"], "용사둘");
     EXPECT_EQ(User()["user_sex"], "f");

@@ -16,6 +16,7 @@
 #include "state/UnitData.h"
 #include "support/RelicRows.h"
 #include "ui/LineMsg.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,7 +81,7 @@ protected:
     [[nodiscard]] std::vector<std::pair<std::string, int>> RelicRequests() const {
         std::vector<std::pair<std::string, int>> out;
         for (const auto& r : Received("VHRelic/SetRelic")) {
-            const auto body = nlohmann::json::parse(r.json);
+            const auto body = testing_support::ParseJson(r.json);
             const auto& flag = body["is_equip"];
             out.emplace_back(body.value("relic_id", ""), flag.is_string() ? std::stoi(flag.get<std::string>()) : flag.get<int>());
         }

@@ -8,6 +8,7 @@
 #include "screens/hero/PopSkill.h"
 #include "state/UnitData.h"
 #include "ui/LineMsg.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -260,7 +261,7 @@ TEST_F(SkillScreenTest, TheCloseStoresTheHeroListAndKeepsThePvpList) {
     Settle();
     const auto sent = Received("VHUserOption/SetUserSkill");
     ASSERT_EQ(sent.size(), 1u);
-    const auto body = nlohmann::json::parse(sent[0].json);
+    const auto body = testing_support::ParseJson(sent[0].json);
     EXPECT_EQ(body.value("hero_skill_list", ""), "~/~/~/~/~/B0/~/~/~/~/~/~/~/~/~/");
     EXPECT_EQ(body.value("pvp_skill_list", "x"), "");
     const auto option = server.Account()["tbl_user_option"];
@@ -280,7 +281,7 @@ TEST_F(SkillScreenTest, TheServerRefusesAnUnpayableOrRepeatedUnlockAndChangesNot
                                                                         {"skill_id", id},
                                                                         {"instant_flag", instant}}
                                                              .dump()));
-        return nlohmann::json::parse(*server.Decipher(reply.body)).value("RCODE", -99);
+        return testing_support::ParseJson(*server.Decipher(reply.body)).value("RCODE", -99);
     };
     const auto before = server.Account();
     EXPECT_NE(buy("HS_N_ACTIVE", "0"), 0);  // 10000 gold

@@ -10,6 +10,7 @@
 #include "net/VHSendManager.h"
 #include "rules/display/EquipSetSlot.h"
 #include "state/ProgressRecords.h"
+#include "support/JsonText.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
 
     const auto sent = Received("VHAlchemy/AlchemyCreateOption");
     ASSERT_EQ(sent.size(), 1u);
-    const auto body = nlohmann::json::parse(sent[0].json);
+    const auto body = testing_support::ParseJson(sent[0].json);
     EXPECT_EQ(body.value("alchemy_id", ""), "2");
     EXPECT_EQ(body.value("alchemy_index", ""), "0");
     EXPECT_EQ(body.value("equip_set_id", ""), "SET_02");
