@@ -1,19 +1,18 @@
 #pragma once
-// JSON text for the tests, compiled once, here. A test that reads a request body or a template
-// from text calls these instead of `parse` (they throw as it does on malformed text), and a
-// failed check prints a value through the printer below, so a test batch instantiates neither
-// the parser nor the serializer again.
+// JSON text for the tests. A test that reads a request body or a template from text calls the
+// platform's parsers (compiled once, they throw as `parse` does on malformed text), and a failed
+// check prints a value through the printer below, compiled here, so a test batch instantiates
+// neither the parser nor the serializer again.
+
+#include "platform/JsonText.h"
 
 #include <iosfwd>
 #include <nlohmann/json_fwd.hpp>
-#include <string_view>
 
 namespace testing_support {
 
-[[nodiscard]] nlohmann::json ParseJson(std::string_view text);
-[[nodiscard]] nlohmann::json ParseJson(std::istream& in);
-[[nodiscard]] nlohmann::ordered_json ParseOrderedJson(std::string_view text);
-[[nodiscard]] nlohmann::ordered_json ParseOrderedJson(std::istream& in);
+using platform::ParseJson;
+using platform::ParseOrderedJson;
 
 } // namespace testing_support
 
