@@ -1,12 +1,16 @@
 // Feeds arbitrary bytes to the table reader: whole files (framing and cipher) and
 // plain bodies (records, texts, arrays, grids), for each container kind. Any
-// outcome but a clean TableFormatError or a decoded container is a fault.
+// outcome but a clean TableFormatError or a decoded container is a fault, and so
+// is a body read in ranges of rows that ends otherwise than its whole read.
 
 #include "data/GameData.h"
+#include "data/TableSplit.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
+#include <string>
 
 namespace {
 
@@ -34,16 +38,35 @@ struct FuzzList {
     static constexpr data::TableKind kKind = data::TableKind::List;
 };
 
+/// A read's end: the body written back from its container, or its failure.
+template <class T>
+std::string Ending(auto read) {
+    try {
+        const data::Bytes body = data::EncodeBody<T>(read());
+        return std::string(body.begin(), body.end());
+    } catch (const data::TableFormatError& e) {
+        return std::string("failed: ") + e.what();
+    }
+}
+
 template <class T>
 void Try(std::span<const std::uint8_t> bytes, bool whole) {
     static const auto cipher = data::TableCipher::For("fuzz-password-16", "fuzz-salt-15byt");
-    try {
-        if (whole)
-            (void)data::DecodeTable<T>(bytes, *cipher);
-        else
-            (void)data::DecodeBody<T>(bytes);
-    } catch (const data::TableFormatError&) {
+    if (whole) {
+        (void)Ending<T>([&] { return data::DecodeTable<T>(bytes, *cipher); });
+        return;
     }
+    const std::string once = Ending<T>([&] { return data::DecodeBody<T>(bytes); });
+    const std::string inRanges = Ending<T>([&] {
+        data::SplitBody<T> split(bytes, 16);
+        for (std::size_t step = 0; step < data::SplitBody<T>::kPrepareSteps; ++step)
+            split.Prepare(step);
+        split.Planned();
+        for (std::size_t i = 0; i < split.Ranges(); ++i)
+            split.DecodeRange(i);
+        return split.Finish();
+    });
+    if (inRanges != once) std::abort();
 }
 
 } // namespace

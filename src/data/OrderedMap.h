@@ -8,9 +8,11 @@
 // never change afterwards.
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,7 +34,7 @@ public:
 
     /// Adds an entry at the end. False (and no change) when the key is present.
     bool TryAdd(K key, V value) {
-        const std::size_t hash = Hash(key);
+        const std::size_t hash = HashOf(key);
         if (Locate(key, hash) != kNone) return false;
         if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(std::max<std::size_t>(16, slots_.size() * 2));
         entries_.emplace_back(std::move(key), std::move(value));
@@ -45,37 +47,62 @@ public:
     /// Indexes every entry (after `AppendUnindexed`). False when two entries share a
     /// key; the map is then unusable and should be cleared.
     [[nodiscard]] bool BuildIndex() {
-        std::size_t size = 16;
-        while (size < entries_.size() * 2)
-            size *= 2;
-        slots_.assign(size, Slot{});
         std::vector<std::size_t> hashes(entries_.size());
         for (std::size_t at = 0; at < entries_.size(); ++at)
-            hashes[at] = Hash(entries_[at].first);
+            hashes[at] = HashOf(entries_[at].first);
+        PrepareIndex(entries_.size());
+        return PlaceAll(hashes);
+    }
+
+    /// Bulk loading on several threads, in three steps. `AppendDefaultsUnindexed` adds `n`
+    /// default entries at the end, to be filled in place (keys too); `PrepareIndex` sizes
+    /// an empty index for `entries` entries. The two touch different parts of the map, so
+    /// they may run at once. Then `PlaceAll` indexes the entries, given every entry's
+    /// `HashOf` in entry order, as `BuildIndex` would.
+    std::span<value_type> AppendDefaultsUnindexed(std::size_t n) {
+        const std::size_t from = entries_.size();
+        entries_.resize(from + n);
+        return std::span(entries_).subspan(from);
+    }
+    void PrepareIndex(std::size_t entries) {
+        std::size_t size = 16;
+        while (size < entries * 2)
+            size *= 2;
+        slots_.assign(size, Slot{});
+    }
+    /// Places the entries in order. False when two entries share a key.
+    [[nodiscard]] bool PlaceAll(std::span<const std::size_t> hashes) {
+        assert(hashes.size() == entries_.size() && slots_.size() >= entries_.size() * 2 &&
+               "one hash an entry, and an index prepared for them");
         const std::size_t mask = slots_.size() - 1;
         constexpr std::size_t kAhead = 16; // prefetch distance: hides the slot table's cache misses
         for (std::size_t at = 0; at < entries_.size(); ++at) {
             if (at + kAhead < entries_.size()) __builtin_prefetch(&slots_[hashes[at + kAhead] & mask]);
+            // One probe both finds an equal key and the free place: the key's first empty slot.
             const std::size_t hash = hashes[at];
-            if (Locate(lookup_type(entries_[at].first), hash) != kNone) return false;
-            Place(static_cast<std::uint32_t>(at), hash);
+            const std::uint32_t tag = Tag(hash);
+            const lookup_type key(entries_[at].first);
+            std::size_t i = hash & mask;
+            for (; slots_[i].at != kNone; i = (i + 1) & mask)
+                if (slots_[i].tag == tag && lookup_type(entries_[slots_[i].at].first) == key) return false;
+            slots_[i] = Slot{static_cast<std::uint32_t>(at), tag};
         }
         return true;
     }
 
     [[nodiscard]] V* Find(lookup_type key) {
-        const std::uint32_t at = Locate(key, Hash(key));
+        const std::uint32_t at = Locate(key, HashOf(key));
         return at == kNone ? nullptr : &entries_[at].second;
     }
     [[nodiscard]] const V* Find(lookup_type key) const {
-        const std::uint32_t at = Locate(key, Hash(key));
+        const std::uint32_t at = Locate(key, HashOf(key));
         return at == kNone ? nullptr : &entries_[at].second;
     }
-    [[nodiscard]] bool ContainsKey(lookup_type key) const { return Locate(key, Hash(key)) != kNone; }
+    [[nodiscard]] bool ContainsKey(lookup_type key) const { return Locate(key, HashOf(key)) != kNone; }
 
     /// Removes the key's entry, keeping the order of the others. False when absent.
     bool Remove(lookup_type key) {
-        const std::uint32_t at = Locate(key, Hash(key));
+        const std::uint32_t at = Locate(key, HashOf(key));
         if (at == kNone) return false;
         entries_.erase(entries_.begin() + at);
         Rehash(slots_.size());
@@ -113,10 +140,8 @@ public:
     /// The entry at a position in insertion order.
     [[nodiscard]] const value_type& At(std::size_t i) const { return entries_.at(i); }
 
-private:
-    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-
-    static std::size_t Hash(lookup_type key) {
+    /// The hash the index keeps of a key.
+    static std::size_t HashOf(lookup_type key) {
         if constexpr (std::is_integral_v<lookup_type>) {
             // Spread integer keys: sequential ids would otherwise cluster.
             std::uint64_t x = static_cast<std::uint64_t>(static_cast<std::int64_t>(key));
@@ -128,6 +153,9 @@ private:
             return std::hash<lookup_type>{}(key);
         }
     }
+
+private:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
     /// One place of the index: the entry's position and the upper half of its
     /// hash, so probing rarely touches the entries themselves.
@@ -160,7 +188,7 @@ private:
     void Rehash(std::size_t size) {
         slots_.assign(size, Slot{});
         for (std::size_t at = 0; at < entries_.size(); ++at)
-            Place(static_cast<std::uint32_t>(at), Hash(entries_[at].first));
+            Place(static_cast<std::uint32_t>(at), HashOf(entries_[at].first));
     }
 
     std::vector<value_type> entries_;

@@ -104,34 +104,57 @@ Bytes EncodeBody(const ContainerOf<T>& container) {
     return out;
 }
 
+namespace detail {
+/// The markers and the row count that open a plain body.
+template <class T>
+std::size_t ReadBodyHead(ByteReader& r) {
+    if constexpr (T::kKind == TableKind::List) {
+        r.Expect(0, "list marker");
+        return r.Count(1);
+    } else {
+        r.Expect(0, "map marker");
+        r.Expect(0, "map marker");
+        return r.Count(T::kKind == TableKind::MapInt ? 4 : 1);
+    }
+}
+/// A map row's key.
+template <class T>
+void ReadKey(ByteReader& r, KeyOf<T>& key) {
+    if constexpr (T::kKind == TableKind::MapInt)
+        key = r.I32();
+    else
+        r.TextInto(key);
+}
+/// The failures found after the last row, in the order a body is checked.
+inline void CheckBodyEnd(bool keysUnique, std::size_t bytesLeft) {
+    if (!keysUnique) throw TableFormatError("repeated key in the file");
+    if (bytesLeft != 0) throw TableFormatError("data after the last entry");
+}
+} // namespace detail
+
 /// Reads a plain body into a fresh container; throws TableFormatError on damage.
+/// (data/TableSplit.h reads a large body in row ranges on several threads to the same end.)
 template <class T>
 ContainerOf<T> DecodeBody(std::span<const std::uint8_t> body) {
     using R = typename T::Record;
     ContainerOf<T> out;
     ByteReader r(body);
+    const std::size_t n = detail::ReadBodyHead<T>(r);
+    bool keysUnique = true;
     if constexpr (T::kKind == TableKind::List) {
-        r.Expect(0, "list marker");
-        const std::size_t n = r.Count(1);
         out.reserve(n);
         for (std::size_t i = 0; i < n; ++i)
             out.push_back(RecordSerializer<R>::Read(r));
     } else {
-        r.Expect(0, "map marker");
-        r.Expect(0, "map marker");
-        const std::size_t n = r.Count(T::kKind == TableKind::MapInt ? 4 : 1);
         out.ReserveEntries(n);
         for (std::size_t i = 0; i < n; ++i) {
             KeyOf<T> key{};
-            if constexpr (T::kKind == TableKind::MapInt)
-                key = r.I32();
-            else
-                r.TextInto(key);
+            detail::ReadKey<T>(r, key);
             out.AppendUnindexed(std::move(key), RecordSerializer<R>::Read(r));
         }
-        if (!out.BuildIndex()) throw TableFormatError("repeated key in the file");
+        keysUnique = out.BuildIndex();
     }
-    if (r.Remaining() != 0) throw TableFormatError("data after the last entry");
+    detail::CheckBodyEnd(keysUnique, r.Remaining());
     return out;
 }
 

@@ -3,7 +3,8 @@
 // with a variable-length byte count, arrays, text lists and grids, and the type
 // identifiers of the entry header. Reading is bounds-checked: every count and
 // length is checked against what is left, and a short buffer throws
-// `TableFormatError` instead of reading past the end.
+// `TableFormatError` instead of reading past the end. Skipping walks the same
+// bytes with the same checks in the same order, so it fails where reading would.
 
 #include <bit>
 #include <cstdint>
@@ -129,6 +130,8 @@ private:
 class ByteReader {
 public:
     explicit ByteReader(std::span<const std::uint8_t> in) : in_(in) {}
+    /// Reads `in` from `from` on (a place an earlier pass found).
+    ByteReader(std::span<const std::uint8_t> in, std::size_t from) : in_(in), pos_(from) { Need(0); }
 
     std::uint8_t U8() {
         Need(1);
@@ -155,10 +158,14 @@ public:
         return s;
     }
     void TextInto(std::string& s) {
-        const std::uint64_t n = VarUInt();
-        if (n > Remaining()) throw TableFormatError("text length runs past the end of the data");
-        s.assign(reinterpret_cast<const char*>(in_.data() + pos_), static_cast<std::size_t>(n));
-        pos_ += static_cast<std::size_t>(n);
+        const std::size_t n = TextLength();
+        s.assign(reinterpret_cast<const char*>(in_.data() + pos_), n);
+        pos_ += n;
+    }
+    void SkipText() { pos_ += TextLength(); }
+    void Skip(std::size_t n) {
+        Need(n);
+        pos_ += n;
     }
     /// A non-negative element count whose elements (at least `minElementSize` bytes
     /// each) can still fit in what is left.
@@ -183,7 +190,12 @@ public:
 
 private:
     void Need(std::size_t n) const {
-        if (n > Remaining()) throw TableFormatError("data ends early");
+        if (pos_ > in_.size() || n > Remaining()) throw TableFormatError("data ends early");
+    }
+    std::size_t TextLength() {
+        const std::uint64_t n = VarUInt();
+        if (n > Remaining()) throw TableFormatError("text length runs past the end of the data");
+        return static_cast<std::size_t>(n);
     }
     template <class T>
     T Raw() {
@@ -197,25 +209,29 @@ private:
     std::size_t pos_ = 0;
 };
 
-/// Encoding of one field type. Specialised for every type a record may hold.
+/// Encoding of one field type. Specialised for every type a record may hold: `Write`,
+/// `Read`, and `Skip`, which passes over the value with the checks `Read` makes.
 template <class T>
 struct FieldCodec;
 
+/// Numbers: always `kMinSize` bytes.
+template <class T>
+struct FixedFieldCodec {
+    static constexpr std::size_t kMinSize = sizeof(T);
+    static void Skip(ByteReader& r) { r.Skip(sizeof(T)); }
+};
 template <>
-struct FieldCodec<std::int32_t> {
-    static constexpr std::size_t kMinSize = 4;
+struct FieldCodec<std::int32_t> : FixedFieldCodec<std::int32_t> {
     static void Write(ByteWriter& w, std::int32_t v) { w.I32(v); }
     static void Read(ByteReader& r, std::int32_t& v) { v = r.I32(); }
 };
 template <>
-struct FieldCodec<std::int64_t> {
-    static constexpr std::size_t kMinSize = 8;
+struct FieldCodec<std::int64_t> : FixedFieldCodec<std::int64_t> {
     static void Write(ByteWriter& w, std::int64_t v) { w.I64(v); }
     static void Read(ByteReader& r, std::int64_t& v) { v = r.I64(); }
 };
 template <>
-struct FieldCodec<float> {
-    static constexpr std::size_t kMinSize = 4;
+struct FieldCodec<float> : FixedFieldCodec<float> {
     static void Write(ByteWriter& w, float v) { w.F32(v); }
     static void Read(ByteReader& r, float& v) { v = r.F32(); }
 };
@@ -224,7 +240,19 @@ struct FieldCodec<std::string> {
     static constexpr std::size_t kMinSize = 1;
     static void Write(ByteWriter& w, const std::string& v) { w.Text(v); }
     static void Read(ByteReader& r, std::string& v) { r.TextInto(v); }
+    static void Skip(ByteReader& r) { r.SkipText(); }
 };
+
+/// Skips `n` values whose room the caller has checked against what is left (as a count does):
+/// numbers in one step, other values one by one.
+template <class T>
+void SkipValues(ByteReader& r, std::size_t n) {
+    if constexpr (std::is_base_of_v<FixedFieldCodec<T>, FieldCodec<T>>)
+        r.Skip(n * sizeof(T));
+    else
+        for (std::size_t i = 0; i < n; ++i)
+            FieldCodec<T>::Skip(r);
+}
 /// Arrays: an int32 count, then the elements (int64 arrays take 8 bytes an element).
 template <class T>
 struct FieldCodec<std::vector<T>> {
@@ -239,6 +267,7 @@ struct FieldCodec<std::vector<T>> {
         for (auto& e : v)
             FieldCodec<T>::Read(r, e);
     }
+    static void Skip(ByteReader& r) { SkipValues<T>(r, r.Count(FieldCodec<T>::kMinSize)); }
 };
 template <>
 struct FieldCodec<TextList> {
@@ -250,6 +279,10 @@ struct FieldCodec<TextList> {
     static void Read(ByteReader& r, TextList& v) {
         r.Expect(0, "text list marker");
         FieldCodec<std::vector<std::string>>::Read(r, v);
+    }
+    static void Skip(ByteReader& r) {
+        r.Expect(0, "text list marker");
+        FieldCodec<std::vector<std::string>>::Skip(r);
     }
 };
 /// Grids: int32 2 (dimensions), rows - 1, columns - 1, then the cells row by row.
@@ -264,18 +297,31 @@ struct FieldCodec<Grid<T>> {
             FieldCodec<T>::Write(w, e);
     }
     static void Read(ByteReader& r, Grid<T>& g) {
+        const Shape shape = ReadShape(r);
+        g.rows = shape.rows;
+        g.cols = shape.cols;
+        g.cells.resize(shape.cells);
+        for (auto& e : g.cells)
+            FieldCodec<T>::Read(r, e);
+    }
+    static void Skip(ByteReader& r) { SkipValues<T>(r, ReadShape(r).cells); }
+
+private:
+    struct Shape {
+        std::int32_t rows;
+        std::int32_t cols;
+        std::size_t cells;
+    };
+    /// The dimensions, checked against what is left.
+    static Shape ReadShape(ByteReader& r) {
         if (r.I32() != 2) throw TableFormatError("grid is not two-dimensional");
         const std::int64_t rows = static_cast<std::int64_t>(r.I32()) + 1;
         const std::int64_t cols = static_cast<std::int64_t>(r.I32()) + 1;
         if (rows < 0 || cols < 0) throw TableFormatError("bad grid size");
         const std::uint64_t cells = static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols);
-        if (cells * FieldCodec<T>::kMinSize > r.Remaining())
+        if (cells > r.Remaining() / FieldCodec<T>::kMinSize) // no product: 2^31 x 2^31 cells would wrap it
             throw TableFormatError("grid runs past the end of the data");
-        g.rows = static_cast<std::int32_t>(rows);
-        g.cols = static_cast<std::int32_t>(cols);
-        g.cells.resize(static_cast<std::size_t>(cells));
-        for (auto& e : g.cells)
-            FieldCodec<T>::Read(r, e);
+        return {static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols), static_cast<std::size_t>(cells)};
     }
 };
 

@@ -93,7 +93,7 @@ constexpr std::uint32_t TypeIdOf() {
 }
 
 /// The serialiser of one record class: write, read (a new record from its
-/// constructor) and read-into (an existing record).
+/// constructor), read-into (an existing record) and skip.
 template <class R>
 struct RecordSerializer {
     static void Write(ByteWriter& w, const R& record) {
@@ -120,6 +120,17 @@ struct RecordSerializer {
         R record{};
         ReadInto(r, record);
         return record;
+    }
+    /// Passes over a record with the checks `ReadInto` makes.
+    static void Skip(ByteReader& r) {
+        if constexpr (std::is_same_v<R, std::string>) {
+            r.SkipText();
+        } else {
+            ForEachField<R>([&](const auto& field) {
+                using M = typename std::decay_t<decltype(field)>::Member;
+                if (field.rule.file) FieldCodec<M>::Skip(r);
+            });
+        }
     }
 };
 

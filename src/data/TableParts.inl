@@ -9,13 +9,21 @@
 #include "data/PLogger.h"
 #include "data/PatchDataFiles.h"
 #include "data/TableReadJob.h"
+#include "data/TableSplit.h"
 
 #include <exception>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace data {
+/// A body at least this large is decoded in ranges of rows of about `kTableRangeBytes`.
+inline constexpr std::size_t kTableSplitBytes = 512 * 1024;
+inline constexpr std::size_t kTableRangeBytes = 128 * 1024;
+
 /// A table's file (owned, or one of the downloaded files), decoded into a container of its own.
 template <class T>
 class TableReadJobOf final : public TableReadJob {
@@ -25,14 +33,47 @@ public:
 
     void Decode() override {
         if (error_ || file_.empty()) return;
-        try {
-            result_ = DecodeTable<T>(file_, cipher_, &notes_);
-        } catch (const TableFormatError& e) {
-            error_ = std::make_exception_ptr(TableFormatError("table " + name_ + ": " + e.what()));
-        } catch (...) {
-            error_ = std::current_exception();
-        }
+        Keep([&] {
+            body_ = UnwrapEntry(file_, HeaderOf<T>(), cipher_, &notes_);
+            if (body_.size() >= kTableSplitBytes) {
+                split_.emplace(body_, kTableRangeBytes);
+                round_ = Round::Prepare;
+            } else {
+                result_ = DecodeBody<T>(body_);
+                body_ = {};
+            }
+        });
         owned_.reset(); // the file is no longer needed
+    }
+    [[nodiscard]] std::size_t Steps() const override {
+        switch (round_) {
+        case Round::Prepare:
+            return SplitBody<T>::kPrepareSteps;
+        case Round::Ranges:
+            return split_->Ranges();
+        default:
+            return 0;
+        }
+    }
+    void RunStep(std::size_t step) override {
+        if (round_ == Round::Prepare)
+            split_->Prepare(step);
+        else
+            split_->DecodeRange(step);
+    }
+    void EndRound() override {
+        if (round_ == Round::Prepare) {
+            Keep([&] {
+                split_->Planned();
+                round_ = Round::Ranges;
+            });
+            if (round_ == Round::Ranges) return;
+        } else {
+            Keep([&] { result_ = split_->Finish(); });
+        }
+        round_ = Round::None;
+        split_.reset();
+        body_ = {};
     }
     void Commit() override {
         for (const std::string& note : notes_)
@@ -44,6 +85,18 @@ public:
     [[nodiscard]] bool Failed() const override { return error_ != nullptr; }
     [[nodiscard]] std::size_t Bytes() const override { return file_.size(); }
 
+    /// Runs a decoding step, keeping its failure (a format failure names the table).
+    template <class Step>
+    void Keep(Step step) {
+        try {
+            step();
+        } catch (const TableFormatError& e) {
+            error_ = std::make_exception_ptr(TableFormatError("table " + name_ + ": " + e.what()));
+        } catch (...) {
+            error_ = std::current_exception();
+        }
+    }
+
     std::string name_;
     ContainerOf<T>& target_;
     const TableCipher& cipher_;
@@ -53,13 +106,16 @@ public:
     std::exception_ptr error_;
     std::optional<ContainerOf<T>> result_;
     std::vector<std::string> notes_;
+    data::Bytes body_;                     ///< a large body's plain bytes, while its rounds run
+    std::optional<SplitBody<T>> split_;
+    enum class Round { None, Prepare, Ranges } round_ = Round::None;
 };
 } // namespace data
 
 template <class T>
 std::unique_ptr<data::TableReadJob> GameData::ReadJob(std::string_view fileName, data::ContainerOf<T>& container) {
     auto job = std::make_unique<data::TableReadJobOf<T>>(fileName, container, *tableCipher);
-    try {
+    job->Keep([&] {
         if (isPatch) {
             // The patched source replaces the table: it is emptied first and stays empty on failure.
             job->emptyFirst_ = true;
@@ -70,11 +126,7 @@ std::unique_ptr<data::TableReadJob> GameData::ReadJob(std::string_view fileName,
         } else if ((job->owned_ = builtinResources("Data/" + std::string(fileName) + ".bytes"))) {
             job->file_ = *job->owned_;
         } // an absent built-in table stays as it was
-    } catch (const data::TableFormatError& e) {
-        job->error_ = std::make_exception_ptr(data::TableFormatError("table " + std::string(fileName) + ": " + e.what()));
-    } catch (...) {
-        job->error_ = std::current_exception();
-    }
+    });
     return job;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One table of a whole load: its file taken in catalogue order, deciphered and decoded on
-// any thread, then put into its container in catalogue order, so a load on several threads
-// ends with the same tables, the same log lines and the same failure as one table after another.
+// any thread (a large body in rounds of steps on several threads), then put into its
+// container in catalogue order, so a load on several threads ends with the same tables,
+// the same log lines and the same failure as one table after another.
 
 #include <cstddef>
 #include <memory>
@@ -16,8 +17,16 @@ public:
     TableReadJob& operator=(const TableReadJob&) = delete;
     virtual ~TableReadJob() = default;
 
-    /// Deciphers and decodes the file, keeping the table or the failure. Runs on any thread.
+    /// Deciphers the file and decodes it, keeping the table or the failure; a large body
+    /// opens a first round of steps instead. Runs on any thread.
     virtual void Decode() = 0;
+    /// The steps of the open round (0: the job is decoded).
+    [[nodiscard]] virtual std::size_t Steps() const { return 0; }
+    /// Runs one step of the open round: any thread, each step once, in any order.
+    virtual void RunStep(std::size_t) {}
+    /// After every step of the round: opens the next round, or ends the job with its table
+    /// or its failure.
+    virtual void EndRound() {}
     /// Logs what the decoding noted, then puts the table in place or throws its failure.
     virtual void Commit() = 0;
     /// True when taking the file already failed: the load stops at this table.
@@ -26,8 +35,9 @@ public:
     [[nodiscard]] virtual std::size_t Bytes() const = 0;
 };
 
-/// Decodes the jobs on up to `threads` threads (largest first), then commits them in order;
-/// the first failure is thrown and the tables after it stay as they were.
+/// Decodes the jobs on up to `threads` threads (largest first, a round's steps before the
+/// jobs not yet started), then commits them in order; the first failure is thrown and the
+/// tables after it stay as they were.
 void RunTableReads(std::vector<std::unique_ptr<TableReadJob>>& jobs, unsigned threads);
 
 } // namespace data

@@ -202,6 +202,16 @@ TEST(TableCodec, BadFilesFailCleanly) {
         const Bytes file = WrapEntry(HeaderOf<SampleTable>(), body, *cipher);
         EXPECT_THROW(DecodeTable<SampleTable>(file, *cipher), TableFormatError);
     }
+    // A grid of 2^31 x 2^31 cells: their byte count would wrap, yet it is far too large.
+    Bytes wide;
+    ByteWriter gw(wide);
+    for (const std::int32_t v : {2, 0x7FFFFFFF, 0x7FFFFFFF})
+        gw.I32(v);
+    Grid<std::int32_t> grid;
+    ByteReader gr(wide);
+    EXPECT_THROW(FieldCodec<Grid<std::int32_t>>::Read(gr, grid), TableFormatError);
+    ByteReader gs(wide);
+    EXPECT_THROW(FieldCodec<Grid<std::int32_t>>::Skip(gs), TableFormatError);
     // A key that stands twice in one file.
     const Bytes twice = {0, 0, 2, 0, 0, 0, 7, 0, 0, 0, 7, 0, 0, 0, 0, 7, 0, 0, 0, 7, 0, 0, 0, 0};
     EXPECT_THROW(
