@@ -14,6 +14,10 @@ nlohmann::ordered_json ParseOrderedJson(std::string_view text) { return nlohmann
 
 nlohmann::ordered_json ParseOrderedJson(std::istream& in) { return nlohmann::ordered_json::parse(in); }
 
+std::string DumpJson(const nlohmann::json& value, int indent) { return value.dump(indent); }
+
+std::string DumpJson(const nlohmann::ordered_json& value, int indent) { return value.dump(indent); }
+
 } // namespace testing_support
 
 NLOHMANN_JSON_NAMESPACE_BEGIN
