@@ -57,7 +57,7 @@ TEST(DevServerChecks, DeciphersWhatOpensslEnciphered) {
 TEST(DevServerReplies, SessionRotatesOnSuccessOnlyAndFaultsShapeTheEnvelope) {
     devserver::DevServer server{devserver::Options{}};
     auto call = [&](const std::string& path, const Json& body) {
-        auto reply = server.Handle(path, server.Encipher(body.dump()));
+        auto reply = server.Handle(path, server.Encipher(testing_support::DumpJson(body)));
         return testing_support::ParseOrderedJson(*server.Decipher(reply.body));
     };
     std::string s1 = server.IssueSession();
@@ -98,7 +98,7 @@ TEST(DevServerReplies, ASessionStaysGoodForTheRepliesStillInFlight) {
     devserver::DevServer server{devserver::Options{}};
     auto sound = [&](const std::string& session) {
         server.Handle("VHItem/LockItem",
-                      server.Encipher(Json{{"version", "1"}, {"session_id", session}}.dump()));
+                      server.Encipher(testing_support::DumpJson(Json{{"version", "1"}, {"session_id", session}})));
         return server.Received().back().violation.empty();
     };
     const std::string s1 = server.IssueSession();

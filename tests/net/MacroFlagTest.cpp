@@ -27,7 +27,7 @@ TEST_F(MacroFlagTest, TheLockRequestStoresTheFlagForTheReplyAndLaterExchanges) {
     EXPECT_EQ(testing_support::ParseOrderedJson(Received("VHAccount/SetMacroUser")[0].json)["macro_flag"], "1");
 
     const Json request{{"version", "1.0.0"}, {"session_id", server.Session()}};
-    const auto reply = server.Handle("VHAccount/RefreshLobby", server.Encipher(request.dump()));
+    const auto reply = server.Handle("VHAccount/RefreshLobby", server.Encipher(testing_support::DumpJson(request)));
     const Json envelope = testing_support::ParseOrderedJson(*server.Decipher(reply.body));
     EXPECT_EQ(envelope["RDATA"]["tbl_user"]["user_macro_flag"], 1) << "a later exchange carries the flag";
 }

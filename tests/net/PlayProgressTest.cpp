@@ -35,7 +35,7 @@ protected:
         const auto reply = server.Handle(
             "VHAccount/SetMacroUser",
             server.Encipher(
-                Json{{"version", "1.0.0"}, {"session_id", server.Session()}, {"macro_flag", "0"}}.dump()));
+                testing_support::DumpJson(Json{{"version", "1.0.0"}, {"session_id", server.Session()}, {"macro_flag", "0"}})));
         return testing_support::ParseOrderedJson(*server.Decipher(reply.body))["RDATA"]["tbl_user"];
     }
     /// One request straight to the server; its envelope.
@@ -43,7 +43,7 @@ protected:
         Json request{{"version", "1.0.0"}, {"session_id", server.Session()}};
         for (auto& [k, v] : body.items())
             request[k] = v;
-        return testing_support::ParseOrderedJson(*server.Decipher(server.Handle(path, server.Encipher(request.dump())).body));
+        return testing_support::ParseOrderedJson(*server.Decipher(server.Handle(path, server.Encipher(testing_support::DumpJson(request))).body));
     }
     const T_WEB_USER_ZONE* Zone(const std::string& id) const {
         auto it = GX::pd->dicHeroZones.find(id);
@@ -197,7 +197,7 @@ TEST_F(PlayProgressTest, MalformedReportsAreRefusedAndChangeNothing) {
          {{"challenge_tower_id", "ZT_001"}, {"add_gold", ""}, {"add_exp", "0"}, {"is_clear", "1"}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.body.dump());
+        SCOPED_TRACE(testing_support::DumpJson(c.body));
         const Json reply = Call(c.path, c.body);
         EXPECT_EQ(reply["RCODE"], -1);
         EXPECT_TRUE(reply.contains("ERROR"));

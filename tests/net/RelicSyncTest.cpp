@@ -116,7 +116,7 @@ protected:
         std::ifstream in(from + "account.json");
         Json account = testing_support::ParseOrderedJson(in);
         account["tbl_user"]["user_immortal_coin"] = 150;
-        dir.Write("account.json", account.dump());
+        dir.Write("account.json", testing_support::DumpJson(account));
         devserver::Options options;
         options.fixtures = dir.Path().string();
         server = std::make_unique<devserver::DevServer>(options);
@@ -128,7 +128,7 @@ protected:
         const Json body = {{"version", "1.0.0"}, {"session_id", session},   {"relic_id", rid},
                            {"relic_level", level}, {"is_equip", 0},         {"condition_count", 5},
                            {"remain_count", 0}};
-        const auto reply = server->Handle("VHRelic/SetRelic", server->Encipher(body.dump()));
+        const auto reply = server->Handle("VHRelic/SetRelic", server->Encipher(testing_support::DumpJson(body)));
         return testing_support::ParseOrderedJson(server->Decipher(reply.body).value_or("{}"));
     }
     testing_support::TempDir dir;
@@ -154,7 +154,7 @@ TEST_F(RelicServerChargeTest, PaidLevelsAreChargedFromTheirRowsAndAShortAccountC
     EXPECT_EQ(Upload("R_1001", 4)["RCODE"], 0);
     const Json body = {{"version", "1.0.0"}, {"session_id", session}};
     const auto list = testing_support::ParseOrderedJson(
-        server->Decipher(server->Handle("VHRelic/GetUserRelicList", server->Encipher(body.dump())).body).value());
+        server->Decipher(server->Handle("VHRelic/GetUserRelicList", server->Encipher(testing_support::DumpJson(body))).body).value());
     std::map<std::string, int> levels;
     for (const auto& row : list["RDATA"]["tbl_user_relic_list"])
         levels[row["relic_id"].get<std::string>()] = row["relic_level"].get<int>();

@@ -3,6 +3,7 @@
 #include "net/VHSendCommand.h"
 #include "net/VHSendRequest.h"
 #include "wire/Wire.h"
+#include "support/JsonText.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST(WireRecord, WritesDeclaredOrderAndReadsItBack) {
     EXPECT_EQ((++it).key(), "current_equip_slot_index");
     EXPECT_EQ(j.size(), 60u);
     EXPECT_TRUE(j.contains("currrent_friend_slot_Index"));
-    EXPECT_EQ(j["ampli_time"].dump(), "0.1"); // the float's own shortest form
+    EXPECT_EQ(testing_support::DumpJson(j["ampli_time"]), "0.1"); // the float's own shortest form
 
     auto back = wire::Read<T_WEB_USER_OPTION>(j);
     EXPECT_EQ(back.currrent_friend_slot_Index, 3);

@@ -5,6 +5,7 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "wire/AccountReplyRecords.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -92,5 +93,5 @@ std::string PvpLoadoutTest::Cell(const std::string& page, int p) {
 std::string PvpLoadoutTest::Field(const nlohmann::json& sent, const char* key) {
     const auto it = sent.find(key);
     if (it == sent.end()) return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
+    return it->is_string() ? it->get<std::string>() : testing_support::DumpJson(*it);
 }

@@ -7,6 +7,7 @@
 #include "client/DungeonScripts.h"
 #include "client/PvpReport.h"
 #include "client/PvpScripts.h"
+#include "support/JsonText.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ TEST_F(StagePlayTest, ThePvpRoadPlaysOneMatchAndTheServerHoldsIt) {
     ASSERT_EQ(Received("VHFriend/SetEquip").size(), 1u);
     EXPECT_EQ(Whole(Received("VHFriend/SetEquip")[0], "equip_slot_index"), 99);
     const std::string party = server->Account()["tbl_user_option"].value("pvp_friend_list", std::string());
-    EXPECT_EQ(party.substr(0, party.find('/')), server->Account()["tbl_user_friend_list"][0]["unit_uid"].dump());
+    EXPECT_EQ(party.substr(0, party.find('/')), testing_support::DumpJson(server->Account()["tbl_user_friend_list"][0]["unit_uid"]));
     const auto asked = Received("VHAccount/OtherUserInfo");
     const std::int64_t self = server->Account()["tbl_user"].value("user_index", std::int64_t{0});
     EXPECT_EQ(std::count_if(asked.begin(), asked.end(), [&](const auto& r) { return Whole(r, "other_user_index") == self; }), 2)

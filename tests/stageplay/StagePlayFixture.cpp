@@ -86,7 +86,7 @@ void StagePlayTest::StartServer(const std::function<void(nlohmann::ordered_json&
         auto account = testing_support::ParseOrderedJson(in);
         edit(account);
         fixtures.Write("routes.json", std::string(std::istreambuf_iterator<char>(routes), {}));
-        fixtures.Write("account.json", account.dump());
+        fixtures.Write("account.json", testing_support::DumpJson(account));
         options.fixtures = fixtures.Path().string();
     }
     server = std::make_unique<devserver::DevServer>(options);

@@ -7,6 +7,7 @@
 
 #include "StagePlayFixture.h"
 #include "state/PersistData.h"
+#include "support/JsonText.h"
 
 #include <cmath>
 #include <sstream>
@@ -105,7 +106,7 @@ TEST_F(StagePlayTest, ARecordedZoneStageReplaysItsKillsFramesAndReport) {
     EXPECT_EQ(Whole(reports[0], "is_clear"), 1);
     EXPECT_EQ(Whole(reports[0], "add_gold"), kRecordedGold);
     EXPECT_EQ(Whole(reports[0], "add_exp"), kRecordedExp);
-    EXPECT_EQ(Whole(reports[0], "add_oracle"), kRecordedOracle) << reports[0].dump();
+    EXPECT_EQ(Whole(reports[0], "add_oracle"), kRecordedOracle) << testing_support::DumpJson(reports[0]);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "TablesTestSupport.h"
+#include "support/JsonText.h"
 
 #include <gmock/gmock.h>
 
@@ -35,7 +36,7 @@ TEST_F(AchievementTables, LongerLoopsOfLinksAreRefusedWhateverTheRowOrder) {
     };
     for (const auto& rows : loops) {
         const Failure f = LoadFailure(gd(), "AchievementData", rows);
-        EXPECT_TRUE(f.failed) << rows.dump();
+        EXPECT_TRUE(f.failed) << testing_support::DumpJson(rows);
         EXPECT_EQ(f.column, "activate_id");
     }
     // Two chains joining one tail is not a loop.

@@ -7,6 +7,7 @@
 #include "engine/ui/Widget.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
+#include "support/JsonText.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,7 @@ TEST_F(TemplateTest, FieldsSurviveTheRoundTripThroughAnObjectTree) {
     const Json captured = TemplateLibrary::Capture(prototype).ToJson();
     Json given = data.ToJson();
     given["components"][0].erase("tint");
-    EXPECT_TRUE(Covers(captured, given)) << captured.dump(2);
+    EXPECT_TRUE(Covers(captured, given)) << testing_support::DumpJson(captured, 2);
     GameObject& again = library.Add(Template::FromJson("Prefabs/Unit/Knight2", captured));
     EXPECT_EQ(TemplateLibrary::Capture(again).ToJson(), captured);
 

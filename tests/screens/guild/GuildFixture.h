@@ -87,7 +87,7 @@ protected:
         Json request = {{"version", "1.0.0"}, {"session_id", server.IssueSessionFor(user)}};
         for (auto& [k, v] : body.items())
             request[k] = v;
-        const auto reply = server.Handle(path, server.Encipher(request.dump()));
+        const auto reply = server.Handle(path, server.Encipher(testing_support::DumpJson(request)));
         const auto plain = server.Decipher(reply.body);
         return plain ? testing_support::ParseOrderedJson(*plain).value("RCODE", -99) : -99;
     }

@@ -276,11 +276,11 @@ TEST_F(SkillScreenTest, TheServerRefusesAnUnpayableOrRepeatedUnlockAndChangesNot
     SetGold(9999);
     const auto buy = [&](const std::string& id, const std::string& instant) {
         const auto reply = server.Handle("VHHeroSkill/BuyHeroSkill",
-                                         server.Encipher(nlohmann::ordered_json{{"version", "1.0.0"},
-                                                                        {"session_id", server.Session()},
-                                                                        {"skill_id", id},
-                                                                        {"instant_flag", instant}}
-                                                             .dump()));
+                                         server.Encipher(testing_support::DumpJson(nlohmann::ordered_json{
+                                             {"version", "1.0.0"},
+                                             {"session_id", server.Session()},
+                                             {"skill_id", id},
+                                             {"instant_flag", instant}})));
         return testing_support::ParseJson(*server.Decipher(reply.body)).value("RCODE", -99);
     };
     const auto before = server.Account();
