@@ -1,9 +1,8 @@
 #pragma once
 // JSON text for the tests. A test that reads a request body or a template from text calls the
-// platform's parsers (compiled once, they throw as `parse` does on malformed text), writes text with
-`DumpJson` instead of `dump`, and a failed
-// check prints a value through the printer below, compiled here, so a test batch instantiates
-// neither the parser nor the serializer again.
+// platform's parsers (compiled once, they throw as `parse` does on malformed text), writes text
+// with `DumpJson` instead of `dump`, and a failed check prints a value through the printer below,
+// compiled here, so a test batch instantiates neither the parser nor the serializer again.
 
 #include "platform/JsonText.h"
 
