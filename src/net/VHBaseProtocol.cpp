@@ -22,3 +22,14 @@ const WireJson* EnvelopeRecord(const WireJson& envelope) {
 void ReadReplyValue(const WireJson& json, int& value) {
     wire::ReadValue(json, value);
 }
+
+bool ReadEnvelopeRecord(const WireJson& envelope, void* record, void (*read)(const WireJson& rdata, void* record)) {
+    const WireJson* rdata = EnvelopeRecord(envelope);
+    if (!rdata) return false;
+    try {
+        read(*rdata, record);
+    } catch (const wire::ReadError& e) {
+        throw wire::ReadError(std::string("RDATA: ") + e.what());
+    }
+    return true;
+}

@@ -40,6 +40,10 @@ VH_WIRE_DECLARE(VHBaseProtocol)
 [[nodiscard]] const WireJson* EnvelopeRecord(const WireJson& envelope);
 /// Reads a reply record that is a plain number (the developer test reply).
 void ReadReplyValue(const WireJson& json, int& value);
+/// Reads the record RDATA of a reply envelope with `read` (into `record`); false when the envelope
+/// has none. A read error comes back as wire::ReadError with "RDATA: " before its text. The
+/// reply-table entries of every record type share it; only `read` knows the type.
+bool ReadEnvelopeRecord(const WireJson& envelope, void* record, void (*read)(const WireJson& rdata, void* record));
 
 /// The envelope of one reply type: `Web` + area + action names an alias of it.
 template <class Record>

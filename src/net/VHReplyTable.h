@@ -6,8 +6,6 @@
 
 #include "net/VHRecvManager.h"
 
-#include <optional>
-#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -16,6 +14,17 @@ template <class... Requests>
 void VHRecvManager::RegisterAll(const std::tuple<Requests...>& requests) {
     std::apply([this](const auto&... r) { (this->Register(r), ...); }, requests);
 }
+
+namespace vh_reply_table {
+/// Reads a reply record of one type; the part of an entry ReadEnvelopeRecord cannot do.
+template <class Reply>
+void ReadRecordOf(const WireJson& rdata, void* record) {
+    if constexpr (wire::CodecRecord<Reply>)
+        ReadWire(rdata, *static_cast<Reply*>(record));
+    else
+        ReadReplyValue(rdata, *static_cast<Reply*>(record));
+}
+} // namespace vh_reply_table
 
 template <class Body, class Reply, class Slots>
 void VHRecvManager::Register(const VHRequest<Body, Reply, Slots>& request) {
@@ -27,26 +36,14 @@ void VHRecvManager::Register(const VHRequest<Body, Reply, Slots>& request) {
             if (request.handler) request.handler(json);
             return Dispatch::Handled;
         } else {
-            std::optional<Reply> record;
-            if (const WireJson* rdata = EnvelopeRecord(json)) {
-                Reply value{};
-                try {
-                    if constexpr (wire::CodecRecord<Reply>)
-                        ReadWire(*rdata, value);
-                    else
-                        ReadReplyValue(*rdata, value);
-                } catch (const wire::ReadError& e) {
-                    throw wire::ReadError(std::string("RDATA: ") + e.what());
-                }
-                record = std::move(value);
-            }
+            Reply record{};
             // A record without members is never read, so its absence is no failure.
-            if (!record && !std::is_empty_v<Reply>) return Dispatch::MissingRecord;
-            if (!record) record.emplace();
+            if (!ReadEnvelopeRecord(json, &record, &vh_reply_table::ReadRecordOf<Reply>) && !std::is_empty_v<Reply>)
+                return Dispatch::MissingRecord;
             if (request.handler) {
-                request.handler(*record);
+                request.handler(record);
             } else if constexpr (!std::is_same_v<Slots, NoSlots>) {
-                if (request.slot) (static_cast<Slots&>(*self).*request.slot).Invoke(*record);
+                if (request.slot) (static_cast<Slots&>(*self).*request.slot).Invoke(record);
             }
             return Dispatch::Handled;
         }

@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "JsonMembers.h"
 
 #include "platform/Crypto.h"
 #include "platform/DeploymentSettings.h"
@@ -11,9 +12,29 @@
 #include <fstream>
 #include <functional>
 #include <httplib.h>
+#include <initializer_list>
 #include <sstream>
+#include <utility>
 
 namespace devserver {
+
+// The edits of JsonMembers.h stay out of line even when a unity batch puts their callers in this
+// translation unit: inlining them back at every call would undo the saving.
+[[gnu::noinline]] void SetMember(nlohmann::ordered_json& object, const char* key, nlohmann::ordered_json value) {
+    object[key] = std::move(value);
+}
+
+[[gnu::noinline]] nlohmann::ordered_json ObjectOf(
+    std::initializer_list<std::pair<const char*, nlohmann::ordered_json>> members) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : members)
+        if (!object.contains(key)) object[key] = value;
+    return object;
+}
+
+[[gnu::noinline]] nlohmann::ordered_json ArrayOf(nlohmann::ordered_json value) {
+    return nlohmann::ordered_json::array({std::move(value)});
+}
 
 using Json = nlohmann::ordered_json;
 
@@ -65,8 +86,8 @@ DevServer::DevServer(Options options) : options_(std::move(options)) {
     routes_ = ReadJsonFile(options_.fixtures + "/routes.json");
     account_ = ReadJsonFile(options_.fixtures + "/account.json");
     if (options_.new_player && account_.contains("tbl_user")) {
-        account_["tbl_user"]["hero_name"] = "";
-        account_["tbl_user"]["user_kingdom"] = "";
+        SetMember(account_["tbl_user"], "hero_name", "");
+        SetMember(account_["tbl_user"], "user_kingdom", "");
     }
     if (options_.levelTable.empty())
         options_.levelTable = std::string(VH_SOURCE_DIR) + "/Data/Json/HeroLevelData.json";
@@ -134,7 +155,7 @@ bool DevServer::Start() {
     http_->Get("/_dev/received", [this](const httplib::Request&, httplib::Response& res) {
         Json list = Json::array();
         for (const auto& r : Received())
-            list.push_back({{"path", r.path}, {"json", r.json}, {"violation", r.violation}});
+            list.push_back(ObjectOf({{"path", r.path}, {"json", r.json}, {"violation", r.violation}}));
         res.set_content(platform::DumpJson(list), "application/json");
     });
     http_->Delete("/_dev/faults", [this](const httplib::Request&, httplib::Response&) { ClearFaults(); });
@@ -424,7 +445,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     const Json* route = nullptr;
     if (auto it = routes_.find(path); it != routes_.end()) route = &*it;
     Json envelope = Json::object();
-    envelope["PID"] = fault.pid ? *fault.pid : (route ? route->value("pid", -1) : -1);
+    SetMember(envelope, "PID", fault.pid ? *fault.pid : (route ? route->value("pid", -1) : -1));
 
     int rcode = fault.rcode.value_or(0);
     if (!receipt.violation.empty()) {
@@ -473,8 +494,8 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
             int value = 0;
             if (flag != request.end() && flag->is_string()) value = std::atoi(flag->get<std::string>().c_str());
             if (flag != request.end() && flag->is_number_integer()) value = flag->get<int>();
-            account_["tbl_user"]["user_macro_flag"] = value;
-            rdata["tbl_user"] = account_["tbl_user"];
+            SetMember(account_["tbl_user"], "user_macro_flag", value);
+            SetMember(rdata, "tbl_user", account_["tbl_user"]);
             return std::string();
         });
     if (guildState_ && IsGuildPath(path))
@@ -499,35 +520,35 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
             break;
         }
     }
-    envelope["RCODE"] = rcode;
+    SetMember(envelope, "RCODE", rcode);
     if (rcode != 0) {
-        envelope["REFRESH_SESSION"] = fault.refresh_session;
+        SetMember(envelope, "REFRESH_SESSION", fault.refresh_session);
         if (fault.with_error) {
-            envelope["ERROR"] = {{"error_index", fault.error_index},
+            envelope["ERROR"] = ObjectOf({{"error_index", fault.error_index},
                                  {"error_level", fault.error_level},
                                  {"error_message_kr", fault.error_message},
                                  {"error_message_en", fault.error_message},
-                                 {"error_message_cn", nullptr}};
+                                 {"error_message_cn", nullptr}});
         }
     } else {
         std::string session;
         if (path == kLoginPath || (options_.rotate_session && path != kLogPath && !IsVersionOnly(path)))
             session = NewSessionLocked();
         if (user != 0 && !session.empty()) sessionUser_[session] = user;
-        envelope["REFRESH_SESSION"] = session;
+        SetMember(envelope, "REFRESH_SESSION", session);
         const Json* rdata = fault.rdata                         ? &*fault.rdata
                             : route && route->contains("rdata") ? &(*route)["rdata"]
                                                                 : nullptr;
         if (!played.is_null())
-            envelope["RDATA"] = std::move(played);
+            SetMember(envelope, "RDATA", std::move(played));
         else if (!fault.no_rdata && rdata)
-            envelope["RDATA"] = Resolve(*rdata, request);
+            SetMember(envelope, "RDATA", Resolve(*rdata, request));
     }
     if (!fault.server_messages.empty()) {
         Json sm = Json::array();
         for (const auto& m : fault.server_messages)
-            sm.push_back({{"message", m}});
-        envelope["SM"] = sm;
+            sm.push_back(ObjectOf({{"message", m}}));
+        SetMember(envelope, "SM", sm);
     }
     Record(std::move(receipt));
     // The error text may quote a path or a request that is not UTF-8: replace such bytes.

@@ -7,6 +7,7 @@
 // (option list texts, next first); a roll past the list draws from the costume's option row.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
@@ -158,7 +159,7 @@ std::string EquipUserAvatar(Json& account, const Json& request, Json& rdata) {
         if (!worn) return "the costume is not worn on that page";
     }
     option[field] = JoinPageCells(cells);
-    rdata = {{"tbl_user_option", option}};
+    rdata = ObjectOf({{"tbl_user_option", option}});
     return {};
 }
 
@@ -174,8 +175,8 @@ std::string ShapeTransAvatar(Json& account, const Json& request, Json& rdata) {
         const Json* other = RowWhere("AvatarDB", "avatar_id", look);
         if (!own || !other || Int(*own, "item_type") != Int(*other, "item_type")) return "the look is of another slot";
     }
-    (*avatar)["s_avatar_id"] = look;
-    rdata = {{"tbl_user_avatar_list", Json::array({*avatar})}};
+    SetMember(*avatar, "s_avatar_id", look);
+    rdata = ObjectOf({{"tbl_user_avatar_list", ArrayOf(*avatar)}});
     return {};
 }
 
@@ -198,12 +199,12 @@ std::string SetMagicOptionAvatar(Json& account, const Json& request, Json& rdata
     } else {
         rolled = RollMagic(*options, seed);
     }
-    (*avatar)["avatar_option_list"] = rolled;
+    SetMember(*avatar, "avatar_option_list", rolled);
     Json goods = GoodsData(p);
-    goods["tbl_user_avatar_list"] = Json::array({*avatar});
-    rdata = {{"goods_data", goods}, {"tbl_server_event_add_goods_list", nullptr}};
+    SetMember(goods, "tbl_user_avatar_list", ArrayOf(*avatar));
+    rdata = ObjectOf({{"goods_data", goods}, {"tbl_server_event_add_goods_list", nullptr}});
     if (const auto e = p.account.find("tbl_server_event_add_goods_list"); e != p.account.end() && e->is_array())
-        rdata["tbl_server_event_add_goods_list"] = *e;
+        SetMember(rdata, "tbl_server_event_add_goods_list", *e);
     account = std::move(p.account);
     return {};
 }
@@ -224,16 +225,16 @@ std::string ExtractMagicOption(Json& account, const Json& request, Json& rdata) 
     if (auto refused = Pay(p, "oracle", GlobalValue(48)); !refused.empty()) return refused;
     std::int64_t uid = 90000000000;
     for (const auto& o : p.account["tbl_user_avatar_option_list"]) uid = std::max(uid, Int(o, "option_uid"));
-    const Json option = {{"user_index", Int(p.account["tbl_user"], "user_index")},
+    const Json option = ObjectOf({{"user_index", Int(p.account["tbl_user"], "user_index")},
                          {"option_uid", uid + 1},
                          {"option_type", Int(*row, "item_type")},
-                         {"avatar_option_list", FirstOptions(magic, kMagicSlots)}};
+                         {"avatar_option_list", FirstOptions(magic, kMagicSlots)}});
     p.account["tbl_user_avatar_option_list"].push_back(option);
     avatar = OwnedAvatar(p.account, avatarId);
-    (*avatar)["avatar_option_list"] = "";
+    SetMember(*avatar, "avatar_option_list", "");
     Json goods = GoodsData(p);
-    goods["tbl_user_avatar_list"] = Json::array({*avatar});
-    rdata = {{"tbl_user_avatar_option_list", Json::array({option})}, {"goods_data", goods}};
+    SetMember(goods, "tbl_user_avatar_list", ArrayOf(*avatar));
+    rdata = ObjectOf({{"tbl_user_avatar_option_list", ArrayOf(option)}, {"goods_data", goods}});
     account = std::move(p.account);
     return {};
 }
@@ -248,10 +249,10 @@ std::string EquipAvatarOption(Json& account, const Json& request, Json& rdata) {
     if (!option) return "the option is not owned";
     const Json* row = RowWhere("AvatarDB", "avatar_id", avatarId);
     if (!row || Int(*row, "item_type") != Int(*option, "option_type")) return "the option is of another slot";
-    (*avatar)["avatar_option_list"] = Str(*option, "avatar_option_list");
+    SetMember(*avatar, "avatar_option_list", Str(*option, "avatar_option_list"));
     const Json changed = *avatar;
     DropAvatarOption(account, *uid);
-    rdata = {{"delete_option_uid", *uid}, {"tbl_user_avatar_list", Json::array({changed})}};
+    rdata = ObjectOf({{"delete_option_uid", *uid}, {"tbl_user_avatar_list", ArrayOf(changed)}});
     return {};
 }
 
@@ -263,7 +264,7 @@ std::string SellAvatarMagicOption(Json& account, const Json& request, Json& rdat
     if (!OwnedAvatarOption(p.account, *uid)) return "the option is not owned";
     DropAvatarOption(p.account, *uid);
     if (!AddMoney(p, "oracle", GlobalValue(49))) return "the proceeds cannot be paid";
-    rdata = {{"delete_option_uid", *uid}, {"goods_data", GoodsData(p)}};
+    rdata = ObjectOf({{"delete_option_uid", *uid}, {"goods_data", GoodsData(p)}});
     account = std::move(p.account);
     return {};
 }

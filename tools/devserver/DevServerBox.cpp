@@ -6,6 +6,7 @@
 // which replaces it only when the request is taken: a refusal changes nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ constexpr std::int64_t kMaxBonus = 3; ///< a bonus rolls 0 to this many of the b
 /// The next roll source of the account: seeded from a counter it keeps.
 std::mt19937_64 Rolls(Json& account) {
     const std::int64_t seed = Int(account, "next_roll_seed") + 1;
-    account["next_roll_seed"] = seed;
+    SetMember(account, "next_roll_seed", seed);
     return std::mt19937_64(static_cast<std::uint64_t>(seed) * 0x9E3779B97F4A7C15ULL);
 }
 
@@ -108,7 +109,7 @@ Json BoxGoods(const Purchase& p, const Json& removedBoxes) {
     Json del = Json::array();
     for (const auto& uid : removedBoxes)
         del.push_back("box:0:" + std::to_string(uid.get<std::int64_t>()));
-    goods["client_goods_data"]["del_goods"] = del;
+    SetMember(goods["client_goods_data"], "del_goods", del);
     return goods;
 }
 
@@ -127,7 +128,7 @@ std::string BoxReward(Json& account, const Json& request, Json& rdata, int& refu
     boxes.erase(it);
     auto rng = Rolls(p.account);
     GiveBoxContent(p, reward, rng);
-    rdata = {{"goods_data", BoxGoods(p, Json::array({*uid}))}};
+    rdata = ObjectOf({{"goods_data", BoxGoods(p, ArrayOf(*uid))}});
     account = std::move(p.account);
     return {};
 }
@@ -137,7 +138,7 @@ std::string AllBoxReward(Json& account, Json& rdata) {
     p.account = account;
     const Json boxes = ListOf(p.account, "tbl_user_box_list");
     if (boxes.empty()) return "no box is held";
-    p.account["tbl_user_box_list"] = Json::array();
+    SetMember(p.account, "tbl_user_box_list", Json::array());
     auto rng = Rolls(p.account);
     Json uids = Json::array(), entries = Json::array(), removed = Json::array();
     for (const auto& box : boxes) {
@@ -147,7 +148,7 @@ std::string AllBoxReward(Json& account, Json& rdata) {
         entries.push_back(std::to_string(uid) + ";" + goods);
         removed.push_back(uid);
     }
-    rdata = {{"delete_box_uid", uids}, {"delete_box_data_array", entries}, {"goods_data", BoxGoods(p, removed)}};
+    rdata = ObjectOf({{"delete_box_uid", uids}, {"delete_box_data_array", entries}, {"goods_data", BoxGoods(p, removed)}});
     account = std::move(p.account);
     return {};
 }
@@ -201,8 +202,8 @@ std::string DisassembleItem(Json& account, const Json& request, Json& rdata) {
     AddMoney(p, "piece_equip", pieces);
     p.goods.push_back("piece_equip:0:" + std::to_string(pieces));
     Json goods = GoodsData(p);
-    goods["client_goods_data"]["del_goods"] = del;
-    rdata = {{"del_item_uid", uids}, {"goods_data", goods}};
+    SetMember(goods["client_goods_data"], "del_goods", del);
+    rdata = ObjectOf({{"del_item_uid", uids}, {"goods_data", goods}});
     account = std::move(p.account);
     return {};
 }
@@ -219,10 +220,10 @@ std::string AddBoxInven(Json& account, Json& rdata) {
     if (index < 0 || index >= std::ssize(rows)) return "no extension row for " + std::to_string(open) + " slots";
     if (auto refused = Pay(p, "oracle", Int(rows[static_cast<std::size_t>(index)], "cost_value")); !refused.empty())
         return refused;
-    Option(p.account)["open_box_inven_index"] = open + kSlotsPerExtension;
+    SetMember(Option(p.account), "open_box_inven_index", open + kSlotsPerExtension);
     Json goods = GoodsData(p);
-    goods["tbl_user_option"] = Option(p.account);
-    rdata = {{"goods_data", goods}};
+    SetMember(goods, "tbl_user_option", Option(p.account));
+    rdata = ObjectOf({{"goods_data", goods}});
     account = std::move(p.account);
     return {};
 }
@@ -264,10 +265,10 @@ void GiveDrawn(Purchase& p, const Json& row) {
     if (kind == "friend") {
         GiveFriend(p, RowWhere("UnitFriendData", "unit_id", featured) ? featured : "F_001");
     } else if (kind == "avatar") {
-        Json avatar = {{"user_index", Int(p.account["tbl_user"], "user_index")},
+        Json avatar = ObjectOf({{"user_index", Int(p.account["tbl_user"], "user_index")},
                        {"avatar_id", featured},
                        {"s_avatar_id", "~"},
-                       {"avatar_option_list", ""}};
+                       {"avatar_option_list", ""}});
         ListOf(p.account, "tbl_user_avatar_list").push_back(avatar);
         p.newAvatars.push_back(avatar);
         p.goods.push_back("avatar:0:" + featured);
@@ -316,13 +317,13 @@ std::string BuyRandomBox(Json& account, const Json& request, Json& rdata) {
     for (const auto& b : bonuses)
         p.goods.push_back(b);
     Json goods = GoodsData(p);
-    goods["tbl_user_option"] = Option(p.account);
-    rdata = {{"goods_data", goods},
+    SetMember(goods, "tbl_user_option", Option(p.account));
+    rdata = ObjectOf({{"goods_data", goods},
              {"add_bonus_randombox_count", draws - *count},
              {"request_randombox_count", *count},
              {"reward", reward},
              {"bonus_reward", bonuses},
-             {"tbl_user_option", Option(p.account)}};
+             {"tbl_user_option", Option(p.account)}});
     account = std::move(p.account);
     return {};
 }
@@ -330,7 +331,7 @@ std::string BuyRandomBox(Json& account, const Json& request, Json& rdata) {
 /// The time sales on offer: the account's list when a test set one, else the fixture's.
 void EventRandomBoxList(const Json& account, Json& rdata) {
     const auto it = account.find("tbl_server_random_box_list");
-    if (it != account.end() && it->is_array()) rdata = {{"tbl_server_random_box_list", *it}};
+    if (it != account.end() && it->is_array()) rdata = ObjectOf({{"tbl_server_random_box_list", *it}});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // Prices come from the game's tables in Data/Json. A refusal changes nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "RequestValues.h"
 #include "platform/JsonText.h"
 
@@ -178,10 +179,10 @@ void DevServer::OpenEveryDungeon(Json& rdata) {
         const std::string id = row.value("dungeon_id", std::string());
         if (FindRow(open, "dungeon_id", id)) continue;
         Json entry = sample;
-        entry["dungeon_id"] = id;
+        SetMember(entry, "dungeon_id", id);
         open.push_back(entry);
     }
-    rdata["tbl_server_dungeon_open_list"] = open;
+    SetMember(rdata, "tbl_server_dungeon_open_list", open);
 }
 
 bool DevServer::IsDungeonPath(const std::string& path) {
@@ -198,7 +199,7 @@ std::string DevServer::ChargeEntryLocked(const std::string& path, const Json& re
         if (*free == 1) {
             const int left = user.value("free_dungeon_count", 0);
             if (left < 1) return "no free dungeon entry is left";
-            user["free_dungeon_count"] = left - 1;
+            SetMember(user, "free_dungeon_count", left - 1);
             return {};
         }
         const std::string dungeon = Text(request, "dungeon_id");
@@ -218,7 +219,7 @@ std::string DevServer::ChargeEntryLocked(const std::string& path, const Json& re
     if (*free == 1) {
         const int left = tower.value("free_enter_remain_count", 0);
         if (left < 1) return "no free entry is left";
-        tower["free_enter_remain_count"] = left - 1;
+        SetMember(tower, "free_enter_remain_count", left - 1);
         return {};
     }
     const std::string floor = Text(request, "challenge_tower_id");
@@ -236,14 +237,14 @@ std::string DevServer::DungeonLocked(const std::string& path, const Json& reques
     if (!dungeons.is_array()) dungeons = Json::array();
     if (path == "VHStage/GetDungeonInfoList") {
         OpenEveryDungeon(rdata);
-        rdata["tbl_user_dungeon_list"] = dungeons;
+        SetMember(rdata, "tbl_user_dungeon_list", dungeons);
         return {};
     }
     if (path == "VHChallengeTower/GetUserChallengeTower") {
         Json& tower = account_["tbl_user_challenge_tower"];
         if (!tower.is_object())
             tower = rdata.contains("tbl_user_challenge_tower") ? rdata["tbl_user_challenge_tower"] : Json::object();
-        rdata["tbl_user_challenge_tower"] = tower;
+        SetMember(rdata, "tbl_user_challenge_tower", tower);
         return {};
     }
     const std::string dungeon = Text(request, "dungeon_id");
@@ -256,7 +257,7 @@ std::string DevServer::DungeonLocked(const std::string& path, const Json& reques
                           table->value("revive_cost_value", std::int64_t{0})};
         if (std::string short_ = CannotPay(user, price); !short_.empty()) return short_;
         Pay(user, price);
-        rdata["goods_data"] = {{"tbl_user", user}};
+        SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}}));
         return {};
     }
     // The special reward: paid once the clears of the level reach the count, which they lose.
@@ -269,28 +270,28 @@ std::string DevServer::DungeonLocked(const std::string& path, const Json& reques
     const std::int64_t clears = row ? CountIn(row->value("clear_count", std::string()), key) : 0;
     if (needed < 1 || reward == "~" || reward.empty()) return "dungeon " + dungeon + " has no special reward";
     if (clears < needed) return "not enough clears for the special reward";
-    (*row)["clear_count"] = SetCount(row->value("clear_count", std::string()), key, clears - needed);
-    Json goods = {{"tbl_user", user}};
+    SetMember(*row, "clear_count", SetCount(row->value("clear_count", std::string()), key, clears - needed));
+    Json goods = ObjectOf({{"tbl_user", user}});
     Json added = Json::array();
     if (reward.rfind("box:", 0) == 0) {
         Json& owned = account_["tbl_user_box_list"];
         if (!owned.is_array()) owned = Json::array();
-        owned.push_back({{"user_index", user.value("user_index", 0)},
+        owned.push_back(ObjectOf({{"user_index", user.value("user_index", 0)},
                          {"box_uid", ++boxCounter_},
                          {"box_position_index", static_cast<int>(owned.size())},
                          {"box_type", 0},
                          {"box_level", 0},
                          {"box_stage", 0},
                          {"reward_id", reward.substr(4)},
-                         {"reward_type", 0}});
-        goods["tbl_user_box_list"] = owned;
+                         {"reward_type", 0}}));
+        SetMember(goods, "tbl_user_box_list", owned);
         added.push_back(reward + ":1");
     } else {
         added.push_back(reward);
     }
-    goods["client_goods_data"] = {{"add_goods", added}};
-    rdata["goods_data"] = goods;
-    rdata["tbl_user_dungeon_list"] = Json::array({*row});
+    SetMember(goods, "client_goods_data", ObjectOf({{"add_goods", added}}));
+    SetMember(rdata, "goods_data", goods);
+    SetMember(rdata, "tbl_user_dungeon_list", ArrayOf(*row));
     return {};
 }
 

@@ -3,6 +3,7 @@
 // grade; the outcome is SUCCESS unless a test scripted others. Every refusal changes nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
@@ -75,18 +76,18 @@ std::string EnhanceTry(EnhanceRun& run, std::deque<std::string>& scripted) {
     Json& it = *item;
     const std::int64_t fails = Int(it, "enhance_fail_count");
     if (outcome == "SUCCESS") {
-        it["item_level"] = level + 1;
-        it["enhance_fail_count"] = 0;
+        SetMember(it, "item_level", level + 1);
+        SetMember(it, "enhance_fail_count", 0);
     } else if (outcome == "DOWN") {
-        it["item_level"] = std::max<std::int64_t>(level - 1, 0);
-        it["enhance_fail_count"] = fails + 1;
+        SetMember(it, "item_level", std::max<std::int64_t>(level - 1, 0));
+        SetMember(it, "enhance_fail_count", fails + 1);
     } else if (outcome == "DESTROY") {
-        it["item_state"] = 1;
-        it["enhance_fail_count"] = fails + 1;
+        SetMember(it, "item_state", 1);
+        SetMember(it, "enhance_fail_count", fails + 1);
     } else if (outcome == "REPAIR") {
-        it["item_state"] = 0;
+        SetMember(it, "item_state", 0);
     } else {
-        it["enhance_fail_count"] = fails + 1;
+        SetMember(it, "enhance_fail_count", fails + 1);
     }
     run.results.push_back(outcome);
     return {};
@@ -96,8 +97,8 @@ Json EnhanceGoods(const EnhanceRun& run, const Json& item) {
     Json goods = GoodsData(run.p);
     Json minus = Json::array();
     for (const auto& [kind, amount] : run.paid) minus.push_back(kind + ":0:" + std::to_string(amount));
-    goods["client_goods_data"]["minus_goods"] = minus;
-    goods["tbl_user_item_list"] = Json::array({item});
+    SetMember(goods["client_goods_data"], "minus_goods", minus);
+    SetMember(goods, "tbl_user_item_list", ArrayOf(item));
     return goods;
 }
 
@@ -147,13 +148,13 @@ std::string DevServer::EnhanceLocked(const std::string& path, const Json& reques
             }
         }
         item = OwnedItem(run.p.account, *uid);
-        rdata["tbl_user_item_list"] = Json::array({*item});
-        rdata["goods_data"] = EnhanceGoods(run, *item);
+        SetMember(rdata, "tbl_user_item_list", ArrayOf(*item));
+        SetMember(rdata, "goods_data", EnhanceGoods(run, *item));
         if (levelRun) {
-            rdata["result"] = run.results;
-            rdata["stop"] = "";
+            SetMember(rdata, "result", run.results);
+            SetMember(rdata, "stop", "");
         } else {
-            rdata["result"] = run.results.front();
+            SetMember(rdata, "result", run.results.front());
         }
         enhanceOutcomes_ = std::move(scripted);
         account_ = std::move(run.p.account);

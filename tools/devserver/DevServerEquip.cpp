@@ -3,6 +3,7 @@
 // an item (the reforge is in DevServerReforge.cpp). Every refusal changes nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
@@ -44,7 +45,7 @@ std::string EquipUserItem(Json& account, const Json& request, Json& rdata) {
         if (c == text) c = "~"; // the item leaves where it was on this page
     if (*position >= 0) cells[static_cast<std::size_t>(*position)] = text;
     option[field] = JoinPageCells(cells);
-    rdata["tbl_user_option"] = option;
+    SetMember(rdata, "tbl_user_option", option);
     return {};
 }
 
@@ -55,10 +56,10 @@ std::string LockItem(Json& account, const Json& request, Json& rdata) {
     // An item not owned (or not named) is answered with no row and changes nothing.
     Json rows = Json::array();
     if (Json* item = uid && flag ? OwnedItem(account, *uid) : nullptr) {
-        (*item)["item_islock"] = *flag;
+        SetMember(*item, "item_islock", *flag);
         rows.push_back(*item);
     }
-    rdata = {{"request_lock_flag", flag.value_or(0)}, {"item_uid", uid.value_or(0)}, {"tbl_user_item_list", rows}};
+    rdata = ObjectOf({{"request_lock_flag", flag.value_or(0)}, {"item_uid", uid.value_or(0)}, {"tbl_user_item_list", rows}});
     return {};
 }
 

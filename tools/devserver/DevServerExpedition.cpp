@@ -4,6 +4,7 @@
 // seconds.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
@@ -31,7 +32,7 @@ Json& ExpeditionBoard(Json& account, const Json& rdata) {
         const auto seeded = rdata.find("tbl_user_friend_adventure");
         board = seeded != rdata.end() && seeded->is_object() ? *seeded : Json::object();
         if (!board.contains("slot_data")) board["slot_data"] = Json::array();
-        board["user_index"] = Int(account["tbl_user"], "user_index");
+        SetMember(board, "user_index", Int(account["tbl_user"], "user_index"));
     }
     return board;
 }
@@ -53,7 +54,7 @@ void ExpeditionDeal(Json& board) {
     for (auto& slot : slots) {
         if (Int(slot, "adventure_state") == 1) continue;
         const Json& row = rows[static_cast<std::size_t>(turn++ % static_cast<std::int64_t>(rows.size()))];
-        slot = {{"adventure_id", Str(row, "adventure_id")},
+        slot = ObjectOf({{"adventure_id", Str(row, "adventure_id")},
                 {"adventure_state", 0},
                 {"start_datetime", 0},
                 {"end_datetime", 0},
@@ -62,9 +63,9 @@ void ExpeditionDeal(Json& board) {
                 {"equip_friend_uid_1", 0},
                 {"equip_friend_uid_2", 0},
                 {"equip_friend_uid_3", 0},
-                {"equip_friend_uid_4", 0}};
+                {"equip_friend_uid_4", 0}});
     }
-    board["deal_count"] = turn;
+    SetMember(board, "deal_count", turn);
 }
 
 /// A past reset time deals a new board and starts the paid refreshes again.
@@ -72,8 +73,8 @@ void ExpeditionReset(Json& board) {
     const std::int64_t reset = Int(board, "next_reset_refresh_time");
     if (reset == 0 || reset > Now()) return;
     ExpeditionDeal(board);
-    board["refresh_count"] = 0;
-    board["next_reset_refresh_time"] = Now() + kExpeditionResetPeriod;
+    SetMember(board, "refresh_count", 0);
+    SetMember(board, "next_reset_refresh_time", Now() + kExpeditionResetPeriod);
 }
 
 Json ExpeditionBoardReply(const Json& board) {
@@ -123,16 +124,16 @@ std::string ExpeditionRefresh(Json& account, const Json& request, Json& rdata) {
     ExpeditionReset(board);
     if (*free == 1) {
         if (Now() <= Int(board, "next_free_refresh_time")) return "the free refresh is not ready";
-        board["next_free_refresh_time"] = Now() + kExpeditionFreePeriod;
+        SetMember(board, "next_free_refresh_time", Now() + kExpeditionFreePeriod);
     } else {
         const std::int64_t count = Int(board, "refresh_count");
         const std::int64_t cost = ExpeditionGlobal(110) + ExpeditionGlobal(111) * count;
         if (std::string refused = Pay(p, "oracle", cost); !refused.empty()) return refused;
-        board["refresh_count"] = count + 1;
+        SetMember(board, "refresh_count", count + 1);
     }
     ExpeditionDeal(board);
-    rdata["tbl_user_friend_adventure"] = ExpeditionBoardReply(board);
-    rdata["goods_data"] = GoodsData(p);
+    SetMember(rdata, "tbl_user_friend_adventure", ExpeditionBoardReply(board));
+    SetMember(rdata, "goods_data", GoodsData(p));
     account = std::move(p.account);
     return {};
 }
@@ -187,15 +188,15 @@ std::string ExpeditionEnter(Json& account, const Json& request, Json& rdata) {
     if (cost > 0)
         if (std::string unpaid = Pay(p, Str(*grade, "add_cost_type"), cost); !unpaid.empty()) return unpaid;
     const std::int64_t now = Now();
-    (*slot)["adventure_state"] = 1;
-    (*slot)["start_datetime"] = now;
-    (*slot)["end_datetime"] = now + Int(*row, "adventure_time") * 60;
-    (*slot)["add_cost_count"] = std::to_string(*extra);
-    (*slot)["success_rate"] = std::to_string(base + *extra);
+    SetMember(*slot, "adventure_state", 1);
+    SetMember(*slot, "start_datetime", now);
+    SetMember(*slot, "end_datetime", now + Int(*row, "adventure_time") * 60);
+    SetMember(*slot, "add_cost_count", std::to_string(*extra));
+    SetMember(*slot, "success_rate", std::to_string(base + *extra));
     for (int i = 0; i < 4; ++i)
         (*slot)["equip_friend_uid_" + std::to_string(i + 1)] = uids[i];
-    rdata["tbl_user_friend_adventure"] = ExpeditionBoardReply(board);
-    rdata["goods_data"] = GoodsData(p);
+    SetMember(rdata, "tbl_user_friend_adventure", ExpeditionBoardReply(board));
+    SetMember(rdata, "goods_data", GoodsData(p));
     account = std::move(p.account);
     return {};
 }
@@ -244,10 +245,10 @@ std::string ExpeditionFinish(Json& account, const Json& request, Json& rdata, st
     const bool success = roll < rate;
     ExpeditionPay(p, Str(*row, success ? "success_reward_id" : "fail_reward_id"),
                   Int(*row, "adventure_grade"));
-    (*slot)["adventure_state"] = 2;
-    rdata["tbl_user_friend_adventure"] = ExpeditionBoardReply(board);
-    rdata["goods_data"] = GoodsData(p);
-    rdata["is_clear"] = success ? 1 : 0;
+    SetMember(*slot, "adventure_state", 2);
+    SetMember(rdata, "tbl_user_friend_adventure", ExpeditionBoardReply(board));
+    SetMember(rdata, "goods_data", GoodsData(p));
+    SetMember(rdata, "is_clear", success ? 1 : 0);
     account = std::move(p.account);
     return {};
 }
@@ -268,7 +269,7 @@ std::string DevServer::ExpeditionLocked(const std::string& path, const Json& req
         return ExpeditionFinish(account_, request, rdata, expeditionRolls_);
     Json& board = ExpeditionBoard(account_, rdata);
     ExpeditionReset(board);
-    rdata["tbl_user_friend_adventure"] = ExpeditionBoardReply(board);
+    SetMember(rdata, "tbl_user_friend_adventure", ExpeditionBoardReply(board));
     return {};
 }
 

@@ -4,6 +4,7 @@
 // Every refusal changes nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
@@ -104,8 +105,8 @@ std::string FriendSetEquip(Json& account, const Json& request, Json& rdata) {
         cells[static_cast<std::size_t>(*position)] = text;
     }
     option[field] = JoinPageCells(cells);
-    account["tbl_user_option"] = option;
-    rdata["tbl_user_option"] = option;
+    SetMember(account, "tbl_user_option", option);
+    SetMember(rdata, "tbl_user_option", option);
     return {};
 }
 
@@ -115,7 +116,7 @@ std::string FriendUnpartyAll(Json& account, const Json& request, Json& rdata) {
     if (field.empty()) return "no party page " + Text(request, "equip_slot_index");
     Json& option = account["tbl_user_option"];
     option[field] = JoinPageCells(std::vector<std::string>(kFriendPositions, "~"));
-    rdata["tbl_user_option"] = option;
+    SetMember(rdata, "tbl_user_option", option);
     return {};
 }
 

@@ -3,6 +3,7 @@
 // material companions are used up; a refusal changes nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
@@ -85,7 +86,7 @@ std::string UpgradeDelGoods(const Json& unit) {
 }
 
 std::optional<std::int64_t> UpgradeUid(const std::string& text) {
-    Json wrapped = {{"v", text}};
+    Json wrapped = ObjectOf({{"v", text}});
     return WholeNumber(wrapped, "v");
 }
 
@@ -113,8 +114,8 @@ std::string Disassemble(Json& account, const Json& request, Json& rdata) {
     AddMoney(p, "gold", gold);
     p.goods.push_back("gold:~:" + std::to_string(gold));
     Json goods = GoodsData(p);
-    goods["client_goods_data"]["del_goods"] = del;
-    rdata = {{"friend_list", list}, {"goods_data", goods}};
+    SetMember(goods["client_goods_data"], "del_goods", del);
+    rdata = ObjectOf({{"friend_list", list}, {"goods_data", goods}});
     account = std::move(p.account);
     return {};
 }
@@ -126,8 +127,8 @@ std::string SetLock(Json& account, const Json& request, Json& rdata) {
     if (*flag != 0 && *flag != 1) return "lock_flag is neither 0 nor 1";
     Json* unit = UpgradeOwned(account, *uid);
     if (!unit) return "the companion is not owned";
-    (*unit)["unit_is_lock"] = *flag;
-    rdata = {{"tbl_user_friend_list", Json::array({*unit})}};
+    SetMember(*unit, "unit_is_lock", *flag);
+    rdata = ObjectOf({{"tbl_user_friend_list", ArrayOf(*unit)}});
     return {};
 }
 
@@ -178,10 +179,10 @@ std::string RankUp(Json& account, const Json& request, Json& rdata) {
     if (auto refused = UpgradePayRow(p, *row); !refused.empty()) return refused;
     if (!deleted.empty()) UpgradeRemove(p.account, *material);
     target = UpgradeOwned(p.account, *uid);
-    (*target)["unit_rank"] = rank + 1;
-    rdata = {{"tbl_user_friend_list", Json::array({*target})},
+    SetMember(*target, "unit_rank", rank + 1);
+    rdata = ObjectOf({{"tbl_user_friend_list", ArrayOf(*target)},
              {"goods_data", GoodsData(p)},
-             {"delete_friend_uid_array", deleted}};
+             {"delete_friend_uid_array", deleted}});
     account = std::move(p.account);
     return {};
 }
@@ -233,11 +234,11 @@ std::string RebirthUserFriend(Json& account, const Json& request, Json& rdata) {
     }
     for (const auto mat : used) UpgradeRemove(p.account, mat);
     target = UpgradeOwned(p.account, *uid);
-    (*target)["unit_rebirth_level"] = level + 1;
+    SetMember(*target, "unit_rebirth_level", level + 1);
     Json goods = GoodsData(p);
-    goods["tbl_user_friend_list"] = Json::array({*target});
-    goods["client_goods_data"]["del_goods"] = del;
-    rdata = {{"goods_data", goods}};
+    SetMember(goods, "tbl_user_friend_list", ArrayOf(*target));
+    SetMember(goods["client_goods_data"], "del_goods", del);
+    rdata = ObjectOf({{"goods_data", goods}});
     account = std::move(p.account);
     return {};
 }
@@ -276,9 +277,9 @@ std::string SetReforgeUserFriend(Json& account, const Json& request, Json& rdata
     if (auto refused = UpgradePayRow(p, *cost); !refused.empty()) return refused;
     const std::string roll = UpgradeRoll(p.account, *UpgradeOwned(p.account, *uid));
     unit = UpgradeOwned(p.account, *uid);
-    (*unit)["unit_wait_reforge_value"] = roll;
-    (*unit)["unit_reforge_count"] = Int(*unit, "unit_reforge_count") + 1;
-    rdata = {{"tbl_user_friend_list", Json::array({*unit})}, {"goods_data", GoodsData(p)}};
+    SetMember(*unit, "unit_wait_reforge_value", roll);
+    SetMember(*unit, "unit_reforge_count", Int(*unit, "unit_reforge_count") + 1);
+    rdata = ObjectOf({{"tbl_user_friend_list", ArrayOf(*unit)}, {"goods_data", GoodsData(p)}});
     account = std::move(p.account);
     return {};
 }
@@ -297,13 +298,13 @@ std::string ConfirmReforgeUserFriend(Json& account, const Json& request, Json& r
         for (const auto& part : parts)
             if (auto v = UpgradeUid(part)) rolls.push_back(*v);
         if (rolls.size() != 4) return "the pending result does not read";
-        (*unit)["unit_attack"] = rolls[0];
-        (*unit)["unit_attack_delay"] = rolls[1];
-        (*unit)["unit_defense"] = rolls[2];
-        (*unit)["unit_health"] = rolls[3];
+        SetMember(*unit, "unit_attack", rolls[0]);
+        SetMember(*unit, "unit_attack_delay", rolls[1]);
+        SetMember(*unit, "unit_defense", rolls[2]);
+        SetMember(*unit, "unit_health", rolls[3]);
     }
-    (*unit)["unit_wait_reforge_value"] = "~";
-    rdata = {{"tbl_user_friend_list", Json::array({*unit})}, {"new_reforge_confirm_flag", *flag}};
+    SetMember(*unit, "unit_wait_reforge_value", "~");
+    rdata = ObjectOf({{"tbl_user_friend_list", ArrayOf(*unit)}, {"new_reforge_confirm_flag", *flag}});
     return {};
 }
 

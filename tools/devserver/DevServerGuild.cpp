@@ -6,6 +6,7 @@
 // unique names); a refused request changes nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "platform/JsonText.h"
 
 #include <algorithm>
@@ -70,8 +71,8 @@ void DevServer::LoadGuildsLocked() {
         if (!guilds_[list].is_array()) guilds_[list] = Json::array();
     if (!guilds_["users"].is_object()) guilds_["users"] = Json::object();
     const std::string data = std::string(VH_SOURCE_DIR) + "/Data/Json/";
-    guildTables_ = {{"grades", ReadFile(data + "GuildMemberGrade.json")},
-                    {"info", ReadFile(data + "GuildInfoData.json")}};
+    guildTables_ = ObjectOf({{"grades", ReadFile(data + "GuildMemberGrade.json")},
+                    {"info", ReadFile(data + "GuildInfoData.json")}});
 }
 
 int DevServer::SessionUserLocked(const Json& request) const {
@@ -140,19 +141,19 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
     auto guildRecord = [&](const Json& g) {
         Json out = g;
         const int uid = g.value("guild_uid", 0);
-        out["join_guild_member_count"] = countOf(uid);
-        out["master_hero_name"] = std::string();
+        SetMember(out, "join_guild_member_count", countOf(uid));
+        SetMember(out, "master_hero_name", std::string());
         for (const auto& m : members)
             if (m.value("guild_uid", 0) == uid && m.value("user_grade", 0) == 5)
-                out["master_hero_name"] = heroName(m.value("user_index", 0));
+                SetMember(out, "master_hero_name", heroName(m.value("user_index", 0)));
         return out;
     };
     auto memberRecord = [&](const Json& m) {
         Json out = m;
         const int index = m.value("user_index", 0);
-        out["shard_db_name"] = "dev";
-        out["hero_name"] = heroName(index);
-        out["user_level"] = userRecord(index).value("user_level", 1);
+        SetMember(out, "shard_db_name", "dev");
+        SetMember(out, "hero_name", heroName(index));
+        SetMember(out, "user_level", userRecord(index).value("user_level", 1));
         if (!out.contains("user_portrait")) out["user_portrait"] = "~";
         if (!out.contains("portrait_edge")) out["portrait_edge"] = "~";
         if (!out.contains("connecting_tick")) out["connecting_tick"] = -1;
@@ -186,7 +187,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
     auto goodsField = [](const std::string& kind) { return "user_" + kind; };
     auto history = [&](int guild, int type, const std::string& message) {
         guilds_["history"].push_back(
-            {{"guild_uid", guild}, {"user_index", me}, {"message_type", type}, {"message", message}, {"regdate", GuildDate(Now())}});
+            ObjectOf({{"guild_uid", guild}, {"user_index", me}, {"message_type", type}, {"message", message}, {"regdate", GuildDate(Now())}}));
     };
     auto lastChat = [&](int guild) {
         std::int64_t last = -1;
@@ -204,9 +205,9 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
     auto userBundle = [&]() { // what the account's record looks like now
         Json u = isAccount ? account : Json::object();
         if (Json* row = rowOf(me); row && row->value("user_grade", 0) >= 1)
-            u["guild_uid"] = row->value("guild_uid", 0);
+            SetMember(u, "guild_uid", row->value("guild_uid", 0));
         else
-            u["guild_uid"] = 0;
+            SetMember(u, "guild_uid", 0);
         if (isAccount) account["guild_uid"] = u["guild_uid"];
         return u;
     };
@@ -216,14 +217,14 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
     Json* myGuild = member ? guildOf(mine->value("guild_uid", 0)) : nullptr;
 
     if (path == "VHAccount/RefreshLobby") {
-        rdata["tbl_global_guild_list"] = myGuild ? Json::array({guildRecord(*myGuild)}) : Json::array();
-        rdata["tbl_global_guild_member_list"] = mine ? Json::array({memberRecord(*mine)}) : Json::array();
+        SetMember(rdata, "tbl_global_guild_list", myGuild ? ArrayOf(guildRecord(*myGuild)) : Json::array());
+        SetMember(rdata, "tbl_global_guild_member_list", mine ? ArrayOf(memberRecord(*mine)) : Json::array());
         int waiting = 0;
         if (myGuild && allowed(mine, "join_accept_permission"))
             for (const auto& m : members)
                 if (m.value("guild_uid", 0) == mine->value("guild_uid", 0) && m.value("user_grade", 0) == -1) ++waiting;
-        rdata["guild_request_user_count"] = waiting;
-        rdata["last_chatting_index"] = myGuild ? lastChat(myGuild->value("guild_uid", 0)) : -1;
+        SetMember(rdata, "guild_request_user_count", waiting);
+        SetMember(rdata, "last_chatting_index", myGuild ? lastChat(myGuild->value("guild_uid", 0)) : -1);
         return {};
     }
     if (path == "VHGuild/GuildLobby" || path == "VHGuild/GetGuildList" || path == "VHGuild/SearchGuildList") {
@@ -240,17 +241,17 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
                 g.value("guild_name", std::string()).find(search) != std::string::npos)
                 listed.push_back(guildRecord(g));
         if (lobby) {
-            rdata["have_guild"] = member ? 1 : 0;
-            rdata["last_chatting_index"] = myGuild ? lastChat(myGuild->value("guild_uid", 0)) : -1;
-            rdata["guild_total_count"] = static_cast<int>(listed.size());
-            rdata["current_guild_list_page"] = 1;
-            rdata["guild_list_per_page"] = *per;
-            rdata["tbl_global_guild_list"] = myGuild ? Json::array({guildRecord(*myGuild)}) : page(listed, 1, *per);
-            rdata["tbl_global_guild_member_list"] = mine ? Json::array({memberRecord(*mine)}) : Json::array();
+            SetMember(rdata, "have_guild", member ? 1 : 0);
+            SetMember(rdata, "last_chatting_index", myGuild ? lastChat(myGuild->value("guild_uid", 0)) : -1);
+            SetMember(rdata, "guild_total_count", static_cast<int>(listed.size()));
+            SetMember(rdata, "current_guild_list_page", 1);
+            SetMember(rdata, "guild_list_per_page", *per);
+            SetMember(rdata, "tbl_global_guild_list", myGuild ? ArrayOf(guildRecord(*myGuild)) : page(listed, 1, *per));
+            SetMember(rdata, "tbl_global_guild_member_list", mine ? ArrayOf(memberRecord(*mine)) : Json::array());
         } else {
-            rdata["guild_total_count"] = static_cast<int>(listed.size());
-            rdata["request_guild_list_page"] = *number;
-            rdata["tbl_global_guild_list"] = page(listed, *number, *per);
+            SetMember(rdata, "guild_total_count", static_cast<int>(listed.size()));
+            SetMember(rdata, "request_guild_list_page", *number);
+            SetMember(rdata, "tbl_global_guild_list", page(listed, *number, *per));
         }
         return {};
     }
@@ -261,11 +262,11 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         if (path == "VHGuild/RequestJoinCancelGuild") {
             if (!mine || mine->value("guild_uid", 0) != *uid) return "no join request for this guild";
             if (mine->value("user_grade", 0) >= 1) { // admitted meanwhile
-                rdata["tbl_global_guild_member_list"] = Json::array({memberRecord(*mine)});
+                SetMember(rdata, "tbl_global_guild_member_list", ArrayOf(memberRecord(*mine)));
                 return {};
             }
             members.erase(members.begin() + (mine - &members[0]));
-            rdata["tbl_global_guild_member_list"] = Json::array();
+            SetMember(rdata, "tbl_global_guild_member_list", Json::array());
             return {};
         }
         if (member) return "already a member of a guild";
@@ -274,12 +275,12 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         if (flag != 0 && flag != 1) return "the guild takes no members";
         if (countOf(*uid) >= guild->value("max_guild_member_count", 0)) return "the guild is full";
         if (mine) members.erase(members.begin() + (mine - &members[0])); // one request at a time
-        members.push_back({{"guild_uid", *uid}, {"user_index", me}, {"user_grade", flag == 0 ? 1 : -1},
+        members.push_back(ObjectOf({{"guild_uid", *uid}, {"user_index", me}, {"user_grade", flag == 0 ? 1 : -1},
                            {"is_attend", flag == 0 ? 1 : 0}, {"guild_add_exp", 0}, {"guild_total_add_exp", 0},
-                           {"regdate", GuildDate(Now())}, {"connecting_tick", -1}});
+                           {"regdate", GuildDate(Now())}, {"connecting_tick", -1}}));
         if (flag == 0) history(static_cast<int>(*uid), 1, heroName(me));
-        rdata["tbl_global_guild_list"] = Json::array({guildRecord(*guildOf(*uid))});
-        rdata["tbl_global_guild_member_list"] = Json::array({memberRecord(members.back())});
+        SetMember(rdata, "tbl_global_guild_list", ArrayOf(guildRecord(*guildOf(*uid))));
+        SetMember(rdata, "tbl_global_guild_member_list", ArrayOf(memberRecord(members.back())));
         return {};
     }
     if (path == "VHGuild/GuildCreate") {
@@ -306,26 +307,26 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         payer[goodsField(kind)] = payer.value(goodsField(kind), std::int64_t{0}) - cost;
         if (mine) members.erase(members.begin() + (mine - &members[0]));
         const int uid = guilds_.value("next_guild_uid", 100);
-        guilds_["next_guild_uid"] = uid + 1;
-        Json guild = {{"guild_uid", uid}, {"guild_name", name}};
+        SetMember(guilds_, "next_guild_uid", uid + 1);
+        Json guild = ObjectOf({{"guild_uid", uid}, {"guild_name", name}});
         for (const auto& [k, v] : marks.items())
             guild[k] = v;
-        guild.update({{"max_guild_member_count", 30}, {"guild_exp", 0}, {"guild_level", 1}, {"guild_contribute_point", 0},
-                      {"guild_coin", 0}, {"guild_notice", ""}, {"join_flag", 0}, {"guild_kingdom", kingdomOf(me)}});
+        guild.update(ObjectOf({{"max_guild_member_count", 30}, {"guild_exp", 0}, {"guild_level", 1}, {"guild_contribute_point", 0},
+                      {"guild_coin", 0}, {"guild_notice", ""}, {"join_flag", 0}, {"guild_kingdom", kingdomOf(me)}}));
         guilds.push_back(guild);
-        members.push_back({{"guild_uid", uid}, {"user_index", me}, {"user_grade", 5}, {"is_attend", 1},
-                           {"guild_add_exp", 0}, {"guild_total_add_exp", 0}, {"regdate", GuildDate(Now())}, {"connecting_tick", -1}});
+        members.push_back(ObjectOf({{"guild_uid", uid}, {"user_index", me}, {"user_grade", 5}, {"is_attend", 1},
+                           {"guild_add_exp", 0}, {"guild_total_add_exp", 0}, {"regdate", GuildDate(Now())}, {"connecting_tick", -1}}));
         const Json user = userBundle();
-        rdata["tbl_user"] = user;
-        rdata["goods_data"] = {{"tbl_user", user}};
-        rdata["tbl_global_guild_list"] = Json::array({guildRecord(guilds.back())});
-        rdata["tbl_global_guild_member_list"] = Json::array({memberRecord(members.back())});
+        SetMember(rdata, "tbl_user", user);
+        SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}}));
+        SetMember(rdata, "tbl_global_guild_list", ArrayOf(guildRecord(guilds.back())));
+        SetMember(rdata, "tbl_global_guild_member_list", ArrayOf(memberRecord(members.back())));
         return {};
     }
 
     // The lobby's chat poll: a player without a guild (who sends "-1") has no guild chat.
     if (path == "VHGuild/GetGuildLastChattingIndex" && !myGuild) {
-        rdata["last_chatting_index"] = 0;
+        SetMember(rdata, "last_chatting_index", 0);
         if (!rdata.contains("last_view_message")) rdata["last_view_message"] = 0;
         return {};
     }
@@ -334,7 +335,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
     if (!myGuild) return "not a member of a guild";
     const int guildUid = myGuild->value("guild_uid", 0);
     const int myGrade = mine->value("user_grade", 0);
-    auto guildList = [&] { return Json::array({guildRecord(*guildOf(guildUid))}); };
+    auto guildList = [&] { return ArrayOf(guildRecord(*guildOf(guildUid))); };
     auto rowIn = [&](std::int64_t index) -> Json* {
         for (auto& m : members)
             if (m.value("user_index", 0) == index && m.value("guild_uid", 0) == guildUid) return &m;
@@ -358,8 +359,8 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
             drop(members); // the pending requests too
             drop(guilds);
         }
-        rdata["tbl_user"] = userBundle();
-        rdata["tbl_global_guild_member_list"] = Json::array();
+        SetMember(rdata, "tbl_user", userBundle());
+        SetMember(rdata, "tbl_global_guild_member_list", Json::array());
         return {};
     }
     if (path == "VHGuild/GetGuildMemberList" || path == "VHGuild/GetRequestJoinUserList") {
@@ -380,10 +381,10 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         std::vector<Json> simple;
         for (const auto& m : listed)
             simple.push_back(simpleRecord(m));
-        rdata["member_total_count"] = static_cast<int>(simple.size());
-        rdata["request_guild_member_list_page"] = *number;
-        rdata["per_page"] = *per;
-        rdata["tbl_global_guild_member_simple_list"] = page(simple, *number, *per);
+        SetMember(rdata, "member_total_count", static_cast<int>(simple.size()));
+        SetMember(rdata, "request_guild_member_list_page", *number);
+        SetMember(rdata, "per_page", *per);
+        SetMember(rdata, "tbl_global_guild_member_simple_list", page(simple, *number, *per));
         return {};
     }
     if (path == "VHGuild/RequestJoinUserProcessing") {
@@ -395,16 +396,16 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         if (!grade || (*grade != 1 && *grade != -5)) return "the answer is 1 or -5";
         if (*grade == 1) {
             if (countOf(guildUid) >= myGuild->value("max_guild_member_count", 0)) return "the guild is full";
-            (*row)["user_grade"] = 1;
-            (*row)["is_attend"] = 1;
-            (*row)["regdate"] = GuildDate(Now());
+            SetMember(*row, "user_grade", 1);
+            SetMember(*row, "is_attend", 1);
+            SetMember(*row, "regdate", GuildDate(Now()));
             history(guildUid, 1, heroName(static_cast<int>(*target)));
         } else {
             members.erase(members.begin() + (row - &members[0]));
         }
-        rdata["process_user_uid"] = *target;
-        rdata["process_user_grade"] = *grade;
-        rdata["tbl_global_guild_list"] = guildList();
+        SetMember(rdata, "process_user_uid", *target);
+        SetMember(rdata, "process_user_grade", *grade);
+        SetMember(rdata, "tbl_global_guild_list", guildList());
         return {};
     }
     if (path == "VHGuild/ModifyMemberGrade") {
@@ -421,36 +422,36 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         Json changed;
         if (*grade == -3) {
             changed = memberRecord(*row);
-            changed["user_grade"] = -3;
+            SetMember(changed, "user_grade", -3);
             members.erase(members.begin() + (row - &members[0]));
             mine = rowOf(me);
             history(guildUid, 3, name);
         } else {
-            (*row)["user_grade"] = *grade;
+            SetMember(*row, "user_grade", *grade);
             if (*grade == 5) (*rowOf(me))["user_grade"] = 4; // the hand-over
             mine = rowOf(me);
             changed = memberRecord(*rowIn(*target));
             history(guildUid, 2, name + "/" + std::to_string(*grade));
         }
-        rdata["process_user_uid"] = *target;
-        rdata["process_user_grade"] = *grade;
-        rdata["tbl_global_guild_list"] = guildList();
-        rdata["tbl_global_guild_member_list"] = Json::array({changed});
-        rdata["tbl_global_guild_my_member_list"] = Json::array({memberRecord(*mine)});
+        SetMember(rdata, "process_user_uid", *target);
+        SetMember(rdata, "process_user_grade", *grade);
+        SetMember(rdata, "tbl_global_guild_list", guildList());
+        SetMember(rdata, "tbl_global_guild_member_list", ArrayOf(changed));
+        SetMember(rdata, "tbl_global_guild_my_member_list", ArrayOf(memberRecord(*mine)));
         return {};
     }
     if (path == "VHGuild/ModifyGuildJoinType") {
         if (!allowed(mine, "join_accept_permission")) return "no permission to change the join type";
         const auto type = Number(request, "join_type");
         if (!type || *type < 0 || *type > 2) return "the join type is 0, 1 or 2";
-        (*myGuild)["join_flag"] = *type;
-        rdata["tbl_global_guild_list"] = guildList();
+        SetMember(*myGuild, "join_flag", *type);
+        SetMember(rdata, "tbl_global_guild_list", guildList());
         return {};
     }
     if (path == "VHGuild/ModifyGuildNotice") {
         if (!allowed(mine, "notice_modify_permission")) return "no permission to change the notice";
-        (*myGuild)["guild_notice"] = GuildText(request, "update_string");
-        rdata["tbl_global_guild_list"] = guildList();
+        SetMember(*myGuild, "guild_notice", GuildText(request, "update_string"));
+        SetMember(rdata, "tbl_global_guild_list", guildList());
         return {};
     }
     if (path == "VHGuild/ModifyGuildName") {
@@ -464,9 +465,9 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         Json& payer = userRecord(me);
         if (payer.value(goodsField(kind), std::int64_t{0}) < cost) return "not enough goods";
         payer[goodsField(kind)] = payer.value(goodsField(kind), std::int64_t{0}) - cost;
-        (*myGuild)["guild_name"] = name;
-        rdata["tbl_global_guild_list"] = guildList();
-        rdata["goods_data"] = {{"tbl_user", userBundle()}};
+        SetMember(*myGuild, "guild_name", name);
+        SetMember(rdata, "tbl_global_guild_list", guildList());
+        SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", userBundle()}}));
         return {};
     }
     if (path == "VHGuild/ModifyGuildEmblem") {
@@ -480,25 +481,25 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         }
         for (const auto& [k, v] : marks.items())
             (*myGuild)[k] = v;
-        rdata["tbl_global_guild_list"] = guildList();
+        SetMember(rdata, "tbl_global_guild_list", guildList());
         return {};
     }
     if (path == "VHGuild/GuildAttendReward") {
         if (mine->value("is_attend", 0) != 1) return "the attendance reward was claimed";
-        (*mine)["is_attend"] = 0;
+        SetMember(*mine, "is_attend", 0);
         constexpr int kGuildExp = 10;
         constexpr std::int64_t kGold = 1000;
-        (*myGuild)["guild_exp"] = myGuild->value("guild_exp", 0) + kGuildExp;
-        (*mine)["guild_add_exp"] = mine->value("guild_add_exp", 0) + kGuildExp;
-        (*mine)["guild_total_add_exp"] = mine->value("guild_total_add_exp", 0) + kGuildExp;
+        SetMember(*myGuild, "guild_exp", myGuild->value("guild_exp", 0) + kGuildExp);
+        SetMember(*mine, "guild_add_exp", mine->value("guild_add_exp", 0) + kGuildExp);
+        SetMember(*mine, "guild_total_add_exp", mine->value("guild_total_add_exp", 0) + kGuildExp);
         Json& payer = userRecord(me);
-        payer["user_gold"] = payer.value("user_gold", std::int64_t{0}) + kGold;
-        rdata["goods_data"] = {{"tbl_user", userBundle()},
+        SetMember(payer, "user_gold", payer.value("user_gold", std::int64_t{0}) + kGold);
+        rdata["goods_data"] = ObjectOf({{"tbl_user", userBundle()},
                                {"client_goods_data",
-                                {{"add_goods", Json::array({"guildexp:0:" + std::to_string(kGuildExp),
-                                                            "gold:0:" + std::to_string(kGold)})}}},
+                                ObjectOf({{"add_goods", Json::array({"guildexp:0:" + std::to_string(kGuildExp),
+                                                            "gold:0:" + std::to_string(kGold)})}})},
                                {"tbl_global_guild_list", guildList()},
-                               {"tbl_global_guild_member_list", Json::array({memberRecord(*mine)})}};
+                               {"tbl_global_guild_member_list", ArrayOf(memberRecord(*mine))}});
         return {};
     }
     if (path == "VHGuild/GetGuildHistory") {
@@ -508,10 +509,10 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         std::vector<Json> listed;
         for (const auto& h : guilds_["history"])
             if (h.value("guild_uid", 0) == guildUid) listed.insert(listed.begin(), h); // newest first
-        rdata["history_total_count"] = static_cast<int>(listed.size());
-        rdata["request_guild_history_list_page"] = *number;
-        rdata["per_page"] = *per;
-        rdata["tbl_global_guild_history_list"] = page(listed, *number, *per);
+        SetMember(rdata, "history_total_count", static_cast<int>(listed.size()));
+        SetMember(rdata, "request_guild_history_list_page", *number);
+        SetMember(rdata, "per_page", *per);
+        SetMember(rdata, "tbl_global_guild_history_list", page(listed, *number, *per));
         return {};
     }
     if (path == "VHGuild/GetGuildChattingList" || path == "VHGuild/InsertGuildChatting") {
@@ -521,22 +522,22 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
             const std::string value = GuildText(request, "chat_value");
             if (Length(value) < 2) return "a chat message has at least 2 characters";
             const std::int64_t uid = guilds_.value("next_chat_uid", std::int64_t{1});
-            guilds_["next_chat_uid"] = uid + 1;
-            guilds_["chat"].push_back({{"chat_uid", uid}, {"guild_uid", guildUid}, {"user_index", me},
+            SetMember(guilds_, "next_chat_uid", uid + 1);
+            guilds_["chat"].push_back(ObjectOf({{"chat_uid", uid}, {"guild_uid", guildUid}, {"user_index", me},
                                        {"user_grade", myGrade}, {"portrait_edge", "~"}, {"user_portrait", "~"},
-                                       {"hero_name", heroName(me)}, {"chat_value", value}, {"regdate", GuildDate(Now())}});
+                                       {"hero_name", heroName(me)}, {"chat_value", value}, {"regdate", GuildDate(Now())}}));
         }
         Json list = Json::array();
         for (const auto& c : guilds_["chat"])
             if (c.value("guild_uid", 0) == guildUid && c.value("chat_uid", std::int64_t{0}) > *after)
                 list.insert(list.begin(), c); // newest first
-        rdata["tbl_global_guild_chatting_list"] = list;
+        SetMember(rdata, "tbl_global_guild_chatting_list", list);
         return {};
     }
     if (path == "VHGuild/GetGuildLastChattingIndex") {
         const auto uid = Number(request, "guild_uid");
         if (!uid || *uid != guildUid) return "not the guild of the player";
-        rdata["last_chatting_index"] = lastChat(guildUid);
+        SetMember(rdata, "last_chatting_index", lastChat(guildUid));
         if (!rdata.contains("last_view_message")) rdata["last_view_message"] = 0;
         return {};
     }

@@ -2,6 +2,7 @@
 // skill table's prices and the equipped skill lists.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
@@ -35,8 +36,8 @@ std::string BuyHeroSkill(Json& account, const Json& request, Json& rdata) {
     if (cost > 0)
         if (std::string refused = Pay(p, kind, cost); !refused.empty()) return refused;
     Json unlocked = owned ? *owned : Json{{"skill_id", id}, {"skill_level", 0}, {"skill_require_count", 0}};
-    unlocked["skill_level"] = 1;
-    rdata["goods_data"] = GoodsData(p);
+    SetMember(unlocked, "skill_level", 1);
+    SetMember(rdata, "goods_data", GoodsData(p));
     account = std::move(p.account);
     Json& list = account["tbl_user_hero_skill_list"];
     bool replaced = false;
@@ -46,7 +47,7 @@ std::string BuyHeroSkill(Json& account, const Json& request, Json& rdata) {
             replaced = true;
         }
     if (!replaced) list.push_back(unlocked);
-    rdata["tbl_user_hero_skill_list"] = Json::array({unlocked});
+    SetMember(rdata, "tbl_user_hero_skill_list", ArrayOf(unlocked));
     return {};
 }
 
@@ -58,8 +59,8 @@ std::string SetUserSkill(Json& account, const Json& request, Json& rdata) {
         const std::string list = Text(request, key);
         if (!list.empty()) option[key] = list;
     }
-    rdata["tbl_user_option_skill"] = {{"hero_skill_list", option.value("hero_skill_list", "")},
-                                      {"pvp_skill_list", option.value("pvp_skill_list", "")}};
+    rdata["tbl_user_option_skill"] = ObjectOf({{"hero_skill_list", option.value("hero_skill_list", "")},
+                                      {"pvp_skill_list", option.value("pvp_skill_list", "")}});
     return {};
 }
 

@@ -4,6 +4,7 @@
 // carry no sale price: a jewel sells for 100 gold per level. Every refusal changes nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
@@ -29,7 +30,7 @@ std::string JewelSocketField(std::int64_t socket) {
 /// The bundle of a jewel reply: the user record, the jewel counts and what moved.
 Json JewelGoods(const Purchase& p, const Json& minus) {
     Json goods = GoodsData(p);
-    goods["client_goods_data"]["minus_goods"] = minus;
+    SetMember(goods["client_goods_data"], "minus_goods", minus);
     return goods;
 }
 
@@ -52,7 +53,7 @@ std::string JewelSocket(Purchase& p, const std::string& path, const Json& reques
         item = OwnedItem(p.account, *uid);
         (*item)[field] = jewel;
         minus.push_back(jewel + ":0:1");
-        rdata["request_jewel_id"] = jewel;
+        SetMember(rdata, "request_jewel_id", jewel);
     } else {
         if (held.empty() || held == "~" || held == "h") return "the socket holds no jewel";
         AddMoney(p, held, 1);
@@ -60,10 +61,10 @@ std::string JewelSocket(Purchase& p, const std::string& path, const Json& reques
         item = OwnedItem(p.account, *uid);
         (*item)[field] = "h";
     }
-    rdata["item_uid"] = *uid;
-    rdata["request_jewel_slot"] = *socket;
-    rdata["tbl_user_item_list"] = Json::array({*item});
-    rdata["goods_data"] = JewelGoods(p, minus);
+    SetMember(rdata, "item_uid", *uid);
+    SetMember(rdata, "request_jewel_slot", *socket);
+    SetMember(rdata, "tbl_user_item_list", ArrayOf(*item));
+    SetMember(rdata, "goods_data", JewelGoods(p, minus));
     return {};
 }
 
@@ -78,7 +79,7 @@ std::string JewelSell(Purchase& p, const Json& request, Json& rdata) {
     const std::int64_t gold = kJewelGoldPerLevel * Int(*row, "jewel_level") * *count;
     AddMoney(p, "gold", gold);
     p.goods.push_back("gold:0:" + std::to_string(gold));
-    rdata["goods_data"] = JewelGoods(p, Json::array({jewel + ":0:" + std::to_string(*count)}));
+    SetMember(rdata, "goods_data", JewelGoods(p, ArrayOf(jewel + ":0:" + std::to_string(*count))));
     return {};
 }
 

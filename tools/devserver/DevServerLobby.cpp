@@ -6,6 +6,7 @@
 // so a new version changes that bundle), and their manifest with each bundle's SHA-256.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "platform/Crypto.h"
 #include "platform/JsonText.h"
 
@@ -33,7 +34,7 @@ std::string Sha256Hex(std::string_view bytes) {
 std::string PackBundle(const std::vector<std::tuple<std::string, std::string, std::string>>& assets) {
     Json list = Json::array();
     for (const auto& [name, type, data] : assets)
-        list.push_back({{"name", name}, {"type", type}, {"data", Base64Of(data)}});
+        list.push_back(ObjectOf({{"name", name}, {"type", type}, {"data", Base64Of(data)}}));
     return platform::DumpJson(Json{{"assets", list}});
 }
 
@@ -71,22 +72,22 @@ Json DevServer::LobbyLocked(const std::string& path, const Json& request, Json r
         // A player without a guild ("-1") has no guild chat.
         const auto uid = request.find("guild_uid");
         const bool inGuild = uid != request.end() && uid->is_string() && *uid != "-1";
-        rdata["last_chatting_index"] = inGuild ? chatIndex : 0;
-        rdata["last_view_message"] = newestMessage;
+        SetMember(rdata, "last_chatting_index", inGuild ? chatIndex : 0);
+        SetMember(rdata, "last_view_message", newestMessage);
         return rdata;
     }
     // The account's user record and patch version always; the mail count, guild rows and
     // server messages where the account holds them (else the mail and guild areas' answers,
     // or the route's, stand).
-    rdata["tbl_user"] = account_.value("tbl_user", Json::object());
-    rdata["patch_version"] = account_["server_information"].value("patch_version", 0);
+    SetMember(rdata, "tbl_user", account_.value("tbl_user", Json::object()));
+    SetMember(rdata, "patch_version", account_["server_information"].value("patch_version", 0));
     if (account_.contains("new_mail_count")) rdata["new_mail_count"] = account_["new_mail_count"];
     if (account_.contains("tbl_server_message")) rdata["tbl_server_message"] = messages;
     if (account_.contains("tbl_global_guild_list")) {
-        rdata["tbl_global_guild_list"] = guilds;
-        rdata["tbl_global_guild_member_list"] = account_.value("tbl_global_guild_member_list", Json::array());
-        rdata["guild_request_user_count"] = account_.value("guild_request_user_count", 0);
-        rdata["last_chatting_index"] = guilds.is_array() && !guilds.empty() ? chatIndex : 0;
+        SetMember(rdata, "tbl_global_guild_list", guilds);
+        SetMember(rdata, "tbl_global_guild_member_list", account_.value("tbl_global_guild_member_list", Json::array()));
+        SetMember(rdata, "guild_request_user_count", account_.value("guild_request_user_count", 0));
+        SetMember(rdata, "last_chatting_index", guilds.is_array() && !guilds.empty() ? chatIndex : 0);
     }
     return rdata;
 }
@@ -139,8 +140,8 @@ DevServer::PatchFile DevServer::PatchLocked(const std::string& path) {
         } else {
             Json list = Json::array();
             for (const char* bundle : kBundleNames)
-                list.push_back({{"name", bundle}, {"hash", Sha256Hex(bundles[bundle])}});
-            manifest = {{"bundles", list}};
+                list.push_back(ObjectOf({{"name", bundle}, {"hash", Sha256Hex(bundles[bundle])}}));
+            manifest = ObjectOf({{"bundles", list}});
         }
         file.body = PackBundle({{"AssetBundleManifest", "TextAsset", platform::DumpJson(manifest)}});
     } else if (auto it = bundles.find(name); it != bundles.end()) {

@@ -5,6 +5,7 @@
 // level 0; FAIL only takes the price. Every refusal changes nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
@@ -84,19 +85,19 @@ std::string DevServer::OdinPowerLocked(const Json& request, Json& rdata) {
         Json& to = *shopkit::OwnedItem(p.account, *targetUid);
         const std::int64_t level = shopkit::Int(from, "item_level");
         if (outcome == "SUCCESS" || outcome == "DOWN") {
-            to["item_level"] = outcome == "SUCCESS" ? level : level - 1;
-            from["item_level"] = 0;
+            SetMember(to, "item_level", outcome == "SUCCESS" ? level : level - 1);
+            SetMember(from, "item_level", 0);
         } else if (outcome != "FAIL") {
             return "unknown scripted outcome " + outcome;
         }
 
-        rdata["source_uid"] = *sourceUid;
-        rdata["target_uid"] = *targetUid;
-        rdata["tbl_user_item_list"] = Json::array({from, to});
+        SetMember(rdata, "source_uid", *sourceUid);
+        SetMember(rdata, "target_uid", *targetUid);
+        SetMember(rdata, "tbl_user_item_list", Json::array({from, to}));
         Json goods = shopkit::GoodsData(p);
-        goods["client_goods_data"]["minus_goods"] = Json::array({kind + ":0:" + std::to_string(cost)});
-        rdata["goods_data"] = std::move(goods);
-        rdata["result"] = outcome;
+        SetMember(goods["client_goods_data"], "minus_goods", ArrayOf(kind + ":0:" + std::to_string(cost)));
+        SetMember(rdata, "goods_data", std::move(goods));
+        SetMember(rdata, "result", outcome);
         if (!odinPowerOutcomes_.empty()) odinPowerOutcomes_.pop_front();
         account_ = std::move(p.account);
         return {};

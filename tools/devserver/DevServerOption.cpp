@@ -1,6 +1,7 @@
 // The account's name, user and client options and account switching, answered from the account.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "RequestValues.h"
 
 #include <nlohmann/json.hpp>
@@ -25,10 +26,10 @@ std::string HeroNameChange(Json& account, const Json& request, Json& rdata) {
     if (name.empty()) return "hero_name is missing";
     Json user = account["tbl_user"];
     if (OptionWhole(user, "user_namechange") < 1) return "no rename ticket";
-    user["user_namechange"] = OptionWhole(user, "user_namechange") - 1;
-    user["hero_name"] = name;
-    account["tbl_user"] = user;
-    rdata["goods_data"] = {{"tbl_user", user}, {"client_goods_data", {{"add_goods", Json::array({"namechange:0:-1"})}}}};
+    SetMember(user, "user_namechange", OptionWhole(user, "user_namechange") - 1);
+    SetMember(user, "hero_name", name);
+    SetMember(account, "tbl_user", user);
+    SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}, {"client_goods_data", ObjectOf({{"add_goods", ArrayOf("namechange:0:-1")}})}}));
     return {};
 }
 
@@ -39,18 +40,18 @@ std::string UpdateClientOption(Json& account, const Json& request, Json& rdata) 
     if (!adSeconds || !bossKills || !counters) return "a counter is not a whole number";
     if (*adSeconds < 0 || *bossKills < 0 || *counters < 0) return "a counter is below 0";
     Json option = account["tbl_user_option"];
-    option["ad_gamespeed_time"] = *adSeconds;
-    option["boss_kill_count"] = *bossKills;
-    option["counter_count"] = *counters;
-    option["buff_time"] = Text(request, "buff_time");
+    SetMember(option, "ad_gamespeed_time", *adSeconds);
+    SetMember(option, "boss_kill_count", *bossKills);
+    SetMember(option, "counter_count", *counters);
+    SetMember(option, "buff_time", Text(request, "buff_time"));
     if (const auto it = request.find("vehicle_gamespeed_time"); it != request.end() && it->is_number())
-        option["vehicle_gamespeed_time"] = it->get<double>();
-    account["tbl_user_option"] = option;
+        SetMember(option, "vehicle_gamespeed_time", it->get<double>());
+    SetMember(account, "tbl_user_option", option);
     // The client's option record holds 32-bit counters: the reply carries them capped.
     Json reply = option;
     for (const char* key : {"boss_kill_count", "counter_count"})
         reply[key] = std::min<std::int64_t>(OptionWhole(option, key), std::numeric_limits<std::int32_t>::max());
-    rdata["tbl_user_option"] = reply;
+    SetMember(rdata, "tbl_user_option", reply);
     return {};
 }
 
@@ -66,22 +67,22 @@ std::string Rebirth(Json& account, const Json& request, Json& rdata) {
     constexpr int kRate = 20;
     const std::int64_t base = *stage * kGoldPerStage;
     const std::int64_t gold = base + base * kRate / 100;
-    user["rebirth_count"] = OptionWhole(user, "rebirth_count") + 1;
-    user["user_gold"] = OptionWhole(user, "user_gold") + gold;
-    user["user_oracle"] = OptionWhole(user, "user_oracle") + kOracle;
-    account["tbl_user"] = user;
+    SetMember(user, "rebirth_count", OptionWhole(user, "rebirth_count") + 1);
+    SetMember(user, "user_gold", OptionWhole(user, "user_gold") + gold);
+    SetMember(user, "user_oracle", OptionWhole(user, "user_oracle") + kOracle);
+    SetMember(account, "tbl_user", user);
     Json given = rdata.contains("pre_rebirth_data") ? rdata["pre_rebirth_data"] : Json::object();
-    given["rebirth_stage"] = *stage;
-    given["rebirth_gold_base"] = base;
-    given["rebirth_gold"] = gold;
-    given["rebirth_gold_rate"] = kRate;
-    given["rebirth_ori"] = kOracle;
-    rdata["rebirth_stage"] = *stage;
-    rdata["pre_rebirth_data"] = given;
+    SetMember(given, "rebirth_stage", *stage);
+    SetMember(given, "rebirth_gold_base", base);
+    SetMember(given, "rebirth_gold", gold);
+    SetMember(given, "rebirth_gold_rate", kRate);
+    SetMember(given, "rebirth_ori", kOracle);
+    SetMember(rdata, "rebirth_stage", *stage);
+    SetMember(rdata, "pre_rebirth_data", given);
     rdata["goods_data"] = {
         {"tbl_user", user},
         {"client_goods_data",
-         {{"add_goods", Json::array({"gold:0:" + std::to_string(gold), "oracle:0:" + std::to_string(kOracle)})}}}};
+         ObjectOf({{"add_goods", Json::array({"gold:0:" + std::to_string(gold), "oracle:0:" + std::to_string(kOracle)})}})}};
     return {};
 }
 
@@ -103,16 +104,16 @@ std::string SetUserOption(Json& account, const Json& request, Json& rdata) {
     } else {
         option[name] = Text(request, "option_value");
     }
-    account["tbl_user_option"] = option;
-    rdata["tbl_user_option"] = option;
-    rdata["goods_data"] = Json::object();
+    SetMember(account, "tbl_user_option", option);
+    SetMember(rdata, "tbl_user_option", option);
+    SetMember(rdata, "goods_data", Json::object());
     return {};
 }
 
 std::string AccountSwitching(Json& account, const Json& request) {
     const std::string target = Text(request, "target_login_id");
     if (target.empty()) return "target_login_id is missing";
-    account["switched_to_login_id"] = target;
+    SetMember(account, "switched_to_login_id", target);
     return {};
 }
 

@@ -5,6 +5,7 @@
 // and every later reply that shows the account ("$account.KEY") shows the change.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "RequestValues.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void LevelUp(Json& user, const std::vector<std::pair<std::int32_t, std::int64_t>
     std::int32_t level = user.value("user_level", 1);
     for (const auto& [at, needed] : levels)
         if (exp >= needed) level = std::max(level, at);
-    user["user_level"] = level;
+    SetMember(user, "user_level", level);
 }
 
 /// The change bundle of a report: the account record and what it added.
@@ -75,7 +76,7 @@ Json GoodsOf(const Json& user, std::int64_t gold, std::int64_t exp, std::int64_t
     if (gold != 0) added.push_back("gold:0:" + std::to_string(gold));
     if (exp != 0) added.push_back("user_exp:0:" + std::to_string(exp));
     if (oracle != 0) added.push_back("oracle:0:" + std::to_string(oracle));
-    return {{"tbl_user", user}, {"client_goods_data", {{"add_goods", added}}}};
+    return ObjectOf({{"tbl_user", user}, {"client_goods_data", ObjectOf({{"add_goods", added}})}});
 }
 
 } // namespace
@@ -99,10 +100,10 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         // A zone first entered gets the drop reward named after it.
         const std::string number = zone.size() > 3 ? zone.substr(3) : zone;
         Json& row = RowOf(account_["tbl_user_zone_list"], "zone_id", zone,
-                          {{"zone_id", zone},
+                          ObjectOf({{"zone_id", zone},
                            {"user_status", 1},
                            {"reward_id", "RW_Z_" + number},
-                           {"total_clear_count", 0}});
+                           {"total_clear_count", 0}}));
         if (path == "VHZone/ClearZone") {
             const auto gold = WholeNumber(request, "add_gold");
             const auto exp = WholeNumber(request, "add_exp");
@@ -115,9 +116,9 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
             LevelUp(user, heroLevels_);
             AddTo(user, "user_oracle", *oracle);
             if (*cleared == 1) row["total_clear_count"] = row.value("total_clear_count", 0) + 1;
-            rdata["goods_data"] = GoodsOf(user, *gold, *exp, *oracle);
+            SetMember(rdata, "goods_data", GoodsOf(user, *gold, *exp, *oracle));
         }
-        rdata["tbl_user_zone_list"] = Json::array({row});
+        SetMember(rdata, "tbl_user_zone_list", ArrayOf(row));
         return {};
     }
     if (path == "VHStage/EnterDungeon" || path == "VHStage/DungeonClear") {
@@ -130,15 +131,15 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         Json fresh = rdata.contains("tbl_user_dungeon_list") && !rdata["tbl_user_dungeon_list"].empty()
                          ? rdata["tbl_user_dungeon_list"][0]
                          : Json::object();
-        fresh["dungeon_id"] = dungeon;
-        fresh["daily_enter_count"] = 0;
-        fresh["clear_count"] = "~";
+        SetMember(fresh, "dungeon_id", dungeon);
+        SetMember(fresh, "daily_enter_count", 0);
+        SetMember(fresh, "clear_count", "~");
         Json& row = RowOf(account_["tbl_user_dungeon_list"], "dungeon_id", dungeon, fresh);
         if (path == "VHStage/EnterDungeon") {
             // Only paid entries count: the next one's price follows the count.
             if (paid) row["daily_enter_count"] = row.value("daily_enter_count", 0) + 1;
             OpenEveryDungeon(rdata);
-            rdata["goods_data"] = {{"tbl_user", user}};
+            SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}}));
         } else {
             const auto gold = WholeNumber(request, "add_user_gold");
             const auto exp = WholeNumber(request, "add_user_exp");
@@ -158,20 +159,20 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
             if (!owned.is_array()) owned = Json::array();
             for (const auto& box : *boxes) {
                 if (!box.is_object()) return "a box is not an object";
-                owned.push_back({{"user_index", user.value("user_index", 0)},
+                owned.push_back(ObjectOf({{"user_index", user.value("user_index", 0)},
                                  {"box_uid", ++boxCounter_},
                                  {"box_position_index", static_cast<int>(owned.size())},
                                  {"box_type", box.value("box_type", 0)},
                                  {"box_level", box.value("box_level", 0)},
                                  {"box_stage", box.value("box_stage", 0)},
                                  {"reward_id", box.value("reward_id", std::string())},
-                                 {"reward_type", 0}});
+                                 {"reward_type", 0}}));
             }
             Json goods = GoodsOf(user, *gold, *exp, 0);
-            goods["tbl_user_box_list"] = owned;
-            rdata["goods_data"] = goods;
+            SetMember(goods, "tbl_user_box_list", owned);
+            SetMember(rdata, "goods_data", goods);
         }
-        rdata["tbl_user_dungeon_list"] = Json::array({row});
+        SetMember(rdata, "tbl_user_dungeon_list", ArrayOf(row));
         return {};
     }
     // The tower: its state starts as the route's and is kept from then on.
@@ -184,8 +185,8 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
     if (path == "VHChallengeTower/EnterChallengeTower") {
         bool paid = false;
         if (std::string refused = ChargeEntryLocked(path, request, paid); !refused.empty()) return refused;
-        tower["current_challenge_tower_id"] = floor;
-        rdata["goods_data"] = {{"tbl_user", user}};
+        SetMember(tower, "current_challenge_tower_id", floor);
+        SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}}));
     } else {
         const auto gold = WholeNumber(request, "add_gold");
         const auto exp = WholeNumber(request, "add_exp");
@@ -198,9 +199,9 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         if (*cleared == 1)
             tower["clear_challenge_tower_id"] =
                 CountUp(tower.value("clear_challenge_tower_id", std::string("~")), floor);
-        rdata["goods_data"] = GoodsOf(user, *gold, *exp, 0);
+        SetMember(rdata, "goods_data", GoodsOf(user, *gold, *exp, 0));
     }
-    rdata["tbl_user_challenge_tower"] = tower;
+    SetMember(rdata, "tbl_user_challenge_tower", tower);
     return {};
 }
 

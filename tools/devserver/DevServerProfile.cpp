@@ -2,6 +2,7 @@
 // and kingdom of a new account, the nation and the worn title.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
@@ -41,10 +42,10 @@ std::string ProfileCreateHeroName(Json& account, const Json& request, Json& rdat
     if (std::string bad = ProfileHeroFields(request, name, sex); !bad.empty()) return bad;
     Json& user = account["tbl_user"];
     if (!user.value("hero_name", std::string()).empty()) return "the hero has a name already";
-    user["hero_name"] = name;
-    user["user_kingdom"] = kProfileKingdom;
-    user["user_sex"] = sex;
-    rdata["tbl_user"] = user;
+    SetMember(user, "hero_name", name);
+    SetMember(user, "user_kingdom", kProfileKingdom);
+    SetMember(user, "user_sex", sex);
+    SetMember(rdata, "tbl_user", user);
     return {};
 }
 
@@ -58,9 +59,9 @@ std::string ProfileSelectKingdom(Json& account, const Json& request, Json& rdata
     const bool placeholder = ProfileHasPlaceholderName(user);
     if (ProfileHasKingdom(user) && !placeholder) return "the hero has a kingdom already";
     if (placeholder) user["hero_name"] = name;
-    user["user_kingdom"] = kProfileKingdom;
-    user["user_sex"] = sex;
-    rdata["tbl_user"] = user;
+    SetMember(user, "user_kingdom", kProfileKingdom);
+    SetMember(user, "user_sex", sex);
+    SetMember(rdata, "tbl_user", user);
     return {};
 }
 
@@ -69,8 +70,8 @@ std::string ProfileChangeCountry(Json& account, const Json& request, Json& rdata
     const Json* row = shopkit::RowWhere("NationDB", "nation_id", country);
     if (!row || shopkit::Int(*row, "activated") != 1) return "unknown nation " + country;
     Json& user = account["tbl_user"];
-    user["country"] = country;
-    rdata["tbl_user"] = user;
+    SetMember(user, "country", country);
+    SetMember(rdata, "tbl_user", user);
     return {};
 }
 
@@ -84,8 +85,8 @@ std::string ProfileEquipUserTitle(Json& account, const Json& request, Json& rdat
     Json& user = account["tbl_user"];
     if (shopkit::Str(*row, "active_code") == "hero_level" && shopkit::Int(user, "user_level") < shopkit::Int(*row, "active_value"))
         return "the hero's level is below the title's";
-    user["user_title"] = *id;
-    rdata["tbl_user"] = user;
+    SetMember(user, "user_title", *id);
+    SetMember(rdata, "tbl_user", user);
     return {};
 }
 

@@ -12,6 +12,7 @@
 // season reward once.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "RequestValues.h"
 #include "platform/JsonText.h"
 
@@ -106,7 +107,7 @@ std::string GlobalText(int row, const std::string& fallback) {
 Json PvpRankerRow(const Json& ranker) {
     const std::int64_t score = Int(ranker, "score");
     const Json* tier = TierOf(score);
-    return {{"season_index", ranker.value("season_index", std::string("1"))},
+    return ObjectOf({{"season_index", ranker.value("season_index", std::string("1"))},
             {"user_index", Int(ranker, "user_index")},
             {"pvp_score", score},
             {"pvp_tier_id", tier ? Int(*tier, "tier_id") : 0},
@@ -114,7 +115,7 @@ Json PvpRankerRow(const Json& ranker) {
             {"user_portrait", ranker.value("user_portrait", std::string("~"))},
             {"portrait_edge", ranker.value("portrait_edge", std::string("~"))},
             {"country", ranker.value("country", std::string("KR"))},
-            {"guild_name", ranker.value("guild_name", std::string())}};
+            {"guild_name", ranker.value("guild_name", std::string())}});
 }
 
 std::int64_t PvpGradeOf(const Json& row) {
@@ -148,9 +149,9 @@ nlohmann::ordered_json DevServer::PvpOwnRowLocked() {
     if (!standing.is_object()) standing = Json::object();
     const Json& user = account_["tbl_user"];
     Json row = standing;
-    row["user_index"] = user.value("user_index", 0);
-    row["hero_name"] = user.value("hero_name", std::string());
-    row["country"] = user.value("country", std::string("KR"));
+    SetMember(row, "user_index", user.value("user_index", 0));
+    SetMember(row, "hero_name", user.value("hero_name", std::string()));
+    SetMember(row, "country", user.value("country", std::string("KR")));
     // The result against each offered opponent, in the order of the offered list.
     std::string battles;
     const Json& results = standing["results"];
@@ -158,7 +159,7 @@ nlohmann::ordered_json DevServer::PvpOwnRowLocked() {
         const std::string key = std::to_string(index.get<std::int64_t>());
         battles += key + "=" + std::to_string(results.is_object() ? Int(results, key.c_str()) : 0) + "/";
     }
-    row["battle_list"] = battles;
+    SetMember(row, "battle_list", battles);
     row.erase("results");
     row.erase("season_reward_flag");
     return row;
@@ -171,7 +172,7 @@ nlohmann::ordered_json DevServer::PvpRowOfLocked(std::int64_t userIndex) {
     const auto rows = account->find("tbl_pvp_ranking_list");
     if (rows == account->end() || !rows->is_array() || rows->empty()) return nullptr;
     Json row = (*rows)[0];
-    row["user_index"] = userIndex;
+    SetMember(row, "user_index", userIndex);
     return row;
 }
 
@@ -192,12 +193,12 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
         if (!index && name.empty()) return "other_user_index is not a whole number";
         Json answer = Json::object();
         if ((index && *index == me) || (!name.empty() && name == user.value("hero_name", std::string()))) {
-            answer["tbl_user_other_info"] = {{"hero_name", user.value("hero_name", std::string())},
+            answer["tbl_user_other_info"] = ObjectOf({{"hero_name", user.value("hero_name", std::string())},
                                              {"play_time", Int(user, "play_time")},
                                              {"user_level", Int(user, "user_level")},
                                              {"user_kingdom", user.value("user_kingdom", std::string())},
                                              {"user_sex", user.value("user_sex", std::string())},
-                                             {"country", user.value("country", std::string())}};
+                                             {"country", user.value("country", std::string())}});
             const std::int64_t page = Int(option, "current_equip_slot_index") + 1;
             auto text = [&option](const std::string& key) { return option.value(key, std::string()); };
             answer["tbl_user_option_other_info"] = {
@@ -215,12 +216,12 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
                 const Json& l = account_[key];
                 return l.is_array() ? l : Json::array();
             };
-            answer["tbl_user_item_list_other_info"] = list("tbl_user_item_list");
-            answer["tbl_user_friend_list_other_info"] = list("tbl_user_friend_list");
-            answer["tbl_user_avatar_list_other_info"] = list("tbl_user_avatar_list");
-            answer["tbl_global_guild_list_other_info"] = Json::array();
-            answer["tbl_global_user_other_info"] = {{"user_portrait", "~"}, {"portrait_edge", "~"}};
-            answer["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
+            SetMember(answer, "tbl_user_item_list_other_info", list("tbl_user_item_list"));
+            SetMember(answer, "tbl_user_friend_list_other_info", list("tbl_user_friend_list"));
+            SetMember(answer, "tbl_user_avatar_list_other_info", list("tbl_user_avatar_list"));
+            SetMember(answer, "tbl_global_guild_list_other_info", Json::array());
+            SetMember(answer, "tbl_global_user_other_info", ObjectOf({{"user_portrait", "~"}, {"portrait_edge", "~"}}));
+            SetMember(answer, "tbl_pvp_ranking_list", ArrayOf(PvpOwnRowLocked()));
         } else {
             const Json& accounts = account_["other_accounts"];
             // An index of 0 asks by hero name.
@@ -235,7 +236,7 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
             if (!accounts.is_object() || !accounts.contains(key)) return "no such player";
             answer = accounts[key];
             if (Json row = PvpRowOfLocked(std::stoll(key)); !row.is_null())
-                answer["tbl_pvp_ranking_list"] = Json::array({row});
+                SetMember(answer, "tbl_pvp_ranking_list", ArrayOf(row));
         }
         for (const auto& [field, value] : answer.items()) rdata[field] = value;
         return {};
@@ -250,12 +251,12 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
         return rows;
     };
     if (path == "VHPvp/GetPvpData") {
-        rdata["goods_data"] = {{"tbl_user", user}};
-        rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
-        rdata["tbl_pvp_ranking_other_info"] = offeredRows();
-        rdata["season_end_timestamp"] = Now() + 7 * 86400;
-        rdata["tier_reward_flag"] = Int(standing, "tier_reward_flag");
-        rdata["season_reward_flag"] = Int(standing, "season_reward_flag");
+        SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}}));
+        SetMember(rdata, "tbl_pvp_ranking_list", ArrayOf(PvpOwnRowLocked()));
+        SetMember(rdata, "tbl_pvp_ranking_other_info", offeredRows());
+        SetMember(rdata, "season_end_timestamp", Now() + 7 * 86400);
+        SetMember(rdata, "tier_reward_flag", Int(standing, "tier_reward_flag"));
+        SetMember(rdata, "season_reward_flag", Int(standing, "season_reward_flag"));
         return {};
     }
     if (path == "VHPvp/GetPvpRanking") {
@@ -279,7 +280,7 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
         std::int64_t better = 0, inGrade = 0;
         for (std::size_t i = 0; i < ranked.size(); ++i) {
             Json& row = ranked[i];
-            row["pvp_ranking"] = static_cast<std::int64_t>(i) + 1;
+            SetMember(row, "pvp_ranking", static_cast<std::int64_t>(i) + 1);
             if (Int(row, "user_index") == me) own = row;
             const std::int64_t rowGrade = PvpGradeOf(row);
             if (rowGrade != 0 && rowGrade < grade) ++better;
@@ -287,13 +288,13 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
             if (inGrade >= (*page - 1) * 10 && inGrade < *page * 10) rows.push_back(row);
             ++inGrade;
         }
-        rdata["ranking_base_data"] = {{"season_end_timestamp", Now() + 7 * 86400},
+        rdata["ranking_base_data"] = ObjectOf({{"season_end_timestamp", Now() + 7 * 86400},
                                       {"page_number", *page},
                                       {"total_count", inGrade},
                                       {"tier_base_ranking", better + 1},
-                                      {"other_tier_base_ranking", better + 1}};
-        rdata["tbl_pvp_ranking_list"] = Json::array({own});
-        rdata["tbl_pvp_ranking_other_info"] = rows;
+                                      {"other_tier_base_ranking", better + 1}});
+        SetMember(rdata, "tbl_pvp_ranking_list", ArrayOf(own));
+        SetMember(rdata, "tbl_pvp_ranking_other_info", rows);
         return {};
     }
     if (path == "VHPvp/SeasonReward") {
@@ -315,9 +316,9 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
                 }
                 added.push_back(kind + ":~:" + std::to_string(value));
             }
-        standing["season_reward_flag"] = 0;
-        rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
-        rdata["goods_data"] = {{"tbl_user", user}, {"client_goods_data", {{"add_goods", added}}}};
+        SetMember(standing, "season_reward_flag", 0);
+        SetMember(rdata, "tbl_pvp_ranking_list", ArrayOf(PvpOwnRowLocked()));
+        SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}, {"client_goods_data", ObjectOf({{"add_goods", added}})}}));
         return {};
     }
     if (path == "VHPvp/GetPvpRecord") {
@@ -326,7 +327,7 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
         const Json& records = account_["pvp_records"];
         if (records.is_array())
             for (auto it = records.rbegin(); it != records.rend(); ++it) list.push_back(*it);
-        rdata["pvp_record_list"] = list;
+        SetMember(rdata, "pvp_record_list", list);
         return {};
     }
     if (path == "VHPvp/BuyPvpTicket") {
@@ -336,8 +337,8 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
         const std::int64_t price = GlobalRow(kTicketPriceRow, 50) * *count;
         if (Int(user, field.c_str()) < price) return "not enough currency";
         user[field] = Int(user, field.c_str()) - price;
-        user["user_pvp_ticket"] = Int(user, "user_pvp_ticket") + *count;
-        rdata["goods_data"] = {{"tbl_user", user}};
+        SetMember(user, "user_pvp_ticket", Int(user, "user_pvp_ticket") + *count);
+        SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}}));
         return {};
     }
     if (path == "VHPvp/RefreshList") {
@@ -349,8 +350,8 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
             if (Int(user, field.c_str()) < price) return "not enough currency";
             user[field] = Int(user, field.c_str()) - price;
         }
-        standing["refresh_count"] = count + 1;
-        standing["refresh_datetime"] = DateText(Now());
+        SetMember(standing, "refresh_count", count + 1);
+        SetMember(standing, "refresh_datetime", DateText(Now()));
         // A new offer: the same stored players in a turned order, none of them fought yet.
         Json& offered = account_["pvp_offered"];
         if (offered.is_array() && offered.size() > 1) {
@@ -358,23 +359,23 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
             turned.push_back(offered.front());
             offered = turned;
         }
-        standing["results"] = Json::object();
-        rdata["goods_data"] = {{"tbl_user", user}};
-        rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
-        rdata["tbl_pvp_ranking_other_info"] = offeredRows();
+        SetMember(standing, "results", Json::object());
+        SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}}));
+        SetMember(rdata, "tbl_pvp_ranking_list", ArrayOf(PvpOwnRowLocked()));
+        SetMember(rdata, "tbl_pvp_ranking_other_info", offeredRows());
         return {};
     }
     if (path == "VHPvp/TodayReward") {
         if (Int(standing, "today_reward_flag") != 0) return "today's reward is already claimed";
         if (Int(standing, "today_win_count") < GlobalRow(kTodayWinsRow, 5)) return "too few wins today";
         const std::string item = GlobalText(kTodayRewardRow, "pvp_reward_box");
-        standing["today_reward_flag"] = 1;
+        SetMember(standing, "today_reward_flag", 1);
         Json& held = account_["pvp_reward_items"];
         if (!held.is_object()) held = Json::object();
         held[item] = Int(held, item.c_str()) + 1;
-        rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
-        rdata["goods_data"] = {{"tbl_user", user},
-                               {"client_goods_data", {{"add_goods", Json::array({"item:" + item + ":1"})}}}};
+        SetMember(rdata, "tbl_pvp_ranking_list", ArrayOf(PvpOwnRowLocked()));
+        rdata["goods_data"] = ObjectOf({{"tbl_user", user},
+                               {"client_goods_data", ObjectOf({{"add_goods", ArrayOf("item:" + item + ":1")}})}});
         return {};
     }
     const auto opponent = WholeNumber(request, "pvp_user_index");
@@ -396,12 +397,12 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
             tickets = std::min(max, stored + gained);
         }
         if (tickets < 1) return "no ticket";
-        user["user_pvp_ticket"] = tickets - 1;
+        SetMember(user, "user_pvp_ticket", tickets - 1);
         // A full stock starts its refill now; a refilling one keeps the part of an interval it ran.
-        user["pvp_ticket_datetime"] = DateText(stored >= max || tickets >= max ? now : since + gained * interval);
-        account_["pvp_started"] = *opponent;
-        rdata["tbl_user"] = user;
-        rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
+        SetMember(user, "pvp_ticket_datetime", DateText(stored >= max || tickets >= max ? now : since + gained * interval));
+        SetMember(account_, "pvp_started", *opponent);
+        SetMember(rdata, "tbl_user", user);
+        SetMember(rdata, "tbl_pvp_ranking_list", ArrayOf(PvpOwnRowLocked()));
         return {};
     }
     // VHPvp/FinishPvp: once per start, for the started opponent.
@@ -411,22 +412,22 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
     account_.erase("pvp_started");
     std::int64_t score = Int(standing, "pvp_score", 1000);
     score = won ? score + kWinScore : std::max<std::int64_t>(0, score - kLoseScore);
-    standing["pvp_score"] = score;
+    SetMember(standing, "pvp_score", score);
     if (const Json* tier = TierOf(score)) standing["pvp_tier_id"] = Int(*tier, "tier_id");
-    standing["win_count"] = Int(standing, "win_count") + (won ? 1 : 0);
-    standing["lose_count"] = Int(standing, "lose_count") + (won ? 0 : 1);
-    standing["continue_count"] = won ? Int(standing, "continue_count") + 1 : 0;
+    SetMember(standing, "win_count", Int(standing, "win_count") + (won ? 1 : 0));
+    SetMember(standing, "lose_count", Int(standing, "lose_count") + (won ? 0 : 1));
+    SetMember(standing, "continue_count", won ? Int(standing, "continue_count") + 1 : 0);
     if (won) standing["today_win_count"] = Int(standing, "today_win_count") + 1;
     standing["results"][std::to_string(*opponent)] = won ? 2 : 1;
-    Json record = {{"season_index", standing.value("season_index", std::string("1"))},
+    Json record = ObjectOf({{"season_index", standing.value("season_index", std::string("1"))},
                    {"attacker_user_index", me},
                    {"defender_user_index", *opponent},
                    {"win_flag", won ? 1 : 0},
                    {"pvp_datetime", DateText(Now())},
                    {"pvp_score", score},
-                   {"pvp_tier_id", Int(standing, "pvp_tier_id")}};
+                   {"pvp_tier_id", Int(standing, "pvp_tier_id")}});
     if (Json row = PvpRowOfLocked(*opponent); !row.is_null())
-        record["hero_name"] = row.value("hero_name", std::string());
+        SetMember(record, "hero_name", row.value("hero_name", std::string()));
     account_["pvp_records"].push_back(record);
     // A better tier (a smaller id) reached for the first time pays its tier reward.
     const std::int64_t tierId = Int(standing, "pvp_tier_id");
@@ -434,7 +435,7 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
     Json added = Json::array();
     int rewardFlag = 0;
     if (tierId > 0 && (high == 0 || tierId < high)) {
-        user["pvp_high_tier_id"] = tierId;
+        SetMember(user, "pvp_high_tier_id", tierId);
         rewardFlag = 1;
         if (const Json* tier = TierById(tierId))
             for (const char* suffix : {"1", "2"}) {
@@ -446,10 +447,10 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
                 added.push_back(kind + ":~:" + std::to_string(value));
             }
     }
-    standing["tier_reward_flag"] = rewardFlag;
-    rdata["tbl_pvp_ranking_list"] = Json::array({PvpOwnRowLocked()});
-    rdata["goods_data"] = {{"tbl_user", user}, {"client_goods_data", {{"add_goods", added}}}};
-    rdata["tier_reward_flag"] = rewardFlag;
+    SetMember(standing, "tier_reward_flag", rewardFlag);
+    SetMember(rdata, "tbl_pvp_ranking_list", ArrayOf(PvpOwnRowLocked()));
+    SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}, {"client_goods_data", ObjectOf({{"add_goods", added}})}}));
+    SetMember(rdata, "tier_reward_flag", rewardFlag);
     return {};
 }
 

@@ -5,6 +5,7 @@
 // changes nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
@@ -102,12 +103,12 @@ std::string SetReforgeUserItem(Json& account, const Json& request, Json& rdata) 
         minus.push_back(kind + ":0:" + std::to_string(amount));
     }
     item = OwnedItem(p.account, *uid);
-    (*item)["item_wait_reforge_value"] = ReforgeRoll(p.account, *item);
-    (*item)["item_reforge_count"] = Int(*item, "item_reforge_count") + 1;
+    SetMember(*item, "item_wait_reforge_value", ReforgeRoll(p.account, *item));
+    SetMember(*item, "item_reforge_count", Int(*item, "item_reforge_count") + 1);
     Json goods = GoodsData(p);
-    goods["client_goods_data"]["minus_goods"] = minus;
-    goods["tbl_user_item_list"] = Json::array({*item});
-    rdata = {{"tbl_user_item_list", Json::array({*item})}, {"goods_data", goods}};
+    SetMember(goods["client_goods_data"], "minus_goods", minus);
+    SetMember(goods, "tbl_user_item_list", ArrayOf(*item));
+    rdata = ObjectOf({{"tbl_user_item_list", ArrayOf(*item)}, {"goods_data", goods}});
     account = std::move(p.account);
     return {};
 }
@@ -132,8 +133,8 @@ std::string ReforgeApply(Json& item) {
         }
         options += entry + "/";
     }
-    item["item_init_value"] = *roll;
-    item["item_default_option_list"] = options;
+    SetMember(item, "item_init_value", *roll);
+    SetMember(item, "item_default_option_list", options);
     if (open) {
         // Jewels stay where they are; only empty sockets open or close.
         for (int i = 0; i < kReforgeSockets; ++i) {
@@ -157,12 +158,12 @@ std::string ConfirmReforgeUserItem(Json& account, const Json& request, Json& rda
     if (!ReforgePending(*item)) return "no reforge result is pending";
     if (*flag == 1)
         if (auto refused = ReforgeApply(*item); !refused.empty()) return refused;
-    (*item)["item_wait_reforge_value"] = "~";
+    SetMember(*item, "item_wait_reforge_value", "~");
     Purchase p;
     p.account = changed;
     Json goods = GoodsData(p);
-    goods["tbl_user_item_list"] = Json::array({*item});
-    rdata = {{"tbl_user_item_list", Json::array({*item})}, {"goods_data", goods}, {"new_reforge_confirm_flag", *flag}};
+    SetMember(goods, "tbl_user_item_list", ArrayOf(*item));
+    rdata = ObjectOf({{"tbl_user_item_list", ArrayOf(*item)}, {"goods_data", goods}, {"new_reforge_confirm_flag", *flag}});
     account = std::move(changed);
     return {};
 }

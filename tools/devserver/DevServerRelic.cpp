@@ -5,6 +5,7 @@
 // an account short of it gets an error reply and keeps everything as it was.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "platform/JsonText.h"
 
 #include <charconv>
@@ -109,12 +110,12 @@ std::string DevServer::RelicLocked(const Json& request, Json& rdata) {
     for (const auto& [key, cost] : price)
         user[key] = user.value(key, std::int64_t{0}) - cost;
 
-    Json stored = {{"user_index", user.value("user_index", 0)},
+    Json stored = ObjectOf({{"user_index", user.value("user_index", 0)},
                    {"relic_id", rid},
                    {"relic_level", *level},
                    {"condition_count", *count},
                    {"remain_count", *remain},
-                   {"is_equip", *equip}};
+                   {"is_equip", *equip}});
     bool replaced = false;
     for (auto& row : list)
         if (row.value("relic_id", std::string()) == rid) {
@@ -122,8 +123,8 @@ std::string DevServer::RelicLocked(const Json& request, Json& rdata) {
             replaced = true;
         }
     if (!replaced) list.push_back(stored);
-    rdata["tbl_user_relic_list"] = Json::array({stored});
-    rdata["goods_data"] = {{"tbl_user", user}};
+    SetMember(rdata, "tbl_user_relic_list", ArrayOf(stored));
+    SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}}));
     return {};
 }
 

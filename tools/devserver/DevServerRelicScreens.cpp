@@ -3,6 +3,7 @@
 // its shop row (a purchase of an alchemy-tab row). Refusals change nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "platform/JsonText.h"
 
 #include <charconv>
@@ -167,10 +168,10 @@ std::string DevServer::RewardCollectionLocked(Json& account, const Json& request
             for (std::int64_t i = 0; i < amount; ++i) {
                 std::int64_t uid = 80000000000;
                 for (const auto& b : boxes) uid = std::max(uid, ScreenInt(b, "box_uid"));
-                const Json box = {{"user_index", ScreenInt(user, "user_index")}, {"box_uid", uid + 1},
+                const Json box = ObjectOf({{"user_index", ScreenInt(user, "user_index")}, {"box_uid", uid + 1},
                                   {"box_position_index", static_cast<std::int64_t>(boxes.size())},
                                   {"box_type", 1}, {"box_level", 1}, {"box_stage", 1},
-                                  {"reward_id", reward}, {"reward_type", 0}};
+                                  {"reward_id", reward}, {"reward_type", 0}});
                 boxes.push_back(box);
                 newBoxes.push_back(box);
             }
@@ -183,11 +184,11 @@ std::string DevServer::RewardCollectionLocked(Json& account, const Json& request
         added.push_back(kind + ":0:" + std::to_string(amount));
     }
     if (step == ScreenInt(*record, "reward_flag")) return "no reward step is reached";
-    (*record)["reward_flag"] = step;
-    rdata["goods_data"] = {{"tbl_user", user},
-                           {"tbl_user_collection_list", Json::array({*record})},
+    SetMember(*record, "reward_flag", step);
+    rdata["goods_data"] = ObjectOf({{"tbl_user", user},
+                           {"tbl_user_collection_list", ArrayOf(*record)},
                            {"tbl_user_box_list", newBoxes},
-                           {"client_goods_data", {{"add_goods", added}}}};
+                           {"client_goods_data", ObjectOf({{"add_goods", added}})}});
     return {};
 }
 
@@ -214,10 +215,10 @@ std::string DevServer::RelicScreensLocked(const std::string& path, const Json& r
         Json changed = Json::array();
         for (auto& row : AlchemyList(account))
             if (ScreenInt(row, "alchemy_id") == *kind) {
-                row["alchemy_status"] = ScreenInt(row, "alchemy_index") == *sub ? 1 : 0;
+                SetMember(row, "alchemy_status", ScreenInt(row, "alchemy_index") == *sub ? 1 : 0);
                 changed.push_back(row);
             }
-        rdata["tbl_user_alchemy_list"] = changed;
+        SetMember(rdata, "tbl_user_alchemy_list", changed);
     } else if (path == "VHAlchemy/AlchemyCreateOption") {
         const auto kind = ScreenWhole(request, "alchemy_id");
         const auto sub = ScreenWhole(request, "alchemy_index");
@@ -258,12 +259,12 @@ std::string DevServer::RelicScreensLocked(const std::string& path, const Json& r
         for (auto& row : items)
             if (!used.contains(ScreenInt(row, "item_uid"))) kept.push_back(std::move(row));
         items = std::move(kept);
-        (*slot)["alchemy_item_set_id"] = ScreenStr(*set, "collection_id");
-        (*slot)["alchemy_option_id"] = "1";
-        (*slot)["alchemy_option_value"] = "10";
-        (*slot)["alchemy_item_option_index"] = 2;
-        rdata["tbl_user_alchemy_list"] = Json::array({*slot});
-        rdata["goods_data"] = {{"tbl_user", user}, {"client_goods_data", {{"del_goods", deleted}}}};
+        SetMember(*slot, "alchemy_item_set_id", ScreenStr(*set, "collection_id"));
+        SetMember(*slot, "alchemy_option_id", "1");
+        SetMember(*slot, "alchemy_option_value", "10");
+        SetMember(*slot, "alchemy_item_option_index", 2);
+        SetMember(rdata, "tbl_user_alchemy_list", ArrayOf(*slot));
+        SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}, {"client_goods_data", ObjectOf({{"del_goods", deleted}})}}));
     } else if (IsAlchemyShopPurchase(path, request)) {
         const auto index = ScreenWhole(request, "new_shop_index");
         const auto count = ScreenWhole(request, "buy_count");
@@ -278,19 +279,19 @@ std::string DevServer::RelicScreensLocked(const std::string& path, const Json& r
         if (SlotOf(account, kind, sub)) return "the sub slot is open already";
         if (auto refused = Charge(user, ScreenStr(*shopRow, "cost_type"), ScreenInt(*shopRow, "cost_value")); !refused.empty())
             return refused;
-        const Json slot = {{"user_index", ScreenInt(user, "user_index")},
+        const Json slot = ObjectOf({{"user_index", ScreenInt(user, "user_index")},
                            {"alchemy_id", kind},
                            {"alchemy_index", sub},
                            {"alchemy_status", 0},
                            {"alchemy_item_set_id", "~"},
                            {"alchemy_option_id", "~"},
                            {"alchemy_option_value", "~"},
-                           {"alchemy_item_option_index", 0}};
+                           {"alchemy_item_option_index", 0}});
         AlchemyList(account).push_back(slot);
-        rdata["goods_data"] = {{"tbl_user", user}, {"tbl_user_alchemy_list", Json::array({slot})}};
-        rdata["tbl_server_shop_limit_list"] = Json::array();
-        rdata["buy_count"] = 1;
-        rdata["get_reward_goods_array"] = Json::array();
+        SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}, {"tbl_user_alchemy_list", ArrayOf(slot)}}));
+        SetMember(rdata, "tbl_server_shop_limit_list", Json::array());
+        SetMember(rdata, "buy_count", 1);
+        SetMember(rdata, "get_reward_goods_array", Json::array());
     } else if (path == "VHCollection/RewardCollection") {
         if (auto refused = RewardCollectionLocked(account, request, rdata); !refused.empty()) return refused;
     } else {

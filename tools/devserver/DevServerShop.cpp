@@ -5,6 +5,7 @@
 // replaces the account only when the purchase is taken, so a refusal changes nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "platform/JsonText.h"
 
@@ -123,7 +124,7 @@ void SetJewels(Json& account, const std::map<std::string, std::int64_t>& jewels)
         text += id + "=" + std::to_string(n) + "/";
     Json& row = account["tbl_user_jewel"];
     if (!row.is_object()) row = Json::object();
-    row["jewel_string"] = text;
+    SetMember(row, "jewel_string", text);
 }
 
 std::int64_t Balance(const Json& account, const std::string& kind) {
@@ -164,7 +165,7 @@ void GiveItem(Purchase& p, const std::string& equipId) {
     const std::int64_t uid = NextUid(p.account, "next_item_uid", 51000000000);
     Json& list = p.account["tbl_user_item_list"];
     if (!list.is_array()) list = Json::array();
-    Json item = {{"user_index", Int(p.account["tbl_user"], "user_index")},
+    Json item = ObjectOf({{"user_index", Int(p.account["tbl_user"], "user_index")},
                  {"item_uid", uid},
                  {"item_id", equipId},
                  {"item_level", 1},
@@ -184,7 +185,7 @@ void GiveItem(Purchase& p, const std::string& equipId) {
                  {"item_rebirth_level", 0},
                  {"item_state", 0},
                  {"item_wait_reforge_value", ""},
-                 {"item_reforge_count", 0}};
+                 {"item_reforge_count", 0}});
     list.push_back(item);
     p.newItems.push_back(item);
     p.goods.push_back("user_item:" + equipId + ":" + std::to_string(uid));
@@ -195,7 +196,7 @@ void GiveFriend(Purchase& p, const std::string& unitId) {
     const std::int64_t uid = NextUid(p.account, "next_friend_uid", 71000000000);
     Json& list = p.account["tbl_user_friend_list"];
     if (!list.is_array()) list = Json::array();
-    Json unit = {{"user_index", Int(p.account["tbl_user"], "user_index")},
+    Json unit = ObjectOf({{"user_index", Int(p.account["tbl_user"], "user_index")},
                  {"unit_uid", uid},
                  {"unit_id", unitId},
                  {"unit_level", 1},
@@ -207,7 +208,7 @@ void GiveFriend(Purchase& p, const std::string& unitId) {
                  {"unit_defense", 10},
                  {"unit_health", 500},
                  {"unit_reforge_count", 0},
-                 {"unit_wait_reforge_value", ""}};
+                 {"unit_wait_reforge_value", ""}});
     list.push_back(unit);
     p.newFriends.push_back(unit);
     p.goods.push_back("friend:" + unitId + ":" + std::to_string(uid));
@@ -260,23 +261,23 @@ bool IsRunning(const Json* pass) {
 void GivePass(Purchase& p, const std::string& id, std::int64_t period) {
     Json* pass = PassOf(p.account, id);
     if (!pass) {
-        PassList(p.account).push_back({{"product_id", id},
+        PassList(p.account).push_back(ObjectOf({{"product_id", id},
                                        {"reward_flag", 0},
                                        {"remain_reward_second", 0},
                                        {"expire_second", -1},
-                                       {"expire_date", 0}});
+                                       {"expire_date", 0}}));
         pass = &PassList(p.account).back();
     }
     const std::int64_t left = std::max<std::int64_t>(Int(*pass, "expire_second"), 0);
     const std::int64_t total = (id == kGameSpeedPass ? left : 0) + period;
-    (*pass)["expire_second"] = total;
-    (*pass)["expire_date"] = Now() + total;
-    (*pass)["reward_flag"] = 0;
+    SetMember(*pass, "expire_second", total);
+    SetMember(*pass, "expire_date", Now() + total);
+    SetMember(*pass, "reward_flag", 0);
     p.goods.push_back("month:0:" + id);
 }
 
 Json GoodsData(const Purchase& p) {
-    Json goods = {{"tbl_user", p.account["tbl_user"]}, {"client_goods_data", {{"add_goods", p.goods}}}};
+    Json goods = ObjectOf({{"tbl_user", p.account["tbl_user"]}, {"client_goods_data", ObjectOf({{"add_goods", p.goods}})}});
     if (!p.newItems.empty()) goods["tbl_user_item_list"] = p.newItems;
     if (!p.newFriends.empty()) goods["tbl_user_friend_list"] = p.newFriends;
     if (!p.newAvatars.empty()) goods["tbl_user_avatar_list"] = p.newAvatars;
@@ -363,11 +364,11 @@ std::string BuyShopItem(Json& account, const Json& request, Json& rdata) {
     // Found again: giving the goods may have added members to the account.
     limit = LimitOf(p.account, *index);
     if (limit) (*limit)["user_buy_count"] = Int(*limit, "user_buy_count") + 1;
-    rdata["goods_data"] = GoodsData(p);
-    rdata["tbl_server_shop_limit_list"] = limit ? Json::array({*limit}) : Json::array();
-    rdata["tbl_user_monthly_product_list"] = PassList(p.account);
-    rdata["buy_count"] = 1;
-    rdata["get_reward_goods_array"] = p.goods;
+    SetMember(rdata, "goods_data", GoodsData(p));
+    SetMember(rdata, "tbl_server_shop_limit_list", limit ? ArrayOf(*limit) : Json::array());
+    SetMember(rdata, "tbl_user_monthly_product_list", PassList(p.account));
+    SetMember(rdata, "buy_count", 1);
+    SetMember(rdata, "get_reward_goods_array", p.goods);
     account = std::move(p.account);
     return {};
 }
@@ -382,7 +383,7 @@ std::string RewardMonthlyProduct(Json& account, const Json& request, Json& rdata
     if (!IsRunning(pass)) return "the pass does not run";
     if (id == kGameSpeedPass || id == kFreeTicketPass || id == kGoblinPass) return "the pass has nothing to claim";
     if (Int(*pass, "reward_flag") != 0) return "today's good was claimed";
-    (*pass)["reward_flag"] = 1;
+    SetMember(*pass, "reward_flag", 1);
     // The daily good of the first row whose reference names the pass.
     for (const auto& row : Table("NewShopData"))
         if (Str(row, "data_ref").find(id) != std::string::npos) {
@@ -390,8 +391,8 @@ std::string RewardMonthlyProduct(Json& account, const Json& request, Json& rdata
                 return refused;
             break;
         }
-    rdata["goods_data"] = GoodsData(p);
-    rdata["tbl_user_monthly_product_list"] = Json::array({*PassOf(p.account, id)});
+    SetMember(rdata, "goods_data", GoodsData(p));
+    SetMember(rdata, "tbl_user_monthly_product_list", Json::array({*PassOf(p.account, id)}));
     account = std::move(p.account);
     return {};
 }
@@ -421,15 +422,15 @@ std::string BuyShopAvatar(Json& account, const Json& request, Json& rdata) {
     };
     for (const auto& id : ids) {
         if (id.empty() || id == "~" || isOwned(id)) continue; // a costume is held once
-        Json avatar = {{"user_index", Int(p.account["tbl_user"], "user_index")},
+        Json avatar = ObjectOf({{"user_index", Int(p.account["tbl_user"], "user_index")},
                        {"avatar_id", id},
                        {"s_avatar_id", "~"},
-                       {"avatar_option_list", ""}};
+                       {"avatar_option_list", ""}});
         owned.push_back(avatar);
         p.newAvatars.push_back(avatar);
         p.goods.push_back("avatar:0:" + id);
     }
-    rdata["goods_data"] = GoodsData(p);
+    SetMember(rdata, "goods_data", GoodsData(p));
     account = std::move(p.account);
     return {};
 }
@@ -448,9 +449,9 @@ std::string RefreshGuildShop(Json& account, Json& rdata) {
     std::string list;
     for (const auto& row : Table("NewShopData"))
         if (Int(row, "tab_index") == 9) list += std::to_string(Int(row, "newshop_index")) + "/";
-    option["guild_shop_list"] = list;
-    option["guild_shop_datetime"] = std::to_string(now + kGuildShopPeriod);
-    rdata["tbl_user_option"] = option;
+    SetMember(option, "guild_shop_list", list);
+    SetMember(option, "guild_shop_datetime", std::to_string(now + kGuildShopPeriod));
+    SetMember(rdata, "tbl_user_option", option);
     return {};
 }
 
@@ -463,7 +464,7 @@ std::string CouponReward(Json& account, const Json& request, Json& rdata) {
         coupons[code] = 1; // used
         success = 1;
     }
-    rdata = {{"success_flag", success}};
+    rdata = ObjectOf({{"success_flag", success}});
     return {};
 }
 
@@ -502,8 +503,8 @@ std::string BuyInventoryPage(Json& account, const char* openField, Json& rdata) 
     if (auto refused = Pay(p, "oracle", std::stoll(Str(*row, "global_value"))); !refused.empty()) return refused;
     p.account["tbl_user_option"][openField] = open + kPageSlots;
     Json goods = GoodsData(p);
-    goods["tbl_user_option"] = p.account["tbl_user_option"];
-    rdata = {{"goods_data", goods}};
+    SetMember(goods, "tbl_user_option", p.account["tbl_user_option"]);
+    rdata = ObjectOf({{"goods_data", goods}});
     account = std::move(p.account);
     return {};
 }
@@ -529,11 +530,11 @@ std::string DevServer::ShopLocked(const std::string& path, const Json& request, 
 
 std::string DevServer::ShopAnswer(const std::string& path, const Json& request, Json& rdata) {
     if (path == "VHShop/GetEventShopList") {
-        rdata["tbl_server_shop_limit_list"] = Limits(account_);
+        SetMember(rdata, "tbl_server_shop_limit_list", Limits(account_));
         return {};
     }
     if (path == "VHShop/GetMonthlyProductList") {
-        rdata["tbl_user_monthly_product_list"] = PassList(account_);
+        SetMember(rdata, "tbl_user_monthly_product_list", PassList(account_));
         return {};
     }
     if (path == "VHShop/BuyShopItem") return BuyShopItem(account_, request, rdata);

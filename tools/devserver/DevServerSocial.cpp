@@ -7,6 +7,7 @@
 // changes nothing.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "RequestValues.h"
 #include "platform/JsonText.h"
 
@@ -89,7 +90,7 @@ std::string Grant(Json& account, const std::string& kind, std::int64_t amount, s
     const std::string id = colon == std::string::npos ? std::string() : kind.substr(colon + 1);
     if (type == "equip") {
         if (id.empty()) return "an equipment reward names no item";
-        Json item = {{"user_index", user.value("user_index", 0)},
+        Json item = ObjectOf({{"user_index", user.value("user_index", 0)},
                      {"item_uid", ++uidCounter},
                      {"item_id", id},
                      {"item_level", static_cast<int>(amount % 1000)},
@@ -98,7 +99,7 @@ std::string Grant(Json& account, const std::string& kind, std::int64_t amount, s
                      {"item_jewel_slot_2", "~"},
                      {"item_jewel_slot_3", "~"},
                      {"item_jewel_slot_4", "~"},
-                     {"item_jewel_slot_5", "~"}};
+                     {"item_jewel_slot_5", "~"}});
         ListAt(account, "tbl_user_item_list").push_back(item);
         out.items.push_back(item);
         out.added.push_back("user_item:" + id + ":" + std::to_string(uidCounter));
@@ -108,14 +109,14 @@ std::string Grant(Json& account, const std::string& kind, std::int64_t amount, s
         if (id.empty()) return "a box reward names no reward id";
         Json& owned = ListAt(account, "tbl_user_box_list");
         for (std::int64_t i = 0; i < std::max<std::int64_t>(1, amount); ++i) {
-            Json box = {{"user_index", user.value("user_index", 0)},
+            Json box = ObjectOf({{"user_index", user.value("user_index", 0)},
                         {"box_uid", ++uidCounter},
                         {"box_position_index", static_cast<int>(owned.size())},
                         {"box_type", 1},
                         {"box_level", 1},
                         {"box_stage", 1},
                         {"reward_id", id},
-                        {"reward_type", 0}};
+                        {"reward_type", 0}});
             owned.push_back(box);
             out.boxes.push_back(box);
         }
@@ -131,7 +132,7 @@ std::string Grant(Json& account, const std::string& kind, std::int64_t amount, s
 }
 
 Json GoodsData(const Json& account, const Granted& granted, bool withOption) {
-    Json goods = {{"tbl_user", account["tbl_user"]}, {"client_goods_data", {{"add_goods", granted.added}}}};
+    Json goods = ObjectOf({{"tbl_user", account["tbl_user"]}, {"client_goods_data", ObjectOf({{"add_goods", granted.added}})}});
     if (!granted.items.empty()) goods["tbl_user_item_list"] = granted.items;
     if (!granted.boxes.empty()) goods["tbl_user_box_list"] = granted.boxes;
     if (withOption) goods["tbl_user_option"] = account["tbl_user_option"];
@@ -142,30 +143,30 @@ Json GoodsData(const Json& account, const Granted& granted, bool withOption) {
 Json RankRow(std::string_view path, const Json& ranker) {
     const std::int64_t rank = ranker.value("rank", std::int64_t{0});
     const std::int64_t score = ranker.value("score", std::int64_t{0});
-    Json row = {{"season_index", "S1"},
+    Json row = ObjectOf({{"season_index", "S1"},
                 {"user_index", ranker.value("user_index", std::int64_t{0})},
                 {"hero_name", ranker.value("hero_name", std::string())},
                 {"user_portrait", ranker.value("user_portrait", std::string("~"))},
                 {"portrait_edge", ranker.value("portrait_edge", std::string("~"))},
                 {"country", ranker.value("country", std::string("KR"))},
-                {"guild_name", ranker.value("guild_name", std::string())}};
+                {"guild_name", ranker.value("guild_name", std::string())}});
     if (path == kDungeon) {
-        row["user_ranking"] = rank;
-        row["total_ranking"] = rank;
-        row["clear_score"] = score;
-        row["dungeon_id"] = "D_01";
-        row["dungeon_level"] = 1;
-        row["play_time"] = 0;
-        row["reg_datetime"] = "2026-01-01";
-        row["reward_flag"] = 1;
+        SetMember(row, "user_ranking", rank);
+        SetMember(row, "total_ranking", rank);
+        SetMember(row, "clear_score", score);
+        SetMember(row, "dungeon_id", "D_01");
+        SetMember(row, "dungeon_level", 1);
+        SetMember(row, "play_time", 0);
+        SetMember(row, "reg_datetime", "2026-01-01");
+        SetMember(row, "reward_flag", 1);
     } else if (path == kTower) {
-        row["challenge_tower_ranking"] = rank;
-        row["challenge_tower_score"] = score;
-        row["challenge_tower_id"] = "ZT_001";
-        row["challenge_tower_clear_second"] = "0";
+        SetMember(row, "challenge_tower_ranking", rank);
+        SetMember(row, "challenge_tower_score", score);
+        SetMember(row, "challenge_tower_id", "ZT_001");
+        SetMember(row, "challenge_tower_clear_second", "0");
     } else {
-        row["pvp_ranking"] = rank;
-        row["pvp_score"] = score;
+        SetMember(row, "pvp_ranking", rank);
+        SetMember(row, "pvp_score", score);
     }
     return row;
 }
@@ -186,13 +187,13 @@ std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ord
         if (change) change(account);
         account_ = std::move(account);
         boxCounter_ = counter;
-        rdata["goods_data"] = GoodsData(account_, granted, withOption);
+        SetMember(rdata, "goods_data", GoodsData(account_, granted, withOption));
         return {};
     };
     Json& option = account_["tbl_user_option"];
     Json& mails = ListAt(account_, "tbl_user_mail_list");
     if (path == "VHMail/GetUserMailList") {
-        rdata["tbl_user_mail_list"] = mails;
+        SetMember(rdata, "tbl_user_mail_list", mails);
         return {};
     }
     if (path == "VHMail/RewardMail" || path == "VHMail/RewardMailAll") {
@@ -222,14 +223,14 @@ std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ord
         account_ = std::move(account);
         boxCounter_ = counter;
         if (all)
-            rdata["reward_uid_array"] = taken;
+            SetMember(rdata, "reward_uid_array", taken);
         else
-            rdata["request_mail_uid"] = *uid;
-        rdata["goods_data"] = GoodsData(account_, granted, false);
+            SetMember(rdata, "request_mail_uid", *uid);
+        SetMember(rdata, "goods_data", GoodsData(account_, granted, false));
         return {};
     }
     if (path == "VHAccount/RefreshLobby") {
-        rdata["new_mail_count"] = mails.size();
+        SetMember(rdata, "new_mail_count", mails.size());
         for (const char* key : {"attend_group", "attend_day", "attend_reward", "attend_accumulate",
                                 "attend_accumulate_reward"})
             if (option.contains(key)) rdata[key] = option[key];
@@ -260,7 +261,7 @@ std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ord
     }
     Json& achievements = ListAt(account_, "tbl_user_achievement_list");
     if (path == "VHAchievement/GetUserAchievementList") {
-        rdata["tbl_user_achievement_list"] = achievements;
+        SetMember(rdata, "tbl_user_achievement_list", achievements);
         return {};
     }
     if (path == "VHAchievement/RewardAchievement") {
@@ -279,8 +280,8 @@ std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ord
                                  [&](Json& account) {
                                      for (auto& held : account["tbl_user_achievement_list"])
                                          if (Text(held, "achievement_id") == base) {
-                                             held["achievement_level"] = level + 1;
-                                             rdata["tbl_user_achievement_list"] = Json::array({held});
+                                             SetMember(held, "achievement_level", level + 1);
+                                             SetMember(rdata, "tbl_user_achievement_list", ArrayOf(held));
                                          }
                                  });
             }
@@ -304,20 +305,20 @@ std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ord
             if (i >= (*page - 1) * perPage && i < *page * perPage) rows.push_back(RankRow(path, ranker));
         }
         if (path == kDungeon) {
-            rdata["total_count"] = total;
-            rdata["page_number"] = *page;
-            rdata["tbl_dungeon_ranking"] = own;
-            rdata["tbl_dungeon_ranking_ranker"] = rows;
+            SetMember(rdata, "total_count", total);
+            SetMember(rdata, "page_number", *page);
+            SetMember(rdata, "tbl_dungeon_ranking", own);
+            SetMember(rdata, "tbl_dungeon_ranking_ranker", rows);
         } else if (path == kTower) {
-            rdata["total_challenge_player"] = total;
-            rdata["current_page_number"] = *page;
-            rdata["tbl_challenge_tower_ranking_info"] = own;
-            rdata["tbl_challenge_tower_ranking_other_info"] = rows;
+            SetMember(rdata, "total_challenge_player", total);
+            SetMember(rdata, "current_page_number", *page);
+            SetMember(rdata, "tbl_challenge_tower_ranking_info", own);
+            SetMember(rdata, "tbl_challenge_tower_ranking_other_info", rows);
         } else {
-            rdata["ranking_base_data"]["page_number"] = *page;
-            rdata["ranking_base_data"]["total_count"] = total;
-            rdata["tbl_pvp_ranking_list"] = own;
-            rdata["tbl_pvp_ranking_other_info"] = rows;
+            SetMember(rdata["ranking_base_data"], "page_number", *page);
+            SetMember(rdata["ranking_base_data"], "total_count", total);
+            SetMember(rdata, "tbl_pvp_ranking_list", own);
+            SetMember(rdata, "tbl_pvp_ranking_other_info", rows);
         }
         return {};
     }

@@ -3,6 +3,7 @@
 // vehicle kept in the option record.
 
 #include "DevServer.h"
+#include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "RequestValues.h"
 
@@ -34,17 +35,17 @@ std::string VehicleBuy(Json& account, const Json& request, Json& rdata) {
     if (std::string refused = Pay(p, Str(*row, "cost_type"), Int(*row, "cost")); !refused.empty()) return refused;
     Json vehicle;
     if (Json* owned = OwnedVehicle(p.account, id)) {
-        (*owned)["vehicle_rank"] = Int(*owned, "vehicle_rank") + 1;
+        SetMember(*owned, "vehicle_rank", Int(*owned, "vehicle_rank") + 1);
         vehicle = *owned;
     } else {
-        vehicle = {{"user_index", Int(p.account["tbl_user"], "user_index")},
+        vehicle = ObjectOf({{"user_index", Int(p.account["tbl_user"], "user_index")},
                    {"vehicle_id", id},
                    {"s_vehicle_id", "~"},
-                   {"vehicle_rank", 1}};
+                   {"vehicle_rank", 1}});
         p.account["tbl_user_vehicle_list"].push_back(vehicle);
     }
-    rdata["goods_data"] = GoodsData(p);
-    rdata["tbl_user_vehicle_list"] = Json::array({vehicle});
+    SetMember(rdata, "goods_data", GoodsData(p));
+    SetMember(rdata, "tbl_user_vehicle_list", ArrayOf(vehicle));
     account = std::move(p.account);
     return {};
 }
@@ -57,12 +58,12 @@ std::string VehicleEquip(Json& account, const Json& request, Json& rdata) {
     if (!OwnedVehicle(account, id)) return "the vehicle is not owned";
     Json& option = account["tbl_user_option"];
     if (*flag == 1) {
-        option["equip_vehicle"] = id;
+        SetMember(option, "equip_vehicle", id);
     } else {
         if (option.value("equip_vehicle", std::string()) != id) return "the vehicle is not equipped";
-        option["equip_vehicle"] = "";
+        SetMember(option, "equip_vehicle", "");
     }
-    rdata["tbl_user_option"] = option;
+    SetMember(rdata, "tbl_user_option", option);
     return {};
 }
 
