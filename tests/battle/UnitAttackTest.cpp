@@ -5,6 +5,7 @@
 #include "ui/CustomMoEff.h"
 #include "skills/HitBuf.h"
 #include "battle/UIManager.h"
+#include "support/JsonText.h"
 
 namespace battle_test {
 namespace {
@@ -128,9 +129,8 @@ TEST_F(UnitAttackTest, ClipEventLaunchesTheAttackInProgressOnlyForItsOwnClip) {
 TEST_F(UnitAttackTest, ShotRecordChangesTheFiredShotOnlyWithEffects) {
     auto& templ = Library().Add(
         "Test/Attack",
-        engine::Json{{"name", "Attack"},
-                     {"components",
-                      engine::Json::array({{{"type", "AttackShot"}, {"shotType", 2}, {"hitType", 1}}})}});
+        testing_support::ParseJson(
+            R"({"name": "Attack", "components": [{"type": "AttackShot", "shotType": 2, "hitType": 1}]})"));
     auto* model = templ.GetComponent<AttackShot>();
     struct Case {
         bool hasEffect;
@@ -169,12 +169,10 @@ TEST_F(UnitAttackTest, ShotRecordChangesTheFiredShotOnlyWithEffects) {
 }
 
 TEST_F(UnitAttackTest, SlidesSkipPvpKnockDownsAndTheLeftBound) {
-    Library().Add(
-        "Test/Slide",
-        engine::Json{{"name", "Slide"},
-                     {"components", engine::Json::array(
-                                        {{{"type", "FireLog"}},
-                                         {{"type", "ShotOptionSlide"}, {"distance", 0.5}, {"time", 0.2}}})}});
+    Library().Add("Test/Slide", testing_support::ParseJson(R"({
+            "name": "Slide",
+            "components": [{"type": "FireLog"}, {"type": "ShotOptionSlide", "distance": 0.5, "time": 0.2}]
+        })"));
     engine::GameObject* templ = Library().Find("Test/Slide");
     BaseUnit& unit = Spawn("Test/Unit", 0, 1);
     unit.Slide(templ);
@@ -198,13 +196,13 @@ TEST_F(UnitAttackTest, SlidesSkipPvpKnockDownsAndTheLeftBound) {
 }
 
 TEST_F(UnitAttackTest, ShotsLeaveFromTheMuzzleWithTheUnitsAttackStyle) {
-    Library().Add("Test/Gunner",
-                  engine::Json{{"name", "Gunner"},
-                               {"layer", "UnitLayer"},
-                               {"components", engine::Json::array({{{"type", "BaseUnit"}}})},
-                               {"children",
-                                engine::Json::array({{{"name", "pos_shot"}, {"position", {0.5, 0.7, 0}}},
-                                                     {{"name", "pos_center"}, {"position", {0, 0.4, 0}}}})}});
+    Library().Add("Test/Gunner", testing_support::ParseJson(R"({
+        "name": "Gunner",
+        "layer": "UnitLayer",
+        "components": [{"type": "BaseUnit"}],
+        "children": [{"name": "pos_shot", "position": [0.5, 0.7, 0]},
+                     {"name": "pos_center", "position": [0, 0.4, 0]}]
+    })"));
     BaseUnit& unit = Spawn("Test/Gunner", 1, 1);
     FireLog& shot = AddShot("Test/Muzzle", E_ShotType::ATTACK_LINE, 1, 0);
     unit.AttackShotNonDelay(&shot.Owner());
@@ -221,22 +219,24 @@ TEST_F(UnitAttackTest, ShotsLeaveFromTheMuzzleWithTheUnitsAttackStyle) {
 
 TEST_F(UnitAttackTest, BoneUnitsFallBackToAttackAAndWaitAFullDelayBeforeTheirFirstAttack) {
     AddShot("Test/LogShot", E_ShotType::ATTACK_LINE, 1, 0);
-    const engine::Json stats = {{"AttackSpeed", 1}, {"AttackDelay", 1}, {"MaxHealthPoint", 100}};
     auto rig = [&](const std::string& path, const std::string& animator, const std::string& attackClip) {
-        engine::Json unit = {{"type", "BaseUnit"}, {"template_shot", "Test/LogShot"}, {"unitData", stats}};
-        engine::Json collider = {{"type", "BoxCollider2D"}};
-        collider["offset"] = engine::Json::array({0, 0.4});
-        engine::Json attack = {{"name", attackClip}, {"length", 0.4}};
-        attack["events"] = engine::Json::array({engine::Json{{"time", 0.1}, {"name", "shot"}}});
-        engine::Json idle = {
-            {"name", animator == "BoneAnimator" ? "idle_a" : "idle"}, {"length", 1}, {"loop", true}};
-        engine::Json anim = {{"type", animator}};
-        anim["clips"] = engine::Json::array({idle, attack});
-        engine::Json body = {{"name", "Spine"}};
-        body["components"] = engine::Json::array({anim});
-        engine::Json root = {{"name", "Rig"}, {"layer", "UnitLayer"}};
-        root["components"] = engine::Json::array({collider, unit});
-        root["children"] = engine::Json::array({body});
+        engine::Json root = testing_support::ParseJson(R"({
+            "name": "Rig",
+            "layer": "UnitLayer",
+            "components": [
+                {"type": "BoxCollider2D", "offset": [0, 0.4]},
+                {"type": "BaseUnit", "template_shot": "Test/LogShot",
+                 "unitData": {"AttackSpeed": 1, "AttackDelay": 1, "MaxHealthPoint": 100}}
+            ],
+            "children": [{"name": "Spine", "components": [{"clips": [
+                {"length": 1, "loop": true},
+                {"length": 0.4, "events": [{"time": 0.1, "name": "shot"}]}
+            ]}]}]
+        })");
+        engine::Json& anim = root["children"][0]["components"][0];
+        anim["type"] = animator;
+        anim["clips"][0]["name"] = animator == "BoneAnimator" ? "idle_a" : "idle";
+        anim["clips"][1]["name"] = attackClip;
         Library().Add(path, root);
     };
     rig("Test/BoneRig", "BoneAnimator", "attack_a");
@@ -257,14 +257,13 @@ TEST_F(UnitAttackTest, BoneUnitsFallBackToAttackAAndWaitAFullDelayBeforeTheirFir
 }
 
 TEST_F(UnitAttackTest, CustomMotionEffectReplacesTheShotsOwnUnmirroredAndTurned) {
-    Library().Add(
-        "Test/Motion",
-        engine::Json{{"name", "Motion"},
-                     {"children", engine::Json::array({{{"name", "Swing"}, {"position", {0.5, 0.2, 0}}}})}});
-    engine::Json shot = {{"type", "FireLog"},           {"prefab_motionEffect", "Test/Motion"},
-                         {"isFixedMotionEffect", true}, {"skillColorType", 2},
-                         {"skillColor", {1, 0, 0, 0}},  {"skillColorTime", 1}};
-    Library().Add("Test/Swing", engine::Json{{"name", "Shot"}, {"components", engine::Json::array({shot})}});
+    Library().Add("Test/Motion", testing_support::ParseJson(
+        R"({"name": "Motion", "children": [{"name": "Swing", "position": [0.5, 0.2, 0]}]})"));
+    Library().Add("Test/Swing", testing_support::ParseJson(R"({
+        "name": "Shot",
+        "components": [{"type": "FireLog", "prefab_motionEffect": "Test/Motion", "isFixedMotionEffect": true,
+                        "skillColorType": 2, "skillColor": [1, 0, 0, 0], "skillColorTime": 1}]
+    })"));
     auto* model = Library().Find("Test/Swing")->GetComponent<FireLog>();
     BaseUnit& unit = Spawn("Test/Unit", 2, -1);
     auto record = Record(*model);
@@ -291,32 +290,32 @@ TEST_F(UnitAttackTest, CustomMotionEffectReplacesTheShotsOwnUnmirroredAndTurned)
 }
 
 TEST_F(UnitAttackTest, APartsBodyPlaysAndTintsWithTheUnit) {
-    auto clips = [](const char* first) {
-        return engine::Json::array({{{"name", first}, {"length", 0.5}}, {{"name", "idle"}, {"length", 1}}});
-    };
-    engine::Json arm = {
-        {"name", "Arm"},
-        {"components", engine::Json::array({{{"type", "SpriteRenderer"}},
-                                            {{"type", "FrameAnimator"}, {"clips", clips("attack")}}})}};
-    engine::Json leg = {
-        {"name", "Leg"},
-        {"components", engine::Json::array({{{"type", "SpriteRenderer"}},
-                                            {{"type", "FrameAnimator"}, {"clips", clips("kick")}}})}};
-    engine::Json body = {
-        {"name", "Body"},
-        {"components",
-         engine::Json::array(
-             {{{"type", "SpriteRenderer"}},
-              {{"type", "FrameAnimator"}, {"clips", clips("attack")}},
-              {{"type", "SpriteAttachPoint"},
-               {"parts", engine::Json::array({{{"ref", "Body/Arm"}}, {{"ref", "Body/Leg"}}})}}})},
-        {"children", engine::Json::array({arm, leg})}};
-    Library().Add(
-        "Test/Golem",
-        engine::Json{{"name", "Golem"},
-                     {"layer", "MonsterLayer"},
-                     {"components", engine::Json::array({{{"type", "BaseUnit"}}, {{"type", "PartsUnit"}}})},
-                     {"children", engine::Json::array({body})}});
+    Library().Add("Test/Golem", testing_support::ParseJson(R"({
+        "name": "Golem",
+        "layer": "MonsterLayer",
+        "components": [{"type": "BaseUnit"}, {"type": "PartsUnit"}],
+        "children": [{
+            "name": "Body",
+            "components": [
+                {"type": "SpriteRenderer"},
+                {"type": "FrameAnimator",
+                 "clips": [{"name": "attack", "length": 0.5}, {"name": "idle", "length": 1}]},
+                {"type": "SpriteAttachPoint", "parts": [{"ref": "Body/Arm"}, {"ref": "Body/Leg"}]}
+            ],
+            "children": [
+                {"name": "Arm", "components": [
+                    {"type": "SpriteRenderer"},
+                    {"type": "FrameAnimator",
+                     "clips": [{"name": "attack", "length": 0.5}, {"name": "idle", "length": 1}]}
+                ]},
+                {"name": "Leg", "components": [
+                    {"type": "SpriteRenderer"},
+                    {"type": "FrameAnimator",
+                     "clips": [{"name": "kick", "length": 0.5}, {"name": "idle", "length": 1}]}
+                ]}
+            ]
+        }]
+    })"));
     BaseUnit& golem = Spawn("Test/Golem", 0, -1);
     PartsUnit* parts = golem.partsUnit.Get();
     ASSERT_NE(parts, nullptr);

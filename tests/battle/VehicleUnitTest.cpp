@@ -4,6 +4,7 @@
 #include "data/tables/VehicleTables.h"
 #include "state/InventoryRecords.h"
 #include "battle/UIManager.h"
+#include "support/JsonText.h"
 
 namespace battle_test {
 namespace {
@@ -137,17 +138,20 @@ TEST_F(VehicleUnitTest, EveryOwnedVehiclesPassiveSkillActsOnTheHero) {
 }
 
 TEST_F(VehicleUnitTest, TheDisplayModelCarriesTwoRidersOnTheUiLayerAndSwapsTheirEffects) {
-    engine::Json part = {{"type", "FrameAnimator"}, {"playAutomatically", false}};
-    part["clips"] = engine::Json::array({Clip("idle", 1, true), Clip("run", 1, true)});
-    engine::Json play = {{"type", "VehiclePlay"}, {"sort_order", 7}};
-    play["animator_parts"] = engine::Json::array({engine::Json{{"ref", "Body"}}});
-    play["tr_bone_heros"] =
-        engine::Json::array({engine::Json{{"ref", "Front"}}, engine::Json{{"ref", "Back"}}});
-    engine::Json root = {{"name", "Display"}, {"components", engine::Json::array({play})}};
-    root["children"] = engine::Json::array(
-        {engine::Json{{"name", "Body"},
-                      {"components", engine::Json::array({engine::Json{{"type", "SpriteRenderer"}}, part})}},
-         engine::Json{{"name", "Front"}}, engine::Json{{"name", "Back"}}});
+    engine::Json root = testing_support::ParseJson(R"({
+        "name": "Display",
+        "components": [{"type": "VehiclePlay", "sort_order": 7, "animator_parts": [{"ref": "Body"}],
+                        "tr_bone_heros": [{"ref": "Front"}, {"ref": "Back"}]}],
+        "children": [
+            {"name": "Body",
+             "components": [{"type": "SpriteRenderer"},
+                            {"type": "FrameAnimator", "playAutomatically": false}]},
+            {"name": "Front"},
+            {"name": "Back"}
+        ]
+    })");
+    root["children"][0]["components"][1]["clips"] =
+        engine::Json::array({Clip("idle", 1, true), Clip("run", 1, true)});
     Library().Add("Test/Display", root);
     AvatarDB costume;
     costume.avatar_id = "A_1";
