@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "battle/GorePieces.h"
 #include "battle/UIManager.h"
+#include "support/JsonText.h"
 
 namespace battle_test {
 namespace {
@@ -219,12 +220,11 @@ TEST_F(UnitHitTest, PushBackKeepsCompanionsInsideTheLeftBoundUnlessTheMapIsBlock
 }
 
 TEST_F(UnitHitTest, HitRunsHookAndOptionsUntilTheUnitDiesAndNothingWhenIgnored) {
-    Library().Add(
-        "Test/Double",
-        engine::Json{{"name", "Double"},
-                     {"components", engine::Json::array({{{"type", "AttackShot"}, {"isDamageColor", true}},
-                                                         {{"type", "HitOptionDamage"}},
-                                                         {{"type", "HitOptionDamage"}}})}});
+    Library().Add("Test/Double", testing_support::ParseJson(R"({
+        "name": "Double",
+        "components": [{"type": "AttackShot", "isDamageColor": true}, {"type": "HitOptionDamage"},
+                       {"type": "HitOptionDamage"}]
+    })"));
     BaseUnit& hero = Unit("Test/Unit", 0, 1, 100);
     hero.statData.AttackPoint(100);
     BaseUnit& mon = Unit("Test/Mon", 0.6f, -1, 50);
@@ -265,12 +265,13 @@ TEST_F(UnitHitTest, InstantShotHitsTheTargetTheSegmentOrBothAtTheSplashRate) {
         BaseUnit& target = Unit("Test/Mon", 2, -1, 10'000);
         BaseUnit& near = Unit("Test/Mon", 2.9f, -1, 10'000);
         BaseUnit& far = Unit("Test/Mon", 4.5f, -1, 10'000);
-        engine::Json shot = {
-            {"type", "AttackShot"}, {"shotType", 0}, {"hitType", c.hitType}, {"hitRange", 1.5}};
-        Library().Add(
-            "Test/Instant",
-            engine::Json{{"name", "Instant"},
-                         {"components", engine::Json::array({shot, {{"type", "HitOptionDamage"}}})}});
+        engine::Json instant = testing_support::ParseJson(R"({
+            "name": "Instant",
+            "components": [{"type": "AttackShot", "shotType": 0, "hitRange": 1.5},
+                           {"type": "HitOptionDamage"}]
+        })");
+        instant["components"][0]["hitType"] = c.hitType;
+        Library().Add("Test/Instant", instant);
         engine::GameObject* made = hero.CreateShot(Library().Find("Test/Instant"));
         engine.GetRandom().Script({0, 0, 0, 100, 0, 100, 0, 100}); // scatter, then hit rolls
         made->GetComponent<ShotBase>()->Fire(&hero, &target.Owner());
@@ -286,12 +287,11 @@ TEST_F(UnitHitTest, InstantShotHitsTheTargetTheSegmentOrBothAtTheSplashRate) {
 }
 
 TEST_F(UnitHitTest, HitEffectsEndWithAPlayOnceClipOrAfterTheirTimeAndNotInSleepMode) {
-    engine::Json clip = {{"name", "boom"}, {"length", 0.3}};
-    engine::Json anim = {{"type", "FrameAnimator"}, {"defaultClip", "boom"}};
-    anim["clips"] = engine::Json::array({clip});
-    engine::Json animated = {{"name", "Boom"}};
-    animated["components"] = engine::Json::array({anim});
-    Library().Add("Test/Boom", animated);
+    Library().Add("Test/Boom", testing_support::ParseJson(R"({
+        "name": "Boom",
+        "components": [{"type": "FrameAnimator", "defaultClip": "boom",
+                        "clips": [{"name": "boom", "length": 0.3}]}]
+    })"));
     Library().Add("Test/Still", engine::Json{{"name", "Still"}});
     BaseUnit& hero = Unit("Test/Unit", 0, -1, 100);
     auto& shot = gm->shotLayer->AddChild("Shot").AddComponent<ShotBase>();
