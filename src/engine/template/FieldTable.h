@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -93,6 +94,13 @@ struct FieldEntry {
 /// once, in engine/template/Template.cpp.
 class FieldList {
 public:
+    FieldList() = default;
+    FieldList(const FieldList&) = default;
+    FieldList& operator=(const FieldList&) = default;
+    FieldList(FieldList&&) noexcept = default;
+    FieldList& operator=(FieldList&&) noexcept = default;
+    /// Out of line, so that no table's destruction inlines the entries' clean-up.
+    ~FieldList();
     void Add(FieldEntry field);
     /// A data member: `member` points at its member pointer (of FieldEntry::member's size).
     void AddMember(std::string_view name, void* (*at)(const FieldEntry&, void*),
@@ -168,13 +176,14 @@ private:
     detail::FieldList list_;
 };
 
-/// The one table of a type with fields, built on first use.
+/// The one table of a type with fields, built on first use and kept for the process (it is not
+/// destroyed at exit, which keeps the per-type code to the building of the table).
 template <HasFields T>
 const FieldTable<T>& FieldsOf() {
-    static const FieldTable<T> table = [] {
-        FieldTable<T> t;
-        T::template Fields<T>(t);
-        return t;
+    static const FieldTable<T>& table = *[] {
+        auto t = std::make_unique<FieldTable<T>>();
+        T::template Fields<T>(*t);
+        return t.release();
     }();
     return table;
 }
