@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -176,14 +175,13 @@ private:
     detail::FieldList list_;
 };
 
-/// The one table of a type with fields, built on first use and kept for the process (it is not
-/// destroyed at exit, which keeps the per-type code to the building of the table).
+/// The one table of a type with fields, built on first use.
 template <HasFields T>
 const FieldTable<T>& FieldsOf() {
-    static const FieldTable<T>& table = *[] {
-        auto t = std::make_unique<FieldTable<T>>();
-        T::template Fields<T>(*t);
-        return t.release();
+    static const FieldTable<T> table = [] {
+        FieldTable<T> t;
+        T::template Fields<T>(t);
+        return t;
     }();
     return table;
 }
