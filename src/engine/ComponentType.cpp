@@ -24,6 +24,17 @@ std::string ClassNameOf(const std::type_info& type) {
     return name.substr(cut);
 }
 
+namespace detail {
+const ComponentType& NewComponentType(const std::type_info& type, CopyComponent copy,
+                                      DeclareMethodsOf declare) {
+    auto t = std::make_unique<ComponentType>();
+    t->name = ClassNameOf(type);
+    t->copy = copy;
+    if (declare) declare(t->methods);
+    return *t.release(); // kept for the process: see the declaration
+}
+} // namespace detail
+
 namespace {
 struct Registration {
     const ComponentType* type;

@@ -89,23 +89,44 @@ template <class T>
 concept DeclaresMethods = requires(MethodTable& table) {
     T::DeclareMethods(table);
 };
+
+using CopyComponent = std::unique_ptr<Component> (*)(const Component&);
+using DeclareMethodsOf = void (*)(MethodTable&);
+
+/// Builds the facts of one class, once, outside of the per-class template: its name from `type`,
+/// `copy` (null when it cannot be copied) and the methods `declare` adds (null for none). The
+/// record lives for the whole process, so TypeOf stays valid during static destruction too.
+[[nodiscard]] const ComponentType& NewComponentType(const std::type_info& type, CopyComponent copy,
+                                                    DeclareMethodsOf declare);
+
+/// The copier of T, or null when T cannot be copied.
+template <class T>
+constexpr CopyComponent CopierOf() {
+    if constexpr (std::is_copy_constructible_v<T>) {
+        return [](const Component& c) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(c));
+        };
+    } else {
+        return nullptr;
+    }
+}
+/// T's DeclareMethods, or null when it declares none.
+template <class T>
+constexpr DeclareMethodsOf MethodsOf() {
+    if constexpr (DeclaresMethods<T>) {
+        return [](MethodTable& table) { T::DeclareMethods(table); };
+    } else {
+        return nullptr;
+    }
+}
 } // namespace detail
 
 /// The facts of class T, built on first use. A class offers methods by name with
 /// a static `DeclareMethods(MethodTable&)` (calling its base class's first).
 template <class T>
 [[nodiscard]] const ComponentType& TypeOf() {
-    static const ComponentType type = [] {
-        ComponentType t;
-        t.name = ClassNameOf(typeid(T));
-        if constexpr (std::is_copy_constructible_v<T>) {
-            t.copy = [](const Component& c) -> std::unique_ptr<Component> {
-                return std::make_unique<T>(static_cast<const T&>(c));
-            };
-        }
-        if constexpr (detail::DeclaresMethods<T>) T::DeclareMethods(t.methods);
-        return t;
-    }();
+    static const ComponentType& type =
+        detail::NewComponentType(typeid(T), detail::CopierOf<T>(), detail::MethodsOf<T>());
     return type;
 }
 

@@ -93,6 +93,13 @@ struct FieldEntry {
 /// once, in engine/template/Template.cpp.
 class FieldList {
 public:
+    FieldList() = default;
+    FieldList(const FieldList&) = default;
+    FieldList& operator=(const FieldList&) = default;
+    FieldList(FieldList&&) noexcept = default;
+    FieldList& operator=(FieldList&&) noexcept = default;
+    /// Out of line, so that no table's destruction inlines the entries' clean-up.
+    ~FieldList();
     void Add(FieldEntry field);
     /// A data member: `member` points at its member pointer (of FieldEntry::member's size).
     void AddMember(std::string_view name, void* (*at)(const FieldEntry&, void*),

@@ -9,6 +9,8 @@ namespace engine {
 
 namespace detail {
 
+FieldList::~FieldList() = default;
+
 void FieldList::Add(FieldEntry field) {
     fields_.push_back(std::move(field));
 }
