@@ -18,6 +18,7 @@
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"
+#include "platform/SourceDir.h"
 #include "state/PTestManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -44,7 +45,7 @@ constexpr std::int32_t kCompanions = 6;
 constexpr const char* kCompanionBody = "Prefabs/Unit/Friend/F_001/F_001";
 
 engine::Json ReadTemplate(const std::string& path) {
-    std::ifstream file(std::string(VH_SOURCE_DIR) + "/Assets/Resources/" + path + ".json");
+    std::ifstream file(std::string(platform::SourceDir()) + "/Assets/Resources/" + path + ".json");
     std::stringstream text;
     text << file.rdbuf();
     return engine::Json::parse(text.str());

@@ -2,6 +2,7 @@
 #include "data/GameDataCreated.h"
 
 #include "data/LangMgr.h"
+#include "platform/SourceDir.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "data/PLogger.h"
 #include "data/TableReadJob.h"
@@ -32,8 +33,8 @@ std::optional<data::Bytes> ReadResourceFile(const std::string& path) {
 } // namespace
 
 GameData::GameData()
-    : jsonFolder(std::string(VH_SOURCE_DIR) + "/Data/Json"),
-      outputFolder(std::string(VH_SOURCE_DIR) + "/Assets/Resources/Data") {
+    : jsonFolder(std::string(platform::SourceDir()) + "/Data/Json"),
+      outputFolder(std::string(platform::SourceDir()) + "/Assets/Resources/Data") {
     builtinResources = ReadResourceFile;
     gameSpeedSkillData = std::make_shared<CSkillGameSpeedData>();
 }

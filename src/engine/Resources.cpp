@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include "platform/Files.h"
+#include "platform/SourceDir.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ bool Within(const fs::path& root, const fs::path& file) {
 Resources::Resources(fs::path root) : root_(std::move(root)) {}
 
 fs::path Resources::DefaultRoot() {
-    return fs::path(VH_SOURCE_DIR) / "Assets" / "Resources";
+    return fs::path(platform::SourceDir()) / "Assets" / "Resources";
 }
 
 std::optional<std::string> Resources::CheckPath(std::string_view path) {

@@ -1,6 +1,7 @@
 #include "platform/DeploymentSettings.h"
 
 #include "platform/JsonText.h"
+#include "platform/SourceDir.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -28,7 +29,7 @@ std::string EnvName(std::string_view key) {
 
 std::string DeploymentSettings::DefaultPath() {
     if (const char* path = std::getenv("VH_DEPLOYMENT_FILE"); path != nullptr && *path != '\0') return path;
-    return std::string(VH_SOURCE_DIR) + "/config/deployment.json";
+    return std::string(platform::SourceDir()) + "/config/deployment.json";
 }
 
 DeploymentSettings DeploymentSettings::FromFile(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "net/bundle/BundleCache.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
+#include "platform/SourceDir.h"
 #include "support/LocalServer.h"
 #include "support/TempDir.h"
 #include "support/JsonText.h"
@@ -202,7 +203,7 @@ TEST_F(PatchTest, AnEmptyCacheAsksDownloadsOneAtATimeLoadsEveryTableAndReachesTh
     // Every built-in table came from the bundles, and the non-text asset did not.
     const auto& files = PatchManager::dicPatchDataFile();
     std::size_t tables = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(VH_SOURCE_DIR) / "Assets/Resources/Data")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(platform::SourceDir()) / "Assets/Resources/Data")) {
         if (entry.path().extension() != ".bytes") continue;
         ++tables;
         EXPECT_TRUE(files.contains(entry.path().stem().string())) << entry.path().stem();

@@ -1,6 +1,7 @@
 // The spawner's entries and the three stat routines of monsters.
 
 #include "MonsterStageSupport.h"
+#include "platform/SourceDir.h"
 #include "support/EngineTest.h"
 #include "support/JsonText.h"
 
@@ -102,7 +103,7 @@ TEST_F(MonsterSpawnTest, MissingTemplatesAreSkippedAndAnUnknownEntryKeepsThePrev
 }
 
 TEST_F(MonsterSpawnTest, ADroppingMonsterHidesUntilATargetIsInReachThenFallsIn) {
-    std::ifstream file(std::string(VH_SOURCE_DIR) +
+    std::ifstream file(std::string(platform::SourceDir()) +
                        "/Assets/Resources/Prefabs/Unit/Monster/M_001/M_001.json");
     std::stringstream text;
     text << file.rdbuf();

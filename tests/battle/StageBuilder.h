@@ -23,6 +23,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Controls.h"
 #include "battle/UIManager.h"
+#include "platform/SourceDir.h"
 #include "support/JsonText.h"
 
 #include <fstream>
@@ -138,7 +139,7 @@ public:
     /// whose party camp makes no hero.
     template <class Unit>
     Unit& PlaceHero(float x) {
-        std::ifstream file(std::string(VH_SOURCE_DIR) + "/Assets/Resources/Prefabs/Unit/Hero/Knight.json");
+        std::ifstream file(std::string(platform::SourceDir()) + "/Assets/Resources/Prefabs/Unit/Hero/Knight.json");
         std::stringstream text;
         text << file.rdbuf();
         engine::Json body = testing_support::ParseJson(text.str());

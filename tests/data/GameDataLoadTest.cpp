@@ -3,6 +3,7 @@
 #include "data/GlobalTables.h"
 #include "data/Table.h"
 #include "platform/Log.h"
+#include "platform/SourceDir.h"
 #include "state/GX.h"
 
 #include <filesystem>
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kBuiltTables = fs::path(VH_SOURCE_DIR) / "Assets" / "Resources" / "Data";
+const fs::path kBuiltTables = fs::path(platform::SourceDir()) / "Assets" / "Resources" / "Data";
 
 std::vector<std::string> CatalogueNames() {
     std::vector<std::string> names;

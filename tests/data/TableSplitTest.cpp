@@ -6,6 +6,7 @@
 #include "data/GlobalTables.h"
 #include "data/TableSplit.h"
 #include "data/TextTables.h"
+#include "platform/SourceDir.h"
 #include "state/GX.h"
 
 #include <cstring>
@@ -207,7 +208,7 @@ TEST(TableSplit, DamagedBodiesFailInRangesAsWhole) {
 
 namespace {
 
-const std::filesystem::path kSplitBuiltTables = std::filesystem::path(VH_SOURCE_DIR) / "Assets" / "Resources" / "Data";
+const std::filesystem::path kSplitBuiltTables = std::filesystem::path(platform::SourceDir()) / "Assets" / "Resources" / "Data";
 
 /// The built table files with large text and global tables in place of the shipped ones.
 struct SplitLoadTest : ::testing::Test {

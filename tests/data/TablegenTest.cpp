@@ -1,5 +1,6 @@
 // The conversion tool as the build runs it: sources in, files out, failures named.
 #include "data/GameData.h"
+#include "platform/SourceDir.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -16,7 +17,7 @@ struct TablegenTest : ::testing::Test {
     void SetUp() override {
         fs::create_directories(root / "json");
         fs::create_directories(root / "out");
-        for (const auto& entry : fs::directory_iterator(fs::path(VH_SOURCE_DIR) / "Data" / "Json"))
+        for (const auto& entry : fs::directory_iterator(fs::path(platform::SourceDir()) / "Data" / "Json"))
             fs::copy_file(entry.path(), root / "json" / entry.path().filename());
     }
 

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include "platform/SourceDir.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(ResourcesTest, LinkOutOfTheRootIsRefused) {
 
 TEST(ResourcesDefaultTest, RootIsTheRepositoryResourceFolder) {
     const Resources resources;
-    EXPECT_EQ(resources.Root(), std::filesystem::path(VH_SOURCE_DIR) / "Assets" / "Resources");
+    EXPECT_EQ(resources.Root(), std::filesystem::path(platform::SourceDir()) / "Assets" / "Resources");
 }
 
 } // namespace

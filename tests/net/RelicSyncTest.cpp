@@ -6,6 +6,7 @@
 #include "net/LoginChain.h"
 
 #include "NetFixture.h"
+#include "platform/SourceDir.h"
 #include "state/AccountSync.h"
 #include "state/RelicManager.h"
 #include "support/TempDir.h"
@@ -110,7 +111,7 @@ TEST_F(RelicSyncTest, EachReplyKindReachesItsHandlerOfTheSharedRelicSlot) {
 class RelicServerChargeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string from = std::string(VH_SOURCE_DIR) + "/tools/devserver/fixtures/";
+        const std::string from = std::string(platform::SourceDir()) + "/tools/devserver/fixtures/";
         std::ifstream routes(from + "routes.json");
         dir.Write("routes.json", std::string(std::istreambuf_iterator<char>(routes), {}));
         std::ifstream in(from + "account.json");

@@ -6,6 +6,7 @@
 #include "engine/anim/FrameAnimator.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderers.h"
+#include "platform/SourceDir.h"
 #include "skills/EquipComponents.h"
 #include "skills/SkillActive.h"
 #include "battle/UIManager.h"
@@ -22,7 +23,7 @@ namespace {
 class HeroSkillTemplatesTest : public skill_test::SkillTest {
 protected:
     static nlohmann::json Source(const std::string& table) {
-        std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + table + ".json");
+        std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/" + table + ".json");
         return testing_support::ParseJson(in);
     }
     /// The skill template as the hero looks it up; fails the test when it has no usable pack.

@@ -4,6 +4,7 @@
 #include "StagePlayFixture.h"
 #include "battle/BossKingUnit.h"
 #include "engine/template/TemplateLibrary.h"
+#include "platform/SourceDir.h"
 #include "support/JsonText.h"
 
 #include <fstream>
@@ -17,7 +18,7 @@ constexpr double kKingFrame = 1.0 / 60.0;
 TEST_F(StagePlayTest, TheKingBossesDeathDelaysTheZoneClearByThreeSeconds) {
     StartServer();
     // The first zone's boss wave brings the king in place of its boss, with that boss's table row.
-    std::ifstream file(std::string(VH_SOURCE_DIR) + "/Assets/Resources/Prefabs/Unit/Monster/M_401/M_401.json");
+    std::ifstream file(std::string(platform::SourceDir()) + "/Assets/Resources/Prefabs/Unit/Monster/M_401/M_401.json");
     nlohmann::json king = testing_support::ParseJson(file);
     king["name"] = "M_201";
     engine::TemplateLibrary::Of(engine).Add("Prefabs/Unit/Monster/M_201/M_201", king);

@@ -5,6 +5,7 @@
 #include "data/ReadOnly.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
+#include "platform/SourceDir.h"
 #include "state/PStageClear.h"
 #include "state/RelicManager.h"
 #include "support/JsonText.h"
@@ -81,7 +82,7 @@ void StagePlayTest::ResetBattleHolders() {
 void StagePlayTest::StartServer(const std::function<void(nlohmann::ordered_json& account)>& edit) {
     devserver::Options options;
     if (edit) {
-        const std::string shipped = std::string(VH_SOURCE_DIR) + "/tools/devserver/fixtures/";
+        const std::string shipped = std::string(platform::SourceDir()) + "/tools/devserver/fixtures/";
         std::ifstream routes(shipped + "routes.json"), in(shipped + "account.json");
         auto account = testing_support::ParseOrderedJson(in);
         edit(account);

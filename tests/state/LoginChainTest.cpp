@@ -3,6 +3,7 @@
 
 #include "StateFixture.h"
 #include "StateRows.h"
+#include "platform/SourceDir.h"
 #include "wire/AccountRecords.h"
 #include "wire/Wire.h"
 #include "wire/ShopRecords.h"
@@ -17,7 +18,7 @@ using ::testing::ElementsAre;
 
 namespace {
 nlohmann::json LoadChain() {
-    std::ifstream in(std::string(VH_SOURCE_DIR) + "/tests/state/fixtures/login_chain.json");
+    std::ifstream in(std::string(platform::SourceDir()) + "/tests/state/fixtures/login_chain.json");
     return testing_support::ParseJson(in);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Crypto.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/JsonText.h"
+#include "platform/SourceDir.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ constexpr auto kHoldLimit = std::chrono::seconds(60); // a forgotten hold never 
 
 DevServer::DevServer(Options options) : options_(std::move(options)) {
     if (options_.fixtures.empty())
-        options_.fixtures = std::string(VH_SOURCE_DIR) + "/tools/devserver/fixtures";
+        options_.fixtures = std::string(platform::SourceDir()) + "/tools/devserver/fixtures";
     routes_ = ReadJsonFile(options_.fixtures + "/routes.json");
     account_ = ReadJsonFile(options_.fixtures + "/account.json");
     if (options_.new_player && account_.contains("tbl_user")) {
@@ -90,7 +91,7 @@ DevServer::DevServer(Options options) : options_(std::move(options)) {
         SetMember(account_["tbl_user"], "user_kingdom", "");
     }
     if (options_.levelTable.empty())
-        options_.levelTable = std::string(VH_SOURCE_DIR) + "/Data/Json/HeroLevelData.json";
+        options_.levelTable = std::string(platform::SourceDir()) + "/Data/Json/HeroLevelData.json";
     if (const Json levels = ReadJsonFile(options_.levelTable); levels.is_array())
         for (const auto& row : levels)
             if (row.is_object())

@@ -7,6 +7,7 @@
 #include "JsonMembers.h"
 #include "RequestValues.h"
 #include "platform/JsonText.h"
+#include "platform/SourceDir.h"
 
 #include <charconv>
 #include <fstream>
@@ -20,7 +21,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 Json ReadTable(const char* name) {
-    std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
+    std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/" + name + ".json");
     if (!in) return Json::array();
     Json table = platform::ParseOrderedJson(in, /*allowExceptions=*/false);
     return table.is_array() ? table : Json::array();

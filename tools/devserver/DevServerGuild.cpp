@@ -8,6 +8,7 @@
 #include "DevServer.h"
 #include "JsonMembers.h"
 #include "platform/JsonText.h"
+#include "platform/SourceDir.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,7 +71,7 @@ void DevServer::LoadGuildsLocked() {
     for (const char* list : {"guilds", "members", "history", "chat"})
         if (!guilds_[list].is_array()) guilds_[list] = Json::array();
     if (!guilds_["users"].is_object()) guilds_["users"] = Json::object();
-    const std::string data = std::string(VH_SOURCE_DIR) + "/Data/Json/";
+    const std::string data = std::string(platform::SourceDir()) + "/Data/Json/";
     guildTables_ = ObjectOf({{"grades", ReadFile(data + "GuildMemberGrade.json")},
                     {"info", ReadFile(data + "GuildInfoData.json")}});
 }

@@ -9,6 +9,7 @@
 #include "JsonMembers.h"
 #include "platform/Crypto.h"
 #include "platform/JsonText.h"
+#include "platform/SourceDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -106,7 +107,7 @@ DevServer::PatchFile DevServer::PatchLocked(const std::string& path) {
         return file;
     if (patchTables_.empty()) {
         namespace fs = std::filesystem;
-        const fs::path folder = fs::path(VH_SOURCE_DIR) / "Assets/Resources/Data";
+        const fs::path folder = fs::path(platform::SourceDir()) / "Assets/Resources/Data";
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(folder, ec)) {
             if (entry.path().extension() != ".bytes") continue;

@@ -15,6 +15,7 @@
 #include "JsonMembers.h"
 #include "RequestValues.h"
 #include "platform/JsonText.h"
+#include "platform/SourceDir.h"
 
 #include <algorithm>
 #include <ctime>
@@ -68,7 +69,7 @@ std::int64_t DateSeconds(const std::string& text) {
 }
 
 Json ReadTable(const char* name) {
-    std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
+    std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/" + name + ".json");
     if (!in) return Json::array();
     Json rows = platform::ParseOrderedJson(in, /*allowExceptions=*/false);
     return rows.is_array() ? rows : Json::array();

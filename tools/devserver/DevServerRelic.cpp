@@ -7,6 +7,7 @@
 #include "DevServer.h"
 #include "JsonMembers.h"
 #include "platform/JsonText.h"
+#include "platform/SourceDir.h"
 
 #include <charconv>
 #include <fstream>
@@ -23,7 +24,7 @@ namespace {
 const std::map<std::string, Json>& RelicRows() {
     static const std::map<std::string, Json> rows = [] {
         std::map<std::string, Json> out;
-        std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/RelicData.json");
+        std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/RelicData.json");
         if (!in) return out;
         const Json table = platform::ParseOrderedJson(in, /*allowExceptions=*/false);
         if (!table.is_array()) return out;

@@ -5,6 +5,7 @@
 #include "DevServer.h"
 #include "JsonMembers.h"
 #include "platform/JsonText.h"
+#include "platform/SourceDir.h"
 
 #include <charconv>
 #include <fstream>
@@ -26,7 +27,7 @@ const Json& TableOf(const std::string& name) {
     static std::map<std::string, Json> tables;
     auto it = tables.find(name);
     if (it == tables.end()) {
-        std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
+        std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/" + name + ".json");
         Json table = in ? platform::ParseOrderedJson(in, /*allowExceptions=*/false) : Json::array();
         if (!table.is_array()) table = Json::array();
         it = tables.emplace(name, std::move(table)).first;

@@ -8,6 +8,7 @@
 #include "JsonMembers.h"
 #include "DevServerShopKit.h"
 #include "platform/JsonText.h"
+#include "platform/SourceDir.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,7 +40,7 @@ const Json& Table(const std::string& name) {
     std::lock_guard lock(mutex);
     auto it = tables.find(name);
     if (it == tables.end()) {
-        std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
+        std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/" + name + ".json");
         Json rows = in ? platform::ParseOrderedJson(in, /*allowExceptions=*/false) : Json::array();
         if (!rows.is_array()) rows = Json::array();
         it = tables.emplace(name, std::move(rows)).first;

@@ -10,6 +10,7 @@
 #include "JsonMembers.h"
 #include "RequestValues.h"
 #include "platform/JsonText.h"
+#include "platform/SourceDir.h"
 
 #include <fstream>
 #include <string_view>
@@ -71,7 +72,7 @@ void DevServer::LoadSocialLocked() {
         for (const auto& [key, value] : fixture.items())
             if (!account_.contains(key)) account_[key] = value;
     auto table = [&](const char* name) {
-        const Json rows = ReadJson(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
+        const Json rows = ReadJson(std::string(platform::SourceDir()) + "/Data/Json/" + name + ".json");
         return rows.is_array() ? rows : Json::array();
     };
     if (!account_.contains("$attendance")) account_["$attendance"] = table("AttendanceData");

@@ -14,6 +14,7 @@
 #include "data/tables/VehicleTables.h"
 #include "data/PLogger.h"
 #include "platform/Log.h"
+#include "platform/SourceDir.h"
 #include "support/JsonText.h"
 
 #include <filesystem>
@@ -26,7 +27,7 @@ using nlohmann::json;
 namespace {
 
 json SampleRows(const std::string& table) {
-    std::ifstream in(std::filesystem::path(VH_SOURCE_DIR) / "Data" / "Json" / (table + ".json"));
+    std::ifstream in(std::filesystem::path(platform::SourceDir()) / "Data" / "Json" / (table + ".json"));
     return testing_support::ParseJson(in);
 }
 

@@ -1,4 +1,5 @@
 #include "TablesTestSupport.h"
+#include "platform/SourceDir.h"
 #include "support/JsonText.h"
 
 #include <fstream>
@@ -6,7 +7,7 @@
 namespace tables_test {
 
 nlohmann::json Sample(std::string_view table) {
-    std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + std::string(table) + ".json");
+    std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/" + std::string(table) + ".json");
     EXPECT_TRUE(in.good()) << "no source for " << table;
     return testing_support::ParseJson(in);
 }

@@ -4,6 +4,7 @@
 #include "data/TableLoad.h"
 #include "data/tables/SkillTables.h"
 #include "engine/audio/Audio.h"
+#include "platform/SourceDir.h"
 #include "screens/companions/FriendDetailedStatView.h"
 #include "screens/companions/FriendSkillSlot.h"
 #include "screens/companions/FriendStatBreakdown.h"
@@ -29,7 +30,7 @@ protected:
     }
     template <class T, class C>
     static void Load(const char* name, C& container) {
-        std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
+        std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/" + name + ".json");
         data::FillTable<T>(name, testing_support::ParseJson(in), container);
     }
     engine::GameObject& Object(const std::string& name) {

@@ -1,5 +1,6 @@
 // The expedition board against the local server: prices and chances, the board timers and
 // refreshes, choosing and sending four companions, claiming and finishing at once.
+#include "platform/SourceDir.h"
 #include "screens/companions/PopQuest.h"
 
 #include "../social/SocialFixture.h"
@@ -47,7 +48,7 @@ protected:
     }
     template <class T, class C>
     static void Load(const char* name, C& container) {
-        std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
+        std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/" + name + ".json");
         data::FillTable<T>(name, testing_support::ParseJson(in), container);
     }
 

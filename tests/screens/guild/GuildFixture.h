@@ -7,6 +7,7 @@
 #include "app/SceneLinksInstall.h"
 #include "data/TableLoad.h"
 #include "lobby/LobbyFixture.h"
+#include "platform/SourceDir.h"
 #include "screens/guild/PopGuild.h"
 #include "state/PersistData.h"
 #include "support/JsonText.h"
@@ -49,7 +50,7 @@ protected:
 
     template <class T, class C>
     static void Load(const char* name, C& container) {
-        std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/" + name + ".json");
+        std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/" + name + ".json");
         data::FillTable<T>(name, testing_support::ParseJson(in), container);
     }
 

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/GameDataCreated.h"
 #include "data/GlobalTables.h"
+#include "platform/SourceDir.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,7 @@ namespace {
 const bool kShippedGlobals = [] {
     data::GameDataCreated() = [](GameData& gd) {
         static const nlohmann::json rows = [] {
-            std::ifstream in(std::string(VH_SOURCE_DIR) + "/Data/Json/GlobalData.json");
+            std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/GlobalData.json");
             return nlohmann::json::parse(in);
         }();
         for (const auto& row : rows) {
