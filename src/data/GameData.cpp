@@ -78,8 +78,13 @@ void GameData::LoadDB_from_file() {
     // The files are taken in catalogue order, up to the first that cannot be taken.
     std::vector<std::unique_ptr<data::TableReadJob>> jobs;
     bool stopped = false;
+    // Takes a table's file; true when that failed (the load stops there).
+    auto take = [&](std::unique_ptr<data::TableReadJob> job) {
+        job->TakeFile(isPatch, builtinResources);
+        return jobs.emplace_back(std::move(job))->Failed();
+    };
 #define VH_READ_TABLE(name, field, loader)                                                                   \
-    if (!stopped) stopped = jobs.emplace_back(ReadJob<table::name>(#name, field))->Failed();
+    if (!stopped) stopped = take(data::MakeTableReadJob<table::name>(#name, field, *tableCipher));
     VH_TABLES(VH_READ_TABLE)
 #undef VH_READ_TABLE
     constexpr unsigned kMaxLoadThreads = 8;

@@ -38,9 +38,6 @@ class MainScene;
 namespace engine {
 class GameObject;
 }
-namespace data {
-class TableReadJob;
-}
 class TitleScene;
 class GameManager;
 class PVPGameManager;
@@ -56,9 +53,6 @@ public:
 
 class GameData : public GameDataRules, public GameDataDisplay {
 public:
-    /// A conversion loader: fills one table's container from its JSON rows.
-    using DBdelegate = std::function<void(const nlohmann::json&)>;
-
     GameData();
     ~GameData();
     GameData(const GameData&) = delete;
@@ -188,10 +182,6 @@ public:
     /// catalogue order. Throws data::TableFormatError naming the first failing table; the
     /// tables after it stay as they were.
     void LoadDB_from_file();
-    /// One table's read from its source (built-in resources, or the patch files when `isPatch`).
-    template <class T>
-    [[nodiscard]] std::unique_ptr<data::TableReadJob> ReadJob(std::string_view fileName,
-                                                             data::ContainerOf<T>& container);
 
     /// Where the built-in table files come from: given "Data/<name>.bytes", the
     /// file's bytes, or nothing when there is no such resource.
@@ -205,19 +195,17 @@ public:
     std::string jsonFolder;
     /// Folder the table files are written to ("<project>/Assets/Resources/Data" by default).
     std::string outputFolder;
-    /// Converts every table (or only `only`, when given); stops at the first failing
-    /// table with data::TableError; tables converted before keep their new files.
+    /// Converts every table (or only `only`, when given): each table's source rows through
+    /// its loader, then its file (the old file is replaced only after the loader succeeded).
+    /// Stops at the first failing table with data::TableError; tables converted before keep
+    /// their new files.
     void SaveDB_to_file(std::string_view only = {});
-    /// Converts one table: source rows, loader, then the file (the old file is
-    /// replaced only after the loader succeeded).
-    template <class T>
-    void SaveToByteFile(std::string_view fileName, const DBdelegate& loader,
-                        const data::ContainerOf<T>& container);
     /// The rows of a JSON source ("<name>.json").
     [[nodiscard]] nlohmann::json GetJsonData(std::string_view sourceFileName) const;
     /// The text of a source file, its lines joined with "\n".
     [[nodiscard]] std::string ReadFile(std::string_view sourceFileName) const;
 
+    // The conversion loaders, one a table (data/TableConvert*.cpp).
 #define VH_TABLE_LOADER(name, field, loader) void loader(const nlohmann::json& rows);
     VH_TABLES(VH_TABLE_LOADER)
 #undef VH_TABLE_LOADER
@@ -609,10 +597,5 @@ public:
     [[nodiscard]] const GuildEmblemColorDB* GetGuildEmblemColorDB(std::int32_t guildemblem_id) const;
     /// True when both the shape row and the colour row exist.
     [[nodiscard]] bool IsGuildEmblem(std::int32_t mark_id, std::int32_t color_id) const;
-
-private:
-    template <class T>
-    void ReadTable(std::string_view fileName, data::ContainerOf<T>& container);
 };
 
-// The templates above are defined in GameData.cpp and instantiated there for every catalogue table.

@@ -1,5 +1,6 @@
 // GameData's conversion side, run by the table tool: JSON sources in, table files out.
 #include "data/GameData.h"
+#include "data/TableLoad.h"
 #include "data/TableRows.h"
 #include "platform/JsonText.h"
 
@@ -37,13 +38,39 @@ nlohmann::json GameData::GetJsonData(std::string_view sourceFileName) const {
     return rows;
 }
 
+namespace {
+
+/// Writes a table file beside the old one, then replaces it: a failed write never leaves a
+/// partial table.
+void WriteConvertedTable(const std::string& outputFolder, std::string_view fileName,
+                         const data::Bytes& bytes) {
+    namespace fs = std::filesystem;
+    const fs::path out = fs::path(outputFolder) / (std::string(fileName) + ".bytes");
+    fs::create_directories(out.parent_path());
+    const fs::path tmp = fs::path(out).concat(".tmp");
+    {
+        std::ofstream file(tmp, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!file) throw data::TableError(std::string(fileName), -1, "", "cannot write " + tmp.string());
+    }
+    fs::rename(tmp, out);
+}
+
+} // namespace
+
 void GameData::SaveDB_to_file(std::string_view only) {
     bool found = only.empty();
+    // A table's source rows through its loader; its file is written only after the loader succeeded.
+    auto load = [&](std::string_view fileName, void (GameData::*loader)(const nlohmann::json&)) {
+        found = true;
+        const nlohmann::json rows = GetJsonData(std::string(fileName) + ".json");
+        (this->*loader)(rows);
+        if (!tableCipher) tableCipher = data::TableCipher::Default();
+    };
 #define VH_SAVE_TABLE(name, field, loader)                                                                   \
     if (only.empty() || only == #name) {                                                                     \
-        found = true;                                                                                        \
-        SaveToByteFile<table::name>(                                                                         \
-            #name, [this](const nlohmann::json& rows) { loader(rows); }, field);                             \
+        load(#name, &GameData::loader);                                                                      \
+        WriteConvertedTable(outputFolder, #name, data::EncodeTable<table::name>(field, *tableCipher));       \
     }
     VH_TABLES(VH_SAVE_TABLE)
 #undef VH_SAVE_TABLE

@@ -1,5 +1,8 @@
 #include "data/TableReadJob.h"
 
+#include "data/PLogger.h"
+#include "data/PatchDataFiles.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -14,6 +17,10 @@
 namespace data {
 namespace {
 
+/// A body at least this large is decoded in ranges of rows of about `kTableRangeBytes`.
+constexpr std::size_t kTableSplitBytes = 512 * 1024;
+constexpr std::size_t kTableRangeBytes = 128 * 1024;
+
 /// One piece of work: a job's `Decode`, or one step of its open round.
 struct TableReadTask {
     static constexpr std::size_t kDecode = static_cast<std::size_t>(-1);
@@ -22,6 +29,93 @@ struct TableReadTask {
 };
 
 } // namespace
+
+TableReadJob::TableReadJob(std::string_view name, const TableHeader& header, const TableCipher& cipher)
+    : name_(name), header_(header), cipher_(cipher) {}
+
+TableReadJob::~TableReadJob() = default;
+
+template <class Step>
+void TableReadJob::Keep(Step step) {
+    try {
+        step();
+    } catch (const TableFormatError& e) {
+        error_ = std::make_exception_ptr(TableFormatError("table " + name_ + ": " + e.what()));
+    } catch (...) {
+        error_ = std::current_exception();
+    }
+}
+
+void TableReadJob::TakeFile(bool patch, const ResourceReader& builtin) {
+    Keep([&] {
+        if (patch) {
+            // The patched source replaces the table: it is emptied first and stays empty on failure.
+            emptyFirst_ = true;
+            const auto& files = PatchFiles();
+            const auto it = files.find(name_);
+            if (it == files.end()) throw TableFormatError("not among the downloaded table files");
+            file_ = it->second;
+        } else if ((owned_ = builtin("Data/" + name_ + ".bytes"))) {
+            file_ = *owned_;
+        } // an absent built-in table stays as it was
+    });
+}
+
+void TableReadJob::Decode() {
+    if (error_ || file_.empty()) return;
+    Keep([&] {
+        body_ = UnwrapEntry(file_, header_, cipher_, &notes_);
+        if (body_.size() >= kTableSplitBytes) {
+            OpenSplit(body_, kTableRangeBytes);
+            round_ = Round::Prepare;
+        } else {
+            DecodeWhole(body_);
+            body_ = {};
+        }
+    });
+    owned_.reset(); // the file is no longer needed
+}
+
+std::size_t TableReadJob::Steps() const {
+    switch (round_) {
+    case Round::Prepare:
+        return SplitPrepareSteps();
+    case Round::Ranges:
+        return SplitRanges();
+    default:
+        return 0;
+    }
+}
+
+void TableReadJob::RunStep(std::size_t step) {
+    if (round_ == Round::Prepare)
+        SplitPrepare(step);
+    else
+        SplitRange(step);
+}
+
+void TableReadJob::EndRound() {
+    if (round_ == Round::Prepare) {
+        Keep([&] {
+            SplitPlanned();
+            round_ = Round::Ranges;
+        });
+        if (round_ == Round::Ranges) return;
+    } else {
+        Keep([&] { SplitFinish(); });
+    }
+    round_ = Round::None;
+    CloseSplit();
+    body_ = {};
+}
+
+void TableReadJob::Commit() {
+    for (const std::string& note : notes_)
+        PLogger::Log(note);
+    if (emptyFirst_) EmptyTarget();
+    if (error_) std::rethrow_exception(error_);
+    PutResult();
+}
 
 void RunTableReads(std::vector<std::unique_ptr<TableReadJob>>& jobs, unsigned threads) {
     auto T0 = std::chrono::steady_clock::now();

@@ -1,10 +1,14 @@
 #include "data/TableRows.h"
 
+#include "data/TableDump.inl"
+#include "data/TableLoad.h"
 #include "platform/JsonText.h"
 #include "platform/Text.h"
 
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace data {
 namespace {
@@ -89,6 +93,43 @@ std::string Row::Text(std::string_view column) const {
 
 void Row::Fail(std::string_view column, const std::string& what) const {
     throw TableError(std::string(table_), index_, std::string(column), what);
+}
+
+#define VH_TABLE_CELL(T) template void Row::Parse<T>(std::string_view, T&) const;
+VH_TABLE_CELL_TYPES(VH_TABLE_CELL)
+#undef VH_TABLE_CELL
+#define VH_TABLE_COLUMN(M)                                                                                   \
+    template void detail::LoadColumn<M>(const Row&, std::string_view, const ColumnRule&, M&);
+VH_TABLE_COLUMN_TYPES(VH_TABLE_COLUMN)
+#undef VH_TABLE_COLUMN
+
+void detail::FillRows(std::string_view tableName, const nlohmann::json& rows, void* container,
+                      void (*clear)(void*), void (*add)(void*, const Row&)) {
+    if (!rows.is_array()) throw TableError(std::string(tableName), -1, "", "source is not a JSON array");
+    clear(container);
+    std::int64_t index = 0;
+    for (const auto& object : rows) {
+        const Row row(tableName, index++, object);
+        if (!object.is_object()) row.Fail("", "row is not a JSON object");
+        add(container, row);
+    }
+}
+
+void detail::DumpValue(std::string& out, std::int32_t v) {
+    out += std::to_string(v);
+}
+void detail::DumpValue(std::string& out, std::int64_t v) {
+    out += std::to_string(v);
+}
+void detail::DumpValue(std::string& out, float v) {
+    std::ostringstream text; // as a stream writes it: six significant digits
+    text << v;
+    out += text.str();
+}
+void detail::DumpValue(std::string& out, const std::string& v) {
+    out += '"';
+    out += v;
+    out += '"';
 }
 
 } // namespace data

@@ -6,7 +6,7 @@
 #include "data/TableFields.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,10 +52,7 @@ public:
         return value;
     }
     template <class T>
-    void Parse(std::string_view column, T& value) const {
-        const std::string text = Text(column);
-        if (!ParseCell(text, value)) Fail(column, "cell \"" + text + "\" is not a " + TypeName<T>());
-    }
+    void Parse(std::string_view column, T& value) const;
     [[noreturn]] void Fail(std::string_view column, const std::string& what) const;
 
     [[nodiscard]] std::int64_t Index() const { return index_; }
@@ -78,6 +75,12 @@ private:
     std::int64_t index_;
     const nlohmann::json& object_;
 };
+
+template <class T>
+void Row::Parse(std::string_view column, T& value) const {
+    const std::string text = Text(column);
+    if (!ParseCell(text, value)) Fail(column, "cell \"" + text + "\" is not a " + TypeName<T>());
+}
 
 namespace detail {
 template <class T>
@@ -114,10 +117,26 @@ void LoadRecord(const Row& row, R& record) {
     });
 }
 
-/// A one-line dump of a record's fields ("name=value, ..."), for debug output.
+/// A one-line dump of a record's fields ("name=value, ..."), for debug output (defined in
+/// data/TableDump.inl).
 template <class R>
 std::string DumpRecord(const R& record);
 
-} // namespace data
+// The cells and columns of the field types the tables hold are parsed once, in data/TableRows.cpp.
+#define VH_TABLE_CELL_TYPES(X) X(std::int32_t) X(std::int64_t) X(float) X(std::string)
+// clang-format off
+#define VH_TABLE_COLUMN_TYPES(X)                                                                             \
+    VH_TABLE_CELL_TYPES(X)                                                                                   \
+    X(std::vector<std::int32_t>) X(std::vector<std::int64_t>) X(std::vector<float>)                          \
+    X(std::vector<std::string>) X(TextList)                                                                  \
+    X(Grid<std::int32_t>) X(Grid<std::int64_t>) X(Grid<float>) X(Grid<std::string>)
+// clang-format on
+#define VH_EXTERN_TABLE_CELL(T) extern template void Row::Parse<T>(std::string_view, T&) const;
+VH_TABLE_CELL_TYPES(VH_EXTERN_TABLE_CELL)
+#undef VH_EXTERN_TABLE_CELL
+#define VH_EXTERN_TABLE_COLUMN(M)                                                                            \
+    extern template void detail::LoadColumn<M>(const Row&, std::string_view, const ColumnRule&, M&);
+VH_TABLE_COLUMN_TYPES(VH_EXTERN_TABLE_COLUMN)
+#undef VH_EXTERN_TABLE_COLUMN
 
-#include "data/TableDump.inl"
+} // namespace data

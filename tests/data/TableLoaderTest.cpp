@@ -1,9 +1,11 @@
 #include "data/GameData.h"
+#include "data/TableDump.inl"
 #include "data/TableLoad.h"
 #include "data/Table.h"
 #include "data/PLogger.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 using namespace data;

@@ -11,31 +11,22 @@ namespace {
 
 struct CatalogueWalk : TablesTest {};
 
-template <class T>
-std::vector<std::string> Dumps(const data::ContainerOf<T>& container) {
-    std::vector<std::string> out;
-    if constexpr (T::kKind == data::TableKind::List) {
-        for (const auto& record : container)
-            out.push_back(data::DumpRecord(record));
-    } else {
-        for (const auto& [key, record] : container)
-            out.push_back(data::detail::KeyText(key) + " " + data::DumpRecord(record));
-    }
-    return out;
+void ExpectSameRows(const char* table, const std::vector<std::string>& loaded,
+                    const std::vector<std::string>& converted) {
+    EXPECT_EQ(loaded, converted) << table;
 }
 
 } // namespace
 
 TEST_F(CatalogueWalk, EveryTableLoadsFromItsBuiltFileAsItsSourceConverts) {
     ASSERT_TRUE(gd().LoadDB()) << gd().lastLoadError;
+    GameData converted; // each table converted from its shipped source by its loader
     int tables = 0;
 #define VH_COMPARE_TABLE(name, field, loader)                                                                \
-    {                                                                                                        \
-        ++tables;                                                                                            \
-        data::ContainerOf<table::name> converted;                                                            \
-        data::FillTable<table::name>(#name, Sample(#name), converted);                                       \
-        EXPECT_EQ(Dumps<table::name>(gd().field), Dumps<table::name>(converted)) << #name;                   \
-    }
+    ++tables;                                                                                                \
+    converted.loader(Sample(#name));                                                                         \
+    ExpectSameRows(#name, data::DumpTable<table::name>(gd().field),                                          \
+                   data::DumpTable<table::name>(converted.field));
     VH_TABLES(VH_COMPARE_TABLE)
 #undef VH_COMPARE_TABLE
     EXPECT_EQ(tables, data::kTableCount);
