@@ -44,6 +44,8 @@ public:
 
     /// Bulk loading: appends without indexing; `BuildIndex` must follow before any lookup.
     void AppendUnindexed(K key, V value) { entries_.emplace_back(std::move(key), std::move(value)); }
+    /// Bulk loading: appends a default entry without indexing, to be filled in place (key too).
+    value_type& AppendDefaultUnindexed() { return entries_.emplace_back(); }
     /// Indexes every entry (after `AppendUnindexed`). False when two entries share a
     /// key; the map is then unusable and should be cleared.
     [[nodiscard]] bool BuildIndex() {

@@ -141,16 +141,17 @@ ContainerOf<T> DecodeBody(std::span<const std::uint8_t> body) {
     ByteReader r(body);
     const std::size_t n = detail::ReadBodyHead<T>(r);
     bool keysUnique = true;
+    // Each row is read in place, into a fresh entry at the end.
     if constexpr (T::kKind == TableKind::List) {
         out.reserve(n);
         for (std::size_t i = 0; i < n; ++i)
-            out.push_back(RecordSerializer<R>::Read(r));
+            RecordSerializer<R>::ReadInto(r, out.emplace_back());
     } else {
         out.ReserveEntries(n);
         for (std::size_t i = 0; i < n; ++i) {
-            KeyOf<T> key{};
-            detail::ReadKey<T>(r, key);
-            out.AppendUnindexed(std::move(key), RecordSerializer<R>::Read(r));
+            auto& entry = out.AppendDefaultUnindexed();
+            detail::ReadKey<T>(r, entry.first);
+            RecordSerializer<R>::ReadInto(r, entry.second);
         }
         keysUnique = out.BuildIndex();
     }

@@ -17,7 +17,6 @@
 #include "data/TableCodec.h"
 
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 
 namespace data {
@@ -71,17 +70,19 @@ constexpr Field<C, M> MakeField(std::string_view name, M C::*member, ColumnRule 
     return {name, member, rule};
 }
 
+namespace detail {
+/// Calls `f(field)` for each field, in order (the walk `VH_FIELDS` declares).
+template <class F, class... Fields>
+constexpr void CallForEachField(F& f, const Fields&... fields) {
+    (f(fields), ...);
+}
+} // namespace detail
+
 /// Calls `f(field)` for every field of record `R`, in file order.
 template <class R, class F>
 constexpr void ForEachField(F&& f) {
-    std::apply([&](const auto&... field) { (f(field), ...); }, R::Fields());
+    R::VisitFields(f);
 }
-
-template <class R>
-concept TableRecord = requires {
-    R::Fields();
-    R::kTypeName;
-};
 
 /// The 32-bit identifier of a value type in the entry header.
 template <class R>
@@ -136,13 +137,15 @@ struct RecordSerializer {
 
 } // namespace data
 
-/// Declares the field list of a record class (inside the class).
+/// Declares the field list of a record class (inside the class): `VisitFields(f)` calls `f`
+/// with each field in order. The fields are passed as arguments, not built into a tuple, so
+/// a walk instantiates one call and no tuple of the record's field types.
 #define VH_FIELDS(T, ...)                                                                                    \
     static constexpr std::string_view kTypeName = #T;                                                        \
-    /* A template, so the field tuple is built only where a codec walks it. */                              \
-    template <class Self = T>                                                                                \
-    static constexpr auto Fields() {                                                                         \
-        return std::make_tuple(__VA_ARGS__);                                                                 \
+    /* A template, so the fields are named only where a codec walks them. */                                \
+    template <class Self = T, class F>                                                                       \
+    static constexpr void VisitFields(F& f) {                                                                \
+        ::data::detail::CallForEachField(f, __VA_ARGS__);                                                    \
     }
 
 /// One field of a `VH_FIELDS` list: the member, then optionally its `ColumnRule`.

@@ -1,8 +1,10 @@
 // Loader rules of the equipment, option, jewel, costume, goods, unit, skill,
 // companion, relic and vehicle tables, driven by rows of their sample sources.
 
-#include "data/tables/AvatarTables.h"
+#include "TablesTestSupport.h"
+#include "data/PLogger.h"
 #include "data/TableLoad.h"
+#include "data/tables/AvatarTables.h"
 #include "data/tables/EquipTables.h"
 #include "data/tables/FriendTables.h"
 #include "data/tables/GoodsTables.h"
@@ -12,7 +14,6 @@
 #include "data/tables/SkillTables.h"
 #include "data/tables/UnitTables.h"
 #include "data/tables/VehicleTables.h"
-#include "data/PLogger.h"
 #include "platform/Log.h"
 #include "platform/SourceDir.h"
 #include "support/JsonText.h"
@@ -63,81 +64,59 @@ enum class Policy { Stop, KeepFirstError, KeepFirstInfo, KeepFirstDebug };
 struct DuplicateCase {
     const char* table;
     Policy policy;
-    const char* logLine;                   // the line of a kept-first repeat, "" for a stop
-    std::function<std::string(json&)> run; // repeats the first sample row; returns the error text
-    std::function<std::size_t()> count;    // rows held afterwards
+    const char* logLine; // the line of a kept-first repeat, "" for a stop
 };
-
-template <class T>
-DuplicateCase Case(const char* table, Policy policy, const char* logLine) {
-    auto held = std::make_shared<data::ContainerOf<T>>();
-    return {table, policy, logLine,
-            [held, table](json& rows) {
-                return Fill<T>(table, json::array({rows[0], rows[0]}), *held);
-            },
-            [held] { return held->size(); }};
-}
-
-template <class T>
-std::function<std::string(const json&)> Filler(const char* table) {
-    return [table](const json& rows) {
-        data::ContainerOf<T> held;
-        return Fill<T>(table, rows, held);
-    };
-}
 
 } // namespace
 
 TEST(TableRules, RepeatedKeysFollowEachTablesPolicy) {
     DuplicateCase cases[] = {
-        Case<table::NewEquipEnhanceData>("NewEquipEnhanceData", Policy::KeepFirstDebug,
-                                         "SetNewEquipEnhanceData() - exist key:1_1"),
-        Case<table::EquipSetData>("EquipSetData", Policy::Stop, ""),
-        Case<table::EquipDB>("EquipDB", Policy::KeepFirstError, "중복키 : W_BASE"),
-        Case<table::EquipReforgeCostDB>("EquipReforgeCostDB", Policy::Stop, ""),
-        Case<table::LockSlotDB>("LockSlotDB", Policy::KeepFirstError,
-                                "같은 LockSlotDB ID가 존재합니다. Equip0"),
-        Case<table::OptionData>("OptionData", Policy::Stop, ""),
-        Case<table::OptionDescDB>("OptionDescDB", Policy::Stop, ""),
-        Case<table::JewelData>("JewelData", Policy::Stop, ""),
-        Case<table::JewelMakeData>("JewelMakeData", Policy::Stop, ""),
-        Case<table::JewelHoleData>("JewelHoleData", Policy::Stop, ""),
-        Case<table::AvatarDB>("AvatarDB", Policy::KeepFirstError, "중복키 : AV_A_W01"),
-        Case<table::BackgroundColorDB>("BackgroundColorDB", Policy::Stop, ""),
-        Case<table::ConvertNameDB>("ConvertNameDB", Policy::Stop, ""),
-        Case<table::MatInfoData>("MatInfoData", Policy::Stop, ""),
-        Case<table::UnitFriendData>("UnitFriendData", Policy::Stop, ""),
-        Case<table::HeroLevelData>("HeroLevelData", Policy::Stop, ""),
-        Case<table::UnitMonData>("UnitMonData", Policy::KeepFirstDebug, "같은아이디:M_001"),
-        Case<table::NewSkillDB>("NewSkillDB", Policy::KeepFirstDebug, "SetNewSkillDB() - exist id:FS_ATK_01"),
-        Case<table::SkillEffectDB>("SkillEffectDB", Policy::KeepFirstDebug,
-                                   "SetSkillEffectDB() - exist id:SE_STAT_HERO_ATK"),
-        Case<table::PassiveDB>("PassiveDB", Policy::Stop, ""),
-        Case<table::HeroSkillDB>("HeroSkillDB", Policy::Stop, ""),
-        Case<table::FriendRankUpData>("FriendRankUpData", Policy::Stop, ""),
-        Case<table::FriendRebirthDB>("FriendRebirthDB", Policy::KeepFirstInfo, "exist equiprebirth_key:1_5"),
-        Case<table::FriendReforgeCostDB>("FriendReforgeCostDB", Policy::Stop, ""),
-        Case<table::FriendAdventureDB>("FriendAdventureDB", Policy::Stop, ""),
-        Case<table::RelicData>("RelicData", Policy::Stop, ""),
-        Case<table::RelicCollectionDB>("RelicCollectionDB", Policy::Stop, ""),
-        Case<table::RelicVehicleDB>("RelicVehicleDB", Policy::Stop, ""),
-        Case<table::VehicleData>("VehicleData", Policy::KeepFirstInfo,
-                                 "SetVehicleData() - exist key : V_001"),
-        Case<table::OdinPowerData>("OdinPowerData", Policy::KeepFirstDebug,
-                                   "SetOdinPowerData() - exist key:5_0"),
+        {"NewEquipEnhanceData", Policy::KeepFirstDebug, "SetNewEquipEnhanceData() - exist key:1_1"},
+        {"EquipSetData", Policy::Stop, ""},
+        {"EquipDB", Policy::KeepFirstError, "중복키 : W_BASE"},
+        {"EquipReforgeCostDB", Policy::Stop, ""},
+        {"LockSlotDB", Policy::KeepFirstError, "같은 LockSlotDB ID가 존재합니다. Equip0"},
+        {"OptionData", Policy::Stop, ""},
+        {"OptionDescDB", Policy::Stop, ""},
+        {"JewelData", Policy::Stop, ""},
+        {"JewelMakeData", Policy::Stop, ""},
+        {"JewelHoleData", Policy::Stop, ""},
+        {"AvatarDB", Policy::KeepFirstError, "중복키 : AV_A_W01"},
+        {"BackgroundColorDB", Policy::Stop, ""},
+        {"ConvertNameDB", Policy::Stop, ""},
+        {"MatInfoData", Policy::Stop, ""},
+        {"UnitFriendData", Policy::Stop, ""},
+        {"HeroLevelData", Policy::Stop, ""},
+        {"UnitMonData", Policy::KeepFirstDebug, "같은아이디:M_001"},
+        {"NewSkillDB", Policy::KeepFirstDebug, "SetNewSkillDB() - exist id:FS_ATK_01"},
+        {"SkillEffectDB", Policy::KeepFirstDebug, "SetSkillEffectDB() - exist id:SE_STAT_HERO_ATK"},
+        {"PassiveDB", Policy::Stop, ""},
+        {"HeroSkillDB", Policy::Stop, ""},
+        {"FriendRankUpData", Policy::Stop, ""},
+        {"FriendRebirthDB", Policy::KeepFirstInfo, "exist equiprebirth_key:1_5"},
+        {"FriendReforgeCostDB", Policy::Stop, ""},
+        {"FriendAdventureDB", Policy::Stop, ""},
+        {"RelicData", Policy::Stop, ""},
+        {"RelicCollectionDB", Policy::Stop, ""},
+        {"RelicVehicleDB", Policy::Stop, ""},
+        {"VehicleData", Policy::KeepFirstInfo, "SetVehicleData() - exist key : V_001"},
+        {"OdinPowerData", Policy::KeepFirstDebug, "SetOdinPowerData() - exist key:5_0"},
     };
-    for (auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
         LogCapture log;
-        json rows = SampleRows(c.table);
-        const std::string error = c.run(rows);
+        GameData gd;
+        const json rows = SampleRows(c.table);
+        // the first sample row twice
+        const std::string error =
+            tables_test::LoadFailure(gd, c.table, json::array({rows[0], rows[0]})).message;
         if (c.policy == Policy::Stop) {
             EXPECT_NE(error.find(std::string("table ") + c.table + ", row 2"), std::string::npos) << error;
             EXPECT_NE(error.find("repeated key"), std::string::npos) << error;
             continue;
         }
         EXPECT_EQ(error, "");
-        EXPECT_EQ(c.count(), 1u);
+        EXPECT_EQ(tables_test::RowCount(gd, c.table), 1u);
         const auto lines = c.policy == Policy::KeepFirstError  ? log.Lines(platform::LogType::Error)
                            : c.policy == Policy::KeepFirstInfo ? log.Lines(platform::LogType::Message)
                                                                : log.debug;
@@ -165,33 +144,28 @@ TEST(TableRules, BadCellsAndMissingColumnsNameTableRowAndColumn) {
         const char* table;
         const char* column;
         json value; // null: the column is removed
-        std::function<std::string(const json&)> fill;
     };
     const BadCase cases[] = {
-        {"EquipDB", "common_grade", "five", Filler<table::EquipDB>("EquipDB")},
-        {"NewEquipEnhanceData", "stat_ring_rate", nullptr,
-         Filler<table::NewEquipEnhanceData>("NewEquipEnhanceData")},
-        {"NewEquipEnhanceData", "equip_point_3", "x",
-         Filler<table::NewEquipEnhanceData>("NewEquipEnhanceData")},
-        {"EquipSetData", "set5_option_value_2", nullptr, Filler<table::EquipSetData>("EquipSetData")},
-        {"EquipSetData", "set3_option_1", "1.5", Filler<table::EquipSetData>("EquipSetData")},
-        {"EquipReforgeCostDB", "cost_value_2", "lots",
-         Filler<table::EquipReforgeCostDB>("EquipReforgeCostDB")},
-        {"OptionData", "option_max_20", nullptr, Filler<table::OptionData>("OptionData")},
-        {"JewelData", "option_value_2", nullptr, Filler<table::JewelData>("JewelData")},
-        {"JewelData", "equip_1", "ring", Filler<table::JewelData>("JewelData")},
-        {"AvatarShopData", "bonus_value_1", 3000000000LL, Filler<table::AvatarShopData>("AvatarShopData")},
-        {"ConvertNameDB", "key", nullptr, Filler<table::ConvertNameDB>("ConvertNameDB")},
-        {"UnitFriendData", "srank", nullptr, Filler<table::UnitFriendData>("UnitFriendData")},
-        {"UnitFriendData", "electric_shock_resist", "none", Filler<table::UnitFriendData>("UnitFriendData")},
-        {"UnitMonData", "stun_resist", nullptr, Filler<table::UnitMonData>("UnitMonData")},
-        {"PassiveDB", "burn_resist", nullptr, Filler<table::PassiveDB>("PassiveDB")},
-        {"HeroLevelData", "hero_exp", "1e9", Filler<table::HeroLevelData>("HeroLevelData")},
-        {"NewSkillDB", "add_effect5", nullptr, Filler<table::NewSkillDB>("NewSkillDB")},
-        {"FriendRebirthDB", "need_rebirth_level_4", nullptr,
-         Filler<table::FriendRebirthDB>("FriendRebirthDB")},
-        {"RelicData", "target_count", "ten", Filler<table::RelicData>("RelicData")},
-        {"OdinPowerData", "fail_rate", 0.5, Filler<table::OdinPowerData>("OdinPowerData")},
+        {"EquipDB", "common_grade", "five"},
+        {"NewEquipEnhanceData", "stat_ring_rate", nullptr},
+        {"NewEquipEnhanceData", "equip_point_3", "x"},
+        {"EquipSetData", "set5_option_value_2", nullptr},
+        {"EquipSetData", "set3_option_1", "1.5"},
+        {"EquipReforgeCostDB", "cost_value_2", "lots"},
+        {"OptionData", "option_max_20", nullptr},
+        {"JewelData", "option_value_2", nullptr},
+        {"JewelData", "equip_1", "ring"},
+        {"AvatarShopData", "bonus_value_1", 3000000000LL},
+        {"ConvertNameDB", "key", nullptr},
+        {"UnitFriendData", "srank", nullptr},
+        {"UnitFriendData", "electric_shock_resist", "none"},
+        {"UnitMonData", "stun_resist", nullptr},
+        {"PassiveDB", "burn_resist", nullptr},
+        {"HeroLevelData", "hero_exp", "1e9"},
+        {"NewSkillDB", "add_effect5", nullptr},
+        {"FriendRebirthDB", "need_rebirth_level_4", nullptr},
+        {"RelicData", "target_count", "ten"},
+        {"OdinPowerData", "fail_rate", 0.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
@@ -201,7 +175,8 @@ TEST(TableRules, BadCellsAndMissingColumnsNameTableRowAndColumn) {
             second.erase(c.column);
         else
             second[c.column] = c.value;
-        const std::string error = c.fill(rows);
+        GameData gd;
+        const std::string error = tables_test::LoadFailure(gd, c.table, rows).message;
         const std::string where = std::string("table ") + c.table + ", row 2, column \"" + c.column + "\"";
         EXPECT_NE(error.find(where), std::string::npos) << error;
     }

@@ -1,4 +1,5 @@
 #include "TablesTestSupport.h"
+
 #include "platform/SourceDir.h"
 #include "support/JsonText.h"
 
@@ -25,6 +26,15 @@ void Load(GameData& gd, std::string_view table, const nlohmann::json& rows) {
     VH_TABLES(VH_LOAD_BY_NAME)
 #undef VH_LOAD_BY_NAME
     ADD_FAILURE() << "no table named " << table;
+}
+
+std::size_t RowCount(const GameData& gd, std::string_view table) {
+#define VH_COUNT_BY_NAME(name, field, loader)                                                                \
+    if (table == #name) return gd.field.size();
+    VH_TABLES(VH_COUNT_BY_NAME)
+#undef VH_COUNT_BY_NAME
+    ADD_FAILURE() << "no table named " << table;
+    return 0;
 }
 
 Failure LoadFailure(GameData& gd, std::string_view table, const nlohmann::json& rows) {

@@ -3,8 +3,8 @@
 // shipped sample rows as fixtures, and the debug log lines a loader writes.
 
 #include "data/GameData.h"
-#include "data/TableLoad.h"
 #include "data/PLogger.h"
+#include "data/TableLoad.h"
 #include "platform/Log.h"
 #include "state/GX.h"
 
@@ -22,6 +22,8 @@ nlohmann::json Sample(std::string_view table);
 nlohmann::json SampleRow(std::string_view table, std::string_view column, const nlohmann::json& value);
 /// Runs a table's conversion loader on the rows, by the table's file name.
 void Load(GameData& gd, std::string_view table, const nlohmann::json& rows);
+/// The rows a table holds, by the table's file name.
+std::size_t RowCount(const GameData& gd, std::string_view table);
 /// Runs a table's loader on its shipped rows.
 inline void LoadSample(GameData& gd, std::string_view table) {
     Load(gd, table, Sample(table));
