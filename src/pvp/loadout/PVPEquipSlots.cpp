@@ -104,6 +104,9 @@ void PVPSlot_AvatarItem::OnClick() {
 
 // ---- the equipped positions ---------------------------------------------------------------------
 
+PVPSlot_Equipped_Equip::PVPSlot_Equipped_Equip() = default;
+PVPSlot_Equipped_Equip::PVPSlot_Equipped_Equip(const PVPSlot_Equipped_Equip&) = default;
+
 void PVPSlot_Equipped_Equip::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClick", &PVPSlot_Equipped_Equip::OnClick);
 }

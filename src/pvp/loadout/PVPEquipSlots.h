@@ -94,6 +94,9 @@ public:
 
 class PVPSlot_Equipped_Equip : public engine::Component {
 public:
+    PVPSlot_Equipped_Equip();
+    PVPSlot_Equipped_Equip(const PVPSlot_Equipped_Equip&);
+
     using Item = std::shared_ptr<EquipData>;
 
     engine::Handle<EquipIcon> cEquipIcon;
