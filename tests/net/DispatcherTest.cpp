@@ -1,5 +1,6 @@
 // The reply dispatcher and the server errors, without the network.
 #include "NetFixture.h"
+#include "app/MainScene.h"
 #include "ScriptedTransport.h"
 #include "data/VHDEFINE.h"
 #include "net/VHRecvManager.h"
