@@ -6,6 +6,7 @@
 #include "net/VHRecvManager.h"
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PVPUIManager.h"
+#include "battle/GameManager.h"
 #include "battle/UIManager.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "NetFixture.h"
 #include "app/MainScene.h"
 #include "ScriptedTransport.h"
+#include "battle/GameManager.h"
 #include "battle/UIManager.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendRequest.h"
