@@ -56,8 +56,8 @@ endfunction()
 
 # The layers whose code runs on a tap, not on every frame (the screens over the lobby and the
 # stage, start-up and the lobby, the developer tools), are compiled at VH_COLD_OPTIMIZATION in
-# the optimised presets: it halves their compile cost, and no frame of the battle, the match or
-# the table load runs their code. Empty: the preset's own level.
+# the optimised presets: it saves about a seventh of a screens batch's compile time (about 5 % of
+# the whole build), and no frame of the battle, the match or the table load runs their code. Empty: the preset's own level.
 set(VH_COLD_OPTIMIZATION "-O1" CACHE STRING "Optimisation of the tap-driven layers in Release builds")
 
 # vh_module(<name> [COLD] [FOLDERS <folders>...] [DEPS <targets>...])

@@ -34,6 +34,10 @@
 
 #include <cmath>
 
+MainScene::MainScene() = default;
+MainScene::MainScene(const MainScene& other) = default;
+MainScene::~MainScene() = default;
+
 namespace {
 
 constexpr const char* kDefaultZone = "ZN_001";

@@ -65,6 +65,11 @@ enum class E_HeroPosition {
 
 class MainScene : public engine::Component {
 public:
+    // Defined in the source, so that the units that add or copy one call them.
+    MainScene();
+    MainScene(const MainScene& other);
+    ~MainScene() override;
+
     static constexpr int kPages = 5;
 
     PersistData* pd = nullptr;

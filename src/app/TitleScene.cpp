@@ -20,6 +20,10 @@
 #include "state/GX.h"
 #include "ui/PopStack.h"
 
+TitleScene::TitleScene() = default;
+TitleScene::TitleScene(const TitleScene& other) = default;
+TitleScene::~TitleScene() = default;
+
 namespace {
 
 platform::SettingsStore& Store() {

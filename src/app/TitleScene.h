@@ -44,6 +44,11 @@ public:
 
 class TitleScene : public engine::Component {
 public:
+    // Defined in the source, so that the units that add or copy one call them.
+    TitleScene();
+    TitleScene(const TitleScene& other);
+    ~TitleScene() override;
+
     enum class E_Step {
         NONE = 0,
         AGREEMENT = 1,

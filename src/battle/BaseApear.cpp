@@ -10,6 +10,9 @@
 #include "data/GameData.h"
 #include "engine/anim/AnimationClip.h"
 
+BaseApear::BaseApear() = default;
+BaseApear::BaseApear(const BaseApear&) = default;
+
 void BaseApear::OnCreate() {
     if (GameManager* found = GX::gd->GetGameManagerComponent()) gm = found;
     owner = GetComponent<BaseUnit>();

@@ -45,8 +45,8 @@ public:
     }
 
 protected:
-    BaseApear() = default;
-    BaseApear(const BaseApear&) = default;
+    BaseApear();
+    BaseApear(const BaseApear&);
     void OnCreate() override;
     /// The target check ahead of the unit: a hit is kept in `stopTarget`; true on a hit.
     bool TargetInReach();

@@ -38,8 +38,14 @@ void RegisterUnitTemplateTypes() {
     RegisterPartsUnitTemplateTypes();
 }
 
+BaseUnit::BaseUnit() = default;
 BaseUnit::BaseUnit(const BaseUnit&) = default;
 BaseUnit::~BaseUnit() = default;
+
+void BaseUnit::Lookups(engine::ChildLookups& l) {
+    l.InTemplate("Prefabs/Etc/HpBar", std::string(kBarFill))
+        .InTemplate("Prefabs/Etc/SuicideBar", std::string(kBarFill));
+}
 
 engine::Json BaseUnit::TemplateStats() const {
     return templateStats ? *templateStats : engine::Json();

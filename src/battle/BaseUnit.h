@@ -46,7 +46,7 @@ class Tween;
 
 class BaseUnit : public engine::Component {
 public:
-    BaseUnit() = default;
+    BaseUnit();
     /// Copied for Instantiate; defined in the source, so that every class derived from it does
     /// not compile the copy of its members again.
     BaseUnit(const BaseUnit&);
@@ -318,10 +318,7 @@ public:
 
     /// The fill of the HP bar and of the self-destruct bar, children of their templates.
     static constexpr std::string_view kBarFill = "spr_fg";
-    static void Lookups(engine::ChildLookups& l) {
-        l.InTemplate("Prefabs/Etc/HpBar", std::string(kBarFill))
-            .InTemplate("Prefabs/Etc/SuicideBar", std::string(kBarFill));
-    }
+    static void Lookups(engine::ChildLookups& l);
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

@@ -17,6 +17,9 @@ namespace {
 constexpr std::int64_t kMaxItems = 10;
 }
 
+DropArtifactBox::DropArtifactBox() = default;
+DropArtifactBox::DropArtifactBox(const DropArtifactBox&) = default;
+
 void DropArtifactBox::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnClick", &DropArtifactBox::OnClick);
     table.Add("HideMysteryBox", &DropArtifactBox::HideMysteryBox);

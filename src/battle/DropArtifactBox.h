@@ -13,6 +13,9 @@ class GameManager;
 
 class DropArtifactBox : public engine::Component {
 public:
+    DropArtifactBox();
+    DropArtifactBox(const DropArtifactBox&);
+
     std::int32_t mystery_box_id = 1;
     engine::Handle<engine::GameObject> obj_box_normal;
     engine::Handle<engine::GameObject> obj_box_ad;

@@ -39,6 +39,9 @@ void RegisterPartyTemplateTypes() {
 
 // ---- set-up ---------------------------------------------------------------------------------
 
+FriendUnit::FriendUnit() = default;
+FriendUnit::FriendUnit(const FriendUnit&) = default;
+
 void FriendUnit::OnCreate() {
     BaseUnit::OnCreate();
     LoadShot();

@@ -17,8 +17,8 @@ class PvpFriendHpBar;
 
 class FriendUnit : public BaseUnit {
 public:
-    FriendUnit() = default;
-    FriendUnit(const FriendUnit&) = default;
+    FriendUnit();
+    FriendUnit(const FriendUnit&);
 
     /// Beyond this distance from the hero a walking companion is put back beside it.
     static constexpr float kWarpDistance = 11.0f;

@@ -78,6 +78,9 @@ engine::Component* ComponentNamed(const engine::GameObject& object, std::string_
 
 } // namespace
 
+GameManager::GameManager() = default;
+GameManager::GameManager(const GameManager&) = default;
+
 void GameManager::DeclareMethods(engine::MethodTable& table) {
     table.Add("CoStopHitSfxByHero", &GameManager::CoStopHitSfxByHero);
     table.Add("CoStopHitSfxByOther", &GameManager::CoStopHitSfxByOther);

@@ -49,8 +49,8 @@ using FloatTween = std::shared_ptr<ValueTween<float>>;
 /// by `ResetGame`. Every battle object reads `IsPause` and holds still while it is true.
 class GameManager : public engine::Component, public StageClearFlow {
 public:
-    GameManager() = default;
-    GameManager(const GameManager&) = default;
+    GameManager();
+    GameManager(const GameManager&);
 
     // ---- data, in declared order (the scene carries the objects) --------------------
     GameType::E_SceneType sceneType = GameType::E_SceneType::GAME_PLAY;

@@ -20,6 +20,9 @@ const engine::Color kGrey = engine::Color::FromBytes(128, 128, 128);
 
 } // namespace
 
+HeroSkillUIManager::HeroSkillUIManager() = default;
+HeroSkillUIManager::HeroSkillUIManager(const HeroSkillUIManager&) = default;
+
 void HeroSkillUIManager::InitHeroSkill(HeroUnit* hero) {
     if (!hero) return;
     cHero = hero;

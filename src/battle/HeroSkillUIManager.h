@@ -16,6 +16,9 @@ class LineMsg;
 
 class HeroSkillUIManager {
 public:
+    HeroSkillUIManager();
+    HeroSkillUIManager(const HeroSkillUIManager&);
+
     static constexpr int kSlots = 5;
 
     engine::Handle<engine::Grid> grid_skill;

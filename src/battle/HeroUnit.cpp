@@ -59,6 +59,7 @@ void RegisterHeroTemplateTypes() {
     engine::TemplateTypes::Register<VehiclePlay>();
 }
 
+HeroUnit::HeroUnit() = default;
 HeroUnit::HeroUnit(const HeroUnit&) = default;
 HeroUnit::~HeroUnit() = default;
 

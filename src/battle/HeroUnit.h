@@ -38,7 +38,7 @@ public:
     /// Number of skill slots: 0 active, 1 special, 2 buff, 3 vehicle, 4 equipment.
     static constexpr std::size_t kSkillSlots = 5;
 
-    HeroUnit() = default;
+    HeroUnit();
     /// Copied for Instantiate; defined in the source, so that every class derived from it does
     /// not compile the copy of its members again.
     HeroUnit(const HeroUnit&);

@@ -15,6 +15,9 @@ bool IsPvp(const BaseUnit& unit) {
 
 } // namespace
 
+HitedLabel2::HitedLabel2() = default;
+HitedLabel2::HitedLabel2(const HitedLabel2&) = default;
+
 void HitedLabel2::Take(ResourcePool* labels, BattleCamera* camera, engine::GameObject* layer,
                        std::optional<std::string> newText) {
     pool = labels;

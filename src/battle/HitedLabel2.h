@@ -21,6 +21,9 @@ class BaseUnit;
 
 class HitedLabel2 : public engine::Component {
 public:
+    HitedLabel2();
+    HitedLabel2(const HitedLabel2&);
+
     enum class Motion : std::int32_t { None = 0, Default = 1, Grouped = 2, Simple = 3, Gold = 4 };
 
     engine::Handle<engine::Label> txt_num; ///< found among the children when not set

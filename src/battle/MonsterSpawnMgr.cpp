@@ -52,6 +52,9 @@ void RegisterSpawnTemplateTypes() {
     engine::TemplateTypes::Register<MonsterSpawnMgr>();
 }
 
+MonsterSpawnMgr::MonsterSpawnMgr() = default;
+MonsterSpawnMgr::MonsterSpawnMgr(const MonsterSpawnMgr&) = default;
+
 void MonsterSpawnMgr::OnCreate() {
     if (!gm) gm = GetEngine().FindComponent<GameManager>();
 }

@@ -46,6 +46,9 @@ public:
 
 class MonsterSpawnMgr : public engine::Component {
 public:
+    MonsterSpawnMgr();
+    MonsterSpawnMgr(const MonsterSpawnMgr&);
+
     /// Stat weights of one kind of monster of a wave.
     struct MonsterWeight {
         float atkWeight = 0.0f;

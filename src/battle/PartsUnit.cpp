@@ -10,6 +10,9 @@ void RegisterPartsUnitTemplateTypes() {
     engine::TemplateTypes::Register<PartsUnit>();
 }
 
+PartsUnit::PartsUnit() = default;
+PartsUnit::PartsUnit(const PartsUnit&) = default;
+
 void PartsUnit::AttachParts(engine::FrameAnimator* body) {
     body_animator = body;
     aps.clear();

@@ -25,6 +25,9 @@ public:
 
 class PartsUnit : public engine::Component {
 public:
+    PartsUnit();
+    PartsUnit(const PartsUnit&);
+
     /// The additive colour of the parts' materials.
     static constexpr std::string_view kAddColor = "_AddColor";
 

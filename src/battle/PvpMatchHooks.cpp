@@ -4,3 +4,7 @@ PvpMatchHooks& PvpMatchHooks::Current() {
     static PvpMatchHooks hooks;
     return hooks;
 }
+
+void PvpMatchHooks::Reset() {
+    Current() = PvpMatchHooks{};
+}

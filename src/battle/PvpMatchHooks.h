@@ -61,5 +61,5 @@ struct PvpMatchHooks {
     /// The process-wide table.
     static PvpMatchHooks& Current();
     /// Empties every entry (tests).
-    static void Reset() { Current() = PvpMatchHooks{}; }
+    static void Reset();
 };

@@ -4,6 +4,10 @@
 
 #include <array>
 
+ResourcePool::ResourcePool() = default;
+ResourcePool::ResourcePool(const ResourcePool&) = default;
+ResourcePool::~ResourcePool() = default;
+
 const char* ResourcePool::LabelName(LabelType type) {
     static constexpr std::array<const char*, 7> kNames{
         "LabelHit", "LabelHited", "LabelCritical", "LabelHeal", "LabelMiss", "LabelGold", "LabelBlock"};

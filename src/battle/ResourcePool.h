@@ -17,6 +17,10 @@
 
 class ResourcePool : public engine::Component {
 public:
+    ResourcePool();
+    ResourcePool(const ResourcePool&);
+    ~ResourcePool() override;
+
     /// The pool node name of a label kind.
     [[nodiscard]] static const char* LabelName(LabelType type);
 

@@ -39,6 +39,7 @@ bool RollBelow(float rate) {
 
 // ---- kinds and links ---------------------------------------------------------------------------------
 
+ShotBase::ShotBase() = default;
 ShotBase::ShotBase(const ShotBase&) = default;
 ShotBase::~ShotBase() = default;
 

@@ -59,7 +59,7 @@ public:
 
 class ShotBase : public engine::Component {
 public:
-    ShotBase() = default;
+    ShotBase();
     /// Copied for Instantiate; defined in the source, so that every class derived from it does
     /// not compile the copy of its members again.
     ShotBase(const ShotBase&);

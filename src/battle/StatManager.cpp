@@ -15,6 +15,8 @@ StatManager::StatManager() : unitData(std::make_shared<UnitData>()) {}
 StatManager::StatManager(const StatManager& other)
     : unitData(std::make_shared<UnitData>(*other.unitData)), SkuldSpeed(other.SkuldSpeed) {}
 
+StatManager::~StatManager() = default;
+
 float StatManager::CriticalRate() const {
     return std::clamp(unitData->CriticalRate + totalStat.CriticalRate, 0.0f, 100.0f);
 }

@@ -23,6 +23,7 @@ class CTimeStatData;
 class StatManager {
 public:
     StatManager();
+    ~StatManager();
     /// A copy (a unit copied from its template) gets its own copy of the base record
     /// and no deltas, loop or owner.
     StatManager(const StatManager& other);

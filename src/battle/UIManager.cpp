@@ -53,6 +53,9 @@ bool InTower() {
 
 } // namespace
 
+UIManager::UIManager() = default;
+UIManager::UIManager(const UIManager&) = default;
+
 void UIManager::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnStageNameComplete", &UIManager::OnStageNameComplete);
     table.Add("OnClickPause", &UIManager::OnClickPause);

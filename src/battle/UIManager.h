@@ -53,6 +53,9 @@ struct T_WEB_SPEECH_INSERT_USER_SPEECH;
 
 class UIManager : public engine::Component {
 public:
+    UIManager();
+    UIManager(const UIManager&);
+
     /// Hidden places of the bars: the top bar at local y 250, the bottom bar at -350.
     static constexpr float if_top_y = 250.0f;
     static constexpr float if_bottom_y = 350.0f;

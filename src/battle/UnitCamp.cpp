@@ -56,6 +56,9 @@ void SetPositionOnGround(engine::GameObject& object, engine::Vec2 at) {
 
 // ---- creation ---------------------------------------------------------------------------------------
 
+UnitCamp::UnitCamp() { campType = E_CampType::UNIT; }
+UnitCamp::UnitCamp(const UnitCamp&) = default;
+
 void UnitCamp::OnCreate() {
     if (!gm) gm = GetEngine().FindComponent<GameManager>();
     gd = &GameData::GetInstance();

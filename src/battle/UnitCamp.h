@@ -26,8 +26,8 @@ class UnitCamp : public BaseCamp {
 public:
     static constexpr std::int32_t kPartySlots = 6;
 
-    UnitCamp() { campType = E_CampType::UNIT; }
-    UnitCamp(const UnitCamp&) = default;
+    UnitCamp();
+    UnitCamp(const UnitCamp&);
 
     // ---- data, in declared order ---------------------------------------------------------
     engine::Handle<HeroUnit> cHero;

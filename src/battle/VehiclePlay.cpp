@@ -10,6 +10,8 @@ using GameType::E_EquipType;
 
 VehiclePlay::VehiclePlay() : gd(&GameData::GetInstance()) {}
 
+VehiclePlay::VehiclePlay(const VehiclePlay&) = default;
+
 void VehiclePlay::OnCreate() {
     gd = &GameData::GetInstance(); // the holder of now, not the one a template was copied under
     for (const auto& part : animator_parts)

@@ -35,7 +35,7 @@ public:
     GameData* gd = nullptr;
 
     VehiclePlay();
-    VehiclePlay(const VehiclePlay&) = default;
+    VehiclePlay(const VehiclePlay&);
 
     static void SetChildLayer(engine::GameObject* tr, std::int32_t layer);
     void InitBoneHero() {}

@@ -25,6 +25,9 @@ bool CheckUnitAttType(const BaseUnit& unit, GameType::E_UnitAttackType type) {
 
 } // namespace
 
+BuffShot::BuffShot() { shotType = E_ShotType::BUFF_STAT; }
+BuffShot::BuffShot(const BuffShot&) = default;
+
 void BuffShot::Time(float seconds) {
     if (isPercentBuffStat)
         buffStatPercent->time = seconds;

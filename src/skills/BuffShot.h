@@ -15,8 +15,8 @@
 
 class BuffShot : public ShotBase {
 public:
-    BuffShot() { shotType = E_ShotType::BUFF_STAT; }
-    BuffShot(const BuffShot&) = default;
+    BuffShot();
+    BuffShot(const BuffShot&);
 
     E_SupportHitType supportType = E_SupportHitType::ALL;
     GameType::E_UnitAttackType targetAttackType = GameType::E_UnitAttackType::NONE;

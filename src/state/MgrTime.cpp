@@ -1,10 +1,14 @@
 #include "state/MgrTime.h"
 
 #include "data/GameData.h"
+#include "data/PLogger.h"
+#include "data/TextFormat.h"
+#include "engine/Engine.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 
 #include <cctype>
+#include <ctime>
 
 namespace {
 
@@ -51,6 +55,25 @@ MgrTime& MgrTime::Instance() {
     if (auto* engine = engine::Engine::CurrentOrNull()) return engine->Persistent<MgrTime>();
     static MgrTime detached;
     return detached;
+}
+
+MgrTime::MgrTime()
+    : realSeconds([] {
+          auto* engine = engine::Engine::CurrentOrNull();
+          return engine ? engine->GetTime().Realtime() : 0.0;
+      }),
+      deviceLocalSeconds([] {
+          const std::time_t now = std::time(nullptr);
+          std::tm local{};
+          localtime_r(&now, &local);
+          return static_cast<std::int64_t>(timegm(&local));
+      }) {}
+
+void MgrTime::SetServerTime(std::int64_t serverSeconds) {
+    serverTime = serverSeconds;
+    serverTimeGap = deviceLocalSeconds() - serverTime;
+    PLogger::Log(text::Format("server time: {0:n0}", serverTime));
+    clientTime = realSeconds();
 }
 
 void MgrTime::Init() {

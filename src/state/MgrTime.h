@@ -3,18 +3,12 @@
 // kept with the real seconds of their receipt; every later reading is that time plus
 // the real seconds elapsed since, so the device clock's setting never moves it. The
 // real-seconds counter keeps counting while the application is suspended.
-//
-// The clock, its two sources and the hot-time table are inline: the player state
-// reads the current time without linking the start-up library.
 
-#include "data/TextFormat.h"
-#include "data/PLogger.h"
+
 #include "engine/Component.h"
-#include "engine/Engine.h"
 #include "wire/AccountRecords.h"
 
 #include <cstdint>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,16 +22,14 @@ public:
     /// scene loads; without a running engine a detached clock serves.
     static MgrTime& Instance();
 
+    /// A clock on the running engine's real-time clock and the device's local time.
+    MgrTime();
+
     /// Marks the clock initialised; later calls change nothing.
     void Init();
 
     /// Stores the server's epoch seconds received now, with the device's clock gap.
-    void SetServerTime(std::int64_t serverSeconds) {
-        serverTime = serverSeconds;
-        serverTimeGap = deviceLocalSeconds() - serverTime;
-        PLogger::Log(text::Format("server time: {0:n0}", serverTime));
-        clientTime = realSeconds();
-    }
+    void SetServerTime(std::int64_t serverSeconds);
 
     /// The server time now, in epoch seconds.
     [[nodiscard]] std::int64_t GetCurrentTime() const {
@@ -88,18 +80,10 @@ public:
     double clientTime = 0.0;
     std::map<std::string, T_WEB_SERVER_ADD_GOODS_EVENT, std::less<>> hotTimeEvents;
 
-    /// Real seconds since application start (keeps counting while suspended). Empty:
-    /// the running engine's real-time clock.
-    std::function<double()> realSeconds = [] {
-        auto* engine = engine::Engine::CurrentOrNull();
-        return engine ? engine->GetTime().Realtime() : 0.0;
-    };
+    /// Real seconds since application start (keeps counting while suspended); at first
+    /// the running engine's real-time clock (0 without an engine).
+    std::function<double()> realSeconds;
     /// The device's local date and time as plain wall-clock epoch seconds (its time
     /// zone and clock error included).
-    std::function<std::int64_t()> deviceLocalSeconds = [] {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        return static_cast<std::int64_t>(timegm(&local));
-    };
+    std::function<std::int64_t()> deviceLocalSeconds;
 };

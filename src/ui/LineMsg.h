@@ -16,61 +16,25 @@
 
 class LineMsg : public engine::Component {
 public:
+    // Defined in the source, so that the units that add or copy a toast call them.
+    LineMsg();
+    LineMsg(const LineMsg& other);
+    ~LineMsg() override;
+
     /// Shows `msg` with its strip for `t` seconds, starting at local height `y`.
     void SetMsg(std::string_view msg, float t, float y) { SetMsg2(msg, t, y, 40.0f, true); }
 
     /// Like SetMsg, with the strip shown or hidden by `bgOn` and a rise speed of `h`.
-    void SetMsg2(std::string_view msg, float t, float y, float h, bool bgOn) {
-        lastMsg = msg;
-        lastSeconds = t;
-        lastHeight = y;
-        ++shownCount;
-        if (auto* bg = spr_bg.Get()) bg->Owner().SetActive(bgOn);
-        height = h;
-        startY = y;
-        showingTime = t;
-        SetData(msg);
-    }
+    void SetMsg2(std::string_view msg, float t, float y, float h, bool bgOn);
 
     /// Starts a message from its start height and alphas, restarting any running one.
-    void SetData(std::string_view msg) {
-        bFade = false;
-        bStart = true;
-        bShown = true;
-        flewTime = 0.0f;
-        if (auto* label = txt_msg.Get()) label->text = std::string(msg);
-        PlaceAt(startY);
-        SetFade();
-        Owner().SetActive(true);
-    }
+    void SetData(std::string_view msg);
 
     /// Puts both alphas at their start values and stops the fades.
-    void SetFade() {
-        if (auto* bg = spr_bg.Get()) bg->SetAlpha(spriteStartAlpha);
-        if (auto* label = txt_msg.Get()) label->SetAlpha(txtStartAlpha);
-        KillFades();
-    }
+    void SetFade();
 
     /// Fades the strip and the text to their end alphas over `time`.
-    void CoFade() {
-        auto& engine = GetEngine();
-        if (engine::Handle<engine::Sprite> bg = spr_bg; bg) {
-            tweener1 = engine::Tweens::Fade(
-                engine, [bg] { return bg ? bg->color : engine::Color::White(); },
-                [bg](engine::Color c) {
-                    if (bg) bg->color = c;
-                },
-                spriteEndAlpha, time);
-        }
-        if (engine::Handle<engine::Label> label = txt_msg; label) {
-            tweener2 = engine::Tweens::Fade(
-                engine, [label] { return label ? label->color : engine::Color::White(); },
-                [label](engine::Color c) {
-                    if (label) label->color = c;
-                },
-                txtEndAlpha, time);
-        }
-    }
+    void CoFade();
 
     /// True from SetData until the frame that hides the toast.
     [[nodiscard]] bool IsShowing() const { return bStart; }
@@ -112,36 +76,8 @@ public:
     bool bShown = false; ///< mirrors bStart
 
 private:
-    void OnUpdate() override {
-        if (!bFade && flewTime >= showingTime - time) {
-            bFade = true;
-            CoFade();
-        }
-        if (!bStart) return;
-        if (flewTime >= showingTime) {
-            bStart = false;
-            bShown = false;
-            Owner().SetActive(false);
-            return;
-        }
-        const float dt = GetEngine().GetTime().UnscaledDeltaTime();
-        startY += height * dt;
-        PlaceAt(startY);
-        flewTime += dt;
-    }
-
-    void OnDestroy() override { KillFades(); }
-
-    void KillFades() {
-        if (tweener1) tweener1->Kill(false);
-        if (tweener2) tweener2->Kill(false);
-        tweener1.reset();
-        tweener2.reset();
-    }
-
-    void PlaceAt(float y) {
-        auto p = GetTransform().LocalPosition();
-        p.y = y;
-        GetTransform().SetLocalPosition(p);
-    }
+    void OnUpdate() override;
+    void OnDestroy() override;
+    void KillFades();
+    void PlaceAt(float y);
 };

@@ -15,6 +15,10 @@ using engine::Vec3;
 
 // ---- scroll view ----------------------------------------------------------------------------------
 
+UIReuseScrollView::UIReuseScrollView() = default;
+UIReuseScrollView::UIReuseScrollView(const UIReuseScrollView& other) = default;
+UIReuseScrollView::~UIReuseScrollView() = default;
+
 engine::Panel* UIReuseScrollView::GetPanel() const {
     return GetComponent<engine::Panel>();
 }
@@ -281,6 +285,10 @@ void UIReuseDragScrollView::OnScroll(float delta) {
 }
 
 // ---- grid -----------------------------------------------------------------------------------------
+
+UIReuseGrid::UIReuseGrid() = default;
+UIReuseGrid::UIReuseGrid(const UIReuseGrid& other) = default;
+UIReuseGrid::~UIReuseGrid() = default;
 
 bool UIReuseGrid::Vertical() const {
     const UIReuseScrollView* view = m_ScrollView.Get() ? m_ScrollView.Get() : m_ReuseScrollView.Get();

@@ -54,6 +54,10 @@ public:
 /// shifts the panel's clip offset the other way.
 class UIReuseScrollView : public engine::Component {
 public:
+    // Defined in the source, so that the units that add or copy one call them.
+    UIReuseScrollView();
+    UIReuseScrollView(const UIReuseScrollView& other);
+    ~UIReuseScrollView() override;
     enum class Movement { Horizontal, Vertical, Unrestricted, Custom };
     enum class DragEffect { None, Momentum, MomentumAndSpring };
     enum class ShowCondition { Always, OnlyIfNeeded, WhenDragging };
@@ -158,6 +162,10 @@ private:
 /// The list controller, inside the scroll view's clipped panel.
 class UIReuseGrid : public engine::Component {
 public:
+    // Defined in the source, so that the units that add or copy one call them.
+    UIReuseGrid();
+    UIReuseGrid(const UIReuseGrid& other);
+    ~UIReuseGrid() override;
     using Func = std::function<engine::GameObject*()>;
 
     engine::Handle<UIReuseScrollView> m_ReuseScrollView;

@@ -4,34 +4,23 @@
 // progress lines collected. The title's connection is a recorder the test answers
 // the way the protocol's reply handlers do.
 
-#include "app/AppLog.h"
-#include "app/AppRuntime.h"
-#include "data/LangMgr.h"
-#include "app/Loading.h"
-#include "app/LogoScene.h"
-#include "app/PatchManager.h"
-#include "app/PlatformGlue.h"
-#include "app/PopReboot.h"
-#include "app/TitlePopups.h"
-#include "app/TitleRecords.h"
 #include "app/TitleScene.h"
-#include "data/GameData.h"
-#include "state/PTestManager.h"
-#include "engine/template/TemplateLibrary.h"
-#include "engine/ui/Controls.h"
+#include "engine/ui/WidgetTweens.h"
 #include "net/VHSendManager.h"
 #include "platform/PhoneServices.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
 #include "support/EngineTest.h"
 #include "support/ScreenHarness.h"
-#include "ui/PopEscapeKey.h"
-#include "ui/PopStack.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+struct T_WEB_SERVER_LIST;
+struct T_WEB_SERVER_NOTICE;
 
 /// Records what the title asks of the server; the test answers.
 class RecordingConnection : public TitleConnection {
@@ -55,53 +44,19 @@ protected:
     platform::SettingsStore& Store() { return platform::SettingsStore::Current(); }
     platform::PhoneServices& Phone() { return platform::PhoneServices::Current(); }
 
-    TitleScene& LoadTitle() {
-        engine.GetScenes().Load("TitleScene");
-        auto* title = engine.FindComponent<TitleScene>();
-        if (!title) throw std::runtime_error("no title root");
-        harness.SetRoot(title->Owner());
-        return *title;
-    }
-    TitleScene& Title() { return *engine.FindComponent<TitleScene>(); }
+    TitleScene& LoadTitle();
+    TitleScene& Title();
 
     /// The server information reply, as the protocol handles it: stored, and when it
     /// lets the client on, the server list request follows.
-    void AnswerServerInformation(int state, const std::string& notice = "점검 중") {
-        auto info = std::make_shared<T_WEB_SERVER_INFORMATION>();
-        info->state = state;
-        info->notice_kr = notice;
-        info->server_url = "http://127.0.0.1:1/";
-        info->community_url = "https://forum.example.invalid/";
-        if (GX::pd->SetServerInformation(info)) requests.push_back("GetServerList");
-        engine.Frame();
-    }
+    void AnswerServerInformation(int state, const std::string& notice = "점검 중");
     /// The server list reply.
-    void AnswerServerList(std::vector<std::shared_ptr<T_WEB_SERVER_LIST>> rows) {
-        GX::pd->tServerList = std::move(rows);
-        Title().SetUIMessage("");
-        Title().ReceiveServerList();
-        engine.Frame();
-    }
+    void AnswerServerList(std::vector<std::shared_ptr<T_WEB_SERVER_LIST>> rows);
     /// The notice reply, the login and the whole account chain.
-    void AnswerNoticeAndChain(std::shared_ptr<T_WEB_SERVER_NOTICE> notice = nullptr) {
-        std::vector<T_WEB_SERVER_NOTICE> rows;
-        if (notice) rows.push_back(*notice);
-        GX::pd->SetServerNotice(&rows);
-        GX::gd->bReceivedAllInfo = true;
-        engine.Frame();
-    }
+    void AnswerNoticeAndChain(std::shared_ptr<T_WEB_SERVER_NOTICE> notice = nullptr);
 
     static std::shared_ptr<T_WEB_SERVER_LIST> Server(int index, const std::string& stats = "open",
-                                                     int users = 100, int isNew = 0) {
-        auto row = std::make_shared<T_WEB_SERVER_LIST>();
-        row->server_index = index;
-        row->server_name = "서버" + std::to_string(index);
-        row->server_url = "http://127.0.0.1:1/s" + std::to_string(index) + "/";
-        row->server_stats = stats;
-        row->user_count = users;
-        row->server_new_flag = isNew;
-        return row;
-    }
+                                                     int users = 100, int isNew = 0);
 
     std::vector<std::string> requests;
     std::vector<std::string> progress;

@@ -1,6 +1,8 @@
 #include "AppFixture.h"
 #include "engine/audio/Audio.h"
 #include "net/VHRecvManager.h"
+#include "app/LogoScene.h"
+#include "data/LangMgr.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "support/LocalServer.h"
+#include "app/LogoScene.h"
 
 #include <algorithm>
 

@@ -4,6 +4,10 @@
 #include "net/ScriptedTransport.h"
 #include "platform/HttpClient.h"
 #include "ui/PopSubBase.h"
+#include "app/PopReboot.h"
+#include "data/VHDEFINE.h"
+#include "net/VHSendManager.h"
+#include "wire/AccountRecords.h"
 
 namespace {
 

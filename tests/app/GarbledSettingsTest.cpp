@@ -4,6 +4,8 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "support/TempDir.h"
+#include "app/LogoScene.h"
+#include "data/LangMgr.h"
 
 #include <filesystem>
 #include <vector>

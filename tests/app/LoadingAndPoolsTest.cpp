@@ -3,6 +3,9 @@
 #include "battle/Rsc.h"
 #include "engine/anim/BoneAnimator.h"
 #include "support/TempDir.h"
+#include "app/Loading.h"
+#include "app/PlatformGlue.h"
+#include "app/VHPushMessage.h"
 
 namespace {
 

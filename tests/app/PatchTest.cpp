@@ -14,6 +14,8 @@
 #include "support/LocalServer.h"
 #include "support/TempDir.h"
 #include "support/JsonText.h"
+#include "app/LogoScene.h"
+#include "app/PatchManager.h"
 
 #include <algorithm>
 #include <filesystem>

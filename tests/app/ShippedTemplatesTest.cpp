@@ -6,6 +6,7 @@
 #include "engine/template/ChildLookups.h"
 #include "engine/template/Template.h"
 #include "pvp/match/PvpMatchInstall.h"
+#include "engine/template/TemplateLibrary.h"
 
 #include <filesystem>
 #include <map>

@@ -1,5 +1,9 @@
 #include "AppFixture.h"
 #include "engine/anim/BoneAnimator.h"
+#include "app/PopReboot.h"
+#include "app/TitlePopups.h"
+#include "data/VHDEFINE.h"
+#include "wire/LoginRecords.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "battle/ShotBase.h"
 #include "state/GX.h"
 #include "battle/UIManager.h"
+#include "battle/BaseUnit.h"
+#include "battle/HeroUnit.h"
 
 namespace battle_test {
 namespace {

@@ -8,6 +8,10 @@
 #include "platform/SettingsStore.h"
 #include "support/TempDir.h"
 #include "battle/HitedLabel2.h"
+#include "battle/GameManager.h"
+#include "battle/UIManager.h"
+#include "engine/ui/Controls.h"
+#include "state/GX.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "BattleTestSupport.h"
 
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
 #include "battle/UIManager.h"
 #include "engine/ui/Widget.h"
 #include "ui/BuffIconManager.h"
@@ -36,6 +38,20 @@ BattleTest::BattleTest() {
     AddIconSlots(*heroRow, 8);
     hud->bufMgr_hero = heroRow;
     gm->um = hud;
+}
+
+BaseUnit& BattleTest::MakeUnit(E_UnitType type, std::int64_t hp) {
+    auto& unit = engine.CreateObject("Unit").AddComponent<BaseUnit>();
+    unit.unitType = type;
+    unit.gm = gm;
+    unit.statData.MaxHealthPoint(hp);
+    unit.statData.HealthPoint(hp);
+    return unit;
+}
+
+void BattleTest::AdvanceTo(double seconds) {
+    while (engine.GetTime().Now() < seconds)
+        engine.Frame();
 }
 
 } // namespace battle_test

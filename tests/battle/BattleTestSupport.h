@@ -2,11 +2,14 @@
 // A stage with a HUD and helpers to make units, for the battle tests.
 
 #include "ProcessStateSupport.h"
-#include "battle/BaseUnit.h"
-#include "battle/GameManager.h"
+#include "battle/UnitTypes.h"
 #include "support/EngineTest.h"
 
+#include <cstdint>
+
+class BaseUnit;
 class BuffIconManager;
+class GameManager;
 class UIManager;
 
 namespace battle_test {
@@ -19,21 +22,11 @@ protected:
     BattleTest();
 
     /// A unit on the stage with the given hit points (current = maximum).
-    BaseUnit& MakeUnit(E_UnitType type = E_UnitType::HERO, std::int64_t hp = 1000) {
-        auto& unit = engine.CreateObject("Unit").AddComponent<BaseUnit>();
-        unit.unitType = type;
-        unit.gm = gm;
-        unit.statData.MaxHealthPoint(hp);
-        unit.statData.HealthPoint(hp);
-        return unit;
-    }
+    BaseUnit& MakeUnit(E_UnitType type = E_UnitType::HERO, std::int64_t hp = 1000);
 
     /// Runs frames until `seconds` of scaled time have passed since the engine
     /// started. Checks land half a second between the loop's ticks.
-    void AdvanceTo(double seconds) {
-        while (engine.GetTime().Now() < seconds)
-            engine.Frame();
-    }
+    void AdvanceTo(double seconds);
 
     UIManager* hud = nullptr;
     GameManager* gm = nullptr;

@@ -16,6 +16,11 @@
 #include "battle/Rsc.h"
 #include "skills/EffectData.h"
 #include "ui/HeroEffects.h"
+#include <nlohmann/json.hpp>
+#include "battle/GameManager.h"
+#include "battle/UIManager.h"
+#include "engine/template/TemplateLibrary.h"
+#include "state/GX.h"
 
 #include <string>
 

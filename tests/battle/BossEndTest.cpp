@@ -7,6 +7,17 @@
 #include "wire/StageRecords.h"
 #include "screens/content/ClearReward.h"
 #include "support/EngineTest.h"
+#include "battle/MonCamp.h"
+#include "battle/StageClearFlow.h"
+#include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
+#include "data/GameData.h"
+#include "engine/template/TemplateLibrary.h"
+#include "state/GX.h"
+#include "state/PStageClear.h"
+#include "state/PersistData.h"
+#include "state/ProgressRecords.h"
+#include "state/RelicManager.h"
 
 #include <memory>
 

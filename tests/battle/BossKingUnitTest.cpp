@@ -9,6 +9,10 @@
 #include "engine/render/Material.h"
 #include "skills/HitOptionBase.h"
 #include "support/EngineTest.h"
+#include "data/GameData.h"
+#include "engine/template/TemplateLibrary.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
 
 #include <memory>
 #include <vector>

@@ -5,6 +5,10 @@
 #include "battle/TeleportOption.h"
 #include "engine/render/Renderers.h"
 #include "support/EngineTest.h"
+#include <nlohmann/json.hpp>
+#include "data/GameData.h"
+#include "engine/template/TemplateLibrary.h"
+#include "state/PersistData.h"
 
 namespace monster_test {
 namespace {

@@ -6,6 +6,10 @@
 #include "state/GX.h"
 #include "ui/BuffIconManager.h"
 #include "battle/UIManager.h"
+#include <nlohmann/json.hpp>
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
+#include "engine/template/TemplateLibrary.h"
 
 #include <algorithm>
 

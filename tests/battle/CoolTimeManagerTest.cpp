@@ -1,4 +1,6 @@
 #include "BattleTestSupport.h"
+#include "battle/BaseUnit.h"
+#include "battle/BuffStat.h"
 
 namespace battle_test {
 namespace {

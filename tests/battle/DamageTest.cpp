@@ -8,6 +8,7 @@
 #include "ui/HeroEffects.h"
 #include "data/ReadOnly.h"
 #include "state/PTestManager.h"
+#include "battle/BaseUnit.h"
 
 #include <memory>
 #include <vector>

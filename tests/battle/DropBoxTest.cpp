@@ -7,6 +7,13 @@
 #include "engine/ui/Widget.h"
 #include "state/ProgressRecords.h"
 #include "support/EngineTest.h"
+#include "battle/MonCamp.h"
+#include "battle/Rsc.h"
+#include "data/GameData.h"
+#include "data/tables/RewardTables.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+#include "state/RelicManager.h"
 
 namespace monster_test {
 namespace {

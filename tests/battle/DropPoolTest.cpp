@@ -6,6 +6,12 @@
 #include "battle/DropItem.h"
 #include "support/EngineTest.h"
 #include "battle/HitedLabel2.h"
+#include "battle/MonCamp.h"
+#include "battle/Rsc.h"
+#include "battle/UIManager.h"
+#include "data/GameData.h"
+#include "state/PersistData.h"
+#include "state/RelicManager.h"
 
 namespace monster_test {
 namespace {

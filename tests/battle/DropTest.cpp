@@ -8,6 +8,9 @@
 #include "state/MgrTime.h"
 #include "support/EngineTest.h"
 #include "support/RelicRows.h"
+#include "battle/DropArtifactBox.h"
+#include "battle/Rsc.h"
+#include "state/RelicManager.h"
 
 namespace monster_test {
 namespace {

@@ -8,6 +8,14 @@
 #include "battle/HeroUnit.h"
 #include "engine/Resources.h"
 #include "support/EngineTest.h"
+#include "battle/FieldTemplateTypes.h"
+#include "battle/MonCamp.h"
+#include "battle/UnitCamp.h"
+#include "data/GameData.h"
+#include "engine/template/TemplateLibrary.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+#include "state/RelicManager.h"
 
 #include <filesystem>
 

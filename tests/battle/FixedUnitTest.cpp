@@ -11,6 +11,10 @@
 #include "skills/HitOptionBase.h"
 #include "skills/HitOptionDamage.h"
 #include "support/EngineTest.h"
+#include "data/GameData.h"
+#include "engine/template/TemplateLibrary.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
 
 #include <vector>
 

@@ -4,6 +4,12 @@
 #include "skills/CShotData.h"
 #include "ui/LineMsg.h"
 #include "battle/UIManager.h"
+#include <nlohmann/json.hpp>
+#include "battle/FriendUnit.h"
+#include "battle/HeroUnit.h"
+#include "battle/UnitCamp.h"
+#include "data/tables/SkillTables.h"
+#include "engine/template/TemplateLibrary.h"
 
 #include <cmath>
 #include <typeinfo>

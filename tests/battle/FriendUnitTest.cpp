@@ -3,6 +3,16 @@
 #include "skills/CShotData.h"
 #include "ui/LineMsg.h"
 #include "battle/UIManager.h"
+#include <nlohmann/json.hpp>
+#include "battle/BaseUnit.h"
+#include "battle/FriendUnit.h"
+#include "battle/GameManager.h"
+#include "data/tables/SkillTables.h"
+#include "engine/physics/Layers.h"
+#include "engine/template/TemplateLibrary.h"
+#include "skills/FriendTimerSKill.h"
+#include "state/GX.h"
+#include "state/UnitData.h"
 
 #include <limits>
 

@@ -6,6 +6,11 @@
 #include "skills/HitOptionDamage.h"
 #include "skills/EquipSetSpecialSkill.h"
 #include "support/RelicRows.h"
+#include <nlohmann/json.hpp>
+#include "app/PopReboot.h"
+#include "battle/GameManager.h"
+#include "data/VHDEFINE.h"
+#include "engine/template/TemplateLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,14 @@
 #include "HeroTestSupport.h"
 #include "skills/CShotData.h"
 #include "battle/UIManager.h"
+#include "battle/HeroUnit.h"
+#include "data/GameData.h"
+#include "data/TableRows.h"
+#include "data/tables/AvatarTables.h"
+#include "data/tables/EquipTables.h"
+#include "engine/template/TemplateLibrary.h"
+#include "state/AvatarData.h"
+#include "state/GX.h"
 
 namespace battle_test {
 namespace {

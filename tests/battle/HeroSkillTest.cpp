@@ -5,6 +5,13 @@
 #include "engine/render/Renderers.h"
 #include "skills/HitOptions.h"
 #include "support/RelicRows.h"
+#include <nlohmann/json.hpp>
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
+#include "engine/template/TemplateLibrary.h"
+#include "skills/SkillEffectHooks.h"
+#include "skills/SkillPack.h"
 
 #include <map>
 

@@ -1,5 +1,16 @@
 #include "HeroTestSupport.h"
 
+#include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
+#include "battle/UIManager.h"
+#include "engine/template/TemplateLibrary.h"
+#include "engine/ui/Widget.h"
+#include "skills/SkillEffectHooks.h"
+#include "skills/SkillPack.h"
+#include "state/EquipData.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 

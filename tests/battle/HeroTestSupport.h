@@ -4,19 +4,24 @@
 // bone clips, effect children and markers.
 
 #include "UnitTestSupport.h"
-#include "battle/HeroUnit.h"
-#include "battle/VehicleUnit.h"
-#include "engine/ui/Widget.h"
-#include "skills/EquipComponents.h"
-#include "skills/HitOptionBase.h"
-#include "skills/SkillEffectHooks.h"
-#include "skills/SkillPack.h"
-#include "state/AvatarData.h"
-#include "state/EquipData.h"
-#include "state/GX.h"
+#include "battle/MonCamp.h"
+#include "battle/UnitCamp.h"
+#include "data/GameType.h"
+#include "skills/EquipSetSpecialSkill.h"
+#include "skills/SkillEnums.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class CTimeStatData;
+class HeroUnit;
+class SkillPack;
+
+namespace engine {
+class Label;
+}
 
 namespace battle_test {
 

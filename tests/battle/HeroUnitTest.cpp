@@ -4,6 +4,18 @@
 #include "skills/HitBuf.h"
 #include "ui/LineMsg.h"
 #include "battle/UIManager.h"
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
+#include "skills/HitOptionBase.h"
+#include "battle/StageClearFlow.h"
+#include "data/GameData.h"
+#include "data/tables/UnitTables.h"
+#include "skills/SkillEffectHooks.h"
+#include "state/GX.h"
+#include "state/PStageClear.h"
+#include "state/PersistData.h"
+#include "engine/Component.h"
 
 #include <limits>
 

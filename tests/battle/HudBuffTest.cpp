@@ -7,6 +7,7 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "ui/BuffIconManager.h"
+#include "battle/GameManager.h"
 
 namespace battle_test {
 namespace {

@@ -10,6 +10,8 @@
 #include "engine/ui/Widget.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
 
 namespace battle_test {
 namespace {

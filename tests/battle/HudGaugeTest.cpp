@@ -9,6 +9,8 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "ui/BuffIconManager.h"
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
 
 namespace battle_test {
 namespace {

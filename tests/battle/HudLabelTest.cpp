@@ -8,6 +8,8 @@
 #include "battle/HitedLabel2.h"
 #include "pvp/match/PVPGameManager.h"
 #include "state/GX.h"
+#include "battle/GameManager.h"
+#include "battle/UIManager.h"
 
 namespace battle_test {
 namespace {

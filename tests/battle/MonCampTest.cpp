@@ -7,6 +7,17 @@
 #include "battle/WeightedPick.h"
 #include "data/UIDungeonResult.h"
 #include "support/EngineTest.h"
+#include <nlohmann/json.hpp>
+#include "battle/DropArtifactBox.h"
+#include "battle/MonCamp.h"
+#include "data/GameData.h"
+#include "data/tables/DungeonTables.h"
+#include "data/tables/ZoneTables.h"
+#include "wire/StageRecords.h"
+#include "engine/template/TemplateLibrary.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+#include "state/RelicManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,15 @@
 #include "platform/SourceDir.h"
 #include "support/EngineTest.h"
 #include "support/JsonText.h"
+#include <nlohmann/json.hpp>
+#include "battle/MonCamp.h"
+#include "battle/MonsterSpawnMgr.h"
+#include "data/GameData.h"
+#include "data/tables/DungeonTables.h"
+#include "data/tables/UnitTables.h"
+#include "engine/template/TemplateLibrary.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,5 +1,17 @@
 #include "MonsterStageSupport.h"
 
+#include "ProcessStateSupport.h"
+#include "battle/FieldTemplateTypes.h"
+#include "battle/MonCamp.h"
+#include "battle/UnitCamp.h"
+#include "data/GameData.h"
+#include "data/GlobalTables.h"
+#include "data/ReadOnly.h"
+#include "engine/template/TemplateFields.h"
+#include "state/GX.h"
+#include "state/PTestManager.h"
+#include "state/PersistData.h"
+
 #include <gtest/gtest.h>
 
 namespace monster_test {

@@ -4,24 +4,16 @@
 // its spawner, a party camp that makes no hero of its own, and a hero that records
 // the experience it is given.
 
-#include "ProcessStateSupport.h"
 #include "StageBuilder.h"
-#include "battle/Rsc.h"
 #include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
-#include "battle/MonCamp.h"
-#include "data/GameData.h"
-#include "data/ReadOnly.h"
-#include "state/PTestManager.h"
-#include "engine/Engine.h"
-#include "engine/template/TemplateFields.h"
-#include "wire/StageRecords.h"
-#include "state/RelicManager.h"
-#include "state/GX.h"
+#include "engine/template/FieldDecl.h"
 
-#include <gtest/gtest.h>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+class MonCamp;
 
 namespace monster_test {
 

@@ -3,6 +3,13 @@
 
 #include "MonsterStageSupport.h"
 #include "support/EngineTest.h"
+#include <nlohmann/json.hpp>
+#include "battle/MonsterSpawnMgr.h"
+#include "data/GameData.h"
+#include "data/tables/UnitTables.h"
+#include "engine/template/TemplateLibrary.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
 
 namespace monster_test {
 namespace {

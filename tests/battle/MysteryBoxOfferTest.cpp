@@ -13,6 +13,12 @@
 #include "state/PStageClear.h"
 #include "support/EngineTest.h"
 #include "ui/LineMsg.h"
+#include "battle/DropArtifactBox.h"
+#include "battle/UIManager.h"
+#include "data/GameData.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+#include "state/RelicManager.h"
 
 namespace monster_test {
 namespace {

@@ -6,6 +6,9 @@
 #include "MonsterStageSupport.h"
 #include "support/EngineTest.h"
 #include "support/RelicRows.h"
+#include "battle/MonCamp.h"
+#include "battle/Rsc.h"
+#include "state/RelicManager.h"
 
 namespace monster_test {
 namespace {

@@ -1,5 +1,20 @@
 #include "PartyTestSupport.h"
 
+#include "battle/FieldTemplateTypes.h"
+#include "battle/FriendUnit.h"
+#include "battle/GameManager.h"
+#include "battle/Rsc.h"
+#include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
+#include "data/GameData.h"
+#include "engine/template/TemplateLibrary.h"
+#include "skills/SkillEffectHooks.h"
+#include "state/FriendData.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+#include "state/RelicManager.h"
+#include "ui/LineMsg.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -48,6 +63,12 @@ PartyTest::~PartyTest() {
     RelicManager::ResetInstance();
     PersistData::ResetInstance();
     GameData::ResetInstance();
+}
+
+engine::TemplateLibrary& PartyTest::Library() { return engine::TemplateLibrary::Of(engine); }
+
+void PartyTest::AddUnitTemplate(const std::string& path, const std::string& type) {
+    AddUnitTemplate(path, type, engine::Json::object());
 }
 
 void PartyTest::AddUnitTemplate(const std::string& path, const std::string& type, engine::Json unit) {

@@ -4,24 +4,23 @@
 // with its standing points, and a recording table of skill-effect appliers.
 
 #include "BattleTestSupport.h"
-#include "battle/Rsc.h"
-#include "battle/FieldTemplateTypes.h"
-#include "battle/FriendUnit.h"
-#include "battle/HeroUnit.h"
-#include "battle/UIManager.h"
-#include "battle/UnitCamp.h"
-#include "data/GameData.h"
-#include "engine/template/TemplateFields.h"
-#include "engine/template/TemplateLibrary.h"
-#include "state/RelicManager.h"
-#include "skills/AttackShot.h"
-#include "skills/SkillEffectHooks.h"
-#include "state/FriendData.h"
-#include "state/GX.h"
-#include "state/PersistData.h"
+#include "engine/GameObject.h"
+#include "engine/template/FieldDecl.h"
+#include "skills/EquipSetSpecialSkill.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class FriendData;
+class FriendUnit;
+class UnitCamp;
+struct SkillEffectDB;
+
+namespace engine {
+class TemplateLibrary;
+}
 
 namespace party_test {
 
@@ -53,11 +52,11 @@ protected:
     PartyTest();
     ~PartyTest() override;
 
-    engine::TemplateLibrary& Library() { return engine::TemplateLibrary::Of(engine); }
+    engine::TemplateLibrary& Library();
 
     /// A unit template with a 1 x 1 body on the unit layer.
-    void AddUnitTemplate(const std::string& path, const std::string& type,
-                         engine::Json unit = engine::Json::object());
+    void AddUnitTemplate(const std::string& path, const std::string& type);
+    void AddUnitTemplate(const std::string& path, const std::string& type, engine::Json unit);
 
     /// A companion row, its template and its place on the current party page.
     std::shared_ptr<FriendData> AddCompanion(std::int32_t slot, const std::string& id,

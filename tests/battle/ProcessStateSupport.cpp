@@ -1,8 +1,14 @@
 #include "ProcessStateSupport.h"
 
 #include "app/StageScreensInstall.h"
+#include "battle/Rsc.h"
+#include "data/GameData.h"
+#include "data/ReadOnly.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
+#include "state/OpenManager.h"
+#include "state/PTestManager.h"
+#include "state/PersistData.h"
 #include "state/RelicManager.h"
 
 namespace battle_test {

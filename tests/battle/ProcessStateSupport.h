@@ -5,14 +5,6 @@
 // contents, the request queues and the cache of named pieces. The screens the stage
 // opens are installed as the client installs them.
 
-#include "battle/Rsc.h"
-#include "data/GameData.h"
-#include "data/ReadOnly.h"
-#include "state/GX.h"
-#include "state/OpenManager.h"
-#include "state/PTestManager.h"
-#include "state/PersistData.h"
-
 namespace battle_test {
 
 void FreshProcessState();

@@ -6,6 +6,10 @@
 #include "platform/SettingsStore.h"
 #include "state/RelicManager.h"
 #include "support/RelicRows.h"
+#include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
+#include "skills/HitOptionBase.h"
+#include "engine/Component.h"
 
 namespace battle_test {
 namespace {

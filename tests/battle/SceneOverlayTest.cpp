@@ -9,6 +9,7 @@
 #include "data/GlobalTables.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "battle/GameManager.h"
 
 namespace battle_test {
 namespace {

@@ -5,31 +5,32 @@
 // slider, the HUD's error popup, and the monster side's spawner, pools and mystery
 // box. The hero is the party camp's own (made from the player state at the stage
 // reset) unless the test places a stand-in and gives the stage a camp without one.
+// The wiring is compiled once, in StageBuilder.cpp; the template only adds the camps
+// and the stage manager of the chosen kinds.
 
-#include "app/PopReboot.h"
-#include "app/StageScreensInstall.h"
-#include "app/UiHooksInstall.h"
-#include "battle/ResourcePool.h"
-#include "battle/BattleCamera.h"
-#include "battle/DropArtifactBox.h"
-#include "battle/FieldTemplateTypes.h"
-#include "battle/GameManager.h"
-#include "battle/MonCamp.h"
-#include "battle/MonsterSpawnMgr.h"
-#include "battle/UnitCamp.h"
+#include "battle/UnitTypes.h"
+#include "data/GameType.h"
 #include "engine/Engine.h"
-#include "engine/physics/Layers.h"
-#include "engine/template/Template.h"
-#include "engine/template/TemplateLibrary.h"
-#include "engine/ui/Controls.h"
-#include "battle/UIManager.h"
-#include "platform/SourceDir.h"
-#include "support/JsonText.h"
+#include "engine/GameObject.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstddef>
 #include <string>
 #include <vector>
+
+class BaseUnit;
+class BattleCamera;
+class DropArtifactBox;
+class GameManager;
+class MonCamp;
+class MonsterSpawnMgr;
+class PopReboot;
+class ResourcePool;
+class UIManager;
+class UnitCamp;
+
+namespace engine {
+class Slider;
+}
 
 namespace stage_support {
 
@@ -53,124 +54,18 @@ struct StageOptions {
     bool monsterSide = false; ///< the monster camp's spawner, the scene's pools and the HUD's mystery box
 };
 
-/// The stage's pieces, with the party camp, monster camp and stage manager of the given kinds.
-template <class Party = UnitCamp, class Monsters = MonCamp, class Manager = GameManager>
-class StageBuilder {
+/// The stage's pieces over the base kinds of camps and stage manager.
+class StageWiring {
 public:
-    explicit StageBuilder(engine::Engine& e) : engine(e) {}
-
-    /// The field, the HUD and both camps. The camps are created (and so set up) by Start,
-    /// once they know their stage manager, as the scene's data binds them first.
-    void MakeScene(const StageOptions& options = {}) {
-        app::InstallStageScreens();
-        app::InstallUiHooks();
-        RegisterFieldTemplateTypes();
-        field = &Root("Field");
-        for (const char* name : kLayerNames)
-            layers.push_back(&field->AddChild(name));
-        if (options.camera) {
-            cameraObject = &Root("Camera");
-            camera = &cameraObject->AddComponent<BattleCamera>();
-        }
-        hudObject = &Root("UIManager");
-        hud = &hudObject->AddComponent<UIManager>();
-        if (options.camera) {
-            slider = &hudObject->AddChild("ZoomSlider").AddComponent<engine::Slider>();
-            hud->camZoomSlider = slider;
-        }
-        if (options.errorPopup) {
-            auto& popupObject = hudObject->AddChild("PopReboot");
-            popupObject.SetActive(false);
-            popup = &popupObject.AddComponent<PopReboot>();
-            hud->cPopReboot = popup;
-        }
-        engine::GameObject& partyObject = Root("UnitCamp");
-        partyObject.SetActive(false);
-        unitCamp = &partyObject.AddComponent<Party>();
-        engine::GameObject& campObject = Root("MonCamp");
-        campObject.SetActive(false);
-        if (options.monsterSide) spawner = &campObject.AddComponent<MonsterSpawnMgr>();
-        monCamp = &campObject.AddComponent<Monsters>();
-        if (!options.monsterSide) return;
-        monCamp->spawnMgr = spawner;
-        engine::GameObject& poolObject = Root("Pool");
-        pool = &poolObject.AddComponent<ResourcePool>();
-        auto& boxObject = hudObject->AddChild("MysteryBox");
-        boxObject.SetActive(false);
-        mysteryBox = &boxObject.AddComponent<DropArtifactBox>();
-        hud->cDropArtifactBox = mysteryBox;
-    }
-
-    /// The stage manager of the given kind, joined to the scene's pieces but not yet created.
-    Manager& WireManager(GameType::E_SceneType type = GameType::E_SceneType::GAME_PLAY) {
-        engine::GameObject& object = Root("GameManager");
-        object.SetActive(false);
-        auto& stage = object.AddComponent<Manager>();
-        gm = &stage;
-        stage.sceneType = type;
-        stage.bgLayer = layers[kBg];
-        stage.unitLayer = layers[kUnits];
-        stage.monsterLayer = layers[kMonsters];
-        stage.goldGoblinLayer = layers[kGoblin];
-        stage.actingLayer = layers[kActing];
-        stage.shotLayer = layers[kShots];
-        stage.rewardLayer = layers[kRewards];
-        stage.um = hud;
-        stage.unitCamp = unitCamp;
-        stage.monCamp = monCamp;
-        if (camera) stage.tkCamera = camera;
-        unitCamp->gm = gm;
-        monCamp->gm = gm;
-        if (spawner) spawner->gm = gm;
-        if (mysteryBox) mysteryBox->gm = gm;
-        return stage;
-    }
-
-    /// Creates the camps (the first time) and the stage manager; a play scene resets its
-    /// stage on the next frame.
-    void Start() {
-        unitCamp->Owner().SetActive(true);
-        monCamp->Owner().SetActive(true);
-        gm->Owner().SetActive(true);
-    }
-
-    /// The shipped knight's body on the unit layer at x, facing right, with a unit of kind
-    /// `Unit` in place of its own, made the stage's hero. Place it before Start, on a stage
-    /// whose party camp makes no hero.
-    template <class Unit>
-    Unit& PlaceHero(float x) {
-        std::ifstream file(std::string(platform::SourceDir()) + "/Assets/Resources/Prefabs/Unit/Hero/Knight.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        engine::Json body = testing_support::ParseJson(text.str());
-        body["components"][1]["type"] = engine::TypeOf<Unit>().name;
-        auto& library = engine::TemplateLibrary::Of(engine);
-        const std::string path = "Test/" + engine::TypeOf<Unit>().name;
-        library.Add(path, body);
-        engine::GameObject* object = library.Instantiate(path, layers[kUnits]);
-        auto* unit = object->GetComponent<Unit>();
-        unit->SetDirection(1);
-        object->GetTransform().SetLocalPosition({x, 0, 0});
-        unit->targetLayer = engine::Layers::Mask({"MonsterLayer"});
-        unit->unitType = E_UnitType::HERO;
-        unit->camp = unitCamp;
-        unit->gm = gm;
-        gm->cHero = unit;
-        return *unit;
-    }
+    explicit StageWiring(engine::Engine& e);
+    ~StageWiring();
 
     /// Keeps the stage's objects across scene loads, so a test still reads them after the
     /// stage has left for another scene.
-    void KeepAcrossLoads() {
-        for (const auto& root : roots_)
-            if (root) root->KeepAcrossLoads();
-    }
+    void KeepAcrossLoads();
 
     /// Runs frames until `seconds` of scaled time have passed since the engine started.
-    void RunUntil(double seconds) {
-        while (engine.GetTime().Now() < seconds - 1e-6)
-            engine.Frame();
-    }
+    void RunUntil(double seconds);
 
     engine::Engine& engine;
     engine::GameObject* field = nullptr;
@@ -181,20 +76,73 @@ public:
     UIManager* hud = nullptr;
     engine::Slider* slider = nullptr;
     PopReboot* popup = nullptr;
-    Party* unitCamp = nullptr;
-    Monsters* monCamp = nullptr;
     MonsterSpawnMgr* spawner = nullptr;
     ResourcePool* pool = nullptr;
     DropArtifactBox* mysteryBox = nullptr;
-    Manager* gm = nullptr;
+
+protected:
+    /// The field, the HUD and both camps' hidden objects, the camps put on them by the given
+    /// functions (the monster side's spawner goes before the monster camp).
+    void MakeScene(const StageOptions& options, UnitCamp& (*addParty)(engine::GameObject&),
+                   MonCamp& (*addMonsters)(engine::GameObject&));
+    [[nodiscard]] UnitCamp* PartyCamp() const { return party_; }
+    [[nodiscard]] MonCamp* MonsterCamp() const { return monsters_; }
+    /// The stage manager's hidden object.
+    engine::GameObject& ManagerObject();
+    /// Joins the stage manager to the scene's pieces.
+    void Wire(GameManager& stage, GameType::E_SceneType type);
+    /// Creates the camps (the first time) and the stage manager.
+    void StartStage();
+    /// The shipped knight's body with a unit of the named class in place of its own, made the stage's hero.
+    BaseUnit& PlaceHeroAs(const std::string& unitClass, float x);
 
 private:
-    engine::GameObject& Root(const std::string& name) {
-        engine::GameObject& object = engine.CreateObject(name);
-        roots_.emplace_back(&object);
-        return object;
-    }
+    engine::GameObject& Root(const std::string& name);
+    UnitCamp* party_ = nullptr;
+    MonCamp* monsters_ = nullptr;
+    GameManager* manager_ = nullptr;
     std::vector<engine::Handle<engine::GameObject>> roots_;
+};
+
+/// The stage's pieces, with the party camp, monster camp and stage manager of the given kinds.
+template <class Party = UnitCamp, class Monsters = MonCamp, class Manager = GameManager>
+class StageBuilder : public StageWiring {
+public:
+    explicit StageBuilder(engine::Engine& e) : StageWiring(e) {}
+
+    /// The field, the HUD and both camps. The camps are created (and so set up) by Start,
+    /// once they know their stage manager, as the scene's data binds them first.
+    void MakeScene(const StageOptions& options = {}) {
+        StageWiring::MakeScene(
+            options, [](engine::GameObject& o) -> UnitCamp& { return o.AddComponent<Party>(); },
+            [](engine::GameObject& o) -> MonCamp& { return o.AddComponent<Monsters>(); });
+        unitCamp = static_cast<Party*>(PartyCamp());
+        monCamp = static_cast<Monsters*>(MonsterCamp());
+    }
+
+    /// The stage manager of the given kind, joined to the scene's pieces but not yet created.
+    Manager& WireManager(GameType::E_SceneType type = GameType::E_SceneType::GAME_PLAY) {
+        auto& stage = ManagerObject().template AddComponent<Manager>();
+        gm = &stage;
+        Wire(stage, type);
+        return stage;
+    }
+
+    /// Creates the camps (the first time) and the stage manager; a play scene resets its
+    /// stage on the next frame.
+    void Start() { StartStage(); }
+
+    /// The shipped knight's body on the unit layer at x, facing right, with a unit of kind
+    /// `Unit` in place of its own, made the stage's hero. Place it before Start, on a stage
+    /// whose party camp makes no hero.
+    template <class Unit>
+    Unit& PlaceHero(float x) {
+        return static_cast<Unit&>(PlaceHeroAs(engine::TypeOf<Unit>().name, x));
+    }
+
+    Party* unitCamp = nullptr;
+    Monsters* monCamp = nullptr;
+    Manager* gm = nullptr;
 };
 
 } // namespace stage_support

@@ -10,6 +10,11 @@
 #include "support/EngineTest.h"
 #include "support/LocalServer.h"
 #include "support/JsonText.h"
+#include "battle/MonCamp.h"
+#include "data/GameData.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+#include "state/MonKilled.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,6 +8,9 @@
 #include "wire/StageRecords.h"
 #include "screens/content/PopClear.h"
 #include "support/JsonText.h"
+#include "battle/MonCamp.h"
+#include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
 
 #include <nlohmann/json.hpp>
 

@@ -19,6 +19,10 @@
 #include "state/AccountRecords.h"
 #include "state/MgrTime.h"
 #include "ui/LineMsg.h"
+#include "battle/GameManager.h"
+#include "battle/UIManager.h"
+#include "state/GX.h"
+#include "ui/BuffIconManager.h"
 
 namespace stage_test {
 namespace {

@@ -1,6 +1,10 @@
 #include "BattleTestSupport.h"
 #include "skills/CTimeStatData.h"
 #include "ui/BuffIconManager.h"
+#include "battle/BaseUnit.h"
+#include "battle/BuffStat.h"
+#include "battle/StatManager.h"
+#include "battle/UIManager.h"
 
 #include <gmock/gmock.h>
 

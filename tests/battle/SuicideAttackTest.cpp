@@ -10,6 +10,9 @@
 #include "skills/SuicideAttackData.h"
 #include "support/EngineTest.h"
 #include "support/JsonText.h"
+#include "data/GameData.h"
+#include "engine/template/TemplateLibrary.h"
+#include "state/PersistData.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>

@@ -11,6 +11,7 @@
 #include "battle/MonCamp.h"
 #include "engine/ui/Widget.h"
 #include "battle/UIManager.h"
+#include "battle/GameManager.h"
 
 namespace battle_test {
 namespace {

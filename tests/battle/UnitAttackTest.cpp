@@ -6,6 +6,11 @@
 #include "skills/HitBuf.h"
 #include "battle/UIManager.h"
 #include "support/JsonText.h"
+#include <nlohmann/json.hpp>
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
+#include "engine/template/TemplateLibrary.h"
+#include "skills/AttackShot.h"
 
 namespace battle_test {
 namespace {

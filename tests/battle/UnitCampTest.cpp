@@ -5,6 +5,17 @@
 #include "battle/MonCamp.h"
 #include "ui/LineMsg.h"
 #include "battle/UIManager.h"
+#include "battle/BaseUnit.h"
+#include "battle/FriendUnit.h"
+#include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
+#include "battle/UnitCamp.h"
+#include "data/GameData.h"
+#include "data/tables/DungeonTables.h"
+#include "data/tables/SkillTables.h"
+#include "data/tables/UnitTables.h"
+#include "engine/physics/Layers.h"
+#include "state/GX.h"
 
 #include <cmath>
 

@@ -1,6 +1,11 @@
 #include "UnitTestSupport.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "battle/UIManager.h"
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
+#include "battle/MonCamp.h"
+#include "battle/UnitCamp.h"
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 

@@ -7,6 +7,11 @@
 #include "battle/GorePieces.h"
 #include "battle/UIManager.h"
 #include "support/JsonText.h"
+#include <nlohmann/json.hpp>
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
+#include "battle/MonCamp.h"
+#include "engine/template/TemplateLibrary.h"
 
 namespace battle_test {
 namespace {

@@ -1,7 +1,23 @@
 #include "UnitTestSupport.h"
 
+#include "battle/BaseCamp.h"
+#include "battle/BaseUnit.h"
+#include "battle/FieldTemplateTypes.h"
+#include "battle/GameManager.h"
+#include "battle/MonCamp.h"
+#include "battle/ResourcePool.h"
+#include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
+#include "data/GameData.h"
+#include "data/ReadOnly.h"
+#include "engine/physics/Layers.h"
 #include "engine/template/Template.h"
+#include "engine/template/TemplateFields.h"
+#include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Widget.h"
+#include "skills/AttackShot.h"
+#include "state/PTestManager.h"
+#include "state/PersistData.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -46,6 +62,8 @@ UnitTest::~UnitTest() {
     PersistData::ResetInstance();
     GameData::ResetInstance();
 }
+
+engine::TemplateLibrary& UnitTest::Library() { return engine::TemplateLibrary::Of(engine); }
 
 void UnitTest::MakeLabelPool(int perKind) {
     pool = &engine.CreateObject("Pool").AddComponent<ResourcePool>();
@@ -99,6 +117,10 @@ BaseUnit& UnitTest::Spawn(std::string_view path, float x, int dir) {
     unit->unitType = mine ? E_UnitType::HERO : E_UnitType::MONSTER;
     unit->camp = mine ? static_cast<BaseCamp*>(party) : static_cast<BaseCamp*>(monsters);
     return *unit;
+}
+
+void UnitTest::AddBodyTemplate(const std::string& path, const std::string& layer) {
+    AddBodyTemplate(path, layer, engine::Json::object());
 }
 
 void UnitTest::AddBodyTemplate(const std::string& path, const std::string& layer, engine::Json unit) {

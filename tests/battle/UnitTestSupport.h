@@ -3,28 +3,24 @@
 // two counting camps, and helpers to make units from templates.
 
 #include "BattleTestSupport.h"
-#include "battle/ResourcePool.h"
-#include "battle/BaseCamp.h"
-#include "battle/BaseUnit.h"
-#include "battle/FieldTemplateTypes.h"
-#include "battle/MonCamp.h"
-#include "battle/ShotBase.h"
-#include "battle/UIManager.h"
-#include "battle/UnitCamp.h"
-#include "data/GameData.h"
-#include "data/ReadOnly.h"
-#include "state/PTestManager.h"
-#include "engine/GameObject.h"
-#include "engine/physics/Layers.h"
-#include "engine/template/TemplateFields.h"
-#include "engine/template/TemplateLibrary.h"
-#include "skills/AttackShot.h"
-#include "state/PersistData.h"
 #include "battle/HitedLabel2.h"
+#include "battle/ShotBase.h"
+#include "battle/UnitTypes.h"
+#include "engine/GameObject.h"
+#include "engine/template/FieldDecl.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+class MonCamp;
+class ResourcePool;
+class UnitCamp;
+
+namespace engine {
+class TemplateLibrary;
+}
 
 namespace battle_test {
 
@@ -63,7 +59,7 @@ protected:
     UnitTest();
     ~UnitTest() override;
 
-    engine::TemplateLibrary& Library() { return engine::TemplateLibrary::Of(engine); }
+    engine::TemplateLibrary& Library();
 
     /// The stage's pool with `perKind` labels of each kind waiting, and the HUD's label layer.
     void MakeLabelPool(int perKind);
@@ -82,8 +78,8 @@ protected:
     BaseUnit& Spawn(std::string_view path, float x, int dir);
 
     /// A plain unit template with a 1 x 1 body, built in code, on the given layer.
-    void AddBodyTemplate(const std::string& path, const std::string& layer,
-                         engine::Json unit = engine::Json::object());
+    void AddBodyTemplate(const std::string& path, const std::string& layer);
+    void AddBodyTemplate(const std::string& path, const std::string& layer, engine::Json unit);
 
     /// Runs frames until the condition holds or `limit` seconds have passed.
     template <class Fn>

@@ -5,6 +5,15 @@
 #include "state/InventoryRecords.h"
 #include "battle/UIManager.h"
 #include "support/JsonText.h"
+#include <nlohmann/json.hpp>
+#include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
+#include "battle/VehicleUnit.h"
+#include "data/GameData.h"
+#include "data/tables/AvatarTables.h"
+#include "engine/template/TemplateLibrary.h"
+#include "skills/SkillEffectHooks.h"
+#include "state/GX.h"
 
 namespace battle_test {
 namespace {

@@ -1,6 +1,7 @@
 // The lobby's identity and top bar from the player state, and the placement of the one
 // hero model.
 #include "LobbyFixture.h"
+#include "battle/GameManager.h"
 #include "state/UnitData.h"
 #include "platform/SettingsStore.h"
 #include "screens/hero/UI_SetCostume.h"

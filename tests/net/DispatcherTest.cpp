@@ -1,10 +1,12 @@
 // The reply dispatcher and the server errors, without the network.
 #include "NetFixture.h"
+#include "app/MainScene.h"
 #include "ScriptedTransport.h"
 #include "data/VHDEFINE.h"
 #include "net/VHRecvManager.h"
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PVPUIManager.h"
+#include "battle/GameManager.h"
 #include "battle/UIManager.h"
 
 #include <algorithm>

@@ -1,9 +1,12 @@
 // Exchanges against the local game server: every failure row of the sender and
 // of the server errors, the session, the watchdog, the overlay and the client log.
 #include "NetFixture.h"
+#include "app/MainScene.h"
 #include "ScriptedTransport.h"
+#include "battle/GameManager.h"
 #include "battle/UIManager.h"
 #include "net/VHRecvManager.h"
+#include "net/VHSendRequest.h"
 #include "support/JsonText.h"
 
 namespace {

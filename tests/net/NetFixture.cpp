@@ -1,5 +1,9 @@
 #include "net/NetFixture.h"
 
+#include "app/MainScene.h"
+#include "app/NetHooksInstall.h"
+#include "app/TitleScene.h"
+#include "net/PopConnecting.h"
 #include "net/VHRecvManager.h"
 #include "ui/LineMsg.h"
 #include "support/JsonText.h"

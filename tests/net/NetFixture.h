@@ -6,15 +6,9 @@
 // between frames the test waits for socket activity only, never for time.
 
 #include "DevServer.h"
-#include "app/MainScene.h"
-#include "app/NetHooksInstall.h"
 #include "app/PopReboot.h"
-#include "app/TitleScene.h"
-#include "battle/GameManager.h"
-#include "net/PopConnecting.h"
 #include "net/VHSendCommand.h"
 #include "net/VHSendManager.h"
-#include "net/VHSendRequest.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 #include "state/GX.h"
@@ -24,6 +18,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+class MainScene;
 
 class NetFixture : public testing_support::EngineTest {
 protected:

@@ -1,5 +1,6 @@
 // The request overlay's blocker and delayed spinner on the engine's clock.
 #include "NetFixture.h"
+#include "net/PopConnecting.h"
 
 namespace {
 

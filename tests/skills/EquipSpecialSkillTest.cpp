@@ -18,6 +18,13 @@
 #include "UnitTestSupport.h"
 #include "skills/EquipSetSpecialSkills.h"
 #include "skills/HitBuf.h"
+#include <nlohmann/json.hpp>
+#include "battle/FriendUnit.h"
+#include "battle/HeroUnit.h"
+#include "battle/UnitCamp.h"
+#include "engine/template/TemplateFields.h"
+#include "engine/template/TemplateLibrary.h"
+#include "state/GX.h"
 
 #include <gtest/gtest.h>
 

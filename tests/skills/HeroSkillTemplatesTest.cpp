@@ -11,6 +11,7 @@
 #include "skills/SkillActive.h"
 #include "battle/UIManager.h"
 #include "support/JsonText.h"
+#include "engine/template/TemplateLibrary.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

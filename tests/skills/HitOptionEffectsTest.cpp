@@ -16,6 +16,8 @@
 #include "state/GX.h"
 #include "state/PStageClear.h"
 #include "state/PersistData.h"
+#include "battle/MonCamp.h"
+#include "battle/UnitCamp.h"
 
 namespace battle_test {
 namespace {

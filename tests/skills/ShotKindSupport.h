@@ -4,11 +4,15 @@
 // recorder on the virtual clock.
 
 #include "UnitTestSupport.h"
+#include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/TemplateLibrary.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,8 @@
 #include "SkillTestSupport.h"
 #include "rules/RuleTypes.h"
 #include "battle/UIManager.h"
+#include <nlohmann/json.hpp>
+#include "engine/template/TemplateLibrary.h"
 
 #include <gtest/gtest.h>
 #include <optional>

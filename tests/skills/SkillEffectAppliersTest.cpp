@@ -13,6 +13,8 @@
 #include "skills/SkillHeroLinks.h"
 #include "skills/SuicideAttackData.h"
 #include "battle/UIManager.h"
+#include <nlohmann/json.hpp>
+#include "engine/template/TemplateLibrary.h"
 
 #include <functional>
 #include <gtest/gtest.h>

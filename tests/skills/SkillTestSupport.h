@@ -2,6 +2,7 @@
 // A stage for the skill tests: the unit fixture of the battle tests, skill-effect
 // rows built in code and registered in the skill-effect table, and heroes.
 
+#include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
 #include "battle/UnitTestSupport.h"
 #include "data/GameData.h"

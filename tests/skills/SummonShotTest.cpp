@@ -10,6 +10,9 @@
 #include "skills/Attack_SummonFriend.h"
 #include "skills/CTimeStatData.h"
 #include "skills/EquipSetSpecialSkill.h"
+#include "battle/BaseCamp.h"
+#include "battle/UnitCamp.h"
+#include "state/GX.h"
 
 #include <gtest/gtest.h>
 

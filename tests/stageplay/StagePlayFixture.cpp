@@ -1,5 +1,6 @@
 #include "StagePlayFixture.h"
 
+#include "app/AppLog.h"
 #include "battle/GameManager.h"
 #include "battle/Rsc.h"
 #include "data/ReadOnly.h"
@@ -7,6 +8,7 @@
 #include "platform/HttpClient.h"
 #include "platform/SourceDir.h"
 #include "state/PStageClear.h"
+#include "state/PTestManager.h"
 #include "state/RelicManager.h"
 #include "support/JsonText.h"
 

@@ -2,6 +2,10 @@
 // lobby data and the offline reward.
 
 #include "StateFixture.h"
+#include "net/VHSendCommand.h"
+#include "net/VHSendManager.h"
+#include "state/OpenManager.h"
+#include "state/RelicManager.h"
 #include "StateRows.h"
 #include "wire/AccountRecords.h"
 #include "net/CallbackSlot.h"

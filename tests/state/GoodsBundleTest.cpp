@@ -2,6 +2,8 @@
 // records (the same objects), only the deleted goods remove.
 
 #include "StateFixture.h"
+#include "net/VHSendCommand.h"
+#include "net/VHSendManager.h"
 #include "StateRows.h"
 #include "wire/AccountRecords.h"
 #include "wire/Wire.h"

@@ -1,6 +1,8 @@
 // The fills of the login chain: each clears, then rebuilds from the list.
 
 #include "StateFixture.h"
+#include "net/VHSendCommand.h"
+#include "net/VHSendManager.h"
 #include "StateRows.h"
 #include "wire/AccountRecords.h"
 

@@ -2,6 +2,8 @@
 // and alchemy slots.
 
 #include "StateFixture.h"
+#include "net/VHSendCommand.h"
+#include "net/VHSendManager.h"
 #include "StateRows.h"
 #include "wire/AccountRecords.h"
 #include "net/VHRecvManager.h"

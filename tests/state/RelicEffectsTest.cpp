@@ -4,6 +4,8 @@
 // settings store.
 
 #include "StateFixture.h"
+#include "net/AccountSyncInstall.h"
+#include "state/RelicManager.h"
 #include "state/AccountSync.h"
 #include "support/RelicRows.h"
 #include "support/TempDir.h"

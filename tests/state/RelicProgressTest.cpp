@@ -3,6 +3,8 @@
 // local-only mode of breakdowns and new companions, and the account load.
 
 #include "StateFixture.h"
+#include "net/AccountSyncInstall.h"
+#include "state/RelicManager.h"
 #include "state/AccountSync.h"
 #include "support/RelicRows.h"
 #include "wire/AccountRecords.h"

@@ -1,4 +1,13 @@
 #include "StateFixture.h"
+#include "app/SceneLinksInstall.h"
+#include "data/ReadOnly.h"
+#include "net/AccountSyncInstall.h"
+#include "net/VHSendCommand.h"
+#include "net/VHSendManager.h"
+#include "platform/HttpClient.h"
+#include "state/MgrAchieve.h"
+#include "state/OpenManager.h"
+#include "state/RelicManager.h"
 
 #include "net/VHRecvManager.h"
 

@@ -2,20 +2,13 @@
 // A fresh player state, static-data holder, settings store and server clock for
 // every test, with helpers that put table rows in place.
 
-#include "app/SceneLinksInstall.h"
-#include "state/MgrTime.h"
-#include "app/NoticeManager.h"
-#include "state/OpenManager.h"
 #include "data/GameData.h"
-#include "data/ReadOnly.h"
-#include "net/AccountSyncInstall.h"
-#include "net/VHSendCommand.h"
-#include "net/VHSendManager.h"
-#include "platform/HttpClient.h"
 #include "platform/SettingsStore.h"
-#include "state/RelicManager.h"
-#include "state/MgrAchieve.h"
+#include "state/AvatarData.h"
+#include "state/EquipData.h"
+#include "state/FriendData.h"
 #include "state/GX.h"
+#include "state/MgrTime.h"
 #include "state/PersistData.h"
 #include "support/EngineTest.h"
 

@@ -43,6 +43,9 @@ void PvpPositionMark(const engine::Handle<engine::Sprite>& mark, std::int32_t po
 
 // ---- the item cell ------------------------------------------------------------------------------
 
+PVPSlot_EquipItem::PVPSlot_EquipItem() = default;
+PVPSlot_EquipItem::PVPSlot_EquipItem(const PVPSlot_EquipItem&) = default;
+
 void PVPSlot_EquipItem::DeclareMethods(engine::MethodTable& m) { m.Add("OnClick", &PVPSlot_EquipItem::OnClick); }
 
 void PVPSlot_EquipItem::UpdateData(const ReuseCellPtr& CellData) {
@@ -76,6 +79,9 @@ void PVPSlot_EquipItem::OnClick() {
 
 // ---- the costume cell ---------------------------------------------------------------------------
 
+PVPSlot_AvatarItem::PVPSlot_AvatarItem() = default;
+PVPSlot_AvatarItem::PVPSlot_AvatarItem(const PVPSlot_AvatarItem&) = default;
+
 void PVPSlot_AvatarItem::DeclareMethods(engine::MethodTable& m) { m.Add("OnClick", &PVPSlot_AvatarItem::OnClick); }
 
 void PVPSlot_AvatarItem::UpdateData(const ReuseCellPtr& CellData) {
@@ -103,6 +109,9 @@ void PVPSlot_AvatarItem::OnClick() {
 }
 
 // ---- the equipped positions ---------------------------------------------------------------------
+
+PVPSlot_Equipped_Equip::PVPSlot_Equipped_Equip() = default;
+PVPSlot_Equipped_Equip::PVPSlot_Equipped_Equip(const PVPSlot_Equipped_Equip&) = default;
 
 void PVPSlot_Equipped_Equip::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClick", &PVPSlot_Equipped_Equip::OnClick);

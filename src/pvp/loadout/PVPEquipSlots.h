@@ -22,6 +22,9 @@ class EquipIcon;
 
 class PVPSlot_EquipItem : public UIReuseScrollViewCell {
 public:
+    PVPSlot_EquipItem();
+    PVPSlot_EquipItem(const PVPSlot_EquipItem&);
+
     using Item = std::shared_ptr<EquipData>;
 
     engine::Handle<EquipIcon> cEquipIcon;
@@ -61,6 +64,9 @@ public:
 
 class PVPSlot_AvatarItem : public UIReuseScrollViewCell {
 public:
+    PVPSlot_AvatarItem();
+    PVPSlot_AvatarItem(const PVPSlot_AvatarItem&);
+
     using Avatar = std::shared_ptr<AvatarData>;
 
     AvatarIcon cAvatarIcon;
@@ -94,6 +100,9 @@ public:
 
 class PVPSlot_Equipped_Equip : public engine::Component {
 public:
+    PVPSlot_Equipped_Equip();
+    PVPSlot_Equipped_Equip(const PVPSlot_Equipped_Equip&);
+
     using Item = std::shared_ptr<EquipData>;
 
     engine::Handle<EquipIcon> cEquipIcon;

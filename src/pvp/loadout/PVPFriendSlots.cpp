@@ -8,6 +8,9 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 
+PVPSlot_FriendItem::PVPSlot_FriendItem() = default;
+PVPSlot_FriendItem::PVPSlot_FriendItem(const PVPSlot_FriendItem&) = default;
+
 void PVPSlot_FriendItem::DeclareMethods(engine::MethodTable& m) { m.Add("OnClick", &PVPSlot_FriendItem::OnClick); }
 
 void PVPSlot_FriendItem::UpdateData(const ReuseCellPtr& CellData) {
@@ -29,6 +32,9 @@ void PVPSlot_FriendItem::RefreshUI() {
 void PVPSlot_FriendItem::OnClick() {
     if (action_onClick) action_onClick(cFriendData);
 }
+
+PVPSlot_Equipped_Friend::PVPSlot_Equipped_Friend() = default;
+PVPSlot_Equipped_Friend::PVPSlot_Equipped_Friend(const PVPSlot_Equipped_Friend&) = default;
 
 void PVPSlot_Equipped_Friend::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClick", &PVPSlot_Equipped_Friend::OnClick);

@@ -18,6 +18,9 @@ struct FriendDB;
 
 class PVPSlot_FriendItem : public UIReuseScrollViewCell {
 public:
+    PVPSlot_FriendItem();
+    PVPSlot_FriendItem(const PVPSlot_FriendItem&);
+
     using Friend = std::shared_ptr<FriendData>;
 
     engine::Handle<FriendIcon> cFriendIcon;
@@ -50,6 +53,9 @@ public:
 
 class PVPSlot_Equipped_Friend : public engine::Component {
 public:
+    PVPSlot_Equipped_Friend();
+    PVPSlot_Equipped_Friend(const PVPSlot_Equipped_Friend&);
+
     using Friend = std::shared_ptr<FriendData>;
 
     engine::Handle<FriendIcon> cFriendIcon;

@@ -37,6 +37,9 @@ constexpr std::array<std::pair<int, const char*>, 5> kPvpAvatarSlotPaths{
 
 } // namespace
 
+PVPPopEquip::PVPPopEquip() = default;
+PVPPopEquip::PVPPopEquip(const PVPPopEquip&) = default;
+
 void PVPPopEquip::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClick_View_Tab", &PVPPopEquip::OnClick_View_Tab);
     m.Add("OnClick_Equip_PartTab", &PVPPopEquip::OnClick_Equip_PartTab);

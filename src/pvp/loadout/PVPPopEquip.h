@@ -37,6 +37,9 @@ enum class E_EquipType : std::int32_t;
 
 class PVPPopEquip : public PVPPopupBase, public PVPLoadoutHooks {
 public:
+    PVPPopEquip();
+    PVPPopEquip(const PVPPopEquip&);
+
     enum class E_UI_Tab_EquipView : std::int32_t { EQUIP = 0, AVATAR = 1, ENUMMAX = 2 };
     using E_UI_Tab_Equip = GameType::E_UI_Tab_Equip;
     using E_UI_Tab_Avatar = GameType::E_UI_Tab_Avatar;

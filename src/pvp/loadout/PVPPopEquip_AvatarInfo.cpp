@@ -27,6 +27,9 @@ void PvpAvatarIconOf(const engine::Handle<engine::Sprite>& sprite, std::string_v
 
 } // namespace
 
+PVPPopEquip_AvatarInfo::PVPPopEquip_AvatarInfo() = default;
+PVPPopEquip_AvatarInfo::PVPPopEquip_AvatarInfo(const PVPPopEquip_AvatarInfo&) = default;
+
 void PVPPopEquip_AvatarInfo::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClick_Equip", &PVPPopEquip_AvatarInfo::OnClick_Equip);
     m.Add("OnClick_UnEquip", &PVPPopEquip_AvatarInfo::OnClick_UnEquip);

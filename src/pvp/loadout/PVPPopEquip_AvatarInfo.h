@@ -29,6 +29,9 @@ enum class E_EquipType : std::int32_t;
 
 class PVPPopEquip_AvatarInfo : public PVPPopupBase {
 public:
+    PVPPopEquip_AvatarInfo();
+    PVPPopEquip_AvatarInfo(const PVPPopEquip_AvatarInfo&);
+
     enum class E_UI_AvatarInfo_Type : std::int32_t { NOMAL = 0, SHAPE = 1 };
     using Avatar = std::shared_ptr<AvatarData>;
     static constexpr int kPvpPage = 99;

@@ -32,6 +32,9 @@ void PVPSlot_EquipInfo_Jewel::SetData(std::shared_ptr<EquipData> item, std::int3
     if (JewelIcon* icon = cJewelIcon.Get(); icon && cEquipData) icon->SetData(*cEquipData, socket);
 }
 
+PVPPopEquip_EquipInfo::PVPPopEquip_EquipInfo() = default;
+PVPPopEquip_EquipInfo::PVPPopEquip_EquipInfo(const PVPPopEquip_EquipInfo&) = default;
+
 void PVPPopEquip_EquipInfo::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClick_Option", &PVPPopEquip_EquipInfo::OnClick_Option);
     m.Add("OnClick_Equip", &PVPPopEquip_EquipInfo::OnClick_Equip);

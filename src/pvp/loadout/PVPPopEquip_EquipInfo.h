@@ -45,6 +45,9 @@ public:
 
 class PVPPopEquip_EquipInfo : public PVPPopupBase {
 public:
+    PVPPopEquip_EquipInfo();
+    PVPPopEquip_EquipInfo(const PVPPopEquip_EquipInfo&);
+
     enum class E_UI_Tab_EquipInfo : std::int32_t { SET = 0, JEWEL = 1, ENUMMAX = 2, NONE = 3 };
     using Item = std::shared_ptr<EquipData>;
     static constexpr int kPvpPage = 99;

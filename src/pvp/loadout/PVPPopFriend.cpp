@@ -29,6 +29,9 @@ constexpr const char* kPvpFriendMaxParty = "[ff0000ff]{0}[-]는 파티구성에 
 
 } // namespace
 
+PVPPopFriend::PVPPopFriend() = default;
+PVPPopFriend::PVPPopFriend(const PVPPopFriend&) = default;
+
 void PVPPopFriend::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClick_InvenTab", &PVPPopFriend::OnClick_InvenTab);
     m.Add("OnClick_GradeTab", &PVPPopFriend::OnClick_GradeTab);

@@ -30,6 +30,9 @@ struct T_WEB_FRIEND_UNPARTY_ALL;
 
 class PVPPopFriend : public PVPPopupBase, public PVPLoadoutHooks {
 public:
+    PVPPopFriend();
+    PVPPopFriend(const PVPPopFriend&);
+
     enum class E_UI_Tab_FriendGrade : std::int32_t { LEGEND = 0, ANCIENT, DIVINE, SDIVINE, HELL, IMMOTAL, ENUMMAX };
     enum class E_PopFriend_Stat : std::int32_t { MAIN = 0, PARTY = 1 };
     using Friend = std::shared_ptr<FriendData>;

@@ -18,6 +18,9 @@
 
 #include <array>
 
+PVPPopFriend_FriendInfo::PVPPopFriend_FriendInfo() = default;
+PVPPopFriend_FriendInfo::PVPPopFriend_FriendInfo(const PVPPopFriend_FriendInfo&) = default;
+
 void PVPPopFriend_FriendInfo::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClick_OpenDetail", &PVPPopFriend_FriendInfo::OnClick_OpenDetail);
     m.Add("OnClick_CloseDetail", &PVPPopFriend_FriendInfo::OnClick_CloseDetail);

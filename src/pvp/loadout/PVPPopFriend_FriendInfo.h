@@ -21,6 +21,9 @@ struct FriendDB;
 
 class PVPPopFriend_FriendInfo : public PVPPopupBase {
 public:
+    PVPPopFriend_FriendInfo();
+    PVPPopFriend_FriendInfo(const PVPPopFriend_FriendInfo&);
+
     using Friend = std::shared_ptr<FriendData>;
 
     engine::Handle<engine::Label> lb_name;

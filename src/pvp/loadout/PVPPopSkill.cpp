@@ -35,6 +35,9 @@ int PvpSkillKindOf(const std::string& skillType) {
 
 } // namespace
 
+PVPPopSkill::PVPPopSkill() = default;
+PVPPopSkill::PVPPopSkill(const PVPPopSkill&) = default;
+
 void PVPPopSkill::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClick_ClassTab", &PVPPopSkill::OnClick_ClassTab);
     m.Add("OnClick_SkillType", &PVPPopSkill::OnClick_SkillType);

@@ -28,6 +28,9 @@ class ParticleSystem;
 
 class PVPPopSkill : public PVPPopupBase, public PVPLoadoutHooks {
 public:
+    PVPPopSkill();
+    PVPPopSkill(const PVPPopSkill&);
+
     enum class E_UI_Class_Type : std::int32_t { NEAR = 0, LONG = 1, WAND = 2, ENUMMAX = 3 };
     enum class E_UI_Skill_Type : std::int32_t { NORMAL = 0, ACTIVE = 1, SPECIAL = 2, BUFF = 3, ENUMMAX = 4 };
     static constexpr int kClasses = 3;

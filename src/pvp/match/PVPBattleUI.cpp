@@ -83,6 +83,9 @@ void PVPBattleUI_GiveUp::OnClick_No() { CloseUI(); }
 
 // ---- set-up ------------------------------------------------------------------------------------
 
+PVPBattleUI::PVPBattleUI() = default;
+PVPBattleUI::PVPBattleUI(const PVPBattleUI&) = default;
+
 void PVPBattleUI::Init(PVPUIManager* manager) {
     if (isInit) return;
     isInit = true;

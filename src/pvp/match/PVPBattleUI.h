@@ -42,6 +42,9 @@ public:
 
 class PVPBattleUI : public engine::Component {
 public:
+    PVPBattleUI();
+    PVPBattleUI(const PVPBattleUI&);
+
     /// Seconds of game time the countdown counts (at scale 1.2: 2.5 real seconds).
     static constexpr float kCountDown = 3.0f;
     static constexpr float kCountDownScale = 1.2f;

@@ -186,6 +186,9 @@ void PVPBattleUI_TierReward::CloseUI() { Owner().SetActive(false); }
 
 // ---- result ------------------------------------------------------------------------------------
 
+PVPBattleUI_PvpResult::PVPBattleUI_PvpResult() = default;
+PVPBattleUI_PvpResult::PVPBattleUI_PvpResult(const PVPBattleUI_PvpResult&) = default;
+
 void PVPBattleUI_PvpResult::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnClick_OK", &PVPBattleUI_PvpResult::OnClick_OK);
 }

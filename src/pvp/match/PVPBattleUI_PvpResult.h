@@ -76,6 +76,9 @@ public:
 
 class PVPBattleUI_PvpResult : public engine::Component {
 public:
+    PVPBattleUI_PvpResult();
+    PVPBattleUI_PvpResult(const PVPBattleUI_PvpResult&);
+
     engine::Handle<PVPUIManager> cUIManager;
     engine::Handle<engine::Panel> panel_body;
     engine::Handle<engine::GameObject> obj_win, obj_lose;

@@ -36,6 +36,9 @@ void AddX(engine::GameObject& object, float dx) {
 }
 } // namespace
 
+PVPCamp::PVPCamp() = default;
+PVPCamp::PVPCamp(const PVPCamp&) = default;
+
 void PVPCamp::Init(PVPGameManager* manager, bool isPlayer) {
     if (isInit) return;
     isInit = true;

@@ -28,6 +28,9 @@ struct SkillEffectDB;
 
 class PVPCamp : public engine::Component {
 public:
+    PVPCamp();
+    PVPCamp(const PVPCamp&);
+
     static constexpr std::size_t kPartySlots = 6;
     /// Units are kept within this x either side of the arena's centre.
     static constexpr float kArenaHalfWidth = 5.5f;

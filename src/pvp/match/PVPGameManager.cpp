@@ -62,6 +62,9 @@ void AddLocalX(engine::GameObject& object, float dx) {
 }
 } // namespace
 
+PVPGameManager::PVPGameManager() = default;
+PVPGameManager::PVPGameManager(const PVPGameManager&) = default;
+
 void PVPGameManager::DeclareMethods(engine::MethodTable& table) {
     table.Add("CoStopHitSfxByHero", &PVPGameManager::CoStopHitSfxByHero);
     table.Add("CoStopHitSfxByOther", &PVPGameManager::CoStopHitSfxByOther);

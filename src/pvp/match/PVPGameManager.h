@@ -42,6 +42,9 @@ enum class E_PVPResultStatus : std::int32_t { E_WIN = 0, E_LOSE = 1, E_DRAW = 2 
 
 class PVPGameManager : public engine::Component {
 public:
+    PVPGameManager();
+    PVPGameManager(const PVPGameManager&);
+
     /// The match state.
     enum class E_Pvp_Battle_Type : std::int32_t { READY = 0, ANIMATION = 1, BATTLE = 2, RESULT = 3 };
     using E_PVPResultStatus = GameType::E_PVPResultStatus;

@@ -3,6 +3,9 @@
 #include "engine/GameObject.h"
 #include "pvp/match/PVPUIManager.h"
 
+PVPPopupBase::PVPPopupBase() = default;
+PVPPopupBase::PVPPopupBase(const PVPPopupBase&) = default;
+
 void PVPPopupBase::Init(PVPUIManager* manager) {
     if (isInit) return;
     isInit = true;

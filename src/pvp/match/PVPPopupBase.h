@@ -11,6 +11,9 @@ class PVPUIManager;
 
 class PVPPopupBase : public engine::Component {
 public:
+    PVPPopupBase();
+    PVPPopupBase(const PVPPopupBase&);
+
     engine::Handle<PVPUIManager> cUIManager;
     /// The close action of the current showing; the back key runs it instead of OnClick_Close.
     std::function<void()> Callback_close;

@@ -24,6 +24,9 @@
 #include "ui/PopAnimCtrl.h"
 #include "wire/AccountReplyRecords.h"
 
+PVPUIManager::PVPUIManager() = default;
+PVPUIManager::PVPUIManager(const PVPUIManager&) = default;
+
 void PVPUIManager::Init(PVPGameManager* manager) {
     if (isInit) return;
     isInit = true;

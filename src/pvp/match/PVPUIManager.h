@@ -35,6 +35,9 @@ enum class E_PVP_POP : std::int32_t;
 
 class PVPUIManager : public engine::Component {
 public:
+    PVPUIManager();
+    PVPUIManager(const PVPUIManager&);
+
     engine::Handle<PVPGameManager> PVPGM;
     engine::Handle<PVPPopupManager> cPopupManager;
     engine::Handle<PVPBattleUI> cBattleUI;

@@ -11,6 +11,7 @@
 #include "ui/GoodsSlots.h"
 #include "ui/UIReuseGrid.h"
 #include "state/RelicManager.h"
+#include "support/JsonText.h"
 
 namespace {
 
@@ -154,10 +155,10 @@ TEST_F(BoxStorageTest, OpeningNeedsAFreePlaceAndOpenAllAPlacePerBox) {
 TEST_F(BoxStorageTest, AnOpenAllReplyNamingSomeBoxesLeavesTheOthersClosed) {
     PopBox& box = OpenBoxes(3);
     devserver::Fault partial;
-    partial.rdata = nlohmann::ordered_json{
-        {"delete_box_uid", {"7001", "7003"}},
-        {"delete_box_data_array", {"7001;gold:0:50", "no separator", "7003;oracle:0:5", "70;gold:0:1"}},
-        {"goods_data", nlohmann::ordered_json::object()}};
+    partial.rdata = testing_support::ParseOrderedJson(R"({
+        "delete_box_uid": ["7001", "7003"],
+        "delete_box_data_array": ["7001;gold:0:50", "no separator", "7003;oracle:0:5", "70;gold:0:1"],
+        "goods_data": {}})");
     server.SetFault("VHBox/AllBoxReward", partial);
     screen.Click(std::string(kBox) + "/OpenAll");
     Settle();
@@ -181,7 +182,8 @@ TEST_F(BoxStorageTest, AReplyWithoutGoodsOrWithAnItemNotOwnedOpensTheBoxShowingN
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         devserver::Fault fault;
-        fault.rdata = nlohmann::ordered_json{{"goods_data", {{"client_goods_data", {{"add_goods", c.addGoods}}}}}};
+        fault.rdata = testing_support::ParseOrderedJson(R"({"goods_data": {"client_goods_data": {"add_goods": null}}})");
+        (*fault.rdata)["goods_data"]["client_goods_data"]["add_goods"] = c.addGoods;
         server.SetFault("VHBox/BoxReward", fault);
         Tap(box, entry);
         Settle();

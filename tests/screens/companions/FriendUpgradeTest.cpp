@@ -30,6 +30,7 @@
 #include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace {
 
@@ -80,11 +81,19 @@ protected:
             row.unit_reforge_count = m.reforges;
             row.unit_wait_reforge_value = m.pending;
             rows.push_back(row);
-            list.push_back({{"user_index", 1001}, {"unit_uid", m.uid}, {"unit_id", m.unitId}, {"unit_level", m.level},
-                            {"unit_rank", m.rank}, {"unit_is_lock", row.unit_is_lock}, {"unit_rebirth_level", m.rebirth},
-                            {"unit_attack", 5000}, {"unit_attack_delay", 5000}, {"unit_defense", 5000},
-                            {"unit_health", 5000}, {"unit_reforge_count", m.reforges},
-                            {"unit_wait_reforge_value", m.pending}});
+            auto mate = testing_support::ParseOrderedJson(R"({"user_index": 1001, "unit_uid": 0, "unit_id": "",
+                "unit_level": 0, "unit_rank": 0, "unit_is_lock": 0, "unit_rebirth_level": 0, "unit_attack": 5000,
+                "unit_attack_delay": 5000, "unit_defense": 5000, "unit_health": 5000, "unit_reforge_count": 0,
+                "unit_wait_reforge_value": ""})");
+            mate["unit_uid"] = m.uid;
+            mate["unit_id"] = m.unitId;
+            mate["unit_level"] = m.level;
+            mate["unit_rank"] = m.rank;
+            mate["unit_is_lock"] = row.unit_is_lock;
+            mate["unit_rebirth_level"] = m.rebirth;
+            mate["unit_reforge_count"] = m.reforges;
+            mate["unit_wait_reforge_value"] = m.pending;
+            list.push_back(std::move(mate));
         }
         server.EditAccount([&](nlohmann::ordered_json& a) {
             a["tbl_user_friend_list"] = list;

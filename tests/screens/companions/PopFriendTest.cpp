@@ -22,6 +22,7 @@
 #include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace {
 
@@ -178,11 +179,13 @@ protected:
     /// A companion the server's account and the client both own.
     std::shared_ptr<FriendData> GiveFriend(std::int64_t uid, const std::string& unitId) {
         server.EditAccount([&](nlohmann::ordered_json& a) {
-            a["tbl_user_friend_list"].push_back({{"user_index", 1001},      {"unit_uid", uid},       {"unit_id", unitId},
-                                                 {"unit_level", 1},         {"unit_rank", 1},        {"unit_is_lock", 0},
-                                                 {"unit_rebirth_level", 0}, {"unit_attack", 100},    {"unit_attack_delay", 1},
-                                                 {"unit_defense", 10},      {"unit_health", 100},    {"unit_reforge_count", 0},
-                                                 {"unit_wait_reforge_value", ""}});
+            auto row = testing_support::ParseOrderedJson(R"({"user_index": 1001, "unit_uid": 0, "unit_id": "",
+                "unit_level": 1, "unit_rank": 1, "unit_is_lock": 0, "unit_rebirth_level": 0, "unit_attack": 100,
+                "unit_attack_delay": 1, "unit_defense": 10, "unit_health": 100, "unit_reforge_count": 0,
+                "unit_wait_reforge_value": ""})");
+            row["unit_uid"] = uid;
+            row["unit_id"] = unitId;
+            a["tbl_user_friend_list"].push_back(std::move(row));
         });
         return AddFriend(uid, 2, unitId);
     }

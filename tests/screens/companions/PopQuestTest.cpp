@@ -71,9 +71,15 @@ protected:
     }
     static Json Slot(const std::string& id, int state = 0, std::int64_t start = 0, std::int64_t end = 0,
                      const std::string& rate = "0") {
-        return {{"adventure_id", id},      {"adventure_state", state}, {"start_datetime", start},
-                {"end_datetime", end},     {"success_rate", rate},     {"equip_friend_uid_1", 0},
-                {"equip_friend_uid_2", 0}, {"equip_friend_uid_3", 0},  {"equip_friend_uid_4", 0}};
+        Json slot = testing_support::ParseOrderedJson(R"({"adventure_id": "", "adventure_state": 0,
+            "start_datetime": 0, "end_datetime": 0, "success_rate": "", "equip_friend_uid_1": 0,
+            "equip_friend_uid_2": 0, "equip_friend_uid_3": 0, "equip_friend_uid_4": 0})");
+        slot["adventure_id"] = id;
+        slot["adventure_state"] = state;
+        slot["start_datetime"] = start;
+        slot["end_datetime"] = end;
+        slot["success_rate"] = rate;
+        return slot;
     }
     /// The server's board, which the board request at opening brings to the client.
     void Board(Json slots, std::int64_t freeTime, std::int64_t resetTime, int refreshCount) {

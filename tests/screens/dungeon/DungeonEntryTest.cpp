@@ -8,6 +8,7 @@
 #include "screens/dungeon/PopDungeon.h"
 #include "screens/dungeon/PopDungeonEnter.h"
 #include "ui/PopConfirmFunc.h"
+#include "support/JsonText.h"
 
 #include <algorithm>
 #include <map>
@@ -161,8 +162,8 @@ TEST_F(DungeonEntryExchangesTest, TheSpecialRewardIsClaimedOnceAndItsClearsAreTa
     gold.special_count = 10;
     gold.special_reward = "box:RW_BOX_R01";
     server.EditAccount([](nlohmann::ordered_json& account) {
-        account["tbl_user_dungeon_list"] = nlohmann::ordered_json::array(
-            {{{"dungeon_id", "DG_GOLD"}, {"daily_enter_count", 0}, {"clear_data", "1=20/"}, {"clear_count", "1=12/"}}});
+        account["tbl_user_dungeon_list"] = testing_support::ParseOrderedJson(
+            R"([{"dungeon_id": "DG_GOLD", "daily_enter_count": 0, "clear_data": "1=20/", "clear_count": "1=12/"}])");
     });
     OpenList();
     List().OpenPopEnter(gold);
@@ -225,10 +226,9 @@ TEST_F(DungeonEntryExchangesTest, AFailedEntryLeavesAccountAndScreenAsTheyWereWi
 
 TEST_F(DungeonEntryExchangesTest, AMalformedScheduleFieldIsReportedAndNotApplied) {
     devserver::Fault malformed;
-    malformed.rdata = nlohmann::ordered_json{
-        {"tbl_server_dungeon_open_list", nlohmann::ordered_json::array({{{"dungeon_id", "DG_RAID"}}})},
-        {"tbl_user_dungeon_list",
-         nlohmann::ordered_json::array({{{"dungeon_id", "DG_RAID"}, {"daily_enter_count", "many"}}})}};
+    malformed.rdata = testing_support::ParseOrderedJson(R"({
+        "tbl_server_dungeon_open_list": [{"dungeon_id": "DG_RAID"}],
+        "tbl_user_dungeon_list": [{"dungeon_id": "DG_RAID", "daily_enter_count": "many"}]})");
     server.SetFault("VHStage/GetDungeonInfoList", malformed);
     OpenList();
     Settle();

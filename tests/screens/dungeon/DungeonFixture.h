@@ -3,112 +3,33 @@
 // sample raid dungeon "DG_RAID" and tower floors in the tables, and the player's account
 // on both sides: 3 free entries and enough oracle for a few paid runs.
 
-#include "app/DungeonLinksInstall.h"
-#include "data/tables/DungeonTables.h"
-#include "data/tables/ZoneTables.h"
 #include "lobby/LobbyFixture.h"
-#include "screens/dungeon/DungeonLinks.h"
-#include "wire/AccountRecords.h"
 #include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
 
 class DungeonTest : public LobbyTest {
 protected:
     static constexpr std::int64_t kOracle = 1000;
 
-    void SetUp() override {
-        LobbyTest::SetUp();
-        app::InstallDungeonLinks();
-        auto& gd = *GX::gd;
-        for (int level = 0; level <= 2; ++level) AddDungeon("DG_RAID", 2, level, 2000 + level);
-        AddDungeon("DG_GOLD", 1, 1, 1001);
-        gd.dicExtraDungeonMaxLevel.TryAdd("DG_RAID", 2);
-        AddCost("DG_RAID", 1, 50);
-        AddCost("DG_RAID", 2, 100);
-        gd.GlobalTextDBList.TryAdd("TXT_DUNGEON_FREE_COUNT", "무료 {0}회");
-        gd.GlobalTextDBList.TryAdd("TXT_ENTER", "입장하시겠습니까?");
-        SetGlobal(143, "1");
-        SetGlobal(144, "1");
-        SetGlobal(120, "3");
-        SetGlobal(121, "100");
-        SetGlobal(148, "oracle");
-        for (int floor = 1; floor <= 3; ++floor) AddFloor(floor);
-        T_WEB_USER user;
-        user.user_index = 1001;
-        user.hero_name = GX::pd->heroName;
-        user.user_kingdom = GX::pd->herokingdom;
-        user.user_oracle = kOracle;
-        user.user_gold = 5000;
-        user.free_dungeon_count = 3;
-        user.next_reset_dungeon_time = 4102444800; // far ahead: no lobby refresh
-        GX::pd->SetUser(user);
-        GX::pd->openBoxInvenNum = 20;
-        server.EditAccount([](nlohmann::ordered_json& account) {
-            account["tbl_user"]["user_oracle"] = kOracle;
-            account["tbl_user"]["free_dungeon_count"] = 3;
-        });
-    }
-    void TearDown() override {
-        DungeonLinks::Reset();
-        LobbyTest::TearDown();
-    }
+    DungeonTest();
+    ~DungeonTest() override;
+    void SetUp() override;
+    void TearDown() override;
 
-    static void AddDungeon(const std::string& id, int type, int level, int start) {
-        ExtraDungeonDB row;
-        row.dungeon_id = id;
-        row.dungeon_type = type;
-        row.dungeon_level = level;
-        row.dungeon_name = id == "DG_RAID" ? "용의 둥지" : "황금 던전";
-        row.icon_name = "icon_" + id;
-        row.open_value = "~";
-        row.start_index = start;
-        row.dungeon_point = 100 * (level + 1);
-        row.revive_cost_type = "oracle";
-        row.revive_cost_value = 50;
-        GX::gd->extraDungeonDBDic.TryAdd(GameData::GetKeyExtraDungeonDB(id, level), row);
-        StageEntryDB entry;
-        entry.UseEntryPrefab = id == "DG_RAID" ? 1 : 0;
-        GX::gd->dicExtraDungeonEntryDB.TryAdd(start, entry);
-    }
-    static void AddCost(const std::string& id, int n, std::int64_t value) {
-        ExtraDungeonCostDB row;
-        row.DungeonId = id;
-        row.ResetCount = n;
-        row.CostType = "oracle";
-        row.CostValue = value;
-        std::int64_t total = value;
-        for (const auto& r : GX::gd->listExtraDungeonCostDB)
-            if (r.DungeonId == id) total += r.CostValue;
-        row.TotalCostValue = total;
-        GX::gd->listExtraDungeonCostDB.push_back(row);
-    }
-    static void AddFloor(int n) {
-        ZoneDB zone;
-        zone.zone_id = "ZT_00" + std::to_string(n);
-        zone.zone_name = "도전의 탑 " + std::to_string(n) + "층";
-        zone.zone_type = 2;
-        zone.dungeon_point = 500 * n;
-        GX::gd->dicZoneDB.TryAdd(zone.zone_id, zone);
-    }
+    static void AddDungeon(const std::string& id, int type, int level, int start);
+    static void AddCost(const std::string& id, int n, std::int64_t value);
+    static void AddFloor(int n);
 
     /// The lobby with its door open.
-    void EnterLobby() {
-        Enter();
-        Settle();
-        engine.AdvanceSeconds(1.5);
-    }
+    void EnterLobby();
     /// The dungeon list opened from the menu, its schedule in and the fade past.
-    void OpenList() {
-        EnterLobby();
-        ASSERT_TRUE(screen.Click("UI/Menu/Dungeon"));
-        Settle();
-        engine.AdvanceSeconds(1.5);
-    }
-    std::string Text(const std::string& path) { return screen.Text("Popups/PopDungeon/" + path); }
-    bool Active(const std::string& path) { return screen.Active("Popups/PopDungeon/" + path); }
-    [[nodiscard]] nlohmann::json Sent(const devserver::Receipt& r) const { return testing_support::ParseJson(r.json); }
-    [[nodiscard]] std::int64_t ServerUser(const char* key) const {
-        return server.Account()["tbl_user"].value(key, std::int64_t{0});
-    }
+    void OpenList();
+    std::string Text(const std::string& path);
+    bool Active(const std::string& path);
+    [[nodiscard]] nlohmann::json Sent(const devserver::Receipt& r) const;
+    [[nodiscard]] std::int64_t ServerUser(const char* key) const;
 };

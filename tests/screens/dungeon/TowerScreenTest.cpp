@@ -10,6 +10,7 @@
 #include "screens/dungeon/PopDungeon.h"
 #include "state/MgrTime.h"
 #include "ui/PopConfirmFunc.h"
+#include "support/JsonText.h"
 
 namespace {
 
@@ -30,13 +31,12 @@ protected:
     /// The server's tower record before the screen opens.
     void Tower(const std::string& cleared, int free) {
         server.EditAccount([&](nlohmann::ordered_json& account) {
-            account["tbl_user_challenge_tower"] = {{"current_challenge_tower_id", "ZT_001"},
-                                                   {"clear_challenge_tower_id", cleared},
-                                                   {"reward_id", "TR_01"},
-                                                   {"free_enter_remain_count", free},
-                                                   {"free_enter_reset_datetime", 0},
-                                                   {"before_rank", 0},
-                                                   {"before_reward", 0}};
+            auto& tower = account["tbl_user_challenge_tower"];
+            tower = testing_support::ParseOrderedJson(R"({"current_challenge_tower_id": "ZT_001",
+                "clear_challenge_tower_id": "", "reward_id": "TR_01", "free_enter_remain_count": 0,
+                "free_enter_reset_datetime": 0, "before_rank": 0, "before_reward": 0})");
+            tower["clear_challenge_tower_id"] = cleared;
+            tower["free_enter_remain_count"] = free;
         });
     }
     PopChallengeTower& OpenTower() {
@@ -200,10 +200,10 @@ namespace {
 TEST_F(TowerScreenTest, TheFreeEntryResetAndTheSeasonEndCountDownOnTheServerClock) {
     const std::int64_t now = MgrTime::Instance().GetCurrentTime();
     server.EditAccount([&](nlohmann::ordered_json& account) {
-        account["tbl_user_challenge_tower"] = {{"current_challenge_tower_id", "ZT_001"},
-                                               {"clear_challenge_tower_id", "~"},
-                                               {"free_enter_remain_count", 0},
-                                               {"free_enter_reset_datetime", now + 3725}};
+        auto& tower = account["tbl_user_challenge_tower"];
+        tower = testing_support::ParseOrderedJson(R"({"current_challenge_tower_id": "ZT_001",
+            "clear_challenge_tower_id": "~", "free_enter_remain_count": 0, "free_enter_reset_datetime": 0})");
+        tower["free_enter_reset_datetime"] = now + 3725;
     });
     PopChallengeTower& tower = OpenTower();
     EXPECT_EQ(screen.Text(std::string(kTower) + "ChanceCount").rfind("무료 입장 남은시간\n1시간 2분", 0), 0u)

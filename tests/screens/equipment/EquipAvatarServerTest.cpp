@@ -6,6 +6,7 @@
 #include "net/VHSendManager.h"
 #include "platform/SettingsStore.h"
 #include "screens/equipment/EquippedSlot_avatar.h"
+#include "support/JsonText.h"
 
 #include <functional>
 
@@ -150,8 +151,8 @@ TEST_F(EquipAvatarServerTest, ARollWithoutAnEventListPutsTheFullCostBack) {
     GiveAvatars({{"AV_A_H01"}});
     RunEvent("reduce_setmagic", 30);
     server.EditAccount([](nlohmann::ordered_json& a) {
-        a["tbl_server_event_add_goods_list"].push_back(
-            {{"event_index", 9}, {"end_datetime", 4102444800}, {"goods_type", "reduce_setmagic"}, {"goods_add_rate", 30}});
+        a["tbl_server_event_add_goods_list"].push_back(testing_support::ParseOrderedJson(
+            R"({"event_index": 9, "end_datetime": 4102444800, "goods_type": "reduce_setmagic", "goods_add_rate": 30})"));
     });
     PopEquip& equip = OpenAvatarTab();
     PopAvatarInfo& info = Detail(equip, "AV_A_H01");

@@ -5,6 +5,7 @@
 
 #include "screens/equipment/EquippedSlot_avatar.h"
 #include "screens/hero/AvatarCells.h"
+#include "state/MgrTime.h"
 #include "ui/PopAnimCtrl.h"
 
 #include <array>

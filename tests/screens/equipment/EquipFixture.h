@@ -4,14 +4,11 @@
 
 #include "../shop/ShopFixture.h"
 
-#include "app/EquipLinksInstall.h"
+#include "data/GameType.h"
 #include "screens/equipment/EquipItem.h"
 #include "screens/equipment/PopEquip.h"
-#include "state/EquipData.h"
-#include "state/InventoryRecords.h"
-#include "ui/UIReuseGrid.h"
-#include "wire/AccountRecords.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,94 +17,19 @@ class EquipTest : public ShopTest {
 protected:
     static constexpr const char* kEquip = "Popups/PopEquip";
 
-    void SetUp() override {
-        ShopTest::SetUp();
-        app::InstallEquipLinks();
-        auto& gd = *GX::gd;
-        gd.SetLockSlotDB(gd.GetJsonData("LockSlotDB.json"));
-        gd.SetGlobalData(gd.GetJsonData("GlobalData.json"));
-        gd.SetVipRankData(gd.GetJsonData("VipRankData.json"));
-        for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"TXT_SORTED_GRADE", "등급순"},
-                 {"TXT_SORTED_LEVEL", "레벨순"},
-                 {"TXT_SORTED_SET", "세트순"},
-                 {"TXT_DONT_DISSAMBLE", "분해할 수 없습니다"},
-                 {"TXT_OPEN_INVEN", "인벤토리가 열렸습니다"},
-                 {"TXT_UNLOCK_SLOT", " 슬롯은 레벨 {0}에 열립니다"},
-                 {"TXT_DONT_USE_ON_JEWEL", "보석 화면에서는 쓸 수 없습니다"}})
-            gd.GlobalTextDBList.TryAdd(key, text);
-        if (GX::pd->heroData) GX::pd->heroData->Level = 40;
-    }
+    EquipTest();
+    ~EquipTest() override;
+    void SetUp() override;
 
     /// The reforge-cost and enhancement tables, for the tests of the item upgrades.
-    static void LoadUpgradeTables() {
-        auto& gd = *GX::gd;
-        gd.SetEquipReforgeCostDB(gd.GetJsonData("EquipReforgeCostDB.json"));
-        gd.SetNewEquipEnhanceData(gd.GetJsonData("NewEquipEnhanceData.json"));
-    }
+    static void LoadUpgradeTables();
     /// Owned items (uid, equipment id) on both sides, in that order; none is new.
-    void GiveItems(const std::vector<std::pair<std::int64_t, std::string>>& items) {
-        std::vector<T_WEB_USER_ITEM> rows;
-        auto list = nlohmann::ordered_json::array();
-        for (const auto& [uid, id] : items) {
-            T_WEB_USER_ITEM row;
-            row.user_index = 1001;
-            row.item_uid = uid;
-            row.item_id = id;
-            row.item_level = 1;
-            row.item_jewel_slot_1 = row.item_jewel_slot_2 = row.item_jewel_slot_3 = row.item_jewel_slot_4 =
-                row.item_jewel_slot_5 = "~";
-            row.item_wait_reforge_value = "~";
-            rows.push_back(row);
-            list.push_back({{"user_index", 1001}, {"item_uid", uid}, {"item_id", id}, {"item_level", 1},
-                            {"item_islock", 0}, {"item_jewel_slot_1", "~"}, {"item_jewel_slot_2", "~"},
-                            {"item_jewel_slot_3", "~"}, {"item_jewel_slot_4", "~"}, {"item_jewel_slot_5", "~"},
-                            {"item_wait_reforge_value", "~"}, {"item_reforge_count", 0}});
-        }
-        server.EditAccount([&](nlohmann::ordered_json& a) {
-            a["tbl_user_item_list"] = list;
-            for (int page = 1; page <= 5; ++page) a["tbl_user_option"]["equip_item_list_" + std::to_string(page)] = "";
-            a["tbl_user_option"]["pvp_item_list"] = "";
-        });
-        auto& pd = *GX::pd;
-        pd.equipItemList.clear();
-        pd.SetUserItemList(&rows);
-        for (auto& page : pd.equipped_slot_equip) page.fill(nullptr);
-        pd.equipped_pvp_equip.fill(nullptr);
-        GX::gd->newEquipItemList.clear();
-    }
+    void GiveItems(const std::vector<std::pair<std::int64_t, std::string>>& items);
     /// Client-only items of one type, uids from `first`.
-    static void AddClientItems(int count, GameType::E_EquipType type, std::int64_t first = 800000) {
-        for (int i = 0; i < count; ++i) {
-            auto item = std::make_shared<EquipData>();
-            item->equip_uid = first + i;
-            item->EquipId = "W_BASE";
-            item->Type = type;
-            GX::pd->equipItemList.push_back(item);
-        }
-    }
+    static void AddClientItems(int count, GameType::E_EquipType type, std::int64_t first = 800000);
     /// The lobby entered, then the equipment screen opened from its menu button.
-    PopEquip& OpenEquip() {
-        Enter();
-        Settle();
-        engine.AdvanceSeconds(1.5);
-        Pop().Open(GameType::E_PopupState::POP_EQUIP);
-        Settle();
-        return *Pop().cPopEquip;
-    }
-    [[nodiscard]] std::string ServerPage(const std::string& field) const {
-        return server.Account()["tbl_user_option"].value(field, std::string());
-    }
+    PopEquip& OpenEquip();
+    [[nodiscard]] std::string ServerPage(const std::string& field) const;
     /// The pooled cell that shows an entry.
-    EquipItem& CellOf(PopEquip& equip, int entry) {
-        const auto shown = [&]() -> EquipItem* {
-            for (auto* cell : equip.grid_equip_inven->CellListData())
-                if (cell && cell->Owner().ActiveSelf() && cell->Index() == entry) return static_cast<EquipItem*>(cell);
-            return nullptr;
-        };
-        if (!shown()) equip.grid_equip_inven->SetPostion(entry);
-        if (auto* cell = shown()) return *cell;
-        ADD_FAILURE() << "no cell shows entry " << entry;
-        return *static_cast<EquipItem*>(equip.grid_equip_inven->CellListData().front());
-    }
+    EquipItem& CellOf(PopEquip& equip, int entry);
 };

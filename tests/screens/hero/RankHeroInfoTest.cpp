@@ -21,6 +21,7 @@
 #include "screens/hero/UI_SetCostume.h"
 #include "support/ResourceOverlay.h"
 #include "wire/AccountReplyRecords.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -256,11 +257,11 @@ TEST_F(RankHeroInfoTest, DressesTheFigureAndGivesItBackOnClose) {
 TEST_F(RankHeroInfoTest, TheTowerRankingOpensTheViewerFromTheServersAnswer) {
     app::InstallDungeonLinks();
     server.EditAccount([](nlohmann::ordered_json& account) {
-        account["other_accounts"]["5005"] = {
-            {"tbl_user_other_info", {{"hero_name", "서버의 용사"}, {"user_level", 9}, {"user_kingdom", "griffon"},
-                                     {"user_sex", "male"}, {"country", "KR"}}},
-            {"tbl_user_option_other_info", {{"hero_skill_list", ""}, {"user_total_stat", ""}, {"equip_item_list", ""},
-                                            {"equip_avatar_list", ""}, {"equip_friend_list", ""}}}};
+        account["other_accounts"]["5005"] = testing_support::ParseOrderedJson(R"({
+            "tbl_user_other_info": {"hero_name": "서버의 용사", "user_level": 9, "user_kingdom": "griffon",
+                                    "user_sex": "male", "country": "KR"},
+            "tbl_user_option_other_info": {"hero_skill_list": "", "user_total_stat": "", "equip_item_list": "",
+                                           "equip_avatar_list": "", "equip_friend_list": ""}})");
     });
     const auto before = server.Account();
     VHRecvManager::Instance().callback_account_other_user_info.Set(

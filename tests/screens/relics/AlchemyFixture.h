@@ -2,119 +2,38 @@
 // The lobby against the local server with the alchemy, shop, collection and equipment
 // tables loaded, and the player's alchemy slots, items and oracle alike on both sides.
 
-#include "app/ShopLinksInstall.h"
 #include "lobby/LobbyFixture.h"
 #include "screens/relics/PopAlchemy.h"
 #include "state/PersistData.h"
-#include "wire/AccountRecords.h"
+#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
 
 class AlchemyTest : public LobbyTest {
 protected:
-    void SetUp() override {
-        LobbyTest::SetUp();
-        app::InstallShopLinks();
-        auto& gd = *GX::gd;
-        gd.SetAlchemyDB(gd.GetJsonData("AlchemyDB.json"));
-        gd.SetNewShopData(gd.GetJsonData("NewShopData.json"));
-        gd.SetCollectionDB(gd.GetJsonData("CollectionDB.json"));
-        gd.SetEquipDB(gd.GetJsonData("EquipDB.json"));
-        gd.SetEquipSetData(gd.GetJsonData("EquipSetData.json"));
-        gd.SetMatInfoData(gd.GetJsonData("MatInfoData.json"));
-        gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
-        gd.GlobalTextDBList.TryAdd("TXT_NOT_ENOUGH_MONEY", "이(가) 부족합니다");
-        SetOracle(50000);
-    }
+    AlchemyTest();
+    ~AlchemyTest() override;
+    void SetUp() override;
 
-    void SetOracle(std::int64_t amount) {
-        server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user"]["user_oracle"] = amount; });
-        GX::pd->oracle = static_cast<std::int32_t>(amount);
-    }
-    [[nodiscard]] std::int64_t ServerOracle() const {
-        return server.Account()["tbl_user"].value("user_oracle", std::int64_t{0});
-    }
+    void SetOracle(std::int64_t amount);
+    [[nodiscard]] std::int64_t ServerOracle() const;
 
     /// Opened sub slots as (kind, sub, status, option id), on both sides.
-    void SetSlots(const std::vector<std::tuple<int, int, int, std::string>>& slots) {
-        std::vector<T_WEB_USER_ALCHEMY> rows;
-        nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const auto& [kind, sub, status, option] : slots) {
-            T_WEB_USER_ALCHEMY row;
-            row.user_index = 1001;
-            row.alchemy_id = kind;
-            row.alchemy_index = sub;
-            row.alchemy_status = status;
-            row.alchemy_item_set_id = option == "~" ? "~" : "COL_SET01";
-            row.alchemy_option_id = option;
-            row.alchemy_option_value = option == "~" ? "~" : "5";
-            row.alchemy_item_option_index = option == "~" ? 0 : 2;
-            rows.push_back(row);
-            list.push_back({{"user_index", 1001},
-                            {"alchemy_id", kind},
-                            {"alchemy_index", sub},
-                            {"alchemy_status", status},
-                            {"alchemy_item_set_id", row.alchemy_item_set_id},
-                            {"alchemy_option_id", option},
-                            {"alchemy_option_value", row.alchemy_option_value},
-                            {"alchemy_item_option_index", row.alchemy_item_option_index}});
-        }
-        server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user_alchemy_list"] = list; });
-        GX::pd->SetUserAlchemyList_at_first(&rows);
-    }
+    void SetSlots(const std::vector<std::tuple<int, int, int, std::string>>& slots);
     /// The server's record of a sub slot; null when locked.
-    [[nodiscard]] nlohmann::ordered_json ServerSlot(int kind, int sub) const {
-        const auto account = server.Account();
-        for (const auto& row : account["tbl_user_alchemy_list"])
-            if (row.value("alchemy_id", 0) == kind && row.value("alchemy_index", 0) == sub) return row;
-        return nullptr;
-    }
+    [[nodiscard]] nlohmann::ordered_json ServerSlot(int kind, int sub) const;
 
     /// Owned items (uid, equipment id, locked, jewel) on both sides.
-    void SetItems(const std::vector<std::tuple<std::int64_t, std::string, int, std::string>>& items) {
-        std::vector<T_WEB_USER_ITEM> rows;
-        nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const auto& [uid, id, locked, jewel] : items) {
-            T_WEB_USER_ITEM row;
-            row.user_index = 1001;
-            row.item_uid = uid;
-            row.item_id = id;
-            row.item_level = 1;
-            row.item_islock = locked;
-            row.item_jewel_slot_1 = jewel;
-            row.item_jewel_slot_2 = row.item_jewel_slot_3 = row.item_jewel_slot_4 = row.item_jewel_slot_5 = "~";
-            row.item_default_option_list = "1=10/";
-            rows.push_back(row);
-            list.push_back({{"user_index", 1001},     {"item_uid", uid},         {"item_id", id},
-                            {"item_level", 1},        {"item_islock", locked},   {"item_jewel_slot_1", jewel},
-                            {"item_jewel_slot_2", "~"}, {"item_jewel_slot_3", "~"}, {"item_jewel_slot_4", "~"},
-                            {"item_jewel_slot_5", "~"}, {"item_default_option_list", "1=10/"}});
-        }
-        server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user_item_list"] = list; });
-        GX::pd->equipItemList.clear();
-        GX::pd->SetUserItemList(&rows);
-    }
-    [[nodiscard]] std::vector<std::int64_t> ServerItems() const {
-        std::vector<std::int64_t> uids;
-        const auto account = server.Account();
-        for (const auto& row : account["tbl_user_item_list"]) uids.push_back(row.value("item_uid", std::int64_t{0}));
-        return uids;
-    }
+    void SetItems(const std::vector<std::tuple<std::int64_t, std::string, int, std::string>>& items);
+    [[nodiscard]] std::vector<std::int64_t> ServerItems() const;
 
     /// The lobby with its door open and the alchemy screen shown.
-    PopAlchemy& OpenAlchemy() {
-        Enter();
-        Settle();
-        engine.AdvanceSeconds(1.5);
-        PopAlchemy& pop = *Pop().cPopAlchemy;
-        pop.OpenUI();
-        engine.Frame();
-        return pop;
-    }
-    static std::string Kind(int k) { return "Popups/PopAlchemy/Kinds/Kind" + std::to_string(k); }
-    [[nodiscard]] std::string Toast() const { return GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg; }
+    PopAlchemy& OpenAlchemy();
+    static std::string Kind(int k);
+    [[nodiscard]] std::string Toast() const;
 };

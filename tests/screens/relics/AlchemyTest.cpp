@@ -30,7 +30,7 @@ protected:
         return out;
     }
     static std::string Body(const devserver::Receipt& r) {
-        const auto j = nlohmann::json::parse(r.json, nullptr, false);
+        const auto j = testing_support::ParseJson(r.json, false);
         if (!j.is_object()) return {};
         return j.value("alchemy_id", std::string()) + "/" + j.value("alchemy_index", std::string());
     }

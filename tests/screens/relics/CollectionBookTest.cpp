@@ -1,6 +1,7 @@
 // The collection book: its three lists of 100 entries, the tab tests, the first
 // collection, the cards, the red dots with the lobby badge, and the lobby hero.
 #include "CollectionFixture.h"
+#include "screens/relics/CollectionCards.h"
 
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"

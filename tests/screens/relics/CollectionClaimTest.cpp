@@ -2,6 +2,7 @@
 // server: every reached step at once, one popup page per step, and the checks that stop
 // a claim before it is sent.
 #include "CollectionFixture.h"
+#include "screens/relics/CollectionCards.h"
 
 #include "data/tables/CollectionTables.h"
 #include "screens/relics/EquipSetItem.h"

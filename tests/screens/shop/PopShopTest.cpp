@@ -16,6 +16,7 @@
 #include "state/EquipData.h"
 #include "state/FriendData.h"
 #include "state/MgrTime.h"
+#include "state/VHGoblinHunterCooldownManager.h"
 
 namespace {
 

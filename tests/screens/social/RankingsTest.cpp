@@ -4,6 +4,7 @@
 
 #include "SocialFixture.h"
 #include "state/MgrTime.h"
+#include "support/JsonText.h"
 
 namespace {
 
@@ -166,11 +167,11 @@ TEST_F(RankingsTest, TwoOwnRecordsAreNoOwnRecord) {
     auto& pop = Opened();
     // A reply naming the player twice: neither record is taken as the player's.
     devserver::Fault twice;
-    twice.rdata = nlohmann::ordered_json{
-        {"ranking_base_data", {{"season_end_timestamp", 0}, {"page_number", 1}, {"total_count", 2}}},
-        {"tbl_pvp_ranking_list", {{{"user_index", 1001}, {"pvp_ranking", 2}, {"pvp_score", 10}},
-                                  {{"user_index", 1001}, {"pvp_ranking", 3}, {"pvp_score", 20}}}},
-        {"tbl_pvp_ranking_other_info", nlohmann::ordered_json::array()}};
+    twice.rdata = testing_support::ParseOrderedJson(R"({
+        "ranking_base_data": {"season_end_timestamp": 0, "page_number": 1, "total_count": 2},
+        "tbl_pvp_ranking_list": [{"user_index": 1001, "pvp_ranking": 2, "pvp_score": 10},
+                                 {"user_index": 1001, "pvp_ranking": 3, "pvp_score": 20}],
+        "tbl_pvp_ranking_other_info": []})");
     server.SetFault("VHPvp/GetPvpTotalRanking", twice);
     EXPECT_TRUE(screen.Click("Popups/PopRanking/Tabs/Pvp"));
     Wait();

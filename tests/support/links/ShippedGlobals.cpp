@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/GameDataCreated.h"
 #include "data/GlobalTables.h"
+#include "platform/JsonText.h"
 #include "platform/SourceDir.h"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +19,7 @@ const bool kShippedGlobals = [] {
     data::GameDataCreated() = [](GameData& gd) {
         static const nlohmann::json rows = [] {
             std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/GlobalData.json");
-            return nlohmann::json::parse(in);
+            return platform::ParseJson(in);
         }();
         for (const auto& row : rows) {
             const auto index = row.at("global_index").get<std::int32_t>();

@@ -1,0 +1,89 @@
+#include "ShopFixture.h"
+
+#include "app/ShopLinksInstall.h"
+#include "state/VHGoblinHunterCooldownManager.h"
+#include "ui/LineMsg.h"
+
+#include <initializer_list>
+#include <utility>
+
+ShopTest::ShopTest() = default;
+ShopTest::~ShopTest() = default;
+
+void ShopTest::SetUp() {
+    LobbyTest::SetUp();
+    app::InstallShopLinks();
+    VHGoblinHunterCooldownManager::ResetInstance();
+    auto& gd = *GX::gd;
+    gd.SetNewShopData(gd.GetJsonData("NewShopData.json"));
+    gd.SetPackageData(gd.GetJsonData("PackageData.json"));
+    gd.SetAvatarShopData(gd.GetJsonData("AvatarShopData.json"));
+    gd.SetAvatarDB(gd.GetJsonData("AvatarDB.json"));
+    gd.SetEquipDB(gd.GetJsonData("EquipDB.json"));
+    gd.SetJewelData(gd.GetJsonData("JewelData.json"));
+    gd.SetRewardData(gd.GetJsonData("RewardData.json"));
+    gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
+    gd.SetMatInfoData(gd.GetJsonData("MatInfoData.json"));
+    gd.SetUnitFriendData(gd.GetJsonData("UnitFriendData.json"));
+    for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"TXT_SHOP_BUY", " 구매 완료"},
+             {"TXT_CANT_BUY", "구매할 수 없습니다"},
+             {"TXT_MAX_MONEYS", "보유 한도를 넘습니다"},
+             {"TXT_LACK_EQUIP_INVEN", "장비 인벤토리가 부족합니다"},
+             {"TXT_LACK_FRIEND_INVEN", "동료 인벤토리가 부족합니다"},
+             {"TXT_NOT_ENOUGH_MONEY", "이(가) 부족합니다"},
+             {"TXT_DONT_READY", "아직 준비되지 않았습니다"},
+             {"TXT_DONT_READY_SYSTEM", "광고를 불러올 수 없습니다"},
+             {"TXT_CANT_RECEIVE_TODAY", "오늘은 이미 받았습니다"},
+             {"TXT_RECEIVED_MONTH", "오늘의 보상을 받았습니다"},
+             {"TXT_BOUGHT", "을(를) 구입했습니다"},
+             {"TXT_PUB_FREE", "아직 갱신할 수 없습니다"},
+             {"TXT_SHOW_ADS", "광고 보기"},
+             {"TXT_SEC", "초"}})
+        gd.GlobalTextDBList.TryAdd(key, text);
+    auto& pd = *GX::pd;
+    pd.openEquipInvenNum = 40;
+    pd.openFriendInvenNum = 20;
+    SetBalance("oracle", "user_oracle", 5000);
+    SetBalance("gold", "user_gold", 1000000);
+}
+
+void ShopTest::SetBalance(const std::string& kind, const std::string& field, std::int64_t amount) {
+    server.EditAccount([&](nlohmann::ordered_json& account) { account["tbl_user"][field] = amount; });
+    auto& pd = *GX::pd;
+    if (kind == "oracle") pd.oracle = static_cast<std::int32_t>(amount);
+    if (kind == "gold") pd.gold = amount;
+    if (kind == "vippoint") pd.vipUsePoint = static_cast<std::int32_t>(amount);
+    if (kind == "immortal_coin") pd.immortal_coin = static_cast<std::int32_t>(amount);
+}
+
+std::int64_t ShopTest::ServerMoney(const std::string& field) const {
+    return server.Account()["tbl_user"].value(field, std::int64_t{0});
+}
+
+int ShopTest::ServerBought(int row) const {
+    const auto account = server.Account();
+    if (!account.contains("tbl_server_shop_limit_list")) return -1;
+    for (const auto& r : account.at("tbl_server_shop_limit_list"))
+        if (r.value("newshop_index", 0) == row) return r.value("user_buy_count", 0);
+    return -1;
+}
+
+std::string ShopTest::Toast() const { return Line().lastMsg; }
+float ShopTest::ToastSeconds() const { return Line().lastSeconds; }
+void ShopTest::ClearToast() { Line().lastMsg.clear(); }
+LineMsg& ShopTest::Line() const { return *GX::gd->GetMainSceneComponent()->cLineMsg; }
+
+PopShop& ShopTest::OpenShop(const std::string& button) {
+    Enter();
+    Settle();
+    engine.AdvanceSeconds(1.5);
+    EXPECT_TRUE(screen.Click(button));
+    Settle();
+    return *Pop().cPopShop;
+}
+
+std::string ShopTest::Text(const std::string& path) { return screen.Text(path); }
+bool ShopTest::Active(const std::string& path) { return screen.Active(path); }
+std::string ShopTest::Cell(int i) { return "Popups/PopShop/List/Cells/Cell" + std::to_string(i); }
+std::size_t ShopTest::Purchases() const { return Received("VHShop/BuyShopItem").size(); }
