@@ -10,9 +10,6 @@
 #include <mutex>
 #include <numeric>
 #include <thread>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 namespace data {
 namespace {
@@ -118,8 +115,6 @@ void TableReadJob::Commit() {
 }
 
 void RunTableReads(std::vector<std::unique_ptr<TableReadJob>>& jobs, unsigned threads) {
-    auto T0 = std::chrono::steady_clock::now();
-    auto ms = [&](auto t) { return std::chrono::duration<double, std::milli>(t - T0).count(); };
     std::vector<std::size_t> order(jobs.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
@@ -174,13 +169,9 @@ void RunTableReads(std::vector<std::unique_ptr<TableReadJob>>& jobs, unsigned th
     for (unsigned i = 0; i < helpers; ++i)
         pool.emplace_back(work);
     work();
-    auto t1 = std::chrono::steady_clock::now();
     pool.clear(); // joins
-    auto t2 = std::chrono::steady_clock::now();
     for (const auto& job : jobs)
         job->Commit();
-    auto t3 = std::chrono::steady_clock::now();
-    if (getenv("VH_TIME")) fprintf(stderr, "main work done %.2f joined %.2f committed %.2f\n", ms(t1), ms(t2), ms(t3));
 }
 
 } // namespace data
