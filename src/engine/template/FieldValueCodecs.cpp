@@ -37,6 +37,11 @@ Json WriteRef(const FieldWriter& writer, const GameObject* object) {
     return Json{{"ref", *path}};
 }
 
+void DeferComponentRef(const Json& json, FieldReader& reader, void* handle, BindComponent bind) {
+    if (json.is_null()) return;
+    reader.DeferObject(ReadRefPath(json), [handle, bind](GameObject* o) { bind(handle, o); });
+}
+
 } // namespace detail
 
 #define VH_FIELD_VALUE(V) VH_FIELD_VALUE_CODECS(, V)

@@ -108,6 +108,11 @@ namespace detail {
 std::string ReadRefPath(const Json& json);
 /// The reference to `object` as `{"ref": "path"}`, or null when it is absent or outside the root.
 Json WriteRef(const FieldWriter& writer, const GameObject* object);
+/// Sets a component handle of some class from the object its reference found (null for none).
+using BindComponent = void (*)(void* handle, GameObject* object);
+/// Defers a component reference (none for null): `bind` later gets `handle` and the object at the
+/// path. One deferred call for every component class, so no class compiles a function wrapper.
+void DeferComponentRef(const Json& json, FieldReader& reader, void* handle, BindComponent bind);
 } // namespace detail
 
 /// Objects inside the template, by path from its root.
@@ -129,9 +134,9 @@ requires std::is_base_of_v<Component, T>
 struct FieldCodec<Handle<T>> {
     static void Read(const Json& json, Handle<T>& handle, FieldReader& reader) {
         handle.Reset();
-        if (json.is_null()) return;
-        reader.DeferObject(detail::ReadRefPath(json),
-                           [&handle](GameObject* o) { handle = o ? o->GetComponent<T>() : nullptr; });
+        detail::DeferComponentRef(json, reader, &handle, [](void* h, GameObject* o) {
+            *static_cast<Handle<T>*>(h) = o ? o->GetComponent<T>() : nullptr;
+        });
     }
     static Json Write(const Handle<T>& handle, const FieldWriter& writer) {
         const T* component = handle.Get();
