@@ -9,6 +9,9 @@
 // over decrypt time inverted; the figure to watch, target >= 0.2).
 
 #include "data/GameData.h"
+#include "data/Catalogue.h"
+#include "data/GlobalTables.h"
+#include "data/TextTables.h"
 #include "platform/Crypto.h"
 
 #include <benchmark/benchmark.h>
@@ -55,7 +58,8 @@ const SyntheticSet& Set() {
                                       LanguageUIDB{Text(12, i), Text(9, i + 1)});
         for (int i = 0; i < 50000; ++i)
             gd.LoadingTextDBList.push_back(Text(60, i));
-#define VH_ENCODE(name, field, loader) s.files[#name] = data::EncodeTable<table::name>(gd.field, *s.cipher);
+#define VH_ENCODE(name, field, loader, kind, record)                                                         \
+    s.files[#name] = data::EncodeTable<table::name>(gd.field, *s.cipher);
         VH_TABLES(VH_ENCODE)
 #undef VH_ENCODE
         for (const auto& [name, file] : s.files) {

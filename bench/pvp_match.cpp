@@ -5,6 +5,8 @@
 #include "app/AppRuntime.h"
 #include "client/StageScene.h"
 #include "data/GameData.h"
+#include "data/GlobalTables.h"
+#include "data/UnitTables.h"
 #include "engine/Engine.h"
 #include "platform/HttpClient.h"
 #include "pvp/match/PVPGameManager.h"

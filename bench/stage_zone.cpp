@@ -17,6 +17,7 @@
 #include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
+#include "data/UnitTables.h"
 #include "data/ReadOnly.h"
 #include "platform/SourceDir.h"
 #include "state/PTestManager.h"

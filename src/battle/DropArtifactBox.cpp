@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "state/GX.h"
 #include "battle/UIManager.h"
+#include "data/BoxTables.h"
 
 #include <vector>
 

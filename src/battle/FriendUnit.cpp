@@ -5,6 +5,8 @@
 #include "battle/ShotBase.h"
 #include "battle/UnitMoveOption.h"
 #include "data/GameData.h"
+#include "data/SkillTables.h"
+#include "data/UnitTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tween.h"

@@ -23,6 +23,7 @@
 #include "platform/SettingsStore.h"
 #include "state/RelicManager.h"
 #include "data/CSkillGameSpeedData.h"
+#include "data/BoxTables.h"
 #include "state/GX.h"
 #include "ui/PopStack.h"
 

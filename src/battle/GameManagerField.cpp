@@ -19,6 +19,8 @@
 #include "engine/ui/UiSound.h"
 #include "platform/Log.h"
 #include "state/GX.h"
+#include "data/DungeonTables.h"
+#include "data/ZoneTables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,8 @@
 #include "battle/HeroServices.h"
 #include "battle/HeroUnit.h"
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
+#include "data/EquipTables.h"
 #include "engine/GameObject.h"
 #include "engine/template/TemplateLibrary.h"
 #include "rules/RuleTypes.h"

@@ -13,6 +13,7 @@
 #include "battle/VehiclePlay.h"
 #include "battle/VehicleUnit.h"
 #include "data/GameData.h"
+#include "data/EquipTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"

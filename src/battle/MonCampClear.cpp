@@ -10,6 +10,8 @@
 #include "battle/StageScreens.h"
 #include "battle/WeightedPick.h"
 #include "data/GameData.h"
+#include "data/DungeonTables.h"
+#include "data/ZoneTables.h"
 #include "data/TextFormat.h"
 #include "engine/Engine.h"
 #include "engine/template/TemplateLibrary.h"

@@ -5,6 +5,8 @@
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "data/GameData.h"
+#include "data/UnitTables.h"
+#include "data/ZoneTables.h"
 #include "engine/Engine.h"
 #include "engine/physics/Layers.h"
 #include "engine/template/TemplateLibrary.h"

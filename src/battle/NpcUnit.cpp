@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/WeightedPick.h"
 #include "data/GameData.h"
+#include "data/ZoneTables.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "state/RelicManager.h"

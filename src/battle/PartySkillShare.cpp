@@ -3,6 +3,8 @@
 #include "battle/FriendUnit.h"
 #include "battle/HeroUnit.h"
 #include "data/GameData.h"
+#include "data/SkillTables.h"
+#include "data/UnitTables.h"
 #include "skills/FriendSkillFactory.h"
 #include "skills/SkillEffectHooks.h"
 #include "state/GX.h"

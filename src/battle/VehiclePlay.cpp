@@ -2,6 +2,8 @@
 
 #include "battle/VehicleUnit.h"
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
+#include "data/EquipTables.h"
 #include "engine/physics/Layers.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "battle/PartsUnit.h"
 #include "data/GameData.h"
+#include "data/RelicTables.h"
+#include "data/SkillTables.h"
 #include "engine/Engine.h"
 #include "engine/template/TemplateLibrary.h"
 #include "skills/SkillEffectHooks.h"

@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "data/Catalogue.h"
 #include "data/GameDataCreated.h"
 
 #include "data/LangMgr.h"
@@ -17,6 +18,21 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
+#include <type_traits>
+
+/// The 75 table containers, each the rules' container of its table.
+struct data::GameTables {
+#define VH_TABLE_CONTAINER_FIELD(name, field, loader, kind, record) ContainerOf<table::name> field;
+    VH_TABLES(VH_TABLE_CONTAINER_FIELD)
+#undef VH_TABLE_CONTAINER_FIELD
+};
+
+// The catalogue's kind and record spell each field's type in GameData.h; they must name the rules' container.
+#define VH_CHECK_TABLE_FIELD(name, field, loader, kind, record)                                              \
+    static_assert(std::is_same_v<VH_TABLE_CONTAINER(kind, record), data::ContainerOf<table::name>>,          \
+                  "the catalogue's kind or record of " #name " does not match table::" #name);
+VH_TABLES(VH_CHECK_TABLE_FIELD)
+#undef VH_CHECK_TABLE_FIELD
 
 namespace {
 
@@ -32,12 +48,15 @@ std::optional<data::Bytes> ReadResourceFile(const std::string& path) {
 
 } // namespace
 
+#define VH_BIND_TABLE(name, field, loader, kind, record) field(tables_->field),
 GameData::GameData()
-    : jsonFolder(std::string(platform::SourceDir()) + "/Data/Json"),
+    : tables_(std::make_unique<data::GameTables>()),
+      VH_TABLES(VH_BIND_TABLE) jsonFolder(std::string(platform::SourceDir()) + "/Data/Json"),
       outputFolder(std::string(platform::SourceDir()) + "/Assets/Resources/Data") {
     builtinResources = ReadResourceFile;
     gameSpeedSkillData = std::make_shared<CSkillGameSpeedData>();
 }
+#undef VH_BIND_TABLE
 
 GameData::~GameData() = default;
 
@@ -83,7 +102,7 @@ void GameData::LoadDB_from_file() {
         job->TakeFile(isPatch, builtinResources);
         return jobs.emplace_back(std::move(job))->Failed();
     };
-#define VH_READ_TABLE(name, field, loader)                                                                   \
+#define VH_READ_TABLE(name, field, loader, kind, record)                                                     \
     if (!stopped) stopped = take(data::MakeTableReadJob<table::name>(#name, field, *tableCipher));
     VH_TABLES(VH_READ_TABLE)
 #undef VH_READ_TABLE

@@ -3,9 +3,15 @@
 // the flags of the play in progress, lobby marks and unlock notices, the working
 // containers the stat rules and skill appliers fill, and the lookups and services
 // built on them. One instance per process (`GameData::GetInstance`, `GX::gd`).
+//
+// The tables are held apart (data::GameTables, in GameData.cpp) and reached through
+// reference members of the catalogue's field names, so this header declares their
+// records without the table families: a user of a table's records includes its family
+// (data/EquipTables.h, ...).
 
-#include "data/Catalogue.h"
+#include "data/CatalogueList.h"
 #include "data/GameType.h"
+#include "data/TableFile.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "platform/Log.h"
@@ -44,6 +50,9 @@ class PVPGameManager;
 struct T_WEB_SERVER_DUNGEON_LIMIT;
 struct T_WEB_USER_FRIEND_ADVENTURE;
 struct T_WEB_USER_OPTION_SET_USER_OPTION;
+namespace data {
+struct GameTables;
+}
 
 /// A global row that a typed reader needs is missing or does not parse.
 class GlobalValueError : public std::runtime_error {
@@ -63,8 +72,13 @@ public:
     /// Replaces the instance with a fresh one (tests only; the game never does this).
     static void ResetInstance();
 
+private:
+    /// The containers the table fields below refer to (made first, so the references bind to them).
+    std::unique_ptr<data::GameTables> tables_;
+
+public:
     // ---- the tables, in catalogue order --------------------------------------------
-#define VH_TABLE_FIELD(name, field, loader) data::ContainerOf<table::name> field;
+#define VH_TABLE_FIELD(name, field, loader, kind, record) VH_TABLE_CONTAINER(kind, record)& field;
     VH_TABLES(VH_TABLE_FIELD)
 #undef VH_TABLE_FIELD
 
@@ -206,7 +220,7 @@ public:
     [[nodiscard]] std::string ReadFile(std::string_view sourceFileName) const;
 
     // The conversion loaders, one a table (data/TableConvert*.cpp).
-#define VH_TABLE_LOADER(name, field, loader) void loader(const nlohmann::json& rows);
+#define VH_TABLE_LOADER(name, field, loader, kind, record) void loader(const nlohmann::json& rows);
     VH_TABLES(VH_TABLE_LOADER)
 #undef VH_TABLE_LOADER
 

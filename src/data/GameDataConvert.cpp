@@ -67,7 +67,7 @@ void GameData::SaveDB_to_file(std::string_view only) {
         (this->*loader)(rows);
         if (!tableCipher) tableCipher = data::TableCipher::Default();
     };
-#define VH_SAVE_TABLE(name, field, loader)                                                                   \
+#define VH_SAVE_TABLE(name, field, loader, kind, record)                                                     \
     if (only.empty() || only == #name) {                                                                     \
         load(#name, &GameData::loader);                                                                      \
         WriteConvertedTable(outputFolder, #name, data::EncodeTable<table::name>(field, *tableCipher));       \

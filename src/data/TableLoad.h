@@ -98,7 +98,7 @@ struct PendingTable {
 } // namespace data
 
 // The catalogue's loaders, dumps and codecs are compiled in data/TableRead*.cpp and data/TableConvert*.cpp.
-#define VH_TABLE_EXTERN_LOADER(name, field, loader)                                                          \
+#define VH_TABLE_EXTERN_LOADER(name, field, loader, kind, record)                                            \
     extern template void data::FillTable<table::name>(std::string_view, const nlohmann::json&,               \
                                                       data::ContainerOf<table::name>&);                      \
     extern template std::vector<std::string> data::DumpTable<table::name>(                                   \

@@ -53,7 +53,7 @@ std::unique_ptr<data::TableReadJob> data::MakeTableReadJob(std::string_view name
     return std::make_unique<TableReadJobOf<T>>(name, target, cipher);
 }
 
-#define VH_TABLE_INSTANCES(name, field, loader)                                                              \
+#define VH_TABLE_INSTANCES(name, field, loader, kind, record)                                                \
     template data::ContainerOf<table::name> data::DecodeBody<table::name>(                                   \
         std::span<const std::uint8_t>);                                                                      \
     template std::unique_ptr<data::TableReadJob> data::MakeTableReadJob<table::name>(                        \
@@ -65,7 +65,7 @@ std::unique_ptr<data::TableReadJob> data::MakeTableReadJob(std::string_view name
 
 #include <nlohmann/json_fwd.hpp>
 
-#define VH_TABLE_INSTANCES(name, field, loader)                                                              \
+#define VH_TABLE_INSTANCES(name, field, loader, kind, record)                                                \
     void GameData::loader(const nlohmann::json& rows) {                                                      \
         data::FillTable<table::name>(#name, rows, field);                                                    \
     }                                                                                                        \

@@ -8,6 +8,7 @@
 #include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
+#include "data/SkillTables.h"
 #include "data/tables/UnitTables.h"
 #include "platform/Log.h"
 #include "skills/CHitOptionAttrData.h"

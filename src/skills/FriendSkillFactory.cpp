@@ -3,6 +3,7 @@
 #include "battle/FriendUnit.h"
 #include "battle/ShotBase.h"
 #include "data/GameData.h"
+#include "data/SkillTables.h"
 #include "engine/Engine.h"
 #include "engine/template/TemplateLibrary.h"
 #include "skills/CShotData.h"

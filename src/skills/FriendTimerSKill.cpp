@@ -5,6 +5,7 @@
 #include "battle/HeroUnit.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
+#include "data/UnitTables.h"
 #include "skills/FriendSkillBuffShot.h"
 #include "state/FriendData.h"
 #include "state/GX.h"

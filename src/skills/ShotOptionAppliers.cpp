@@ -2,6 +2,7 @@
 // walkers built on them, the fifth skill's lookups and the hero skill templates.
 
 #include "data/GameData.h"
+#include "data/SkillTables.h"
 #include "rules/RuleTypes.h"
 #include "skills/CShotData.h"
 #include "skills/SkillEffectRow.h"

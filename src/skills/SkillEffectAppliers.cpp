@@ -3,6 +3,7 @@
 
 #include "battle/BaseUnit.h"
 #include "data/GameData.h"
+#include "data/SkillTables.h"
 #include "rules/RuleTypes.h"
 #include "data/CSkillGameSpeedData.h"
 #include "skills/HitOptionDamage.h"

@@ -4,6 +4,7 @@
 // by name.
 
 #include "data/GameData.h"
+#include "data/SkillTables.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/template/FieldDecl.h"

@@ -1,6 +1,7 @@
 #include "state/MgrAchieve.h"
 
 #include "data/GameData.h"
+#include "data/UnlockTables.h"
 #include "state/GX.h"
 #include "state/MonKilled.h"
 #include "state/PersistData.h"

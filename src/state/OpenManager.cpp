@@ -1,6 +1,7 @@
 #include "state/OpenManager.h"
 
 #include "data/GameData.h"
+#include "data/UnlockTables.h"
 #include "platform/Log.h"
 #include "state/GX.h"
 #include "state/OpenObserver.h"

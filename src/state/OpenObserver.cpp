@@ -1,6 +1,7 @@
 #include "state/OpenObserver.h"
 
 #include "data/GameData.h"
+#include "data/UnlockTables.h"
 #include "data/SceneLinks.h"
 #include "state/GX.h"
 #include "state/OpenManager.h"

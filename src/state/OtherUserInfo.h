@@ -10,6 +10,7 @@
 
 #include "state/UnitData.h"
 #include "data/GameData.h"
+#include "data/EquipTables.h"
 #include "rules/RuleTypes.h"
 #include "state/FriendData.h"
 #include "state/GX.h"

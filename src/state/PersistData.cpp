@@ -1,6 +1,7 @@
 #include "state/PersistData.h"
 
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
 #include "wire/AccountRecords.h"
 #include "wire/LoginRecords.h"
 #include "state/GX.h"

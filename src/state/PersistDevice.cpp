@@ -2,6 +2,7 @@
 // guest identity, custom animations per page) and the client version check.
 
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
 #include "data/SceneLinks.h"
 #include "data/VHDEFINE.h"
 #include "wire/AccountRecords.h"

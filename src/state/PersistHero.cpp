@@ -3,6 +3,7 @@
 // dungeon-rule test of an item, and the hero skill loadouts.
 
 #include "data/GameData.h"
+#include "data/UnitTables.h"
 #include "data/ReadOnly.h"
 #include "wire/AccountRecords.h"
 #include "state/GX.h"

@@ -2,6 +2,7 @@
 // queries over the five loadout pages and the PVP set.
 
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
 #include "platform/SettingsObjects.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"

@@ -2,6 +2,12 @@
 // server ticker message.
 
 #include "data/GameData.h"
+#include "data/AttendanceTables.h"
+#include "data/DungeonTables.h"
+#include "data/EquipTables.h"
+#include "data/JewelTables.h"
+#include "data/ShopTables.h"
+#include "data/UnitTables.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/TextSplit.h"

@@ -1,6 +1,8 @@
 // Currencies, holding caps, money bundles and inventory capacities.
 
 #include "data/GameData.h"
+#include "data/ShopTables.h"
+#include "data/VipTables.h"
 #include "data/SceneLinks.h"
 #include "state/GX.h"
 #include "state/PersistData.h"

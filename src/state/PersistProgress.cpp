@@ -3,6 +3,8 @@
 
 #include "state/OpenManager.h"
 #include "data/GameData.h"
+#include "data/DungeonTables.h"
+#include "data/ZoneTables.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
 #include "state/PersistData.h"

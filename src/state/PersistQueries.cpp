@@ -2,6 +2,10 @@
 // relic progress setters and the play counters.
 
 #include "data/GameData.h"
+#include "data/CollectionTables.h"
+#include "data/RelicTables.h"
+#include "data/UnitTables.h"
+#include "data/UnlockTables.h"
 #include "wire/AccountRecords.h"
 #include "platform/Log.h"
 #include "state/AccountSync.h"

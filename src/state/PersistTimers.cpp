@@ -4,6 +4,7 @@
 
 #include "state/MgrTime.h"
 #include "data/GameData.h"
+#include "data/ShopTables.h"
 #include "platform/SettingsStore.h"
 #include "state/GX.h"
 #include "state/PersistData.h"

@@ -5,6 +5,10 @@
 #include "state/RelicManager.h"
 
 #include "data/GameData.h"
+#include "data/CollectionTables.h"
+#include "data/CostumeTables.h"
+#include "data/RelicTables.h"
+#include "data/UnitTables.h"
 #include "engine/Engine.h"
 #include "state/GX.h"
 #include "state/MgrAchieve.h"

@@ -6,6 +6,8 @@
 #include "state/RelicManager.h"
 
 #include "data/GameData.h"
+#include "data/RelicTables.h"
+#include "data/SkillTables.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"

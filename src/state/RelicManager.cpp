@@ -3,6 +3,7 @@
 #include "state/RelicManager.h"
 
 #include "data/GameData.h"
+#include "data/RelicTables.h"
 #include "platform/Log.h"
 #include "state/AccountSync.h"
 #include "state/GX.h"

@@ -1,6 +1,8 @@
 #include "ui/BackgroundManager.h"
 
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
+#include "data/ZoneTables.h"
 #include "data/VHDEFINE.h"
 #include "engine/tween/Tweens.h"
 #include "state/GX.h"

@@ -1,6 +1,7 @@
 #include "ui/OpenNoticeGame.h"
 
 #include "data/GameData.h"
+#include "data/UnlockTables.h"
 #include "platform/Log.h"
 #include "state/GX.h"
 

@@ -5,6 +5,7 @@
 #include "battle/VHRewardedVideo.h"
 #include "battle/RewardedAdManager.h"
 #include "data/GameData.h"
+#include "data/GlobalTables.h"
 #include "data/tables/BoxTables.h"
 #include "engine/Engine.h"
 #include "platform/PhoneServices.h"

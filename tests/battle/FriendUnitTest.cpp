@@ -8,6 +8,7 @@
 #include "battle/FriendUnit.h"
 #include "battle/GameManager.h"
 #include "data/tables/SkillTables.h"
+#include "data/UnitTables.h"
 #include "engine/physics/Layers.h"
 #include "engine/template/TemplateLibrary.h"
 #include "skills/FriendTimerSKill.h"

@@ -10,6 +10,8 @@
 #include "app/PopReboot.h"
 #include "battle/GameManager.h"
 #include "data/VHDEFINE.h"
+#include "data/BoxTables.h"
+#include "data/GlobalTables.h"
 #include "engine/template/TemplateLibrary.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "skills/SkillEffectHooks.h"
 #include "skills/SkillPack.h"
+#include "data/BoxTables.h"
 
 #include <map>
 

@@ -7,6 +7,8 @@
 #include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
+#include "data/SkillTables.h"
+#include "data/UnitTables.h"
 #include "engine/template/TemplateLibrary.h"
 #include "skills/SkillEffectHooks.h"
 #include "state/FriendData.h"

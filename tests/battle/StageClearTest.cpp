@@ -12,6 +12,7 @@
 #include "support/JsonText.h"
 #include "battle/MonCamp.h"
 #include "data/GameData.h"
+#include "data/ZoneTables.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/MonKilled.h"

@@ -18,7 +18,7 @@ const fs::path kBuiltTables = fs::path(platform::SourceDir()) / "Assets" / "Reso
 
 std::vector<std::string> CatalogueNames() {
     std::vector<std::string> names;
-#define VH_NAME(name, field, loader) names.push_back(#name);
+#define VH_NAME(name, field, loader, kind, record) names.push_back(#name);
     VH_TABLES(VH_NAME)
 #undef VH_NAME
     return names;

@@ -2,6 +2,8 @@
 #include "data/LangMgr.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "data/GameData.h"
+#include "data/TextTables.h"
+#include "data/ZoneTables.h"
 #include "data/ReadOnly.h"
 #include "data/PLogger.h"
 #include "net/AccountSyncInstall.h"

@@ -3,6 +3,8 @@
 #include "LobbyFixture.h"
 #include "engine/ui/Widget.h"
 #include "wire/AccountReplyRecords.h"
+#include "data/AttendanceTables.h"
+#include "data/CostumeTables.h"
 
 namespace {
 

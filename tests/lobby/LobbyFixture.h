@@ -14,6 +14,7 @@
 #include "ui/PopStack.h"
 #include "app/PopupManager.h"
 #include "ui/SideTalkingSystem.h"
+#include "data/GlobalTables.h"
 
 #include <algorithm>
 #include <string>

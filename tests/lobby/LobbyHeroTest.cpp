@@ -7,6 +7,7 @@
 #include "screens/hero/UI_SetCostume.h"
 #include "ui/PopAskConfirm.h"
 #include "screens/hero/PopDecision.h"
+#include "data/UnitTables.h"
 
 namespace {
 

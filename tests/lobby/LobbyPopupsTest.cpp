@@ -5,6 +5,7 @@
 #include "ui/GenericItemSlot.h"
 #include "wire/UserOptionRecords.h"
 #include "support/JsonText.h"
+#include "data/UnlockTables.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

@@ -12,6 +12,7 @@
 #include "wire/AccountRecords.h"
 #include "wire/GuildRecords.h"
 #include "support/JsonText.h"
+#include "data/UnlockTables.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include "app/PopUnlock.h"
 #include "engine/template/TemplateLibrary.h"
 #include "state/OpenManager.h"
+#include "data/RelicTables.h"
+#include "data/SkillTables.h"
+#include "data/UnlockTables.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "net/VHRecvManager.h"
 #include "platform/SettingsStore.h"
 #include "support/JsonText.h"
+#include "data/CostumeTables.h"
+#include "data/RelicTables.h"
 
 #include <algorithm>
 

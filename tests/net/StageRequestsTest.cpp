@@ -3,6 +3,7 @@
 #include "RequestAreaTest.h"
 #include "net/VHRecvManager.h"
 #include "state/RelicManager.h"
+#include "data/RelicTables.h"
 
 #include <limits>
 #include <string>

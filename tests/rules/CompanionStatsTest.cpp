@@ -5,6 +5,7 @@
 #include "wire/AccountRecords.h"
 #include "platform/Log.h"
 #include "state/SubOtherOption.h"
+#include "data/UnitTables.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "wire/StageRecords.h"
 #include "platform/Log.h"
 #include "data/UIDungeonResult.h"
+#include "data/DungeonTables.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "RulesFixture.h"
 #include "engine/Random.h"
 #include "platform/Log.h"
+#include "data/EquipTables.h"
 
 using GameType::E_EquipType;
 

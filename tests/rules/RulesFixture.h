@@ -4,6 +4,8 @@
 
 #include "app/SceneLinksInstall.h"
 #include "data/GameData.h"
+#include "data/GlobalTables.h"
+#include "data/UnitTables.h"
 #include "state/RelicManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"

@@ -2,6 +2,9 @@
 // they read, and the preview of one companion bonus.
 
 #include "RulesFixture.h"
+#include "data/RelicTables.h"
+#include "data/SkillTables.h"
+#include "data/UnitTables.h"
 
 namespace {
 

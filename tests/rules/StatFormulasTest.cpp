@@ -3,6 +3,9 @@
 
 #include "RulesFixture.h"
 #include "wire/StageRecords.h"
+#include "data/EquipTables.h"
+#include "data/SkillTables.h"
+#include "data/UnitTables.h"
 
 namespace {
 

@@ -3,6 +3,12 @@
 
 #include "RulesFixture.h"
 #include "platform/Log.h"
+#include "data/CostumeTables.h"
+#include "data/EquipTables.h"
+#include "data/JewelTables.h"
+#include "data/RelicTables.h"
+#include "data/UnitTables.h"
+#include "data/UnlockTables.h"
 
 #include <functional>
 #include <numeric>

@@ -7,6 +7,7 @@
 #include "battle/PvpMatchHooks.h"
 #include "data/SceneLinks.h"
 #include "data/tables/UnitTables.h"
+#include "data/SkillTables.h"
 #include "platform/Log.h"
 #include "pvp/match/PVPCamp.h"
 #include "pvp/match/PVPGameManager.h"

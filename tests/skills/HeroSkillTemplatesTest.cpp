@@ -12,6 +12,7 @@
 #include "battle/UIManager.h"
 #include "support/JsonText.h"
 #include "engine/template/TemplateLibrary.h"
+#include "data/SkillTables.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

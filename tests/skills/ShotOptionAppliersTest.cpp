@@ -6,6 +6,7 @@
 #include "battle/UIManager.h"
 #include <nlohmann/json.hpp>
 #include "engine/template/TemplateLibrary.h"
+#include "data/SkillTables.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -9,6 +9,7 @@
 #include "battle/PvpMatchHooks.h"
 #include "rules/RuleTypes.h"
 #include "data/CSkillGameSpeedData.h"
+#include "data/SkillTables.h"
 #include "skills/HitOptionDamage.h"
 #include "skills/SkillHeroLinks.h"
 #include "skills/SuicideAttackData.h"

@@ -5,6 +5,7 @@
 
 #include "SkillTestSupport.h"
 #include "battle/UIManager.h"
+#include "data/SkillTables.h"
 
 #include <gtest/gtest.h>
 

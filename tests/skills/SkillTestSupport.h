@@ -6,6 +6,7 @@
 #include "battle/HeroUnit.h"
 #include "battle/UnitTestSupport.h"
 #include "data/GameData.h"
+#include "data/SkillTables.h"
 #include "skills/CShotData.h"
 #include "skills/SkillPack.h"
 #include "state/GX.h"

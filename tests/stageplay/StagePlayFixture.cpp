@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/Rsc.h"
 #include "data/ReadOnly.h"
+#include "data/ZoneTables.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 #include "platform/SourceDir.h"

@@ -11,6 +11,7 @@
 #include "net/CallbackSlot.h"
 #include "net/UserOptionRequests.h"
 #include "support/RelicRows.h"
+#include "data/CostumeTables.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -5,6 +5,7 @@
 #include "app/PopReboot.h"
 #include "app/TitleScene.h"
 #include "wire/AccountRecords.h"
+#include "data/CostumeTables.h"
 
 namespace {
 

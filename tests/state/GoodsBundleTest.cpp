@@ -8,6 +8,7 @@
 #include "wire/AccountRecords.h"
 #include "wire/Wire.h"
 #include "state/MoneyTogether.h"
+#include "data/CostumeTables.h"
 
 #include <gmock/gmock.h>
 

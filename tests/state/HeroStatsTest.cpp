@@ -1,6 +1,7 @@
 // The hero's stats from the stat rules: hero point and base stats.
 
 #include "StateFixture.h"
+#include "data/EquipTables.h"
 
 namespace {
 

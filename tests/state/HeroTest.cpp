@@ -3,6 +3,7 @@
 
 #include "StateFixture.h"
 #include "wire/AccountRecords.h"
+#include "data/UnitTables.h"
 
 #include <gmock/gmock.h>
 

@@ -4,6 +4,7 @@
 #include "StateRows.h"
 #include "wire/AccountRecords.h"
 #include "state/RankingRecords.h"
+#include "data/CostumeTables.h"
 
 #include <gmock/gmock.h>
 

@@ -2,6 +2,12 @@
 
 #include "StateFixture.h"
 #include "StateRows.h"
+#include "data/AttendanceTables.h"
+#include "data/DungeonTables.h"
+#include "data/EquipTables.h"
+#include "data/JewelTables.h"
+#include "data/ShopTables.h"
+#include "data/UnitTables.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // the PVP set.
 
 #include "StateFixture.h"
+#include "data/CostumeTables.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "wire/ShopRecords.h"
 #include "wire/UserOptionRecords.h"
 #include "support/JsonText.h"
+#include "data/CostumeTables.h"
+#include "data/JewelTables.h"
 
 #include <fstream>
 #include <gmock/gmock.h>

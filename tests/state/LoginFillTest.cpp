@@ -5,6 +5,7 @@
 #include "net/VHSendManager.h"
 #include "StateRows.h"
 #include "wire/AccountRecords.h"
+#include "data/CostumeTables.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

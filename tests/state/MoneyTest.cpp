@@ -4,6 +4,10 @@
 #include "StateRows.h"
 #include "app/MainScene.h"
 #include "state/MoneyTogether.h"
+#include "data/GoodsTables.h"
+#include "data/JewelTables.h"
+#include "data/ShopTables.h"
+#include "data/VipTables.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "StateFixture.h"
 #include "StateRows.h"
 #include "wire/PvpRecords.h"
+#include "data/EquipTables.h"
 
 #include <gmock/gmock.h>
 

@@ -4,6 +4,8 @@
 #include "StateFixture.h"
 #include "StateRows.h"
 #include "state/OpenManager.h"
+#include "data/DungeonTables.h"
+#include "data/ZoneTables.h"
 
 #include <gmock/gmock.h>
 

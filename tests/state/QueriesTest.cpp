@@ -9,6 +9,8 @@
 #include "net/VHRecvManager.h"
 #include "state/MgrAchieve.h"
 #include "state/MoneyTogether.h"
+#include "data/CollectionTables.h"
+#include "data/UnlockTables.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

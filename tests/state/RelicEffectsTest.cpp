@@ -9,6 +9,10 @@
 #include "state/AccountSync.h"
 #include "support/RelicRows.h"
 #include "support/TempDir.h"
+#include "data/CollectionTables.h"
+#include "data/RelicTables.h"
+#include "data/SkillTables.h"
+#include "data/UnitTables.h"
 
 using testing_support::ActivateRelic;
 using testing_support::PutRelicRecord;

@@ -9,6 +9,10 @@
 #include "support/RelicRows.h"
 #include "wire/AccountRecords.h"
 #include "wire/RelicRecords.h"
+#include "data/CollectionTables.h"
+#include "data/CostumeTables.h"
+#include "data/RelicTables.h"
+#include "data/UnitTables.h"
 
 #include <gmock/gmock.h>
 

@@ -3,6 +3,7 @@
 // every test, with helpers that put table rows in place.
 
 #include "data/GameData.h"
+#include "data/GlobalTables.h"
 #include "platform/SettingsStore.h"
 #include "state/AvatarData.h"
 #include "state/EquipData.h"

@@ -4,6 +4,7 @@
 // more are in place, and the effect queries read its powers from that row.
 
 #include "data/GameData.h"
+#include "data/RelicTables.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 

@@ -1,6 +1,7 @@
 // The price row of the next box-storage extension.
 
 #include "data/GameData.h"
+#include "data/BoxTables.h"
 
 const BoxLockDB* GameData::GetBoxLockDB(std::int32_t openedBoxSlots) const {
     // Row k prices the extension once 6 x (k + 1) slots are open; below six

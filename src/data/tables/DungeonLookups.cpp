@@ -3,6 +3,8 @@
 // of paid dungeon entries.
 
 #include "data/GameData.h"
+#include "data/DungeonTables.h"
+#include "data/ZoneTables.h"
 #include "platform/Log.h"
 #include "state/GX.h"
 

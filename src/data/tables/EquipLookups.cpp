@@ -1,6 +1,8 @@
 // Lookups of the equipment, option and costume tables.
 
 #include "data/GameData.h"
+#include "data/EquipTables.h"
+#include "data/OptionTables.h"
 #include "platform/Log.h"
 #include "state/EquipData.h"
 

@@ -3,6 +3,8 @@
 
 #include "data/TableRows.h"
 #include "data/GameData.h"
+#include "data/BoxTables.h"
+#include "data/GoodsTables.h"
 #include "data/SceneLinks.h"
 #include "state/PersistData.h"
 

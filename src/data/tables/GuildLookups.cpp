@@ -1,6 +1,7 @@
 // Guild constants and emblem shapes and colours.
 
 #include "data/GameData.h"
+#include "data/GuildTables.h"
 
 const GuildInfoDB* GameData::GetGuildInfoDB(std::string_view guild_code) const {
     return dicGuildInfoDB.Find(guild_code);

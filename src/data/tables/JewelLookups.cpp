@@ -1,6 +1,7 @@
 // Jewel lookups, the jewel key grid and the socket routines over an item's five socket texts.
 
 #include "data/GameData.h"
+#include "data/JewelTables.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"

@@ -1,6 +1,7 @@
 // PVP tiers and ranking brackets.
 
 #include "data/GameData.h"
+#include "data/RankingTables.h"
 #include "platform/Log.h"
 
 #include <limits>

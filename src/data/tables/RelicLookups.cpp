@@ -1,6 +1,7 @@
 // Lookups of the relic, vehicle and power-up tables.
 
 #include "data/GameData.h"
+#include "data/RelicTables.h"
 
 const RelicDB* GameData::GetRelicDB(std::string_view relic_id) const {
     return relicDBList.Find(relic_id);

@@ -1,6 +1,7 @@
 // Box sprite and grade of the reward boxes.
 
 #include "data/GameData.h"
+#include "data/RewardTables.h"
 
 std::string GameData::GetSpriteNameOfBoxInRewardList(std::string_view reward_id) const {
     const RewardDB* row = rewardDBList.Find(reward_id);

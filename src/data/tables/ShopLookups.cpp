@@ -1,6 +1,7 @@
 // Shop offers and package contents.
 
 #include "data/GameData.h"
+#include "data/ShopTables.h"
 
 const NewShopDB* GameData::GetNewShopDB(std::int32_t newshop_index) const {
     return dicNewShopDB.Find(newshop_index);

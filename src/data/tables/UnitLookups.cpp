@@ -1,6 +1,8 @@
 // Lookups of the unit, skill and companion progression tables.
 
 #include "data/GameData.h"
+#include "data/CompanionTables.h"
+#include "data/SkillTables.h"
 #include "platform/Log.h"
 #include "state/FriendData.h"
 #include "wire/FriendRecords.h"

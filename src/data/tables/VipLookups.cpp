@@ -2,6 +2,7 @@
 // bonuses it grants.
 
 #include "data/GameData.h"
+#include "data/VipTables.h"
 #include "platform/Log.h"
 #include "state/GX.h"
 

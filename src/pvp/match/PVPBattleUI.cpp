@@ -2,6 +2,8 @@
 
 #include "battle/FriendUnit.h"
 #include "data/GameData.h"
+#include "data/RankingTables.h"
+#include "data/UnitTables.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

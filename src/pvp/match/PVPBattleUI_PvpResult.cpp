@@ -1,6 +1,9 @@
 #include "pvp/match/PVPBattleUI_PvpResult.h"
 
 #include "data/GameData.h"
+#include "data/GoodsTables.h"
+#include "data/RankingTables.h"
+#include "data/RelicTables.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

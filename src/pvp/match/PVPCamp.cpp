@@ -4,6 +4,7 @@
 #include "battle/FriendUnit.h"
 #include "battle/PartySkillShare.h"
 #include "data/GameData.h"
+#include "data/SkillTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -2,6 +2,7 @@
 // magic-option textures, and costume effects hung on the body with their drawing order.
 
 #include "data/GameData.h"
+#include "data/EquipTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

@@ -1,6 +1,7 @@
 // Relic values of the collection and vehicle relics, and the list of relics marked new.
 
 #include "data/GameData.h"
+#include "data/RelicTables.h"
 #include "platform/Log.h"
 #include "rules/display/DisplaySupport.h"
 #include "rules/display/GameDataDisplay.h"

@@ -7,6 +7,7 @@
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
 #include "data/UIDungeonResult.h"
+#include "data/DungeonTables.h"
 
 using GameType::E_DUNGEON_RULE;
 

@@ -3,6 +3,8 @@
 // types and the new-item marks.
 
 #include "data/tables/TableKeys.h"
+#include "data/CostumeTables.h"
+#include "data/EquipTables.h"
 #include "engine/Random.h"
 #include "platform/Log.h"
 #include "rules/GameDataRules.h"

@@ -7,6 +7,8 @@
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
 #include "state/SubOtherOption.h"
+#include "data/SkillTables.h"
+#include "data/UnitTables.h"
 
 #include <cmath>
 

@@ -5,6 +5,9 @@
 #include "platform/Log.h"
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
+#include "data/RelicTables.h"
+#include "data/SkillTables.h"
+#include "data/UnitTables.h"
 
 #include <cmath>
 

@@ -5,6 +5,9 @@
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
 #include "state/RelicManager.h"
+#include "data/EquipTables.h"
+#include "data/SkillTables.h"
+#include "data/UnitTables.h"
 
 #include <algorithm>
 

@@ -5,6 +5,11 @@
 #include "rules/GameDataRules.h"
 #include "rules/RulesSupport.h"
 #include "state/RelicManager.h"
+#include "data/CostumeTables.h"
+#include "data/EquipTables.h"
+#include "data/JewelTables.h"
+#include "data/RelicTables.h"
+#include "data/UnlockTables.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "screens/companions/PopFriend.h"
 
 #include "data/GameData.h"
+#include "data/VipTables.h"
 #include "data/TextFormat.h"
 #include "data/tables/UnitTables.h"
 #include "engine/ComponentType.h"

@@ -1,6 +1,7 @@
 #include "screens/dungeon/ChallengeTowerCells.h"
 
 #include "data/GameData.h"
+#include "data/RelicTables.h"
 #include "engine/Engine.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/tween/Tweens.h"

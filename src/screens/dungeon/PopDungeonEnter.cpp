@@ -1,6 +1,7 @@
 #include "screens/dungeon/PopDungeonEnter.h"
 
 #include "data/GameData.h"
+#include "data/GoodsTables.h"
 #include "data/TextFormat.h"
 #include "data/tables/RewardTables.h"
 #include "data/tables/UnitTables.h"

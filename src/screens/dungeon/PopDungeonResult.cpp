@@ -1,6 +1,7 @@
 #include "screens/dungeon/PopDungeonResult.h"
 
 #include "data/GameData.h"
+#include "data/GoodsTables.h"
 #include "data/UIDungeonResult.h"
 #include "data/tables/DungeonTables.h"
 #include "data/tables/ZoneTables.h"

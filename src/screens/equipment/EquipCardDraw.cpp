@@ -1,6 +1,8 @@
 #include "screens/equipment/EquipCardDraw.h"
 
 #include "data/GameData.h"
+#include "data/EquipTables.h"
+#include "data/JewelTables.h"
 #include "data/TextFormat.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Layout.h"

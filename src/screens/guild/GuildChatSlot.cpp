@@ -1,6 +1,8 @@
 #include "screens/guild/GuildChatSlot.h"
 
 #include "data/GameData.h"
+#include "data/GuildTables.h"
+#include "data/RelicTables.h"
 #include "data/TextFormat.h"
 #include "data/VHDEFINE.h"
 #include "engine/GameObject.h"

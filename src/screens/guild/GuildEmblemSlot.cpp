@@ -1,6 +1,7 @@
 #include "screens/guild/GuildEmblemSlot.h"
 
 #include "data/GameData.h"
+#include "data/GuildTables.h"
 #include "data/TextFormat.h"
 #include "engine/ui/WidgetTweens.h"
 #include "rules/display/GameDataDisplay.h"

@@ -1,6 +1,7 @@
 #include "screens/guild/GuildMemberListSlot.h"
 
 #include "data/GameData.h"
+#include "data/RelicTables.h"
 #include "data/TextFormat.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"

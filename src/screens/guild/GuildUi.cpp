@@ -1,6 +1,7 @@
 #include "screens/guild/GuildUi.h"
 
 #include "data/GameData.h"
+#include "data/GuildTables.h"
 #include "data/SceneLinks.h"
 #include "data/VHDEFINE.h"
 #include "engine/Engine.h"

@@ -1,6 +1,8 @@
 #include "screens/guild/PopGuild.h"
 
 #include "data/GameData.h"
+#include "data/GuildTables.h"
+#include "data/ShopTables.h"
 #include "data/TextFormat.h"
 #include "engine/GameObject.h"
 #include "net/VHRecvManager.h"

@@ -1,6 +1,7 @@
 #include "screens/guild/PopGuildCreate.h"
 
 #include "data/GameData.h"
+#include "data/GuildTables.h"
 #include "engine/ui/WidgetTweens.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"

@@ -1,5 +1,6 @@
 // The notice and name editors of the guild header.
 #include "data/GameData.h"
+#include "data/GuildTables.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/Text.h"

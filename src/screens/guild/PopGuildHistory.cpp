@@ -1,6 +1,7 @@
 #include "screens/guild/PopGuildHistory.h"
 
 #include "data/GameData.h"
+#include "data/GuildTables.h"
 #include "data/TextFormat.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/PopGuildAttendReward.h"

@@ -1,6 +1,7 @@
 #include "screens/guild/PopGuildMemberGradeChange.h"
 
 #include "data/GameData.h"
+#include "data/GuildTables.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "screens/guild/GuildUi.h"

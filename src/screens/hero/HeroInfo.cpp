@@ -1,6 +1,7 @@
 #include "screens/hero/HeroInfo.h"
 
 #include "data/GameData.h"
+#include "data/UnitTables.h"
 #include "data/TextFormat.h"
 #include "platform/Log.h"
 #include "state/GX.h"

@@ -1,6 +1,7 @@
 #include "screens/hero/HeroPlay.h"
 
 #include "data/GameData.h"
+#include "data/EquipTables.h"
 #include "state/GX.h"
 
 namespace {

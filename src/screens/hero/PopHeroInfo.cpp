@@ -15,6 +15,7 @@
 #include "state/PersistData.h"
 #include "state/RelicManager.h"
 #include "ui/PopAnimCtrl.h"
+#include "data/RelicTables.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // or edge is only sent when the popup closes, as a chain of relic requests one at a time.
 
 #include "data/GameData.h"
+#include "data/RelicTables.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"

@@ -1,6 +1,7 @@
 #include "screens/hero/PopInput.h"
 
 #include "data/GameData.h"
+#include "data/GoodsTables.h"
 #include "engine/ComponentType.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Controls.h"

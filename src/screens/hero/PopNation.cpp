@@ -1,6 +1,7 @@
 #include "screens/hero/PopNation.h"
 
 #include "data/GameData.h"
+#include "data/AttendanceTables.h"
 #include "data/PLogger.h"
 #include "engine/ComponentType.h"
 #include "net/VHRecvManager.h"

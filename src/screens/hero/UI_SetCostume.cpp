@@ -1,6 +1,9 @@
 #include "screens/hero/UI_SetCostume.h"
 
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
+#include "data/EquipTables.h"
+#include "data/GoodsTables.h"
 #include "state/AvatarData.h"
 #include "state/EquipData.h"
 #include "state/GX.h"

@@ -1,6 +1,8 @@
 #include "screens/shop/PopOpenRandomBox.h"
 
 #include "data/GameData.h"
+#include "data/EquipTables.h"
+#include "data/UnitTables.h"
 #include "data/TextFormat.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/BoxTables.h"

@@ -1,6 +1,8 @@
 #include "screens/shop/PopRandomBox.h"
 
 #include "data/GameData.h"
+#include "data/EquipTables.h"
+#include "data/UnitTables.h"
 #include "data/TextFormat.h"
 #include "engine/ComponentType.h"
 #include "engine/anim/BoneAnimator.h"

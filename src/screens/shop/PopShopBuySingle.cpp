@@ -2,6 +2,7 @@
 
 #include "battle/RewardedAdManager.h"
 #include "data/GameData.h"
+#include "data/RewardTables.h"
 #include "data/TextFormat.h"
 #include "engine/ComponentType.h"
 #include "net/VHRecvManager.h"

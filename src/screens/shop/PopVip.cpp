@@ -1,6 +1,8 @@
 #include "screens/shop/PopVip.h"
 
 #include "data/GameData.h"
+#include "data/EquipTables.h"
+#include "data/VipTables.h"
 #include "data/TextFormat.h"
 #include "engine/ComponentType.h"
 #include "screens/shop/ShopWidgets.h"

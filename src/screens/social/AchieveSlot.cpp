@@ -1,6 +1,8 @@
 #include "screens/social/AchieveSlot.h"
 
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
+#include "data/EquipTables.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "rules/display/GameDataDisplay.h"

@@ -1,6 +1,9 @@
 #include "screens/social/MailSlot.h"
 
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
+#include "data/EquipTables.h"
+#include "data/RelicTables.h"
 #include "data/TextFormat.h"
 #include "rules/display/GameDataDisplay.h"
 #include "screens/social/SocialUi.h"

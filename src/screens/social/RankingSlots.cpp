@@ -1,6 +1,7 @@
 #include "screens/social/RankingSlots.h"
 
 #include "data/GameData.h"
+#include "data/RelicTables.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "rules/display/GameDataDisplay.h"

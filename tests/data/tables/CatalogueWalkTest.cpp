@@ -22,7 +22,7 @@ TEST_F(CatalogueWalk, EveryTableLoadsFromItsBuiltFileAsItsSourceConverts) {
     ASSERT_TRUE(gd().LoadDB()) << gd().lastLoadError;
     GameData converted; // each table converted from its shipped source by its loader
     int tables = 0;
-#define VH_COMPARE_TABLE(name, field, loader)                                                                \
+#define VH_COMPARE_TABLE(name, field, loader, kind, record)                                                  \
     ++tables;                                                                                                \
     converted.loader(Sample(#name));                                                                         \
     ExpectSameRows(#name, data::DumpTable<table::name>(gd().field),                                          \

@@ -1,6 +1,7 @@
 // The jewel key grid, the jewel family of an equipment type and the socket routines.
 
 #include "data/GameData.h"
+#include "data/JewelTables.h"
 #include "engine/Engine.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"

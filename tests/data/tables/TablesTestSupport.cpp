@@ -21,7 +21,7 @@ nlohmann::json SampleRow(std::string_view table, std::string_view column, const 
 }
 
 void Load(GameData& gd, std::string_view table, const nlohmann::json& rows) {
-#define VH_LOAD_BY_NAME(name, field, loader)                                                                 \
+#define VH_LOAD_BY_NAME(name, field, loader, kind, record)                                                   \
     if (table == #name) return gd.loader(rows);
     VH_TABLES(VH_LOAD_BY_NAME)
 #undef VH_LOAD_BY_NAME
@@ -29,7 +29,7 @@ void Load(GameData& gd, std::string_view table, const nlohmann::json& rows) {
 }
 
 std::size_t RowCount(const GameData& gd, std::string_view table) {
-#define VH_COUNT_BY_NAME(name, field, loader)                                                                \
+#define VH_COUNT_BY_NAME(name, field, loader, kind, record)                                                  \
     if (table == #name) return gd.field.size();
     VH_TABLES(VH_COUNT_BY_NAME)
 #undef VH_COUNT_BY_NAME

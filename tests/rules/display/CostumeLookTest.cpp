@@ -5,6 +5,7 @@
 #include "state/EquipData.h"
 #include "rules/display/FlexibleParticleOrder.h"
 #include "support/JsonText.h"
+#include "data/EquipTables.h"
 
 #include <filesystem>
 #include <fstream>

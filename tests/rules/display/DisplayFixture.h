@@ -5,6 +5,7 @@
 #include "app/SceneLinksInstall.h"
 #include "state/OpenManager.h"
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
 #include "data/PLogger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -1,4 +1,8 @@
 #include "DisplayFixture.h"
+#include "data/EquipTables.h"
+#include "data/GoodsTables.h"
+#include "data/RewardTables.h"
+#include "data/UnitTables.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "DisplayFixture.h"
 #include "state/EquipData.h"
 #include "state/FriendData.h"
+#include "data/EquipTables.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,7 @@
 #include "DisplayFixture.h"
 #include "engine/ui/WidgetTweens.h"
+#include "data/GuildTables.h"
+#include "data/RankingTables.h"
 
 namespace display_test {
 namespace {

@@ -1,4 +1,8 @@
 #include "DisplayFixture.h"
+#include "data/EquipTables.h"
+#include "data/GoodsTables.h"
+#include "data/RelicTables.h"
+#include "data/ZoneTables.h"
 
 #include <map>
 

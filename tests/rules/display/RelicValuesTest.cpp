@@ -1,5 +1,6 @@
 #include "DisplayFixture.h"
 #include "state/InventoryRecords.h"
+#include "data/RelicTables.h"
 
 namespace display_test {
 namespace {

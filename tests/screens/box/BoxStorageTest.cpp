@@ -5,6 +5,7 @@
 
 #include "../../support/RelicRows.h"
 #include "data/tables/VipTables.h"
+#include "data/EquipTables.h"
 #include "net/VHRecvManager.h"
 #include "screens/shop/PopBox.h"
 #include "screens/equipment/PopEquipView.h"

@@ -7,6 +7,7 @@
 #include "platform/SettingsStore.h"
 #include "screens/hero/HeroPlay.h"
 #include "screens/hero/UI_SetCostume.h"
+#include "data/CostumeTables.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "screens/hero/AvatarCells.h"
 #include "state/MgrTime.h"
 #include "ui/PopAnimCtrl.h"
+#include "data/OptionTables.h"
 
 #include <array>
 #include <functional>

@@ -4,6 +4,7 @@
 
 #include "screens/hero/HeroPlay.h"
 #include "screens/hero/UI_SetCostume.h"
+#include "data/EquipTables.h"
 
 namespace {
 

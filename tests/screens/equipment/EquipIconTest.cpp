@@ -4,6 +4,7 @@
 #include "screens/equipment/EquipIconWidgets.h"
 
 #include "data/GameData.h"
+#include "data/EquipTables.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "state/EquipData.h"

@@ -12,6 +12,8 @@
 #include "engine/ui/WidgetTweens.h"
 #include "ui/PopConfirmFunc.h"
 #include "wire/ItemRecords.h"
+#include "data/EquipTables.h"
+#include "data/JewelTables.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "EquipFixture.h"
 #include "engine/audio/Audio.h"
+#include "data/EquipTables.h"
 
 namespace {
 

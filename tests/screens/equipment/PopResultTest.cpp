@@ -3,6 +3,7 @@
 #include "screens/equipment/PopResult.h"
 
 #include "data/GameData.h"
+#include "data/UnitTables.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderers.h"
 #include "screens/companions/FriendIcon.h"

@@ -9,6 +9,7 @@
 #include "screens/equipment/ReforgeView.h"
 #include "ui/PopConfirmFunc.h"
 #include "wire/ItemRecords.h"
+#include "data/EquipTables.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 #include "engine/ui/WidgetTweens.h"
 #include "screens/guild/GuildEmblemController.h"
 #include "screens/guild/GuildUi.h"
+#include "data/GuildTables.h"
 
 namespace {
 

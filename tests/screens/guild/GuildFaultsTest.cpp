@@ -4,6 +4,7 @@
 #include "GuildFixture.h"
 
 #include "screens/guild/PopGuildAttendReward.h"
+#include "data/GuildTables.h"
 
 namespace {
 

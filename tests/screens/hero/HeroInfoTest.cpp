@@ -3,6 +3,7 @@
 #include "screens/hero/HeroInfo.h"
 
 #include "data/GameData.h"
+#include "data/UnitTables.h"
 #include "engine/GameObject.h"
 #include "state/GX.h"
 #include "state/PersistData.h"

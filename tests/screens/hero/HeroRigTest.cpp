@@ -6,6 +6,8 @@
 
 #include "battle/VehiclePlay.h"
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
+#include "data/EquipTables.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/anim/BoneAnimator.h"

@@ -7,6 +7,10 @@
 #include "app/NoticeManager.h"
 #include "app/PopupManager.h"
 #include "screens/hero/UI_SetCostume.h"
+#include "data/CollectionTables.h"
+#include "data/CostumeTables.h"
+#include "data/EquipTables.h"
+#include "data/UnitTables.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "state/PersistData.h"
 #include "state/RelicManager.h"
 #include "wire/AccountRecords.h"
+#include "data/RelicTables.h"
 
 #include <nlohmann/json.hpp>
 

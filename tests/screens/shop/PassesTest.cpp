@@ -9,6 +9,7 @@
 #include "screens/shop/PopVip.h"
 #include "screens/shop/ShopSlot.h"
 #include "state/AccountRecords.h"
+#include "data/VipTables.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "ui/MoneyView.h"
 #include "state/EquipData.h"
 #include "state/FriendData.h"
+#include "data/OptionTables.h"
 
 namespace {
 

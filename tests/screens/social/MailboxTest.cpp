@@ -6,6 +6,7 @@
 #include "SocialFixture.h"
 #include "screens/social/MailSlot.h"
 #include "state/AccountRecords.h"
+#include "data/EquipTables.h"
 
 namespace {
 
