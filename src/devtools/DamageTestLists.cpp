@@ -2,6 +2,8 @@
 #include "devtools/DamageTestLists.h"
 
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
+#include "data/EquipTables.h"
 #include "devtools/DamageTestScene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -6,6 +6,7 @@
 #include "devtools/DevNames.h"
 #include "devtools/DummyUnit.h"
 #include "data/GameData.h"
+#include "data/EquipTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -9,6 +9,8 @@
 #include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
+#include "data/EquipTables.h"
+#include "data/UnitTables.h"
 #include "devtools/DevNames.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -5,6 +5,8 @@
 #include "battle/MonsterSpawnMgr.h"
 #include "battle/UIManager.h"
 #include "data/GameData.h"
+#include "data/UnitTables.h"
+#include "data/ZoneTables.h"
 #include "devtools/DevNames.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -8,6 +8,7 @@
 #include "battle/VHRewardedVideo.h"
 #include "battle/VehicleUnit.h"
 #include "data/GameData.h"
+#include "data/CostumeTables.h"
 #include "devtools/DPSTool.h"
 #include "devtools/DamageTestLists.h"
 #include "devtools/DamageTestScene.h"
