@@ -12,16 +12,13 @@
 #include "data/CatalogueList.h"
 #include "data/GameType.h"
 #include "data/TableFile.h"
-#include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "platform/Log.h"
 #include "rules/GameDataRules.h"
 #include "rules/display/GameDataDisplay.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -408,22 +405,10 @@ public:
     /// first, opens the "community_url" setting; on a device, nothing.
     void ShowCafeHome(bool shownAtFirst);
     /// Stores the component of type T of the child at `path` under `parent` into
-    /// `field`, with a warning when the child or its component is missing.
+    /// `field`, with a warning when the child or its component is missing
+    /// (defined in data/GameDataSetLink.h).
     template <class T>
-    void Set_Link(engine::GameObject* parent, std::string_view path, engine::Handle<T>& field) const {
-        const std::string parentName = parent ? parent->Name() : std::string("null");
-        engine::GameObject* child = parent ? parent->Find(path) : nullptr;
-        if (child == nullptr) {
-            platform::Log::Warning(parentName + " " + std::string(path) + "  is null");
-            field.Reset();
-            return;
-        }
-        T* component = child->GetComponent<T>();
-        field = component;
-        if (component == nullptr)
-            platform::Log::Warning(parentName + " " + std::string(path) + " " + engine::TypeOf<T>().name +
-                                   " is null");
-    }
+    void Set_Link(engine::GameObject* parent, std::string_view path, engine::Handle<T>& field) const;
 
     // ---- global constants ------------------------------------------------------------
     /// The value text of a global row; null (and an error log line) when absent.

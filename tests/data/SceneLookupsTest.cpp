@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/UIManager.h"
 #include "data/DataConnectorManager.h"
+#include "data/GameDataSetLink.h"
 #include "state/PTestManager.h"
 #include "pvp/match/PVPGameManager.h"
 #include "state/GX.h"

@@ -1,6 +1,7 @@
 #include "pvp/loadout/PVPPopEquip_AvatarInfo.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/TextFormat.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/OptionTables.h"

@@ -1,6 +1,7 @@
 #include "pvp/loadout/PVPPopEquip_EquipInfo.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/TextFormat.h"
 #include "data/tables/EquipTables.h"
 #include "data/tables/JewelTables.h"

@@ -1,6 +1,7 @@
 #include "pvp/loadout/PVPPopFriend_FriendInfo.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/TextFormat.h"
 #include "data/tables/SkillTables.h"
 #include "data/tables/UnitTables.h"

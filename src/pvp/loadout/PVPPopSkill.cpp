@@ -1,6 +1,7 @@
 #include "pvp/loadout/PVPPopSkill.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/TextFormat.h"
 #include "data/tables/SkillTables.h"
 #include "engine/ComponentType.h"

@@ -2,6 +2,7 @@
 
 #include "battle/FriendUnit.h"
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/RankingTables.h"
 #include "data/UnitTables.h"
 #include "engine/ComponentType.h"

@@ -1,6 +1,7 @@
 #include "pvp/match/PVPBattleUI_PvpResult.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/GoodsTables.h"
 #include "data/RankingTables.h"
 #include "data/RelicTables.h"

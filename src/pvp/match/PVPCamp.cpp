@@ -4,6 +4,7 @@
 #include "battle/FriendUnit.h"
 #include "battle/PartySkillShare.h"
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/SkillTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

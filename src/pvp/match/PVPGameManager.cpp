@@ -8,6 +8,7 @@
 #include "battle/ResourcePool.h"
 #include "battle/Rsc.h"
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/UnitTables.h"
 #include "data/SceneLinks.h"
 #include "data/VHDEFINE.h"

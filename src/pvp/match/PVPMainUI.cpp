@@ -1,6 +1,7 @@
 #include "pvp/match/PVPMainUI.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/tables/GoodsTables.h"
 #include "data/tables/RankingTables.h"
 #include "engine/ComponentType.h"

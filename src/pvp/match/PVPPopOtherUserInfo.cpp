@@ -1,6 +1,7 @@
 #include "pvp/match/PVPPopOtherUserInfo.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/EquipTables.h"
 #include "data/tables/RelicTables.h"

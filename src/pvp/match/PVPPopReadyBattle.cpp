@@ -1,6 +1,7 @@
 #include "pvp/match/PVPPopReadyBattle.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderers.h"

@@ -1,6 +1,7 @@
 #include "pvp/match/PVPPopSeasonInfo.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/tables/RankingTables.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"

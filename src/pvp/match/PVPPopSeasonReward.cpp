@@ -1,6 +1,7 @@
 #include "pvp/match/PVPPopSeasonReward.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/tables/RankingTables.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,7 @@
 #include "pvp/match/PVPPopupManager.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "engine/GameObject.h"
 #include "pvp/match/PVPPopOtherUserInfo.h"
 #include "pvp/match/PVPPopReadyBattle.h"

@@ -1,6 +1,7 @@
 #include "pvp/match/PVPScenePopups.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Layout.h"

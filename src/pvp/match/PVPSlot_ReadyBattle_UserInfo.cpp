@@ -1,6 +1,7 @@
 #include "pvp/match/PVPSlot_ReadyBattle_UserInfo.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/tables/RankingTables.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Layout.h"

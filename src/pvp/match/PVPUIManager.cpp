@@ -2,6 +2,7 @@
 
 #include "battle/Rsc.h"
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -1,6 +1,7 @@
 #include "screens/equipment/EquipIconWidgets.h"
 
 #include "data/GameData.h"
+#include "data/GameDataSetLink.h"
 #include "data/EquipTables.h"
 #include "engine/GameObject.h"
 #include "state/EquipData.h"
