@@ -1,8 +1,20 @@
 // What the lobby shows once its door has opened, the merged reward list, the screen
 // switch of the popup manager and the menu buttons.
 #include "LobbyFixture.h"
+#include "app/PopUnlock.h"
 #include "app/VHWebView.h"
+#include "screens/companions/PopFriend.h"
+#include "screens/dungeon/PopDungeonResult.h"
+#include "screens/dungeon/PopOfflineMode.h"
+#include "screens/equipment/PopEquip.h"
+#include "screens/shop/PopShop.h"
+#include "screens/social/PopAttendance.h"
+#include "screens/social/PopRankResult.h"
 #include "ui/GenericItemSlot.h"
+#include "ui/PopConfirmFunc.h"
+#include "ui/PopGetReward.h"
+#include "ui/PopGuide.h"
+#include "ui/PopMultiMatResult.h"
 #include "wire/UserOptionRecords.h"
 #include "support/JsonText.h"
 
