@@ -10,6 +10,7 @@
 #include "state/GX.h"
 #include "ui/BackgroundManager.h"
 #include "ui/InterfaceAnim.h"
+#include "ui/PopConfirmFunc.h"
 #include "wire/AccountReplyRecords.h"
 
 namespace app {

@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "engine/template/TemplateFields.h"
 #include "screens/hero/HeroFigureLinks.h"
+#include "screens/hero/PopRankHeroInfo.h"
 #include "screens/hero/PopVehicle.h"
 #include "screens/hero/PopVehicleInfo.h"
 #include "screens/hero/PopVehicleStat.h"
@@ -14,6 +15,7 @@
 #include "state/GX.h"
 #include "ui/BackgroundManager.h"
 #include "ui/PopAnimCtrl.h"
+#include "ui/PopConfirmFunc.h"
 #include "ui/SmoothMoveGrid.h"
 #include "wire/AccountReplyRecords.h"
 

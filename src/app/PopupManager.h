@@ -3,53 +3,61 @@
 // closes whatever is open and shows the screen of a state, or, for four contents just
 // unlocked, the content guide instead.
 
-#include "app/PopReboot.h"
-#include "app/lobby/PopZone.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
-#include "screens/companions/PopFriend.h"
-#include "screens/companions/PopFriendInfoDetail.h"
-#include "screens/companions/PopQuest.h"
-#include "screens/dungeon/PopDungeonResult.h"
-#include "screens/dungeon/PopOfflineMode.h"
-#include "screens/equipment/PopEquip.h"
-#include "screens/equipment/PopMaterial.h"
-#include "screens/equipment/PopOdinJewel.h"
-#include "screens/equipment/PopOdinPower.h"
-#include "screens/equipment/PopOdinWarning.h"
-#include "screens/guild/PopGuild.h"
-#include "screens/guild/PopGuildChatting.h"
-#include "screens/hero/PopInput.h"
-#include "screens/hero/PopRankHeroInfo.h"
-#include "screens/hero/PopSkill.h"
-#include "screens/hero/PopVehicle.h"
-#include "screens/relics/PopAlchemy.h"
-#include "screens/shop/PopBox.h"
-#include "screens/shop/PopRandomBox.h"
-#include "screens/shop/PopShop.h"
-#include "screens/shop/PopShopBuyPackage.h"
-#include "screens/shop/PopBoxResultView.h"
-#include "screens/shop/PopCoupon.h"
-#include "screens/shop/PopMonth.h"
-#include "screens/shop/PopPackage.h"
-#include "screens/shop/PopShopMonth.h"
-#include "screens/shop/PopVip.h"
-#include "screens/equipment/PopEquipView.h"
-#include "screens/shop/ShopViewers.h"
-#include "screens/social/PopAttendance.h"
-#include "screens/social/PopRankResult.h"
-#include "screens/social/PopRefund.h"
-#include "ui/GoodsSlots.h"
-#include "ui/PopBase.h"
-#include "ui/PopConfirmFunc.h"
-#include "ui/PopExtentInven.h"
-#include "ui/PopGetReward.h"
-#include "ui/PopGuide.h"
-#include "ui/PopHighGrade.h"
-#include "ui/PopMessageBox.h"
-#include "ui/PopMultiMatResult.h"
-#include "app/PopUnlock.h"
+
+#include <memory>
+
+// The screens are only named: a handle needs its class complete only where it is
+// dereferenced or converted, and the files that do so include the screen's header.
+class FriendData;
+class GenericToolTip;
+class PopAlchemy;
+class PopAttendance;
+class PopBase;
+class PopBox;
+class PopBoxResultView;
+class PopConfirmFunc;
+class PopCoupon;
+class PopDungeonResult;
+class PopEquip;
+class PopEquipView;
+class PopExtentInven;
+class PopFriend;
+class PopFriendInfoDetail;
+class PopFriendView;
+class PopGetReward;
+class PopGuide;
+class PopGuild;
+class PopGuildChatting;
+class PopHighGrade;
+class PopInput;
+class PopMaterial;
+class PopMessageBox;
+class PopMoneyView;
+class PopMonth;
+class PopMultiMatResult;
+class PopOdinJewel;
+class PopOdinPower;
+class PopOdinWarning;
+class PopOfflineMode;
+class PopPackage;
+class PopQuest;
+class PopRandomBox;
+class PopRankHeroInfo;
+class PopRankResult;
+class PopReboot;
+class PopRefund;
+class PopShop;
+class PopShopBuyPackage;
+class PopShopMonth;
+class PopShopMonthResult;
+class PopSkill;
+class PopUnlock;
+class PopVehicle;
+class PopVip;
+class PopZone;
 
 namespace GameType {
 /// The lobby's full screens.
@@ -158,60 +166,8 @@ public:
     /// The screen of a state; null for the states without one.
     [[nodiscard]] PopBase* ScreenOf(E_PopupState state) const;
 
+    /// Defined in PopupManager.cpp, where the screens are complete, and compiled there
+    /// for the one table that reads it, FieldTable<PopupManager>.
     template <class T>
-    static void Fields(engine::FieldTable<T>& f) {
-        f.Add("cPopEquip", &PopupManager::cPopEquip)
-            .Add("cPopFriend", &PopupManager::cPopFriend)
-            .Add("cPopSkill", &PopupManager::cPopSkill)
-            .Add("cPopCollection", &PopupManager::cPopCollection)
-            .Add("cPopBox", &PopupManager::cPopBox)
-            .Add("cPopShop", &PopupManager::cPopShop)
-            .Add("cPopRelic", &PopupManager::cPopRelic)
-            .Add("cPopOption", &PopupManager::cPopOption)
-            .Add("cPopDungeon", &PopupManager::cPopDungeon)
-            .Add("cPopPost", &PopupManager::cPopPost)
-            .Add("cPopMaterial", &PopupManager::cPopMaterial)
-            .Add("cPopRandomBox", &PopupManager::cPopRandomBox)
-            .Add("cPopQuest", &PopupManager::cPopQuest)
-            .Add("cPopMonth", &PopupManager::cPopMonth)
-            .Add("cPopVip", &PopupManager::cPopVip)
-            .Add("cPopGuild", &PopupManager::cPopGuild)
-            .Add("cPopGuildChat", &PopupManager::cPopGuildChat)
-            .Add("cPopFriendInfoDetail", &PopupManager::cPopFriendInfoDetail)
-            .Add("cPopVehicle", &PopupManager::cPopVehicle)
-            .Add("cPopMessageBox", &PopupManager::cPopMessageBox)
-            .Add("cPopRanking", &PopupManager::cPopRanking)
-            .Add("cPopZone", &PopupManager::cPopZone)
-            .Add("cPopAttendance", &PopupManager::cPopAttendance)
-            .Add("cPopAlchemy", &PopupManager::cPopAlchemy)
-            .Add("cPopRankResult", &PopupManager::cPopRankResult)
-            .Add("cPopConfirm", &PopupManager::cPopConfirm)
-            .Add("cPopHighGrade", &PopupManager::cPopHighGrade)
-            .Add("cPopOdinWarning", &PopupManager::cPopOdinWarning)
-            .Add("cPopOdinJewel", &PopupManager::cPopOdinJewel)
-            .Add("cPopOdinPower", &PopupManager::cPopOdinPower)
-            .Add("cPopExtentInven", &PopupManager::cPopExtentInven)
-            .Add("cPopUnlock", &PopupManager::cPopUnlock)
-            .Add("cPopOfflineMode", &PopupManager::cPopOfflineMode)
-            .Add("cPopDungeonResult", &PopupManager::cPopDungeonResult)
-            .Add("cPopShopBuyPackage", &PopupManager::cPopShopBuyPackage)
-            .Add("cPopShopMonth", &PopupManager::cPopShopMonth)
-            .Add("cPopShopMonthResult", &PopupManager::cPopShopMonthResult)
-            .Add("cPopBoxResultView", &PopupManager::cPopBoxResultView)
-            .Add("cPopPackage", &PopupManager::cPopPackage)
-            .Add("cPopCoupon", &PopupManager::cPopCoupon)
-            .Add("cPopMoneyView", &PopupManager::cPopMoneyView)
-            .Add("cPopEquipView", &PopupManager::cPopEquipView)
-            .Add("cPopFriendView", &PopupManager::cPopFriendView)
-            .Add("cPopMultiMatResult", &PopupManager::cPopMultiMatResult)
-            .Add("cPopGetReward", &PopupManager::cPopGetReward)
-            .Add("cPopRefund", &PopupManager::cPopRefund)
-            .Add("cPopGuide", &PopupManager::cPopGuide)
-            .Add("cPopRankHeroInfo", &PopupManager::cPopRankHeroInfo)
-            .Add("cToolTip", &PopupManager::cToolTip)
-            .Add("popReboot", &PopupManager::popReboot)
-            .Add("popExit", &PopupManager::popExit)
-            .Add("popInput", &PopupManager::popInput)
-            .Add("popGuestSuggestion", &PopupManager::popGuestSuggestion);
-    }
+    static void Fields(engine::FieldTable<T>& f);
 };

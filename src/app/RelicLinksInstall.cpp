@@ -3,6 +3,7 @@
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"
 #include "app/PopupManager.h"
+#include "screens/equipment/PopEquip.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "screens/relics/RelicLinks.h"
 #include "state/GX.h"

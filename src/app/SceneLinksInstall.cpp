@@ -13,10 +13,12 @@
 #include "engine/Engine.h"
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PVPUIManager.h"
+#include "screens/social/PopAttendance.h"
 #include "ui/LineMsg.h"
 #include "ui/OpenNoticeGame.h"
 #include "ui/PopAnimCtrl.h"
 #include "app/PopUnlock.h"
+#include "ui/PopGetReward.h"
 #include "ui/SideTalkingSystem.h"
 
 namespace app {

@@ -6,9 +6,15 @@
 #include "net/VHSendManager.h"
 #include "screens/guild/PopGuildChatting.h"
 #include "screens/hero/PopHeroInfo.h"
+#include "screens/relics/PopAlchemy.h"
+#include "screens/shop/PopShop.h"
+#include "screens/shop/PopShopBuyPackage.h"
+#include "screens/social/PopAttendance.h"
+#include "screens/social/PopRefund.h"
 #include "state/GX.h"
 #include "state/OpenManager.h"
 #include "state/PersistData.h"
+#include "ui/PopGuide.h"
 
 using GameType::E_PopupState;
 

@@ -2,6 +2,10 @@
 // carousel.
 #include "LobbyFixture.h"
 #include "engine/ui/Widget.h"
+#include "ui/PopConfirmFunc.h"
+#include "ui/PopExtentInven.h"
+#include "ui/PopHighGrade.h"
+#include "ui/PopMessageBox.h"
 #include "wire/AccountReplyRecords.h"
 #include "data/AttendanceTables.h"
 #include "data/CostumeTables.h"

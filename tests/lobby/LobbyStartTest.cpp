@@ -4,7 +4,10 @@
 #include "app/Loading.h"
 #include "app/PopReboot.h"
 #include "platform/SettingsStore.h"
+#include "screens/equipment/PopEquip.h"
+#include "screens/hero/PopInput.h"
 #include "screens/hero/UI_SetCostume.h"
+#include "ui/PopConfirmFunc.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "net/VHRecvManager.h"
 #include "platform/SettingsStore.h"
 #include "screens/hero/UI_SetCostume.h"
+#include "screens/shop/PopShop.h"
 
 namespace {
 

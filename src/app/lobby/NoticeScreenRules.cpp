@@ -2,6 +2,8 @@
 
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
+#include "screens/companions/PopFriend.h"
+#include "screens/equipment/PopEquip.h"
 #include "screens/hero/PopSkill.h"
 #include "screens/hero/PopVehicle.h"
 #include "screens/relics/PopAlchemy.h"

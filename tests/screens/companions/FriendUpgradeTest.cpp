@@ -22,6 +22,7 @@
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "state/FriendData.h"
+#include "ui/GenericItemSlot.h"
 #include "ui/PopAnimCtrl.h"
 #include "ui/PopConfirmFunc.h"
 #include "ui/PopHighGrade.h"

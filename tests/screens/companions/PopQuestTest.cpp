@@ -16,6 +16,7 @@
 #include "screens/relics/RelicLinks.h"
 #include "state/FriendData.h"
 #include "state/MgrTime.h"
+#include "ui/PopConfirmFunc.h"
 #include "ui/UIReuseGrid.h"
 #include "wire/FriendRecords.h"
 #include "support/JsonText.h"

@@ -6,6 +6,7 @@
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"
 #include "app/PopupManager.h"
+#include "screens/companions/PopFriendInfoDetail.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "data/CollectionTables.h"
 #include "data/CostumeTables.h"

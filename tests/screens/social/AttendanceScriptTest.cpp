@@ -7,6 +7,7 @@
 #include "client/ClientScript.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
+#include "screens/social/PopAttendance.h"
 #include "support/LocalServer.h"
 
 namespace {
