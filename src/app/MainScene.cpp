@@ -46,6 +46,8 @@
 #include "ui/SideTalkingSystem.h"
 #include "wire/AccountReplyRecords.h"
 #include "wire/UserOptionRecords.h"
+#include "data/ShopTables.h"
+#include "data/ZoneTables.h"
 
 #include <cmath>
 

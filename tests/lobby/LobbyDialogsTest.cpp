@@ -9,6 +9,7 @@
 #include "wire/AccountReplyRecords.h"
 #include "data/AttendanceTables.h"
 #include "data/CostumeTables.h"
+#include "data/ZoneTables.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "ui/PopAskConfirm.h"
 #include "screens/hero/PopDecision.h"
 #include "data/UnitTables.h"
+#include "data/GoodsTables.h"
+#include "data/ZoneTables.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "wire/UserOptionRecords.h"
 #include "support/JsonText.h"
 #include "data/UnlockTables.h"
+#include "data/GoodsTables.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

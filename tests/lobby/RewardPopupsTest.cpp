@@ -6,6 +6,7 @@
 #include "ui/GenericItemSlot.h"
 #include "ui/PopGetReward.h"
 #include "ui/PopMultiMatResult.h"
+#include "data/GoodsTables.h"
 
 #include <algorithm>
 

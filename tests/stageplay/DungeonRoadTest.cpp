@@ -9,6 +9,7 @@
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "client/DungeonScripts.h"
+#include "data/ZoneTables.h"
 
 namespace stageplay {
 namespace {

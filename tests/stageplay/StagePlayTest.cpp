@@ -9,6 +9,7 @@
 #include "battle/UIHpGage.h"
 #include "battle/UIManager.h"
 #include "ui/Sleepmode.h"
+#include "data/ZoneTables.h"
 
 #include <cstdlib>
 

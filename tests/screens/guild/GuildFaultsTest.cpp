@@ -5,6 +5,7 @@
 
 #include "screens/guild/PopGuildAttendReward.h"
 #include "data/GuildTables.h"
+#include "data/ShopTables.h"
 
 namespace {
 

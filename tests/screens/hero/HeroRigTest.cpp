@@ -20,6 +20,7 @@
 #include "state/PersistData.h"
 #include "support/EngineTest.h"
 #include "ui/ConstShader.h"
+#include "data/GoodsTables.h"
 
 #include <filesystem>
 #include <fstream>

@@ -6,6 +6,7 @@
 #include "SocialFixture.h"
 #include "screens/social/AchieveSlot.h"
 #include "wire/RelicRecords.h"
+#include "data/GoodsTables.h"
 
 namespace {
 

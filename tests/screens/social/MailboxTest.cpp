@@ -7,6 +7,7 @@
 #include "screens/social/MailSlot.h"
 #include "state/AccountRecords.h"
 #include "data/EquipTables.h"
+#include "data/GoodsTables.h"
 
 namespace {
 
