@@ -10,6 +10,7 @@
 
 #include "data/GameData.h"
 #include "data/Catalogue.h"
+#include "data/TableLoad.h" // the table encoders, compiled once in the table parts
 #include "data/GlobalTables.h"
 #include "data/TextTables.h"
 #include "platform/Crypto.h"
