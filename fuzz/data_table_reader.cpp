@@ -4,6 +4,8 @@
 // is a body read in ranges of rows that ends otherwise than its whole read.
 
 #include "data/GameData.h"
+#include "data/GlobalTables.h"
+#include "data/TextTables.h"
 #include "data/TableSplit.h"
 
 #include <cstddef>
