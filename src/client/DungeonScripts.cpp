@@ -9,19 +9,17 @@ std::string_view ToTheLobbyScript() {
     return script.substr(0, script.find("click MainScene/UI/Menu/Zone"));
 }
 
-std::string_view DungeonEntryScript() {
-    return R"(# The first raid dungeon from the lobby: two runs in a row, entered for free.
+std::string_view DungeonRoadScript() {
+    return R"(# The first raid dungeon from the lobby: two runs in a row, entered for free; the
+# second run is entered by the stage after the first one's clear.
 click MainScene/UI/Menu/Dungeon
 click MainScene/Popups/PopDungeon/Main/List/Cells/Slot0
 click MainScene/Popups/PopDungeon/PopDungeonEnter/Counter/Plus
 click MainScene/Popups/PopDungeon/PopDungeonEnter/Enter
 scene GameScene
-said wave 1 (boss)
-)";
-}
-
-std::string_view DungeonResultScript() {
-    return R"(# After the last run: the lobby's result popup, closed.
+said clear 1
+said clear 2
+# After the last run: the lobby's result popup, closed.
 scene MainScene
 shown MainScene/Popups/PopDungeonResult
 click MainScene/Popups/PopDungeonResult/Ok
@@ -34,9 +32,11 @@ click MainScene/UI/Menu/Dungeon
 click MainScene/Popups/PopDungeon/Main/Tower
 click MainScene/Popups/PopDungeon/PopChallengeTower/Frame/JoinFree
 scene GameScene
+said clear 1
 shown GameScene/UIManager/PopClear
 click GameScene/UIManager/PopClear/Buttons/Next
 click GameScene/UIManager/PopAskConfirm/Yes
+said clear 2
 shown GameScene/UIManager/PopClear
 click GameScene/UIManager/PopClear/Buttons/Exit
 scene MainScene

@@ -7,11 +7,8 @@
 namespace client {
 
 /// From the lobby: the dungeon list, the first raid dungeon, two runs in a row and the
-/// entry, until the first run's boss is out.
-[[nodiscard]] std::string_view DungeonEntryScript();
-
-/// Once the last run has ended: the lobby's result popup, closed.
-[[nodiscard]] std::string_view DungeonResultScript();
+/// entry; both runs fought to their clears, back in the lobby its result popup, closed.
+[[nodiscard]] std::string_view DungeonRoadScript();
 
 /// From the lobby: the dungeon list, the tower, the current floor's entry, its clear, the
 /// next floor, its clear, then the way out to the lobby.

@@ -75,9 +75,12 @@ void StageReport::Watch() {
     const std::int64_t gold = counters ? counters->gold : 0;
     const std::int64_t exp = counters ? counters->addheroexp : 0;
 
-    // A stage begins at the reset that follows the end of the last one.
-    const bool reset =
-        ended_ && !gm->bClear && !GX::gd->isDefeat && camp->clear_wave_count == 0 && camp->totalMonCount == 0;
+    // A stage begins at the reset that follows the end of the last one: a zone's first wave
+    // comes later, a tower floor's at once. A tower floor's boss stays marked dead while its
+    // clear popup waits for the player, and a run that leaves for the lobby begins nothing.
+    const bool tower = GX::gd->stageMode == GameType::E_StageMode::CHALLENGE_TOWER;
+    const bool reset = ended_ && !gm->bClear && !gm->isGoMain && !GX::gd->isDefeat && !camp->bBossDie &&
+                       camp->clear_wave_count == 0 && (camp->totalMonCount == 0 || tower);
     if (!running_ || reset) BeginStage();
     if (ended_) return;
 

@@ -7,8 +7,10 @@
 #include "app/AppRuntime.h"
 #include "client/ClientScript.h"
 #include "client/PvpReport.h"
+#include "client/Roads.h"
 #include "client/StageReport.h"
 #include "client/StageScene.h"
+#include "data/VHDEFINE.h"
 #include "engine/Engine.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
@@ -36,16 +38,27 @@ actions. The battle's waves, kills, bosses, clears and defeats are printed with
 the gold and experience they brought.
 
 options:
-  --script FILE        the player script (default: a new player's way to the lobby,
-                       into the first zone and through three stage clears)
+  --road NAME          plays a built-in player script from boot (default zone):
+                         zone     the equipment screen, the first zone and on through
+                                  three stage clears
+                         dungeon  a raid dungeon's two queued runs, won, to the lobby's
+                                  result popup (needs vh_devserver --veteran)
+                         tower    a tower floor cleared, the next floor cleared, back
+                                  to the lobby (needs vh_devserver --veteran)
+                         pvp      one PVP match against the first offered opponent and
+                                  back to the lobby
+                       With kept settings (no --fresh) the script leaves out the
+                       terms, the server choice and the sign-in choice the title no
+                       longer shows.
+  --script FILE        plays your own player script instead
   --phone FILE         a JSON script for the phone's services (permissions, sign-in
                        results, push token); see platform/PhoneServices.h
   --server-info URL    the server-information address (instead of the deployment's)
   --deployment FILE    the deployment settings file (default config/deployment.json
                        or $VH_DEPLOYMENT_FILE)
   --fresh              start as a new player: settings kept in memory only
-  --new-hero           the default script names a new hero in the lobby (for an
-                       account without one: vh_devserver --new-player)
+  --new-hero           the road names a new hero in the lobby (for an account
+                       without one: vh_devserver --new-player)
   --realtime           pace frames to the wall clock instead of the virtual clock
   --step-timeout S     virtual seconds one action may wait (default 180,
                        a stage's few minutes of battle)
@@ -115,7 +128,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string scriptFile, phoneFile, serverInfo, deployment, firstScene = "LogoScene";
+    std::string scriptFile, phoneFile, serverInfo, deployment, firstScene = "LogoScene", road = "zone";
     bool fresh = false, newHero = false, realTime = false, verbose = false;
     double stepTimeout = client::RunOptions{}.stepTimeout;
     for (int i = 1; i < argc; ++i) {
@@ -132,6 +145,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--script") {
             scriptFile = value();
+        } else if (arg == "--road") {
+            road = value();
         } else if (arg == "--phone") {
             phoneFile = value();
         } else if (arg == "--server-info") {
@@ -167,7 +182,7 @@ int main(int argc, char** argv) {
         std::cout << stamp << line << std::endl;
     };
 
-    std::vector<client::Action> actions;
+    std::string script;
     try {
         if (!deployment.empty())
             platform::DeploymentSettings::Override(platform::DeploymentSettings::FromFile(deployment));
@@ -179,9 +194,7 @@ int main(int argc, char** argv) {
         }
         if (!phoneFile.empty())
             platform::PhoneServices::Current().ApplyScript(platform::ParseJson(ReadFile(phoneFile)));
-        actions = client::ParseScript(!scriptFile.empty() ? ReadFile(scriptFile)
-                                       : newHero      ? client::NewHeroScript()
-                                                      : client::PlayerScript());
+        if (!scriptFile.empty()) script = ReadFile(scriptFile);
     } catch (const std::exception& e) {
         std::cerr << "vhclient: " << e.what() << "\n";
         return 2;
@@ -198,6 +211,29 @@ int main(int argc, char** argv) {
     if (!fresh)
         platform::SettingsStore::SetCurrent(
             platform::SettingsStore::OpenFile(platform::SettingsStore::DefaultFile()));
+    if (scriptFile.empty()) {
+        const platform::SettingsStore& kept = platform::SettingsStore::Current();
+        client::RoadChoice choice;
+        choice.newHero = newHero;
+        choice.returning.agreed = kept.HasKey("agree");
+        choice.returning.serverChosen = kept.HasKey("connect_server_number");
+        choice.returning.guestSignedIn = kept.GetString("login_platform") == VHDEFINE::PLATFORM_TYPE_GUEST;
+        const std::optional<std::string> roadScript = client::RoadScript(road, choice);
+        if (!roadScript) {
+            std::cerr << "vhclient: no road " << road << " (see --help)\n";
+            platform::Log::RemoveListener(listener);
+            return 2;
+        }
+        script = *roadScript;
+    }
+    std::vector<client::Action> actions;
+    try {
+        actions = client::ParseScript(script);
+    } catch (const std::exception& e) {
+        std::cerr << "vhclient: " << e.what() << "\n";
+        platform::Log::RemoveListener(listener);
+        return 2;
+    }
     app::ProgressSink() = print;
     platform::HttpClient::Instance().SetTransport(
         std::make_unique<LoggingTransport>(platform::MakeCurlTransport(), print));

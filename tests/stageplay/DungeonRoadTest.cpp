@@ -1,67 +1,124 @@
-// The dungeon and tower roads as a player plays them against the local server: from the
-// lobby into a raid dungeon whose runs repeat, back to the lobby's result popup; and into
-// the tower, through a clear to the next floor and out to the lobby. The tower's monsters
-// are made weak enough for the party to beat them within a step's time-out.
+// The dungeon and tower roads as a player plays them against the local server, the battle
+// left to itself: the veteran account wins a raid dungeon's two queued runs and comes back
+// to the lobby's result popup, clears two tower floors and leaves, and plays a wave
+// dungeon to its clear; the shipped account, far below the tower's recommended hero
+// point, loses its floor.
 
 #include "StagePlayFixture.h"
-
-#include "battle/BaseUnit.h"
-#include "battle/GameManager.h"
-#include "battle/MonCamp.h"
 #include "client/DungeonScripts.h"
-#include "data/ZoneTables.h"
+#include "data/GameData.h"
+#include "engine/Engine.h"
+#include "screens/dungeon/PopDungeonEnter.h"
+#include "screens/dungeon/PopDungeonResult.h"
+#include "state/PersistData.h"
+
+#include <algorithm>
 
 namespace stageplay {
 namespace {
 
+devserver::Options Veteran() {
+    devserver::Options options;
+    options.veteran = true;
+    return options;
+}
+
 class DungeonRoadTest : public StagePlayTest {
 protected:
-    /// Boots the new player to the lobby with its door open.
+    /// Boots the player to the lobby with its door open.
     void ToTheLobby() {
         report = std::make_unique<client::StageReport>(engine);
         runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
         engine.GetScenes().Load("LogoScene");
         Play(client::ToTheLobbyScript());
     }
+
+    [[nodiscard]] std::size_t Count(const std::string& prefix) const {
+        return static_cast<std::size_t>(std::count_if(
+            said.begin(), said.end(), [&](const Said& s) { return s.line.rfind(prefix, 0) == 0; }));
+    }
+
+    void ExpectNoViolation() const {
+        for (const auto& r : server->Received())
+            EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+    }
 };
 
-TEST_F(DungeonRoadTest, ARaidDungeonRunsItsQueuedRunsAndTheLobbyShowsTheResult) {
-    // The raid opens once the gold dungeon's third level is cleared.
-    StartServer([](nlohmann::ordered_json& account) {
-        account["tbl_user"]["user_oracle"] = 1000;
-        account["tbl_user_dungeon_list"] = nlohmann::ordered_json::array(
-            {{{"dungeon_id", "DG_GOLD"}, {"daily_enter_count", 0}, {"clear_data", "3=20/"}, {"clear_count", "3=1/"}}});
-    });
+TEST_F(DungeonRoadTest, TheVeteranWinsARaidsTwoQueuedRunsAndTheLobbyShowsTheirResult) {
+    StartServer(nullptr, Veteran());
     ToTheLobby();
-    Play(client::DungeonEntryScript());
-    EXPECT_EQ(GX::gd->stageMode, GameType::E_StageMode::EXTRA_DUNGEON_PREFAB);
-    // The party leaves a layout's boss standing, so each run's boss is struck down here.
-    for (int run = 1; run <= 2; ++run) {
-        GameManager* stage = engine.FindComponent<GameManager>();
-        ASSERT_NE(stage, nullptr);
-        BaseUnit* boss = stage->monCamp->cBoss.Get();
-        ASSERT_NE(boss, nullptr) << "run " << run;
-        boss->SetHealthPoint(-1000000);
-        if (run == 1) Play("said clear 1\nsaid wave 1 (boss)\n");
-    }
-    Play(client::DungeonResultScript());
+    EXPECT_GE(GX::pd->hero_point, 500) << "the raid's first level asks for 500";
+    Play(client::DungeonRoadScript());
 
     const auto entries = Received("VHStage/EnterDungeon");
     ASSERT_EQ(entries.size(), 2u) << "the second run is entered by the stage";
     for (const auto& entry : entries) {
         EXPECT_EQ(entry["dungeon_id"], "DG_RAID");
+        EXPECT_EQ(Whole(entry, "dungeon_level"), 1);
         EXPECT_EQ(Whole(entry, "is_free"), 1);
     }
+    const auto clears = Received("VHStage/DungeonClear");
+    ASSERT_EQ(clears.size(), 2u);
+    for (const auto& clear : clears)
+        EXPECT_EQ(Whole(clear, "clear_flag"), 1) << "each run's boss fell to the party";
+    EXPECT_EQ(Count("stage : boss down, 1 kills"), 2u);
     EXPECT_EQ(server->Account()["tbl_user"]["free_dungeon_count"], 1) << "one free entry per run";
-    EXPECT_EQ(Received("VHStage/DungeonClear").size(), 2u);
-    EXPECT_NE(Find("lobby: shows the run result"), nullptr);
-    for (const auto& r : server->Received())
-        EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+    ASSERT_NE(Find("lobby: shows the run result"), nullptr);
+    const PopDungeonResult* result = engine.FindComponent<PopDungeonResult>(true);
+    ASSERT_NE(result, nullptr);
+    // The popup adds up what both runs brought: the raid's sure 30 oracle each.
+    const std::int64_t* oracle = result->dicReward.Find("oracle");
+    ASSERT_NE(oracle, nullptr);
+    EXPECT_EQ(*oracle, 60);
+    EXPECT_EQ(server->Account()["tbl_user"]["user_oracle"], 1060) << "both runs paid";
+    ExpectNoViolation();
 }
 
-TEST_F(DungeonRoadTest, TheTowerClearsAFloorEntersTheNextAndLeavesForTheLobby) {
+TEST_F(DungeonRoadTest, TheVeteranClearsTwoTowerFloorsAndLeavesForTheLobby) {
+    StartServer(nullptr, Veteran());
+    ToTheLobby();
+    EXPECT_GE(GX::pd->hero_point, 750) << "the second floor asks for 750";
+    Play(client::TowerRoadScript());
+    const auto entries = Received("VHChallengeTower/EnterChallengeTower");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]["challenge_tower_id"], "ZT_001");
+    EXPECT_EQ(entries[1]["challenge_tower_id"], "ZT_002");
+    const auto clears = Received("VHChallengeTower/ClearChallengeTower");
+    ASSERT_EQ(clears.size(), 2u);
+    for (const auto& clear : clears)
+        EXPECT_EQ(Whole(clear, "is_clear"), 1);
+    EXPECT_NE(Find("stage ZT_001: boss down"), nullptr);
+    EXPECT_NE(Find("stage ZT_002: boss down"), nullptr);
+    EXPECT_EQ(Count("stage ZT_002: begins"), 1u) << "the second floor begins once, after its entry";
+    ExpectNoViolation();
+}
+
+TEST_F(DungeonRoadTest, AWaveDungeonSpawnsItsWavesInTheLastPlayedZoneAndClears) {
+    StartServer(nullptr, Veteran());
+    ToTheLobby();
+    ASSERT_TRUE(GX::pd->current_zone_id.empty()) << "no zone is played after login";
+    // No list offers a wave dungeon: its entry is asked for through the entry's own call.
+    Play("click MainScene/UI/Menu/Dungeon\nclick MainScene/Popups/PopDungeon/Main/List/Cells/Slot0\n");
+    PopDungeonEnterBase* entry = engine.FindComponent<PopDungeonEnter>(true);
+    ASSERT_NE(entry, nullptr);
+    GX::gd->dungeonEnteringCount = 1;
+    entry->SetDataDungeonLevel("DG_GOLD", 1);
+    entry->PlayDungeon();
+    Play("scene GameScene\nsaid clear 1\n");
+    EXPECT_EQ(GX::pd->current_zone_id, "ZN_001");
+    EXPECT_NE(Find("stage ZN_001: wave 2"), nullptr) << "the waves follow one another";
+    EXPECT_NE(Find("stage ZN_001: boss down"), nullptr);
+    const auto clears = Received("VHStage/DungeonClear");
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(clears[0]["dungeon_id"], "DG_GOLD");
+    EXPECT_EQ(Whole(clears[0], "clear_flag"), 1);
+    Play("scene MainScene\nshown MainScene/Popups/PopDungeonResult\n");
+    ExpectNoViolation();
+}
+
+TEST_F(DungeonRoadTest, TheShippedAccountLosesTheFirstFloorAndOnlyItsEntryIsSpent) {
+    // The shipped account's hero and party, with the tower open at its first floor.
     StartServer([](nlohmann::ordered_json& account) {
-        account["tbl_user"]["user_oracle"] = 1000;
         account["tbl_user_challenge_tower"] = {{"current_challenge_tower_id", "ZT_001"},
                                                {"clear_challenge_tower_id", "~"},
                                                {"reward_id", "TR_01"},
@@ -71,19 +128,33 @@ TEST_F(DungeonRoadTest, TheTowerClearsAFloorEntersTheNextAndLeavesForTheLobby) {
                                                {"before_reward", 0}};
     });
     ToTheLobby();
-    for (const char* floor : {"ZT_001", "ZT_002"})
-        if (ZoneDB* zone = GX::gd->dicZoneDB.Find(floor))
-            for (float* weight : {&zone->boss_hpweight, &zone->boss_attweight, &zone->elite_hpweight, &zone->elite_attweight,
-                                  &zone->hpweight, &zone->attweight})
-                *weight = 0.05f;
-    Play(client::TowerRoadScript());
-    const auto entries = Received("VHChallengeTower/EnterChallengeTower");
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0]["challenge_tower_id"], "ZT_001");
-    EXPECT_EQ(entries[1]["challenge_tower_id"], "ZT_002");
-    EXPECT_GE(Received("VHChallengeTower/ClearChallengeTower").size(), 2u);
-    for (const auto& r : server->Received())
-        EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+    ASSERT_LT(GX::pd->hero_point, 100) << "far below the floor's 500";
+    const nlohmann::ordered_json before = server->Account();
+    Play(R"(click MainScene/UI/Menu/Dungeon
+click MainScene/Popups/PopDungeon/Main/Tower
+click MainScene/Popups/PopDungeon/PopChallengeTower/Frame/JoinFree
+scene GameScene
+said defeat
+scene MainScene
+said lobby: the door is open
+)");
+    EXPECT_NE(Find("stage ZT_001: defeat"), nullptr);
+    EXPECT_EQ(Find("lobby: shows the run result"), nullptr) << "no run was cleared";
+    ASSERT_EQ(Received("VHChallengeTower/EnterChallengeTower").size(), 1u);
+    const auto clears = Received("VHChallengeTower/ClearChallengeTower");
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(Whole(clears[0], "is_clear"), 0);
+    EXPECT_EQ(Whole(clears[0], "add_gold"), 0);
+    const nlohmann::ordered_json after = server->Account();
+    const auto& tower = after["tbl_user_challenge_tower"];
+    EXPECT_EQ(tower["clear_challenge_tower_id"], "~") << "the raid and the next floor stay locked";
+    EXPECT_EQ(tower["free_enter_remain_count"],
+              before["tbl_user_challenge_tower"]["free_enter_remain_count"].get<int>() - 1);
+    for (const auto& [key, value] : before.items()) {
+        if (key == "tbl_user_challenge_tower" || key == "tbl_user_option") continue;
+        EXPECT_EQ(after[key], value) << key;
+    }
+    ExpectNoViolation();
 }
 
 } // namespace

@@ -82,14 +82,16 @@ void StagePlayTest::ResetBattleHolders() {
     Rsc::RemoveAll();
 }
 
-void StagePlayTest::StartServer(const std::function<void(nlohmann::ordered_json& account)>& edit) {
-    devserver::Options options;
+void StagePlayTest::StartServer(const std::function<void(nlohmann::ordered_json& account)>& edit,
+                                devserver::Options options) {
     if (edit) {
         const std::string shipped = std::string(platform::SourceDir()) + "/tools/devserver/fixtures/";
-        std::ifstream routes(shipped + "routes.json"), in(shipped + "account.json");
+        std::ifstream routes(shipped + "routes.json"), in(shipped + "account.json"),
+            veteran(shipped + "veteran.json");
         auto account = testing_support::ParseOrderedJson(in);
         edit(account);
         fixtures.Write("routes.json", std::string(std::istreambuf_iterator<char>(routes), {}));
+        fixtures.Write("veteran.json", std::string(std::istreambuf_iterator<char>(veteran), {}));
         fixtures.Write("account.json", testing_support::DumpJson(account));
         options.fixtures = fixtures.Path().string();
     }

@@ -44,9 +44,10 @@ protected:
     /// The battle's process-wide holders, besides the client's.
     static void ResetBattleHolders();
 
-    /// Starts the server on the shipped account, changed by `edit` when given (its
-    /// fixtures then live in a folder of the test's own).
-    void StartServer(const std::function<void(nlohmann::ordered_json& account)>& edit = nullptr);
+    /// Starts the server on the shipped account (the veteran's with `options.veteran`),
+    /// changed by `edit` when given (its fixtures then live in a folder of the test's own).
+    void StartServer(const std::function<void(nlohmann::ordered_json& account)>& edit = nullptr,
+                     devserver::Options options = {});
 
     /// Boots and plays the new player's way until the stage scene runs.
     void EnterStage();

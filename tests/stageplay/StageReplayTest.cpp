@@ -37,28 +37,27 @@ std::string Listing(const std::vector<std::string>& lines) {
 
 // The recorded run.
 const std::vector<Kill> kRecordedKills = {
-    {276, 4323},  {372, 4324},  {619, 4327},  {714, 4328},  {963, 4329},  {1020, 4330}, {1514, 4331},
-    {1700, 4332}, {1823, 4334}, {2134, 4336}, {2501, 4337}, {2688, 4338}, {2904, 4339},
-    {4027, 4340}, // the clear reply sets the count back to the server's
-    {218, 4323},  {313, 4324}};
+    {276, 4323},  {372, 4324},  {581, 4325},  {625, 4327},  {931, 4329},  {1301, 4330},
+    {1488, 4332}, {1619, 4334}, {1897, 4335}, {1926, 4336}, {2481, 4337}, {2668, 4338},
+    {2797, 4339}, {3710, 4340}, {217, 4322},  {260, 4323},  {349, 4325}};
 const std::vector<std::string> kRecordedLines = {
     "0 stage ZN_001: begins, hero level 15",
     "120 stage ZN_001: wave 1, 3 monsters",
     "372 stage ZN_001: wave 1 down, 3 kills, +96 gold, +36 exp",
-    "462 stage ZN_001: wave 2, 4 monsters",
-    "714 stage ZN_001: wave 2 down, 4 kills, +160 gold, +60 exp",
-    "804 stage ZN_001: wave 3 (elite), 3 monsters",
-    "1514 stage ZN_001: wave 3 down, 3 kills, +384 gold, +120 exp",
-    "1604 stage ZN_001: wave 4, 3 monsters",
-    "1823 stage ZN_001: wave 4 down, 3 kills, +96 gold, +36 exp",
-    "1913 stage ZN_001: wave 5 (elite), 3 monsters",
-    "2501 stage ZN_001: wave 5 down, 3 kills, +384 gold, +120 exp",
-    "2591 stage ZN_001: wave 6 (boss), 3 monsters",
-    "4027 stage ZN_001: boss down, 3 kills, +1664 gold, +504 exp",
+    "462 stage ZN_001: wave 2, 3 monsters",
+    "625 stage ZN_001: wave 2 down, 3 kills, +96 gold, +36 exp",
+    "715 stage ZN_001: wave 3 (elite), 3 monsters",
+    "1301 stage ZN_001: wave 3 down, 3 kills, +384 gold, +120 exp",
+    "1391 stage ZN_001: wave 4, 4 monsters",
+    "1619 stage ZN_001: wave 4 down, 4 kills, +160 gold, +60 exp",
+    "1709 stage ZN_001: wave 5 (elite), 3 monsters",
+    "2481 stage ZN_001: wave 5 down, 3 kills, +384 gold, +120 exp",
+    "2571 stage ZN_001: wave 6 (boss), 3 monsters",
+    "3710 stage ZN_001: boss down, 3 kills, +1664 gold, +504 exp",
     "- stage ZN_001: clear 1, +5184 gold, +1176 exp in the stage; gold 9000005184, hero level 15",
     "0 stage ZN_002: begins, hero level 15",
-    "120 stage ZN_002: wave 1, 3 monsters",
-    "313 stage ZN_002: wave 1 down, 3 kills, +192 gold, +72 exp",
+    "120 stage ZN_002: wave 1, 4 monsters",
+    "349 stage ZN_002: wave 1 down, 4 kills, +320 gold, +120 exp",
 };
 constexpr std::int64_t kRecordedGold = 5184, kRecordedExp = 1176, kRecordedOracle = 0;
 

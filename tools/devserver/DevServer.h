@@ -68,6 +68,8 @@ struct Options {
     std::string levelTable;     ///< the hero level table (default: the game data's)
     bool rotate_session = true; ///< a new session with every successful reply
     bool new_player = false;    ///< the account starts without a hero: no name, no kingdom
+    bool veteran =
+        false; ///< the account is veteran.json over account.json: a player who reached the dungeons
 };
 
 class DevServer {
@@ -189,7 +191,8 @@ private:
     /// The alchemy and collection requests (and the purchase of an alchemy-tab shop row);
     /// in DevServerRelicScreens.cpp.
     [[nodiscard]] static bool IsRelicScreenPath(const std::string& path);
-    [[nodiscard]] static bool IsAlchemyShopPurchase(const std::string& path, const nlohmann::ordered_json& request);
+    [[nodiscard]] static bool IsAlchemyShopPurchase(const std::string& path,
+                                                    const nlohmann::ordered_json& request);
     std::string RelicScreensLocked(const std::string& path, const nlohmann::ordered_json& request,
                                    nlohmann::ordered_json& rdata);
     std::string RewardCollectionLocked(nlohmann::ordered_json& account, const nlohmann::ordered_json& request,
@@ -335,8 +338,8 @@ private:
     std::string session_;
     /// The account of each issued session; sessions absent here are the fixture account's.
     std::map<std::string, int> sessionUser_;
-    nlohmann::ordered_json guilds_;        ///< the guild state (fixtures/guilds.json, then kept)
-    nlohmann::ordered_json guildTables_;   ///< grade permissions and guild prices of the game data
+    nlohmann::ordered_json guilds_;      ///< the guild state (fixtures/guilds.json, then kept)
+    nlohmann::ordered_json guildTables_; ///< grade permissions and guild prices of the game data
     bool guildState_ = true;
     /// Sessions a request may still carry, oldest first (at most kLiveSessions).
     std::deque<std::string> liveSessions_;
@@ -356,7 +359,7 @@ private:
     bool boxState_ = true;
     bool pvpState_ = true;
     bool equipState_ = true;
-    std::deque<std::string> enhanceOutcomes_; ///< scripted enhancement outcomes, next first
+    std::deque<std::string> enhanceOutcomes_;   ///< scripted enhancement outcomes, next first
     std::deque<std::string> odinPowerOutcomes_; ///< scripted transfer outcomes, next first
     bool vehicleState_ = true;
     bool friendState_ = true;

@@ -5,6 +5,7 @@
 // and every later reply that shows the account ("$account.KEY") shows the change.
 
 #include "DevServer.h"
+#include "DevServerShopKit.h"
 #include "JsonMembers.h"
 #include "RequestValues.h"
 
@@ -79,18 +80,41 @@ Json GoodsOf(const Json& user, std::int64_t gold, std::int64_t exp, std::int64_t
     return ObjectOf({{"tbl_user", user}, {"client_goods_data", ObjectOf({{"add_goods", added}})}});
 }
 
+/// Pays a cleared dungeon run the sure rewards (rate 100) of its level's reward row, each
+/// at its least amount, so that a run's pay is the same every time; adds them to the bundle.
+void PayDungeonReward(Json& user, const std::string& dungeon, std::int64_t level, Json& goods) {
+    const Json* reward = nullptr;
+    for (const auto& row : shopkit::Table("ExtraDungeonData"))
+        if (shopkit::Str(row, "dungeon_id") == dungeon && shopkit::Int(row, "dungeon_level") == level)
+            reward = shopkit::RowWhere("NewRewardDB", "reward_id", shopkit::Str(row, "use_reward"));
+    if (!reward) return;
+    Json& added = goods["client_goods_data"]["add_goods"];
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        const auto parts = shopkit::Split(shopkit::Str(*reward, ("reward_" + n).c_str()), ':');
+        const std::string field = parts.empty() ? std::string() : shopkit::UserField(parts[0]);
+        const auto rate = reward->value("rate_" + n, 0.0);
+        const std::int64_t amount = shopkit::Int(*reward, ("min_value_" + n).c_str());
+        if (field.empty() || rate < 100.0 || amount <= 0) continue;
+        AddTo(user, field.c_str(), amount);
+        added.push_back(parts[0] + ":0:" + std::to_string(amount));
+    }
+    SetMember(goods, "tbl_user", user);
+}
+
 } // namespace
 
 bool DevServer::IsPlayPath(const std::string& path) {
     return path == "VHZone/EnterZone" || path == "VHZone/ClearZone" || path == "VHStage/EnterDungeon" ||
            path == "VHStage/DungeonClear" || path == "VHChallengeTower/EnterChallengeTower" ||
-           path == "VHChallengeTower/ClearChallengeTower" || path == "VHRelic/SetRelic" ||
-           IsShopPath(path) || IsDungeonPath(path) || IsRelicScreenPath(path);
+           path == "VHChallengeTower/ClearChallengeTower" || path == "VHRelic/SetRelic" || IsShopPath(path) ||
+           IsDungeonPath(path) || IsRelicScreenPath(path);
 }
 
 std::string DevServer::PlayLocked(const std::string& path, const Json& request, Json& rdata) {
     if (path == "VHRelic/SetRelic") return RelicLocked(request, rdata);
-    if (IsRelicScreenPath(path) || IsAlchemyShopPurchase(path, request)) return RelicScreensLocked(path, request, rdata);
+    if (IsRelicScreenPath(path) || IsAlchemyShopPurchase(path, request))
+        return RelicScreensLocked(path, request, rdata);
     if (IsShopPath(path)) return ShopLocked(path, request, rdata);
     if (IsDungeonPath(path)) return DungeonLocked(path, request, rdata);
     Json& user = account_["tbl_user"];
@@ -101,9 +125,9 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         const std::string number = zone.size() > 3 ? zone.substr(3) : zone;
         Json& row = RowOf(account_["tbl_user_zone_list"], "zone_id", zone,
                           ObjectOf({{"zone_id", zone},
-                           {"user_status", 1},
-                           {"reward_id", "RW_Z_" + number},
-                           {"total_clear_count", 0}}));
+                                    {"user_status", 1},
+                                    {"reward_id", "RW_Z_" + number},
+                                    {"total_clear_count", 0}}));
         if (path == "VHZone/ClearZone") {
             const auto gold = WholeNumber(request, "add_gold");
             const auto exp = WholeNumber(request, "add_exp");
@@ -127,7 +151,8 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         if (dungeon.empty() || !level) return "dungeon_id or dungeon_level is missing";
         bool paid = false;
         if (path == "VHStage/EnterDungeon")
-            if (std::string refused = ChargeEntryLocked(path, request, paid); !refused.empty()) return refused;
+            if (std::string refused = ChargeEntryLocked(path, request, paid); !refused.empty())
+                return refused;
         Json fresh = rdata.contains("tbl_user_dungeon_list") && !rdata["tbl_user_dungeon_list"].empty()
                          ? rdata["tbl_user_dungeon_list"][0]
                          : Json::object();
@@ -160,15 +185,16 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
             for (const auto& box : *boxes) {
                 if (!box.is_object()) return "a box is not an object";
                 owned.push_back(ObjectOf({{"user_index", user.value("user_index", 0)},
-                                 {"box_uid", ++boxCounter_},
-                                 {"box_position_index", static_cast<int>(owned.size())},
-                                 {"box_type", box.value("box_type", 0)},
-                                 {"box_level", box.value("box_level", 0)},
-                                 {"box_stage", box.value("box_stage", 0)},
-                                 {"reward_id", box.value("reward_id", std::string())},
-                                 {"reward_type", 0}}));
+                                          {"box_uid", ++boxCounter_},
+                                          {"box_position_index", static_cast<int>(owned.size())},
+                                          {"box_type", box.value("box_type", 0)},
+                                          {"box_level", box.value("box_level", 0)},
+                                          {"box_stage", box.value("box_stage", 0)},
+                                          {"reward_id", box.value("reward_id", std::string())},
+                                          {"reward_type", 0}}));
             }
             Json goods = GoodsOf(user, *gold, *exp, 0);
+            if (*cleared == 1) PayDungeonReward(user, dungeon, *level, goods);
             SetMember(goods, "tbl_user_box_list", owned);
             SetMember(rdata, "goods_data", goods);
         }

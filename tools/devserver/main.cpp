@@ -1,4 +1,4 @@
-// vh_devserver [--port N] [--fixtures DIR] [--new-player]: serves the client's protocol on
+// vh_devserver [--port N] [--fixtures DIR] [--new-player] [--veteran]: serves the client's protocol on
 // 127.0.0.1 until interrupted. Port 0 (the default) picks a free port.
 #include "DevServer.h"
 
@@ -15,10 +15,12 @@ void OnSignal(int) {
 }
 
 constexpr const char* kUsage =
-    "usage: vh_devserver [--port N] [--fixtures DIR] [--new-player]\n"
+    "usage: vh_devserver [--port N] [--fixtures DIR] [--new-player] [--veteran]\n"
     "  --port N        port on 127.0.0.1 (0, the default, picks a free one)\n"
     "  --fixtures DIR  folder of routes.json and account.json\n"
-    "  --new-player    the account has no hero yet: the lobby asks for one\n";
+    "  --new-player    the account has no hero yet: the lobby asks for one\n"
+    "  --veteran       the account of a player who reached the dungeons and the tower\n"
+    "                  (veteran.json over account.json): the raid and tower roads win\n";
 
 /// A port number 0..65535, all of the text.
 bool ReadPort(const std::string& text, int& port) {
@@ -38,8 +40,8 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
-        if (arg == "--new-player") {
-            options.new_player = true;
+        if (arg == "--new-player" || arg == "--veteran") {
+            (arg == "--veteran" ? options.veteran : options.new_player) = true;
             --i; // a flag without a value
             continue;
         }

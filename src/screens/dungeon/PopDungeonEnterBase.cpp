@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/UIDungeonResult.h"
+#include "data/ZoneTables.h"
 #include "engine/Engine.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
@@ -81,7 +82,8 @@ void PopDungeonEnterBase::SetDungeonLevel() {
         dungeon_ui::SetShown(obj_difficulty, false);
         return;
     }
-    dungeon_ui::SetText(txt_difficulty, GX::gd->GetDifficultyName(extraDungeonDB->dungeon_level).value_or(""));
+    dungeon_ui::SetText(txt_difficulty,
+                        GX::gd->GetDifficultyName(extraDungeonDB->dungeon_level).value_or(""));
     GameDataDisplay::SetColorDifficulty(txt_difficulty.Get(), extraDungeonDB->dungeon_level);
     dungeon_ui::SetShown(obj_difficulty, true);
 }
@@ -124,7 +126,8 @@ std::optional<std::int64_t> PopDungeonEnterBase::TotalPrice(const std::string& d
         if (!last || last->ResetCount != count) return std::nullopt; // a gap in the rows
     }
     if (!last) return std::nullopt; // no rows at all
-    return last->TotalCostValue + static_cast<std::int64_t>(n - highest > 0 ? n - highest : 0) * last->CostValue;
+    return last->TotalCostValue +
+           static_cast<std::int64_t>(n - highest > 0 ? n - highest : 0) * last->CostValue;
 }
 
 std::optional<std::int64_t> PopDungeonEnterBase::MultiCostChecked() const {
@@ -261,7 +264,8 @@ void PopDungeonEnterBase::OnClickLevelRight() {
     if (PopDungeon* list = cParent.Get()) list->SaveDifficulty(id, level);
 }
 
-// ---- entry -------------------------------------------------------------------------------------------------
+// ---- entry
+// -------------------------------------------------------------------------------------------------
 
 void PopDungeonEnterBase::OnClickYes() {
     if (GX::gd->IsConnecting()) return;
@@ -308,7 +312,8 @@ void PopDungeonEnterBase::PlayDungeon() {
 
 void PopDungeonEnterBase::SendEnter(int isFree) {
     if (!extraDungeonDB) return;
-    VHSendManager::Instance().VHStageEnterDungeon(extraDungeonDB->dungeon_id, extraDungeonDB->dungeon_level, isFree);
+    VHSendManager::Instance().VHStageEnterDungeon(extraDungeonDB->dungeon_id, extraDungeonDB->dungeon_level,
+                                                  isFree);
 }
 
 void PopDungeonEnterBase::PlayDungeonAutomatically() {
@@ -328,8 +333,8 @@ void PopDungeonEnterBase::PlayDungeonPracticeMode() {
 void PopDungeonEnterBase::CallbackPlayDungeon(const T_WEB_STAGE_ENTER_DUNGEON& reply) {
     PersistData& player = GX::pd;
     const auto* users = reply.tbl_user_dungeon_list ? &*reply.tbl_user_dungeon_list : nullptr;
-    player.SetDungeonInfoList(reply.tbl_server_dungeon_open_list ? &*reply.tbl_server_dungeon_open_list : nullptr,
-                              users);
+    player.SetDungeonInfoList(
+        reply.tbl_server_dungeon_open_list ? &*reply.tbl_server_dungeon_open_list : nullptr, users);
     if (users && !users->empty()) player.SetDungeonDropReward(&users->front().reward_id);
     if (reply.goods_data) player.SetUserGoodsData(*reply.goods_data);
     InitPlayData();
@@ -350,6 +355,15 @@ void PopDungeonEnterBase::InitPlayData() {
     const StageEntryDB* entry = data.GetExtraDungeonEntry();
     data.stageMode = entry && entry->UseEntryPrefab >= 1 ? GameType::E_StageMode::EXTRA_DUNGEON_PREFAB
                                                          : GameType::E_StageMode::EXTRA_DUNGEON;
+    // A wave dungeon draws its waves, HUD, NPCs and mystery box from the zone row of the
+    // current zone, which is empty after login: it plays in the zone the player last played.
+    PersistData& player = GX::pd;
+    if (data.stageMode == GameType::E_StageMode::EXTRA_DUNGEON &&
+        !data.dicZoneDB.Find(player.current_zone_id)) {
+        player.current_zone_id = data.SettingsGetString("currPlayingZone", "ZN_001");
+        platform::Log::Message("wave dungeon " + extraDungeonDB->dungeon_id + " plays in zone " +
+                               player.current_zone_id);
+    }
 }
 
 void PopDungeonEnterBase::SetStageInfoAndGoGameScene() {
