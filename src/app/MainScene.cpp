@@ -93,6 +93,19 @@ bool Shown(const engine::Handle<engine::GameObject>& object) {
     return o && o->ActiveInHierarchy();
 }
 
+/// What the run result popup shows, for the progress log: the title, the score and the
+/// rewards of the runs added up.
+std::string RunResultText(PopDungeonResult& result) {
+    std::string text;
+    if (const engine::Label* name = result.txt_name.Get()) text += ": " + name->PlainText();
+    if (const engine::Label* score = result.txt_score.Get(); score && result.bRecord)
+        text += ", score " + score->PlainText();
+    std::string rewards;
+    for (const auto& [key, amount] : result.dicReward)
+        rewards += (rewards.empty() ? "" : ", ") + key + " " + std::to_string(amount);
+    return text + (rewards.empty() ? ", no rewards" : ", rewards " + rewards);
+}
+
 /// A lobby line for the debug log and the client's progress log.
 void LobbyLog(const std::string& line) {
     platform::Log::Message(line);
@@ -495,11 +508,15 @@ void MainScene::ShowStuffs() {
     auto* registry = pop.Get();
     if (!registry || gd->isTutor) return;
     if (gd->isResultMode || gd->isChallengeTowerResultMode) {
-        if (auto* result = registry->cPopDungeonResult.Get()) result->OpenUI(true);
+        std::string shown = "lobby: shows the run result";
+        if (auto* result = registry->cPopDungeonResult.Get()) {
+            result->OpenUI(true);
+            shown += RunResultText(*result);
+        }
         gd->isResultMode = false;
         gd->isChallengeTowerResultMode = false;
         gd->stageMode = GameType::E_StageMode::NORMAL;
-        LobbyLog("lobby: shows the run result");
+        LobbyLog(shown);
         return;
     }
     if (pd->IsOfflineModeReward()) {
