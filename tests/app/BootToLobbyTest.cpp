@@ -5,13 +5,14 @@
 
 #include "AppFixture.h"
 #include "DevServer.h"
+#include "app/LogoScene.h"
 #include "client/ClientScript.h"
+#include "client/Roads.h"
 #include "client/StageScene.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "support/LocalServer.h"
-#include "app/LogoScene.h"
 
 #include <algorithm>
 
@@ -137,6 +138,23 @@ TEST_F(BootToLobbyTest, ReturningPlayerGoesStraightThroughWithTheRememberedServe
     EXPECT_TRUE(Phone().permissions.requested.empty());
 }
 
+// The built-in roads of a returning player leave out what the title no longer shows, so the
+// client run a second time on its kept settings plays through.
+TEST_F(BootToLobbyTest, AReturningPlayersRoadLeavesOutTheTermsTheServerChoiceAndTheSignInChoice) {
+    Store().SetString("agree", "agree");
+    Store().SetString("login_platform", "GUEST");
+    Store().SetInt("connect_server_number", 1);
+    client::RoadChoice choice;
+    choice.returning = {true, true, true};
+    const std::optional<std::string> road = client::RoadScript("dungeon", choice);
+    ASSERT_TRUE(road);
+    for (const char* shownNoMore : {"PopAgree", "PopServerSelect", "PlatformSelector"})
+        EXPECT_EQ(road->find(shownNoMore), std::string::npos) << shownNoMore;
+    ASSERT_TRUE(Play(road->substr(0, road->find("click MainScene/UI/Menu/Dungeon"))));
+    EXPECT_FALSE(client::RoadScript("raid", {}).has_value()) << "not a road";
+    for (const std::string_view name : client::RoadNames())
+        EXPECT_TRUE(client::RoadScript(name, {}).has_value()) << name;
+}
 
 class NewHeroTest : public BootToLobbyTest {
 protected:

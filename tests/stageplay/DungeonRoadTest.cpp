@@ -101,7 +101,6 @@ TEST_F(DungeonRoadTest, AWaveDungeonSpawnsItsWavesInTheLastPlayedZoneAndClears) 
     Play("click MainScene/UI/Menu/Dungeon\nclick MainScene/Popups/PopDungeon/Main/List/Cells/Slot0\n");
     PopDungeonEnterBase* entry = engine.FindComponent<PopDungeonEnter>(true);
     ASSERT_NE(entry, nullptr);
-    GX::gd->dungeonEnteringCount = 1;
     entry->SetDataDungeonLevel("DG_GOLD", 1);
     entry->PlayDungeon();
     Play("scene GameScene\nsaid clear 1\n");
