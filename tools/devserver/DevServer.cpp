@@ -1,6 +1,6 @@
 #include "DevServer.h"
-
 #include "JsonMembers.h"
+
 #include "platform/Crypto.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/JsonText.h"
@@ -21,13 +21,12 @@ namespace devserver {
 
 // The edits of JsonMembers.h stay out of line even when a unity batch puts their callers in this
 // translation unit: inlining them back at every call would undo the saving.
-[[gnu::noinline]] void SetMember(nlohmann::ordered_json& object, const char* key,
-                                 nlohmann::ordered_json value) {
+[[gnu::noinline]] void SetMember(nlohmann::ordered_json& object, const char* key, nlohmann::ordered_json value) {
     object[key] = std::move(value);
 }
 
-[[gnu::noinline]] nlohmann::ordered_json
-ObjectOf(std::initializer_list<std::pair<const char*, nlohmann::ordered_json>> members) {
+[[gnu::noinline]] nlohmann::ordered_json ObjectOf(
+    std::initializer_list<std::pair<const char*, nlohmann::ordered_json>> members) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& [key, value] : members)
         if (!object.contains(key)) object[key] = value;
@@ -162,13 +161,12 @@ bool DevServer::Start() {
             return;
         }
         const std::size_t cut = std::min(*file.cut, file.body.size());
-        res.set_content_provider(
-            file.body.size(), "application/octet-stream",
-            [body = std::move(file.body), cut](size_t offset, size_t, httplib::DataSink& sink) {
-                if (offset >= cut) return false; // the connection drops here
-                sink.write(body.data() + offset, cut - offset);
-                return true;
-            });
+        res.set_content_provider(file.body.size(), "application/octet-stream",
+                                 [body = std::move(file.body), cut](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset >= cut) return false; // the connection drops here
+                                     sink.write(body.data() + offset, cut - offset);
+                                     return true;
+                                 });
     });
     // Control paths for running the server by hand (tests call the methods directly).
     http_->Get("/_dev/received", [this](const httplib::Request&, httplib::Response& res) {
@@ -243,8 +241,7 @@ void DevServer::Stop() {
 
 std::int64_t DevServer::Now() const {
     if (clock_) return clock_();
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -484,8 +481,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     Json played;
     const int user = SessionUserLocked(request);
     std::vector<std::function<std::string(Json&)>> areas;
-    if (IsSocialPath(path))
-        areas.emplace_back([&](Json& rdata) { return SocialLocked(path, request, rdata); });
+    if (IsSocialPath(path)) areas.emplace_back([&](Json& rdata) { return SocialLocked(path, request, rdata); });
     if (pvpState_ && IsPvpPath(path))
         areas.emplace_back([&](Json& rdata) {
             LoadSocialLocked();
@@ -493,39 +489,27 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         });
     if (IsPlayPath(path)) areas.emplace_back([&](Json& rdata) { return PlayLocked(path, request, rdata); });
     if (IsHeroPath(path)) areas.emplace_back([&](Json& rdata) { return HeroLocked(path, request, rdata); });
-    if (vehicleState_ && IsVehiclePath(path))
-        areas.emplace_back([&](Json& rdata) { return VehicleLocked(path, request, rdata); });
-    if (profileState_ && IsProfilePath(path))
-        areas.emplace_back([&](Json& rdata) { return ProfileLocked(path, request, rdata); });
-    if (IsOptionPath(path))
-        areas.emplace_back([&](Json& rdata) { return OptionLocked(path, request, rdata); });
+    if (vehicleState_ && IsVehiclePath(path)) areas.emplace_back([&](Json& rdata) { return VehicleLocked(path, request, rdata); });
+    if (profileState_ && IsProfilePath(path)) areas.emplace_back([&](Json& rdata) { return ProfileLocked(path, request, rdata); });
+    if (IsOptionPath(path)) areas.emplace_back([&](Json& rdata) { return OptionLocked(path, request, rdata); });
     if (friendUpgradeState_ && IsFriendUpgradePath(path))
         areas.emplace_back([&](Json& rdata) { return FriendUpgradeLocked(path, request, rdata); });
-    if (equipState_ && IsEquipPath(path))
-        areas.emplace_back([&](Json& rdata) { return EquipLocked(path, request, rdata); });
-    if (equipState_ && IsEnhancePath(path))
-        areas.emplace_back([&](Json& rdata) { return EnhanceLocked(path, request, rdata); });
-    if (equipState_ && IsOdinPowerPath(path))
-        areas.emplace_back([&](Json& rdata) { return OdinPowerLocked(request, rdata); });
-    if (equipState_ && IsJewelPath(path))
-        areas.emplace_back([&](Json& rdata) { return JewelLocked(path, request, rdata); });
-    if (equipState_ && IsReforgePath(path))
-        areas.emplace_back([&](Json& rdata) { return ReforgeLocked(path, request, rdata); });
-    if (friendState_ && IsFriendPath(path))
-        areas.emplace_back([&](Json& rdata) { return FriendLocked(path, request, rdata); });
-    if (boxState_ && IsBoxPath(path))
-        areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
+    if (equipState_ && IsEquipPath(path)) areas.emplace_back([&](Json& rdata) { return EquipLocked(path, request, rdata); });
+    if (equipState_ && IsEnhancePath(path)) areas.emplace_back([&](Json& rdata) { return EnhanceLocked(path, request, rdata); });
+    if (equipState_ && IsOdinPowerPath(path)) areas.emplace_back([&](Json& rdata) { return OdinPowerLocked(request, rdata); });
+    if (equipState_ && IsJewelPath(path)) areas.emplace_back([&](Json& rdata) { return JewelLocked(path, request, rdata); });
+    if (equipState_ && IsReforgePath(path)) areas.emplace_back([&](Json& rdata) { return ReforgeLocked(path, request, rdata); });
+    if (friendState_ && IsFriendPath(path)) areas.emplace_back([&](Json& rdata) { return FriendLocked(path, request, rdata); });
+    if (boxState_ && IsBoxPath(path)) areas.emplace_back([&](Json& rdata) { return BoxLocked(path, request, rdata); });
     if (expeditionState_ && IsExpeditionPath(path))
         areas.emplace_back([&](Json& rdata) { return ExpeditionLocked(path, request, rdata); });
-    if (avatarState_ && IsAvatarPath(path))
-        areas.emplace_back([&](Json& rdata) { return AvatarLocked(path, request, rdata); });
+    if (avatarState_ && IsAvatarPath(path)) areas.emplace_back([&](Json& rdata) { return AvatarLocked(path, request, rdata); });
     // The automation flag is kept in the user record, so the reply and later logins carry it.
     if (path == "VHAccount/SetMacroUser")
         areas.emplace_back([&](Json& rdata) {
             const auto flag = request.find("macro_flag");
             int value = 0;
-            if (flag != request.end() && flag->is_string())
-                value = std::atoi(flag->get<std::string>().c_str());
+            if (flag != request.end() && flag->is_string()) value = std::atoi(flag->get<std::string>().c_str());
             if (flag != request.end() && flag->is_number_integer()) value = flag->get<int>();
             SetMember(account_["tbl_user"], "user_macro_flag", value);
             SetMember(rdata, "tbl_user", account_["tbl_user"]);
@@ -558,10 +542,10 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         SetMember(envelope, "REFRESH_SESSION", fault.refresh_session);
         if (fault.with_error) {
             envelope["ERROR"] = ObjectOf({{"error_index", fault.error_index},
-                                          {"error_level", fault.error_level},
-                                          {"error_message_kr", fault.error_message},
-                                          {"error_message_en", fault.error_message},
-                                          {"error_message_cn", nullptr}});
+                                 {"error_level", fault.error_level},
+                                 {"error_message_kr", fault.error_message},
+                                 {"error_message_en", fault.error_message},
+                                 {"error_message_cn", nullptr}});
         }
     } else {
         std::string session;

@@ -191,8 +191,7 @@ private:
     /// The alchemy and collection requests (and the purchase of an alchemy-tab shop row);
     /// in DevServerRelicScreens.cpp.
     [[nodiscard]] static bool IsRelicScreenPath(const std::string& path);
-    [[nodiscard]] static bool IsAlchemyShopPurchase(const std::string& path,
-                                                    const nlohmann::ordered_json& request);
+    [[nodiscard]] static bool IsAlchemyShopPurchase(const std::string& path, const nlohmann::ordered_json& request);
     std::string RelicScreensLocked(const std::string& path, const nlohmann::ordered_json& request,
                                    nlohmann::ordered_json& rdata);
     std::string RewardCollectionLocked(nlohmann::ordered_json& account, const nlohmann::ordered_json& request,
@@ -338,8 +337,8 @@ private:
     std::string session_;
     /// The account of each issued session; sessions absent here are the fixture account's.
     std::map<std::string, int> sessionUser_;
-    nlohmann::ordered_json guilds_;      ///< the guild state (fixtures/guilds.json, then kept)
-    nlohmann::ordered_json guildTables_; ///< grade permissions and guild prices of the game data
+    nlohmann::ordered_json guilds_;        ///< the guild state (fixtures/guilds.json, then kept)
+    nlohmann::ordered_json guildTables_;   ///< grade permissions and guild prices of the game data
     bool guildState_ = true;
     /// Sessions a request may still carry, oldest first (at most kLiveSessions).
     std::deque<std::string> liveSessions_;
@@ -359,7 +358,7 @@ private:
     bool boxState_ = true;
     bool pvpState_ = true;
     bool equipState_ = true;
-    std::deque<std::string> enhanceOutcomes_;   ///< scripted enhancement outcomes, next first
+    std::deque<std::string> enhanceOutcomes_; ///< scripted enhancement outcomes, next first
     std::deque<std::string> odinPowerOutcomes_; ///< scripted transfer outcomes, next first
     bool vehicleState_ = true;
     bool friendState_ = true;

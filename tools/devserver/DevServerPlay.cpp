@@ -107,14 +107,13 @@ void PayDungeonReward(Json& user, const std::string& dungeon, std::int64_t level
 bool DevServer::IsPlayPath(const std::string& path) {
     return path == "VHZone/EnterZone" || path == "VHZone/ClearZone" || path == "VHStage/EnterDungeon" ||
            path == "VHStage/DungeonClear" || path == "VHChallengeTower/EnterChallengeTower" ||
-           path == "VHChallengeTower/ClearChallengeTower" || path == "VHRelic/SetRelic" || IsShopPath(path) ||
-           IsDungeonPath(path) || IsRelicScreenPath(path);
+           path == "VHChallengeTower/ClearChallengeTower" || path == "VHRelic/SetRelic" ||
+           IsShopPath(path) || IsDungeonPath(path) || IsRelicScreenPath(path);
 }
 
 std::string DevServer::PlayLocked(const std::string& path, const Json& request, Json& rdata) {
     if (path == "VHRelic/SetRelic") return RelicLocked(request, rdata);
-    if (IsRelicScreenPath(path) || IsAlchemyShopPurchase(path, request))
-        return RelicScreensLocked(path, request, rdata);
+    if (IsRelicScreenPath(path) || IsAlchemyShopPurchase(path, request)) return RelicScreensLocked(path, request, rdata);
     if (IsShopPath(path)) return ShopLocked(path, request, rdata);
     if (IsDungeonPath(path)) return DungeonLocked(path, request, rdata);
     Json& user = account_["tbl_user"];
@@ -125,9 +124,9 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         const std::string number = zone.size() > 3 ? zone.substr(3) : zone;
         Json& row = RowOf(account_["tbl_user_zone_list"], "zone_id", zone,
                           ObjectOf({{"zone_id", zone},
-                                    {"user_status", 1},
-                                    {"reward_id", "RW_Z_" + number},
-                                    {"total_clear_count", 0}}));
+                           {"user_status", 1},
+                           {"reward_id", "RW_Z_" + number},
+                           {"total_clear_count", 0}}));
         if (path == "VHZone/ClearZone") {
             const auto gold = WholeNumber(request, "add_gold");
             const auto exp = WholeNumber(request, "add_exp");
@@ -151,8 +150,7 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         if (dungeon.empty() || !level) return "dungeon_id or dungeon_level is missing";
         bool paid = false;
         if (path == "VHStage/EnterDungeon")
-            if (std::string refused = ChargeEntryLocked(path, request, paid); !refused.empty())
-                return refused;
+            if (std::string refused = ChargeEntryLocked(path, request, paid); !refused.empty()) return refused;
         Json fresh = rdata.contains("tbl_user_dungeon_list") && !rdata["tbl_user_dungeon_list"].empty()
                          ? rdata["tbl_user_dungeon_list"][0]
                          : Json::object();
@@ -185,13 +183,13 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
             for (const auto& box : *boxes) {
                 if (!box.is_object()) return "a box is not an object";
                 owned.push_back(ObjectOf({{"user_index", user.value("user_index", 0)},
-                                          {"box_uid", ++boxCounter_},
-                                          {"box_position_index", static_cast<int>(owned.size())},
-                                          {"box_type", box.value("box_type", 0)},
-                                          {"box_level", box.value("box_level", 0)},
-                                          {"box_stage", box.value("box_stage", 0)},
-                                          {"reward_id", box.value("reward_id", std::string())},
-                                          {"reward_type", 0}}));
+                                 {"box_uid", ++boxCounter_},
+                                 {"box_position_index", static_cast<int>(owned.size())},
+                                 {"box_type", box.value("box_type", 0)},
+                                 {"box_level", box.value("box_level", 0)},
+                                 {"box_stage", box.value("box_stage", 0)},
+                                 {"reward_id", box.value("reward_id", std::string())},
+                                 {"reward_type", 0}}));
             }
             Json goods = GoodsOf(user, *gold, *exp, 0);
             if (*cleared == 1) PayDungeonReward(user, dungeon, *level, goods);

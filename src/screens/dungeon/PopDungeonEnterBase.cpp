@@ -82,8 +82,7 @@ void PopDungeonEnterBase::SetDungeonLevel() {
         dungeon_ui::SetShown(obj_difficulty, false);
         return;
     }
-    dungeon_ui::SetText(txt_difficulty,
-                        GX::gd->GetDifficultyName(extraDungeonDB->dungeon_level).value_or(""));
+    dungeon_ui::SetText(txt_difficulty, GX::gd->GetDifficultyName(extraDungeonDB->dungeon_level).value_or(""));
     GameDataDisplay::SetColorDifficulty(txt_difficulty.Get(), extraDungeonDB->dungeon_level);
     dungeon_ui::SetShown(obj_difficulty, true);
 }
@@ -126,8 +125,7 @@ std::optional<std::int64_t> PopDungeonEnterBase::TotalPrice(const std::string& d
         if (!last || last->ResetCount != count) return std::nullopt; // a gap in the rows
     }
     if (!last) return std::nullopt; // no rows at all
-    return last->TotalCostValue +
-           static_cast<std::int64_t>(n - highest > 0 ? n - highest : 0) * last->CostValue;
+    return last->TotalCostValue + static_cast<std::int64_t>(n - highest > 0 ? n - highest : 0) * last->CostValue;
 }
 
 std::optional<std::int64_t> PopDungeonEnterBase::MultiCostChecked() const {
@@ -264,8 +262,7 @@ void PopDungeonEnterBase::OnClickLevelRight() {
     if (PopDungeon* list = cParent.Get()) list->SaveDifficulty(id, level);
 }
 
-// ---- entry
-// -------------------------------------------------------------------------------------------------
+// ---- entry -------------------------------------------------------------------------------------------------
 
 void PopDungeonEnterBase::OnClickYes() {
     if (GX::gd->IsConnecting()) return;
@@ -312,8 +309,7 @@ void PopDungeonEnterBase::PlayDungeon() {
 
 void PopDungeonEnterBase::SendEnter(int isFree) {
     if (!extraDungeonDB) return;
-    VHSendManager::Instance().VHStageEnterDungeon(extraDungeonDB->dungeon_id, extraDungeonDB->dungeon_level,
-                                                  isFree);
+    VHSendManager::Instance().VHStageEnterDungeon(extraDungeonDB->dungeon_id, extraDungeonDB->dungeon_level, isFree);
 }
 
 void PopDungeonEnterBase::PlayDungeonAutomatically() {
@@ -333,8 +329,8 @@ void PopDungeonEnterBase::PlayDungeonPracticeMode() {
 void PopDungeonEnterBase::CallbackPlayDungeon(const T_WEB_STAGE_ENTER_DUNGEON& reply) {
     PersistData& player = GX::pd;
     const auto* users = reply.tbl_user_dungeon_list ? &*reply.tbl_user_dungeon_list : nullptr;
-    player.SetDungeonInfoList(
-        reply.tbl_server_dungeon_open_list ? &*reply.tbl_server_dungeon_open_list : nullptr, users);
+    player.SetDungeonInfoList(reply.tbl_server_dungeon_open_list ? &*reply.tbl_server_dungeon_open_list : nullptr,
+                              users);
     if (users && !users->empty()) player.SetDungeonDropReward(&users->front().reward_id);
     if (reply.goods_data) player.SetUserGoodsData(*reply.goods_data);
     InitPlayData();
