@@ -17,6 +17,7 @@
 #include "battle/GameManager.h"
 #include "battle/PvpMatchHooks.h"
 #include "skills/SkillHeroLinks.h"
+#include "skills/SpecialSkillSide.h"
 
 #include <algorithm>
 #include <utility>
@@ -304,10 +305,15 @@ void ShotBase::OptionDamage(BaseUnit* cDefender, BaseUnit* cAttacker, float ar, 
 }
 
 void ShotBase::CheckOnCriticalDamage(BaseUnit* cAttacker) {
-    // In a PVP match the camp on the attacker's side holds the specials; the match work adds it.
-    GameManager* stage = gm.Get();
-    if (stage && stage->IsContainSpecialSkills("stormmind_1"))
-        stage->ActiveSpecialSkill("stormmind_1", cAttacker);
+    static constexpr std::string_view kKey = "stormmind_1";
+    if (GameManager* stage = gm.Get()) {
+        special_skill::Active(stage, 0, kKey, cAttacker);
+        return;
+    }
+    // In a PVP match the camp on the attacker's side holds its special skills.
+    if (!pvpgm || !cAttacker) return;
+    const std::int32_t side = cAttacker->direction;
+    if (special_skill::IsContain(nullptr, side, kKey)) special_skill::Active(nullptr, side, kKey, cAttacker);
 }
 
 void ShotBase::CheckHitedOptionEffect_Hero(BaseUnit* defender, BaseUnit* attacker, std::int64_t damage,

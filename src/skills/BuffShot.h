@@ -66,6 +66,7 @@ public:
             .Add("maxStackLimit", &BuffShot::maxStackLimit)
             .Add("isPercentBuffStat", &BuffShot::isPercentBuffStat)
             .Add("buffStat", &BuffShot::buffStat)
+            .Add("buffStatPercent", &BuffShot::buffStatPercent)
             .Add("healRate", &BuffShot::healRate)
             .Add("includeBehindRange", &BuffShot::includeBehindRange)
             .Add("giantBuff", &BuffShot::giantBuff)
