@@ -139,7 +139,7 @@ void ShotBase::PlayHitEffect(const HitEffectStyle& style, engine::Vec3 p, float 
         copy.GetTransform().SetLocalScale(scaled);
         copy.SetActive(true);
         if (style.rotate) SetRandomRotate(copy.GetTransform());
-        BattleResources::EndEffectCopy(copy, style.destroyTime);
+        BattleResources::EndEffectCopy(copy, style.destroyTime, &ShotBase::AnimationCompleted);
     };
     if (templ->ChildCount() == 0) {
         place(*templ, {p.x, p.y, style.onUnit ? p.z - 0.01f : -3.0f});
@@ -150,6 +150,10 @@ void ShotBase::PlayHitEffect(const HitEffectStyle& style, engine::Vec3 p, float 
         const engine::Vec3 c = child.GetTransform().LocalPosition();
         place(child, {p.x + c.x, p.y + c.y, style.onUnit ? p.z + c.z - 0.01f : c.z});
     }
+}
+
+void ShotBase::AnimationCompleted(engine::FrameAnimator& animator, const engine::AnimationClip& /*clip*/) {
+    animator.Owner().Destroy();
 }
 
 void ShotBase::PlayHitSfx(const std::string& sound) {
