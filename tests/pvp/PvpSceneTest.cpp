@@ -33,6 +33,7 @@
 #include "pvp/loadout/PVPSlot_FriendIcon.h"
 #include "pvp/match/PVPMainUI.h"
 #include "pvp/match/PVPPopOtherUserInfo.h"
+#include "engine/ui/Layout.h"
 #include "pvp/match/PVPPopReadyBattle.h"
 #include "pvp/match/PVPPopupBase.h"
 #include "pvp/match/PVPPopupManager.h"
@@ -354,7 +355,12 @@ TEST_F(PvpSceneTest, TheHudWritesTheLimitTimeAndShowsStreaksOfTwoAndMore) {
     EXPECT_EQ(PVPBattleUI::FormatLimitTime(9.5f), "09.50");
     EXPECT_EQ(PVPBattleUI::FormatLimitTime(125.456f), "125.46");
     Enter(Account(1, "me", {}, 1), Account(2, "rival", {}, 2));
+    ASSERT_TRUE(Hud().table_player_name && Hud().table_opponent_name);
+    const int playerRows = Hud().table_player_name->RepositionCount();
+    const int opponentRows = Hud().table_opponent_name->RepositionCount();
     Hud().ReadyBattle();
+    EXPECT_EQ(Hud().table_player_name->RepositionCount(), playerRows + 1) << "laid out at once";
+    EXPECT_EQ(Hud().table_opponent_name->RepositionCount(), opponentRows + 1);
     EXPECT_FALSE(Hud().lb_player_continue_record->Owner().ActiveSelf()) << "a streak of 1 is hidden";
     EXPECT_TRUE(Hud().lb_opponent_continue_record->Owner().ActiveSelf());
     EXPECT_EQ(Hud().lb_opponent_continue_record->text, "2 연승중");
