@@ -54,6 +54,8 @@ int SpriteRenderer::GetSpriteIdByName(std::string_view name) const {
 bool SpriteRenderer::SetSprite(std::string_view name) {
     if (GetSpriteIdByName(name) < 0) return false;
     spriteName = name;
+    if (const SpriteCollection* sprites = collection.Get(); sprites->material && !dontUpdateMaterial)
+        SetSharedMaterial(sprites->material);
     return true;
 }
 

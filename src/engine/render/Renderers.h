@@ -55,13 +55,14 @@ class MeshRenderer : public Renderer {};
 class SpriteCollection : public Component {
 public:
     std::vector<std::string> spriteNames;
+    MaterialPtr material; ///< what its sprites draw with
 
     /// The definition's index, or -1 when the collection has no sprite of that name.
     [[nodiscard]] int GetSpriteIdByName(std::string_view name) const;
 
     template <class T>
     static void Fields(FieldTable<T>& f) {
-        f.Add("spriteNames", &SpriteCollection::spriteNames);
+        f.Add("spriteNames", &SpriteCollection::spriteNames).Add("material", &SpriteCollection::material);
     }
 };
 
@@ -73,10 +74,13 @@ public:
     bool flipX = false;
     bool flipY = false;
     Handle<SpriteCollection> collection;
+    /// Keeps the renderer's material when a sprite is set (a tint material stays in place).
+    bool dontUpdateMaterial = false;
 
     /// The index of a sprite of that name in the collection; -1 without one.
     [[nodiscard]] int GetSpriteIdByName(std::string_view name) const;
-    /// Shows the collection's sprite of that name; false (nothing changes) when it has none.
+    /// Shows the collection's sprite of that name and, unless told not to, draws with the
+    /// collection's material; false (nothing changes) when it has no such sprite.
     bool SetSprite(std::string_view name);
 
     template <class T>
