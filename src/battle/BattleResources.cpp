@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/anim/FrameAnimator.h"
 
+#include <functional>
 #include <string>
-
 #include <utility>
 
 namespace BattleResources {
