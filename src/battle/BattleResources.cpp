@@ -6,7 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/anim/FrameAnimator.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace BattleResources {
 engine::GameObject* Instance(std::string_view name, engine::GameObject* parent) {
@@ -27,12 +29,17 @@ engine::GameObject* Take(ResourcePool* pool, std::string_view name, engine::Game
     return object;
 }
 
-void EndEffectCopy(engine::GameObject& copy, float destroyTime) {
+void EndEffectCopy(engine::GameObject& copy, float destroyTime,
+                   std::function<void(engine::FrameAnimator&, const engine::AnimationClip&)> onCompleted) {
     if (auto* anim = copy.GetComponentInChildren<engine::FrameAnimator>(true)) {
         const engine::Handle<engine::GameObject> handle(&copy);
-        anim->onCompleted = [handle](engine::FrameAnimator&, const engine::AnimationClip&) {
-            if (engine::GameObject* o = handle.Get()) o->Destroy();
-        };
+        if (onCompleted && &anim->Owner() == &copy) {
+            anim->onCompleted = std::move(onCompleted);
+        } else {
+            anim->onCompleted = [handle](engine::FrameAnimator&, const engine::AnimationClip&) {
+                if (engine::GameObject* o = handle.Get()) o->Destroy();
+            };
+        }
         anim->PlayDefault();
         if (const engine::AnimationClip* clip = anim->CurrentClip(); clip && !clip->loop) return;
     }

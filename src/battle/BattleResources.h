@@ -5,10 +5,16 @@
 
 #include "engine/GameObject.h"
 
+#include <functional>
+
 #include <string_view>
 
 class GameManager;
 class ResourcePool;
+namespace engine {
+class FrameAnimator;
+struct AnimationClip;
+} // namespace engine
 
 namespace BattleResources {
 
@@ -20,7 +26,10 @@ engine::GameObject* Instance(std::string_view name, engine::GameObject* parent);
 engine::GameObject* Take(GameManager* stage, std::string_view name, engine::GameObject* parent);
 /// The same from a given pool (none: always a copy).
 engine::GameObject* Take(ResourcePool* pool, std::string_view name, engine::GameObject* parent);
-/// An effect copy ends with its clip when that plays once, else after `destroyTime`.
-void EndEffectCopy(engine::GameObject& copy, float destroyTime);
+/// An effect copy ends with its clip when that plays once, else after `destroyTime`. The
+/// clip's end destroys the copy, or runs `onCompleted` when given and the copy itself
+/// carries the animator.
+void EndEffectCopy(engine::GameObject& copy, float destroyTime,
+                   std::function<void(engine::FrameAnimator&, const engine::AnimationClip&)> onCompleted = {});
 
 } // namespace BattleResources

@@ -15,22 +15,20 @@ void BoneSwapMaterial::OnCreate() {
 
 void BoneSwapMaterial::LoadMaterial() {
     if (!org_materials.empty()) return;
-    hero_org_materials.assign(kHeroParts.size(), std::string{});
+    hero_org_materials.assign(kHeroParts.size(), nullptr);
     HeroMaterials& library = HeroMaterials::Of(GetEngine());
     for (std::size_t i = 0; i < kHeroParts.size(); ++i)
-        hero_org_materials[i] = library.Get(std::string(kHeroMaterialFolder) + kHeroParts[i]).Name();
+        hero_org_materials[i] = library.Shared(std::string(kHeroMaterialFolder) + kHeroParts[i]);
 }
 
 void BoneSwapMaterial::Swap() {
     engine::BoneAnimator* bone = bone_animation.Get();
     if (!bone) return;
-    std::vector<std::string>& source = bone->materials;
     const bool own = !org_materials.empty();
-    const std::vector<std::string>& from = own ? org_materials : hero_org_materials;
+    const std::vector<engine::MaterialPtr>& from = own ? org_materials : hero_org_materials;
     for (std::size_t i = 0; i < from.size() && i < dst_materials.size(); ++i) {
         // The hero's list keeps a part whose replacement is empty.
-        if (!own && dst_materials[i].empty()) continue;
-        const auto it = std::ranges::find(source, from[i]);
-        if (it != source.end()) *it = dst_materials[i];
+        if (!own && !dst_materials[i]) continue;
+        bone->SwapMaterial(from[i], dst_materials[i]);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/anim/BoneAnimator.h"
+#include "engine/render/Material.h"
 #include "engine/template/FieldDecl.h"
 
 #include <array>
@@ -19,11 +20,10 @@ public:
         "weapon", "sub", "helm", "armor", "hero_body", "wing", "muffler", "guard", "eye", "head_tail", "back_deco"};
     static constexpr const char* kHeroMaterialFolder = "Prefabs/Unit/Hero/MatOrg/";
 
-    // Materials are known by name, as the bone player's source list names them; an empty
-    // name is an empty entry.
-    std::vector<std::string> org_materials; ///< the materials to replace; may be empty
-    std::vector<std::string> dst_materials; ///< the replacement of the entry of the same index
-    std::vector<std::string> hero_org_materials;
+    // An empty entry is an empty material.
+    std::vector<engine::MaterialPtr> org_materials; ///< the materials to replace; may be empty
+    std::vector<engine::MaterialPtr> dst_materials; ///< the replacement of the entry of the same index
+    std::vector<engine::MaterialPtr> hero_org_materials;
     engine::Handle<engine::BoneAnimator> bone_animation;
 
     BoneSwapMaterial() = default;
@@ -32,7 +32,8 @@ public:
     virtual void Init() {}
     /// The hero's part materials, when the template lists none of its own.
     void LoadMaterial();
-    /// Replaces the first occurrence of each material in the bone player's source list.
+    /// Replaces the first occurrence of each material (the same material, not one of the
+    /// same name) in the bone player's source list.
     void Swap();
 
     template <class T>

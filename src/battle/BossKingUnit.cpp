@@ -55,18 +55,20 @@ void BossKingUnit::InitAnimator() {
         clip_name_move = "move";
         // The bone body's materials are named by the animation; each unit tints its own.
         cachedMats.clear();
-        for (const std::string& name : bone->materials) {
-            auto material = std::make_shared<engine::Material>(nullptr, name);
+        for (const engine::MaterialPtr& source : bone->materials) {
+            auto material = std::make_shared<engine::Material>(nullptr, source ? source->Name() : std::string());
             material->SetFloat(kSat, currSaturation);
             cachedMats.push_back(std::move(material));
         }
         if (!cachedMats.empty()) originSaturation = cachedMats.front()->GetFloat(kSat);
         if (const auto* swap = GetComponent<BoneSwapMaterial>()) {
             std::erase_if(cachedMats, [swap](const engine::MaterialPtr& m) {
-                return std::ranges::find(swap->org_materials, m->Name()) != swap->org_materials.end();
+                return std::ranges::any_of(swap->org_materials, [&m](const engine::MaterialPtr& org) {
+                    return org && org->Name() == m->Name();
+                });
             });
-            for (const std::string& name : swap->dst_materials)
-                cachedMats.push_back(std::make_shared<engine::Material>(nullptr, name));
+            for (const engine::MaterialPtr& dst : swap->dst_materials)
+                cachedMats.push_back(std::make_shared<engine::Material>(nullptr, dst ? dst->Name() : std::string()));
         }
     }
     const auto texture = [this](const std::string& material, const std::string& tex) {

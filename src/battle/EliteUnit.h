@@ -46,7 +46,7 @@ class Random;
 
 /// The three attacks of a boss or fixed unit.
 struct BossShotSet {
-    engine::TemplateRef template_attack_a, template_attack_b, template_attack_c;
+    engine::TemplateRef prefab_attack_a, prefab_attack_b, prefab_attack_c;
     std::int32_t shot_rate_attack_a = 70, shot_rate_attack_b = 20, shot_rate_attack_c = 10;
     E_AttackType attack_type_a = E_AttackType::NORMAL;
     E_AttackType attack_type_b = E_AttackType::ATTACK_STRONG;
@@ -58,7 +58,7 @@ struct BossShotSet {
         return i == 0 ? shot_rate_attack_a : i == 1 ? shot_rate_attack_b : shot_rate_attack_c;
     }
     [[nodiscard]] const engine::TemplateRef& Ref(std::size_t i) const {
-        return i == 0 ? template_attack_a : i == 1 ? template_attack_b : template_attack_c;
+        return i == 0 ? prefab_attack_a : i == 1 ? prefab_attack_b : prefab_attack_c;
     }
     [[nodiscard]] engine::GameObject* Template(std::size_t i) const { return Ref(i).Get(); }
     [[nodiscard]] E_AttackType Type(std::size_t i) const {
@@ -79,9 +79,9 @@ struct BossShotSet {
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("template_attack_a", &BossShotSet::template_attack_a)
-            .Add("template_attack_b", &BossShotSet::template_attack_b)
-            .Add("template_attack_c", &BossShotSet::template_attack_c)
+        f.Add("prefab_attack_a", &BossShotSet::prefab_attack_a)
+            .Add("prefab_attack_b", &BossShotSet::prefab_attack_b)
+            .Add("prefab_attack_c", &BossShotSet::prefab_attack_c)
             .Add("shot_rate_attack_a", &BossShotSet::shot_rate_attack_a)
             .Add("shot_rate_attack_b", &BossShotSet::shot_rate_attack_b)
             .Add("shot_rate_attack_c", &BossShotSet::shot_rate_attack_c)

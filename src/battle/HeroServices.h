@@ -3,22 +3,20 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialLibrary.h"
 
-#include <map>
-#include <memory>
-#include <string>
+#include <string_view>
 
-/// The body-part materials of heroes: one shared material per resource path, so a
-/// texture set on one changes every body drawn with it.
+/// The body-part materials of heroes: the built-in resources' material of each path, so a
+/// texture set on one changes every body drawn with it, and a bone body that names the
+/// path draws with the same material.
 class HeroMaterials {
 public:
-    engine::Material& Get(const std::string& path) {
-        auto& slot = materials_[path];
-        if (!slot) slot = std::make_unique<engine::Material>(nullptr, path);
-        return *slot;
-    }
+    explicit HeroMaterials(engine::Engine& engine) : library_(engine::MaterialLibrary::Of(engine)) {}
+    engine::Material& Get(std::string_view path) { return *Shared(path); }
+    [[nodiscard]] engine::MaterialPtr Shared(std::string_view path) { return library_.Load(path); }
     static HeroMaterials& Of(engine::Engine& engine) { return engine.Service<HeroMaterials>(); }
 
 private:
-    std::map<std::string, std::unique_ptr<engine::Material>, std::less<>> materials_;
+    engine::MaterialLibrary& library_;
 };

@@ -17,6 +17,7 @@
 #include "battle/GameManager.h"
 #include "battle/PvpMatchHooks.h"
 #include "skills/SkillHeroLinks.h"
+#include "skills/SpecialSkillSide.h"
 
 #include <algorithm>
 #include <utility>
@@ -138,7 +139,7 @@ void ShotBase::PlayHitEffect(const HitEffectStyle& style, engine::Vec3 p, float 
         copy.GetTransform().SetLocalScale(scaled);
         copy.SetActive(true);
         if (style.rotate) SetRandomRotate(copy.GetTransform());
-        BattleResources::EndEffectCopy(copy, style.destroyTime);
+        BattleResources::EndEffectCopy(copy, style.destroyTime, &ShotBase::AnimationCompleted);
     };
     if (templ->ChildCount() == 0) {
         place(*templ, {p.x, p.y, style.onUnit ? p.z - 0.01f : -3.0f});
@@ -149,6 +150,10 @@ void ShotBase::PlayHitEffect(const HitEffectStyle& style, engine::Vec3 p, float 
         const engine::Vec3 c = child.GetTransform().LocalPosition();
         place(child, {p.x + c.x, p.y + c.y, style.onUnit ? p.z + c.z - 0.01f : c.z});
     }
+}
+
+void ShotBase::AnimationCompleted(engine::FrameAnimator& animator, const engine::AnimationClip& /*clip*/) {
+    animator.Owner().Destroy();
 }
 
 void ShotBase::PlayHitSfx(const std::string& sound) {
@@ -304,10 +309,15 @@ void ShotBase::OptionDamage(BaseUnit* cDefender, BaseUnit* cAttacker, float ar, 
 }
 
 void ShotBase::CheckOnCriticalDamage(BaseUnit* cAttacker) {
-    // In a PVP match the camp on the attacker's side holds the specials; the match work adds it.
-    GameManager* stage = gm.Get();
-    if (stage && stage->IsContainSpecialSkills("stormmind_1"))
-        stage->ActiveSpecialSkill("stormmind_1", cAttacker);
+    static constexpr std::string_view kKey = "stormmind_1";
+    if (GameManager* stage = gm.Get()) {
+        special_skill::Active(stage, 0, kKey, cAttacker);
+        return;
+    }
+    // In a PVP match the camp on the attacker's side holds its special skills.
+    if (!pvpgm || !cAttacker) return;
+    const std::int32_t side = cAttacker->direction;
+    if (special_skill::IsContain(nullptr, side, kKey)) special_skill::Active(nullptr, side, kKey, cAttacker);
 }
 
 void ShotBase::CheckHitedOptionEffect_Hero(BaseUnit* defender, BaseUnit* attacker, std::int64_t damage,

@@ -19,6 +19,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class FrameAnimator;
+struct AnimationClip;
+} // namespace engine
+
 class BaseUnit;
 class CShotData;
 class CTimeStatData;
@@ -67,6 +72,7 @@ public:
 
     // ---- template settings ------------------------------------------------------------
     E_ShotType shotType = E_ShotType::ATTACK_INSTANT;
+    engine::Handle<engine::GameObject> pos_shot; ///< a marker of the template; no operation reads it
     bool isVehicleShot = false;
     engine::TemplateRef prefab_motionEffect;
     std::string snd_motion;
@@ -185,6 +191,8 @@ public:
     void PlayHitEffect(engine::Vec3 position, float scale, const engine::TemplateRef& hit,
                        const std::string& sound);
     void PlayHitSfx(const std::string& sound);
+    /// The completion handler of a hit effect's clip: destroys the animator's object.
+    static void AnimationCompleted(engine::FrameAnimator& animator, const engine::AnimationClip& clip);
     /// Scale (direction x rx, isRegular ? rx : ry, z), both numbers always drawn.
     static void SetRandomScale(engine::Transform& t, engine::Vec2 min, engine::Vec2 max, int direction,
                                bool isRegular);
@@ -329,6 +337,7 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("shotType", &ShotBase::shotType)
+            .Add("pos_shot", &ShotBase::pos_shot)
             .Add("isVehicleShot", &ShotBase::isVehicleShot)
             .Add("prefab_motionEffect", &ShotBase::prefab_motionEffect)
             .Add("snd_motion", &ShotBase::snd_motion)

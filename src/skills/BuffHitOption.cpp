@@ -18,7 +18,7 @@ void BuffHitOptionManager::AddBuffHitOption(const BuffHitOption& buff, BaseUnit*
 
 engine::Routine BuffHitOptionManager::BuffHitTimerCor() {
     for (;;) {
-        co_await engine::WaitSeconds(1.0f);
+        co_await wait;
         ElapseTime(1.0f);
     }
 }

@@ -45,6 +45,7 @@ public:
 
     std::vector<BuffHitOption> buffHitOptionList; ///< oldest first
     engine::RoutineHandle buffHitTimerCor;        ///< the loop, started by the first option
+    engine::WaitSeconds wait{1.0f};               ///< the one wait of 1 s the loop reuses
     bool loopStarted = false;
 
     /// The live list itself.

@@ -29,13 +29,15 @@ BuffShot::BuffShot() { shotType = E_ShotType::BUFF_STAT; }
 BuffShot::BuffShot(const BuffShot&) = default;
 
 void BuffShot::Time(float seconds) {
-    if (isPercentBuffStat)
+    if (isPercentBuffStat && buffStatPercent)
         buffStatPercent->time = seconds;
     else
         buffStat.time = seconds;
 }
 
 void BuffShot::Fire(BaseUnit* unit, engine::GameObject* target) {
+    // A template may name no factor record: a percent buff then has none to give.
+    if (!buffStatPercent) buffStatPercent = std::make_shared<BuffStatPercentage>();
     if (shotType == E_ShotType::DEBUFF_STAT) {
         // The record may be a skill's, shared by every shot it fires: negate a copy.
         if (isPercentBuffStat) {

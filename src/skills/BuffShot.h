@@ -36,7 +36,9 @@ public:
     bool giantBuff = false;
 
     /// The buff's duration, of whichever record gives the deltas.
-    [[nodiscard]] float Time() const { return isPercentBuffStat ? buffStatPercent->time : buffStat.time; }
+    [[nodiscard]] float Time() const {
+        return isPercentBuffStat ? (buffStatPercent ? buffStatPercent->time : 0.0f) : buffStat.time;
+    }
     void Time(float seconds);
 
     [[nodiscard]] E_ShotType GetShotType() const override { return shotType; }
@@ -66,6 +68,7 @@ public:
             .Add("maxStackLimit", &BuffShot::maxStackLimit)
             .Add("isPercentBuffStat", &BuffShot::isPercentBuffStat)
             .Add("buffStat", &BuffShot::buffStat)
+            .Add("buffStatPercent", &BuffShot::buffStatPercent)
             .Add("healRate", &BuffShot::healRate)
             .Add("includeBehindRange", &BuffShot::includeBehindRange)
             .Add("giantBuff", &BuffShot::giantBuff)

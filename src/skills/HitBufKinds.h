@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+class PersistData;
+
 namespace engine {
 class MethodTable;
 }
@@ -83,8 +85,11 @@ public:
 
 class HitBufStun : public HitBuf {
 public:
-    HitBufStun() { type = E_BufState::STUN; }
+    HitBufStun();
+    /// A copy takes the player state anew, as every constructed stun does.
+    HitBufStun(const HitBufStun& other);
     std::string snd_duration; ///< played once when the stun starts
+    PersistData* pd = nullptr; ///< the player state, taken when the stun is constructed
 
     void Run(BaseUnit* unit, float time, std::int32_t _defenseRate, const std::string& attackerType);
     void CoPlaySound();

@@ -100,6 +100,11 @@ void HitBufStun::DeclareMethods(engine::MethodTable& table) {
     table.Add("CoPlaySound", &HitBufStun::CoPlaySound);
 }
 
+HitBufStun::HitBufStun() : pd(&PersistData::GetInstance()) { type = E_BufState::STUN; }
+
+HitBufStun::HitBufStun(const HitBufStun& other)
+    : HitBuf(other), snd_duration(other.snd_duration), pd(&PersistData::GetInstance()) {}
+
 void HitBufStun::Run(BaseUnit* unit, float time, std::int32_t, const std::string&) {
     if (!unit) return;
     cUnit = unit;
@@ -114,7 +119,7 @@ void HitBufStun::Run(BaseUnit* unit, float time, std::int32_t, const std::string
 }
 
 void HitBufStun::CoPlaySound() {
-    if (!snd_duration.empty()) engine::Audio::Of(GetEngine()).PlayOneShot(snd_duration, GX::pd->sfxVolume);
+    if (!snd_duration.empty() && pd) engine::Audio::Of(GetEngine()).PlayOneShot(snd_duration, pd->sfxVolume);
 }
 
 void HitBufStun::CoFinish() {

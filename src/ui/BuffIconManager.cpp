@@ -10,12 +10,15 @@ void BuffIconSlot::SetSprite(std::string_view name) {
         sprite->spriteName = name;
         return;
     }
-    icon_frameSprite = name.empty() ? std::string("empty") : std::string(name);
+    // The toolkit sprite shows the collection's sprite of that name, else "empty".
+    if (engine::SpriteRenderer* frame = icon_frameSprite.Get(); frame && !frame->SetSprite(name))
+        frame->SetSprite("empty");
 }
 
 std::string BuffIconSlot::GetSprite() const {
     if (const engine::Sprite* sprite = icon.Get()) return sprite->spriteName;
-    return icon_frameSprite;
+    const engine::SpriteRenderer* frame = icon_frameSprite.Get();
+    return frame ? frame->spriteName : std::string();
 }
 
 void BuffIconManager::Layout() {

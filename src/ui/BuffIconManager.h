@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/render/Renderers.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
@@ -21,7 +22,7 @@ struct BuffIconSlot {
     float totalTime = 0.0f;
     float currTime = 0.0f;
     engine::Handle<engine::Sprite> icon;
-    std::string icon_frameSprite; ///< the icon's sprite name when the slot has no `icon` widget
+    engine::Handle<engine::SpriteRenderer> icon_frameSprite; ///< the icon when the slot has no `icon` widget
     engine::Handle<engine::Sprite> icon_alpha;
     engine::Handle<engine::Label> label;
     engine::Handle<engine::GameObject> go;

@@ -18,6 +18,10 @@ void CustomColor::InitMaterial() {
     cachedMat = r->Materials().front();
 }
 
+void CustomColor::SetDontUpdateMat() {
+    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->dontUpdateMaterial = true;
+}
+
 void CustomColor::OnCreate() {
     const ConstShader& shaders = ConstShader::Ins();
     shader = shaders.unlitTint;

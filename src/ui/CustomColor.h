@@ -30,7 +30,7 @@ public:
     /// Takes the first renderer on the object or its children and its own material instance.
     virtual void InitMaterial();
     /// Sprites here never replace their renderer's material, so the tint material stays.
-    void SetDontUpdateMat() {}
+    void SetDontUpdateMat();
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

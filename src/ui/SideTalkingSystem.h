@@ -36,6 +36,12 @@ public:
     void SetDialogueBundles(std::string_view key);
     /// Starts the given turns, each finished line staying `talkingTime` seconds.
     void SetDialogueBundles(std::vector<DialogueBundle> turns, float talkingTime, bool skippable);
+    /// The developer's entry, called by name: starts the hero's wake-up conversation.
+    void TestWakeUpHero() { SetDialogueBundles("TUTORIAL_WAKE_UP_HERO"); }
+
+    static void DeclareMethods(engine::MethodTable& table) {
+        table.Add("TestWakeUpHero", &SideTalkingSystem::TestWakeUpHero);
+    }
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

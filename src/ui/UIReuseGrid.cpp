@@ -137,6 +137,8 @@ bool UIReuseScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool
 }
 
 void UIReuseScrollView::Press(bool pressed) {
+    // A view whose scrolling is switched off (`CheckScrollViewEnable`) takes no touches.
+    if (!Enabled() || !Owner().ActiveInHierarchy()) return;
     if (pressed) {
         mPressed = true;
         mMomentum = {};
@@ -154,6 +156,7 @@ void UIReuseScrollView::Press(bool pressed) {
 }
 
 void UIReuseScrollView::Drag(Vec2 delta) {
+    if (!Enabled() || !Owner().ActiveInHierarchy()) return;
     if (disableDragIfFits && !shouldMove()) return;
     Vec3 d{delta.x, delta.y, 0};
     switch (movement) {
@@ -185,6 +188,7 @@ void UIReuseScrollView::Drag(Vec2 delta) {
 }
 
 void UIReuseScrollView::Scroll(float delta) {
+    if (!Enabled() || !Owner().ActiveInHierarchy()) return;
     if (disableDragIfFits && !shouldMove()) return;
     mScroll += delta * scrollWheelFactor;
     const float move = delta * scrollWheelFactor * 100.0f;

@@ -6,6 +6,7 @@
 #include "battle/BaseApear.h"
 #include "battle/BackgroundEffectMgr.h"
 #include "battle/BoneSwapMaterial.h"
+#include "engine/render/MaterialLibrary.h"
 #include "battle/GorePieces.h"
 #include "battle/HeroServices.h"
 #include "battle/ParallaxMap.h"
@@ -338,28 +339,55 @@ TEST_F(ApearTest, ABurrowOnlyMarksItselfStartedByTheFallback) {
 // ---- the material swap, the divine guard and the start fade -------------------------------------------
 
 TEST_F(BattleVisualsTest, TheSwapReplacesFirstOccurrencesAndKeepsHeroPartsWithoutAReplacement) {
+    engine::MaterialLibrary& library = engine::MaterialLibrary::Of(engine);
+    // Library materials by path ("" is an empty entry), and one made in code under the name of "x".
+    auto m = [&](const std::string& path) { return library.Load(path); };
+    const auto lookalike = std::make_shared<engine::Material>(nullptr, "x");
     const std::string helm = "Prefabs/Unit/Hero/MatOrg/helm";
     const std::string armor = "Prefabs/Unit/Hero/MatOrg/armor";
+    using List = std::vector<engine::MaterialPtr>;
     struct Case {
-        std::vector<std::string> org, dst, expected;
+        List sources, org, dst, expected;
     } const cases[] = {
-        {{}, {"w2", "s2", "", "a2"}, {helm, "a2", armor, "w2"}},
-        {{"x"}, {""}, {"", "x", "y"}},
-        {{"y", "z"}, {"y2", "z2"}, {"x", "x", "y2"}},
+        // The hero's parts (weapon, sub, helm, armor): an empty helm replacement keeps the helm.
+        {{m(helm), m(armor), m(armor), m("Prefabs/Unit/Hero/MatOrg/weapon")},
+         {},
+         {m("w2"), m("s2"), nullptr, m("a2")},
+         {m(helm), m("a2"), m(armor), m("w2")}},
+        // Only the first occurrence; an empty destination empties the entry.
+        {{m("x"), m("x"), m("y")}, {m("x")}, {nullptr}, {nullptr, m("x"), m("y")}},
+        {{m("x"), m("x"), m("y")}, {m("y"), m("z")}, {m("y2"), m("z2")}, {m("x"), m("x"), m("y2")}},
+        // A material of the same name is another material: nothing is replaced.
+        {{m("x"), m("y")}, {lookalike}, {m("x2")}, {m("x"), m("y")}},
+        {{lookalike, m("x")}, {m("x")}, {m("x2")}, {lookalike, m("x2")}},
     };
-    const std::vector<std::string> sources[] = {
-        {helm, armor, armor, "Prefabs/Unit/Hero/MatOrg/weapon"}, {"x", "x", "y"}, {"x", "x", "y"}};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         engine::GameObject& object = engine.CreateObject("Body");
         object.SetActive(false);
         auto& bone = object.AddChild("Bone").AddComponent<engine::BoneAnimator>();
-        bone.materials = sources[i];
+        bone.materials = cases[i].sources;
         auto& swap = object.AddComponent<BoneSwapMaterial>();
         swap.org_materials = cases[i].org;
         swap.dst_materials = cases[i].dst;
         object.SetActive(true);
         EXPECT_EQ(bone.materials, cases[i].expected) << i;
     }
+}
+
+TEST_F(BattleVisualsTest, ASwapTemplateNamesItsMaterialsByPath) {
+    Library().Add("Test/Swapped",
+                  engine::Json{{"name", "Swapped"},
+                               {"components", engine::Json::array({{{"type", "BoneSwapMaterial"},
+                                                                    {"org_materials", {"Mat/a"}},
+                                                                    {"dst_materials", {"Mat/b"}}}})},
+                               {"children", engine::Json::array({{{"name", "Bone"},
+                                                                  {"components", engine::Json::array({{{"type", "BoneAnimator"},
+                                                                                                       {"materials", {"Mat/c", "Mat/a"}}}})}}})}});
+    engine::GameObject* made = Library().Instantiate("Test/Swapped");
+    ASSERT_NE(made, nullptr);
+    const auto* bone = made->FindChild("Bone")->GetComponent<engine::BoneAnimator>();
+    engine::MaterialLibrary& library = engine::MaterialLibrary::Of(engine);
+    EXPECT_EQ(bone->materials, (std::vector<engine::MaterialPtr>{library.Load("Mat/c"), library.Load("Mat/b")}));
 }
 
 TEST_F(BattleVisualsTest, TheDivineGuardPlaysItsEffectUnlessAskedForNone) {

@@ -50,7 +50,7 @@ TEST_F(BossUnitTest, WeightsSeventyTwentyTenPickByTheRoll) {
         EXPECT_EQ(boss->attackType, c.type) << c.roll;
     }
     // A chosen attack without a template keeps the previous one.
-    boss->attack_set.template_attack_b = engine::TemplateRef();
+    boss->attack_set.prefab_attack_b = engine::TemplateRef();
     engine.GetRandom().Script({75});
     boss->SetAttackStyle();
     EXPECT_EQ(boss->attackType, E_AttackType::ATTACK_UNABLE_GUARD);

@@ -134,6 +134,30 @@ TEST_F(BuffShotTest, AStackingBuffRaisesOneStatAndAPlainOneAddsAnotherEachTime) 
     EXPECT_EQ(Effects(ally), 2u);
 }
 
+TEST_F(BuffShotTest, APercentBuffTemplateCarriesItsFactorsAndTheirTime) {
+    Library().Add("Test/PercentBuff",
+                  engine::Json{{"name", "PercentBuff"},
+                               {"components", engine::Json::array({{{"type", "BuffShot"},
+                                                                    {"supportType", 0},
+                                                                    {"buff_uid", "rage"},
+                                                                    {"isPercentBuffStat", true},
+                                                                    {"buffStatPercent",
+                                                                     {{"AttackPoint", 0.2}, {"time", 4.0}}}}})}});
+    engine::GameObject* made = Library().Instantiate("Test/PercentBuff", gm->shotLayer.Get());
+    ASSERT_NE(made, nullptr);
+    auto& shot = *made->GetComponent<BuffShot>();
+    ASSERT_NE(shot.buffStatPercent, nullptr);
+    EXPECT_FLOAT_EQ(shot.Time(), 4.0f);
+    shot.Fire(hero, nullptr);
+    engine.Frames(30);
+    ASSERT_EQ(hero->statData.buffList.size(), 1u);
+    EXPECT_GT(hero->statData.buffList[0]->time, 3.0f) << "the template's time, 4 s";
+    EXPECT_EQ(hero->statData.AttackPoint(), 1'001 + 200) << "20 % of the base attack";
+    AdvanceTo(6.0);
+    EXPECT_TRUE(hero->statData.buffList.empty()) << "the factors last their own time";
+    EXPECT_EQ(hero->statData.AttackPoint(), 1'001);
+}
+
 TEST_F(BuffShotTest, TheBuffEndsWithItsEffectIconAndGiantLook) {
     BuffShot& shot = Shot(E_ShotType::BUFF_STAT);
     shot.supportType = E_SupportHitType::SELF;

@@ -39,6 +39,20 @@ public:
         labels.push_back({type, n, bCri, attacker});
     }
     void CreateBlockLabel() override { ++blockLabels; }
+
+    // The hero's guard and riding state, as the damage step asks for them.
+    bool guarding = false, shield = false, riding = false;
+    float blockDamageRate = 0;
+    int guardHits = 0, guardStops = 0;
+    [[nodiscard]] bool IsGuard() const override { return guarding; }
+    void StopGuard() override {
+        guarding = false;
+        ++guardStops;
+    }
+    [[nodiscard]] bool IsEquipedShield() const override { return shield; }
+    [[nodiscard]] float BlockDamageRate() const override { return blockDamageRate; }
+    void PlayGuardHit() override { ++guardHits; }
+    [[nodiscard]] bool IsOnVehicle() const override { return riding; }
 };
 
 class DamageTest : public BattleTest {
@@ -207,6 +221,45 @@ TEST_F(DamageTest, DefenderReactionsAndTheHeroBlockRoll) {
 
     hero.statData.BlockDamageBaseRate(40);
     EXPECT_EQ(Hit(attacker, hero, 100, {0.0, 100.0, 0.0}), 1) << "a block of everything still takes 1";
+}
+
+TEST_F(DamageTest, TheHerosGuardCutsOrBreaksAndOnlyAHeroOnFootIsPushedBack) {
+    ReadOnly::Get().fGuardReduceRate = 30; // the shipped global row 89
+    struct Case {
+        const char* name;
+        bool guarding, shield, riding;
+        float blockDamageRate;
+        E_AttackType attackType;
+        std::int64_t taken;
+        int guardHits, guardStops;
+        bool pushed;
+    };
+    const std::vector<Case> cases = {
+        {"a shield cuts its block rate", true, true, false, 40, E_AttackType::NORMAL, 60, 1, 0, false},
+        {"a shield of 100 leaves the floor of 1", true, true, false, 100, E_AttackType::NORMAL, 1, 1, 0, false},
+        {"without a shield the guard cuts 30 %", true, false, false, 40, E_AttackType::NORMAL, 70, 0, 0, false},
+        {"a strong attack is cut as well", true, false, false, 0, E_AttackType::ATTACK_STRONG, 70, 0, 0, false},
+        {"a guard breaker stops the guard uncut", true, true, false, 100, E_AttackType::ATTACK_UNABLE_GUARD, 100, 0, 1,
+         true},
+        {"a hero on foot is pushed back", false, true, false, 100, E_AttackType::NORMAL, 100, 0, 0, true},
+        {"a riding hero is never pushed back", false, false, true, 0, E_AttackType::NORMAL, 100, 0, 0, false},
+        {"nor when its guard is broken", true, false, true, 0, E_AttackType::ATTACK_UNABLE_GUARD, 100, 0, 1, false},
+    };
+    shot.shotCount = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProbeUnit& attacker = Make(E_UnitType::MONSTER, 100, 0);
+        attacker.attackType = c.attackType;
+        ProbeUnit& hero = Make(E_UnitType::HERO, 0, 0);
+        hero.guarding = c.guarding;
+        hero.shield = c.shield;
+        hero.riding = c.riding;
+        hero.blockDamageRate = c.blockDamageRate;
+        EXPECT_EQ(Hit(attacker, hero, 100, {0.0, 100.0}), c.taken);
+        EXPECT_EQ(hero.guardHits, c.guardHits);
+        EXPECT_EQ(hero.guardStops, c.guardStops);
+        EXPECT_EQ(hero.steps, c.pushed ? std::vector<std::int32_t>{2} : std::vector<std::int32_t>{});
+    }
 }
 
 TEST_F(DamageTest, AKillingHitDrainsToZeroAndALaterHitChangesNothing) {

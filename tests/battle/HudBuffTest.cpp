@@ -3,6 +3,7 @@
 #include "battle/UIManager.h"
 #include "data/GameData.h"
 #include "data/tables/BoxTables.h"
+#include "engine/render/Renderers.h"
 #include "engine/ui/Widget.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -116,6 +117,22 @@ TEST_F(HudBuffTest, IconRowsFillAtACursorThatWrapsBeforeTheLastSlot) {
     empty.AddBuffIcon("a", "ia", "1");
     empty.AddBuffIcon("a", "ia", 3.0f, "alpha", "1");
     EXPECT_EQ(empty.Find("a"), nullptr) << "a row without slots ignores adds";
+}
+
+TEST_F(HudBuffTest, AToolkitIconShowsTheCollectionsSpriteOrEmpty) {
+    auto& sprites = engine.CreateObject("Collection").AddComponent<engine::SpriteCollection>();
+    sprites.spriteNames = {"empty", "buff_attack"};
+    auto& frame = engine.CreateObject("Frame").AddComponent<engine::SpriteRenderer>();
+    frame.collection = &sprites;
+    BuffIconSlot slot;
+    slot.icon_frameSprite = &frame;
+    for (const auto& [name, shown] : std::vector<std::pair<const char*, const char*>>{
+             {"buff_attack", "buff_attack"}, {"no_such_sprite", "empty"}, {"", "empty"}}) {
+        frame.spriteName = "before";
+        slot.SetSprite(name);
+        EXPECT_EQ(frame.spriteName, shown) << name;
+        EXPECT_EQ(slot.GetSprite(), shown) << name;
+    }
 }
 
 TEST_F(HudBuffTest, TheHeroRowCountsDownEveryTenthFrame) {

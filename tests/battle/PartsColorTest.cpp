@@ -5,6 +5,7 @@
 #include "battle/PartsUnit.h"
 #include "engine/anim/FrameAnimator.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderers.h"
 #include "engine/template/TemplateLibrary.h"
 #include "support/EngineTest.h"
 #include "ui/CustomColor.h"
@@ -43,6 +44,32 @@ TEST_F(PartsColorTest, APartWithItsOwnColourKeepsItsMaterialAndColour) {
     parts.SetOriginColor();
     EXPECT_FLOAT_EQ(custom->cachedMat->GetColor(PartsUnit::kAddColor).r, 0.2f);
     EXPECT_FLOAT_EQ(custom->cachedMat->GetColor(PartsUnit::kAddColor).g, 0.0f);
+}
+
+TEST_F(PartsColorTest, ATintedSpriteKeepsItsTintMaterialWhenItsSpriteChanges) {
+    auto& sprites = engine.CreateObject("Sheet").AddComponent<engine::SpriteCollection>();
+    sprites.spriteNames = {"a", "b"};
+    sprites.material = std::make_shared<engine::Material>(nullptr, "sheet");
+    for (const bool tinted : {true, false}) {
+        SCOPED_TRACE(tinted);
+        engine::GameObject& object = engine.CreateObject("Glow");
+        auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+        sprite.collection = &sprites;
+        ASSERT_TRUE(sprite.SetSprite("a"));
+        EXPECT_EQ(sprite.SharedMaterial(), sprites.material);
+        engine::MaterialPtr tint;
+        if (tinted) tint = object.AddComponent<CustomColor>().GetMaterial();
+        ASSERT_TRUE(sprite.SetSprite("b"));
+        EXPECT_EQ(sprite.spriteName, "b");
+        if (tinted) {
+            EXPECT_TRUE(sprite.HasOwnMaterial()) << "the tint material stays";
+            EXPECT_EQ(sprite.Materials().front(), tint);
+        } else {
+            EXPECT_EQ(sprite.SharedMaterial(), sprites.material) << "a plain sprite takes the sheet's";
+        }
+        EXPECT_FALSE(sprite.SetSprite("missing"));
+        EXPECT_EQ(sprite.spriteName, "b");
+    }
 }
 
 } // namespace

@@ -260,6 +260,10 @@ TEST_F(StageTest, TheShippedMapLeapfrogsUnderTheCameraAndTheHudSlideInReportsIts
     auto* stage = scene->Find("GameManager")->GetComponent<GameManager>();
     engine.Frame();
     ASSERT_TRUE(stage->curMap);
+    // The start intro pans the camera for 1.5 s; the sweep below moves it by hand.
+    ASSERT_TRUE(stage->um->scene_start);
+    Advance(3.1);
+    EXPECT_FALSE(stage->um->scene_start->ActiveSelf()) << "the intro is over";
     auto* map = stage->curMap->GetComponent<ParallaxMap>();
     ASSERT_TRUE(map && map->ground_1 && map->ground_2 && map->cloud_1 && map->middle_1);
     engine::Transform& cam = stage->t_cam->GetTransform();

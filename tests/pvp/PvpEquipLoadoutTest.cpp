@@ -250,6 +250,39 @@ TEST_F(PvpEquipLoadoutTest, ListsPageByAHundredUnderThePartTabsAndShareOneSortIn
     EXPECT_EQ(ToastText(), "종류순");
 }
 
+TEST_F(PvpEquipLoadoutTest, BothListsScrollPastTheirFirstRows) {
+    for (int i = 0; i < 40; ++i) {
+        auto ring = std::make_shared<EquipData>(*Item(kRing1));
+        ring->equip_uid = 9000 + i;
+        GX::pd->equipItemList.push_back(ring);
+    }
+    PVPPopEquip& screen = Open();
+    ASSERT_TRUE(harness.Click("Equip/EquipPartTab/RING"));
+    ASSERT_EQ(screen.list_current_view_equip.size(), 43u);
+    // The view holds four rows of five: 500 units up shows rows six to nine.
+    UIReuseScrollView& items = *screen.scrollView_equip.Get();
+    items.Press(true);
+    items.Drag({0, 500});
+    items.Press(false);
+    Settle();
+    bool sawLastItem = false;
+    for (UIReuseScrollViewCell* cell : screen.grid_equip->CellListData()) {
+        auto* slot = static_cast<PVPSlot_EquipItem*>(cell);
+        if (slot->Owner().ActiveSelf() && slot->cEquipData == screen.list_current_view_equip.back()) sawLastItem = true;
+    }
+    EXPECT_TRUE(sawLastItem) << "the 43rd ring, on the ninth row, is drawn";
+
+    ASSERT_TRUE(harness.Click("BottomMenu/AVATAR"));
+    ASSERT_EQ(screen.grid_avatar->MaxCellData(), 25);
+    UIReuseScrollView& costumes = *screen.scrollView_avatar.Get();
+    EXPECT_TRUE(costumes.Enabled()) << "25 entries are more than the 20 that fit";
+    costumes.Press(true);
+    costumes.Drag({0, 100});
+    costumes.Press(false);
+    Settle();
+    EXPECT_GE(costumes.Owner().GetTransform().LocalPosition().y, 100) << "the fifth row in view";
+}
+
 TEST_F(PvpEquipLoadoutTest, EquippedSetsAreMarkedFirstSecondAndRelicActive) {
     PVPPopEquip& screen = Open();
     auto piece = [](std::int64_t uid, const char* set, E_EquipType type) {

@@ -33,6 +33,8 @@
 #include "pvp/loadout/PVPSlot_FriendIcon.h"
 #include "pvp/match/PVPMainUI.h"
 #include "pvp/match/PVPPopOtherUserInfo.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/ui/Layout.h"
 #include "pvp/match/PVPPopReadyBattle.h"
 #include "pvp/match/PVPPopupBase.h"
 #include "pvp/match/PVPPopupManager.h"
@@ -328,6 +330,27 @@ TEST_F(PvpSceneTest, EachHeroTintsItsOwnMaterialsAndFallsBackToTheBaseWeapon) {
     EXPECT_EQ(mine.template_weapon->Name(), "W_BASE") << "no weapon: the base weapon";
 }
 
+TEST_F(PvpSceneTest, EachHeroDrawsWithItsSidesMaterialsButKeepsTheTemplatesShield) {
+    Enter();
+    engine::MaterialLibrary& library = engine::MaterialLibrary::Of(engine);
+    for (auto [hero, side] : {std::pair{Mine().cHero.Get(), 0}, std::pair{Theirs().cHero.Get(), 1}}) {
+        SCOPED_TRACE(side);
+        ASSERT_TRUE(hero && hero->bone_animation);
+        const auto& drawn = hero->bone_animation->materials;
+        const std::string set = "Prefabs/Unit/PVP/PVPHero" + std::to_string(side) + "/MatOrg/";
+        ASSERT_TRUE(hero->org_mat_armor && hero->org_mat_shield) << "the template's own materials";
+        for (const char* part : {"weapon", "sub", "helm", "armor", "hero_body", "wing", "muffler", "eye", "head_tail",
+                                 "back_deco"}) {
+            EXPECT_NE(std::ranges::find(drawn, library.Load(set + part)), drawn.end()) << part;
+        }
+        EXPECT_EQ(std::ranges::find(drawn, hero->org_mat_armor), drawn.end()) << "swapped out";
+        EXPECT_NE(std::ranges::find(drawn, hero->org_mat_shield), drawn.end()) << "the shield is not swapped";
+        EXPECT_EQ(std::ranges::find(drawn, library.Load(set + "guard")), drawn.end());
+        EXPECT_EQ(hero->mat_shield, library.Load(set + "guard").get()) << "but loaded";
+        EXPECT_EQ(hero->mat_armor, library.Load(set + "armor").get()) << "the tints reach what is drawn";
+    }
+}
+
 TEST_F(PvpSceneTest, AHitBelowZeroDrawsZeroThenRevivesOrDies) {
     Enter(Account(1, "me", {}), Account(2, "rival", {}));
     Battle();
@@ -354,7 +377,12 @@ TEST_F(PvpSceneTest, TheHudWritesTheLimitTimeAndShowsStreaksOfTwoAndMore) {
     EXPECT_EQ(PVPBattleUI::FormatLimitTime(9.5f), "09.50");
     EXPECT_EQ(PVPBattleUI::FormatLimitTime(125.456f), "125.46");
     Enter(Account(1, "me", {}, 1), Account(2, "rival", {}, 2));
+    ASSERT_TRUE(Hud().table_player_name && Hud().table_opponent_name);
+    const int playerRows = Hud().table_player_name->RepositionCount();
+    const int opponentRows = Hud().table_opponent_name->RepositionCount();
     Hud().ReadyBattle();
+    EXPECT_EQ(Hud().table_player_name->RepositionCount(), playerRows + 1) << "laid out at once";
+    EXPECT_EQ(Hud().table_opponent_name->RepositionCount(), opponentRows + 1);
     EXPECT_FALSE(Hud().lb_player_continue_record->Owner().ActiveSelf()) << "a streak of 1 is hidden";
     EXPECT_TRUE(Hud().lb_opponent_continue_record->Owner().ActiveSelf());
     EXPECT_EQ(Hud().lb_opponent_continue_record->text, "2 연승중");

@@ -46,6 +46,7 @@ TEST_F(HitOptionEffectsTest, TimedHitOptionsAgeOnTheUnitsLoopAndJoinRecordFormSh
     hero->buffHitOption.AddBuffHitOption(BuffHitOption(burn, 10.0f), hero);
     hero->buffHitOption.AddBuffHitOption(BuffHitOption(burn, 10.0f), hero);
     EXPECT_EQ(hero->buffHitOption.GetBuffHitOption().size(), 2u) << "grants of one kind are not merged";
+    EXPECT_FLOAT_EQ(hero->buffHitOption.wait.seconds, 1.0f) << "the loop's one wait";
 
     Library().Add("Test/Log", engine::Json{{"name", "Log"},
                                            {"components", engine::Json::array({{{"type", "FireLog"}, {"shotType", 1}}})}});

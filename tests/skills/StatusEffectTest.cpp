@@ -1,6 +1,7 @@
 #include "HitOptionSupport.h"
 #include "engine/tween/Tweens.h"
 #include "skills/HitBufKinds.h"
+#include "state/PersistData.h"
 #include "ui/BuffIconManager.h"
 
 #include <algorithm>
@@ -197,6 +198,7 @@ TEST_F(StatusEffectTest, AUnitStunsItselfUnlessFrozenOrStunned) {
     u.SetStun(2.0f);
     HitBuf* stun = u.GetDebuf(E_BufState::STUN);
     ASSERT_NE(stun, nullptr);
+    EXPECT_EQ(static_cast<HitBufStun*>(stun)->pd, &PersistData::GetInstance()) << "taken when made";
     u.SetStun(5.0f);
     EXPECT_EQ(u.GetDebuf(E_BufState::STUN), stun) << "a stun is not renewed";
     Advance(2.1);

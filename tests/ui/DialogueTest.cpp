@@ -124,4 +124,20 @@ TEST_F(DialogueTest, ASideConversationDressesItsPanelsAndClearsTheLockAtItsEnd) 
     EXPECT_FALSE(SideTalkingSystem::isTalkingLock) << "an unknown key does nothing";
 }
 
+TEST_F(DialogueTest, TheDeveloperEntryStartsTheWakeUpConversationByName) {
+    auto& talkObject = engine.CreateObject("Side");
+    auto& talk = talkObject.AddComponent<SideTalkingSystem>();
+    talk.leftDialogue = &Panel("Left");
+    talk.rightDialogue = &Panel("Right");
+    talk.dialogueSystem = typewriter;
+    engine::GameObject& bundles = talkObject.AddChild("Bundles");
+    auto& wakeUp = bundles.AddChild("WakeUp").AddComponent<DialogueBundlesObject>();
+    wakeUp.key = "TUTORIAL_WAKE_UP_HERO";
+    wakeUp.dialogues[0].says = {"wake up"};
+    talk.dialogueBundlesTr = &bundles;
+    EXPECT_EQ(talkObject.CallMethod("TestWakeUpHero"), 1);
+    EXPECT_TRUE(SideTalkingSystem::isTalkingLock) << "the conversation runs";
+    EXPECT_EQ(talk.targetDialogueBundles.size(), 1u);
+}
+
 } // namespace

@@ -196,6 +196,21 @@ TEST_F(ReuseGridTest, HorizontalListScrollsAndWaitsWhileOverDraggedPastItsStart)
     EXPECT_FLOAT_EQ(view->Owner().GetTransform().LocalPosition().x, 0);
 }
 
+TEST_F(ReuseGridTest, ScrollingIsOnOnlyAboveTheGivenEntryCount) {
+    for (const auto& [entries, scrolls] : std::vector<std::pair<int, bool>>{{20, false}, {21, true}}) {
+        SCOPED_TRACE(entries);
+        Make(Movement::Vertical, 5, {500, 400}, entries);
+        grid->CheckScrollViewEnable(20);
+        EXPECT_EQ(view->Enabled(), scrolls);
+        view->Press(true);
+        view->Drag({0, 100});
+        view->Press(false);
+        EXPECT_FLOAT_EQ(view->Owner().GetTransform().LocalPosition().y, scrolls ? 100.0f : 0.0f);
+        engine.Frame();
+        EXPECT_EQ(Showing(20) != nullptr, scrolls) << "the fifth row comes into view";
+    }
+}
+
 TEST_F(ReuseGridTest, EdgeCasesOfEntriesAndPositions) {
     // Empty: every cell hidden and the content box one unit long.
     Make(Movement::Vertical, 1, {600, 400}, 0);

@@ -35,6 +35,16 @@ void BoneAnimator::Begin(const AnimationClip& clip, bool loop) {
     if (onStart) onStart(clip.name);
 }
 
+bool BoneAnimator::SwapMaterial(const MaterialPtr& from, MaterialPtr to) {
+    if (!from) return false;
+    for (MaterialPtr& entry : materials)
+        if (entry == from) {
+            entry = std::move(to);
+            return true;
+        }
+    return false;
+}
+
 bool BoneAnimator::Play(std::string_view name, bool loop) {
     const AnimationClip* clip = FindClip(name);
     if (!clip) return false;

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Color.h"
+#include "engine/render/Material.h"
 
 #include <cstdint>
 #include <deque>
@@ -32,15 +33,19 @@ public:
     bool defaultLoop = true;
     /// Multiplies the speed of every clip.
     float timeScale = 1;
-    /// The mesh colour (tints) and the names of the source materials of the skeleton.
+    /// The mesh colour (tints) and the source materials of the skeleton (an entry may be empty).
     Color color = Color::White();
-    std::vector<std::string> materials;
+    std::vector<MaterialPtr> materials;
 
     BoneAnimator() = default;
     BoneAnimator(const BoneAnimator& other)
         : Component(other), clips(other.clips), defaultClip(other.defaultClip),
           defaultLoop(other.defaultLoop), timeScale(other.timeScale), color(other.color),
           materials(other.materials) {}
+
+    /// Puts `to` in place of the first source material that is `from` (the same material, not
+    /// one of the same name); false when the list holds no such entry.
+    bool SwapMaterial(const MaterialPtr& from, MaterialPtr to);
 
     /// Plays the clip now from its start; false (and nothing changes) for an unknown clip.
     bool Play(std::string_view clip, bool loop);

@@ -40,4 +40,23 @@ void ParticleSystem::OnUpdate() {
     }
 }
 
+int SpriteCollection::GetSpriteIdByName(std::string_view name) const {
+    for (std::size_t i = 0; i < spriteNames.size(); ++i)
+        if (spriteNames[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+int SpriteRenderer::GetSpriteIdByName(std::string_view name) const {
+    const SpriteCollection* sprites = collection.Get();
+    return sprites ? sprites->GetSpriteIdByName(name) : -1;
+}
+
+bool SpriteRenderer::SetSprite(std::string_view name) {
+    if (GetSpriteIdByName(name) < 0) return false;
+    spriteName = name;
+    if (const SpriteCollection* sprites = collection.Get(); sprites->material && !dontUpdateMaterial)
+        SetSharedMaterial(sprites->material);
+    return true;
+}
+
 } // namespace engine

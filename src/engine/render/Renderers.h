@@ -2,11 +2,13 @@
 // Renderer stand-ins: they draw nothing, and keep what game code sets for tests to read.
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
 #include "engine/template/FieldDecl.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -49,13 +51,37 @@ private:
 /// @brief A mesh renderer (bone-animated bodies, effects).
 class MeshRenderer : public Renderer {};
 
-/// @brief A sprite: its sprite name, tint and flips.
+/// @brief The sprite definitions a sprite can show, by name.
+class SpriteCollection : public Component {
+public:
+    std::vector<std::string> spriteNames;
+    MaterialPtr material; ///< what its sprites draw with
+
+    /// The definition's index, or -1 when the collection has no sprite of that name.
+    [[nodiscard]] int GetSpriteIdByName(std::string_view name) const;
+
+    template <class T>
+    static void Fields(FieldTable<T>& f) {
+        f.Add("spriteNames", &SpriteCollection::spriteNames).Add("material", &SpriteCollection::material);
+    }
+};
+
+/// @brief A sprite: its sprite name, tint and flips, and the collection its names come from.
 class SpriteRenderer : public Renderer {
 public:
     std::string spriteName;
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
+    Handle<SpriteCollection> collection;
+    /// Keeps the renderer's material when a sprite is set (a tint material stays in place).
+    bool dontUpdateMaterial = false;
+
+    /// The index of a sprite of that name in the collection; -1 without one.
+    [[nodiscard]] int GetSpriteIdByName(std::string_view name) const;
+    /// Shows the collection's sprite of that name and, unless told not to, draws with the
+    /// collection's material; false (nothing changes) when it has no such sprite.
+    bool SetSprite(std::string_view name);
 
     template <class T>
     static void Fields(FieldTable<T>& f) {
@@ -63,7 +89,8 @@ public:
         f.Add("spriteName", &SpriteRenderer::spriteName)
             .Add("color", &SpriteRenderer::color)
             .Add("flipX", &SpriteRenderer::flipX)
-            .Add("flipY", &SpriteRenderer::flipY);
+            .Add("flipY", &SpriteRenderer::flipY)
+            .Add("collection", &SpriteRenderer::collection);
     }
 };
 

@@ -23,6 +23,7 @@ void RegisterEngineTemplateTypes() {
     TemplateTypes::Register<Renderer>();
     TemplateTypes::Register<MeshRenderer>();
     TemplateTypes::Register<SpriteRenderer>();
+    TemplateTypes::Register<SpriteCollection>();
     TemplateTypes::Register<ParticleSystem>();
     TemplateTypes::Register<Camera>();
     TemplateTypes::Register<Label>();

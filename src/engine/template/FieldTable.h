@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -323,6 +324,24 @@ struct FieldCodec<V> {
         Json out = Json::object();
         FieldsOf<V>().Write(value, out, writer);
         return out;
+    }
+};
+
+/// A shared record with its own field table: null, or a JSON object read into a record of
+/// its own (a record shared with another holder is never written through).
+template <HasFields V>
+struct FieldCodec<std::shared_ptr<V>> {
+    static void Read(const Json& json, std::shared_ptr<V>& value, FieldReader& reader) {
+        if (json.is_null()) {
+            value.reset();
+            return;
+        }
+        auto own = value ? std::make_shared<V>(*value) : std::make_shared<V>();
+        FieldsOf<V>().Read(*own, json, reader);
+        value = std::move(own);
+    }
+    static Json Write(const std::shared_ptr<V>& value, const FieldWriter& writer) {
+        return value ? FieldCodec<V>::Write(*value, writer) : Json(nullptr);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/render/Material.h"
 #include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/template/FieldTable.h"
@@ -101,6 +102,14 @@ struct FieldCodec<TemplateRef> {
     static Json Write(const TemplateRef& ref, const FieldWriter&) {
         return ref.Empty() ? Json(nullptr) : Json(ref.Path());
     }
+};
+
+/// Materials of the built-in resources by path (engine/render/MaterialLibrary.h): the same
+/// path reads as the same material.
+template <>
+struct FieldCodec<MaterialPtr> {
+    static void Read(const Json& json, MaterialPtr& material, FieldReader& reader);
+    static Json Write(const MaterialPtr& material, const FieldWriter& writer);
 };
 
 namespace detail {

@@ -253,7 +253,7 @@ bool PVPPopEquip::IsSame_UIType_AvatarType(E_UI_Tab_Avatar tab, E_EquipType type
 void PVPPopEquip::RefreshGridScroll(UIReuseGrid* grid) {
     if (!grid) return;
     grid->SetPostion(0);
-    grid->CheckScrollViewEnable(grid->MaxCellData());
+    grid->CheckScrollViewEnable(kScrollEntries);
 }
 
 void PVPPopEquip::Refresh_EquipViewList() {

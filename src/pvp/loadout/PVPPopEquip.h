@@ -46,6 +46,8 @@ public:
     using Item = std::shared_ptr<EquipData>;
     using Avatar = std::shared_ptr<AvatarData>;
     static constexpr std::int32_t kPageSize = 100;
+    /// Both lists scroll only when they hold more entries than this.
+    static constexpr std::int32_t kScrollEntries = 20;
     static constexpr std::int32_t kPages = 5;
     static constexpr std::int32_t kPositions = 11;
 

@@ -105,13 +105,13 @@ void PVPBattleUI::InitLink() {
     gd.Set_Link(self, "PlayerHealth/Name/Info/lb_user_name", lb_player_name);
     gd.Set_Link(self, "PlayerHealth/Name/Info", spr_player_tier_icon);
     gd.Set_Link(self, "PlayerHealth/Name/lb_record", lb_player_continue_record);
-    table_player_name = self->Find("PlayerHealth/Name");
+    gd.Set_Link(self, "PlayerHealth/Name", table_player_name);
     gd.Set_Link(self, "OpponentHealth/lb_health", lb_opponent_hp);
     gd.Set_Link(self, "OpponentHealth/spr_fg", spr_opponent_hp_fg);
     gd.Set_Link(self, "OpponentHealth/Name/Info/lb_user_name", lb_opponent_name);
     gd.Set_Link(self, "OpponentHealth/Name/Info", spr_opponent_tier_icon);
     gd.Set_Link(self, "OpponentHealth/Name/lb_record", lb_opponent_continue_record);
-    table_opponent_name = self->Find("OpponentHealth/Name");
+    gd.Set_Link(self, "OpponentHealth/Name", table_opponent_name);
     trf_player_friends = self->Find("PlayerFriends");
     trf_opponent_friends = self->Find("OpponentFriends");
     gd.Set_Link(self, "CountDown/Nun_1", particle_count_down[0]);
@@ -143,6 +143,9 @@ void PVPBattleUI::ReadyBattle() {
     };
     fill(pd.pvp_user_info_player, lb_player_name, lb_player_continue_record, spr_player_tier_icon);
     fill(pd.pvp_user_info_opponent, lb_opponent_name, lb_opponent_continue_record, spr_opponent_tier_icon);
+    // The streak may have come or gone: both name rows lay out again now.
+    for (const auto& table : {table_player_name, table_opponent_name})
+        if (engine::Grid* grid = table.Get()) grid->Reposition();
 }
 
 void PVPBattleUI::ResetGame() {

@@ -17,6 +17,7 @@ class PVPSlot_Friend_HpBar;
 class PVPUIManager;
 struct T_WEB_PVP_FINISH_PVP;
 namespace engine {
+class Grid;
 class Label;
 class ParticleSystem;
 class Sprite;
@@ -56,13 +57,13 @@ public:
     engine::Handle<engine::Label> lb_player_name;
     engine::Handle<engine::Sprite> spr_player_tier_icon;
     engine::Handle<engine::Label> lb_player_continue_record;
-    engine::Handle<engine::GameObject> table_player_name;
+    engine::Handle<engine::Grid> table_player_name;
     engine::Handle<engine::Label> lb_opponent_hp;
     engine::Handle<engine::Sprite> spr_opponent_hp_fg;
     engine::Handle<engine::Label> lb_opponent_name;
     engine::Handle<engine::Sprite> spr_opponent_tier_icon;
     engine::Handle<engine::Label> lb_opponent_continue_record;
-    engine::Handle<engine::GameObject> table_opponent_name;
+    engine::Handle<engine::Grid> table_opponent_name;
     engine::Handle<engine::GameObject> trf_player_friends, trf_opponent_friends;
     std::array<engine::Handle<engine::ParticleSystem>, 3> particle_count_down{};
     engine::Handle<engine::ParticleSystem> particle_count_fight;

@@ -94,14 +94,32 @@ void PVPHeroUnit::SetEquipSpecialOption() {
 void PVPHeroUnit::LoadBoneMaterial(std::int32_t value) {
     HeroMaterials& library = HeroMaterials::Of(GetEngine());
     const std::string folder = "Prefabs/Unit/PVP/PVPHero" + std::to_string(value) + "/MatOrg/";
-    const std::pair<engine::Material * HeroUnit::*, const char*> materials[] = {
-        {&HeroUnit::mat_weapon, "weapon"},   {&HeroUnit::mat_sub, "sub"},         {&HeroUnit::mat_helm, "helm"},
-        {&HeroUnit::mat_armor, "armor"},     {&HeroUnit::mat_body, "hero_body"},  {&HeroUnit::mat_wing, "wing"},
-        {&HeroUnit::mat_muffler, "muffler"}, {&HeroUnit::mat_shield, "guard"},    {&HeroUnit::mat_eye, "eye"},
-        {&HeroUnit::mat_headTail, "head_tail"}, {&HeroUnit::mat_backDeco, "back_deco"},
+    struct Part {
+        engine::Material* HeroUnit::*loaded;
+        engine::MaterialPtr PVPHeroUnit::*own;
+        const char* name;
     };
-    for (const auto& [field, name] : materials)
-        this->*field = &library.Get(folder + name);
+    static constexpr Part kParts[] = {
+        {&HeroUnit::mat_weapon, &PVPHeroUnit::org_mat_weapon, "weapon"},
+        {&HeroUnit::mat_sub, &PVPHeroUnit::org_mat_sub, "sub"},
+        {&HeroUnit::mat_helm, &PVPHeroUnit::org_mat_helm, "helm"},
+        {&HeroUnit::mat_armor, &PVPHeroUnit::org_mat_armor, "armor"},
+        {&HeroUnit::mat_body, &PVPHeroUnit::org_mat_body, "hero_body"},
+        {&HeroUnit::mat_wing, &PVPHeroUnit::org_mat_wing, "wing"},
+        {&HeroUnit::mat_muffler, &PVPHeroUnit::org_mat_muffler, "muffler"},
+        {&HeroUnit::mat_shield, &PVPHeroUnit::org_mat_shield, "guard"},
+        {&HeroUnit::mat_eye, &PVPHeroUnit::org_mat_eye, "eye"},
+        {&HeroUnit::mat_headTail, &PVPHeroUnit::org_mat_headTail, "head_tail"},
+        {&HeroUnit::mat_backDeco, &PVPHeroUnit::org_mat_backDeco, "back_deco"},
+    };
+    // The set-up may run before the unit's creation (its layer still hidden) has found its body.
+    engine::BoneAnimator* bone =
+        bone_animation ? bone_animation.Get() : Owner().GetComponentInChildren<engine::BoneAnimator>(true);
+    for (const Part& part : kParts) {
+        engine::MaterialPtr material = library.Shared(folder + part.name);
+        this->*part.loaded = material.get();
+        if (bone && part.own != &PVPHeroUnit::org_mat_shield) bone->SwapMaterial(this->*part.own, material);
+    }
 }
 
 void PVPHeroUnit::CopyStatData(UnitData* data, const UnitData* copy_data) {

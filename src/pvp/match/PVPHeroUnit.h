@@ -27,6 +27,10 @@ public:
     bool arti_vehicle_meteor = false;
     std::int32_t rate_vehicle_meteor = 0;
     engine::Handle<engine::GameObject> obj_perfab_meteor;
+    /// The template's own body materials, which the set-up swaps for the side's set on the
+    /// bone animation (all but the shield's).
+    engine::MaterialPtr org_mat_weapon, org_mat_sub, org_mat_helm, org_mat_armor, org_mat_body, org_mat_wing,
+        org_mat_muffler, org_mat_shield, org_mat_eye, org_mat_headTail, org_mat_backDeco;
 
     /// The whole set-up from the stored account (idx 0 the player's side, 1 the opponent's).
     void SetOtherUserInfo(std::shared_ptr<OtherUserInfo> info, std::int32_t idx);
@@ -36,7 +40,8 @@ public:
     void SetSkill();
     void SetVehicleSkillEffect();
     void SetIdleClipName();
-    /// The side's own material set "Prefabs/Unit/PVP/PVPHero<value>/MatOrg/<name>".
+    /// The side's own material set "Prefabs/Unit/PVP/PVPHero<value>/MatOrg/<name>", put in
+    /// place of the template's own materials on the bone animation (the shield's is loaded only).
     void LoadBoneMaterial(std::int32_t value);
     static void CopyStatData(UnitData* data, const UnitData* copy_data);
     void PVPStepCollsion();
@@ -64,6 +69,17 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         HeroUnit::Fields(f);
+        f.Add("org_mat_weapon", &PVPHeroUnit::org_mat_weapon)
+            .Add("org_mat_sub", &PVPHeroUnit::org_mat_sub)
+            .Add("org_mat_helm", &PVPHeroUnit::org_mat_helm)
+            .Add("org_mat_armor", &PVPHeroUnit::org_mat_armor)
+            .Add("org_mat_body", &PVPHeroUnit::org_mat_body)
+            .Add("org_mat_wing", &PVPHeroUnit::org_mat_wing)
+            .Add("org_mat_muffler", &PVPHeroUnit::org_mat_muffler)
+            .Add("org_mat_shield", &PVPHeroUnit::org_mat_shield)
+            .Add("org_mat_eye", &PVPHeroUnit::org_mat_eye)
+            .Add("org_mat_headTail", &PVPHeroUnit::org_mat_headTail)
+            .Add("org_mat_backDeco", &PVPHeroUnit::org_mat_backDeco);
     }
 
 protected:
