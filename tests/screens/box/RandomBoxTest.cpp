@@ -8,6 +8,7 @@
 #include "screens/shop/PopOpenRandomBox.h"
 #include "screens/shop/PopRandomBox.h"
 #include "state/MgrTime.h"
+#include "support/ResourceOverlay.h"
 
 namespace {
 
@@ -98,6 +99,43 @@ TEST_F(RandomBoxTest, TimeSalePagesWrapAndUnknownEntriesAreSkipped) {
     screen.Click(sale + "/Prev");
     Settle();
     EXPECT_EQ(Text(sale + "/Page"), "(1/3)") << "before the first page: page 1";
+}
+
+TEST_F(RandomBoxTest, ATimeSaleShowsItsCompanionModelOrItsEquipmentAndClosingRemovesTheModel) {
+    testing_support::ResourceOverlay resources(engine.GetResources().Root());
+    resources.Put("Prefabs/UI/Friend/F_002.json", R"({"name": "F_002"})");
+    engine.GetResources().SetRoot(resources.Root());
+    const std::int64_t end = 9000000000;
+    PopRandomBox& shop = OpenShop({{{"randombox_id", "RB_FRIEND_FREE"}, {"end_datetime", end}},
+                                   {{"randombox_id", "RB_EQUIP_PREMIUM"}, {"end_datetime", end}}});
+    const std::string sale = std::string(kMain) + "/Panels/TimeSale/Sale";
+    ASSERT_EQ(shop.BoxType, PopRandomBox::RandomBoxType::e_Timesale);
+    engine::GameObject* model = shop.curUnit.Get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Parent(), shop.obj_Pos.Get());
+    EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().y, 1.2f);
+    EXPECT_TRUE(Active(sale + "/ModelPos"));
+    EXPECT_FALSE(Active(sale + "/Items/Item0"));
+
+    // The equipment sale on the next page: the model goes, the item shows.
+    screen.Click(sale + "/Next");
+    Settle();
+    engine.Frame();
+    EXPECT_EQ(shop.curUnit.Get(), nullptr);
+    EXPECT_FALSE(Active(sale + "/ModelPos"));
+    EXPECT_TRUE(Active(sale + "/Items/Item0"));
+
+    // Back to the companion, then closed: the model is destroyed with the screen's close.
+    screen.Click(sale + "/Next");
+    Settle();
+    engine.Frame();
+    engine::Handle<engine::GameObject> shown = shop.curUnit;
+    ASSERT_TRUE(shown);
+    screen.Click(std::string(kMain) + "/Close");
+    engine.AdvanceSeconds(2);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(shop.Owner().ActiveSelf());
 }
 
 TEST_F(RandomBoxTest, AFreeBoxIsFreeOnlyOnceItsTimeHasPassedAndTheFreeStateClearsTenPlusOne) {
