@@ -7,6 +7,8 @@
 #include "screens/shop/PopBuyRandomBox.h"
 #include "screens/shop/PopOpenRandomBox.h"
 #include "screens/shop/PopRandomBox.h"
+#include "state/EquipData.h"
+#include "state/FriendData.h"
 #include "state/MgrTime.h"
 #include "support/ResourceOverlay.h"
 
@@ -332,6 +334,44 @@ TEST_F(RandomBoxTest, FaultsAndRefusalsChangeNeitherAccount) {
     Settle();
     EXPECT_EQ(ServerMoney("user_oracle"), 10);
     EXPECT_EQ(server.Account()["tbl_user_item_list"], before["tbl_user_item_list"]);
+}
+
+TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFliesHome) {
+    PopRandomBox& shop = OpenShop();
+    auto item = std::make_shared<EquipData>();
+    item->equip_uid = 515151;
+    item->EquipId = "W_2_3";
+    item->JewelSlot = {"h", "JW_A_01", "~", "~", "~"};
+    GX::pd->dicServerEquipList[item->equip_uid] = item;
+    auto unit = std::make_shared<FriendData>();
+    unit->unit_uid = 626262;
+    unit->Rank = 2;
+    GX::pd->dicServerFriendList[unit->unit_uid] = unit;
+    PopOpenRandomBox& view = View();
+    view.OpenUI(2, nullptr, {"user_item:W_2_3:515151", "friend:F_006:626262"}, {"oracle:0:5"}, "oracle", false);
+    const auto boxes = view.Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    engine::GameObject* sockets = boxes[0]->tr_Juwel.Get();
+    ASSERT_NE(sockets, nullptr);
+    EXPECT_TRUE(sockets->Child(0)->ActiveSelf()) << "an empty socket";
+    EXPECT_TRUE(sockets->Child(1)->ActiveSelf());
+    EXPECT_EQ(engine::FindIn<engine::Sprite>(*sockets->Child(1), "spr_icon")->spriteName, "JW_A_01");
+    EXPECT_FALSE(sockets->Child(2)->ActiveSelf()) << "no socket";
+    auto& expected = engine.CreateObject("ExpectedGrade").AddComponent<engine::Sprite>();
+    GameData::SetUIIconGrade(&expected, 6, true);
+    ASSERT_FALSE(expected.spriteName.empty());
+    EXPECT_EQ(boxes[1]->spr_Item_Grade->spriteName, expected.spriteName) << "the row's grade, unique";
+
+    // The bonus icon of the first box flies to the counter and hides when it lands.
+    view.OpenAll();
+    engine::Sprite& bonus = *boxes[0]->spr_bonus;
+    EXPECT_TRUE(bonus.Owner().ActiveSelf());
+    engine.AdvanceSeconds(1.0);
+    EXPECT_TRUE(bonus.Owner().ActiveSelf()) << "still flying";
+    engine.AdvanceSeconds(1.5);
+    EXPECT_FALSE(bonus.Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(bonus.Owner().GetTransform().LocalPosition().x, 0.0f);
+    (void)shop;
 }
 
 TEST_F(RandomBoxTest, TheOpeningViewAddsBonusesRevealsAllAndBoundsTheBoxes) {
