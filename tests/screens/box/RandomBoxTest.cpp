@@ -362,6 +362,14 @@ TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFl
     ASSERT_FALSE(expected.spriteName.empty());
     EXPECT_EQ(boxes[1]->spr_Item_Grade->spriteName, expected.spriteName) << "the row's grade, unique";
 
+    // One tap on a closed box reveals it; only a second tap opens the item's card.
+    ASSERT_TRUE(screen.Click(std::string(kOpen) + "/Boxes/Box0"));
+    EXPECT_TRUE(boxes[0]->Open);
+    EXPECT_FALSE(Active(std::string(kOpen) + "/ClickItem"));
+    ASSERT_TRUE(screen.Click(std::string(kOpen) + "/Boxes/Box0"));
+    EXPECT_TRUE(Active(std::string(kOpen) + "/ClickItem"));
+    view.cClickItemPop->Owner().SetActive(false);
+
     // The bonus icon of the first box flies to the counter and hides when it lands.
     view.OpenAll();
     engine::Sprite& bonus = *boxes[0]->spr_bonus;
