@@ -4,12 +4,18 @@
 #include "BoxFixture.h"
 
 #include "app/DungeonLinksInstall.h"
+#include "app/HeroFigureLinksInstall.h"
+#include "data/tables/AvatarTables.h"
+#include "screens/hero/HeroFigureLinks.h"
+#include "screens/hero/HeroPlay.h"
+#include "screens/hero/UI_SetCostume.h"
 #include "screens/shop/PopBuyRandomBox.h"
 #include "screens/shop/PopOpenRandomBox.h"
 #include "screens/shop/PopRandomBox.h"
 #include "state/EquipData.h"
 #include "state/FriendData.h"
 #include "state/MgrTime.h"
+#include "engine/Resources.h"
 #include "support/ResourceOverlay.h"
 
 namespace {
@@ -138,6 +144,40 @@ TEST_F(RandomBoxTest, ATimeSaleShowsItsCompanionModelOrItsEquipmentAndClosingRem
     engine.AdvanceSeconds(2);
     EXPECT_FALSE(shown);
     EXPECT_FALSE(shop.Owner().ActiveSelf());
+    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
+}
+
+TEST_F(RandomBoxTest, ACostumeTimeSaleDressesTheLobbyHeroUntilAnotherTabOrTheClose) {
+    app::InstallHeroFigureLinks();
+    testing_support::ResourceOverlay resources(engine.GetResources().Root());
+    for (const char* path : {"Textures/Equip/Weapon/res_AV_A_W01.png", "Textures/Equip/Helm/res_AV_A_H01.png"})
+        resources.Put(path, "png");
+    engine.GetResources().SetRoot(resources.Root());
+    GX::gd->LoadHeroBaseTexture();
+    GX::pd->heroSex = "m";
+    GX::gd->dicAvatarDB.Find("AV_A_H01")->collection_set_id = "AV_A_W01/AV_A_H01/";
+    const std::int64_t end = 9000000000;
+    PopRandomBox& shop = OpenShop({{{"randombox_id", "RB_AVATAR_FREE"}, {"end_datetime", end}}});
+    ASSERT_EQ(shop.BoxType, PopRandomBox::RandomBoxType::e_Timesale);
+    UI_SetCostume& rig = *HeroFigureLinks::Rig();
+    const auto texture = [](const engine::MaterialPtr& material) { return material->MainTexture().value_or(""); };
+    const auto heroAt = [&] { return rig.cHeroPlay->Owner().Parent(); };
+    EXPECT_EQ(heroAt(), screen.Find("UI/Hero/pos_hero_random_box"));
+    EXPECT_TRUE(Active(std::string(kMain) + "/Panels/TimeSale/Sale/ModelPos"));
+    EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/res_AV_A_W01");
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/res_AV_A_H01");
+
+    // Another tab: the anchor hides and the hero goes back to its place.
+    ASSERT_TRUE(screen.Toggle(std::string(kMain) + "/Tabs/Equip"));
+    engine.Frame();
+    EXPECT_EQ(heroAt(), screen.Find("UI/Hero/pos_hero_main"));
+    EXPECT_FALSE(Active(std::string(kMain) + "/Panels/TimeSale/Sale/ModelPos"));
+    // Closing puts the hero's own look back.
+    screen.Click(std::string(kMain) + "/Close");
+    engine.AdvanceSeconds(2);
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_M");
+    EXPECT_EQ(heroAt(), screen.Find("UI/Hero/pos_hero_main"));
+    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 }
 
 TEST_F(RandomBoxTest, AFreeBoxIsFreeOnlyOnceItsTimeHasPassedAndTheFreeStateClearsTenPlusOne) {

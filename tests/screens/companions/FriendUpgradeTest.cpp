@@ -7,6 +7,7 @@
 #include "screens/companions/PopFriendInfoDetail.h"
 #include "screens/companions/PopFriendInfo.h"
 #include "engine/render/Renderers.h"
+#include "engine/Resources.h"
 #include "support/ResourceOverlay.h"
 #include "app/ShopLinksInstall.h"
 #include "screens/companions/PopFriendRankUp.h"
@@ -200,6 +201,7 @@ TEST_F(FriendUpgradeTest, TheDetailSortsItsPreviewAndRedrawsItsStatsAfterALevelC
     GX::pd->gold = 4321;
     info.RefreshUISendLevelUp();
     EXPECT_EQ(screen.Text("UI/TopBar/Gold"), "4,321");
+    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 }
 
 TEST_F(FriendUpgradeTest, RankSixToastsAndTheBreakdownOpensThroughTheLobbysRegistry) {

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "app/PreLoader.h"
 #include "screens/equipment/PopEnhance.h"
+#include "engine/Resources.h"
 #include "support/ResourceOverlay.h"
 
 namespace {
@@ -256,6 +257,7 @@ TEST_F(EquipScreenTest, ASetFrameShowsAndTakesItsPictureOnlyWhenThePictureExists
     EXPECT_EQ(equip.equipSlotSetEffList[2]->texture, "Textures/EquipSlotEffect/bg_select_1");
     EXPECT_FALSE(equip.equipSlotSetEffList[1]->Owner().ActiveSelf() &&
                  !equip.equipSlotSetEffList[1]->texture.empty());
+    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 }
 
 TEST_F(EquipScreenTest, HidingTheScreenOrTheEnhancementPutsTheLobbyWaitIndicatorBackToIdle) {
