@@ -3,8 +3,6 @@
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
 #include "data/GameData.h"
-#include "net/VHRecvManager.h"
-#include "net/VHSendManager.h"
 #include "screens/dungeon/DungeonLinks.h"
 #include "app/HeroFigureLinksInstall.h"
 #include "state/GX.h"
@@ -30,15 +28,10 @@ void InstallDungeonLinks() {
         if (MainScene* lobby = Lobby()) lobby->LoadPvpScene();
     };
     links.refreshLobby = [] {
-        MainScene* lobby = Lobby();
-        if (!lobby) return;
-        const engine::Handle<MainScene> handle(lobby);
-        VHRecvManager::Instance().callback_account_refresh_lobby.Set(
-            lobby->Owner(), [handle](const T_WEB_ACCOUNT_REFRESH_LOBBY&) {
-                // The reply's account record is applied before this runs: the top bar follows it.
-                if (MainScene* l = handle.Get()) l->SetTopData();
-            });
-        VHSendManager::Instance().VHAccountRefreshLobby();
+        if (MainScene* lobby = Lobby()) lobby->SendRefreshLobby();
+    };
+    links.setTopData = [] {
+        if (MainScene* lobby = Lobby()) lobby->SetTopData();
     };
     links.openRewardType = [](const std::vector<std::string>& goods) {
         if (MainScene* lobby = Lobby()) lobby->OpenRewardType(goods);

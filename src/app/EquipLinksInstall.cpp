@@ -1,6 +1,7 @@
 #include "app/EquipLinksInstall.h"
 
 #include "app/MainScene.h"
+#include "app/PreLoader.h"
 #include "data/GameData.h"
 #include "screens/equipment/EquipLinks.h"
 #include "screens/hero/UI_SetCostume.h"
@@ -51,6 +52,10 @@ void InstallEquipLinks() {
         },
         .resetCostume = [](bool isPvp) {
             if (UI_SetCostume* rig = EquipHeroRig()) rig->ResetCostume(isPvp);
+        },
+        .preLoaderNone = [] {
+            MainScene* lobby = EquipLobby();
+            if (PreLoader* wait = lobby ? lobby->preLoader.Get() : nullptr) wait->None();
         },
     });
 }

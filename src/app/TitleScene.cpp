@@ -460,7 +460,7 @@ void TitleScene::ConnectEditorLogin() {
     }
     if (PTestManager::bGuestLoginTest) {
         StoreLoginPlatform(VHDEFINE::PLATFORM_TYPE_GUEST);
-        SetUniqueID(GetEngine().GetApplication().Facts().deviceUniqueIdentifier);
+        SetUniqueID(kGuestTestLoginId);
         return;
     }
     SetUniqueID(GX::gd->GetEditorLoginID());

@@ -134,6 +134,8 @@ public:
     void CallBackGameCenterLogin(bool success);
     /// The one exit of every successful sign-in.
     void SetUniqueID(const std::string& id);
+    /// The guest account the development sign-in uses while the guest-login test switch is on.
+    static constexpr const char* kGuestTestLoginId = "vh-guest-test-0001";
     void ErrorPopClose();
     void OnClickSwitchPlatform();
     void ConnectGameCenter();

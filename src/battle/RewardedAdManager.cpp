@@ -69,7 +69,7 @@ std::string RewardedAdManager::GetPlacementID() const {
 
 bool RewardedAdManager::IsReady() const {
     if (!GX::gd->isLive) return false;
-    return platform::PhoneServices::Current().adverts.IsLoaded();
+    return platform::PhoneServices::Current().adverts.IsReady(GetPlacementID());
 }
 
 void RewardedAdManager::ShowAds(std::function<void()> success, std::function<void()> failure) {
@@ -78,7 +78,7 @@ void RewardedAdManager::ShowAds(std::function<void()> success, std::function<voi
     if (!IsReady()) return;
     ++shownCount;
     auto report = options.resultCallback;
-    platform::PhoneServices::Current().adverts.Show([report](platform::AdvertService::Outcome end) {
+    platform::PhoneServices::Current().adverts.Show(GetPlacementID(), [report](platform::AdvertService::Outcome end) {
         using Outcome = platform::AdvertService::Outcome;
         if (report)
             report(end == Outcome::Finished  ? ShowResult::Finished

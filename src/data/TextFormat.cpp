@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace text {
 namespace {
@@ -330,6 +331,22 @@ DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
     t.hour = static_cast<std::int32_t>(rest / 3600);
     t.minute = static_cast<std::int32_t>(rest % 3600 / 60);
     t.second = static_cast<std::int32_t>(rest % 60);
+    return t;
+}
+
+DateTime DateTime::LocalFromUnixSeconds(std::int64_t seconds) {
+    // tzset first: localtime_r need not read a changed TZ by itself.
+    tzset();
+    const std::time_t when = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (!localtime_r(&when, &local)) return FromUnixSeconds(seconds);
+    DateTime t;
+    t.year = local.tm_year + 1900;
+    t.month = local.tm_mon + 1;
+    t.day = local.tm_mday;
+    t.hour = local.tm_hour;
+    t.minute = local.tm_min;
+    t.second = local.tm_sec;
     return t;
 }
 

@@ -18,11 +18,13 @@
 
 namespace text {
 
-/// A calendar time (UTC), for the date patterns.
+/// A calendar time (UTC unless made local), for the date patterns.
 struct DateTime {
     std::int32_t year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0, millisecond = 0;
     /// The calendar time of whole seconds since 1970-01-01 00:00:00 UTC.
     static DateTime FromUnixSeconds(std::int64_t seconds);
+    /// The device's local calendar time (its time zone, `TZ` included) of seconds since the epoch.
+    static DateTime LocalFromUnixSeconds(std::int64_t seconds);
     /// Seconds since 1970-01-01 00:00:00 UTC.
     [[nodiscard]] std::int64_t ToUnixSeconds() const;
     bool operator==(const DateTime&) const = default;

@@ -35,6 +35,7 @@ void Input::Clear() {
     held_.clear();
     up_.clear();
     touches_.clear();
+    pointer_ = {};
 }
 
 void Input::BeginFrame(std::int64_t frame) {
@@ -61,12 +62,14 @@ void Input::BeginFrame(std::int64_t frame) {
             break;
         case Event::TouchBegin:
             touches_.push_back({e.touchId, TouchPhase::Began, e.position, {}});
+            pointer_ = e.position;
             break;
         case Event::TouchMove:
             for (auto& t : touches_)
                 if (t.id == e.touchId && t.phase != TouchPhase::Ended) {
                     t.deltaPosition = t.deltaPosition + (e.position - t.position);
                     t.position = e.position;
+                    pointer_ = e.position;
                     if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
                 }
             break;

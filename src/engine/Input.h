@@ -48,6 +48,9 @@ public:
     [[nodiscard]] bool BackKeyDown() const { return KeyDown(Key::Back); }
 
     [[nodiscard]] const std::vector<Touch>& Touches() const { return touches_; }
+    /// Where the pointer is, in screen pixels: the last touch's position (as it began or last
+    /// moved; it stays after the touch ends).
+    [[nodiscard]] Vec2 PointerPosition() const { return pointer_; }
     [[nodiscard]] int TouchCount() const { return static_cast<int>(touches_.size()); }
 
     /// Drops every queued event and the current state.
@@ -67,6 +70,7 @@ private:
     std::set<Key> down_, held_, up_;
     std::vector<Touch> touches_;
     int nextTouchId_ = 0;
+    Vec2 pointer_;
     std::int64_t frame_ = 0; ///< the frame that began last
 };
 

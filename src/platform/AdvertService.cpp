@@ -4,8 +4,9 @@
 
 namespace platform {
 
-void AdvertService::Show(Callback onEnd) {
+void AdvertService::Show(const std::string& placement, Callback onEnd) {
     ++shown;
+    shownPlacement = placement;
     const Outcome end = loaded ? outcome : Outcome::Failed;
     if (end == Outcome::NeverReports || !onEnd) return;
     auto deliver = [onEnd = std::move(onEnd), end] { onEnd(end); };

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -16,11 +17,14 @@ public:
     enum class Outcome { Finished, Skipped, Failed, NeverReports };
     using Callback = std::function<void(Outcome)>;
 
-    /// An advert is loaded and can be shown now.
-    [[nodiscard]] bool IsLoaded() const { return loaded; }
-    /// Shows the loaded advert; its end is delivered later through `onEnd` (not at all
-    /// for NeverReports). Without a loaded advert it reports Failed.
-    void Show(Callback onEnd);
+    /// An advert of the placement is loaded and can be shown now (the placement is recorded).
+    [[nodiscard]] bool IsReady(const std::string& placement) {
+        askedPlacements.push_back(placement);
+        return loaded;
+    }
+    /// Shows the loaded advert of the placement; its end is delivered later through `onEnd`
+    /// (not at all for NeverReports). Without a loaded advert it reports Failed.
+    void Show(const std::string& placement, Callback onEnd);
 
     /// The service runs on this device; initialised with the game's id.
     [[nodiscard]] bool IsSupported() const { return supported; }
@@ -37,6 +41,8 @@ public:
     bool loaded = false;
     Outcome outcome = Outcome::Finished;
     int shown = 0;
+    std::vector<std::string> askedPlacements; ///< every placement asked about, in order
+    std::string shownPlacement;               ///< the placement of the last show
 
 private:
     friend class PhoneServices;

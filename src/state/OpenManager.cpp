@@ -1,5 +1,7 @@
 #include "state/OpenManager.h"
 
+#include "engine/Engine.h"
+
 #include "data/GameData.h"
 #include "data/UnlockTables.h"
 #include "platform/Log.h"
@@ -18,6 +20,21 @@ bool Holds(const std::vector<std::int32_t>& list, std::int32_t index) {
 }
 
 } // namespace
+
+OpenManager& OpenManager::Instance() {
+    if (auto* engine = engine::Engine::CurrentOrNull()) return engine->Persistent<OpenManager>();
+    static OpenManager detached;
+    return detached;
+}
+
+void OpenManager::ResetInstance() {
+    OpenManager& manager = Instance();
+    manager._isInit = false;
+    manager.checkOpenCount = 0;
+    manager.listCloseData.clear();
+    manager.listOpenData.clear();
+    manager.listOpenObserver.clear();
+}
 
 void OpenManager::Init() {
     if (_isInit) return;

@@ -3,6 +3,7 @@
 // by a cleared zone), which have just opened and wait to be announced, and the lock,
 // new and name marks of the lobby controls bound to a content (`OpenObserver`).
 
+#include "engine/Component.h"
 #include "engine/Object.h"
 
 #include <cstdint>
@@ -12,19 +13,17 @@
 struct OpenContentsDB;
 class OpenObserver;
 
-class OpenManager {
+/// A persistent component: the running engine's object named "OpenManager" (the scene's own when
+/// it has one), kept across scene loads.
+class OpenManager : public engine::Component {
 public:
     OpenManager() { bDestoryed = false; }
-    ~OpenManager() { bDestoryed = true; }
-    OpenManager(const OpenManager&) = delete;
-    OpenManager& operator=(const OpenManager&) = delete;
+    ~OpenManager() override { bDestoryed = true; }
 
-    static OpenManager& Instance() {
-        auto& slot = Slot();
-        if (!slot) slot = std::make_unique<OpenManager>();
-        return *slot;
-    }
-    static void ResetInstance() { Slot().reset(); }
+    /// The running engine's manager (made on first use); without an engine, one detached manager.
+    static OpenManager& Instance();
+    /// Forgets every list and the initialisation (tests).
+    static void ResetInstance();
 
     /// Marks the manager initialised (a second call does nothing); it exists from boot on.
     void Init();
@@ -66,8 +65,5 @@ public:
     [[nodiscard]] bool OpenGuideUI(int open_index) const;
 
 private:
-    static std::unique_ptr<OpenManager>& Slot() {
-        static std::unique_ptr<OpenManager> instance;
-        return instance;
-    }
+    void OnDestroy() override { bDestoryed = true; }
 };

@@ -5,6 +5,8 @@
 #include "wire/AccountRecords.h"
 #include "wire/LoginRecords.h"
 #include "state/GX.h"
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 
 namespace {
 std::unique_ptr<PersistData>& Slot() {
@@ -66,6 +68,12 @@ void PersistData::SetUserAvatar_Web(const T_WEB_USER_AVATAR* avatar, AvatarData*
     data->OptionIdx.fill(0);
     data->OptionValue.fill(0.0f);
     state::ParseOptionList(avatar->avatar_option_list, data->OptionIdx, data->OptionValue);
+}
+
+void PersistData::PlaySound(const std::string& clip) const {
+    engine::Engine* running = engine::Engine::CurrentOrNull();
+    if (clip.empty() || !running) return;
+    engine::Audio::Of(*running).PlayOneShot(clip, sfxVolume);
 }
 
 std::shared_ptr<EquipData> PersistData::GetEquipData(std::int64_t uid) const {

@@ -142,6 +142,8 @@ public:
     bool mLoaded = false;
     float mGlobalVolume = 1.0f;
     float sfxVolume = 1.0f;
+    /// Plays a sound clip once at `sfxVolume` on the running engine; an empty clip plays nothing.
+    void PlaySound(const std::string& clip) const;
     bool bGameFrameLoaded = false;
     std::int32_t m_nGameFrame = 60;
     std::int32_t current_ui_slot_page_equip = 0;

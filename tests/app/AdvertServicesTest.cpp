@@ -163,6 +163,8 @@ TEST_F(RewardedVideoTest, BothWrappersPayOnlyAFinishedAdvertAndOnlyOnce) {
 
         auto& holder = engine.CreateObject(c.name);
         auto& first = holder.AddComponent<RewardedAdManager>();
+        first.placement_id_live = "rewarded";
+        first.placement_id_live_global = "rewarded_global";
         EXPECT_TRUE(phone.adverts.IsInitialized());
         auto& second = holder.AddComponent<VHRewardedVideo>();
         second.Init();
@@ -180,6 +182,11 @@ TEST_F(RewardedVideoTest, BothWrappersPayOnlyAFinishedAdvertAndOnlyOnce) {
         EXPECT_EQ(successes, c.successes);
         EXPECT_EQ(failures, c.failures);
 
+        if (played) {
+            ASSERT_FALSE(phone.adverts.askedPlacements.empty());
+            EXPECT_EQ(phone.adverts.askedPlacements.back(), "rewarded");
+            EXPECT_EQ(phone.adverts.shownPlacement, "rewarded");
+        }
         if (c.secondSupported) {
             successes = failures = 0;
             second.ShowAd(success, failure);

@@ -2,6 +2,7 @@
 #include "engine/anim/BoneAnimator.h"
 #include "app/PopReboot.h"
 #include "app/TitlePopups.h"
+#include "state/PTestManager.h"
 #include "data/VHDEFINE.h"
 #include "wire/LoginRecords.h"
 
@@ -250,6 +251,32 @@ TEST_F(SignInTest, PlatformButtonsSignInOrFailWithTheirTexts) {
                       "InsertClientLog:ERROR_FAILED_LOGIN reason : timeout") != requests.end();
         EXPECT_EQ(logged, std::string(c.button) == "BtnGoogle" && !c.id);
     }
+}
+
+TEST_F(SignInTest, TheDevelopmentSignInUsesTheGuestTestAccountUnderItsSwitchAndNeverInALiveBuild) {
+    const struct {
+        bool live, guestTest;
+        std::string id, platform;
+    } cases[] = {{false, true, TitleScene::kGuestTestLoginId, "GUEST"},
+                 {false, false, GX::gd->GetEditorLoginID(), ""},
+                 {true, true, "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ResetHolders();
+        TitleConnection::Install(std::make_unique<RecordingConnection>(&requests));
+        platform::SettingsStore::ResetCurrent();
+        auto& title = AtChoice();
+        GX::pd->login_id.clear();
+        GX::gd->isLive = c.live;
+        PTestManager::bGuestLoginTest = c.guestTest;
+        title.ConnectEditorLogin();
+        engine.Frame();
+        EXPECT_EQ(GX::pd->login_id, c.id);
+        EXPECT_NE(GX::pd->login_id, engine.GetApplication().Facts().deviceUniqueIdentifier);
+        EXPECT_EQ(Store().GetString("login_platform"), c.platform);
+    }
+    GX::gd->isLive = false;
+    PTestManager::bGuestLoginTest = false;
 }
 
 TEST_F(SignInTest, ErrorCloseSignsOutAndSwitchStartsClean) {

@@ -187,7 +187,8 @@ TEST_F(LobbyPopupsTest, MenuButtonsWaitWhileBusyAndSetTheShopTab) {
     EXPECT_TRUE(Shown(pop.cPopShop.Get()));
     EXPECT_EQ(pop.cPopShop->tabIndex, PopShop::E_ShopTab::GOLD);
     Settle(); // the shop asks for its limits with the overlay
-    EXPECT_TRUE(screen.Click("UI/Menu/MakeEquip"));
+    EXPECT_FALSE(screen.Active("UI/Menu")) << "the shop hides the lobby panels";
+    pop.Open(E_PopupState::POP_CREATE); // what the equipment-making button opens
     EXPECT_FALSE(Shown(pop.cPopShop.Get()));
     EXPECT_EQ(pop.popState, E_PopupState::POP_CREATE);
     EXPECT_TRUE(screen.Click("UI/Menu/Quest"));

@@ -240,7 +240,7 @@ TEST_F(PopZoneTest, AnotherScreenOpenedOverThePickerClosesItWithoutLeavingTheLob
     EXPECT_FALSE(picker.Owner().ActiveSelf());
     EXPECT_TRUE(Pop().cPopShop->Owner().ActiveSelf());
     EXPECT_FALSE(GX::gd->IsConnecting()) << "the closing tween released the animation lock";
-    EXPECT_TRUE(screen.Active("UI/TopBar"));
+    EXPECT_FALSE(screen.Active("UI/TopBar")) << "the shop hides the lobby panels";
 }
 
 } // namespace

@@ -44,6 +44,19 @@ protected:
     void CloseNotice() { screen.Click(std::string(kNotice) + "/Close"); }
 };
 
+TEST_F(UnlockNoticeTest, TheManagerIsOneObjectNamedOpenManagerThatOutlivesTheLobby) {
+    OpenManager& manager = OpenManager::Instance();
+    manager.listOpenData = {7};
+    EXPECT_EQ(manager.Owner().Name(), "OpenManager");
+    Enter();
+    Settle();
+    engine.GetScenes().Load("MainScene"); // the lobby again: the manager and what it holds stay
+    engine.Frame();
+    EXPECT_EQ(&OpenManager::Instance(), &manager);
+    EXPECT_EQ(manager.listOpenData, std::vector<std::int32_t>{7});
+    EXPECT_EQ(engine.FindObject("OpenManager"), &manager.Owner());
+}
+
 TEST_F(UnlockNoticeTest, TwoRelicsAndASkillFollowInOneShowingRelicsInTextOrder) {
     auto& root = Opened();
     Relic("R_2", 0, "second relic");

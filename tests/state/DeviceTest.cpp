@@ -5,6 +5,7 @@
 #include "app/PopReboot.h"
 #include "app/TitleScene.h"
 #include "wire/AccountRecords.h"
+#include "engine/audio/Audio.h"
 #include "data/CostumeTables.h"
 
 namespace {
@@ -80,6 +81,18 @@ TEST_F(DeviceTest, ServerNoticeKeepsTheFirstOfTheList) {
     const std::vector<T_WEB_SERVER_NOTICE> none;
     pd().SetServerNotice(&none);
     EXPECT_FALSE(pd().m_tServerNotice);
+}
+
+TEST_F(DeviceTest, ASoundPlaysOnceAtTheEffectVolumeAndAnEmptyClipPlaysNothing) {
+    auto& audio = engine::Audio::Of(engine);
+    audio.ClearEvents();
+    GX::pd->sfxVolume = 0.4f;
+    GX::pd->PlaySound("Sound/UI/click");
+    GX::pd->PlaySound("");
+    ASSERT_EQ(audio.Events().size(), 1u);
+    EXPECT_EQ(audio.Events()[0].kind, engine::AudioEvent::OneShot);
+    EXPECT_EQ(audio.Events()[0].clip, "Sound/UI/click");
+    EXPECT_FLOAT_EQ(audio.Events()[0].volume, 0.4f);
 }
 
 TEST_F(DeviceTest, VolumeAndFrameRateAreReadOnceAndWrittenOnChange) {

@@ -321,18 +321,21 @@ TEST(SmallWidgetsTest, PageCounterWithoutAPageSizeShowsNoPages) {
     platform::LogCapture log;
     engine::Engine engine;
     auto& pages = engine.CreateObject("Pages").AddComponent<PageController>();
-    pages.labelPage = &pages.Owner().AddChild("Label").AddComponent<engine::Label>();
-    pages.btnPrevious = &pages.Owner().AddChild("Pre");
+    pages.strPageValue = &pages.Owner().AddChild("Label").AddComponent<engine::Label>();
+    pages.btnPre = &pages.Owner().AddChild("Pre");
     pages.btnNext = &pages.Owner().AddChild("Next");
     pages.nPerPage = 0;
     pages.InitPageController(25, 1, 0);
-    EXPECT_EQ(pages.labelPage->text, "0/0");
-    EXPECT_FALSE(pages.btnPrevious->ActiveSelf());
+    EXPECT_EQ(pages.strPageValue->text, "0/0");
+    EXPECT_FALSE(pages.btnPre->ActiveSelf());
     EXPECT_FALSE(pages.btnNext->ActiveSelf());
     EXPECT_TRUE(log.Contains("per-page"));
     pages.InitPageController(25, 1, 10);
-    EXPECT_EQ(pages.labelPage->text, "1/3");
-    EXPECT_FALSE(pages.btnPrevious->ActiveSelf());
+    EXPECT_EQ(pages.strPageValue->text, "1/3");
+    EXPECT_EQ(pages.m_nMaxPage, 3);
+    EXPECT_EQ(pages.m_nTotalValue, 25);
+    EXPECT_EQ(pages.m_nCurrentPage, 1);
+    EXPECT_FALSE(pages.btnPre->ActiveSelf());
     EXPECT_TRUE(pages.btnNext->ActiveSelf());
 }
 

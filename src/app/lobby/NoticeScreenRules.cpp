@@ -9,15 +9,15 @@
 #include "screens/relics/PopAlchemy.h"
 #include "screens/relics/PopCollection.h"
 #include "screens/relics/PopRelic.h"
+#include "screens/shop/PopMonth.h"
 
 namespace lobby {
 
-// The screens' badge rules (`PopMonth::IsNotiOn_Main`, `PopCollection::RefreshNoti`,
-// `PopEquip::IsNotiOn_Main`, `PopFriend::IsNotiOn_Main`, `PopRelic::IsNotiOn_Main`,
-// `PopVehicle::MainNotiCheck`, `PopAlchemy::SetNoti`) belong to
-// those screens; until they exist the badges they drive stay off.
-bool MonthNotiOnMain(MainScene&) {
-    return false;
+// The badge rules belong to the screens; a badge whose screen is absent stays off.
+bool MonthNotiOnMain(MainScene& lobby) {
+    PopupManager* pop = lobby.pop.Get();
+    PopMonth* month = pop ? pop->cPopMonth.Get() : nullptr;
+    return month && month->IsNotiOn_Main();
 }
 bool CollectionNoti(MainScene& lobby) {
     PopupManager* pop = lobby.pop.Get();

@@ -97,6 +97,16 @@ void Camera::SetPosition(Vec3 p) {
     Owner().GetTransform().SetPosition(p);
 }
 
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    const float width = static_cast<float>(Screen::Width() > 0 ? Screen::Width() : 1);
+    const float height = static_cast<float>(Screen::Height() > 0 ? Screen::Height() : 1);
+    const float halfHeight = orthographicSize;
+    const float halfWidth = orthographicSize * width / height;
+    const Vec3 at = Position();
+    return {at.x + (screen.x / width * 2 - 1) * halfWidth, at.y + (screen.y / height * 2 - 1) * halfHeight,
+            at.z + screen.z};
+}
+
 Camera* Camera::Main(Engine& engine) {
     return engine.FindComponent<Camera>();
 }

@@ -20,6 +20,10 @@ public:
 
     [[nodiscard]] Vec3 Position() const;
     void SetPosition(Vec3 p);
+    /// The world point under a screen point (pixels from the bottom left; z is the distance in
+    /// front of the camera): the view is `orthographicSize` high above and below the camera's
+    /// position and as wide as the screen's aspect makes it.
+    [[nodiscard]] Vec3 ScreenToWorldPoint(Vec3 screen) const;
     /// The first camera shown in the engine, or null.
     [[nodiscard]] static Camera* Main(Engine& engine);
 

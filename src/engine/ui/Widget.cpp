@@ -55,4 +55,34 @@ std::string Label::PlainText() const {
     return supportMarkup ? StripMarkup(text) : text;
 }
 
+void Label::SetText(std::string value) {
+    text = std::move(value);
+    if (overflow != Overflow::ResizeHeight) return;
+    const int lines = LineCount();
+    height = static_cast<float>(lines * fontSize + (lines - 1) * spacingY);
+}
+
+int Label::LineCount() const {
+    const std::string shown = PlainText();
+    const float glyph = static_cast<float>(fontSize > 0 ? fontSize : 1);
+    const int perLine = width >= glyph ? static_cast<int>(width / glyph) : 1;
+    int lines = 1;
+    int onLine = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(shown[i]);
+        if (byte == '\n') {
+            ++lines;
+            onLine = 0;
+            continue;
+        }
+        if ((byte & 0xC0) == 0x80) continue; // a continuation byte: the glyph is counted at its lead
+        if (onLine == perLine) {
+            ++lines;
+            onLine = 0;
+        }
+        ++onLine;
+    }
+    return lines;
+}
+
 } // namespace engine

@@ -44,6 +44,8 @@ public:
 class Label : public Widget {
 public:
     enum class Effect { None, Shadow, Outline };
+    /// What a new text does to the size: kept (shrink or clamp the text), or the height follows it.
+    enum class Overflow { ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3 };
 
     std::string text;
     std::string font;
@@ -56,8 +58,14 @@ public:
     Color effectColor = Color::Black();
     /// Whether markup is read as colours (else it is shown as typed).
     bool supportMarkup = true;
+    Overflow overflow = Overflow::ShrinkContent;
+    int spacingY = 0; ///< between lines
 
-    void SetText(std::string value) { text = std::move(value); }
+    /// Sets the text; with `ResizeHeight` the height becomes that of its lines (`LineCount`).
+    void SetText(std::string value);
+    /// The lines the shown text takes in the width: its own line breaks, and a wrap wherever a
+    /// line's glyphs (each `fontSize` wide, markup not counted) pass the width. At least one.
+    [[nodiscard]] int LineCount() const;
     /// The text without its markup: colour codes "[RRGGBB]", "[RRGGBBAA]", "[-]" and the style tags
     /// "[b]", "[i]", "[u]", "[s]", "[c]", "[sub]", "[sup]" and their closing forms are removed.
     [[nodiscard]] std::string PlainText() const;
@@ -75,7 +83,9 @@ public:
             .Add("gradientBottom", &Label::gradientBottom)
             .Add("effect", &Label::effect)
             .Add("effectColor", &Label::effectColor)
-            .Add("supportMarkup", &Label::supportMarkup);
+            .Add("supportMarkup", &Label::supportMarkup)
+            .Add("overflow", &Label::overflow)
+            .Add("spacingY", &Label::spacingY);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "data/tables/UnitTables.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
+#include "engine/render/Renderers.h"
 #include "engine/template/TemplateLibrary.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
@@ -137,6 +138,24 @@ void PopFriendInfo::ShowPreview() {
     made->GetTransform().SetLocalPosition({0, 0, 0});
     made->GetTransform().SetLocalScale({1, 1, 1});
     curUnit = engine::Handle<engine::GameObject>(made);
+}
+
+void PopFriendInfo::SetUnitOrder(std::int32_t z) {
+    if (!curUnit.Get()) ShowPreview();
+    if (engine::GameObject* unit = curUnit.Get())
+        if (auto* sprite = unit->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->sortingOrder = z;
+}
+
+void PopFriendInfo::RefreshUISendLevelUp() {
+    if (!unitData) return;
+    if (GX::pd->heroData)
+        GX::gd->SetFriendDataToUnitData(*unitData, unitFinalData, GX::pd->IsEquippedFriend_current_page(unitData.get()),
+                                        *GX::pd->heroData, false, false);
+    RefreshSkills();
+    RefreshStats();
+    if (auto* owner = cParent.Get()) owner->RefreshUI_PartySlots();
+    shop::RefreshTopBar();
+    RefreshNoti(*unitData);
 }
 
 void PopFriendInfo::RefreshButtons() {

@@ -81,6 +81,10 @@ public:
     void OnClickRankUp();
     void OnClickDetail();
     void OnClickReforgeFriend();
+    /// Makes the preview when there is none and puts its first sprite at sorting order z.
+    void SetUnitOrder(std::int32_t z);
+    /// After a level change: final stats, skills and stats, the owner's party slots, the top bar, the dots.
+    void RefreshUISendLevelUp();
     void OnClickOpenDetailData();
     void OnClickCloseDetailData();
     /// A skill icon held down (the tooltip at the icon, with the skill's name and text) or

@@ -13,7 +13,6 @@
 #include "screens/companions/PopQuestClear.h"
 #include "screens/companions/PopQuestFirendTypeSlot.h"
 #include "screens/companions/PopQuestFriendChoice.h"
-#include "screens/relics/RelicLinks.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
@@ -170,7 +169,7 @@ void PopQuestSlot::SetAdvantureSlot(std::shared_ptr<FriendData> unit, std::int32
     if (need) need->SetData(*avDB, index, *this);
     AdvantureFriendList[static_cast<std::size_t>(index)] = unit;
     if (!unit) {
-        if (need) need->SetNoti(RelicLinks::NotiOn());
+        if (need) need->SetNoti(true);
         return;
     }
     if (cell) cell->SetFriendData(unit);
@@ -183,8 +182,7 @@ void PopQuestSlot::SetAdvantureSlot(std::shared_ptr<FriendData> unit, std::int32
 }
 
 void PopQuestSlot::NotiSlotOn() {
-    // With the badge option off every requirement dot stays off.
-    if (!RelicLinks::NotiOn()) return NotiSlotOff();
+    // A requirement's dot follows its qualifying companions, whatever the lobby badge option.
     if (!avDB) return;
     for (std::int32_t i = 0; i < kRequirements; ++i) {
         auto* child = FriendChild(i);

@@ -253,6 +253,8 @@ void PopAdsGamespeed::CallbackBuyItem(const T_WEB_SHOP_BUY_SHOP_ITEM& reply) {
     Toast("상품을 구입하였습니다.");
     GX::pd->SetAdsGamespeed_on(true);
     Close();
+    if (GameManager* stage = gm.Get())
+        if (UIManager* hud = stage->um.Get()) hud->SetUIMoney();
 }
 
 void PopAdsGamespeed::DeclareMethods(engine::MethodTable& m) {

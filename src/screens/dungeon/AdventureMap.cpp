@@ -10,9 +10,11 @@
 #include "screens/dungeon/DungeonWidgets.h"
 #include "screens/dungeon/UI_ScrollMap.h"
 #include "state/GX.h"
+#include "ui/LobbyLoading.h"
 
 void PopAdvance::OnShow() {
     PopBase::OnShow();
+    if (const auto& redraw = DungeonLinks::Current().setTopData) redraw();
 }
 
 void PopAdvance::SetPathAnim(std::int32_t start, std::int32_t goal) {
@@ -54,7 +56,7 @@ void PopAdvance::OnClickPlay() {
     data.dungeonRule.reset();
     data.stageMode = GameType::E_StageMode::NORMAL;
     VHRecvManager::Instance().callback_account_refresh_lobby.Clear();
-    if (const auto& load = DungeonLinks::Current().loadGameScene) load();
+    if (const auto& load = LobbyLoading::Current().loadScene) load("GameScene");
 }
 
 void PopAdvance::OnClickQuest() {

@@ -21,6 +21,8 @@ struct DungeonLinks {
     std::function<void()> loadPvpScene;
     /// Sends the lobby refresh with the lobby's own reply handler.
     std::function<void()> refreshLobby;
+    /// Redraws the lobby's top bar.
+    std::function<void()> setTopData;
     /// The lobby's reward popup for a list of goods strings.
     std::function<void(const std::vector<std::string>& goods)> openRewardType;
     /// The lobby's shared yes/no popup; null without a lobby.

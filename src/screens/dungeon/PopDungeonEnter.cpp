@@ -198,8 +198,11 @@ void PopDungeonEnter::SetUIReward() {
         dungeon_ui::SetShown(slot, false);
     const NewRewardDB* reward = extraDungeonDB ? GX::gd->dicNewRewardDB.Find(extraDungeonDB->use_reward) : nullptr;
     if (reward) {
+        // Only the first five entries are previewed, one slot each at most.
+        constexpr std::size_t kPreviewEntries = 5;
         std::size_t next = 0;
-        for (const std::string& entry : reward->reward) {
+        for (std::size_t i = 0; i < reward->reward.size() && i < kPreviewEntries; ++i) {
+            const std::string& entry = reward->reward[i];
             if (entry == "~" || entry.empty() || next >= reward_slots.size()) continue;
             if (GenericItemSlot* slot = reward_slots[next++].Get()) {
                 slot->Owner().SetActive(true);

@@ -29,6 +29,8 @@ struct EquipLinks {
     std::function<void()> playHeroIdle;
     /// Dresses the lobby hero from the current page (or the PVP loadout).
     std::function<void(bool isPvp)> resetCostume;
+    /// Puts the lobby's network wait indicator back to idle.
+    std::function<void()> preLoaderNone;
 };
 
 void InstallEquipLinks(EquipLinks links);

@@ -113,6 +113,7 @@ void PopEnhance::OnShow() {
 void PopEnhance::OnHide() {
     exchangeFailed_.reset();
     if (auto* screen = cParent.Get()) screen->eEquipState = GameType::E_EquipState::MAIN;
+    if (const auto& wait = equipment::Links().preLoaderNone) wait();
 }
 
 void PopEnhance::OpenUI(Item item) {

@@ -166,6 +166,7 @@ void PopEquip::OnHide() {
     InitCustomMotion();
     if (const auto& page = equipment::Links().setPage) page();
     if (const auto& idle = equipment::Links().playHeroIdle) idle();
+    if (const auto& wait = equipment::Links().preLoaderNone) wait();
 }
 
 void PopEquip::SetPopState(E_EquipState state) {
@@ -853,8 +854,12 @@ void PopEquip::SetEquipSlotIndex() {
 void PopEquip::CallbackUserOptionSetUserOption(const T_WEB_USER_OPTION_SET_USER_OPTION& reply) {
     if (reply.tbl_user_option) GX::pd->SetUserOption(*reply.tbl_user_option);
     InitEquip();
-    if (eEquipState == E_EquipState::AVATAR) RefreshUI();
-    else Make();
+    if (eEquipState == E_EquipState::AVATAR) {
+        Refresh_AvatarInvenItem(); // the costume list first, then the screen
+        RefreshUI();
+    } else {
+        Make();
+    }
     RefreshUI_EquippedSlot_Circle();
 }
 
@@ -887,7 +892,9 @@ void PopEquip::SetUIEquipSlotEffectForSet(const std::string& setId, const std::s
         if (static_cast<std::size_t>(p) >= equipSlotSetEffList.size()) continue;
         auto* frame = equipSlotSetEffList[static_cast<std::size_t>(p)].Get();
         if (!frame) continue;
-        frame->texture = "Textures/EquipSlotEffect/" + textureName;
+        // The frame shows either way; it takes the picture only when the resource is one.
+        if (const auto picture = GameData::LoadTexture("Textures/EquipSlotEffect/" + textureName))
+            frame->texture = *picture;
         frame->Owner().SetActive(true);
     }
 }

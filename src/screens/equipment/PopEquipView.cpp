@@ -102,4 +102,5 @@ void PopEquipView::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickOk", &PopEquipView::OnClickOk);
     m.Add("OnClick_tab_bottom_set", &PopEquipView::OnClick_tab_bottom_set);
     m.Add("OnClick_tab_bottom_jewel", &PopEquipView::OnClick_tab_bottom_jewel);
+    m.Add("SetUITransDesc", &PopEquipView::SetUITransDesc);
 }

@@ -68,6 +68,8 @@ public:
     void OnClickOk();
     void OnClick_tab_bottom_set() { SelectBottomTab(0); }
     void OnClick_tab_bottom_jewel() { SelectBottomTab(1); }
+    /// Kept for layouts that bind it; the card shows no transfer description.
+    void SetUITransDesc() {}
 
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>

@@ -1,7 +1,6 @@
 #include "screens/equipment/PopResult.h"
 
 #include "engine/Engine.h"
-#include "engine/audio/Audio.h"
 #include "engine/render/Renderers.h"
 #include "screens/companions/FriendIcon.h"
 #include "screens/equipment/EquipIcon.h"
@@ -57,7 +56,7 @@ void PopResult::fRefreshUI() {
 }
 
 void PopResult::Play(const std::string& clip) {
-    if (!clip.empty()) engine::Audio::Of(GetEngine()).PlayOneShot(clip, GX::pd->sfxVolume);
+    GX::pd->PlaySound(clip);
 }
 
 void PopResult::startsoundcall() { Play(Star_sound); }

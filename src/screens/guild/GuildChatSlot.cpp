@@ -59,7 +59,7 @@ void GuildChatSlot::SetChattingSlot(const T_WEB_GLOBAL_GUILD_CHATTING& chat) {
     if (auto* message = labelMessage.Get()) {
         const float before = message->height;
         message->supportMarkup = false; // a message is shown as typed, its brackets too
-        message->text = chat.chat_value;
+        message->SetText(chat.chat_value);
         if (auto* bubble = sprBubble.Get()) bubble->height += std::trunc(message->height - before);
         message->color = Opaque("523A3A");
     }

@@ -8,33 +8,34 @@
 void PageController::InitPageController(int total, int page, int perPage) {
     if (total < 0 || page < 0) return;
     if (perPage >= 1) nPerPage = perPage;
-    nTotal = total;
-    nCurrentPage = page;
+    m_nTotalValue = total;
+    m_nCurrentPage = page;
     if (total == 0 || nPerPage < 1) {
         // Without a page size there are no pages to count.
         if (total != 0) platform::Log::Warning("PageController: no per-page count");
-        guild::SetText(labelPage, "0/0");
-        guild::SetShown(btnPrevious, false);
+        m_nMaxPage = 0;
+        guild::SetText(strPageValue, "0/0");
+        guild::SetShown(btnPre, false);
         guild::SetShown(btnNext, false);
         return;
     }
-    const int pages = (total + nPerPage - 1) / nPerPage;
-    guild::SetText(labelPage, text::Format("{0}/{1}", page, pages));
-    guild::SetShown(btnPrevious, page > 1);
-    guild::SetShown(btnNext, page < pages);
+    m_nMaxPage = (total + nPerPage - 1) / nPerPage;
+    guild::SetText(strPageValue, text::Format("{0}/{1}", page, m_nMaxPage));
+    guild::SetShown(btnPre, page > 1);
+    guild::SetShown(btnNext, page < m_nMaxPage);
 }
 
 void PageController::OnClickNext() {
-    if (auto* owner = target.Get(); owner && !strNextPageEventFunction.empty())
+    if (auto* owner = parent.Get(); owner && !strNextPageEventFunction.empty())
         owner->CallMethod(strNextPageEventFunction);
 }
 
-void PageController::OnClickPrevious() {
-    if (auto* owner = target.Get(); owner && !strPreviousPageEventFunction.empty())
+void PageController::OnClickPre() {
+    if (auto* owner = parent.Get(); owner && !strPreviousPageEventFunction.empty())
         owner->CallMethod(strPreviousPageEventFunction);
 }
 
 void PageController::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickNext", &PageController::OnClickNext);
-    m.Add("OnClickPrevious", &PageController::OnClickPrevious);
+    m.Add("OnClickPre", &PageController::OnClickPre);
 }

@@ -99,6 +99,7 @@ void Alchemy_slot_alchemy::RefreshUI() {
         shop::SetSprite(spr_equip_icon, icon ? icon->icon_id : std::string());
         GX::gd->SetUIGrade(lb_grade.Get(), set->common_grade, false);
         shop::SetText(lb_name, set->data_name);
+        if (alchemyDB) GameData::SetNameColorGrade(lb_name.Get(), alchemyDB->common_grade, false);
     }
     shop::SetText(lb_set, text::Format("{0}세트 효과", alchemyData->set_number));
     shop::SetText(lb_desc, GX::gd->GetUIStatOption(alchemyData->option_type, alchemyData->option_value) + "\n" +

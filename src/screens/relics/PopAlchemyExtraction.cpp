@@ -6,6 +6,8 @@
 #include "data/tables/CollectionTables.h"
 #include "data/tables/EquipTables.h"
 #include "engine/ComponentType.h"
+#include "engine/Engine.h"
+#include "engine/tween/Tweens.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "screens/relics/PopAlchemy.h"
@@ -193,6 +195,7 @@ void PopAlchemyExtraction::SetData(std::int32_t alchemyId, std::int32_t subId) {
     alchemyDB = GX::gd->GetAlchemyDB(alchemyId, subId);
     alchemyData = GX::pd->GetAlchemyData(alchemyId, subId);
     RefreshUI();
+    if (auto* view = scroll_sets.Get()) view->ResetPosition();
 }
 
 bool PopAlchemyExtraction::IsEmpty() const {
@@ -419,6 +422,7 @@ void PopAlchemyExtractionResult::OpenUI(std::int32_t alchemyId, std::int32_t sub
     SetData();
     isAnimating = true;
     CallLater("StartAnimation", 0.5f);
+    GX::pd->PlaySound(snd_open);
 }
 
 void PopAlchemyExtractionResult::SetData() {
@@ -452,24 +456,33 @@ void PopAlchemyExtractionResult::StartAnimation() {
         engine::Handle<engine::GameObject> cell = movingCells[i];
         const bool last = i + 1 == movingCells.size();
         CallLater("PlaySoundMove", start);
-        CallLater("MoveCell" + std::to_string(i), start + fAni_move, [this, cell, last] {
-            if (auto* c = cell.Get()) {
-                c->GetTransform().SetLocalPosition({0, -210, 0});
-                c->GetTransform().SetLocalScale({0.3f, 0.3f, 0});
-            }
-            if (last) ShowFlash();
-        });
+        engine::GameObject* c = cell.Get();
+        if (!c) continue;
+        auto flight = engine::Tweens::NewSequence(GetEngine());
+        flight->AppendInterval(start);
+        flight->Append(engine::Tweens::LocalMove(c->GetTransform(), {0, -210, 0}, fAni_move));
+        flight->Join(engine::Tweens::Scale(c->GetTransform(), engine::Vec3{0.3f, 0.3f, 0}, fAni_move));
+        if (last) {
+            const engine::Handle<PopAlchemyExtractionResult> self(this);
+            flight->AppendCallback([self] {
+                if (auto* result = self.Get()) result->ShowFlash();
+            });
+        }
+        engine::Tweens::Link(*flight, *c);
     }
     if (movingCells.empty()) ShowFlash();
 }
 
-void PopAlchemyExtractionResult::PlaySoundMove() {}
+void PopAlchemyExtractionResult::PlaySoundMove() {
+    GX::pd->PlaySound(snd_move);
+}
 
 void PopAlchemyExtractionResult::ShowFlash() {
     if (auto* flash = obj_flash.Get()) {
         flash->SetActive(false);
         flash->SetActive(true);
     }
+    GX::pd->PlaySound(snd_flash);
     CallLater("ShowButton", 0.5f);
 }
 

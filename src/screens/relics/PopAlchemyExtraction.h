@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopSubBase.h"
 
@@ -121,6 +122,7 @@ public:
     engine::Handle<engine::Sprite> spr_money;
     engine::Handle<engine::Label> lb_cost;
     engine::Handle<engine::GameObject> obj_sets;    ///< the set list (its children are the cells)
+    engine::Handle<engine::ScrollView> scroll_sets; ///< scrolls the set list
     engine::Handle<engine::GameObject> obj_sources; ///< the five part cells
     engine::Handle<engine::GameObject> obj_equips;  ///< the item list
     engine::Handle<engine::GameObject> Obj_Noti;
@@ -164,6 +166,7 @@ public:
             .Add("spr_money", &PopAlchemyExtraction::spr_money)
             .Add("lb_cost", &PopAlchemyExtraction::lb_cost)
             .Add("obj_sets", &PopAlchemyExtraction::obj_sets)
+            .Add("scroll_sets", &PopAlchemyExtraction::scroll_sets)
             .Add("obj_sources", &PopAlchemyExtraction::obj_sources)
             .Add("obj_equips", &PopAlchemyExtraction::obj_equips)
             .Add("Obj_Noti", &PopAlchemyExtraction::Obj_Noti)
@@ -190,6 +193,9 @@ class PopAlchemyExtractionResult : public PopSubBase {
 public:
     float fAni_interval = 0.2f;
     float fAni_move = 0.1f;
+    std::string snd_open;  ///< the popup opens
+    std::string snd_move;  ///< each consumed item starts its flight
+    std::string snd_flash; ///< the flash at the end
     bool isAnimating = false;
     std::int32_t alchemy_id = 0;
     std::int32_t alchemy_sub_id = 0;
@@ -220,6 +226,9 @@ public:
             .Add("lb_desc", &PopAlchemyExtractionResult::lb_desc)
             .Add("obj_result", &PopAlchemyExtractionResult::obj_result)
             .Add("obj_cells", &PopAlchemyExtractionResult::obj_cells)
-            .Add("obj_flash", &PopAlchemyExtractionResult::obj_flash);
+            .Add("obj_flash", &PopAlchemyExtractionResult::obj_flash)
+            .Add("snd_open", &PopAlchemyExtractionResult::snd_open)
+            .Add("snd_move", &PopAlchemyExtractionResult::snd_move)
+            .Add("snd_flash", &PopAlchemyExtractionResult::snd_flash);
     }
 };

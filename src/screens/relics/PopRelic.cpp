@@ -289,11 +289,13 @@ void PopRelic::OnClickBuy() {
     if (!row) return;
     if (!GX::pd->IsEnoughMoney(row->active_cost_type, row->active_cost)) {
         GX::gd->ShowMessage_not_enough_money(row->active_cost_type, shop::Lobby());
+        GX::pd->PlaySound(snd_not_enough);
         return;
     }
     if (auto* confirm = popBuyRelic.Get())
         confirm->Open(currentRelicDB ? currentRelicDB->icon_id : std::string(), MoneySprite(row->active_cost_type),
                       GetPrice(*row));
+    GX::pd->PlaySound(snd_touch);
 }
 
 void PopRelic::OnClickBuyRelic() {
@@ -424,6 +426,7 @@ bool RelicItem::IsNotiOn() const {
 
 void RelicItem::OnClick() {
     if (!baseRelicDB || GX::gd->IsConnecting()) return;
+    GX::pd->PlaySound(snd_slot);
     if (auto* screen = popRelic.Get()) screen->Select(baseRelicDB->relic_id);
 }
 

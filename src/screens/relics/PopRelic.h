@@ -67,6 +67,7 @@ public:
     engine::Handle<engine::GameObject> obj_new;
     engine::Handle<engine::GameObject> obj_select;
     engine::Handle<engine::GameObject> obj_noti;
+    std::string snd_slot; ///< played at the effect volume when the cell is tapped
 
     void SetData(PopRelic* screen, const RelicDB* row);
     void RefreshUI();
@@ -84,7 +85,8 @@ public:
             .Add("lb_level", &RelicItem::lb_level)
             .Add("obj_new", &RelicItem::obj_new)
             .Add("obj_select", &RelicItem::obj_select)
-            .Add("obj_noti", &RelicItem::obj_noti);
+            .Add("obj_noti", &RelicItem::obj_noti)
+            .Add("snd_slot", &RelicItem::snd_slot);
     }
 };
 
@@ -111,6 +113,8 @@ public:
 
 class PopRelic : public PopBase {
 public:
+    std::string snd_touch;      ///< the buy button opened the confirmation
+    std::string snd_not_enough; ///< the buy button found too little of the price
     std::optional<std::string> relic_id_selected;
     std::string baseRid;
     bool isOpened = false;
@@ -177,6 +181,8 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("main", &PopRelic::main)
+            .Add("snd_touch", &PopRelic::snd_touch)
+            .Add("snd_not_enough", &PopRelic::snd_not_enough)
             .Add("popBuyRelic", &PopRelic::popBuyRelic)
             .Add("obj_items", &PopRelic::obj_items)
             .Add("obj_infos", &PopRelic::obj_infos)

@@ -34,6 +34,8 @@ public:
     void OnClickGet();
     /// Whether the slot's badge is on.
     [[nodiscard]] bool IsNotiOn() const;
+    /// Whether the slot's badge would be on for the pass id (the screen may not have drawn it yet).
+    [[nodiscard]] bool IsNotiOnFor(const std::string& monthId) const;
 
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>

@@ -51,8 +51,10 @@ void PopMonth::Make() {
 bool PopMonth::IsNotiOn_Main() const {
     engine::GameObject* holder = obj_contents.Get();
     if (!holder) return false;
-    for (std::size_t i = 0; i < holder->ChildCount(); ++i)
-        if (auto* slot = holder->Child(i)->GetComponent<MonthSlot>(); slot && slot->IsNotiOn()) return true;
+    // Slot i stands for pass id i whether or not the screen has drawn it yet.
+    const auto& ids = GX::pd->newShopMonthIDList;
+    for (std::size_t i = 0; i < holder->ChildCount() && i < ids.size(); ++i)
+        if (auto* slot = holder->Child(i)->GetComponent<MonthSlot>(); slot && slot->IsNotiOnFor(ids[i])) return true;
     return false;
 }
 
@@ -91,7 +93,7 @@ void MonthSlot::SetData(const std::string& monthId) {
     const int days = Days();
     const std::string daysText = text::Format("남은기간: {0}일", days);
     const std::string expiry = text::Format("만료일: {0:yyyy-MM-dd HH:mm:ss}",
-                                            text::DateTime::FromUnixSeconds(state ? state->expire_data : 0));
+                                            text::DateTime::LocalFromUnixSeconds(state ? state->expire_data : 0));
     if (PersistData::IsGoblinHunter_month(row)) {
         if (GX::pd->IsActivated_goblin_hunter_month()) {
             shop::SetText(lb_count, "무제한");
@@ -125,11 +127,17 @@ void MonthSlot::SetData(const std::string& monthId) {
 }
 
 bool MonthSlot::IsNotiOn() const {
-    if (strMonthId.empty() || noti.Empty()) return false;
-    const SMonth* state = State();
-    if (!state || PersistData::IsGoblinHunter_month(strMonthId)) return false;
-    if (state->nRemainDays >= 1) return !PersistData::IsFreeticket_month(strMonthId) && !state->bReceivedToday;
-    return nSDB && GX::pd->IsEnoughMoney(nSDB->cost_type, nSDB->cost_value);
+    return IsNotiOnFor(strMonthId);
+}
+
+bool MonthSlot::IsNotiOnFor(const std::string& monthId) const {
+    if (monthId.empty() || noti.Empty()) return false;
+    const auto found = GX::pd->dicMonth.find(monthId);
+    const SMonth* state = found == GX::pd->dicMonth.end() ? nullptr : found->second.get();
+    if (!state || PersistData::IsGoblinHunter_month(monthId)) return false;
+    if (state->nRemainDays >= 1) return !PersistData::IsFreeticket_month(monthId) && !state->bReceivedToday;
+    const NewShopDB* row = GX::gd->GetNewShopDBByRefContains(monthId);
+    return row && GX::pd->IsEnoughMoney(row->cost_type, row->cost_value);
 }
 
 void MonthSlot::OnClickGet() {

@@ -8,6 +8,7 @@
 #include "data/tables/BoxTables.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
 #include "platform/Log.h"
 #include "screens/shop/PopBuyRandomBox.h"
@@ -122,6 +123,7 @@ void SlotOpenRandomBoxItem::SetBox(const std::string& reward, SlotRandomBoxItem*
     cParent = cell;
     shop::SetShown(trf_rank, false);
     shop::SetShownOf(lb_CouponCount, false);
+    GameData::SetUIIconJewel_equip_new(tr_Juwel.Get(), nullptr);
     for (const auto& mark : Rarity)
         shop::SetShown(mark, false);
     shop::SetShownOf(spr_bonus, false);
@@ -158,13 +160,16 @@ void SlotOpenRandomBoxItem::SetBox(const std::string& reward, SlotRandomBoxItem*
                     RarityGrade = static_cast<int>(Rarity.size());
                 }
                 if (const auto uid = Whole(parts[2])) equipdata = GX::pd->GetEquipData(*uid);
+                GameData::SetUIIconJewel_equip_new(tr_Juwel.Get(), equipdata.get());
             }
         } else if (kind == "friend") {
             if (const FriendDB* row = gd.GetUnitFriendDB(parts[1])) {
                 bFriendType = true;
                 shop::SetSprite(spr_Item_icon, row->unit_id);
                 ShowPicture(FriendPicture(*row));
+                GameData::SetUIIconGrade(spr_Item_Grade.Get(), row->unit_grade, row->unique_flag == 1);
                 if (const auto uid = Whole(parts[2])) frienddata = GX::pd->GetFriendData(*uid);
+                if (frienddata) GameData::SetUIFriendRank(trf_rank.Get(), frienddata->Rank);
             }
         } else if (kind == "avatar") {
             if (const AvatarDB* row = gd.GetAvatarDB(parts[2])) {
@@ -219,7 +224,10 @@ void SlotOpenRandomBoxItem::Reveal() {
     shop::SetShown(obj_Effect, true);
     if (bBonus) {
         shop::SetShownOf(spr_bonus, true);
-        if (auto* v = view.Get()) v->Setbonuscount(iBonusCount);
+        if (auto* v = view.Get()) {
+            if (engine::Sprite* icon = spr_bonus.Get()) v->ShowBonusEffect(icon->Owner().GetTransform());
+            v->Setbonuscount(iBonusCount);
+        }
     }
     Open = true;
 }
@@ -343,6 +351,37 @@ void PopOpenRandomBox::OpenAll() {
 void PopOpenRandomBox::Setbonuscount(int added) {
     i_bonuscount += added;
     shop::SetText(lb_bonuscount, "x" + std::to_string(i_bonuscount));
+}
+
+void PopOpenRandomBox::ShowBonusEffect(engine::Transform& icon) {
+    if (engine::ParticleSystem* burst = particle_bonusEff.Get()) {
+        burst->Owner().GetTransform().SetPosition(icon.Position());
+        burst->Owner().SetActive(true);
+        burst->Clear();
+        burst->Play();
+    }
+    if (engine::ParticleSystem* goal = particle_bonus_goal.Get()) {
+        goal->Owner().SetActive(true);
+        goal->Stop();
+    }
+    const engine::Sprite* counter = spr_bonus.Get();
+    const engine::Vec3 target = counter ? counter->Owner().GetTransform().Position() : icon.Position();
+    engine::Engine& e = GetEngine();
+    auto flight = engine::Tweens::NewSequence(e);
+    flight->Append(engine::Tweens::Jump(icon, icon.Position(), 100.0f, 1, 0.8f));
+    flight->Append(engine::Tweens::ShakePosition(icon, 1.0f, {2.0f, 2.0f, 0.0f}, 30, true));
+    flight->Append(engine::Tweens::Jump(icon, target, 0.1f, 1, 0.5f)->SetEase(engine::Ease::OutExpo));
+    const engine::Handle<engine::GameObject> iconObject(&icon.Owner());
+    const engine::Handle<PopOpenRandomBox> self(this);
+    flight->AppendCallback([iconObject, self] {
+        if (engine::GameObject* o = iconObject.Get()) {
+            o->SetActive(false);
+            o->GetTransform().SetLocalPosition({0, 0, 0});
+        }
+        if (PopOpenRandomBox* pop = self.Get())
+            if (engine::ParticleSystem* goal = pop->particle_bonus_goal.Get()) goal->Play();
+    });
+    engine::Tweens::Link(*flight, icon.Owner());
 }
 
 void PopOpenRandomBox::Setbonusicon(const std::string& bonustype) {

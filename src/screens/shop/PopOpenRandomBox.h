@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/render/Renderers.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "screens/companions/ReforgeFriendView.h"
@@ -79,6 +80,7 @@ public:
     engine::Handle<engine::GameObject> obj_Effect;
     engine::Handle<engine::GameObject> tr_AvatarGrade;
     engine::Handle<engine::GameObject> trf_rank;
+    engine::Handle<engine::GameObject> tr_Juwel; ///< the jewel sockets of an equipment good
     std::vector<engine::Handle<engine::GameObject>> Rarity;
     engine::Handle<engine::Sprite> spr_Holdingcost;
     engine::Handle<engine::Label> lb_Holding;
@@ -98,6 +100,7 @@ public:
             .Add("obj_Effect", &SlotOpenRandomBoxItem::obj_Effect)
             .Add("tr_AvatarGrade", &SlotOpenRandomBoxItem::tr_AvatarGrade)
             .Add("trf_rank", &SlotOpenRandomBoxItem::trf_rank)
+            .Add("tr_Juwel", &SlotOpenRandomBoxItem::tr_Juwel)
             .Add("Rarity", &SlotOpenRandomBoxItem::Rarity)
             .Add("spr_Holdingcost", &SlotOpenRandomBoxItem::spr_Holdingcost)
             .Add("lb_Holding", &SlotOpenRandomBoxItem::lb_Holding)
@@ -130,6 +133,8 @@ public:
     engine::Handle<engine::GameObject> obj_Re_BuyRandomBox;
     engine::Handle<PopClickItem> cClickItemPop;
     engine::Handle<ReforgeFriendView> cClickFriendPop;
+    engine::Handle<engine::ParticleSystem> particle_bonusEff;   ///< played where a bonus is revealed
+    engine::Handle<engine::ParticleSystem> particle_bonus_goal; ///< played at the counter when a bonus lands
     /// The fly-out runs while this is set; its clock starts at `flyStart`.
     bool flying = false;
     float flyStart = 0;
@@ -143,6 +148,8 @@ public:
     void Setbonuscount(int added);
     void Setbonusicon(const std::string& bonustype);
     void SetAnimation();
+    /// The flight of a revealed box's bonus icon to the counter; the icon hides when it lands.
+    void ShowBonusEffect(engine::Transform& icon);
     void OpenItemInfo(const std::shared_ptr<EquipData>& item);
     void OpenFriendInfo(const std::shared_ptr<FriendData>& unit);
     [[nodiscard]] std::vector<SlotOpenRandomBoxItem*> Boxes() const;
@@ -158,7 +165,9 @@ public:
             .Add("obj_Close_btn", &PopOpenRandomBox::obj_Close_btn)
             .Add("obj_Re_BuyRandomBox", &PopOpenRandomBox::obj_Re_BuyRandomBox)
             .Add("cClickItemPop", &PopOpenRandomBox::cClickItemPop)
-            .Add("cClickFriendPop", &PopOpenRandomBox::cClickFriendPop);
+            .Add("cClickFriendPop", &PopOpenRandomBox::cClickFriendPop)
+            .Add("particle_bonusEff", &PopOpenRandomBox::particle_bonusEff)
+            .Add("particle_bonus_goal", &PopOpenRandomBox::particle_bonus_goal);
     }
 
 protected:

@@ -4,28 +4,40 @@
 #include "data/EquipTables.h"
 #include "data/UnitTables.h"
 #include "data/TextFormat.h"
+#include "data/tables/AvatarTables.h"
 #include "engine/ComponentType.h"
 #include "engine/anim/BoneAnimator.h"
+#include "engine/template/TemplateLibrary.h"
+#include "engine/ui/Layout.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "screens/dungeon/DungeonLinks.h"
+#include "screens/equipment/EquipIconWidgets.h"
+#include "screens/hero/HeroFigureLinks.h"
+#include "screens/hero/UI_SetCostume.h"
 #include "screens/shop/PopBuyRandomBox.h"
 #include "screens/shop/PopOpenRandomBox.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/GX.h"
 #include "state/MgrTime.h"
 #include "state/PersistData.h"
+#include "state/TextSplit.h"
 #include "ui/BackgroundManager.h"
 #include "ui/InterfaceAnim.h"
 #include "wire/ShopRecords.h"
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <string_view>
 
 namespace {
 
 constexpr const char* kShortBalance = "필요한 재화가 부족 합니다.";
+// The lobby hero's places (`GameType::E_HeroPosition`): its main place and the random-box preview.
+constexpr int kLobbyHeroMain = 0;
+constexpr int kLobbyHeroRandomBox = 7;
 
 std::string Countdown(std::int64_t remaining) {
     return text::Format("남은시간 {0:n0}시간 {1:n0}분 {2:n0}초", remaining / 3600, (remaining % 3600) / 60,
@@ -127,6 +139,18 @@ void PopRandomBox::SetRightBtn() {
         if (at < tabLabels.size()) Tint(tabLabels[at], on ? 0xFFE36FFF : 0xFFFFFFFF, on ? 0x855000FF : 0x383838FF);
         if (at < panels.size()) shop::SetShown(panels[at], on);
     }
+    shop::SetShown(obj_Pos, false);
+    HeroFigureLinks::SetHeroPosition(kLobbyHeroMain);
+}
+
+void PopRandomBox::RestoreLobbyHero() {
+    HeroFigureLinks::SetHeroPosition(kLobbyHeroMain);
+    if (UI_SetCostume* rig = HeroFigureLinks::Rig()) rig->ResetCostume(false);
+}
+
+void PopRandomBox::DestroyCurUnit() {
+    if (engine::GameObject* unit = curUnit.Get()) unit->Destroy();
+    curUnit = {};
 }
 
 void PopRandomBox::CallbackGetEventList(const T_WEB_RANDOM_BOX_GET_EVENT_RANDOMBOX_LIST& reply) {
@@ -193,6 +217,8 @@ void PopRandomBox::OnFadeAnimationTrigger() {
 }
 
 void PopRandomBox::CloseCallback() {
+    RestoreLobbyHero();
+    DestroyCurUnit();
     auto& links = DungeonLinks::Current();
     auto* bg = links.background ? links.background() : nullptr;
     if (!bg) {
@@ -270,7 +296,49 @@ void PopRandomBox::RefreshSlot(int) {
 void PopRandomBox::SetTimeSale(const RandomBoxDB& row) {
     shop::SetShown(obj_timesale, true);
     shop::SetText(lb_Name, row.name);
+    if (engine::GameObject* grid = tr_item.Get())
+        for (std::size_t i = 0; i < grid->ChildCount(); ++i) grid->Child(i)->SetActive(false);
+    shop::SetShown(obj_Pos, false);
+    if (Owner().ActiveInHierarchy()) RestoreLobbyHero();
+    DestroyCurUnit();
     if (auto* slot = TimeSlot.Get()) slot->SetData(&row, this);
+    ShowSalePreview(row);
+}
+
+void PopRandomBox::ShowSalePreview(const RandomBoxDB& row) {
+    if (row.reward_type == "avatar") {
+        if (!Owner().ActiveInHierarchy()) return;
+        shop::SetShown(obj_Pos, true);
+        HeroFigureLinks::SetHeroPosition(kLobbyHeroRandomBox);
+        UI_SetCostume* rig = HeroFigureLinks::Rig();
+        if (!rig) return;
+        rig->SetCostume_fake();
+        if (const AvatarDB* costume = GX::gd->GetAvatarDB(row.event_item))
+            for (std::string_view id : state::Split(costume->collection_set_id, '/', false))
+                rig->SetCostume_avatar(std::string(id), costume->item_type == 0, false);
+    } else if (row.reward_type == "friend") {
+        shop::SetShown(obj_Pos, true);
+        engine::GameObject* anchor = obj_Pos.Get();
+        if (!anchor) return;
+        engine::GameObject* model = nullptr;
+        try {
+            model = engine::TemplateLibrary::Of(GetEngine()).Instantiate(kFriendModelFolder + row.event_item, anchor);
+        } catch (const std::exception&) {
+            model = nullptr; // an id without a safe path or a faulty template: no model
+        }
+        if (!model) return;
+        model->GetTransform().SetLocalPosition({0, 0, 0});
+        model->GetTransform().SetLocalScale({kFriendModelScale, kFriendModelScale, kFriendModelScale});
+        curUnit = engine::Handle<engine::GameObject>(model);
+    } else if (row.reward_type == "equip") {
+        const EquipDB* item = GX::gd->GetEquipDB(row.event_item);
+        engine::GameObject* grid = tr_item.Get();
+        if (!item || !grid || grid->ChildCount() == 0) return;
+        engine::GameObject* first = grid->Child(0);
+        first->SetActive(true);
+        if (auto* view = first->GetComponent<EquipView>()) view->SetData(*item);
+        if (auto* layout = grid->GetComponent<engine::Grid>()) layout->Reposition();
+    }
 }
 
 void PopRandomBox::OnclickTimeNextPage() {

@@ -59,6 +59,13 @@ public:
     engine::Handle<engine::Label> lb_TimesalePage;
     engine::Handle<SlotRandomBoxItem> TimeSlot;
     engine::Handle<engine::GameObject> obj_mainPop;
+    engine::Handle<engine::GameObject> obj_Pos; ///< the model anchor of a companion or costume sale
+    engine::Handle<engine::GameObject> tr_item; ///< the equipment preview grid; its children carry EquipView
+    /// The companion model of a companion time sale; the screen destroys it when it changes or closes.
+    engine::Handle<engine::GameObject> curUnit;
+
+    static constexpr const char* kFriendModelFolder = "Prefabs/UI/Friend/";
+    static constexpr float kFriendModelScale = 1.2f;
 
     void SetTopData();
     void RefreshUI();
@@ -96,7 +103,9 @@ public:
             .Add("lb_Time", &PopRandomBox::lb_Time)
             .Add("lb_TimesalePage", &PopRandomBox::lb_TimesalePage)
             .Add("TimeSlot", &PopRandomBox::TimeSlot)
-            .Add("obj_mainPop", &PopRandomBox::obj_mainPop);
+            .Add("obj_mainPop", &PopRandomBox::obj_mainPop)
+            .Add("obj_Pos", &PopRandomBox::obj_Pos)
+            .Add("tr_item", &PopRandomBox::tr_item);
     }
 
 protected:
@@ -105,6 +114,10 @@ protected:
 
 private:
     void SetRightBtn();
+    /// Puts the lobby hero back at its main place in its own look.
+    static void RestoreLobbyHero();
+    void DestroyCurUnit();
+    void ShowSalePreview(const RandomBoxDB& row);
     void ChooseTab(RandomBoxType tab, const char* rows);
     [[nodiscard]] bool ToggleOn(RandomBoxType tab) const;
     std::uint64_t fadeListener_ = 0;

@@ -17,6 +17,7 @@
 #include "state/GX.h"
 #include "state/MgrTime.h"
 #include "state/PersistData.h"
+#include "state/RelicManager.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "ui/InterfaceAnim.h"
 
@@ -65,6 +66,8 @@ void PopShop::OnCreate() {
 void PopShop::OnShow() {
     PopBase::OnShow();
     closeCallBack = [this] { CloseCallback(); };
+    // The shop covers the whole screen: the lobby panels hide until it closes.
+    if (auto* panels = interfaceAnim.Get()) panels->SetActiveAll(false);
     ShowList(false);
     VHRecvManager::Instance().callback_shop_get_event_shop_list.Set(Owner(), [this](const auto& reply) {
         GX::pd->SetShopPackageList_at_first(reply.tbl_server_shop_limit_list ? &*reply.tbl_server_shop_limit_list
@@ -142,7 +145,7 @@ void PopShop::CallbackBuyAds(const T_WEB_SHOP_BUY_SHOP_ITEM& reply) {
     if (reply.goods_data) GX::pd->SetUserGoodsData(*reply.goods_data);
     GX::pd->SetShopPackageList_update(reply.tbl_server_shop_limit_list ? &*reply.tbl_server_shop_limit_list
                                                                        : nullptr);
-    // The relic store counter of the goblin hunter is the relic bookkeeping's (not kept here).
+    RelicManager::Instance().SetRelicRemainCountInStore_R09();
     VHGoblinHunterCooldownManager::Instance().SetCooldown(VHGoblinHunterCooldownManager::Kind::GoblinHunter);
     PlaySound();
     shop::Toast(sDB_Ads->data_name + GX::gd->GetTxt("TXT_SHOP_BUY"));

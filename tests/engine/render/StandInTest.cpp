@@ -1,3 +1,4 @@
+#include "engine/Input.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
@@ -123,6 +124,34 @@ TEST_F(StandInTest, TheMainCameraCarriesPositionAndZoom) {
     camera.orthographicSize = 3;
     EXPECT_EQ(Camera::Main(engine), &camera);
     EXPECT_FLOAT_EQ(Camera::Main(engine)->Position().y, 0.41f);
+}
+
+TEST_F(StandInTest, AScreenPointBecomesTheWorldPointUnderTheCameraAndThePointerFollowsTheLastTouch) {
+    Screen::SetResolution(1280, 720);
+    auto& camera = object.AddComponent<Camera>();
+    camera.SetPosition({2, 1, -10});
+    camera.orthographicSize = 5;
+    const struct {
+        Vec3 screen, world;
+    } cases[] = {{{640, 360, 10}, {2, 1, 0}},                   // the centre: the camera's own x and y
+                 {{0, 0, 0}, {2 - 5 * 1280.0f / 720, -4, -10}}, // the bottom-left corner
+                 {{1280, 720, 0}, {2 + 5 * 1280.0f / 720, 6, -10}}};
+    for (const auto& c : cases) {
+        const Vec3 w = camera.ScreenToWorldPoint(c.screen);
+        EXPECT_NEAR(w.x, c.world.x, 1e-4f);
+        EXPECT_NEAR(w.y, c.world.y, 1e-4f);
+        EXPECT_NEAR(w.z, c.world.z, 1e-4f);
+    }
+    Input& input = engine.GetInput();
+    EXPECT_EQ(input.PointerPosition().x, 0);
+    const int touch = input.BeginTouch(engine.GetTime().FrameCount() + 1, {100, 200});
+    engine.Frame();
+    EXPECT_EQ(input.PointerPosition().x, 100);
+    input.MoveTouch(engine.GetTime().FrameCount() + 1, touch, {300, 250});
+    input.EndTouch(engine.GetTime().FrameCount() + 2, touch);
+    engine.Frames(3);
+    EXPECT_EQ(input.PointerPosition().x, 300) << "it stays where the touch left";
+    EXPECT_EQ(input.PointerPosition().y, 250);
 }
 
 } // namespace

@@ -172,6 +172,27 @@ TEST_F(WidgetTest, LabelsKeepMarkupAndShowPlainText) {
     }
 }
 
+TEST_F(WidgetTest, ALabelThatResizesItsHeightCountsItsLinesWhenItsTextIsSet) {
+    auto& label = screen.AddComponent<Label>();
+    label.width = 100;
+    label.fontSize = 20;
+    label.spacingY = 2;
+    label.height = 7;
+    label.SetText("a\nb");
+    EXPECT_EQ(label.height, 7) << "a fixed label keeps its height";
+    label.overflow = Label::Overflow::ResizeHeight;
+    const struct {
+        const char* text;
+        int lines;
+    } cases[] = {{"", 1},           {"abcde", 1},       {"abcdef", 2}, // five glyphs of 20 fill 100
+                 {"가나다라마바", 2}, {"a\nb\nc", 3},     {"[FF0000]abcde[-]", 1}};
+    for (const auto& c : cases) {
+        label.SetText(c.text);
+        EXPECT_EQ(label.LineCount(), c.lines) << c.text;
+        EXPECT_EQ(label.height, static_cast<float>(c.lines * 20 + (c.lines - 1) * 2)) << c.text;
+    }
+}
+
 TEST_F(WidgetTest, PanelsMultiplyTheAlphaOfWidgetsBelow) {
     screen.AddComponent<Panel>().alpha = 0.5f;
     GameObject& inner = screen.AddChild("Inner");

@@ -4,10 +4,19 @@
 #include "BoxFixture.h"
 
 #include "app/DungeonLinksInstall.h"
+#include "app/HeroFigureLinksInstall.h"
+#include "data/tables/AvatarTables.h"
+#include "screens/hero/HeroFigureLinks.h"
+#include "screens/hero/HeroPlay.h"
+#include "screens/hero/UI_SetCostume.h"
 #include "screens/shop/PopBuyRandomBox.h"
 #include "screens/shop/PopOpenRandomBox.h"
 #include "screens/shop/PopRandomBox.h"
+#include "state/EquipData.h"
+#include "state/FriendData.h"
 #include "state/MgrTime.h"
+#include "engine/Resources.h"
+#include "support/ResourceOverlay.h"
 
 namespace {
 
@@ -98,6 +107,77 @@ TEST_F(RandomBoxTest, TimeSalePagesWrapAndUnknownEntriesAreSkipped) {
     screen.Click(sale + "/Prev");
     Settle();
     EXPECT_EQ(Text(sale + "/Page"), "(1/3)") << "before the first page: page 1";
+}
+
+TEST_F(RandomBoxTest, ATimeSaleShowsItsCompanionModelOrItsEquipmentAndClosingRemovesTheModel) {
+    testing_support::ResourceOverlay resources(engine.GetResources().Root());
+    resources.Put("Prefabs/UI/Friend/F_002.json", R"({"name": "F_002"})");
+    engine.GetResources().SetRoot(resources.Root());
+    const std::int64_t end = 9000000000;
+    PopRandomBox& shop = OpenShop({{{"randombox_id", "RB_FRIEND_FREE"}, {"end_datetime", end}},
+                                   {{"randombox_id", "RB_EQUIP_PREMIUM"}, {"end_datetime", end}}});
+    const std::string sale = std::string(kMain) + "/Panels/TimeSale/Sale";
+    ASSERT_EQ(shop.BoxType, PopRandomBox::RandomBoxType::e_Timesale);
+    engine::GameObject* model = shop.curUnit.Get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Parent(), shop.obj_Pos.Get());
+    EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().y, 1.2f);
+    EXPECT_TRUE(Active(sale + "/ModelPos"));
+    EXPECT_FALSE(Active(sale + "/Items/Item0"));
+
+    // The equipment sale on the next page: the model goes, the item shows.
+    screen.Click(sale + "/Next");
+    Settle();
+    engine.Frame();
+    EXPECT_EQ(shop.curUnit.Get(), nullptr);
+    EXPECT_FALSE(Active(sale + "/ModelPos"));
+    EXPECT_TRUE(Active(sale + "/Items/Item0"));
+
+    // Back to the companion, then closed: the model is destroyed with the screen's close.
+    screen.Click(sale + "/Next");
+    Settle();
+    engine.Frame();
+    engine::Handle<engine::GameObject> shown = shop.curUnit;
+    ASSERT_TRUE(shown);
+    screen.Click(std::string(kMain) + "/Close");
+    engine.AdvanceSeconds(2);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(shop.Owner().ActiveSelf());
+    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
+}
+
+TEST_F(RandomBoxTest, ACostumeTimeSaleDressesTheLobbyHeroUntilAnotherTabOrTheClose) {
+    app::InstallHeroFigureLinks();
+    testing_support::ResourceOverlay resources(engine.GetResources().Root());
+    for (const char* path : {"Textures/Equip/Weapon/res_AV_A_W01.png", "Textures/Equip/Helm/res_AV_A_H01.png"})
+        resources.Put(path, "png");
+    engine.GetResources().SetRoot(resources.Root());
+    GX::gd->LoadHeroBaseTexture();
+    GX::pd->heroSex = "m";
+    GX::gd->dicAvatarDB.Find("AV_A_H01")->collection_set_id = "AV_A_W01/AV_A_H01/";
+    const std::int64_t end = 9000000000;
+    PopRandomBox& shop = OpenShop({{{"randombox_id", "RB_AVATAR_FREE"}, {"end_datetime", end}}});
+    ASSERT_EQ(shop.BoxType, PopRandomBox::RandomBoxType::e_Timesale);
+    UI_SetCostume& rig = *HeroFigureLinks::Rig();
+    const auto texture = [](const engine::MaterialPtr& material) { return material->MainTexture().value_or(""); };
+    const auto heroAt = [&] { return rig.cHeroPlay->Owner().Parent(); };
+    EXPECT_EQ(heroAt(), screen.Find("UI/Hero/pos_hero_random_box"));
+    EXPECT_TRUE(Active(std::string(kMain) + "/Panels/TimeSale/Sale/ModelPos"));
+    EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/res_AV_A_W01");
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/res_AV_A_H01");
+
+    // Another tab: the anchor hides and the hero goes back to its place.
+    ASSERT_TRUE(screen.Toggle(std::string(kMain) + "/Tabs/Equip"));
+    engine.Frame();
+    EXPECT_EQ(heroAt(), screen.Find("UI/Hero/pos_hero_main"));
+    EXPECT_FALSE(Active(std::string(kMain) + "/Panels/TimeSale/Sale/ModelPos"));
+    // Closing puts the hero's own look back.
+    screen.Click(std::string(kMain) + "/Close");
+    engine.AdvanceSeconds(2);
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_M");
+    EXPECT_EQ(heroAt(), screen.Find("UI/Hero/pos_hero_main"));
+    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 }
 
 TEST_F(RandomBoxTest, AFreeBoxIsFreeOnlyOnceItsTimeHasPassedAndTheFreeStateClearsTenPlusOne) {
@@ -294,6 +374,52 @@ TEST_F(RandomBoxTest, FaultsAndRefusalsChangeNeitherAccount) {
     Settle();
     EXPECT_EQ(ServerMoney("user_oracle"), 10);
     EXPECT_EQ(server.Account()["tbl_user_item_list"], before["tbl_user_item_list"]);
+}
+
+TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFliesHome) {
+    PopRandomBox& shop = OpenShop();
+    auto item = std::make_shared<EquipData>();
+    item->equip_uid = 515151;
+    item->EquipId = "W_2_3";
+    item->JewelSlot = {"h", "JW_A_01", "~", "~", "~"};
+    GX::pd->dicServerEquipList[item->equip_uid] = item;
+    auto unit = std::make_shared<FriendData>();
+    unit->unit_uid = 626262;
+    unit->Rank = 2;
+    GX::pd->dicServerFriendList[unit->unit_uid] = unit;
+    PopOpenRandomBox& view = View();
+    view.OpenUI(2, nullptr, {"user_item:W_2_3:515151", "friend:F_006:626262"}, {"oracle:0:5"}, "oracle", false);
+    const auto boxes = view.Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    engine::GameObject* sockets = boxes[0]->tr_Juwel.Get();
+    ASSERT_NE(sockets, nullptr);
+    EXPECT_TRUE(sockets->Child(0)->ActiveSelf()) << "an empty socket";
+    EXPECT_TRUE(sockets->Child(1)->ActiveSelf());
+    EXPECT_EQ(engine::FindIn<engine::Sprite>(*sockets->Child(1), "spr_icon")->spriteName, "JW_A_01");
+    EXPECT_FALSE(sockets->Child(2)->ActiveSelf()) << "no socket";
+    auto& expected = engine.CreateObject("ExpectedGrade").AddComponent<engine::Sprite>();
+    GameData::SetUIIconGrade(&expected, 6, true);
+    ASSERT_FALSE(expected.spriteName.empty());
+    EXPECT_EQ(boxes[1]->spr_Item_Grade->spriteName, expected.spriteName) << "the row's grade, unique";
+
+    // One tap on a closed box reveals it; only a second tap opens the item's card.
+    ASSERT_TRUE(screen.Click(std::string(kOpen) + "/Boxes/Box0"));
+    EXPECT_TRUE(boxes[0]->Open);
+    EXPECT_FALSE(Active(std::string(kOpen) + "/ClickItem"));
+    ASSERT_TRUE(screen.Click(std::string(kOpen) + "/Boxes/Box0"));
+    EXPECT_TRUE(Active(std::string(kOpen) + "/ClickItem"));
+    view.cClickItemPop->Owner().SetActive(false);
+
+    // The bonus icon of the first box flies to the counter and hides when it lands.
+    view.OpenAll();
+    engine::Sprite& bonus = *boxes[0]->spr_bonus;
+    EXPECT_TRUE(bonus.Owner().ActiveSelf());
+    engine.AdvanceSeconds(1.0);
+    EXPECT_TRUE(bonus.Owner().ActiveSelf()) << "still flying";
+    engine.AdvanceSeconds(1.5);
+    EXPECT_FALSE(bonus.Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(bonus.Owner().GetTransform().LocalPosition().x, 0.0f);
+    (void)shop;
 }
 
 TEST_F(RandomBoxTest, TheOpeningViewAddsBonusesRevealsAllAndBoundsTheBoxes) {

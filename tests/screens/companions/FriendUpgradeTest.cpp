@@ -6,6 +6,10 @@
 #include "screens/companions/PopFriend.h"
 #include "screens/companions/PopFriendInfoDetail.h"
 #include "screens/companions/PopFriendInfo.h"
+#include "engine/render/Renderers.h"
+#include "engine/Resources.h"
+#include "support/ResourceOverlay.h"
+#include "app/ShopLinksInstall.h"
 #include "screens/companions/PopFriendRankUp.h"
 #include "screens/companions/PopFriendSell.h"
 #include "screens/companions/PopRebirthFriend.h"
@@ -176,6 +180,28 @@ TEST_F(FriendUpgradeTest, TheDetailShowsTheButtonsThatFitAndTheLockTogglesOnBoth
     EXPECT_EQ(ServerMate(12)->value("unit_is_lock", 0), 1);
     EXPECT_TRUE(pd.GetFriendData(12)->IsLock);
     EXPECT_TRUE(locked.objBtnLockOn->ActiveSelf());
+}
+
+TEST_F(FriendUpgradeTest, TheDetailSortsItsPreviewAndRedrawsItsStatsAfterALevelChange) {
+    testing_support::ResourceOverlay resources(engine.GetResources().Root());
+    resources.Put("Prefabs/UI/Main/Friends/F_002.json",
+                  R"({"name": "F_002", "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"}]}]})");
+    engine.GetResources().SetRoot(resources.Root());
+    Give({{11, "F_002"}});
+    auto& info = OpenDetail(11);
+    if (engine::GameObject* shown = info.curUnit.Get()) shown->Destroy();
+    engine.Frame();
+    ASSERT_EQ(info.curUnit.Get(), nullptr);
+    info.SetUnitOrder(42);
+    ASSERT_NE(info.curUnit.Get(), nullptr) << "made when there was none";
+    EXPECT_EQ(info.curUnit->GetComponentInChildren<engine::SpriteRenderer>(true)->sortingOrder, 42);
+
+    // The top bar follows the balance the level-up spent.
+    app::InstallShopLinks();
+    GX::pd->gold = 4321;
+    info.RefreshUISendLevelUp();
+    EXPECT_EQ(screen.Text("UI/TopBar/Gold"), "4,321");
+    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 }
 
 TEST_F(FriendUpgradeTest, RankSixToastsAndTheBreakdownOpensThroughTheLobbysRegistry) {

@@ -351,22 +351,24 @@ TEST_F(PopQuestTest, ARefusedFinishChangesNothing) {
     EXPECT_EQ(ServerSlot(0)["adventure_state"], 1);
 }
 
-TEST_F(PopQuestTest, RequirementDotsStayOffWhileTheBadgeOptionIsOff) {
+TEST_F(PopQuestTest, RequirementDotsFollowTheQualifyingCompanionsWhateverTheBadgeOption) {
     app::InstallRelicLinks();
     const std::int64_t now = WallNow();
     Board(Json::array({Slot("ADV_001")}), now + 3600, now + 86400, 0);
     Own(1, "F_001", 1);
     Open();
     auto& option = NoticeManager::Instance().isNotiOptionOn; // the lobby has read it by now
-    option = false;
-    auto& slot = SlotAt(0);
-    slot.RefreshUI();
-    EXPECT_FALSE(screen.Active(Q("List/Slot0/Friends/Need0/Noti")));
-    slot.SetAdvantureSlot(nullptr, 0);
-    EXPECT_FALSE(screen.Active(Q("List/Slot0/Friends/Need0/Noti"))) << "a requirement emptied again";
-    option = true;
-    slot.NotiSlotOn();
-    EXPECT_TRUE(screen.Active(Q("List/Slot0/Friends/Need0/Noti")));
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        option = on;
+        auto& slot = SlotAt(0);
+        slot.NotiSlotOff();
+        slot.NotiSlotOn();
+        EXPECT_TRUE(screen.Active(Q("List/Slot0/Friends/Need0/Noti"))) << "a companion qualifies";
+        slot.NotiSlotOff();
+        slot.SetAdvantureSlot(nullptr, 0);
+        EXPECT_TRUE(screen.Active(Q("List/Slot0/Friends/Need0/Noti"))) << "a requirement emptied again";
+    }
     RelicLinks::Reset();
 }
 

@@ -5,6 +5,9 @@
 #include "screens/dungeon/UI_ScrollMap.h"
 
 #include "data/GameData.h"
+#include "screens/dungeon/DungeonLinks.h"
+#include "ui/LobbyLoading.h"
+#include "ui/PopStack.h"
 #include "state/GX.h"
 #include "support/EngineTest.h"
 
@@ -75,6 +78,26 @@ TEST_F(ScrollMapTest, TheHeroWalksOnlyOverMarksThatExistAtASpeedAboveZero) {
     engine.AdvanceSeconds(0.5); // two marks at ten marks per second
     EXPECT_FALSE(popup.movingMask);
     EXPECT_NEAR(hero.GetTransform().LocalPosition().x, 200.0f, 0.01f);
+}
+
+TEST_F(ScrollMapTest, ShowingTheMapRedrawsTheTopBarAndPlayLoadsTheStageBehindTheEmptyScene) {
+    int redraws = 0;
+    std::vector<std::string> loads;
+    DungeonLinks::Current().setTopData = [&] { ++redraws; };
+    DungeonLinks::Current().loadGameScene = [&] { loads.push_back("through the lobby door"); };
+    LobbyLoading::Current().loadScene = [&](const std::string& scene) { loads.push_back(scene); };
+    auto& object = engine.CreateObject("PopAdvance");
+    object.SetActive(false);
+    auto& popup = object.AddComponent<PopAdvance>();
+    object.SetActive(true);
+    EXPECT_EQ(redraws, 1);
+    GX::gd->stageMode = GameType::E_StageMode::CHALLENGE_TOWER;
+    popup.OnClickPlay();
+    EXPECT_EQ(loads, std::vector<std::string>{"GameScene"});
+    EXPECT_EQ(GX::gd->stageMode, GameType::E_StageMode::NORMAL);
+    DungeonLinks::Reset();
+    LobbyLoading::Current().loadScene = nullptr;
+    PopStack::Init();
 }
 
 class DailyEntryTest : public testing_support::EngineTest {

@@ -3,12 +3,15 @@
 // the entry through the server (free while free entries remain, else after a confirm).
 #include "DungeonFixture.h"
 
+#include "data/tables/DungeonTables.h"
+#include "data/tables/RewardTables.h"
 #include "platform/SettingsObjects.h"
 #include "platform/SettingsStore.h"
 #include "screens/dungeon/PopDungeon.h"
 #include "screens/dungeon/PopDungeonEnter.h"
 #include "ui/PopConfirmFunc.h"
 #include "support/JsonText.h"
+#include "wire/AccountReplyRecords.h"
 
 #include <algorithm>
 #include <map>
@@ -72,6 +75,41 @@ TEST_F(DungeonEntryTest, TheListShowsTheScheduledRaidsAndTheEntryWrapsItsLevelsA
     engine.AdvanceSeconds(1.5);
     PickRaid();
     EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 2);
+}
+
+TEST_F(DungeonEntryTest, ClosingTheListAppliesTheWholeLobbyRefresh) {
+    OpenList();
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["new_mail_count"] = 3;
+        account["tbl_server_message"] = nlohmann::ordered_json::array(
+            {{{"message_index", 9}, {"message_id", 1}, {"message_param", "b"}, {"regdate", "2026-01-01"}}});
+    });
+    GX::pd->nNewMailCount = 0;
+    MainScene& root = *GX::gd->GetMainSceneComponent();
+    root.noti_post->SetActive(false);
+    server.ClearReceived();
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/Main/Close"));
+    Settle();
+    EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 1u);
+    EXPECT_EQ(GX::pd->nNewMailCount, 3);
+    EXPECT_TRUE(root.noti_post->ActiveSelf());
+    EXPECT_EQ(GX::pd->n64LastSMessageIndex, 9);
+    EXPECT_EQ(root.labelServerMessage->text, GX::pd->GetServerMessage(T_WEB_SERVER_MESSAGE{9, 1, "b", ""}));
+}
+
+TEST_F(DungeonEntryTest, TheRewardPreviewReadsTheFirstFiveEntriesOnly) {
+    NewRewardDB reward;
+    reward.reward_id = "RW_RAID";
+    reward.reward = {"gold", "~", "~", "~", "~", "oracle"};
+    GX::gd->dicNewRewardDB.TryAdd(reward.reward_id, reward);
+    for (int level = 0; level <= 2; ++level)
+        GX::gd->extraDungeonDBDic.Find(GameData::GetKeyExtraDungeonDB("DG_RAID", level))->use_reward = "RW_RAID";
+    OpenList();
+    PickRaid();
+    const std::string slots = "Popups/PopDungeon/PopDungeonEnter/Info/Rewards/Slot";
+    EXPECT_TRUE(screen.Active(slots + "0"));
+    for (int i = 1; i < 5; ++i)
+        EXPECT_FALSE(screen.Active(slots + std::to_string(i))) << i;
 }
 
 TEST_F(DungeonEntryTest, FiveRunsWithThreeFreePriceTwoAndEnterAtOnceForFree) {

@@ -7,6 +7,7 @@
 #include "platform/SettingsStore.h"
 #include "screens/equipment/EquippedSlot_avatar.h"
 #include "support/JsonText.h"
+#include "state/AvatarData.h"
 
 #include <functional>
 
@@ -270,6 +271,21 @@ TEST_F(EquipAvatarServerTest, TheServerRefusesWhatDoesNotHoldAndChangesNothing) 
         Settle();
         EXPECT_EQ(server.Account(), before) << what;
     }
+}
+
+TEST_F(EquipAvatarServerTest, APageTurnInTheCostumeTabRebuildsTheCostumeListBeforeRedrawing) {
+    GiveAvatars({{"AV_A_W01"}, {"AV_A_G01"}});
+    PopEquip& equip = OpenAvatarTab();
+    Settle();
+    const std::string before = screen.Text("Popups/PopEquip/Equip/Count");
+    // A costume the list has not taken in yet: only a rebuild counts it.
+    auto extra = std::make_shared<AvatarData>(*GX::pd->avatarItemList.front());
+    GX::pd->avatarItemList.push_back(extra);
+    equip.OnClickEquipSetNext();
+    Settle();
+    ASSERT_EQ(Received("VHUserOption/SetUserOption").size(), 1u);
+    EXPECT_NE(screen.Text("Popups/PopEquip/Equip/Count"), before);
+    EXPECT_EQ(equip.list_inventory_view_avatar_data.back(), extra);
 }
 
 } // namespace

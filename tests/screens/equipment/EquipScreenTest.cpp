@@ -7,6 +7,10 @@
 #include "screens/equipment/PopEquipInfo.h"
 #include "state/AvatarData.h"
 #include "platform/Log.h"
+#include "app/PreLoader.h"
+#include "screens/equipment/PopEnhance.h"
+#include "engine/Resources.h"
+#include "support/ResourceOverlay.h"
 
 namespace {
 
@@ -230,6 +234,45 @@ TEST_F(EquipScreenTest, ALockedSecondRingSlotNamesTheFirstRingsTypeAndLevel) {
     GiveItems({{7, "A_RG_1"}});
     EXPECT_FALSE(equip.IsPossibleEquip_Equip(GX::pd->GetEquipData(7).get()));
     EXPECT_TRUE(server.Received().empty());
+}
+
+TEST_F(EquipScreenTest, ASetFrameShowsAndTakesItsPictureOnlyWhenThePictureExists) {
+    PopEquip& equip = OpenEquip();
+    GiveItems({{21, "W_0_21"}, {22, "H_0_1"}});
+    for (std::int64_t uid : {21, 22}) GX::pd->GetEquipData(uid)->EquipSetId = "SET_T";
+    auto& page = GX::pd->equipped_slot_equip[static_cast<std::size_t>(GX::pd->current_ui_slot_page_equip)];
+    page[0] = GX::pd->GetEquipData(21);
+    page[2] = GX::pd->GetEquipData(22);
+    engine::Texture& frame = *equip.equipSlotSetEffList[0];
+    frame.Owner().SetActive(false);
+    equip.SetUIEquipSlotEffectForSet("SET_T", "bg_select_1");
+    EXPECT_TRUE(frame.Owner().ActiveSelf()) << "shown without its picture";
+    EXPECT_EQ(frame.texture, "");
+
+    testing_support::ResourceOverlay resources(engine.GetResources().Root());
+    resources.Put("Textures/EquipSlotEffect/bg_select_1.png", "png");
+    engine.GetResources().SetRoot(resources.Root());
+    equip.SetUIEquipSlotEffectForSet("SET_T", "bg_select_1");
+    EXPECT_EQ(frame.texture, "Textures/EquipSlotEffect/bg_select_1");
+    EXPECT_EQ(equip.equipSlotSetEffList[2]->texture, "Textures/EquipSlotEffect/bg_select_1");
+    EXPECT_FALSE(equip.equipSlotSetEffList[1]->Owner().ActiveSelf() &&
+                 !equip.equipSlotSetEffList[1]->texture.empty());
+    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
+}
+
+TEST_F(EquipScreenTest, HidingTheScreenOrTheEnhancementPutsTheLobbyWaitIndicatorBackToIdle) {
+    PopEquip& equip = OpenEquip();
+    PreLoader& wait = *GX::gd->GetMainSceneComponent()->preLoader;
+    wait.netState = PreLoader::E_NetState::EQUIP_ENHANCE;
+    equip.cPopEnhance->Owner().SetActive(true);
+    equip.cPopEnhance->Owner().SetActive(false);
+    EXPECT_EQ(wait.netState, PreLoader::E_NetState::NONE);
+    wait.netState = PreLoader::E_NetState::EQUIP_LOCK;
+    equip.OnClickClose();
+    engine.AdvanceSeconds(1);
+    Settle();
+    ASSERT_FALSE(equip.Owner().ActiveSelf());
+    EXPECT_EQ(wait.netState, PreLoader::E_NetState::NONE);
 }
 
 } // namespace

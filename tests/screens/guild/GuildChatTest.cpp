@@ -3,6 +3,7 @@
 #include "GuildFixture.h"
 
 #include "engine/ui/Controls.h"
+#include "screens/guild/GuildChatSlot.h"
 #include "screens/guild/PopGuildChatting.h"
 
 namespace {
@@ -93,6 +94,32 @@ TEST_F(GuildChatTest, TheSecondAccountsMessageArrivesWithTheThreeSecondPollAsTyp
     EXPECT_EQ(screen.Text(Cell(0, "Message")), "[FF0000FF]hi[-]");
     EXPECT_EQ(screen.PlainText(Cell(0, "Message")), "[FF0000FF]hi[-]") << "a message does not recolour itself";
     EXPECT_EQ(engine::FindIn<engine::Sprite>(screen.Root(), Cell(0, "Bubble"))->color, engine::Color::White());
+}
+
+TEST_F(GuildChatTest, AMessageCellsBubbleGrowsAndShrinksWithItsLines) {
+    PopGuildChatting& chat = OpenChat();
+    Say(kMaster, "첫째 줄\n둘째 줄");
+    chat.m_fGuildChattingCheck = 0;
+    engine.AdvanceSeconds(3.1);
+    ASSERT_TRUE(Frames([&] { return screen.Text(Cell(0, "Message")) == "첫째 줄\n둘째 줄"; }));
+    Settle();
+    auto* bubble = engine::FindIn<engine::Sprite>(screen.Root(), Cell(0, "Bubble"));
+    auto* message = engine::FindIn<engine::Label>(screen.Root(), Cell(0, "Message"));
+    ASSERT_TRUE(bubble && message);
+    EXPECT_EQ(message->height, 2.0f * static_cast<float>(message->fontSize));
+    const float twoLines = bubble->height;
+
+    // The same cell given a one-line message: the bubble gives the line back.
+    T_WEB_GLOBAL_GUILD_CHATTING one = Message(77, "2026-12-31 10:00:00");
+    auto* cell = engine::FindIn<GuildChatSlot>(screen.Root(), Cell(0, ""));
+    ASSERT_NE(cell, nullptr);
+    cell->SetChattingSlot(one);
+    EXPECT_EQ(bubble->height, twoLines - static_cast<float>(message->fontSize));
+    // Lines wrap at the label's width: two widths of glyphs make two lines.
+    cell->SetChattingSlot(Message(78, "2026-12-31 10:00:01"));
+    one.chat_value = std::string(static_cast<std::size_t>(message->width / message->fontSize) * 2, 'x');
+    cell->SetChattingSlot(one);
+    EXPECT_EQ(bubble->height, twoLines);
 }
 
 TEST_F(GuildChatTest, ThePollFollowsTheTimeScale) {

@@ -3,6 +3,9 @@
 // and extraction from picking a set to the result popup.
 #include "AlchemyFixture.h"
 
+#include "data/tables/AlchemyTables.h"
+#include "engine/audio/Audio.h"
+
 #include "screens/relics/AlchemyOpenSlot.h"
 #include "screens/relics/PopAlchemyExtraction.h"
 #include "state/EquipData.h"
@@ -203,6 +206,13 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     EXPECT_EQ(screen.Text(E + "/Sets/Set0/Name"), "수호자의 세트");
     EXPECT_TRUE(screen.Active(E + "/Sets/Set0/Active"));
     EXPECT_EQ(PopAlchemyExtraction::GetOwnCount_equipment("W_1_101"), 1);
+    // Each filling starts the set list from its top.
+    engine::ScrollView& sets = *ex.scroll_sets;
+    const engine::Vec3 top = sets.Owner().GetTransform().LocalPosition();
+    sets.MoveRelative({0, 300, 0});
+    ASSERT_NE(sets.Owner().GetTransform().LocalPosition().y, top.y);
+    ex.SetData(2, 0);
+    EXPECT_EQ(sets.Owner().GetTransform().LocalPosition().y, top.y);
 
     Click(E + "/Sets/Set0");
     EXPECT_EQ(screen.Text(E + "/Sources/Source0/Count"), "1");
@@ -222,8 +232,16 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     EXPECT_TRUE(screen.Active(E + "/Noti"));
     Click(E + "/ExtractButton");
     ASSERT_TRUE(screen.Active(E + "/Confirm"));
+    auto& audio = engine::Audio::Of(engine);
+    audio.ClearEvents();
     Click(E + "/Confirm/Yes");
     Settle();
+    const auto clips = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : audio.Events())
+            if (e.kind == engine::AudioEvent::OneShot) out.push_back(e.clip);
+        return out;
+    };
 
     const auto sent = Received("VHAlchemy/AlchemyCreateOption");
     ASSERT_EQ(sent.size(), 1u);
@@ -242,6 +260,10 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     ASSERT_NE(GX::pd->GetAlchemyData(2, 0), nullptr);
     EXPECT_EQ(GX::pd->GetAlchemyData(2, 0)->option_type, 1);
     EXPECT_TRUE(screen.Active(Kind(2) + "/Info"));
+    // The filled slot names its set in the colour of the alchemy row's grade.
+    auto& expected = engine.CreateObject("ExpectedName").AddComponent<engine::Label>();
+    GameData::SetNameColorGrade(&expected, GX::gd->GetAlchemyDB(2, 0)->common_grade, false);
+    EXPECT_EQ(engine::FindIn<engine::Label>(screen.Root(), Kind(2) + "/Info/Name")->color, expected.color);
 
     PopAlchemyExtractionResult& result = *ex.cPopAlchemyExtractionResult;
     ASSERT_TRUE(result.Owner().ActiveSelf());
@@ -251,9 +273,19 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     EXPECT_TRUE(result.isAnimating);
     result.OnClickClose();
     EXPECT_TRUE(result.Owner().ActiveSelf()) << "closing while it animates does nothing";
+    EXPECT_EQ(clips(), std::vector<std::string>{"Sound/UI/extraction_open"});
     // 0.5 s wait, the third cell flies at 0.6 s for 0.1 s, then the flash and 0.5 s to the button.
-    engine.AdvanceSeconds(1.6);
+    engine.AdvanceSeconds(1.15);
+    const engine::Transform& third = screen.Root().Find(E + "/Result/Cells/Cell2")->GetTransform();
+    EXPECT_GT(third.LocalScale().x, 0.3f) << "half way: moving and shrinking";
+    EXPECT_LT(third.LocalScale().x, 1.0f);
+    EXPECT_LT(third.LocalPosition().y, 0.0f);
+    EXPECT_GT(third.LocalPosition().y, -210.0f);
+    engine.AdvanceSeconds(0.45);
     EXPECT_TRUE(result.isAnimating);
+    EXPECT_EQ(clips(), (std::vector<std::string>{"Sound/UI/extraction_open", "Sound/UI/extraction_move",
+                                                  "Sound/UI/extraction_move", "Sound/UI/extraction_move",
+                                                  "Sound/UI/extraction_flash"}));
     engine.AdvanceSeconds(0.2);
     EXPECT_FALSE(result.isAnimating);
     EXPECT_TRUE(screen.Active(E + "/Result/Result"));

@@ -3,6 +3,8 @@
 // refusal and double tap, and the passive switch.
 #include "lobby/LobbyFixture.h"
 
+#include "engine/audio/Audio.h"
+
 #include "app/ShopLinksInstall.h"
 #include "screens/relics/PopRelic.h"
 #include "state/PersistData.h"
@@ -156,6 +158,30 @@ TEST_F(RelicScreenTest, AShortBalanceShowsTheMoneyMessageAndSendsNothing) {
     Settle();
     EXPECT_TRUE(Received("VHRelic/SetRelic").empty());
     EXPECT_EQ(ServerOracle(), 100);
+}
+
+TEST_F(RelicScreenTest, TheCellTheBuyButtonAndAShortBalanceEachPlayTheirSound) {
+    SetRelics({{"R_4501", 0, 0}});
+    auto& audio = engine::Audio::Of(engine);
+    GX::pd->sfxVolume = 0.5f;
+    const auto played = [&] {
+        std::vector<std::string> clips;
+        for (const auto& e : audio.Events())
+            if (e.kind == engine::AudioEvent::OneShot && e.volume == 0.5f) clips.push_back(e.clip);
+        audio.ClearEvents();
+        return clips;
+    };
+    PopRelic& pop = OpenRelic();
+    audio.ClearEvents();
+    ASSERT_TRUE(screen.Click("Popups/PopRelic/Items/Item0"));
+    EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_slot"});
+    pop.Select("R_4501");
+    ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
+    EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_touch"});
+    screen.Click("Popups/PopRelic/BuyRelic/No");
+    SetOracle(100);
+    ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
+    EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_not_enough"});
 }
 
 TEST_F(RelicScreenTest, AFailedPurchaseLeavesAccountAndPanelAlone) {

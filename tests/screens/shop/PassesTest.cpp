@@ -10,6 +10,12 @@
 #include "screens/shop/ShopSlot.h"
 #include "state/AccountRecords.h"
 #include "data/VipTables.h"
+#include "battle/FieldTemplateTypes.h"
+#include "data/tables/ZoneTables.h"
+#include "engine/template/TemplateLibrary.h"
+
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -296,6 +302,93 @@ TEST_F(PassesTest, WithAConfirmActionTheBuyButtonRunsItAndSendsNothing) {
     screen.Click(std::string(kBuy) + "/Buy");
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(Toast(), "오라클이(가) 부족합니다");
+}
+
+TEST_F(PassesTest, ABoughtPassLightsTheLobbyBadgeAtTheNextRefresh) {
+    Enter();
+    Settle();
+    engine.AdvanceSeconds(1.5);
+    EXPECT_FALSE(Active("UI/Menu/Month/Noti"));
+    OpenPass(1004); // the jewel pass: bought today, not yet claimed
+    screen.Click(std::string(kBuy) + "/Buy");
+    Settle();
+    screen.Click("Popups/PopShopMonthResult/Close");
+    ASSERT_EQ(Days("item_jewel_month"), 31);
+    // The pass screen has never been opened: the badge still follows its slots.
+    EXPECT_TRUE(Pop().cPopMonth->IsNotiOn_Main());
+    screen.Click("Popups/PopShop/Close"); // the full-screen close refreshes the lobby
+    Settle();
+    EXPECT_TRUE(Active("UI/Menu/Month/Noti"));
+}
+
+TEST_F(PassesTest, TheExpiryShowsInTheDevicesTimeZone) {
+    constexpr std::int64_t kExpiry = 1767225600; // 2026-01-01 00:00:00 UTC
+    server.EditAccount([&](nlohmann::ordered_json& account) {
+        account["tbl_user_monthly_product_list"] = nlohmann::ordered_json::array(
+            {{{"product_id", "item_jewel_month"}, {"reward_flag", 1}, {"remain_reward_second", 0},
+              {"expire_second", 86400 * 4}, {"expire_date", kExpiry}}});
+    });
+    std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT> list(1);
+    list[0] = {"item_jewel_month", 1, 0, 86400 * 4, kExpiry};
+    GX::pd->SetShopMonthlyList_entire(&list);
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    const struct {
+        const char* zone;
+        const char* shown;
+    } cases[] = {{"UTC0", "만료일: 2026-01-01 00:00:00"},
+                 {"XST-9", "만료일: 2026-01-01 09:00:00"},
+                 {"YST5", "만료일: 2025-12-31 19:00:00"}};
+    PopMonth* month = nullptr;
+    for (const auto& c : cases) {
+        setenv("TZ", c.zone, 1);
+        if (!month) {
+            month = &OpenMonth();
+        } else {
+            screen.Click("Popups/PopMonth/Close");
+            Settle();
+            engine.AdvanceSeconds(1.0);
+            screen.Click("UI/Menu/Month");
+            Settle();
+        }
+        EXPECT_EQ(Text(std::string(kJewelSlot) + "/Expire"), c.shown) << c.zone;
+    }
+    if (before)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+TEST_F(PassesTest, ASpeedPassBoughtInBattleRedrawsBothHudCounters) {
+    ZoneDB zone;
+    zone.zone_id = "ZN_001";
+    zone.map_name = "Map1";
+    GX::gd->dicZoneDB.TryAdd(zone.zone_id, zone);
+    GX::pd->current_zone_id = zone.zone_id;
+    RegisterFieldTemplateTypes();
+    engine::GameObject* stage = engine::TemplateLibrary::Of(engine).Instantiate("Prefabs/Stage/GameScene");
+    ASSERT_NE(stage, nullptr);
+    engine.Frame();
+    screen.SetRoot(*stage);
+    // Balances that changed since the HUD last drew them.
+    SetBalance("gold", "user_gold", 7777);
+    SetBalance("oracle", "user_oracle", 3000);
+    ASSERT_TRUE(screen.Click("UIManager/Gamespeed"));
+    ASSERT_TRUE(Active("UIManager/PopAdsGamespeed"));
+    ASSERT_TRUE(screen.Click("UIManager/PopAdsGamespeed/One"));
+    ASSERT_TRUE(Active("UIManager/PopShopMonth"));
+    server.ClearReceived();
+    ASSERT_TRUE(screen.Click("UIManager/PopShopMonth/Buy"));
+    Settle();
+    Settle();
+    ASSERT_EQ(Received("VHShop/BuyShopItem").size(), 1u);
+    EXPECT_EQ(ServerMoney("user_oracle"), 2900);
+    EXPECT_FALSE(Active("UIManager/PopAdsGamespeed"));
+    EXPECT_EQ(Text("UIManager/Static_High_Panel/Top/Gold"), "7,777");
+    EXPECT_EQ(Text("UIManager/Static_High_Panel/Top/Oracle"), "2,900");
+    stage->Destroy();
+    engine.Frame();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "state/FriendData.h"
 #include "state/MgrTime.h"
 #include "state/VHGoblinHunterCooldownManager.h"
+#include "support/RelicRows.h"
 
 namespace {
 
@@ -384,6 +385,61 @@ TEST_F(PopShopTest, OnlyAFinishedAdvertBuysTheAdvertRowAndRestartsItsCooldown) {
             EXPECT_EQ(adverts.shown, shown);
         }
     }
+}
+
+TEST_F(PopShopTest, TheGoblinHunterAdvertRefillsTheStoreCounterOfR0901AndSendsIt) {
+    const struct {
+        bool active;
+        std::int64_t remain;
+        std::size_t uploads;
+    } cases[] = {{true, 4, 1u}, {false, 0, 0u}};
+    PopShop& shop = OnTab("Gold");
+    const std::string cell = CellOf(shop, 1005);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.active);
+        testing_support::ActivateRelic("R_0901", 4.0f);
+        if (!c.active) testing_support::PutRelicRecord("R_0901", 0);
+        GX::pd->GetRelicData("R_0901")->remainCount = 1;
+        GX::pd->remainCountRelic09 = 1;
+        VHGoblinHunterCooldownManager::Instance().cooldownArray = {};
+        RewardedAdManager::ResetInstance();
+        auto& adverts = platform::PhoneServices::Current().adverts;
+        adverts.loaded = true;
+        adverts.outcome = platform::AdvertService::Outcome::Finished;
+        server.ClearReceived();
+        screen.Click(cell);
+        engine.Frame();
+        screen.Click(std::string(kSingle) + "/Yes");
+        platform::PhoneServices::Current().DeliverPending();
+        Settle();
+        ASSERT_EQ(Purchases(), 1u);
+        EXPECT_EQ(GX::pd->remainCountRelic09, c.remain);
+        const auto uploads = Received("VHRelic/SetRelic");
+        ASSERT_EQ(uploads.size(), c.uploads);
+        if (c.active) {
+            const auto body = testing_support::ParseJson(uploads[0].json);
+            EXPECT_EQ(body.value("relic_id", ""), "R_0901");
+            EXPECT_EQ(body.value("remain_count", -1), 4);
+        }
+    }
+}
+
+TEST_F(PopShopTest, TheShopHidesTheLobbyPanelsWhileItIsOpen) {
+    const char* panels[] = {"UI/Identity", "UI/Pages", "UI/TopBar", "UI/Left", "UI/Right", "UI/Menu"};
+    Enter();
+    Settle();
+    engine.AdvanceSeconds(1.5);
+    for (const char* p : panels)
+        EXPECT_TRUE(Active(p)) << p;
+    screen.Click("UI/Menu/Shop");
+    Settle();
+    for (const char* p : panels)
+        EXPECT_FALSE(Active(p)) << p;
+    screen.Click("Popups/PopShop/Close");
+    Settle();
+    engine.AdvanceSeconds(1.0);
+    for (const char* p : panels)
+        EXPECT_TRUE(Active(p)) << p;
 }
 
 TEST_F(PopShopTest, ADoubleTapSendsOnePurchaseAndAFaultLeavesBothAccountsAndTheConfirm) {

@@ -34,6 +34,7 @@ TEST_F(ShopScriptTest, APlayerBuysGoldThroughTheGoldButton) {
 shown MainScene/Popups/PopShop/List
 click MainScene/Popups/PopShop/List/Cells/Cell0
 click MainScene/Popups/PopShop/BuySingle/Yes
+click MainScene/Popups/PopShop/Close
 text MainScene/UI/TopBar/Gold 9,000,100,000
 text MainScene/UI/TopBar/Oracle 950
 )";

@@ -4,6 +4,7 @@
 
 #include "SocialFixture.h"
 #include "ui/GenericItemSlot.h"
+#include "engine/ui/Controls.h"
 #include "ui/PopGetReward.h"
 
 namespace {
@@ -99,6 +100,35 @@ TEST_F(AttendanceTest, TheLobbyOpensItWhileTodaysRewardWaitsAndTheClaimReachesTh
     screen.PressBack();
     EXPECT_FALSE(screen.Active("Popups/PopAttendance"));
     EXPECT_GT(LogCount("lobby: "), before);
+}
+
+TEST_F(AttendanceTest, APressedDayShowsItsRewardTooltipOnTheOtherHalfOfTheScreen) {
+    Waiting(2);
+    Lobby();
+    ASSERT_TRUE(screen.Active("Popups/PopAttendance"));
+    const std::string tip = "Popups/PopAttendance/Tooltip";
+    auto* day = engine::FindIn<engine::Button>(screen.Root(), "Popups/PopAttendance/Calendar/Day0");
+    ASSERT_NE(day, nullptr);
+    const struct {
+        float pointerX;
+        bool left; ///< the tooltip's local x below zero
+    } cases[] = {{1200, true}, {80, false}, {700, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pointerX);
+        engine.GetInput().Tap({c.pointerX, 360});
+        engine.Frame();
+        day->Press(true);
+        ASSERT_TRUE(screen.Active(tip));
+        EXPECT_EQ(engine::FindIn<engine::Sprite>(screen.Root(), tip + "/Slot/Icon")->spriteName,
+                  *GX::gd->GetUIMoney_sprite_name("oracle"));
+        EXPECT_EQ(screen.Text(tip + "/Slot/Count"), "100");
+        EXPECT_FALSE(screen.Text(tip + "/Name").empty());
+        const float x = screen.Find(tip)->GetTransform().LocalPosition().x;
+        EXPECT_NE(x, 0.0f);
+        EXPECT_EQ(x < 0, c.left);
+        day->Press(false);
+        EXPECT_FALSE(screen.Active(tip));
+    }
 }
 
 TEST_F(AttendanceTest, RowZeroKeepsTheScreenShut) {
