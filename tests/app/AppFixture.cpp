@@ -4,31 +4,13 @@
 #include "app/AppRuntime.h"
 #include "app/PatchManager.h"
 #include "app/PlatformGlue.h"
-#include "app/SceneLinksInstall.h"
-#include "battle/PvpMatchHooks.h"
-#include "battle/StageScreens.h"
-#include "net/AccountSyncInstall.h"
-#include "net/NetSceneHooks.h"
-#include "net/PushTokenHook.h"
-#include "screens/companions/PopFriend.h"
-#include "screens/companions/PopFriendInfo.h"
-#include "screens/dungeon/DungeonLinks.h"
-#include "screens/equipment/EquipLinks.h"
-#include "screens/guild/GuildLobbyLinks.h"
-#include "screens/hero/HeroFigureLinks.h"
-#include "screens/hero/HeroLinks.h"
-#include "screens/relics/RelicLinks.h"
-#include "screens/shop/ShopWidgets.h"
-#include "screens/social/SocialLinks.h"
-#include "ui/LobbyLoading.h"
-#include "ui/PopBase.h"
-#include "ui/PopupStagePause.h"
 #include "data/GameData.h"
 #include "data/LangMgr.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "state/PTestManager.h"
 #include "state/PersistData.h"
+#include "support/ClientHooks.h"
 #include "ui/PopStack.h"
 #include "wire/AccountRecords.h"
 #include "wire/LoginRecords.h"
@@ -49,31 +31,9 @@ AppFixture::~AppFixture() {
     app::ProgressSink() = nullptr;
     TitleConnection::Install(nullptr);
     ResetHolders();
-    ResetClientHooks();
+    testing_support::ResetClientHooks(); // the tests after this one see only what they install
 }
 
-void AppFixture::ResetClientHooks() {
-    net::InstallSceneHooks({});
-    net::SetPushTokenSource(nullptr);
-    LobbyLoading::Current() = LobbyLoading{};
-    PopupStagePause::Current() = PopupStagePause{};
-    PopBase::sendLobbyRefresh = nullptr;
-    StageScreens::Reset();
-    social::InstallLobbyLinks({});
-    guild::InstallLobbyLinks({});
-    shop::InstallLobbyLinks({});
-    equipment::InstallEquipLinks({});
-    RelicLinks::Reset();
-    HeroLinks::Reset();
-    PopFriendInfo::openInfoDetail = nullptr;
-    PopFriend::resetWaitIndicator = nullptr;
-    DungeonLinks::Reset();
-    HeroFigureLinks::Reset();
-    PvpMatchHooks::Reset();
-    // What the test environment installs for every test stays installed.
-    app::InstallSceneLinks();
-    net::InstallAccountSync();
-}
 
 void AppFixture::ResetHolders() {
     GameData::ResetInstance();

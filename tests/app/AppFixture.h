@@ -40,9 +40,6 @@ protected:
     ~AppFixture() override;
 
     static void ResetHolders();
-    /// Empties every hook table the client's start-up fills (app::InstallClient), so the
-    /// tests after this one see only what they install themselves.
-    static void ResetClientHooks();
 
     platform::SettingsStore& Store() { return platform::SettingsStore::Current(); }
     platform::PhoneServices& Phone() { return platform::PhoneServices::Current(); }
