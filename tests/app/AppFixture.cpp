@@ -34,7 +34,6 @@ AppFixture::~AppFixture() {
     testing_support::ResetClientHooks(); // the tests after this one see only what they install
 }
 
-
 void AppFixture::ResetHolders() {
     GameData::ResetInstance();
     PersistData::ResetInstance();

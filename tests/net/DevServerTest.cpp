@@ -1,6 +1,7 @@
 // The local game server is the other side of every exchange test: its request
 // checks and session keeping must be right for those tests to mean anything.
 #include "DevServer.h"
+
 #include "platform/HttpClient.h"
 #include "support/JsonText.h"
 
@@ -154,7 +155,8 @@ TEST(DevServerReplies, PathsThatAreNoRouteAndFailingHandlersGetErrorEnvelopesOve
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const std::string body = R"({"version":"5.0.0","session_id":")" + session + R"("})";
-        auto r = http.PostForm(server.BaseUrl() + c.path, "vhsm=" + platform::HttpClient::UrlEncode(server.Encipher(body)));
+        auto r = http.PostForm(server.BaseUrl() + c.path,
+                               "vhsm=" + platform::HttpClient::UrlEncode(server.Encipher(body)));
         for (int i = 0; i < 400 && !r->done; ++i) {
             http.Poll();
             if (!r->done) http.Wait(25);
@@ -167,7 +169,8 @@ TEST(DevServerReplies, PathsThatAreNoRouteAndFailingHandlersGetErrorEnvelopesOve
         const Json envelope = testing_support::ParseOrderedJson(*plain);
         EXPECT_EQ(envelope["RCODE"], -1);
         ASSERT_TRUE(envelope.contains("ERROR")) << *plain;
-        EXPECT_TRUE(envelope["ERROR"]["error_message_kr"].get<std::string>().starts_with(c.message)) << *plain;
+        EXPECT_TRUE(envelope["ERROR"]["error_message_kr"].get<std::string>().starts_with(c.message))
+            << *plain;
         EXPECT_EQ(envelope["ERROR"]["error_level"], 2);
     }
     EXPECT_EQ(server.Received().size(), std::size(cases)); // each request is recorded once

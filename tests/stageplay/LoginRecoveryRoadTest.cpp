@@ -6,13 +6,11 @@
 // server received from its last login on, replayed to a fresh server, leave the same.
 
 #include "StagePlayFixture.h"
-
 #include "app/PopReboot.h"
 #include "support/JsonText.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -25,21 +23,25 @@ struct RecoveryFault {
     const char* name;
     const char* path; ///< the link of the load that fails
     std::function<void(devserver::Fault&)> fault;
-    const char* popupText; ///< what the restart popup says
+    const char* popupText;       ///< what the restart popup says
     bool opensCommunity = false; ///< the popup's button opens the community page first
 };
 
 const RecoveryFault kRecoveryFaults[] = {
     {"ServerErrorLevel2", "VHItem/GetUserItemList",
-     [](auto& f) { f.rcode = 5, f.error_level = 2, f.error_message = "아이템 목록 오류"; }, "아이템 목록 오류"},
+     [](auto& f) { f.rcode = 5, f.error_level = 2, f.error_message = "아이템 목록 오류"; },
+     "아이템 목록 오류"},
     {"ServerErrorLevel3", "VHRelic/GetUserRelicList",
-     [](auto& f) { f.rcode = 5, f.error_level = 3, f.error_message = "유물 목록 오류"; }, "유물 목록 오류", true},
-    {"Http500", "VHUserOption/GetUserOption", [](auto& f) { f.http_status = 500; }, "Web Error 입니다. 문의해주세요."},
+     [](auto& f) { f.rcode = 5, f.error_level = 3, f.error_message = "유물 목록 오류"; }, "유물 목록 오류",
+     true},
+    {"Http500", "VHUserOption/GetUserOption", [](auto& f) { f.http_status = 500; },
+     "Web Error 입니다. 문의해주세요."},
     {"BodyNotBase64", "VHBox/GetUserBoxList", [](auto& f) { f.body_not_base64 = true; },
      "Web Error 입니다. 문의해주세요."},
     {"CipherTextNotJson", "VHAccount/InitLobbyData", [](auto& f) { f.bad_json = true; },
      "Web Error 입니다. 문의해주세요."},
-    {"TruncatedBody", "VHZone/GetUserZoneList", [](auto& f) { f.cut_after = 10; }, "네트워크 연결을 확인해주세요."},
+    {"TruncatedBody", "VHZone/GetUserZoneList", [](auto& f) { f.cut_after = 10; },
+     "네트워크 연결을 확인해주세요."},
     {"ClosedBeforeTheReply", "VHAccount/OfflineReward", [](auto& f) { f.close_before_reply = true; },
      "네트워크 연결을 확인해주세요."},
 };
@@ -102,7 +104,8 @@ TEST_P(LoginRecoveryRoadTest, TheRestartButtonLeadsBackThroughTheTitleToTheLobby
     Play("click TitleScene/PopReboot/BtnOk\nsaid scene TitleScene\nclick TitleScene/BtnLogin\n");
     Play(newPlayer.substr(notice, newPlayer.find("said clear 2") - notice));
     const std::vector<std::string> community{server->BaseUrl() + "community"};
-    EXPECT_EQ(engine.GetApplication().OpenedUrls(), row.opensCommunity ? community : std::vector<std::string>{});
+    EXPECT_EQ(engine.GetApplication().OpenedUrls(),
+              row.opensCommunity ? community : std::vector<std::string>{});
     EXPECT_EQ(Received("VHAccount/Login").size(), 2u);
     EXPECT_EQ(Received("VHZone/ClearZone").size(), 1u);
     EXPECT_EQ(Received("VHServer/GetServerList").size(), 2u);
@@ -114,7 +117,9 @@ TEST_P(LoginRecoveryRoadTest, TheRestartButtonLeadsBackThroughTheTitleToTheLobby
 }
 
 INSTANTIATE_TEST_SUITE_P(FaultKinds, LoginRecoveryRoadTest, testing::ValuesIn(kRecoveryFaults),
-                         [](const testing::TestParamInfo<RecoveryFault>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RecoveryFault>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace stageplay

@@ -110,16 +110,17 @@ void ShutConnection(int serverPort, int peerPort) {
 void SetCutContent(httplib::Response& res, std::string body, std::size_t cut, const char* type) {
     cut = std::min(cut, body.size());
     const std::size_t length = body.size();
-    res.set_content_provider(length, type, [body = std::move(body), cut](size_t offset, size_t, httplib::DataSink& sink) {
-        if (offset >= cut) return false;
-        sink.write(body.data() + offset, cut - offset);
-        return true;
-    });
+    res.set_content_provider(length, type,
+                             [body = std::move(body), cut](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset >= cut) return false;
+                                 sink.write(body.data() + offset, cut - offset);
+                                 return true;
+                             });
 }
 
 constexpr auto kLogPath = "VHApi/InsertClientLog";
 constexpr auto kLoginPath = "VHAccount/Login";
-constexpr std::size_t kSpareAccountMembers = 64; // more than the areas of one request add
+constexpr std::size_t kSpareAccountMembers = 64;      // more than the areas of one request add
 constexpr auto kHoldLimit = std::chrono::seconds(60); // a forgotten hold never wedges a test run
 
 } // namespace
@@ -455,7 +456,8 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     return reply;
 }
 
-DevServer::Reply DevServer::HandleLocked(const std::string& path, const std::string& formValue, Receipt& receipt) {
+DevServer::Reply DevServer::HandleLocked(const std::string& path, const std::string& formValue,
+                                         Receipt& receipt) {
     Json request;
     if (auto plain = Decipher(formValue)) {
         receipt.json = *plain;
@@ -501,7 +503,8 @@ DevServer::Reply DevServer::HandleLocked(const std::string& path, const std::str
 
     // A route is an object under a path; keys starting with "_" (the file's comments) are none.
     const Json* route = nullptr;
-    if (auto it = routes_.find(path); it != routes_.end() && !path.starts_with('_') && it->is_object()) route = &*it;
+    if (auto it = routes_.find(path); it != routes_.end() && !path.starts_with('_') && it->is_object())
+        route = &*it;
     Json envelope = Json::object();
     SetMember(envelope, "PID", fault.pid ? *fault.pid : (route ? route->value("pid", -1) : -1));
 

@@ -46,8 +46,8 @@ struct Fault {
     std::optional<int> pid;                      ///< answer with this PID instead of the route's
     std::vector<std::string> server_messages;    ///< SM of the reply
     bool hold = false;                           ///< keep the reply until ReleaseHeld (or Stop)
-    bool drop_connection = false;                ///< cut the connection after the headers, the request not applied
-    bool close_before_reply = false;             ///< apply the request, then close before any reply byte
+    bool drop_connection = false;                ///< cut the connection after the headers, unapplied
+    bool close_before_reply = false;             ///< apply the request, then close before any byte
     /// The body cut after this many bytes, its whole length announced: a protocol reply, or a
     /// patch download (GET "patch/<version>/<platform>/<name>"), for which `http_status`
     /// answers with that status, and
@@ -160,7 +160,7 @@ public:
         int status = 200;
         std::string body;
         bool drop = false;
-        bool close = false; ///< the body is computed (the request applied) but never sent
+        bool close = false;             ///< the body is computed (the request applied) but never sent
         std::optional<std::size_t> cut; ///< the body cut after this many bytes, its length announced
         bool hold = false;
     };

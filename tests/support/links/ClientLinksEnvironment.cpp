@@ -1,7 +1,7 @@
-// Every test of an executable that links `test_client_links` runs with the model's scene links and account sync
-// installed, as the client's start-up leaves them: the stage, lobby and popups
-// that the units, screens and senders look up, and the uploads of the player state.
-// Each test starts with those alone: the other hook tables a test fills are emptied
+// Every test of an executable that links `test_client_links` runs with the model's scene
+// links and account sync installed, as the client's start-up leaves them: the stage, lobby
+// and popups that the units, screens and senders look up, and the uploads of the player
+// state. Each test starts with those alone: the other hook tables a test fills are emptied
 // before the next test, so a test passes in any order exactly as it passes alone.
 #include "app/SceneLinksInstall.h"
 #include "net/AccountSyncInstall.h"
