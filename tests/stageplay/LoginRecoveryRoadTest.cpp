@@ -9,6 +9,7 @@
 #include "app/PopReboot.h"
 #include "support/JsonText.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -106,6 +107,12 @@ TEST_P(LoginRecoveryRoadTest, TheRestartButtonLeadsBackThroughTheTitleToTheLobby
     const std::vector<std::string> community{server->BaseUrl() + "community"};
     EXPECT_EQ(engine.GetApplication().OpenedUrls(),
               row.opensCommunity ? community : std::vector<std::string>{});
+    // The title asked for the server and the sign-in once, on the first visit only.
+    auto saidCount = [&](const std::string& line) {
+        return std::count_if(said.begin(), said.end(), [&](const Said& s) { return s.line == line; });
+    };
+    EXPECT_EQ(saidCount("server list popup opens"), 1);
+    EXPECT_EQ(saidCount("platform choice shown"), 1);
     EXPECT_EQ(Received("VHAccount/Login").size(), 2u);
     EXPECT_EQ(Received("VHZone/ClearZone").size(), 1u);
     EXPECT_EQ(Received("VHServer/GetServerList").size(), 2u);
