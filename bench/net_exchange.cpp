@@ -29,6 +29,8 @@ constexpr int kMaxPolls = 2000;
 
 struct Loopback {
     Loopback() {
+        // The client is made first so that it is destroyed after this holder, whose end uses it.
+        (void)platform::HttpClient::Instance();
         server.SetRotateSession(false);
         server.Start();
         GX::pd->SetServerURL(server.BaseUrl());

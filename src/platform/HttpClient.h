@@ -7,6 +7,9 @@
 // ("HTTP/1.1 200 OK"), beside the reply's own headers. A status other than 200
 // is a completed reply with that status; only a transport failure (no
 // connection, reset, time-out, malformed reply) sets `error`.
+//
+// Each request goes out exactly once, on a connection of its own: a connection that
+// ends before the reply is that request's transport failure, never a silent resend.
 
 #include <cstdint>
 #include <functional>

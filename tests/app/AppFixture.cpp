@@ -10,6 +10,7 @@
 #include "net/VHSendManager.h"
 #include "state/PTestManager.h"
 #include "state/PersistData.h"
+#include "support/ClientHooks.h"
 #include "ui/PopStack.h"
 #include "wire/AccountRecords.h"
 #include "wire/LoginRecords.h"
@@ -30,6 +31,7 @@ AppFixture::~AppFixture() {
     app::ProgressSink() = nullptr;
     TitleConnection::Install(nullptr);
     ResetHolders();
+    testing_support::ResetClientHooks(); // the tests after this one see only what they install
 }
 
 void AppFixture::ResetHolders() {

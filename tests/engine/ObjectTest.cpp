@@ -8,16 +8,18 @@
 namespace engine {
 namespace {
 
-struct Label : Component {
+// A class of this test's own: its name is none of the engine's, so registering it by
+// name (below) leaves the engine's classes as templates make them.
+struct Caption : Component {
     std::string text;
 };
 
 /// A template-like cell: references into its own tree and one outside it.
 struct Cell : Component {
     Handle<GameObject> icon;
-    Handle<Label> label;
+    Handle<Caption> label;
     Handle<GameObject> outside;
-    std::vector<Handle<Label>> labels;
+    std::vector<Handle<Caption>> labels;
     int created = 0;
     void OnCreate() override { ++created; }
 };
@@ -31,10 +33,10 @@ using ObjectTest = testing_support::EngineTest;
 
 TEST_F(ObjectTest, HandlesReadNullOnceDestroyed) {
     GameObject& object = engine.CreateObject("A");
-    auto& label = object.AddComponent<Label>();
+    auto& label = object.AddComponent<Caption>();
     GameObject& child = object.AddChild("child");
     const Handle<GameObject> objectHandle(&object);
-    const Handle<Label> labelHandle(&label);
+    const Handle<Caption> labelHandle(&label);
     const Handle<Component> asBase = labelHandle;
     const Handle<GameObject> childHandle(&child);
     EXPECT_EQ(labelHandle.Get(), &label);
@@ -81,16 +83,16 @@ TEST_F(ObjectTest, HierarchyByIndexNameAndPath) {
 TEST_F(ObjectTest, ComponentsByTypeHereAndBelow) {
     GameObject& root = engine.CreateObject("Root");
     GameObject& hidden = root.AddChild("hidden");
-    hidden.AddComponent<Label>().text = "hidden";
+    hidden.AddComponent<Caption>().text = "hidden";
     GameObject& shown = root.AddChild("shown");
-    shown.AddComponent<Label>().text = "shown";
+    shown.AddComponent<Caption>().text = "shown";
     hidden.SetActive(false);
-    EXPECT_EQ(root.GetComponent<Label>(), nullptr);
-    EXPECT_EQ(root.GetComponentInChildren<Label>()->text, "shown");
-    EXPECT_EQ(root.GetComponentInChildren<Label>(true)->text, "hidden");
-    EXPECT_EQ(root.GetComponentsInChildren<Label>().size(), 1u);
-    EXPECT_EQ(root.GetComponentsInChildren<Label>(true).size(), 2u);
-    EXPECT_EQ(shown.GetComponentInParent<Label>()->text, "shown");
+    EXPECT_EQ(root.GetComponent<Caption>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Caption>()->text, "shown");
+    EXPECT_EQ(root.GetComponentInChildren<Caption>(true)->text, "hidden");
+    EXPECT_EQ(root.GetComponentsInChildren<Caption>().size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<Caption>(true).size(), 2u);
+    EXPECT_EQ(shown.GetComponentInParent<Caption>()->text, "shown");
     EXPECT_NE(shown.GetComponent<Component>(), nullptr);
 }
 
@@ -153,7 +155,7 @@ TEST_F(ObjectTest, InstantiateCopiesTheTreeAndRedirectsInnerHandles) {
     original.SetLayer(5);
     original.GetTransform().SetLocalScale({-1, 1, 1});
     GameObject& icon = original.AddChild("Icon");
-    auto& label = icon.AddComponent<Label>();
+    auto& label = icon.AddComponent<Caption>();
     label.text = "x";
     auto& cell = original.AddComponent<Cell>();
     cell.icon = &icon;
@@ -175,7 +177,7 @@ TEST_F(ObjectTest, InstantiateCopiesTheTreeAndRedirectsInnerHandles) {
     EXPECT_EQ(copiedCell->created, cell.created + 1)
         << "fields are copied, then the copy's own creation hook runs";
     EXPECT_EQ(copiedCell->icon.Get(), copy.FindChild("Icon"));
-    EXPECT_EQ(copiedCell->label.Get(), copy.FindChild("Icon")->GetComponent<Label>());
+    EXPECT_EQ(copiedCell->label.Get(), copy.FindChild("Icon")->GetComponent<Caption>());
     EXPECT_EQ(copiedCell->labels.at(0).Get(), copiedCell->label.Get());
     EXPECT_EQ(copiedCell->label->text, "x");
     EXPECT_EQ(copiedCell->outside.Get(), &outside) << "references out of the tree stay";
@@ -189,10 +191,10 @@ TEST_F(ObjectTest, InstantiateCopiesTheTreeAndRedirectsInnerHandles) {
 TEST_F(ObjectTest, InstantiateSkipsComponentsThatCannotBeCopied) {
     GameObject& original = engine.CreateObject("A");
     original.AddComponent<Unique>();
-    original.AddComponent<Label>();
+    original.AddComponent<Caption>();
     GameObject& copy = engine.Instantiate(original);
     EXPECT_EQ(copy.GetComponent<Unique>(), nullptr);
-    EXPECT_NE(copy.GetComponent<Label>(), nullptr);
+    EXPECT_NE(copy.GetComponent<Caption>(), nullptr);
     EXPECT_TRUE(log.Contains(platform::LogType::Error, "Unique cannot be copied"));
 }
 
@@ -213,7 +215,7 @@ struct DerivedReceiver : Receiver {};
 TEST_F(ObjectTest, MethodsByNameReachEveryComponentThatHasThem) {
     GameObject& object = engine.CreateObject("A");
     auto& first = object.AddComponent<Receiver>();
-    object.AddComponent<Label>();
+    object.AddComponent<Caption>();
     auto& second = object.AddComponent<DerivedReceiver>();
     EXPECT_EQ(object.CallMethod("OnClick"), 2);
     EXPECT_EQ(object.CallMethod("OnTab", 3), 2);
@@ -228,9 +230,9 @@ TEST_F(ObjectTest, MethodsByNameReachEveryComponentThatHasThem) {
 }
 
 TEST_F(ObjectTest, RegisteredClassesAreMadeByName) {
-    ComponentRegistry::Register<Label>();
+    ComponentRegistry::Register<Caption>();
     GameObject& object = engine.CreateObject("A");
-    EXPECT_NE(dynamic_cast<Label*>(object.AddComponent("Label")), nullptr);
+    EXPECT_NE(dynamic_cast<Caption*>(object.AddComponent("Caption")), nullptr);
     EXPECT_EQ(object.AddComponent("Nothing"), nullptr);
     EXPECT_TRUE(log.Contains(platform::LogType::Error, "no component class \"Nothing\""));
 }

@@ -1,6 +1,8 @@
 // The local game server is the other side of every exchange test: its request
 // checks and session keeping must be right for those tests to mean anything.
 #include "DevServer.h"
+
+#include "platform/HttpClient.h"
 #include "support/JsonText.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +133,49 @@ TEST(DevServerReplies, ARequestThatIsNotUtf8GetsAnErrorReply) {
     EXPECT_EQ(envelope["RCODE"], -1);
     EXPECT_NE(envelope["ERROR"]["error_message_en"].get<std::string>().find("unknown path VHZone/"),
               std::string::npos);
+}
+
+TEST(DevServerReplies, PathsThatAreNoRouteAndFailingHandlersGetErrorEnvelopesOverHttp) {
+    devserver::DevServer server{devserver::Options{}};
+    ASSERT_TRUE(server.Start());
+    const std::string session = server.IssueSession();
+    // A value of the wrong kind in the account makes the guild handler throw.
+    server.SetUserValue("user_index", "not a number");
+    struct Case {
+        const char* path;
+        const char* message; // the start of the error text
+    };
+    const Case cases[] = {
+        {"_comment", "unknown path _comment"}, // the comment key of the route file
+        {"_nothing", "unknown path _nothing"},
+        {"VHNowhere/Nothing", "unknown path VHNowhere/Nothing"},
+        {"VHGuild/GetGuildList", "server error on VHGuild/GetGuildList"},
+    };
+    auto& http = platform::HttpClient::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string body = R"({"version":"5.0.0","session_id":")" + session + R"("})";
+        auto r = http.PostForm(server.BaseUrl() + c.path,
+                               "vhsm=" + platform::HttpClient::UrlEncode(server.Encipher(body)));
+        for (int i = 0; i < 400 && !r->done; ++i) {
+            http.Poll();
+            if (!r->done) http.Wait(25);
+        }
+        ASSERT_TRUE(r->done);
+        ASSERT_FALSE(r->error) << r->errorText;
+        EXPECT_EQ(r->status, 200);
+        const auto plain = server.Decipher(r->text);
+        ASSERT_TRUE(plain) << r->text;
+        const Json envelope = testing_support::ParseOrderedJson(*plain);
+        EXPECT_EQ(envelope["RCODE"], -1);
+        ASSERT_TRUE(envelope.contains("ERROR")) << *plain;
+        EXPECT_TRUE(envelope["ERROR"]["error_message_kr"].get<std::string>().starts_with(c.message))
+            << *plain;
+        EXPECT_EQ(envelope["ERROR"]["error_level"], 2);
+    }
+    EXPECT_EQ(server.Received().size(), std::size(cases)); // each request is recorded once
+    http.SetTransport(nullptr);
+    server.Stop();
 }
 
 } // namespace

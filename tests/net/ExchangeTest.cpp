@@ -5,6 +5,7 @@
 #include "ScriptedTransport.h"
 #include "battle/GameManager.h"
 #include "battle/UIManager.h"
+#include "net/ShopRequests.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendRequest.h"
 #include "support/JsonText.h"
@@ -197,6 +198,49 @@ TEST_F(ExchangeTest, TransportFailureProbesAndPostsItsLineOncePerRun) {
             EXPECT_TRUE(popup->isOpen);
         }
     }
+}
+
+TEST_F(ExchangeTest, APurchaseTheServerAppliedBeforeClosingIsSentOnceAndFailsAsTransport) {
+    LogIn();
+    // An earlier exchange ends first, leaving a connection a client could keep for the next.
+    VHSendManager::Instance().VHShopGetEventShopList(false);
+    Settle();
+    devserver::Fault cut;
+    cut.close_before_reply = true;
+    server.SetFault("VHShop/BuyShopItem", cut);
+    server.SetUserValue("user_oracle", 5000);
+    server.SetUserValue("user_gold", 1000000);
+    auto money = [&](const char* field) { return server.Account()["tbl_user"][field].get<std::int64_t>(); };
+    const auto oracle = money("user_oracle");
+    const auto gold = money("user_gold");
+    // The transport-failure line goes once a process: a fresh sender forgets it was posted.
+    VHSendManager::ResetInstance();
+    VHSendManager::Instance().realClock = [this] { return realNow; };
+    server.ClearReceived();
+    int replies = 0;
+    VHRecvManager::Instance().callback_shop_buy_shop_item.Set([&](const auto&) { ++replies; });
+
+    VHSendManager::Instance().VHShopBuyShopItem(501, 1); // 50 oracle for 100,000 gold
+    Settle();
+    ASSERT_EQ(Received("VHShop/BuyShopItem").size(), 1u);
+    EXPECT_EQ(money("user_oracle"), oracle - 50); // charged once
+    EXPECT_EQ(money("user_gold"), gold + 100000);
+    EXPECT_EQ(replies, 0);
+    // The transport failure: the probe answered, so the line went; the restart popup.
+    ASSERT_TRUE(popup->isOpen);
+    EXPECT_EQ(popup->strContent, kNetwork);
+    EXPECT_EQ(popup->eLevel, VHDEFINE::EWebErrorLevel::GOTO_TITLE_SCENE);
+    const auto logs = ClientLogMessages();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_TRUE(logs[0].starts_with("WWW Error ON - Error Messasge :  ")) << logs[0];
+    EXPECT_NE(logs[0].find("Url : " + server.BaseUrl() + "VHShop/BuyShopItem"), std::string::npos);
+    EXPECT_TRUE(VHSendManager::Instance().ListWWW().empty());
+    EXPECT_FALSE(OverlayShown());
+    // Nothing goes out again, however long the client runs.
+    engine.AdvanceSeconds(30);
+    Settle();
+    EXPECT_EQ(Received("VHShop/BuyShopItem").size(), 1u);
+    EXPECT_EQ(money("user_oracle"), oracle - 50);
 }
 
 TEST_F(ExchangeTest, SeamsReachWhatNoServerSends) {

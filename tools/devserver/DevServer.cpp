@@ -8,13 +8,18 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <httplib.h>
 #include <initializer_list>
+#include <iostream>
+#include <netinet/in.h>
 #include <sstream>
+#include <sys/socket.h>
 #include <utility>
 
 namespace devserver {
@@ -84,14 +89,53 @@ Fault FaultFromJson(const Json& j) {
     f.server_messages = j.value("server_messages", std::vector<std::string>{});
     f.hold = j.value("hold", false);
     f.drop_connection = j.value("drop_connection", false);
+    f.close_before_reply = j.value("close_before_reply", false);
     if (j.contains("cut_after")) f.cut_after = j["cut_after"].get<std::size_t>();
     f.wrong_bytes = j.value("wrong_bytes", false);
     if (j.contains("manifest")) f.manifest = j["manifest"];
     return f;
 }
 
+Json ErrorRecord(int index, int level, const std::string& message) {
+    return ObjectOf({{"error_index", index},
+                     {"error_level", level},
+                     {"error_message_kr", message},
+                     {"error_message_en", message},
+                     {"error_message_cn", nullptr}});
+}
+
+/// Shuts the accepted connection from `peerPort` down at once, so its client reads not one
+/// byte of a reply. The HTTP library hands no socket to a handler: the connection is the
+/// process's socket whose two ends are this server's port and the peer's (loopback only).
+void ShutConnection(int serverPort, int peerPort) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        sockaddr_in local{}, peer{};
+        socklen_t size = sizeof local;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0 || local.sin_family != AF_INET)
+            continue;
+        size = sizeof peer;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0) continue;
+        if (ntohs(local.sin_port) == serverPort && ntohs(peer.sin_port) == peerPort) shutdown(fd, SHUT_RDWR);
+    }
+}
+
+/// A body that announces its whole length and ends after `cut` bytes: the connection drops there.
+void SetCutContent(httplib::Response& res, std::string body, std::size_t cut, const char* type) {
+    cut = std::min(cut, body.size());
+    const std::size_t length = body.size();
+    res.set_content_provider(length, type,
+                             [body = std::move(body), cut](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset >= cut) return false;
+                                 sink.write(body.data() + offset, cut - offset);
+                                 return true;
+                             });
+}
+
 constexpr auto kLogPath = "VHApi/InsertClientLog";
 constexpr auto kLoginPath = "VHAccount/Login";
+constexpr std::size_t kSpareAccountMembers = 64;      // more than the areas of one request add
 constexpr auto kHoldLimit = std::chrono::seconds(60); // a forgotten hold never wedges a test run
 
 } // namespace
@@ -160,13 +204,7 @@ bool DevServer::Start() {
             res.set_content(file.body, "application/octet-stream");
             return;
         }
-        const std::size_t cut = std::min(*file.cut, file.body.size());
-        res.set_content_provider(file.body.size(), "application/octet-stream",
-                                 [body = std::move(file.body), cut](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset >= cut) return false; // the connection drops here
-                                     sink.write(body.data() + offset, cut - offset);
-                                     return true;
-                                 });
+        SetCutContent(res, std::move(file.body), *file.cut, "application/octet-stream");
     });
     // Control paths for running the server by hand (tests call the methods directly).
     http_->Get("/_dev/received", [this](const httplib::Request&, httplib::Response& res) {
@@ -200,8 +238,15 @@ bool DevServer::Start() {
                                      [](size_t, size_t, httplib::DataSink&) { return false; });
             return;
         }
+        if (reply.close) {
+            ShutConnection(port_, req.remote_port);
+            return;
+        }
         res.status = reply.status;
-        res.set_content(reply.body, "text/plain");
+        if (reply.cut)
+            SetCutContent(res, std::move(reply.body), *reply.cut, "text/plain");
+        else
+            res.set_content(reply.body, "text/plain");
     });
 
     port_ = options_.port == 0 ? http_->bind_to_any_port("127.0.0.1")
@@ -412,6 +457,23 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     std::lock_guard lock(mutex_);
     Receipt receipt;
     receipt.path = path;
+    Reply reply;
+    try {
+        reply = HandleLocked(path, formValue, receipt);
+    } catch (const std::exception& e) {
+        // A fault of a handler is the server's error, never the end of the serving thread.
+        std::cerr << "vh_devserver: " << path << " failed: " << e.what() << std::endl;
+        Json envelope = ObjectOf({{"PID", -1}, {"RCODE", -1}, {"REFRESH_SESSION", ""}});
+        envelope["ERROR"] = ErrorRecord(-1, 2, "server error on " + path);
+        reply = Reply{};
+        reply.body = Encipher(platform::DumpJson(envelope, -1, platform::JsonBadUtf8::Replace));
+    }
+    Record(std::move(receipt));
+    return reply;
+}
+
+DevServer::Reply DevServer::HandleLocked(const std::string& path, const std::string& formValue,
+                                         Receipt& receipt) {
     Json request;
     if (auto plain = Decipher(formValue)) {
         receipt.json = *plain;
@@ -438,29 +500,27 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     Reply reply;
     reply.hold = fault.hold;
     if (fault.drop_connection) {
-        Record(std::move(receipt));
         reply.drop = true;
         return reply;
     }
     if (fault.http_status) {
-        Record(std::move(receipt));
         reply.status = *fault.http_status;
         reply.body = "Internal Server Error";
         return reply;
     }
     if (fault.body_not_base64) {
-        Record(std::move(receipt));
         reply.body = "<html>not a cipher text</html>";
         return reply;
     }
     if (fault.bad_json) {
-        Record(std::move(receipt));
         reply.body = Encipher("{\"PID\": 1, \"RCODE\": 0,");
         return reply;
     }
 
+    // A route is an object under a path; keys starting with "_" (the file's comments) are none.
     const Json* route = nullptr;
-    if (auto it = routes_.find(path); it != routes_.end()) route = &*it;
+    if (auto it = routes_.find(path); it != routes_.end() && !path.starts_with('_') && it->is_object())
+        route = &*it;
     Json envelope = Json::object();
     SetMember(envelope, "PID", fault.pid ? *fault.pid : (route ? route->value("pid", -1) : -1));
 
@@ -524,6 +584,11 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
             return std::string();
         });
     if (rcode == 0 && route && !areas.empty() && !fault.rdata && !fault.no_rdata) {
+        // The account is an ordered map kept in one vector, and the areas hold references
+        // into it while they add members: room made for the members a request may add keeps
+        // every reference in place.
+        if (account_.is_object())
+            account_.get_ref<Json::object_t&>().reserve(account_.size() + kSpareAccountMembers);
         played = route->contains("rdata") ? Resolve((*route)["rdata"], request) : Json::object();
         for (const auto& area : areas) {
             std::string refused = area(played);
@@ -541,11 +606,7 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
     if (rcode != 0) {
         SetMember(envelope, "REFRESH_SESSION", fault.refresh_session);
         if (fault.with_error) {
-            envelope["ERROR"] = ObjectOf({{"error_index", fault.error_index},
-                                 {"error_level", fault.error_level},
-                                 {"error_message_kr", fault.error_message},
-                                 {"error_message_en", fault.error_message},
-                                 {"error_message_cn", nullptr}});
+            envelope["ERROR"] = ErrorRecord(fault.error_index, fault.error_level, fault.error_message);
         }
     } else {
         std::string session;
@@ -567,9 +628,10 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
             sm.push_back(ObjectOf({{"message", m}}));
         SetMember(envelope, "SM", sm);
     }
-    Record(std::move(receipt));
     // The error text may quote a path or a request that is not UTF-8: replace such bytes.
     reply.body = Encipher(platform::DumpJson(envelope, -1, platform::JsonBadUtf8::Replace));
+    reply.close = fault.close_before_reply;
+    reply.cut = fault.cut_after;
     return reply;
 }
 

@@ -46,10 +46,12 @@ struct Fault {
     std::optional<int> pid;                      ///< answer with this PID instead of the route's
     std::vector<std::string> server_messages;    ///< SM of the reply
     bool hold = false;                           ///< keep the reply until ReleaseHeld (or Stop)
-    bool drop_connection = false;                ///< cut the connection after the headers
-    // Patch downloads (GET "patch/<version>/<platform>/<name>"): `http_status` answers with
-    // that status, and
-    std::optional<std::size_t> cut_after;           ///< the body cut after this many bytes
+    bool drop_connection = false;                ///< cut the connection after the headers, unapplied
+    bool close_before_reply = false;             ///< apply the request, then close before any byte
+    /// The body cut after this many bytes, its whole length announced: a protocol reply, or a
+    /// patch download (GET "patch/<version>/<platform>/<name>"), for which `http_status`
+    /// answers with that status, and
+    std::optional<std::size_t> cut_after;
     bool wrong_bytes = false;                       ///< a body that misses its manifest hash
     std::optional<nlohmann::ordered_json> manifest; ///< the manifest asset in place of the real one
 };
@@ -160,8 +162,11 @@ public:
         int status = 200;
         std::string body;
         bool drop = false;
+        bool close = false;             ///< the body is computed (the request applied) but never sent
+        std::optional<std::size_t> cut; ///< the body cut after this many bytes, its length announced
         bool hold = false;
     };
+    /// Never throws: a handler's exception becomes an error envelope and a line on stderr.
     Reply Handle(const std::string& path, const std::string& formValue);
 
     /// Request checks of the protocol: empty when sound, else what is wrong.
@@ -174,6 +179,7 @@ public:
     [[nodiscard]] std::optional<std::string> Decipher(const std::string& base64) const;
 
 private:
+    Reply HandleLocked(const std::string& path, const std::string& formValue, Receipt& receipt);
     nlohmann::ordered_json Resolve(const nlohmann::ordered_json& v,
                                    const nlohmann::ordered_json& request) const;
     std::string NewSessionLocked();
