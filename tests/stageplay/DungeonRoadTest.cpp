@@ -115,40 +115,34 @@ TEST_F(DungeonRoadTest, AWaveDungeonSpawnsItsWavesInTheLastPlayedZoneAndClears) 
     ExpectNoViolation();
 }
 
-TEST_F(DungeonRoadTest, TheShippedAccountLosesTheFirstFloorAndOnlyItsEntryIsSpent) {
-    // The shipped account's hero and party, with the tower open at its first floor.
-    StartServer([](nlohmann::ordered_json& account) {
-        account["tbl_user_challenge_tower"] = {{"current_challenge_tower_id", "ZT_001"},
-                                               {"clear_challenge_tower_id", "~"},
-                                               {"reward_id", "TR_01"},
-                                               {"free_enter_remain_count", 3},
-                                               {"free_enter_reset_datetime", 0},
-                                               {"before_rank", 0},
-                                               {"before_reward", 0}};
-    });
+TEST_F(DungeonRoadTest, TheShippedAccountLosesItsTowerFloorAndOnlyItsEntryIsSpent) {
+    StartServer();
     ToTheLobby();
-    ASSERT_LT(GX::pd->hero_point, 100) << "far below the floor's 500";
+    ASSERT_LT(GX::pd->hero_point, 100) << "far below any floor's recommended point";
+    Play("click MainScene/UI/Menu/Dungeon\nclick MainScene/Popups/PopDungeon/Main/Tower\n"
+         "shown MainScene/Popups/PopDungeon/PopChallengeTower\nwait 1\n");
     const nlohmann::ordered_json before = server->Account();
-    Play(R"(click MainScene/UI/Menu/Dungeon
-click MainScene/Popups/PopDungeon/Main/Tower
-click MainScene/Popups/PopDungeon/PopChallengeTower/Frame/JoinFree
+    Play(R"(click MainScene/Popups/PopDungeon/PopChallengeTower/Frame/JoinFree
 scene GameScene
 said defeat
 scene MainScene
 said lobby: the door is open
 )");
-    EXPECT_NE(Find("stage ZT_001: defeat"), nullptr);
+    const auto entries = Received("VHChallengeTower/EnterChallengeTower");
+    ASSERT_EQ(entries.size(), 1u);
+    const std::string floor = entries[0]["challenge_tower_id"];
+    EXPECT_NE(Find("stage " + floor + ": defeat"), nullptr) << floor;
     EXPECT_EQ(Find("lobby: shows the run result"), nullptr) << "no run was cleared";
-    ASSERT_EQ(Received("VHChallengeTower/EnterChallengeTower").size(), 1u);
     const auto clears = Received("VHChallengeTower/ClearChallengeTower");
     ASSERT_EQ(clears.size(), 1u);
     EXPECT_EQ(Whole(clears[0], "is_clear"), 0);
     EXPECT_EQ(Whole(clears[0], "add_gold"), 0);
+    EXPECT_EQ(Whole(clears[0], "add_exp"), 0);
+    // The entry is spent; the floor's clear, the raid and the rest of the account are as they were.
     const nlohmann::ordered_json after = server->Account();
     const auto& tower = after["tbl_user_challenge_tower"];
-    EXPECT_EQ(tower["clear_challenge_tower_id"], "~") << "the raid and the next floor stay locked";
-    EXPECT_EQ(tower["free_enter_remain_count"],
-              before["tbl_user_challenge_tower"]["free_enter_remain_count"].get<int>() - 1);
+    EXPECT_EQ(tower["clear_challenge_tower_id"], "ZT_001=1/") << "the floor is not counted cleared";
+    EXPECT_EQ(tower["free_enter_remain_count"], 0) << "its one free entry spent";
     for (const auto& [key, value] : before.items()) {
         if (key == "tbl_user_challenge_tower" || key == "tbl_user_option") continue;
         EXPECT_EQ(after[key], value) << key;
