@@ -20,6 +20,7 @@
 #include "app/RelicLinksInstall.h"
 #include "app/StageScreensInstall.h"
 #include "battle/ResourcePool.h"
+#include "data/DataConnectorManager.h"
 #include "app/TitlePopups.h"
 #include "app/TitleScene.h"
 #include "app/UiHooksInstall.h"
@@ -57,6 +58,7 @@ void RegisterAppTemplateTypes() {
     engine::RegisterEngineTemplateTypes();
     TemplateTypes::Register<LogoScene>();
     TemplateTypes::Register<PermissionManager>();
+    TemplateTypes::Register<DataConnectorManager>();
     TemplateTypes::Register<TitleScene>();
     TemplateTypes::Register<PopAgree>();
     TemplateTypes::Register<PopNotice>();

@@ -13,6 +13,7 @@
 #include "devtools/TestScene.h"
 #include "devtools/ZoneMaker.h"
 #include "battle/FriendUnit.h"
+#include "data/DataConnectorManager.h"
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
 #include "battle/MonCamp.h"
@@ -38,6 +39,7 @@ void RegisterDevtoolsTemplateTypes() {
     using engine::TemplateTypes;
     RegisterUiWidgetTypes();
     TemplateTypes::Register<LineMsg>(); // the tool scenes' toast
+    TemplateTypes::Register<DataConnectorManager>(); // loads the tables for a tool scene opened directly
     TemplateTypes::Register<DummyUnit>();
     TemplateTypes::Register<DTSkillSlot>();
     TemplateTypes::Register<DTEquipItem>();

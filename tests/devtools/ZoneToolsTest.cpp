@@ -216,6 +216,7 @@ TEST_F(ZoneToolsTest, TestWeaponsSetTheFifthSkillAndLevelTen) {
 
 TEST_F(ZoneToolsTest, EditorSceneListsTheMapsByNumberAndStepsThroughThem) {
     GX::gd->dicZoneDB.TryAdd("Z1", Zone("Z1", {"E1"}, {}, {}));
+    GX::gd->isLoaded = true; // the rows above stand in for the tables the scene would load
     ASSERT_GE(devtools::RegisterToolScenes(engine), 2);
     ASSERT_TRUE(engine.GetScenes().Load("ZoneEditorScene"));
     engine.Frames(2);
@@ -239,6 +240,7 @@ TEST_F(ZoneToolsTest, EditorSceneListsTheMapsByNumberAndStepsThroughThem) {
 
 TEST_F(ZoneToolsTest, TheDamageUnitAndSpawnTestScenesOpenByNameAndWork) {
     ASSERT_GE(devtools::RegisterToolScenes(engine), 5);
+    GX::gd->isLoaded = true; // the fixture's rows stand in for the tables the scenes would load
 
     ASSERT_TRUE(engine.GetScenes().Load("DamageTestScene"));
     engine.Frames(2);
