@@ -107,6 +107,14 @@ TEST_F(DevServerRewardTest, EveryKindAMailNamesLandsInItsTableAndIsReported) {
          [](const Json& before, const Json& after) {
              EXPECT_EQ(after["tbl_user_box_list"].size(), before["tbl_user_box_list"].size() + 2);
          }},
+        // The random boxes: an item of the grade, of the stars' rarity where the table has one;
+        // jewels of a level; a blueprint box.
+        {"ERand:2:1", 1, {"user_item:A_RG_1:51000000001"}, "tbl_user_item_list", [](const Json&, const Json&) {}},
+        {"ERand:2:3", 1, {"user_item:WS_0_1:51000000001"}, "tbl_user_item_list", [](const Json&, const Json&) {}},
+        {"JWRand:2", 1, {"jewel:JW_A_02:1"}, "tbl_user_jewel",
+         [](const Json&, const Json& after) { EXPECT_EQ(JewelCount(after, "JW_A_02"), 1); }},
+        {"BPRand_01", 1, {"box:BPRand_01:1"}, "tbl_user_box_list",
+         [](const Json&, const Json& after) { EXPECT_EQ(after["tbl_user_box_list"].back()["reward_id"], "BPRand_01"); }},
         {"vippoint", 30, {"vippoint:0:30"}, "tbl_user",
          [](const Json& before, const Json& after) {
              EXPECT_EQ(after["tbl_user"]["vip_use_point"], before["tbl_user"]["vip_use_point"].get<int>() + 30);
@@ -135,7 +143,7 @@ TEST_F(DevServerRewardTest, EveryKindAMailNamesLandsInItsTableAndIsReported) {
 
 TEST_F(DevServerRewardTest, ARewardThatCannotBeGivenRefusesTheClaimAndChangesNothing) {
     for (const char* item : {"friend:F_NONE", "avatar:AV_NONE", "jewel:JW_NONE", "vehicle:V_NONE", "month:m_none",
-                             "alchemy:9", "equip:W_NONE", "equip", "no_such_kind", "gold=x/"}) {
+                             "alchemy:9", "equip:W_NONE", "equip", "ERand:99:1", "JWRand:99", "no_such_kind", "gold=x/"}) {
         SCOPED_TRACE(item);
         // Among mails that could be given: claiming all of them refuses them all.
         Mails({{"gold", 10}, {item, 1}, {"friend:F_003", 1}});

@@ -1,7 +1,8 @@
 // The rewards of mails, achievements and attendance rows: every item type string the client
 // reads ("equip:ID", "friend:ID", "avatar:ID", "box:ID", "vehicle:ID", "month:ID",
-// "alchemy:ID", "jewel:KEY" or a jewel key alone, a currency, a material or advert kind, or
-// several of them joined by "/"), each given into the account table the client's change
+// "alchemy:ID", "jewel:KEY" or a jewel key alone, the random boxes "ERand:grade:stars",
+// "JWRand:level" and "BPRand...", a currency, a material or advert kind, or several of them
+// joined by "/"), each given into the account table the client's change
 // bundle fills, and reported as the goods strings the client reads.
 
 #include "DevServer.h"
@@ -157,6 +158,35 @@ std::string GiveRewardJewel(Purchase& p, const std::string& key, std::int64_t co
     return {};
 }
 
+/// A random equipment box ("ERand:grade:stars"): an item of the grade, of the stars' rarity
+/// when the table has one.
+std::string GiveRewardEquipRand(Purchase& p, const std::string& id) {
+    const auto parts = Split(id, ':');
+    const auto grade = RewardNumber(parts[0]);
+    const auto stars = parts.size() > 1 ? RewardNumber(parts[1]) : std::nullopt;
+    if (!grade) return "a random equipment box names no grade";
+    const Json* pick = nullptr;
+    for (const auto& row : Table("EquipDB")) {
+        if (Int(row, "common_grade") != *grade) continue;
+        if (!pick) pick = &row;
+        if (stars && Int(row, "rarity") == *stars) {
+            pick = &row;
+            break;
+        }
+    }
+    if (!pick) return "no equipment of grade " + parts[0];
+    GiveItem(p, Str(*pick, "equip_id"));
+    return {};
+}
+
+/// A random jewel box ("JWRand:level"): jewels of the level.
+std::string GiveRewardJewelRand(Purchase& p, const std::string& id, std::int64_t count) {
+    const auto level = RewardNumber(id);
+    for (const auto& row : Table("JewelData"))
+        if (level && Int(row, "jewel_level") == *level) return GiveRewardJewel(p, Str(row, "jewel_id"), std::max<std::int64_t>(count, 1));
+    return "no jewel of level " + id;
+}
+
 /// A currency of the user record ("vip" benefits are VIP points), else a kind the account
 /// keeps in its held goods.
 std::string GiveRewardMoney(Purchase& p, const std::string& kind, std::int64_t count) {
@@ -199,6 +229,9 @@ std::string GiveOneReward(Purchase& p, const std::string& itemType, std::int64_t
     if (kind.starts_with("jewel")) return GiveRewardJewel(p, id, count);
     if (kind.starts_with("alchemy")) return GiveRewardAlchemy(p, id, count);
     if (IsJewel(itemType)) return GiveRewardJewel(p, itemType, count);
+    if (kind.starts_with("ERand")) return GiveRewardEquipRand(p, id);
+    if (kind.starts_with("BPRand")) return GiveRewardBoxes(p, itemType, count, boxUids); // a blueprint box
+    if (kind.starts_with("JWRand")) return GiveRewardJewelRand(p, id, count);
     if (!id.empty()) return "unknown reward kind " + itemType;
     return GiveRewardMoney(p, kind, count);
 }

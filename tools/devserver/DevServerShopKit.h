@@ -56,7 +56,7 @@ Json* OwnedVehicle(Json& account, const std::string& id);
 /// type string and its count): equipment at the level the count's last three digits carry,
 /// companions at the count's level, costumes, boxes (`boxUids` numbers them), vehicles,
 /// monthly passes, VIP points, alchemy sub slots, jewels ("jewel:" and a key, or the key
-/// alone), currencies, and the material and advert kinds the account keeps no record of;
+/// alone), the random boxes (an item of a grade, jewels of a level, a blueprint box), currencies, and the material and advert kinds the account keeps no record of;
 /// "/" joins several rewards, each "kind=count" or the kind with `count`. The reason it
 /// cannot be given, empty when given.
 std::string GiveReward(Purchase& p, const std::string& itemType, std::int64_t count, std::int64_t& boxUids);
