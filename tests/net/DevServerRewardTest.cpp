@@ -119,6 +119,10 @@ TEST_F(DevServerRewardTest, EveryKindAMailNamesLandsInItsTableAndIsReported) {
          [](const Json& before, const Json& after) {
              EXPECT_EQ(after["tbl_user"]["vip_use_point"], before["tbl_user"]["vip_use_point"].get<int>() + 30);
          }},
+        {"pvp_ticket", 2, {"pvp_ticket:0:2"}, "tbl_user",
+         [](const Json& before, const Json& after) {
+             EXPECT_EQ(after["tbl_user"]["user_pvp_ticket"], before["tbl_user"]["user_pvp_ticket"].get<int>() + 2);
+         }},
         {"gold=100/oracle=5/", 1, {"gold:0:100", "oracle:0:5"}, "tbl_user",
          [](const Json& before, const Json& after) {
              EXPECT_EQ(after["tbl_user"]["user_gold"], before["tbl_user"]["user_gold"].get<std::int64_t>() + 100);

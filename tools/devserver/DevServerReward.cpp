@@ -6,8 +6,8 @@
 // bundle fills, and reported as the goods strings the client reads.
 
 #include "DevServer.h"
-#include "JsonMembers.h"
 #include "DevServerShopKit.h"
+#include "JsonMembers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,7 +32,8 @@ std::string RewardLower(std::string text) {
 /// (read in any case), which a reward may give though no member of the user record holds them.
 bool IsHeldKind(const std::string& kind) {
     const std::string lower = RewardLower(kind);
-    return lower == "advs" || lower == "advm" || lower == "advl" || RowWhere("MatInfoData", "item_id", lower) != nullptr;
+    return lower == "advs" || lower == "advm" || lower == "advl" ||
+           RowWhere("MatInfoData", "item_id", lower) != nullptr;
 }
 
 std::optional<std::int64_t> RewardNumber(std::string_view text) {
@@ -128,9 +129,10 @@ std::string GiveRewardPass(Purchase& p, const std::string& id, std::int64_t coun
 std::string GiveRewardAlchemy(Purchase& p, const std::string& id, std::int64_t count) {
     const auto kind = RewardNumber(id);
     const std::int64_t sub = count % 1000;
-    const bool listed = kind && std::any_of(Table("AlchemyDB").begin(), Table("AlchemyDB").end(), [&](const Json& row) {
-                            return Int(row, "alchemy_id") == *kind && Int(row, "alchemy_sub_id") == sub;
-                        });
+    const bool listed =
+        kind && std::any_of(Table("AlchemyDB").begin(), Table("AlchemyDB").end(), [&](const Json& row) {
+            return Int(row, "alchemy_id") == *kind && Int(row, "alchemy_sub_id") == sub;
+        });
     if (!listed) return "unknown alchemy slot " + id + " " + std::to_string(sub);
     Json& slots = RewardList(p.account, "tbl_user_alchemy_list");
     const bool open = std::any_of(slots.begin(), slots.end(), [&](const Json& row) {
@@ -183,14 +185,18 @@ std::string GiveRewardEquipRand(Purchase& p, const std::string& id) {
 std::string GiveRewardJewelRand(Purchase& p, const std::string& id, std::int64_t count) {
     const auto level = RewardNumber(id);
     for (const auto& row : Table("JewelData"))
-        if (level && Int(row, "jewel_level") == *level) return GiveRewardJewel(p, Str(row, "jewel_id"), std::max<std::int64_t>(count, 1));
+        if (level && Int(row, "jewel_level") == *level)
+            return GiveRewardJewel(p, Str(row, "jewel_id"), std::max<std::int64_t>(count, 1));
     return "no jewel of level " + id;
 }
 
-/// A currency of the user record ("vip" benefits are VIP points), else a kind the account
-/// keeps in its held goods.
+/// A currency of the user record ("vip" benefits are VIP points; any other kind whose
+/// "user_" member the record holds), else a kind the account keeps in its held goods.
 std::string GiveRewardMoney(Purchase& p, const std::string& kind, std::int64_t count) {
-    const std::string field = kind.starts_with("vip") ? UserField("vippoint") : UserField(kind);
+    std::string field = kind.starts_with("vip") ? UserField("vippoint") : UserField(kind);
+    if (const auto own = p.account["tbl_user"].find("user_" + kind);
+        field.empty() && own != p.account["tbl_user"].end() && own->is_number_integer())
+        field = "user_" + kind;
     if (!field.empty()) {
         Json& user = p.account["tbl_user"];
         SetMember(user, field.c_str(), Int(user, field.c_str()) + count);
@@ -206,20 +212,23 @@ std::string GiveRewardMoney(Purchase& p, const std::string& kind, std::int64_t c
 }
 
 /// One reward of a single item type string.
-std::string GiveOneReward(Purchase& p, const std::string& itemType, std::int64_t count, std::int64_t& boxUids) {
+std::string GiveOneReward(Purchase& p, const std::string& itemType, std::int64_t count,
+                          std::int64_t& boxUids) {
     const auto colon = itemType.find(':');
     const std::string kind = itemType.substr(0, colon);
     const std::string id = colon == std::string::npos ? std::string() : itemType.substr(colon + 1);
-    // The order of the client's readers: items, costumes, companions, boxes, VIP, month and
-    // vehicles, then jewels and alchemy; what matches none is a currency or a material.
+    // The order of the client's readers: items, costumes, companions, boxes, passes and
+    // vehicles, then jewels, alchemy and the random boxes; what matches none is a currency (a
+    // VIP benefit being VIP points), a material or an advert kind.
     const struct {
         const char* prefix;
         const char* what;
-    } named[] = {{"equip", "an equipment"}, {"avatar", "a costume"}, {"friend", "a companion"},
+    } named[] = {{"equip", "an equipment"}, {"avatar", "a costume"},     {"friend", "a companion"},
                  {"box", "a box"},          {"month", "a monthly pass"}, {"vehicle", "a vehicle"},
                  {"alchemy", "an alchemy"}};
     for (const auto& form : named)
-        if (kind.starts_with(form.prefix) && id.empty()) return std::string(form.what) + " reward names no id";
+        if (kind.starts_with(form.prefix) && id.empty())
+            return std::string(form.what) + " reward names no id";
     if (kind.starts_with("equip")) return GiveRewardEquip(p, id, count);
     if (kind.starts_with("avatar")) return GiveRewardAvatar(p, id);
     if (kind.starts_with("friend")) return GiveRewardFriend(p, id, count);
@@ -246,7 +255,8 @@ std::string GiveReward(Purchase& p, const std::string& itemType, std::int64_t co
         const auto own = eq == std::string::npos ? std::optional<std::int64_t>(count)
                                                  : RewardNumber(std::string_view(entry).substr(eq + 1));
         if (!own) return "the reward " + entry + " has no whole count";
-        if (auto refused = GiveOneReward(p, entry.substr(0, eq), *own, boxUids); !refused.empty()) return refused;
+        if (auto refused = GiveOneReward(p, entry.substr(0, eq), *own, boxUids); !refused.empty())
+            return refused;
     }
     return {};
 }
