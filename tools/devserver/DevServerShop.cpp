@@ -215,6 +215,21 @@ void GiveFriend(Purchase& p, const std::string& unitId) {
     p.goods.push_back("friend:" + unitId + ":" + std::to_string(uid));
 }
 
+bool GiveAvatar(Purchase& p, const std::string& avatarId) {
+    Json& owned = p.account["tbl_user_avatar_list"];
+    if (!owned.is_array()) owned = Json::array();
+    if (std::any_of(owned.begin(), owned.end(), [&](const Json& a) { return Str(a, "avatar_id") == avatarId; }))
+        return false;
+    Json avatar = ObjectOf({{"user_index", Int(p.account["tbl_user"], "user_index")},
+                            {"avatar_id", avatarId},
+                            {"s_avatar_id", "~"},
+                            {"avatar_option_list", ""}});
+    owned.push_back(avatar);
+    p.newAvatars.push_back(std::move(avatar));
+    p.goods.push_back("avatar:0:" + avatarId);
+    return true;
+}
+
 /// Gives a goods key of a package: "equip:ID" items, "friend:ID" companions, else a
 /// currency or jewel amount.
 std::string GiveGoods(Purchase& p, const std::string& key, std::int64_t count) {
@@ -283,6 +298,9 @@ Json GoodsData(const Purchase& p) {
     if (!p.newFriends.empty()) goods["tbl_user_friend_list"] = p.newFriends;
     if (!p.newAvatars.empty()) goods["tbl_user_avatar_list"] = p.newAvatars;
     if (p.jewelsChanged) goods["tbl_user_jewel"] = p.account["tbl_user_jewel"];
+    if (!p.newBoxes.empty()) goods["tbl_user_box_list"] = p.newBoxes;
+    if (!p.newVehicles.empty()) goods["tbl_user_vehicle_list"] = p.newVehicles;
+    if (!p.newAlchemy.empty()) goods["tbl_user_alchemy_list"] = p.newAlchemy;
     return goods;
 }
 
@@ -406,8 +424,6 @@ std::string BuyShopAvatar(Json& account, const Json& request, Json& rdata) {
     Purchase p;
     p.account = account;
     if (auto refused = Pay(p, Str(*row, "cost_type"), Int(*row, "cost_value")); !refused.empty()) return refused;
-    Json& owned = p.account["tbl_user_avatar_list"];
-    if (!owned.is_array()) owned = Json::array();
     // Every listed costume, then the bonus costume and the bonus currencies.
     std::vector<std::string> ids = Split(Str(*row, "avatar_id_list"), '/');
     ids.push_back(Str(*row, "bonus_avatar"));
@@ -418,19 +434,8 @@ std::string BuyShopAvatar(Json& account, const Json& request, Json& rdata) {
         if (!AddMoney(p, kind, amount)) return "the costume shop row gives an unknown currency " + kind;
         p.goods.push_back(kind + ":0:" + std::to_string(amount));
     }
-    auto isOwned = [&owned](const std::string& id) {
-        return std::any_of(owned.begin(), owned.end(), [&id](const Json& a) { return Str(a, "avatar_id") == id; });
-    };
-    for (const auto& id : ids) {
-        if (id.empty() || id == "~" || isOwned(id)) continue; // a costume is held once
-        Json avatar = ObjectOf({{"user_index", Int(p.account["tbl_user"], "user_index")},
-                       {"avatar_id", id},
-                       {"s_avatar_id", "~"},
-                       {"avatar_option_list", ""}});
-        owned.push_back(avatar);
-        p.newAvatars.push_back(avatar);
-        p.goods.push_back("avatar:0:" + id);
-    }
+    for (const auto& id : ids)
+        if (!id.empty() && id != "~") GiveAvatar(p, id);
     SetMember(rdata, "goods_data", GoodsData(p));
     account = std::move(p.account);
     return {};

@@ -20,6 +20,9 @@ struct Purchase {
     Json newItems = Json::array();
     Json newFriends = Json::array();
     Json newAvatars = Json::array();
+    Json newBoxes = Json::array();
+    Json newVehicles = Json::array();
+    Json newAlchemy = Json::array(); ///< alchemy sub slots opened
     Json goods = Json::array(); ///< "kind:middle:value" of what was given
     bool jewelsChanged = false;
 };
@@ -32,6 +35,8 @@ std::string Str(const Json& row, const char* key);
 std::int64_t Int(const Json& row, const char* key);
 std::optional<std::int64_t> RequestInt(const Json& request, const char* key);
 std::vector<std::string> Split(const std::string& text, char by);
+/// Whether a key is a jewel of the jewel table.
+bool IsJewel(const std::string& key);
 /// The member of the account's user record that holds a currency; empty for none.
 std::string UserField(const std::string& kind);
 std::int64_t Balance(const Json& account, const std::string& kind);
@@ -40,6 +45,21 @@ std::int64_t Balance(const Json& account, const std::string& kind);
 bool AddMoney(Purchase& p, const std::string& kind, std::int64_t amount);
 void GiveItem(Purchase& p, const std::string& equipId);
 void GiveFriend(Purchase& p, const std::string& unitId);
+/// Starts a monthly pass or lengthens it by a period in seconds (the game-speed pass adds to
+/// the time left; the others start over).
+void GivePass(Purchase& p, const std::string& id, std::int64_t period);
+/// Gives a costume the account does not hold yet; false (nothing given) for a held one.
+bool GiveAvatar(Purchase& p, const std::string& avatarId);
+/// The account's vehicle row of an id; null when it does not own the vehicle.
+Json* OwnedVehicle(Json& account, const std::string& id);
+/// Gives one reward as a mail, an achievement row or an attendance row names it (an item
+/// type string and its count): equipment at the level the count's last three digits carry,
+/// companions at the count's level, costumes, boxes (`boxUids` numbers them), vehicles,
+/// monthly passes, VIP points, alchemy sub slots, jewels ("jewel:" and a key, or the key
+/// alone), the random boxes (an item of a grade, jewels of a level, a blueprint box), currencies, and the material and advert kinds the account keeps no record of;
+/// "/" joins several rewards, each "kind=count" or the kind with `count`. The reason it
+/// cannot be given, empty when given.
+std::string GiveReward(Purchase& p, const std::string& itemType, std::int64_t count, std::int64_t& boxUids);
 /// The equipment a box of a reward row holds.
 std::string BoxEquipment(const std::string& rewardId);
 /// The change bundle of a purchase: the user record, what was given and the new records.

@@ -1,17 +1,21 @@
 // The social areas the local server keeps state for: the mailbox (mails with their
 // attachments, claimed into the account and removed), the daily and accumulated
-// attendance rewards, the achievement records and their rewards, the ranking pages
+// attendance rewards, the achievement records and their rewards (a chain is judged as the
+// client judges it, counting seven kinds of progress from the account), the ranking pages
 // of the three rankings with the player's own record, the other players' accounts,
 // and the lobby refresh's mail and attendance fields. The mails, achievements,
-// rankers and other accounts start from fixtures/social.json; a refused request
-// changes nothing.
+// rankers and other accounts start from fixtures/social.json; rewards are given as
+// DevServerReward.cpp gives them, and a refused request changes nothing.
 
 #include "DevServer.h"
 #include "JsonMembers.h"
+#include "DevServerShopKit.h"
 #include "RequestValues.h"
 #include "platform/JsonText.h"
 #include "platform/SourceDir.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <string_view>
 
@@ -32,13 +36,6 @@ Json& ListAt(Json& account, const char* key) {
     if (!list.is_array()) list = Json::array();
     return list;
 }
-
-/// What a grant adds: the account records it touched and the goods texts the client shows.
-struct Granted {
-    Json items = Json::array();
-    Json boxes = Json::array();
-    Json added = Json::array();
-};
 
 constexpr std::string_view kDungeon = "VHStage/GetTotalRankingList";
 constexpr std::string_view kTower = "VHChallengeTower/GetUserChallengeTower";
@@ -82,64 +79,6 @@ void DevServer::LoadSocialLocked() {
 
 namespace {
 
-/// Adds one reward (a goods kind with its amount) to the account.
-std::string Grant(Json& account, const std::string& kind, std::int64_t amount, std::int64_t& uidCounter,
-                  Granted& out) {
-    Json& user = account["tbl_user"];
-    const auto colon = kind.find(':');
-    const std::string type = kind.substr(0, colon);
-    const std::string id = colon == std::string::npos ? std::string() : kind.substr(colon + 1);
-    if (type == "equip") {
-        if (id.empty()) return "an equipment reward names no item";
-        Json item = ObjectOf({{"user_index", user.value("user_index", 0)},
-                     {"item_uid", ++uidCounter},
-                     {"item_id", id},
-                     {"item_level", static_cast<int>(amount % 1000)},
-                     {"item_default_option_list", ""},
-                     {"item_jewel_slot_1", "~"},
-                     {"item_jewel_slot_2", "~"},
-                     {"item_jewel_slot_3", "~"},
-                     {"item_jewel_slot_4", "~"},
-                     {"item_jewel_slot_5", "~"}});
-        ListAt(account, "tbl_user_item_list").push_back(item);
-        out.items.push_back(item);
-        out.added.push_back("user_item:" + id + ":" + std::to_string(uidCounter));
-        return {};
-    }
-    if (type == "box") {
-        if (id.empty()) return "a box reward names no reward id";
-        Json& owned = ListAt(account, "tbl_user_box_list");
-        for (std::int64_t i = 0; i < std::max<std::int64_t>(1, amount); ++i) {
-            Json box = ObjectOf({{"user_index", user.value("user_index", 0)},
-                        {"box_uid", ++uidCounter},
-                        {"box_position_index", static_cast<int>(owned.size())},
-                        {"box_type", 1},
-                        {"box_level", 1},
-                        {"box_stage", 1},
-                        {"reward_id", id},
-                        {"reward_type", 0}});
-            owned.push_back(box);
-            out.boxes.push_back(box);
-        }
-        out.added.push_back("box:" + id + ":" + std::to_string(std::max<std::int64_t>(1, amount)));
-        return {};
-    }
-    // A currency of the account record ("gold" is "user_gold").
-    const std::string field = "user_" + type;
-    if (!user.contains(field) || !user[field].is_number_integer()) return "unknown reward kind " + kind;
-    user[field] = user[field].get<std::int64_t>() + amount;
-    out.added.push_back(type + ":0:" + std::to_string(amount));
-    return {};
-}
-
-Json GoodsData(const Json& account, const Granted& granted, bool withOption) {
-    Json goods = ObjectOf({{"tbl_user", account["tbl_user"]}, {"client_goods_data", ObjectOf({{"add_goods", granted.added}})}});
-    if (!granted.items.empty()) goods["tbl_user_item_list"] = granted.items;
-    if (!granted.boxes.empty()) goods["tbl_user_box_list"] = granted.boxes;
-    if (withOption) goods["tbl_user_option"] = account["tbl_user_option"];
-    return goods;
-}
-
 /// A ranking row of a tab, filled from a fixture ranker.
 Json RankRow(std::string_view path, const Json& ranker) {
     const std::int64_t rank = ranker.value("rank", std::int64_t{0});
@@ -172,23 +111,143 @@ Json RankRow(std::string_view path, const Json& ranker) {
     return row;
 }
 
+
+// ---- achievement chains, judged as the client's bookkeeping judges them ------------------
+
+enum class AchieveStatus { Ing, Clear, Done };
+
+const Json* AchieveRow(const Json& table, const std::string& id) {
+    if (!table.is_array()) return nullptr;
+    for (const auto& row : table)
+        if (Text(row, "achievement_id") == id) return &row;
+    return nullptr;
+}
+
+/// The first row of a row's chain: its first seven characters and "0001".
+std::string AchieveBaseId(const std::string& id) { return id.substr(0, std::min<std::size_t>(id.size(), 7)) + "0001"; }
+
+std::int64_t AchieveWhole(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+/// The counts of a collection record ("1/0/...") above 0, over its five parts.
+std::int64_t AchieveCollectedParts(const Json& record) {
+    const auto pieces = shopkit::Split(Text(record, "collected"), '/');
+    return std::count_if(pieces.begin(), pieces.begin() + std::min<std::ptrdiff_t>(std::ssize(pieces), 5),
+                         [](const std::string& piece) { return AchieveWhole(piece) > 0; });
+}
+
+/// The first collection record of a collection id; null when the account has none.
+const Json* AchieveCollection(const Json& account, const std::string& id) {
+    const auto it = account.find("tbl_user_collection_list");
+    if (it == account.end() || !it->is_array()) return nullptr;
+    for (const auto& record : *it)
+        if (Text(record, "index_key") == id) return &record;
+    return nullptr;
+}
+
+/// A chain's progress: for seven target classes the client counts it from the account (the
+/// play time, collected equipment parts, collected companions, a relic's level, the hero's
+/// level, the VIP rank, the tickets used), for any other the record's goal.
+std::int64_t AchieveProgress(const Json& account, const Json& baseRow, const Json* record) {
+    const std::string kind = Text(baseRow, "target_class");
+    const std::string target1 = Text(baseRow, "target_01");
+    const std::string target2 = Text(baseRow, "target_02");
+    const Json& user = account["tbl_user"];
+    const auto rows = [&](const char* key) {
+        const auto it = account.find(key);
+        return it != account.end() && it->is_array() ? *it : Json::array();
+    };
+    if (kind == "playtime") return shopkit::Int(user, "play_time");
+    if (kind == "hero_level") return shopkit::Int(user, "user_level");
+    if (kind == "use_ticket") return shopkit::Int(account["tbl_user_option"], "ticket_used_count");
+    if (kind == "vip") {
+        std::int64_t rank = 1;
+        for (const auto& row : shopkit::Table("VipRankData")) {
+            if (shopkit::Int(row, "vip_amount") > shopkit::Int(user, "vip_point")) break;
+            rank = shopkit::Int(row, "vip_rank");
+        }
+        return rank;
+    }
+    if (kind == "relic") {
+        if (target1 != "LEVEL") return 0;
+        for (const auto& relic : rows("tbl_user_relic_list"))
+            if (Text(relic, "relic_id") == target2.substr(0, 6)) return shopkit::Int(relic, "relic_level");
+        return 0;
+    }
+    if (kind == "collection_equip") {
+        if (target1 == "Grade") {
+            std::int64_t parts = 0;
+            for (const auto& row : shopkit::Table("CollectionDB"))
+                if (shopkit::Int(row, "common_grade") == AchieveWhole(target2))
+                    if (const Json* held = AchieveCollection(account, Text(row, "collection_id")))
+                        parts += AchieveCollectedParts(*held);
+            return parts;
+        }
+        if (target1 == "Set") {
+            for (const auto& id : shopkit::Split(target2, '/'))
+                if (const Json* held = id.empty() ? nullptr : AchieveCollection(account, id))
+                    if (AchieveCollectedParts(*held) >= 4) return 1;
+        }
+        return 0;
+    }
+    if (kind == "collection_friend") {
+        if (target1 != "Grade") return 0;
+        std::vector<std::string> counted;
+        for (const auto& party : rows("tbl_user_party_list")) {
+            const std::string unit = Text(party, "key_string");
+            const Json* row = shopkit::RowWhere("UnitFriendData", "unit_id", unit);
+            if (row && shopkit::Int(*row, "unit_grade") == AchieveWhole(target2) &&
+                std::find(counted.begin(), counted.end(), unit) == counted.end())
+                counted.push_back(unit);
+        }
+        return std::ssize(counted);
+    }
+    return record ? record->value("achievement_goal", std::int64_t{0}) : 0;
+}
+
+/// A row's status: not reached, reached with its reward waiting (the record's level is the
+/// row's number), or taken.
+AchieveStatus AchieveStatusOf(const Json& row, std::int64_t progress, int level) {
+    const std::string id = Text(row, "achievement_id");
+    if (progress < row.value("target_count", std::int64_t{0})) return AchieveStatus::Ing;
+    return id.size() > 7 && AchieveWhole(std::string_view(id).substr(7)) == level ? AchieveStatus::Clear
+                                                                                 : AchieveStatus::Done;
+}
+
+/// The row a chain stands at: from its first row along the next-row links while taken.
+const Json& AchieveCurrentRow(const Json& table, const Json& baseRow, std::int64_t progress, int level) {
+    const Json* row = &baseRow;
+    for (std::size_t steps = 0; steps < table.size() && AchieveStatusOf(*row, progress, level) == AchieveStatus::Done;
+         ++steps) {
+        const Json* next = AchieveRow(table, Text(*row, "activate_id"));
+        if (!next) break;
+        row = next;
+    }
+    return *row;
+}
+
 } // namespace
 
 std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ordered_json& request,
                                     nlohmann::ordered_json& rdata) {
     LoadSocialLocked();
-    // Grants one reward on a copy of the account, then applies `change` to the copy and
-    // keeps it; a refused grant leaves the account as it was.
-    const auto grantThen = [&](const std::string& kind, std::int64_t amount, bool withOption,
+    // Gives rewards on a copy of the account, then applies `change` to the copy and keeps
+    // it; a refused reward leaves the account as it was.
+    const auto grantThen = [&](const std::vector<std::pair<std::string, std::int64_t>>& rewards, bool withOption,
                                const std::function<void(Json&)>& change) -> std::string {
-        Json account = account_;
-        Granted granted;
-        std::int64_t counter = boxCounter_;
-        if (std::string refused = Grant(account, kind, amount, counter, granted); !refused.empty()) return refused;
-        if (change) change(account);
-        account_ = std::move(account);
-        boxCounter_ = counter;
-        SetMember(rdata, "goods_data", GoodsData(account_, granted, withOption));
+        shopkit::Purchase p{account_};
+        std::int64_t boxUids = boxCounter_;
+        for (const auto& [kind, amount] : rewards)
+            if (std::string refused = shopkit::GiveReward(p, kind, amount, boxUids); !refused.empty()) return refused;
+        if (change) change(p.account);
+        Json goods = shopkit::GoodsData(p);
+        if (withOption) goods["tbl_user_option"] = p.account["tbl_user_option"];
+        SetMember(rdata, "goods_data", std::move(goods));
+        account_ = std::move(p.account);
+        boxCounter_ = boxUids;
         return {};
     };
     Json& option = account_["tbl_user_option"];
@@ -201,34 +260,27 @@ std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ord
         const bool all = path == "VHMail/RewardMailAll";
         const auto uid = WholeNumber(request, "mail_uid");
         if (!all && !uid) return "mail_uid is not a whole number";
-        // Granted on a copy: a refusal part-way leaves the account as it was.
-        Json account = account_;
-        Json& left = account["tbl_user_mail_list"];
+        std::vector<std::pair<std::string, std::int64_t>> rewards;
         Json taken = Json::array();
-        Granted granted;
-        std::int64_t counter = boxCounter_;
-        for (auto it = left.begin(); it != left.end();) {
-            const std::int64_t at = it->value("mail_uid", std::int64_t{0});
-            if (!all && at != *uid) {
-                ++it;
-                continue;
-            }
-            if (std::string refused = Grant(account, Text(*it, "reward_item"),
-                                            it->value("reward_item_amount", std::int64_t{0}), counter, granted);
-                !refused.empty())
-                return refused;
+        for (const auto& mail : mails) {
+            const std::int64_t at = mail.value("mail_uid", std::int64_t{0});
+            if (!all && at != *uid) continue;
+            rewards.emplace_back(Text(mail, "reward_item"), mail.value("reward_item_amount", std::int64_t{0}));
             taken.push_back(at);
-            it = left.erase(it);
         }
         if (!all && taken.empty()) return "no such mail";
-        account_ = std::move(account);
-        boxCounter_ = counter;
-        if (all)
-            SetMember(rdata, "reward_uid_array", taken);
-        else
-            SetMember(rdata, "request_mail_uid", *uid);
-        SetMember(rdata, "goods_data", GoodsData(account_, granted, false));
-        return {};
+        // Every mail or none: one refused reward refuses the whole claim.
+        return grantThen(rewards, false, [&](Json& account) {
+            Json& left = account["tbl_user_mail_list"];
+            for (auto it = left.begin(); it != left.end();)
+                it = std::find(taken.begin(), taken.end(), (*it).value("mail_uid", std::int64_t{0})) != taken.end()
+                         ? left.erase(it)
+                         : it + 1;
+            if (all)
+                SetMember(rdata, "reward_uid_array", taken);
+            else
+                SetMember(rdata, "request_mail_uid", *uid);
+        });
     }
     if (path == "VHAccount/RefreshLobby") {
         SetMember(rdata, "new_mail_count", mails.size());
@@ -243,7 +295,7 @@ std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ord
         const int day = option.value("attend_day", 0);
         for (const auto& row : account_["$attendance"]) {
             if (row.value("attend_group", -1) != group || row.value("attend_day", -1) != day) continue;
-            return grantThen(Text(row, "item_type_1"), row.value("item_count_1", std::int64_t{0}), true,
+            return grantThen({{Text(row, "item_type_1"), row.value("item_count_1", std::int64_t{0})}}, true,
                              [](Json& account) { account["tbl_user_option"]["attend_reward"] = 0; });
         }
         return "no attendance reward for this day";
@@ -255,7 +307,7 @@ std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ord
             const int target = row.value("target_day", 0);
             if (target <= taken) continue;
             if (target > reached) break;
-            return grantThen(Text(row, "item_type"), row.value("item_count", std::int64_t{0}), true,
+            return grantThen({{Text(row, "item_type"), row.value("item_count", std::int64_t{0})}}, true,
                              [target](Json& account) { account["tbl_user_option"]["attend_accumulate_reward"] = target; });
         }
         return "no accumulated reward is reached";
@@ -267,28 +319,38 @@ std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ord
     }
     if (path == "VHAchievement/RewardAchievement") {
         const std::string base = Text(request, "achievement_id");
-        if (base.size() < 7) return "achievement_id is not a base id";
-        for (auto& record : achievements) {
-            if (Text(record, "achievement_id") != base) continue;
-            const int level = record.value("achievement_level", 1);
-            char id[32];
-            std::snprintf(id, sizeof id, "%s%04d", base.substr(0, 7).c_str(), level);
-            for (const auto& row : account_["$achievement"]) {
-                if (Text(row, "achievement_id") != id) continue;
-                if (record.value("achievement_goal", std::int64_t{0}) < row.value("target_count", std::int64_t{0}))
-                    return "the achievement is not reached";
-                return grantThen(Text(row, "item_type"), row.value("item_count", std::int64_t{0}), false,
-                                 [&](Json& account) {
-                                     for (auto& held : account["tbl_user_achievement_list"])
-                                         if (Text(held, "achievement_id") == base) {
-                                             SetMember(held, "achievement_level", level + 1);
-                                             SetMember(rdata, "tbl_user_achievement_list", ArrayOf(held));
-                                         }
-                                 });
-            }
-            return "the achievement's reward was taken";
-        }
-        return "no such achievement record";
+        const Json& table = account_["$achievement"];
+        const Json* baseRow = AchieveRow(table, base);
+        if (!baseRow || AchieveBaseId(base) != base) return "achievement_id is not the base id of a chain";
+        if (baseRow->value("tab_type", 0) == 0 || baseRow->value("activate_flag", 0) != 0)
+            return "the achievement is not listed";
+        const Json* record = nullptr;
+        for (const auto& held : achievements)
+            if (Text(held, "achievement_id") == base) record = &held;
+        // A chain without a record stands at its first row, as the client counts it.
+        const int level = record ? record->value("achievement_level", 1) : 1;
+        const std::int64_t progress = AchieveProgress(account_, *baseRow, record);
+        const Json& row = AchieveCurrentRow(table, *baseRow, progress, level);
+        if (AchieveStatusOf(row, progress, level) != AchieveStatus::Clear)
+            return AchieveStatusOf(row, progress, level) == AchieveStatus::Ing ? "the achievement is not reached"
+                                                                               : "the achievement's reward was taken";
+        return grantThen({{Text(row, "item_type"), row.value("item_count", std::int64_t{0})}}, false,
+                         [&](Json& account) {
+                             Json& list = ListAt(account, "tbl_user_achievement_list");
+                             Json* held = nullptr;
+                             for (auto& entry : list)
+                                 if (Text(entry, "achievement_id") == base) held = &entry;
+                             if (!held) {
+                                 list.push_back(ObjectOf({{"user_index", account["tbl_user"].value("user_index", 0)},
+                                                          {"achievement_id", base},
+                                                          {"achievement_level", 1},
+                                                          {"achievement_status", 0},
+                                                          {"achievement_goal", 0}}));
+                                 held = &list.back();
+                             }
+                             SetMember(*held, "achievement_level", level + 1);
+                             SetMember(rdata, "tbl_user_achievement_list", ArrayOf(*held));
+                         });
     }
     if (path == kDungeon || path == kTower || path == kPvp) {
         const auto page = WholeNumber(request, "page_number");

@@ -11,18 +11,19 @@
 
 namespace devserver {
 
-namespace {
-
 using Json = nlohmann::ordered_json;
-using namespace shopkit;
 
-Json* OwnedVehicle(Json& account, const std::string& id) {
+Json* shopkit::OwnedVehicle(Json& account, const std::string& id) {
     Json& list = account["tbl_user_vehicle_list"];
     if (!list.is_array()) list = Json::array();
     for (auto& vehicle : list)
-        if (Str(vehicle, "vehicle_id") == id) return &vehicle;
+        if (shopkit::Str(vehicle, "vehicle_id") == id) return &vehicle;
     return nullptr;
 }
+
+namespace {
+
+using namespace shopkit;
 
 /// Buys a listed vehicle of the table for its cost; an owned one goes up a rank.
 std::string VehicleBuy(Json& account, const Json& request, Json& rdata) {

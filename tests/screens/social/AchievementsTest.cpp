@@ -7,6 +7,7 @@
 #include "screens/social/AchieveSlot.h"
 #include "wire/RelicRecords.h"
 #include "data/GoodsTables.h"
+#include "data/JewelTables.h"
 
 namespace {
 
@@ -95,6 +96,60 @@ TEST_F(AchievementsTest, ATabListsWaitingRewardsFirstAndAClaimMovesTheChainOn) {
     EXPECT_EQ(RowText(1, "Target"), "500/1000");
     EXPECT_TRUE(RowShows(1, "Ing"));
     EXPECT_EQ(Badge("Tab_01_1"), "1");
+}
+
+TEST_F(AchievementsTest, ChainsTheClientCountsFromTheHeroAreTakenWithTheirJewelAndAdvertRewards) {
+    // The server's hero chain, whose stored goal is 0 while the hero's level 15 passes its 10;
+    // and two chains the server is given as well, with a jewel and an advert reward.
+    Row("HEROLV_0001", 3, "hero_level", 10, "HEROLV_0002", "oracle", 10);
+    Row("JEWELX_0001", 3, "hero_level", 1, "~", "jewel:JW_A_01", 2);
+    Row("ADVMYY_0001", 3, "hero_level", 15, "~", "ADVM", 3);
+    JewelDB jewel;
+    jewel.JewelID = "JW_A_01";
+    GX::gd->jewelDBDic.TryAdd("JW_A_01", jewel);
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        for (const auto& [id, item, count] : {std::tuple{"JEWELX_0001", "jewel:JW_A_01", 2}, std::tuple{"ADVMYY_0001", "ADVM", 3}})
+            account["$achievement"].push_back({{"tab_type", 3},
+                                               {"achievement_id", id},
+                                               {"activate_flag", 0},
+                                               {"activate_id", "~"},
+                                               {"target_class", "hero_level"},
+                                               {"target_01", "~"},
+                                               {"target_02", "~"},
+                                               {"target_count", count == 2 ? 1 : 15},
+                                               {"item_type", item},
+                                               {"item_count", count}});
+        // The hero chain on the server's tab 3 too, as the client's row here places it.
+        for (auto& row : account["$achievement"])
+            if (row["achievement_id"] == "HEROLV_0001") row["tab_type"] = 3;
+    });
+    Opened();
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Tabs/Tab_03_3"));
+    EXPECT_EQ(RowText(0, "Name"), "HEROLV_0001");
+    EXPECT_EQ(RowText(0, "Target"), "10/10");
+    ASSERT_TRUE(RowShows(0, "Get"));
+
+    const auto before = server.Account();
+    const std::int64_t oracle = before["tbl_user"]["user_oracle"].get<std::int64_t>();
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
+    Wait();
+    EXPECT_EQ(server.Account()["tbl_user"]["user_oracle"], oracle + 10);
+    EXPECT_EQ(GX::pd->oracle, oracle + 10);
+    EXPECT_EQ(GX::pd->GetAchieveLevel("HEROLV_0001"), 2);
+    // The two other chains are next, the jewel's first; each claim draws the list again.
+    EXPECT_EQ(RowText(0, "Name"), "JEWELX_0001");
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
+    Wait();
+    EXPECT_EQ(RowText(0, "Name"), "ADVMYY_0001");
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
+    Wait();
+    const auto after = server.Account();
+    EXPECT_NE(after["tbl_user_jewel"]["jewel_string"].get<std::string>().find("JW_A_01=2/"), std::string::npos);
+    EXPECT_EQ(GX::pd->jewelDic.Find("JW_A_01") ? *GX::pd->jewelDic.Find("JW_A_01") : 0, 2);
+    EXPECT_EQ(after["$goods"]["ADVM"], 3);
+    EXPECT_EQ(moneyViews, (std::vector<std::string>{"oracle:10", "JW_A_01:2", "ADVM:3"}));
+    EXPECT_EQ(GX::pd->GetAchieveLevel("JEWELX_0001"), 2);
+    EXPECT_EQ(GX::pd->GetAchieveLevel("ADVMYY_0001"), 2);
 }
 
 TEST_F(AchievementsTest, AFullInventoryAndTheCapSendNothing) {

@@ -8,6 +8,8 @@
 #include "state/AccountRecords.h"
 #include "data/EquipTables.h"
 #include "data/GoodsTables.h"
+#include "data/JewelTables.h"
+#include "data/tables/AvatarTables.h"
 
 namespace {
 
@@ -81,6 +83,69 @@ TEST_F(MailboxTest, ClaimAllTakesEveryAttachmentAndEmptiesTheList) {
     server.ClearReceived();
     EXPECT_TRUE(screen.Click("Popups/PopPost/ReceiveAll"));
     EXPECT_TRUE(Received("VHMail/RewardMailAll").empty());
+}
+
+TEST_F(MailboxTest, CompanionCostumeJewelAndAdvertMailsReachTheAccountAndThePlayer) {
+    // The client's rows of the costume and the jewel (the server reads the game's tables).
+    AvatarDB costume;
+    costume.icon_id = "icon_AV_A_W01";
+    GX::gd->dicAvatarDB.TryAdd("AV_A_W01", costume);
+    JewelDB jewel;
+    jewel.JewelID = "JW_A_01";
+    GX::gd->jewelDBDic.TryAdd("JW_A_01", jewel);
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        nlohmann::ordered_json mails = nlohmann::ordered_json::array();
+        const std::pair<const char*, std::int64_t> rewards[] = {
+            {"friend:F_003", 5}, {"avatar:AV_A_W01", 1}, {"jewel:JW_A_01", 3}, {"ADVM", 2}, {"friend:F_002", 1}, {"gold", 100}};
+        for (const auto& [item, amount] : rewards)
+            mails.push_back({{"mail_uid", std::ssize(mails) + 1},
+                             {"message_title", item},
+                             {"message_content", ""},
+                             {"reward_item", item},
+                             {"reward_item_amount", amount},
+                             {"mail_expired_datetime", "-1"},
+                             {"mail_type", 0}});
+        account["tbl_user_mail_list"] = mails;
+    });
+    Opened();
+    const auto friendsBefore = server.Account()["tbl_user_friend_list"].size();
+    const auto heldBefore = GX::pd->friendItemList.size();
+    ASSERT_EQ(GX::pd->GetAvatarData("AV_A_W01"), nullptr);
+
+    // The companion mail: the companion at the mail's level, on the server and in the player state.
+    ASSERT_NE(Row(1), nullptr);
+    Row(1)->OnClick();
+    Wait();
+    auto account = server.Account();
+    ASSERT_EQ(account["tbl_user_friend_list"].size(), friendsBefore + 1);
+    EXPECT_EQ(account["tbl_user_friend_list"].back()["unit_id"], "F_003");
+    const auto uid = account["tbl_user_friend_list"].back()["unit_uid"].get<std::int64_t>();
+    ASSERT_NE(GX::pd->GetFriendData(uid), nullptr);
+    EXPECT_EQ(GX::pd->GetFriendData(uid)->UnitId, "F_003");
+    EXPECT_EQ(GX::pd->GetFriendData(uid)->Level, 5);
+    EXPECT_EQ(Toast(), "<TXT_TAKE_REWARD>");
+
+    // The costume mail.
+    Row(2)->OnClick();
+    Wait();
+    EXPECT_EQ(server.Account()["tbl_user_avatar_list"].back()["avatar_id"], "AV_A_W01");
+    EXPECT_NE(GX::pd->GetAvatarData("AV_A_W01"), nullptr);
+    EXPECT_EQ(Order(), (std::vector<std::int64_t>{3, 4, 5, 6}));
+
+    // Claim-all with a jewel, an advert kind, a companion and gold among the mails grants them all.
+    const std::int64_t gold = GX::pd->gold;
+    EXPECT_TRUE(screen.Click("Popups/PopPost/ReceiveAll"));
+    Wait();
+    account = server.Account();
+    EXPECT_TRUE(account["tbl_user_mail_list"].empty());
+    EXPECT_TRUE(GX::pd->dicServerMailList.empty());
+    EXPECT_NE(account["tbl_user_jewel"]["jewel_string"].get<std::string>().find("JW_A_01=3/"), std::string::npos);
+    EXPECT_EQ(GX::pd->jewelDic.Find("JW_A_01") ? *GX::pd->jewelDic.Find("JW_A_01") : 0, 3);
+    EXPECT_EQ(account["$goods"]["ADVM"], 2);
+    EXPECT_EQ(account["tbl_user_friend_list"].back()["unit_id"], "F_002");
+    EXPECT_EQ(GX::pd->friendItemList.size(), heldBefore + 2);
+    EXPECT_EQ(GX::pd->gold, gold + 100);
+    EXPECT_EQ(Toast(), "모든 <TXT_TAKE_REWARD>");
 }
 
 TEST_F(MailboxTest, ShortSpaceToastsEquipmentBeforeBoxesAndSendsNothing) {
