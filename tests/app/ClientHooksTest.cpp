@@ -2,6 +2,14 @@
 // table's fields are listed here one by one, and the list must name as many fields as
 // the table has, so a field added to a table fails this test until it is installed (or
 // listed as unused, with the reason nothing in the client calls it).
+//
+// Not held here, as they are no hooks of the start-up: the seams that work on their own
+// when empty and that tests replace (GameData::loadScene, GameData::ownMoney and the relic
+// value source, the clocks of MgrTime, Sleepmode and VHSendManager, data::GameDataCreated,
+// the debug logger's sink), the title's status label that the title scene sets while it is
+// shown (VHRecvManager::lb_logoscene_message), and the two actions of each PVP loadout
+// screen, which the PVP ready screen gives the screens it owns (PVPPopReadyBattle::OwnLoadout;
+// the shipped loadout screens' test drives them).
 #include "app/VHPushMessage.h"
 #include "battle/PvpMatchHooks.h"
 #include "battle/StageScreens.h"
