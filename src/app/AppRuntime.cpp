@@ -33,6 +33,7 @@
 #include "platform/PhoneServices.h"
 #include "net/AccountSyncInstall.h"
 #include "pvp/match/PvpMatchInstall.h"
+#include "skills/SkillEffectInstall.h"
 #if defined(VH_DEVELOPER_REQUESTS)
 #include "devtools/DevtoolsInstall.h"
 #endif
@@ -120,6 +121,7 @@ void InstallClient(engine::Engine& engine) {
     InstallDungeonLinks();
     InstallHeroFigureLinks();
     InstallPvpMatchHooks();
+    InstallSkillEffectAppliers(); // also run by the skills' registration, which runs once a process
     RegisterAppTemplateTypes();
     RegisterScenes(engine);
 #if defined(VH_DEVELOPER_REQUESTS)

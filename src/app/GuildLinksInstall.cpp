@@ -1,5 +1,6 @@
 #include "app/GuildLinksInstall.h"
 
+#include "app/HeroFigureLinksInstall.h"
 #include "app/MainScene.h"
 #include "data/GameData.h"
 #include "screens/guild/GuildEmblemController.h"
@@ -39,6 +40,7 @@ void InstallGuildLobbyLinks() {
         auto* lobby = GuildLobby();
         if (auto* badge = lobby ? lobby->noti_chat.Get() : nullptr) badge->SetActive(false);
     };
+    links.showOtherUser = [](const T_WEB_ACCOUNT_OTHER_USER_INFO& reply) { ShowOtherHero(reply); };
     guild::InstallLobbyLinks(std::move(links));
 }
 

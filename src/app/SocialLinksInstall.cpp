@@ -3,9 +3,12 @@
 #include "app/HeroFigureLinksInstall.h"
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"
+#include "app/PopupManager.h"
 #include "data/GameData.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
+#include "screens/equipment/PopEquipView.h"
+#include "screens/shop/ShopViewers.h"
 #include "screens/social/SocialLinks.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -20,6 +23,12 @@ namespace {
 MainScene* Resolve(const social::Lobby& lobby) {
     if (MainScene* given = lobby.Get()) return given;
     return GX::gd->GetMainSceneComponent();
+}
+
+/// The popup registry of the loaded lobby; null outside the lobby.
+PopupManager* LobbyPopups() {
+    MainScene* root = GX::gd->GetMainSceneComponent();
+    return root ? root->pop.Get() : nullptr;
 }
 
 } // namespace
@@ -44,6 +53,17 @@ void InstallSocialLinks() {
     };
     links.refreshPostNotice = [](const social::Lobby& lobby) {
         if (Resolve(lobby)) NoticeManager::Instance().RefreshNoti();
+    };
+    links.openMoneyView = [](const std::string& kind, std::int64_t count) {
+        PopupManager* popups = LobbyPopups();
+        if (PopMoneyView* view = popups ? popups->cPopMoneyView.Get() : nullptr) view->OpenUI(kind, count);
+    };
+    links.openNewItemView = [](const std::shared_ptr<EquipData>& item) {
+        PopupManager* popups = LobbyPopups();
+        PopEquipView* card = popups ? popups->cPopEquipView.Get() : nullptr;
+        if (!card || !item) return;
+        card->Owner().SetActive(true);
+        card->SetData(item, PopEquipView::E_EquipViewStyle::GET_NEW);
     };
     links.openOtherHero = [](const T_WEB_ACCOUNT_OTHER_USER_INFO& info) { ShowOtherHero(info); };
     social::InstallLobbyLinks(std::move(links));

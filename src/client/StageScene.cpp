@@ -17,4 +17,10 @@ void InstallPvpScene(engine::Engine& engine) {
     app::RegisterTemplateScene(engine, "PVPScene", kPvpSceneTemplate);
 }
 
+void StartUp(engine::Engine& engine) {
+    app::InstallClient(engine);
+    InstallStage(engine);
+    InstallPvpScene(engine);
+}
+
 } // namespace client

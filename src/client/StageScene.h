@@ -22,4 +22,8 @@ inline constexpr const char* kPvpSceneTemplate = "Prefabs/PVP/PVPScene";
 /// Registers the battle's and the PVP match's template classes and the scene "PVPScene".
 void InstallPvpScene(engine::Engine& engine);
 
+/// The client's whole start-up on an engine: every hook, class and scene of the app
+/// (app::InstallClient), then both battle scenes.
+void StartUp(engine::Engine& engine);
+
 } // namespace client

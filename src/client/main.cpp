@@ -237,9 +237,7 @@ int main(int argc, char** argv) {
     app::ProgressSink() = print;
     platform::HttpClient::Instance().SetTransport(
         std::make_unique<LoggingTransport>(platform::MakeCurlTransport(), print));
-    app::InstallClient(engine);
-    client::InstallStage(engine);
-    client::InstallPvpScene(engine);
+    client::StartUp(engine);
     if (!engine.GetScenes().Load(firstScene)) {
         std::cerr << "vhclient: no scene " << firstScene << "\n";
         return 2;

@@ -19,5 +19,7 @@ struct SceneHooks {
 
 /// Replaces the installed scene hooks.
 void InstallSceneHooks(SceneHooks hooks);
+/// The installed scene hooks (all empty until installed).
+[[nodiscard]] const SceneHooks& InstalledSceneHooks();
 
 } // namespace net

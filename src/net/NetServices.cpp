@@ -19,7 +19,7 @@ engine::Engine* CurrentEngine() {
     return engine::Engine::CurrentOrNull();
 }
 
-SceneHooks& InstalledSceneHooks() {
+SceneHooks& SceneHooksInstance() {
     static SceneHooks hooks;
     return hooks;
 }
@@ -67,7 +67,11 @@ int PlatformType() {
 }
 
 void InstallSceneHooks(SceneHooks hooks) {
-    InstalledSceneHooks() = std::move(hooks);
+    SceneHooksInstance() = std::move(hooks);
+}
+
+const SceneHooks& InstalledSceneHooks() {
+    return SceneHooksInstance();
 }
 
 void SetPushTokenSource(std::function<std::string()> source) {

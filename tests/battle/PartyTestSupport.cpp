@@ -11,6 +11,7 @@
 #include "data/UnitTables.h"
 #include "engine/template/TemplateLibrary.h"
 #include "skills/SkillEffectHooks.h"
+#include "skills/SkillEffectInstall.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -189,23 +190,34 @@ std::vector<Applied> PartyTest::AppliedOf(const std::string& kind) const {
 }
 
 void PartyTest::RecordAppliers() {
+    // The appliers the client installs, each with a record of its calls around it.
+    InstallSkillEffectAppliers();
     SkillEffectHooks& hooks = SkillEffectHooks::Current();
-    hooks.SetStatOption_FriendSkillEffect = [this](const SkillEffectDB* e, BaseUnit* u, float) {
+    hooks.SetStatOption_FriendSkillEffect = [this, apply = hooks.SetStatOption_FriendSkillEffect](
+                                                const SkillEffectDB* e, BaseUnit* u, float v) {
         applied.push_back({"stat_friend", e->skilleffect_id, u});
+        apply(e, u, v);
     };
-    hooks.SetUnitOption_SkillEffect = [this](const SkillEffectDB* e, BaseUnit* u, float) {
+    hooks.SetUnitOption_SkillEffect = [this, apply = hooks.SetUnitOption_SkillEffect](const SkillEffectDB* e,
+                                                                                       BaseUnit* u, float v) {
         applied.push_back({"unit", e->skilleffect_id, u});
+        apply(e, u, v);
     };
-    hooks.SetHitOption_SkillEffect = [this](std::optional<std::string_view>, const SkillEffectDB* e,
-                                            CShotData* s) {
+    hooks.SetHitOption_SkillEffect = [this, apply = hooks.SetHitOption_SkillEffect](
+                                         std::optional<std::string_view> id, const SkillEffectDB* e, CShotData* s) {
         applied.push_back({"hit", e->skilleffect_id, s});
+        apply(id, e, s);
     };
-    hooks.SetStatOption_SkillEffect = [this](const SkillEffectDB* e, float) {
+    hooks.SetStatOption_SkillEffect = [this, apply = hooks.SetStatOption_SkillEffect](const SkillEffectDB* e,
+                                                                                       float v) {
         applied.push_back({"stat_hero", e->skilleffect_id, nullptr});
+        apply(e, v);
     };
-    hooks.SetShotOption_SkillEffect = [this](std::optional<std::string_view>, const SkillEffectDB* e,
-                                             CShotData* s, float) {
+    hooks.SetShotOption_SkillEffect = [this, apply = hooks.SetShotOption_SkillEffect](
+                                          std::optional<std::string_view> id, const SkillEffectDB* e, CShotData* s,
+                                          float v) {
         applied.push_back({"shot", e->skilleffect_id, s});
+        apply(id, e, s, v);
     };
 }
 

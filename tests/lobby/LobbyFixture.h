@@ -1,10 +1,10 @@
 #pragma once
-// The lobby scene built from its template against the local game server: a logged-in
-// player with a name and a kingdom, and helpers to enter the lobby and read it.
+// The lobby scene built from its template against the local game server, on the client's
+// own start-up: a logged-in player with a name and a kingdom, and helpers to enter the
+// lobby and read it.
 
 #include "app/MainScene.h"
-#include "app/StageScreensInstall.h"
-#include "app/UiHooksInstall.h"
+#include "app/AppRuntime.h"
 #include "state/OpenManager.h"
 #include "app/lobby/LobbyScene.h"
 #include "net/NetFixture.h"
@@ -24,9 +24,7 @@ class LobbyTest : public NetFixture {
 protected:
     void SetUp() override {
         NetFixture::SetUp();
-        app::InstallUiHooks(); // the backdrop's scene load through the loading screen
-        app::InstallStageScreens();
-        lobby::RegisterMainScene(engine.GetScenes());
+        app::InstallClient(engine); // every hook, class and scene of the client's start-up
         OpenManager::ResetInstance();
         PopStack::Init();
         PopAnimCtrl::isAnimLock = false;

@@ -1,10 +1,10 @@
 #include "PvpLoadoutFixture.h"
 
-#include "net/VHRecvManager.h"
-#include "net/VHSendManager.h"
+#include "pvp/match/PVPPopReadyBattle.h"
+#include "pvp/match/PVPPopupManager.h"
+#include "pvp/match/PVPUIManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
-#include "wire/AccountReplyRecords.h"
 #include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
@@ -54,18 +54,17 @@ std::string PvpLoadoutTest::Bg(engine::GameObject& root, std::string_view path) 
 }
 
 void PvpLoadoutTest::Own(PVPLoadoutHooks& screen) {
-    screen.SetAction_Parent_Hide([this](bool hide) { parentHidden.push_back(hide); });
-    screen.SetAction_Change_Equipped([this](std::function<void()> then) {
-        if (reloading) return;
-        reloading = true;
-        ++reloads;
-        VHRecvManager::Instance().callback_account_other_user_info.Set([this, then](const T_WEB_ACCOUNT_OTHER_USER_INFO& r) {
-            GX::pd->SetPvpPlayer_UserInfo(&r);
-            Manager()->CreatePvpUnit();
-            reloading = false;
-            then();
-        });
-        VHSendManager::Instance().VHAccountOtherUserInfo(GX::pd->user_index, "");
+    PVPPopReadyBattle& ready = *Ui().cPopupManager->cPopReadyBattle;
+    ready.OwnLoadout(screen);
+    // Records around the ready screen's own actions.
+    screen.SetAction_Parent_Hide([this, hide = screen.action_parent_hide](bool hidden) {
+        parentHidden.push_back(hidden);
+        hide(hidden);
+    });
+    screen.SetAction_Change_Equipped([this, &ready, change = screen.action_change_equipped](std::function<void()> then) {
+        const bool idle = !ready.callback_change_player_equipped;
+        change(std::move(then));
+        if (idle && ready.callback_change_player_equipped) ++reloads;
     });
 }
 

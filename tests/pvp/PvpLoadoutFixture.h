@@ -1,9 +1,8 @@
 #pragma once
 // The PVP loadout screens in the PVP scene against the local server. Each screen is built
 // from a small layout made here under the UI root, holding just what its tests read, and
-// the test owns it as the ready screen does: hiding the owner's content
-// is recorded, and a reported change reloads the player's own account, rebuilds the camps
-// and then runs the screen's closing step.
+// the scene's ready screen owns it: its hiding of the owner's content is recorded, and so
+// is each reload of the player's own account that a reported change starts.
 
 #include "PvpFixtures.h"
 
@@ -57,7 +56,7 @@ protected:
         return screen;
     }
 
-    /// The ready screen's two actions.
+    /// The ready screen's two actions, with records around them.
     void Own(PVPLoadoutHooks& screen);
 
     /// Frames until no request is in flight.
@@ -70,6 +69,5 @@ protected:
 
     testing_support::ScreenHarness harness{engine};
     std::vector<bool> parentHidden;
-    bool reloading = false;
     int reloads = 0;
 };

@@ -9,6 +9,7 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendCommand.h"
 #include "net/VHSendManager.h"
+#include "pvp/loadout/PVPLoadoutHooks.h"
 #include "pvp/loadout/PVPPopEquip.h"
 #include "pvp/loadout/PVPPopFriend.h"
 #include "pvp/loadout/PVPPopSkill.h"
@@ -37,9 +38,7 @@ template <class Popup>
 void ReadyWireSubPop(Popup* popup, PVPPopReadyBattle& owner) {
     if (!popup) return;
     if (!popup->isInit) popup->Init(owner.cUIManager.Get());
-    popup->SetAction_Parent_Hide([&owner](bool hide) { owner.SetHide(hide); });
-    popup->SetAction_Change_Equipped(
-        [&owner](std::function<void()> close) { owner.ChangePlayerEquipped(std::move(close)); });
+    owner.OwnLoadout(*popup);
 }
 
 } // namespace
@@ -127,6 +126,11 @@ void PVPPopReadyBattle::SetHide(bool isHide) {
         if (engine::GameObject* child = self.Child(i); child->Name() != "SubPop") child->SetActive(!isHide);
     if (!isHide) OpenAnimation(kMoveSeconds);
     if (PVPGameManager* manager = ReadyMatch(cUIManager.Get())) manager->SetActiveUnitLayer(!isHide);
+}
+
+void PVPPopReadyBattle::OwnLoadout(PVPLoadoutHooks& loadout) {
+    loadout.SetAction_Parent_Hide([this](bool hide) { SetHide(hide); });
+    loadout.SetAction_Change_Equipped([this](std::function<void()> close) { ChangePlayerEquipped(std::move(close)); });
 }
 
 void PVPPopReadyBattle::ChangePlayerEquipped(std::function<void()> close) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+struct PVPLoadoutHooks;
 class PVPPopEquip;
 class PVPPopFriend;
 class PVPPopSkill;
@@ -55,6 +56,9 @@ public:
     void SetHide(bool isHide);
     /// Reloads the own account and then runs `close`; a reload in flight drops the call.
     void ChangePlayerEquipped(std::function<void()> close);
+    /// Gives a loadout screen this screen's two actions: hiding its content while the
+    /// loadout screen is open, and the reload after a change.
+    void OwnLoadout(PVPLoadoutHooks& loadout);
     void CallbackAccountOtherUserInfo(const T_WEB_ACCOUNT_OTHER_USER_INFO& rdata);
     /// Redraws the opponent's panel from the stored opponent.
     void ChangeOpponentInfo();

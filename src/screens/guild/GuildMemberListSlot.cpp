@@ -14,24 +14,23 @@
 
 namespace guild {
 
-void FillMemberCommon(const T_WEB_GUILD_MEMBER_SIMPLE& member, const engine::Handle<engine::Sprite>& portrait,
+bool FillMemberCommon(const T_WEB_GUILD_MEMBER_SIMPLE& member, const engine::Handle<engine::Sprite>& portrait,
                       const engine::Handle<engine::GameObject>& edgeHolder, const engine::Handle<engine::Label>& level,
                       const engine::Handle<engine::Label>& name) {
     const auto& gd = *GX::gd;
     const RelicDB* relic = member.user_portrait == "~" ? nullptr : gd.relicDBList.Find(member.user_portrait);
     SetSprite(portrait, relic ? relic->icon_id : "p_0_1");
-    if (member.user_portrait == "~") {
-        SetShown(edgeHolder, false);
-    } else if (auto* holder = edgeHolder.Get(); holder && gd.relicDBList.Find(member.portrait_edge)) {
-        for (std::size_t i = 0; i < holder->ChildCount(); ++i)
-            holder->Child(i)->Destroy();
-        holder->SetActive(true);
-        CreateEdge(member.portrait_edge, holder);
-    } else {
-        SetShown(edgeHolder, false);
-    }
     SetText(level, text::Format("LV {0}", member.user_level));
     SetText(name, text::Format("{0}", member.hero_name));
+    auto* holder = edgeHolder.Get();
+    if (member.user_portrait == "~" || !holder || !gd.relicDBList.Find(member.portrait_edge)) {
+        SetShown(edgeHolder, false);
+        return false;
+    }
+    for (std::size_t i = 0; i < holder->ChildCount(); ++i)
+        holder->Child(i)->Destroy();
+    holder->SetActive(true);
+    return true;
 }
 
 engine::GameObject* CreateEdge(const std::string& relicId, engine::GameObject* holder, float scale) {
@@ -41,10 +40,14 @@ engine::GameObject* CreateEdge(const std::string& relicId, engine::GameObject* h
     return made;
 }
 
-void ShowOtherUser(int userIndex) {
-    VHRecvManager::Instance().callback_account_other_user_info.Set(
-        [](const T_WEB_ACCOUNT_OTHER_USER_INFO& reply) { Call(Lobby().showOtherUser, reply); });
+void AskOtherUser(engine::GameObject& owner, int userIndex,
+                  std::function<void(const T_WEB_ACCOUNT_OTHER_USER_INFO&)> onReply) {
+    VHRecvManager::Instance().callback_account_other_user_info.Set(owner, std::move(onReply));
     VHSendManager::Instance().VHAccountOtherUserInfo(userIndex, "");
+}
+
+void ShowOtherUser(const T_WEB_ACCOUNT_OTHER_USER_INFO& reply) {
+    Call(Lobby().showOtherUser, reply);
 }
 
 } // namespace guild
@@ -67,8 +70,13 @@ void GuildMemberListSlot::InitSlot(const T_WEB_GUILD_MEMBER_SIMPLE& member, Memb
 }
 
 void GuildMemberListSlot::InitSlotCommonObj() {
-    guild::FillMemberCommon(m_tGuildSimpleMember, sprUserPortrait, transPortraitEdgeParent, labelMemberLevel,
-                            labelMemberName);
+    if (guild::FillMemberCommon(m_tGuildSimpleMember, sprUserPortrait, transPortraitEdgeParent, labelMemberLevel,
+                                labelMemberName))
+        CreateEdge(m_tGuildSimpleMember.portrait_edge, transPortraitEdgeParent.Get());
+}
+
+engine::GameObject* GuildMemberListSlot::CreateEdge(const std::string& relicId, engine::GameObject* parent) {
+    return guild::CreateEdge(relicId, parent);
 }
 
 std::string GuildMemberListSlot::StateText(int t) {
@@ -96,5 +104,10 @@ void GuildMemberListSlot::OnClickUserModify() {
 
 void GuildMemberListSlot::OnInfoClick() {
     if (GX::gd->IsConnecting()) return;
-    guild::ShowOtherUser(m_tGuildSimpleMember.user_index);
+    guild::AskOtherUser(Owner(), m_tGuildSimpleMember.user_index,
+                        [this](const T_WEB_ACCOUNT_OTHER_USER_INFO& reply) { CallbackOtherInfo(reply); });
+}
+
+void GuildMemberListSlot::CallbackOtherInfo(const T_WEB_ACCOUNT_OTHER_USER_INFO& reply) {
+    guild::ShowOtherUser(reply);
 }

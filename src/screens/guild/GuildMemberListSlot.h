@@ -10,20 +10,27 @@
 #include "engine/ui/Widget.h"
 #include "wire/GuildRecords.h"
 
+#include <functional>
 #include <string>
 
 class PopGuild;
 struct T_WEB_ACCOUNT_OTHER_USER_INFO;
 
 namespace guild {
-/// Portrait, edge, level and name of a member row (member and join-request rows share it).
-void FillMemberCommon(const T_WEB_GUILD_MEMBER_SIMPLE& member, const engine::Handle<engine::Sprite>& portrait,
+/// Portrait, level and name of a member row (member and join-request rows share it), and
+/// its edge holder: hidden, or emptied and shown when the member's edge is to be made
+/// (true: the row then makes the edge under it).
+bool FillMemberCommon(const T_WEB_GUILD_MEMBER_SIMPLE& member, const engine::Handle<engine::Sprite>& portrait,
                       const engine::Handle<engine::GameObject>& edgeHolder, const engine::Handle<engine::Label>& level,
                       const engine::Handle<engine::Label>& name);
 /// Makes the portrait-edge template of a relic under the holder; null without a relic row.
 engine::GameObject* CreateEdge(const std::string& relicId, engine::GameObject* holder, float scale = 1.0f);
-/// The other-user request of a member row; the reply opens the other player's hero viewer.
-void ShowOtherUser(int userIndex);
+/// The other-user request of a row: its reply goes to `onReply`, kept in the reply slot
+/// for as long as `owner` lives.
+void AskOtherUser(engine::GameObject& owner, int userIndex,
+                  std::function<void(const T_WEB_ACCOUNT_OTHER_USER_INFO&)> onReply);
+/// Opens the lobby's viewer of another player's hero from the other-user reply.
+void ShowOtherUser(const T_WEB_ACCOUNT_OTHER_USER_INFO& reply);
 } // namespace guild
 
 class GuildMemberListSlot : public engine::Component {
@@ -44,8 +51,12 @@ public:
     void InitSlotCommonObj();
     void InitSlotListObj();
     void InitSlotContributeObj();
+    /// Makes the portrait edge of a relic under the holder; null without a relic row.
+    engine::GameObject* CreateEdge(const std::string& relicId, engine::GameObject* parent);
     void OnClickUserModify();
     void OnInfoClick();
+    /// The other-user reply of this row's info button: the lobby's hero viewer shows it.
+    void CallbackOtherInfo(const T_WEB_ACCOUNT_OTHER_USER_INFO& reply);
     [[nodiscard]] const T_WEB_GUILD_MEMBER_SIMPLE& GetServerGuildSimpleMemberData() const {
         return m_tGuildSimpleMember;
     }

@@ -10,7 +10,8 @@
 
 void GuildRequestJoinMemberList::InitSlot(const T_WEB_GUILD_MEMBER_SIMPLE& member) {
     m_tGuildSimpleMember = member;
-    guild::FillMemberCommon(member, sprUserPortrait, transPortraitEdgeParent, labelMemberLevel, labelMemberName);
+    if (guild::FillMemberCommon(member, sprUserPortrait, transPortraitEdgeParent, labelMemberLevel, labelMemberName))
+        CreateEdge(member.portrait_edge, transPortraitEdgeParent.Get());
     guild::SetShown(btnAgree, true);
     guild::SetShown(btnReject, true);
     if (auto* notice = label_notice.Get()) notice->Owner().SetActive(false);
@@ -36,7 +37,16 @@ void GuildRequestJoinMemberList::RequestProcessCallBack(const T_WEB_GUILD_REQUES
     if (auto* notice = label_notice.Get()) notice->Owner().SetActive(true);
 }
 
+engine::GameObject* GuildRequestJoinMemberList::CreateEdge(const std::string& relicId, engine::GameObject* parent) {
+    return guild::CreateEdge(relicId, parent);
+}
+
 void GuildRequestJoinMemberList::OnInfoClick() {
     if (GX::gd->IsConnecting()) return;
-    guild::ShowOtherUser(m_tGuildSimpleMember.user_index);
+    guild::AskOtherUser(Owner(), m_tGuildSimpleMember.user_index,
+                        [this](const T_WEB_ACCOUNT_OTHER_USER_INFO& reply) { CallbackOtherInfo(reply); });
+}
+
+void GuildRequestJoinMemberList::CallbackOtherInfo(const T_WEB_ACCOUNT_OTHER_USER_INFO& reply) {
+    guild::ShowOtherUser(reply);
 }

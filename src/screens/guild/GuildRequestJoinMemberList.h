@@ -8,7 +8,10 @@
 #include "engine/ui/Widget.h"
 #include "wire/GuildRecords.h"
 
+#include <string>
+
 class PopGuild;
+struct T_WEB_ACCOUNT_OTHER_USER_INFO;
 
 class GuildRequestJoinMemberList : public engine::Component {
 public:
@@ -23,7 +26,11 @@ public:
     void OnClickAgree() { Answer(1); }
     void OnClickReject() { Answer(-5); }
     void RequestProcessCallBack(const T_WEB_GUILD_REQUEST_JOIN_USER_PROCESSING& reply);
+    /// Makes the portrait edge of a relic under the holder; null without a relic row.
+    engine::GameObject* CreateEdge(const std::string& relicId, engine::GameObject* parent);
     void OnInfoClick();
+    /// The other-user reply of this row's info button: the lobby's hero viewer shows it.
+    void CallbackOtherInfo(const T_WEB_ACCOUNT_OTHER_USER_INFO& reply);
     [[nodiscard]] const T_WEB_GUILD_MEMBER_SIMPLE& GetServerGuildSimpleMemberData() const {
         return m_tGuildSimpleMember;
     }

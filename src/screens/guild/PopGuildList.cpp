@@ -1,6 +1,7 @@
 #include "screens/guild/PopGuildList.h"
 
 #include "data/GameData.h"
+#include "engine/ui/Layout.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "screens/guild/GuildListSlot.h"
@@ -113,7 +114,10 @@ void PopGuildList::Fill(const std::vector<T_WEB_GUILD_INFO>& list, bool resetScr
         rows[i]->Owner().SetActive(true);
         rows[i]->InitGuildListSlot(&list[i]);
     }
-    if (resetScroll) guild::Relayout(obj_guild_list_grid);
+    if (!resetScroll) return;
+    if (auto* grid = obj_guild_list_grid.Get())
+        if (auto* layout = grid->GetComponent<engine::Grid>()) layout->Reposition();
+    if (auto* scroll = scrollviewSlot.Get()) scroll->ResetPosition();
 }
 
 void PopGuildList::CallbackGetGuildList(const T_WEB_GUILD_GET_GUILD_LIST& reply) {

@@ -15,6 +15,9 @@
 
 class PageController;
 class PopGuild;
+namespace engine {
+class ScrollView;
+}
 
 class PopGuildList : public engine::Component {
 public:
@@ -23,6 +26,8 @@ public:
     engine::Handle<PopGuild> cParent;
     engine::Handle<engine::GameObject> obj_guild_list_grid, obj_layer_scroll_list, obj_have_guild_bg;
     engine::Handle<engine::Label> label_notice;
+    /// The scrolling list's view, back at its start after each list or search reply.
+    engine::Handle<engine::ScrollView> scrollviewSlot;
     engine::Handle<PageController> m_objGuildListPage;
     engine::Handle<engine::TextInput> inputSearch;
     engine::TemplateRef rowTemplate;
@@ -56,6 +61,7 @@ public:
             .Add("obj_layer_scroll_list", &PopGuildList::obj_layer_scroll_list)
             .Add("obj_have_guild_bg", &PopGuildList::obj_have_guild_bg)
             .Add("label_notice", &PopGuildList::label_notice)
+            .Add("scrollviewSlot", &PopGuildList::scrollviewSlot)
             .Add("m_objGuildListPage", &PopGuildList::m_objGuildListPage)
             .Add("inputSearch", &PopGuildList::inputSearch)
             .Add("rowTemplate", &PopGuildList::rowTemplate);

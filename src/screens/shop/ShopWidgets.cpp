@@ -14,11 +14,15 @@
 namespace shop {
 
 namespace {
-LobbyLinks& Links() {
+LobbyLinks& ShopLinksInstance() {
     static LobbyLinks links;
     return links;
 }
 } // namespace
+
+const LobbyLinks& Links() {
+    return ShopLinksInstance();
+}
 
 MainScene* Lobby() {
     return GX::gd->GetMainSceneComponent();
@@ -34,7 +38,7 @@ void Toast(std::string_view text, float seconds) {
 }
 
 void InstallLobbyLinks(LobbyLinks links) {
-    Links() = std::move(links);
+    ShopLinksInstance() = std::move(links);
 }
 
 void RefreshTopBar() {

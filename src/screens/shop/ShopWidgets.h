@@ -53,6 +53,8 @@ struct LobbyLinks {
     std::function<void()> refreshTopBar;
 };
 void InstallLobbyLinks(LobbyLinks links);
+/// The installed links (all empty until installed).
+[[nodiscard]] const LobbyLinks& Links();
 /// Redraws the lobby's top bar.
 void RefreshTopBar();
 

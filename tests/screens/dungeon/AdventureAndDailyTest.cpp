@@ -1,6 +1,9 @@
 // The widgets no screen opens yet: the adventure map's view and walk, the daily entry's
 // rule rows and reward cell, and the replay prompt.
 #include "screens/dungeon/AdventureMap.h"
+
+#include "app/DungeonLinksInstall.h"
+#include "app/UiHooksInstall.h"
 #include "screens/dungeon/PopDungeonEnterDaily.h"
 #include "screens/dungeon/UI_ScrollMap.h"
 
@@ -83,9 +86,22 @@ TEST_F(ScrollMapTest, TheHeroWalksOnlyOverMarksThatExistAtASpeedAboveZero) {
 TEST_F(ScrollMapTest, ShowingTheMapRedrawsTheTopBarAndPlayLoadsTheStageBehindTheEmptyScene) {
     int redraws = 0;
     std::vector<std::string> loads;
-    DungeonLinks::Current().setTopData = [&] { ++redraws; };
-    DungeonLinks::Current().loadGameScene = [&] { loads.push_back("through the lobby door"); };
-    LobbyLoading::Current().loadScene = [&](const std::string& scene) { loads.push_back(scene); };
+    // The client's links, with records around them (no lobby here: they do nothing more).
+    app::InstallDungeonLinks();
+    app::InstallUiHooks();
+    DungeonLinks& links = DungeonLinks::Current();
+    links.setTopData = [&, redraw = links.setTopData] {
+        ++redraws;
+        redraw();
+    };
+    links.loadGameScene = [&, load = links.loadGameScene] {
+        loads.push_back("through the lobby door");
+        load();
+    };
+    LobbyLoading::Current().loadScene = [&, load = LobbyLoading::Current().loadScene](const std::string& scene) {
+        loads.push_back(scene);
+        load(scene);
+    };
     auto& object = engine.CreateObject("PopAdvance");
     object.SetActive(false);
     auto& popup = object.AddComponent<PopAdvance>();
@@ -95,8 +111,6 @@ TEST_F(ScrollMapTest, ShowingTheMapRedrawsTheTopBarAndPlayLoadsTheStageBehindThe
     popup.OnClickPlay();
     EXPECT_EQ(loads, std::vector<std::string>{"GameScene"});
     EXPECT_EQ(GX::gd->stageMode, GameType::E_StageMode::NORMAL);
-    DungeonLinks::Reset();
-    LobbyLoading::Current().loadScene = nullptr;
     PopStack::Init();
 }
 

@@ -2,6 +2,7 @@
 // and being approved by the master, cancelling, and the closed and full guilds.
 #include "GuildFixture.h"
 
+#include "engine/ui/Layout.h"
 #include "screens/guild/GuildListSlot.h"
 #include "screens/guild/PopGuildList.h"
 #include "support/JsonText.h"
@@ -119,9 +120,14 @@ TEST_F(GuildJoinTest, SearchAndPagingUseTheGuildNameRuleFromTwoCharacters) {
         EXPECT_EQ(Sent("VHGuild/SearchGuildList") - before, c.toast.empty() ? 1 : 0) << c.text;
     }
     EXPECT_EQ(Names(), (std::vector<std::string>{"닫힌문"}));
-    // A reload of a two-character search searches too.
+    // A reload of a two-character search searches too, and its reply scrolls the list back to its start.
+    auto& scroll = *screen.Find(G("GuildList/ListScroll"))->GetComponent<engine::ScrollView>();
+    const engine::Vec3 start = scroll.Owner().GetTransform().LocalPosition();
+    scroll.MoveRelative({0, 150, 0});
+    ASSERT_NE(scroll.Owner().GetTransform().LocalPosition().y, start.y);
     ASSERT_TRUE(screen.Click(G("GuildList/ListRefresh")));
     Settle();
+    EXPECT_FLOAT_EQ(scroll.Owner().GetTransform().LocalPosition().y, start.y);
     EXPECT_EQ(Sent("VHGuild/SearchGuildList"), 2);
     EXPECT_EQ(Sent("VHGuild/GetGuildList"), 0);
     EXPECT_EQ(Names(), (std::vector<std::string>{"닫힌문"}));

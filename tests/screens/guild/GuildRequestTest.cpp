@@ -3,6 +3,9 @@
 #include "GuildFixture.h"
 #include "support/JsonText.h"
 
+#include <string>
+#include <tuple>
+
 namespace {
 
 class GuildRequestTest : public GuildTest {
@@ -43,6 +46,34 @@ TEST_F(GuildRequestTest, AnApprovedApplicantBecomesAMemberAndTheRowKeepsItsOutco
     EXPECT_EQ(Toast(), "가입신청 유저가 없습니다.");
     EXPECT_TRUE(screen.Active(G("GuildView/MemberPage/MemberList")));
     EXPECT_EQ(Sent("VHGuild/GetGuildMemberList"), 2);
+}
+
+TEST_F(GuildRequestTest, AMembersAndAnApplicantsInfoOpenTheirHeroInTheLobbysViewer) {
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        for (const auto& [index, name, level] : {std::tuple{"1002", "단장", 40}, {"1007", "지원자", 18}})
+            account["other_accounts"][index] = testing_support::ParseOrderedJson(
+                R"({"tbl_user_other_info": {"hero_name": ")" + std::string(name) + R"(", "user_level": )" +
+                std::to_string(level) + R"(, "user_kingdom": "north", "user_sex": "male", "country": "KR"},
+                    "tbl_user_option_other_info": {"hero_skill_list": "", "user_total_stat": "", "equip_item_list": "",
+                                                   "equip_avatar_list": "", "equip_friend_list": ""}})");
+    });
+    OpenRequests();
+    const std::string viewer = "Popups/PopRankHeroInfo";
+    ASSERT_TRUE(screen.Click(Row("Info")));
+    Settle();
+    ASSERT_TRUE(screen.Active(viewer)) << "the join request's info opens the viewer";
+    EXPECT_EQ(screen.Text(viewer + "/Name"), "지원자");
+    EXPECT_EQ(testing_support::ParseOrderedJson(Received("VHAccount/OtherUserInfo").back().json)["other_user_index"], 1007);
+
+    ASSERT_TRUE(screen.Click(G("GuildView/MemberPage/SubMember")));
+    Settle();
+    const std::string master = G("GuildView/MemberPage/MemberList/MemberGrid/Row0");
+    ASSERT_EQ(screen.Text(master + "/Common/Name"), "단장");
+    ASSERT_TRUE(screen.Click(master + "/Info"));
+    Settle();
+    EXPECT_TRUE(screen.Active(viewer)) << "the member's info opens the viewer";
+    EXPECT_EQ(screen.Text(viewer + "/Name"), "단장");
+    EXPECT_EQ(testing_support::ParseOrderedJson(Received("VHAccount/OtherUserInfo").back().json)["other_user_index"], 1002);
 }
 
 TEST_F(GuildRequestTest, ARefusedApplicantLeavesNoRequest) {

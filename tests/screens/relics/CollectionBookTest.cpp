@@ -183,7 +183,8 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     auto anchor = [&] { return rig.cHeroPlay->Owner().Parent(); };
     auto texture = [](const engine::MaterialPtr& material) { return material->MainTexture().value_or(""); };
     EXPECT_EQ(texture(rig.mat_wing), "Textures/Equip/Wing/WING_BASE") << "the preview outfit's base wing";
-    EXPECT_EQ(texture(rig.mat_helm), "") << "no preview helm row in the sample tables";
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_F")
+        << "no preview helm row in the sample tables: the lobby hero keeps its base helm";
     EXPECT_EQ(anchor(), lobby.pos_hero_collection.Get());
 
     book.OnClickAvatarTap();

@@ -4,10 +4,15 @@
 #include "screens/social/PopAchieve.h"
 
 #include "SocialFixture.h"
+#include "screens/equipment/PopEquipView.h"
 #include "screens/social/AchieveSlot.h"
+#include "state/EquipData.h"
+#include "support/JsonText.h"
 #include "wire/RelicRecords.h"
 #include "data/GoodsTables.h"
 #include "data/JewelTables.h"
+
+#include <tuple>
 
 namespace {
 
@@ -88,7 +93,7 @@ TEST_F(AchievementsTest, ATabListsWaitingRewardsFirstAndAClaimMovesTheChainOn) {
     EXPECT_EQ(server.Account()["tbl_user"]["user_gold"], gold + 1000);
     EXPECT_EQ(GX::pd->gold, gold + 1000);
     EXPECT_EQ(GX::pd->GetAchieveLevel("KILLMN_0001"), 2);
-    EXPECT_EQ(moneyViews, std::vector<std::string>{"gold:1000"});
+    EXPECT_EQ(MoneyViewShown(), "gold:1,000") << "the lobby's goods popup shows the reward";
     // The chain moved on to its second row, which is not reached: it is listed among the
     // chains in progress, and the tab's badge dropped.
     EXPECT_EQ(RowText(0, "Name"), "EQUIPX_0001");
@@ -133,6 +138,7 @@ TEST_F(AchievementsTest, ChainsTheClientCountsFromTheHeroAreTakenWithTheirJewelA
     const std::int64_t oracle = before["tbl_user"]["user_oracle"].get<std::int64_t>();
     EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
     Wait();
+    EXPECT_EQ(MoneyViewShown(), "oracle:10");
     EXPECT_EQ(server.Account()["tbl_user"]["user_oracle"], oracle + 10);
     EXPECT_EQ(GX::pd->oracle, oracle + 10);
     EXPECT_EQ(GX::pd->GetAchieveLevel("HEROLV_0001"), 2);
@@ -140,16 +146,53 @@ TEST_F(AchievementsTest, ChainsTheClientCountsFromTheHeroAreTakenWithTheirJewelA
     EXPECT_EQ(RowText(0, "Name"), "JEWELX_0001");
     EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
     Wait();
+    EXPECT_EQ(MoneyViewShown(), "jw_a_01:2");
     EXPECT_EQ(RowText(0, "Name"), "ADVMYY_0001");
     EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
     Wait();
+    EXPECT_EQ(MoneyViewShown(), "advm:3");
     const auto after = server.Account();
     EXPECT_NE(after["tbl_user_jewel"]["jewel_string"].get<std::string>().find("JW_A_01=2/"), std::string::npos);
     EXPECT_EQ(GX::pd->jewelDic.Find("JW_A_01") ? *GX::pd->jewelDic.Find("JW_A_01") : 0, 2);
     EXPECT_EQ(after["$goods"]["ADVM"], 3);
-    EXPECT_EQ(moneyViews, (std::vector<std::string>{"oracle:10", "JW_A_01:2", "ADVM:3"}));
     EXPECT_EQ(GX::pd->GetAchieveLevel("JEWELX_0001"), 2);
     EXPECT_EQ(GX::pd->GetAchieveLevel("ADVMYY_0001"), 2);
+}
+
+TEST_F(AchievementsTest, AnItemRewardShowsTheNewItemsCardAndAJewelRewardTheGoodsPopup) {
+    // Two reached chains of the server's: an item and a jewel.
+    Row("KILLEQ_0001", 3, "kill_monster", 10, "~", "equip:W_2_0", 1015);
+    Row("KILLJW_0001", 3, "kill_monster", 10, "~", "JW_A_01", 2);
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        for (const auto& [id, item, count] : {std::tuple{"KILLEQ_0001", "equip:W_2_0", 1015}, {"KILLJW_0001", "JW_A_01", 2}}) {
+            account["$achievement"].push_back({{"tab_type", 3}, {"achievement_id", id}, {"target_class", "kill_monster"},
+                                               {"target_count", 10}, {"activate_id", "~"}, {"item_type", item},
+                                               {"item_count", count}});
+            account["tbl_user_achievement_list"].push_back({{"user_index", 1001}, {"achievement_id", id},
+                                                            {"achievement_level", 1}, {"achievement_status", 1},
+                                                            {"achievement_goal", 10}});
+        }
+    });
+    Opened();
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Tabs/Tab_03_3"));
+    ASSERT_EQ(RowText(0, "Name"), "KILLEQ_0001");
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
+    Wait();
+    const auto items = server.Account()["tbl_user_item_list"];
+    ASSERT_FALSE(items.empty());
+    const auto card = ItemCardShown();
+    ASSERT_NE(card, nullptr) << "the lobby's item card shows the new item";
+    EXPECT_EQ(card->equip_uid, items.back()["item_uid"].get<std::int64_t>());
+    EXPECT_EQ(card->EquipId, "W_2_0");
+    EXPECT_EQ(screen.Find("Popups/PopEquipView")->GetComponent<PopEquipView>()->viewStyle,
+              PopEquipView::E_EquipViewStyle::GET_NEW);
+    EXPECT_EQ(MoneyViewShown(), "");
+
+    // The jewel claim.
+    ASSERT_EQ(RowText(0, "Name"), "KILLJW_0001");
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
+    Wait();
+    EXPECT_EQ(MoneyViewShown(), "jw_a_01:2") << "the goods popup shows the jewel and its count";
 }
 
 TEST_F(AchievementsTest, AFullInventoryAndTheCapSendNothing) {
@@ -191,8 +234,8 @@ TEST_F(AchievementsTest, OddRepliesAndNamesAreSurvived) {
         reply.goods_data->client_goods_data->add_goods = added;
         slot->CallbackGetReward(reply);
     }
-    EXPECT_TRUE(moneyViews.empty());
-    EXPECT_TRUE(itemViews.empty());
+    EXPECT_EQ(MoneyViewShown(), "");
+    EXPECT_EQ(ItemCardShown(), nullptr);
     EXPECT_EQ(RowText(0, "Name"), "ZEROXX_0001");
 }
 

@@ -116,7 +116,7 @@ TEST_F(RankingsTest, TheDungeonTabShowsItsPageTheOwnRowAndTheBrackets) {
     // A row opens the hero of the player it shows.
     rows[0]->OnClickInfo();
     Wait();
-    EXPECT_EQ(heroes, std::vector<std::string>{"검성"});
+    EXPECT_EQ(HeroViewerShown(), "검성");
     ASSERT_EQ(Received("VHAccount/OtherUserInfo").size(), 1u);
     EXPECT_NE(Received("VHAccount/OtherUserInfo")[0].json.find("\"other_user_index\":2001"), std::string::npos);
 }
@@ -219,7 +219,7 @@ TEST_F(RankingsTest, ADungeonListRowShowsItsBadgeAndOpensTheHero) {
     EXPECT_FALSE(slot.rankInfo->ActiveSelf());
     slot.OnClick();
     Wait();
-    EXPECT_EQ(heroes, std::vector<std::string>{"궁수"});
+    EXPECT_EQ(HeroViewerShown(), "궁수");
 }
 
 } // namespace

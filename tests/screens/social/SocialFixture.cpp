@@ -1,9 +1,9 @@
 #include "SocialFixture.h"
 
 #include "app/SocialLinksInstall.h"
-#include "screens/social/SocialLinks.h"
+#include "screens/equipment/PopEquipView.h"
+#include "ui/MoneyView.h"
 #include "state/MgrAchieve.h"
-#include "wire/AccountReplyRecords.h"
 
 SocialTest::SocialTest() = default;
 SocialTest::~SocialTest() = default;
@@ -12,16 +12,6 @@ void SocialTest::SetUp() {
     LobbyTest::SetUp();
     MgrAchieve::ResetInstance();
     app::InstallSocialLinks();
-    // The lobby's links, plus records of the popups the lobby does not have yet.
-    social::LobbyLinks links = social::Links();
-    links.openMoneyView = [this](const std::string& kind, std::int64_t count) {
-        moneyViews.push_back(kind + ":" + std::to_string(count));
-    };
-    links.openNewItemView = [this](const std::shared_ptr<EquipData>& item) { itemViews.push_back(item); };
-    links.openOtherHero = [this](const T_WEB_ACCOUNT_OTHER_USER_INFO& info) {
-        heroes.push_back(info.tbl_user_other_info ? info.tbl_user_other_info->hero_name : "");
-    };
-    social::InstallLobbyLinks(links);
     auto& pd = *GX::pd;
     pd.user_index = 1001;
     pd.openEquipInvenNum = 40;
@@ -42,4 +32,19 @@ MainScene& SocialTest::Lobby() {
 }
 
 std::string SocialTest::Toast() { return screen.Text("UI/LineMsg/Text"); }
+
+std::string SocialTest::MoneyViewShown() {
+    if (!screen.Active("Popups/PopMoneyView")) return "";
+    const auto* view = screen.Find("Popups/PopMoneyView")->GetComponent<MoneyView>();
+    return view->MoneyName() + ":" + screen.Text("Popups/PopMoneyView/Count");
+}
+
+std::shared_ptr<EquipData> SocialTest::ItemCardShown() {
+    if (!screen.Active("Popups/PopEquipView")) return nullptr;
+    return screen.Find("Popups/PopEquipView")->GetComponent<PopEquipView>()->equipData;
+}
+
+std::string SocialTest::HeroViewerShown() {
+    return screen.Active("Popups/PopRankHeroInfo") ? screen.Text("Popups/PopRankHeroInfo/Name") : "";
+}
 void SocialTest::Wait() { Settle(); }

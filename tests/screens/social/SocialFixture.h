@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class EquipData;
 
@@ -24,7 +23,10 @@ protected:
     /// Runs frames until every exchange has ended.
     void Wait();
 
-    std::vector<std::string> moneyViews;
-    std::vector<std::shared_ptr<EquipData>> itemViews;
-    std::vector<std::string> heroes;
+    /// The lobby's goods popup as "kind:count label" while it is shown, else empty.
+    std::string MoneyViewShown();
+    /// The item of the lobby's item card while it is shown, else null.
+    std::shared_ptr<EquipData> ItemCardShown();
+    /// The hero name of the lobby's viewer of another player's hero while it is shown, else empty.
+    std::string HeroViewerShown();
 };
