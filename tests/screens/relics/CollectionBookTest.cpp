@@ -175,7 +175,7 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
         GX::gd->dicAvatarDB.TryAdd(id, row);
     };
     addAvatar("AV_T_W01", 0, "W_BASE");
-    addAvatar("AV_T_H01", 2, "H_BASE");
+    addAvatar("AV_T_H01", 2, "H_BASE_G_F");
     GX::gd->LoadHeroBaseTexture();
     PopCollection& book = Open();
     MainScene& lobby = *GX::gd->GetMainSceneComponent();
@@ -183,7 +183,7 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     auto anchor = [&] { return rig.cHeroPlay->Owner().Parent(); };
     auto texture = [](const engine::MaterialPtr& material) { return material->MainTexture().value_or(""); };
     EXPECT_EQ(texture(rig.mat_wing), "Textures/Equip/Wing/WING_BASE") << "the preview outfit's base wing";
-    EXPECT_EQ(texture(rig.mat_helm), "") << "no preview helm row in the sample tables";
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE") << "the preview outfit's helm row";
     EXPECT_EQ(anchor(), lobby.pos_hero_collection.Get());
 
     book.OnClickAvatarTap();
@@ -194,7 +194,7 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     ASSERT_EQ(book.listAvatarDB.size(), 1u) << "ALL lists the head pieces";
     EXPECT_EQ(book.listAvatarDB.front()->avatar_id, "AV_T_H01");
     EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE") << "the whole set";
-    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE");
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_F");
     EXPECT_EQ(book.txt_total_num->text, "0/2");
 
     book.OnClickAvatarType(E_UI_Tab_Avatar::WEAPON);
@@ -204,7 +204,7 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     ASSERT_EQ(book.listAvatarDB.size(), 1u);
     EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE");
     EXPECT_EQ(texture(rig.mat_wing), "Textures/Equip/Wing/WING_BASE") << "only the weapon is dressed";
-    EXPECT_EQ(texture(rig.mat_helm), "") << "no default helm row in the sample tables";
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE") << "the default helm row";
     EXPECT_EQ(rig.cHeroPlay->clipName, "idle_greatsword");
 
     book.OnClickClose();
