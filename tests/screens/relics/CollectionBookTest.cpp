@@ -216,6 +216,30 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     EXPECT_EQ(anchor(), lobby.pos_hero_main.Get());
 }
 
+TEST_F(CollectionBookTest, TheCostumeCardLaysTheShownSetIconsOutAgain) {
+    for (int i = 0; i < 2; ++i) {
+        AvatarDB row = *GX::gd->GetAvatarDB("AV_A_H01");
+        row.avatar_id = row.icon_id = "AV_G_" + std::to_string(i);
+        row.item_type = i == 0 ? 2 : 3;
+        row.collection_set_id = "AV_G_0/AV_NOPE/AV_G_1/";
+        GX::gd->dicAvatarDB.TryAdd(row.avatar_id, row);
+    }
+    PopCollection& book = Open();
+    book.OnClickAvatarTap();
+    PopCollectionAvatarInfo& card = *book.cPopCollectionAvatarInfo;
+    engine::GameObject& icons = *card.trf_set;
+    ASSERT_EQ(&card.grid_set->Owner(), &icons) << "the grid lays the set icons out";
+    for (std::size_t i = 0; i < icons.ChildCount(); ++i) icons.Child(i)->GetTransform().SetLocalPosition({-7, 3, 0});
+    const int before = card.grid_set->RepositionCount();
+    card.SetData(*GX::gd->GetAvatarDB("AV_G_1"));
+    EXPECT_EQ(card.grid_set->RepositionCount(), before + 1);
+    ASSERT_EQ(card.grid_set->Cells().size(), 2u) << "the missing costume takes no icon";
+    EXPECT_EQ(card.grid_set->Cells()[0]->Find("spr_icon")->GetComponent<engine::Sprite>()->spriteName, "AV_G_0");
+    EXPECT_FLOAT_EQ(icons.Child(0)->GetTransform().LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(icons.Child(1)->GetTransform().LocalPosition().x, card.grid_set->cellWidth);
+    EXPECT_FLOAT_EQ(icons.Child(1)->GetTransform().LocalPosition().y, 0.0f);
+}
+
 TEST_F(CollectionBookTest, TheUniqueCompanionTabKeepsTheCardWhenItsFirstIsNotCollected) {
     PopCollection& book = Open();
     book.OnClickFriendTap();
