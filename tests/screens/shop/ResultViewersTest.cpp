@@ -15,6 +15,7 @@
 #include "state/EquipData.h"
 #include "state/FriendData.h"
 #include "data/OptionTables.h"
+#include "data/tables/EquipTables.h"
 
 namespace {
 
