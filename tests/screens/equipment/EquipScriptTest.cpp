@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "support/LocalServer.h"
 
 #include <nlohmann/json.hpp>
 
