@@ -69,6 +69,19 @@ public:
     /// Replaces the instance with a fresh one (tests only; the game never does this).
     static void ResetInstance();
 
+    // ---- records of the package results ---------------------------------------------
+    /// One money reward of a package: the money kind and the amount.
+    struct RewardMoney {
+        std::string type;
+        std::int64_t count = 0;
+    };
+    /// One entry of a package result list: an item, a companion or a money reward.
+    struct BunchReward {
+        std::shared_ptr<EquipData> equip;
+        std::shared_ptr<FriendData> friend_; ///< the companion; "friend" is a C++ keyword
+        std::optional<RewardMoney> money;
+    };
+
 private:
     /// The containers the table fields below refer to (made first, so the references bind to them).
     std::unique_ptr<data::GameTables> tables_;

@@ -2,6 +2,8 @@
 #include "engine/template/TemplateLibrary.h"
 #include "skills/LineAttackData.h"
 
+#include <vector>
+
 namespace battle_test {
 namespace {
 
@@ -41,6 +43,62 @@ TEST_F(ShotSettingsTest, TheShotEffectSettingsAreTemplateFieldsAndTheDimDefaults
     EXPECT_FLOAT_EQ(shot->bgColor.a, 1.0f);
     EXPECT_FLOAT_EQ(shot->bgWaitTime, 1.0f);
     EXPECT_FLOAT_EQ(shot->bgFadeEndTime, 1.0f);
+}
+
+// The settings change each copy of the shot effect: a random height added to its place, a
+// random scale (drawn x then y, never mirrored, square when regular) and a random turn about
+// the view axis, drawn in that order; without them nothing is drawn and the copy keeps the
+// template child's own. The unit faces -x, so a mirrored scale would show.
+TEST_F(ShotSettingsTest, TheShotEffectSettingsDrawEachCopysHeightScaleAndTurn) {
+    Library().Add("Test/ShotEff",
+                  engine::Json{{"name", "ShotEff"},
+                               {"children", engine::Json::array({{{"name", "Spark"}, {"position", {0.25, 0.125, 0.1}}}})}});
+    BaseUnit& unit = Hero(0.0f, -1);
+    auto& shot = engine.CreateObject("Shot").AddComponent<ShotBase>();
+    shot.prefab_shotEffect = engine::TemplateRef("Test/ShotEff");
+    shot.randomY = {-0.5f, 0.5f};
+    shot.minShotScale = {1.5f, 2.0f};
+    shot.maxShotScale = {3.0f, 4.0f};
+    struct Case {
+        const char* name;
+        bool randomY, scale, regular, rotate, fixed;
+        std::vector<double> draws; ///< the scripted draws, in the order they are taken
+        float y;      ///< the copy's local height under the unit
+        engine::Vec3 size;
+        float turn;
+    } const cases[] = {
+        {"no setting: nothing drawn", false, false, false, false, false, {}, 0.125f, {1, 1, 1}, 0},
+        {"a random height", true, false, false, false, false, {0.3}, 0.425f, {1, 1, 1}, 0},
+        {"a random scale", false, true, false, false, false, {2, 3}, 0.125f, {2, 3, 1}, 0},
+        {"a regular scale still draws y", false, true, true, false, false, {2, 3}, 0.125f, {2, 2, 1}, 0},
+        {"a random turn", false, false, false, true, false, {90}, 0.125f, {1, 1, 1}, 90},
+        {"all three, in order", true, true, false, true, false, {0.3, 2, 3, 90}, 0.425f, {2, 3, 1}, 90},
+        {"a fixed copy is mirrored", false, false, false, false, true, {}, 0, {-1, 1, 1}, 0},
+        {"the random scale replaces that", false, true, false, false, true, {2, 3}, 0, {2, 3, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shot.isShotEffectRandomY = c.randomY;
+        shot.isShotEffectScale = c.scale;
+        shot.isShotRegularScale = c.regular;
+        shot.isShotEffectRotate = c.rotate;
+        shot.isFixedShotEff = c.fixed;
+        engine.GetRandom().ClearScript();
+        for (const double draw : c.draws) engine.GetRandom().Script({draw});
+        engine.GetRandom().Script({0.0}); // a draw too many would take this
+        unit.StartShotEffect(&shot);
+        EXPECT_EQ(engine.GetRandom().ScriptLeft(), 1u) << "each setting draws its own, no more";
+        engine::GameObject& parent = c.fixed ? *gm->shotLayer : unit.Owner();
+        const engine::Transform& copy = parent.Child(parent.ChildCount() - 1)->GetTransform();
+        ASSERT_EQ(copy.Owner().Name(), "Spark");
+        if (!c.fixed) {
+            EXPECT_FLOAT_EQ(copy.LocalPosition().y, c.y);
+        }
+        EXPECT_FLOAT_EQ(copy.LocalScale().x, c.size.x);
+        EXPECT_FLOAT_EQ(copy.LocalScale().y, c.size.y);
+        EXPECT_FLOAT_EQ(copy.LocalScale().z, c.size.z);
+        EXPECT_FLOAT_EQ(copy.LocalEulerAngles().z, c.turn);
+    }
 }
 
 // A hit effect whose clip plays once ends with the clip, through the shot's completion

@@ -47,14 +47,30 @@ T* ScreenHarness::Control(std::string_view path, const char* what) const {
     return control;
 }
 
-bool ScreenHarness::Click(std::string_view path) {
+Button* ScreenHarness::EnabledButton(std::string_view path) const {
     Button* button = Control<Button>(path, "button");
-    if (!button) return false;
-    if (!button->isEnabled) {
+    if (button && !button->isEnabled) {
         ADD_FAILURE() << "the button at \"" << path << "\" is not enabled";
-        return false;
+        return nullptr;
     }
-    return button->Tap();
+    return button;
+}
+
+bool ScreenHarness::Click(std::string_view path) {
+    Button* button = EnabledButton(path);
+    return button && button->Tap();
+}
+
+bool ScreenHarness::Press(std::string_view path, bool down) {
+    Button* button = EnabledButton(path);
+    if (button) button->Press(down);
+    return button != nullptr;
+}
+
+bool ScreenHarness::DragOut(std::string_view path) {
+    Button* button = EnabledButton(path);
+    if (button) button->DragOut();
+    return button != nullptr;
 }
 
 bool ScreenHarness::Type(std::string_view path, std::string text, bool submit) {

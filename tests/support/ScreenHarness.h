@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Button;
+}
+
 namespace testing_support {
 
 /// @brief A player's hands and eyes on one screen. Paths are below the screen's root object
@@ -25,6 +29,10 @@ public:
     // --- hands -------------------------------------------------------------------------------
     /// Taps the button at the path (press, release, click).
     bool Click(std::string_view path);
+    /// Puts a finger down on the button at the path, or lifts it (no click).
+    bool Press(std::string_view path, bool down);
+    /// Drags the finger that pressed the button at the path off it.
+    bool DragOut(std::string_view path);
     /// Types into the text input at the path, optionally submitting.
     bool Type(std::string_view path, std::string text, bool submit = false);
     /// Flips the toggle at the path.
@@ -53,6 +61,8 @@ public:
 private:
     template <class T>
     T* Control(std::string_view path, const char* what) const;
+    /// The button at the path, when it is shown and enabled.
+    engine::Button* EnabledButton(std::string_view path) const;
 
     engine::Engine& engine_;
     engine::GameObject* root_;

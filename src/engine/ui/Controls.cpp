@@ -59,6 +59,11 @@ void Button::Press(bool down) {
     Execute(down ? onPress : onRelease);
 }
 
+void Button::DragOut() {
+    if (!isEnabled || !ActiveAndEnabled()) return;
+    Execute(onDragOut);
+}
+
 bool Button::Tap() {
     if (!isEnabled || !ActiveAndEnabled()) return false;
     Press(true);

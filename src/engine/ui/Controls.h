@@ -64,18 +64,22 @@ inline void Add(EventList& list, EventDelegate entry) {
 }
 
 /// @brief A button: its click list runs on a click while it is enabled and shown, after which the
-/// object's components get the "OnClick" method by name. Press and release have lists of their own.
+/// object's components get the "OnClick" method by name. Press and release have lists of their own,
+/// and so has a drag out: the pointer that pressed the button leaving it before the release.
 class Button : public Component {
 public:
     EventList onClick;
     EventList onPress;
     EventList onRelease;
+    EventList onDragOut;
     bool isEnabled = true;
 
     /// A tap: press, release and click. Returns whether the click ran.
     bool Tap();
     bool Click();
     void Press(bool down);
+    /// The pressing pointer left the button: runs the drag-out list (no release, no click).
+    void DragOut();
     [[nodiscard]] int ClickCount() const { return clicks_; }
 
     template <class T>
@@ -83,6 +87,7 @@ public:
         f.Add("onClick", &Button::onClick)
             .Add("onPress", &Button::onPress)
             .Add("onRelease", &Button::onRelease)
+            .Add("onDragOut", &Button::onDragOut)
             .Add("isEnabled", &Button::isEnabled);
     }
 

@@ -295,6 +295,7 @@ void PopCollectionAvatarInfo::SetData(const AvatarDB& row) {
             }
         gd.SetUIAvatarEdge(child->Find("trf_rank"), piece->avatar_id);
     }
+    if (auto* grid = grid_set.Get()) grid->Reposition();
 }
 
 void PopCollectionAvatarInfo::SetCostumeAvatar(const CostumeId& weapon, const CostumeId& sub, const CostumeId& helm,

@@ -155,7 +155,7 @@ public:
     engine::Handle<engine::Sprite> spr_star;
     std::vector<engine::Handle<engine::Label>> lb_FixedEffectName;
     engine::Handle<engine::GameObject> trf_set;
-    engine::Handle<engine::GameObject> grid_set;
+    engine::Handle<engine::Grid> grid_set; ///< lays the shown set icons out
 
     void SetData(const AvatarDB& row);
     using CostumeId = std::optional<std::string>;

@@ -18,7 +18,7 @@ void PopPackage::InitData() {
 
 void PopPackage::ShowMoney() {
     if (moneyList.empty()) return;
-    const RewardMoney money = moneyList.front();
+    const GameData::RewardMoney money = moneyList.front();
     moneyList.pop_front();
     if (auto* view = cPopMoneyView.Get()) view->SetData(money.type, money.count);
 }
@@ -41,12 +41,12 @@ void PopPackage::ShowUIResult() {
     if (IsNextEquip()) return ShowEquip();
     if (IsNextFriend()) return ShowFriend();
     if (portalList.empty()) return;
-    BunchReward reward = portalList.front();
+    GameData::BunchReward reward = portalList.front();
     portalList.pop_front();
     // A bundle reward's companion is taken off unseen.
     if (reward.equip) {
         if (auto* view = cPopEquipView.Get()) view->SetData(reward.equip, PopEquipView::E_EquipViewStyle::VIEW);
-    } else if (!reward.friendData && reward.money) {
+    } else if (!reward.friend_ && reward.money) {
         if (auto* view = cPopMoneyView.Get()) view->SetData(reward.money->type, reward.money->count);
     }
 }

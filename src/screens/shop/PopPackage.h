@@ -4,6 +4,7 @@
 // the companion card viewer, then bundle rewards. The money view's OK asks for the next
 // one. `PopPackageSlot` is a banner cell of a package row.
 
+#include "data/GameData.h"
 #include "data/tables/ShopTables.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -23,22 +24,10 @@ class PopMoneyView;
 
 class PopPackage : public engine::Component {
 public:
-    /// One currency amount.
-    struct RewardMoney {
-        std::string type;
-        std::int64_t count = 0;
-    };
-    /// One bundle reward: an item, a companion or a currency amount.
-    struct BunchReward {
-        std::shared_ptr<EquipData> equip;
-        std::shared_ptr<FriendData> friendData;
-        std::optional<RewardMoney> money;
-    };
-
-    std::deque<RewardMoney> moneyList;
+    std::deque<GameData::RewardMoney> moneyList;
     std::deque<std::shared_ptr<EquipData>> equipList;
     std::deque<std::shared_ptr<FriendData>> friendList;
-    std::deque<BunchReward> portalList;
+    std::deque<GameData::BunchReward> portalList;
 
     engine::Handle<PopMoneyView> cPopMoneyView;
     engine::Handle<PopEquipView> cPopEquipView;
@@ -51,7 +40,7 @@ public:
     void AddMoney(const std::string& type, std::int64_t count) { moneyList.push_back({type, count}); }
     void AddEquip(std::shared_ptr<EquipData> item) { equipList.push_back(std::move(item)); }
     void AddFriend(std::shared_ptr<FriendData> unit) { friendList.push_back(std::move(unit)); }
-    void AddBunch(BunchReward reward) { portalList.push_back(std::move(reward)); }
+    void AddBunch(GameData::BunchReward reward) { portalList.push_back(std::move(reward)); }
     [[nodiscard]] bool IsNextMoney() const { return !moneyList.empty(); }
     [[nodiscard]] bool IsNextEquip() const { return !equipList.empty(); }
     [[nodiscard]] bool IsNextFriend() const { return !friendList.empty(); }

@@ -1,6 +1,9 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/template/Template.h"
+#include "engine/template/TemplateFields.h"
+#include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSound.h"
@@ -81,6 +84,39 @@ TEST_F(WidgetTest, ClickListsRunInOrderByCallbackOrByMethodName) {
     buttonObject.SetActive(false);
     EXPECT_FALSE(button.Click());
     EXPECT_TRUE(shop.log.empty());
+}
+
+// A template binds each pointer event of a button to a method by name. A drag out of the
+// pressing pointer runs its own list only: it neither releases nor clicks.
+TEST_F(WidgetTest, APressedButtonRunsItsReleaseOrDragOutListFromItsTemplate) {
+    TemplateTypes::Register<Shop>();
+    TemplateLibrary& library = TemplateLibrary::Of(engine);
+    library.Add(Template::Parse("Test/Cell", R"({"name": "Cell", "components": [{"type": "Shop"}, {"type": "Button",
+        "onPress": [{"target": {"ref": ""}, "component": "Shop", "method": "OnClickName", "argument": "press"}],
+        "onRelease": [{"target": {"ref": ""}, "component": "Shop", "method": "OnClickName", "argument": "release"}],
+        "onDragOut": [{"target": {"ref": ""}, "component": "Shop", "method": "OnClickName", "argument": "out"}]}]})"));
+    GameObject* cell = library.Instantiate("Test/Cell");
+    ASSERT_NE(cell, nullptr);
+    auto& shop = *cell->GetComponent<Shop>();
+    auto& button = *cell->GetComponent<Button>();
+    ASSERT_EQ(button.onDragOut.size(), 1u);
+    EXPECT_EQ(button.onDragOut[0].target.Get(), cell) << "the copy's own object";
+
+    button.Press(true);
+    button.DragOut();
+    EXPECT_THAT(shop.log, ElementsAre("name press", "name out"));
+    button.Press(true);
+    button.Press(false);
+    EXPECT_THAT(shop.log, ElementsAre("name press", "name out", "name press", "name release"));
+    EXPECT_EQ(button.ClickCount(), 0);
+
+    shop.log.clear();
+    button.isEnabled = false;
+    button.DragOut();
+    button.isEnabled = true;
+    cell->SetActive(false);
+    button.DragOut();
+    EXPECT_TRUE(shop.log.empty()) << "a disabled or hidden button runs nothing";
 }
 
 TEST_F(WidgetTest, ClickSoundsFollowTheStoredUiVolume) {

@@ -1,12 +1,9 @@
 // The client's own script, from boot on against the local server: the player opens the
 // equipment screen from the lobby, turns to the second loadout page, equips the weapon
 // there from its detail and closes the screen, which refreshes the lobby.
-#include "DevServer.h"
-#include "app/AppFixture.h"
+#include "../ScriptFixture.h"
 #include "client/ClientScript.h"
 #include "data/GameData.h"
-#include "platform/DeploymentSettings.h"
-#include "platform/HttpClient.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "support/LocalServer.h"
@@ -17,20 +14,7 @@
 
 namespace {
 
-class EquipScriptTest : public AppFixture {
-protected:
-    EquipScriptTest() {
-        TitleConnection::Install(nullptr);
-        EXPECT_TRUE(server.Start());
-        testing_support::PointClientAt(server, true);
-    }
-    ~EquipScriptTest() override {
-        platform::HttpClient::Instance().SetTransport(nullptr);
-        server.Stop();
-        platform::DeploymentSettings::Reset();
-    }
-    devserver::DevServer server{devserver::Options{}};
-};
+using EquipScriptTest = ScriptTest;
 
 TEST_F(EquipScriptTest, APlayerEquipsTheWeaponOnTheSecondPageAndClosesTheScreen) {
     const auto option = [&](const char* field) { return server.Account()["tbl_user_option"][field]; };

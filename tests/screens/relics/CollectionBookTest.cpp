@@ -175,7 +175,7 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
         GX::gd->dicAvatarDB.TryAdd(id, row);
     };
     addAvatar("AV_T_W01", 0, "W_BASE");
-    addAvatar("AV_T_H01", 2, "H_BASE");
+    addAvatar("AV_T_H01", 2, "H_BASE_G_F");
     GX::gd->LoadHeroBaseTexture();
     PopCollection& book = Open();
     MainScene& lobby = *GX::gd->GetMainSceneComponent();
@@ -183,8 +183,7 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     auto anchor = [&] { return rig.cHeroPlay->Owner().Parent(); };
     auto texture = [](const engine::MaterialPtr& material) { return material->MainTexture().value_or(""); };
     EXPECT_EQ(texture(rig.mat_wing), "Textures/Equip/Wing/WING_BASE") << "the preview outfit's base wing";
-    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_F")
-        << "no preview helm row in the sample tables: the lobby hero keeps its base helm";
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE") << "the preview outfit's helm row";
     EXPECT_EQ(anchor(), lobby.pos_hero_collection.Get());
 
     book.OnClickAvatarTap();
@@ -195,7 +194,7 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     ASSERT_EQ(book.listAvatarDB.size(), 1u) << "ALL lists the head pieces";
     EXPECT_EQ(book.listAvatarDB.front()->avatar_id, "AV_T_H01");
     EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE") << "the whole set";
-    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE");
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_F");
     EXPECT_EQ(book.txt_total_num->text, "0/2");
 
     book.OnClickAvatarType(E_UI_Tab_Avatar::WEAPON);
@@ -205,7 +204,7 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     ASSERT_EQ(book.listAvatarDB.size(), 1u);
     EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE");
     EXPECT_EQ(texture(rig.mat_wing), "Textures/Equip/Wing/WING_BASE") << "only the weapon is dressed";
-    EXPECT_EQ(texture(rig.mat_helm), "") << "no default helm row in the sample tables";
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE") << "the default helm row";
     EXPECT_EQ(rig.cHeroPlay->clipName, "idle_greatsword");
 
     book.OnClickClose();
@@ -215,6 +214,30 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     EXPECT_EQ(texture(rig.mat_helm).rfind("Textures/Equip/Helm/H_BASE_G_", 0), 0u) << "the own outfit, bare";
     EXPECT_EQ(rig.cHeroPlay->clipName, GX::gd->GetEquipDB("W_BASE")->idle_clip_name) << "no weapon: W_BASE";
     EXPECT_EQ(anchor(), lobby.pos_hero_main.Get());
+}
+
+TEST_F(CollectionBookTest, TheCostumeCardLaysTheShownSetIconsOutAgain) {
+    for (int i = 0; i < 2; ++i) {
+        AvatarDB row = *GX::gd->GetAvatarDB("AV_A_H01");
+        row.avatar_id = row.icon_id = "AV_G_" + std::to_string(i);
+        row.item_type = i == 0 ? 2 : 3;
+        row.collection_set_id = "AV_G_0/AV_NOPE/AV_G_1/";
+        GX::gd->dicAvatarDB.TryAdd(row.avatar_id, row);
+    }
+    PopCollection& book = Open();
+    book.OnClickAvatarTap();
+    PopCollectionAvatarInfo& card = *book.cPopCollectionAvatarInfo;
+    engine::GameObject& icons = *card.trf_set;
+    ASSERT_EQ(&card.grid_set->Owner(), &icons) << "the grid lays the set icons out";
+    for (std::size_t i = 0; i < icons.ChildCount(); ++i) icons.Child(i)->GetTransform().SetLocalPosition({-7, 3, 0});
+    const int before = card.grid_set->RepositionCount();
+    card.SetData(*GX::gd->GetAvatarDB("AV_G_1"));
+    EXPECT_EQ(card.grid_set->RepositionCount(), before + 1);
+    ASSERT_EQ(card.grid_set->Cells().size(), 2u) << "the missing costume takes no icon";
+    EXPECT_EQ(card.grid_set->Cells()[0]->Find("spr_icon")->GetComponent<engine::Sprite>()->spriteName, "AV_G_0");
+    EXPECT_FLOAT_EQ(icons.Child(0)->GetTransform().LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(icons.Child(1)->GetTransform().LocalPosition().x, card.grid_set->cellWidth);
+    EXPECT_FLOAT_EQ(icons.Child(1)->GetTransform().LocalPosition().y, 0.0f);
 }
 
 TEST_F(CollectionBookTest, TheUniqueCompanionTabKeepsTheCardWhenItsFirstIsNotCollected) {

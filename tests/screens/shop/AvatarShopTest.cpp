@@ -5,7 +5,6 @@
 
 #include "app/HeroFigureLinksInstall.h"
 #include "data/tables/AvatarTables.h"
-#include "data/tables/EquipTables.h"
 #include "engine/Resources.h"
 #include "screens/hero/HeroFigureLinks.h"
 #include "screens/hero/UI_SetCostume.h"
@@ -125,26 +124,20 @@ TEST_F(AvatarShopTest, APackageFillsItsSlotsBonusesAndTheFigure) {
 }
 
 TEST_F(AvatarShopTest, TheFigureWearsTheSelectedRowAndComesBackWhenThePanelHides) {
-    // The shipped bare textures with the costumes' own and the preview armor laid over them.
+    // The shipped bare textures with the costumes' own laid over them; the preview outfit's
+    // armor row is the shipped one.
     testing_support::ResourceOverlay resources(engine.GetResources().Root());
-    for (const char* path : {"Textures/Equip/Weapon/res_AV_A_W01.png", "Textures/Equip/Helm/res_AV_A_H01.png",
-                             "Textures/Equip/Armor/A_PREVIEW.png"})
+    for (const char* path : {"Textures/Equip/Weapon/res_AV_A_W01.png", "Textures/Equip/Helm/res_AV_A_H01.png"})
         resources.Put(path, "png");
     engine.GetResources().SetRoot(resources.Root());
     GX::gd->LoadHeroBaseTexture();
     GX::pd->heroSex = "m";
-    EquipDB preview;
-    preview.equip_id = "A_A_D";
-    preview.item_type = 3;
-    preview.res_id = "A_PREVIEW";
-    preview.body_id = preview.muffler_id = preview.effect_id = "~";
-    GX::gd->dicEquipDB.TryAdd(preview.equip_id, preview);
     GX::gd->avatarShopDBList = {ShopRow(7, 99, "AV_A_W01/AV_A_H01"), ShopRow(8, 2, "AV_A_H01")};
     OpenPanel();
     UI_SetCostume& rig = *HeroFigureLinks::Rig();
     const auto texture = [](const engine::MaterialPtr& material) { return material->MainTexture().value_or(""); };
 
-    EXPECT_EQ(texture(rig.mat_armor), "Textures/Equip/Armor/A_PREVIEW") << "a package starts from the preview outfit";
+    EXPECT_EQ(texture(rig.mat_armor), "Textures/Equip/Armor/A_BASE") << "a package starts from the preview outfit";
     EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/res_AV_A_W01");
     EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/res_AV_A_H01");
 

@@ -15,6 +15,7 @@
 #include "state/EquipData.h"
 #include "state/FriendData.h"
 #include "data/OptionTables.h"
+#include "data/tables/EquipTables.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST_F(ResultViewersTest, ThePackageQueueShowsCurrenciesItemsCompanionsThenBundl
     queue.AddEquip(item);
     queue.AddFriend(Companion("F_001"));
     queue.AddBunch({nullptr, Companion("F_002"), std::nullopt});
-    queue.AddBunch({nullptr, nullptr, PopPackage::RewardMoney{"oracle", 9}});
+    queue.AddBunch({nullptr, nullptr, GameData::RewardMoney{"oracle", 9}});
     queue.ShowUIResult();
     EXPECT_EQ(money.moneyView->MoneyName(), "gold");
     EXPECT_EQ(Text("Popups/PopMoneyView/Count"), "100");

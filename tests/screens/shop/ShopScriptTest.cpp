@@ -1,30 +1,13 @@
 // A player buys a currency row through the lobby's gold button, from boot on, against
 // the local server; the top bar shows the new balance.
-#include "DevServer.h"
-#include "app/AppFixture.h"
+#include "../ScriptFixture.h"
 #include "client/ClientScript.h"
-#include "platform/DeploymentSettings.h"
-#include "platform/HttpClient.h"
-#include "support/LocalServer.h"
 
 #include <nlohmann/json.hpp>
 
 namespace {
 
-class ShopScriptTest : public AppFixture {
-protected:
-    ShopScriptTest() {
-        TitleConnection::Install(nullptr);
-        EXPECT_TRUE(server.Start());
-        testing_support::PointClientAt(server, true);
-    }
-    ~ShopScriptTest() override {
-        platform::HttpClient::Instance().SetTransport(nullptr);
-        server.Stop();
-        platform::DeploymentSettings::Reset();
-    }
-    devserver::DevServer server{devserver::Options{}};
-};
+using ShopScriptTest = ScriptTest;
 
 TEST_F(ShopScriptTest, APlayerBuysGoldThroughTheGoldButton) {
     server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["user_oracle"] = 1000; });

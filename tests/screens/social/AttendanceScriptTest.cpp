@@ -1,31 +1,14 @@
 // A player script run by the client claims today's attendance reward, which the lobby
 // shows once its door has opened.
-#include "app/AppFixture.h"
+#include "../ScriptFixture.h"
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
-#include "DevServer.h"
 #include "client/ClientScript.h"
-#include "platform/DeploymentSettings.h"
-#include "platform/HttpClient.h"
 #include "screens/social/PopAttendance.h"
-#include "support/LocalServer.h"
 
 namespace {
 
-class AttendanceScriptTest : public AppFixture {
-protected:
-    AttendanceScriptTest() {
-        TitleConnection::Install(nullptr); // the game server protocol
-        EXPECT_TRUE(server.Start());
-        testing_support::PointClientAt(server, true);
-    }
-    ~AttendanceScriptTest() override {
-        platform::HttpClient::Instance().SetTransport(nullptr);
-        server.Stop();
-        platform::DeploymentSettings::Reset();
-    }
-    devserver::DevServer server{devserver::Options{}};
-};
+using AttendanceScriptTest = ScriptTest;
 
 TEST_F(AttendanceScriptTest, APlayerClaimsTodaysRewardFromTheLobbyDoor) {
     server.EditAccount([](nlohmann::ordered_json& account) {

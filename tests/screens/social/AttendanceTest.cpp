@@ -131,6 +131,37 @@ TEST_F(AttendanceTest, APressedDayShowsItsRewardTooltipOnTheOtherHalfOfTheScreen
     }
 }
 
+// Through the shipped template's bindings: a pressed day or accumulated cell shows its
+// reward, and lifting the finger or dragging it off the cell hides it.
+TEST_F(AttendanceTest, ReleasingOrDraggingOffAPressedCellHidesItsTooltip) {
+    Waiting(2);
+    Accumulated(3);
+    Lobby();
+    ASSERT_TRUE(screen.Active("Popups/PopAttendance"));
+    const std::string tip = "Popups/PopAttendance/Tooltip";
+    const struct {
+        const char* cell;
+        const char* count;
+        bool dragOut;
+    } cases[] = {
+        {"Popups/PopAttendance/Calendar/Day1", "30", false},
+        {"Popups/PopAttendance/Calendar/Day1", "30", true},
+        {"Popups/PopAttendance/Accumulated/Cell2", "3", false},
+        {"Popups/PopAttendance/Accumulated/Cell2", "3", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + (c.dragOut ? ", dragged off" : ", released"));
+        ASSERT_TRUE(screen.Press(c.cell, true));
+        ASSERT_TRUE(screen.Active(tip));
+        EXPECT_EQ(screen.Text(tip + "/Slot/Count"), c.count);
+        ASSERT_TRUE(c.dragOut ? screen.DragOut(c.cell) : screen.Press(c.cell, false));
+        EXPECT_FALSE(screen.Active(tip));
+    }
+    // A cell the table gives no row shows no tooltip.
+    ASSERT_TRUE(screen.Press("Popups/PopAttendance/Calendar/Day5", true));
+    EXPECT_FALSE(screen.Active(tip));
+}
+
 TEST_F(AttendanceTest, RowZeroKeepsTheScreenShut) {
     Waiting(1);
     SetGlobal(102, "0.5"); // read as a float: above 0

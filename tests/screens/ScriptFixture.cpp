@@ -1,0 +1,18 @@
+#include "ScriptFixture.h"
+
+#include "platform/DeploymentSettings.h"
+#include "platform/HttpClient.h"
+#include "support/LocalServer.h"
+
+ScriptTest::ScriptTest() {
+    TitleConnection::Install(nullptr); // the game server protocol
+    EXPECT_TRUE(server.Start());
+    testing_support::PointClientAt(server, true);
+}
+
+ScriptTest::~ScriptTest() {
+    // The client's open connections go first, so the server stops without waiting them out.
+    platform::HttpClient::Instance().SetTransport(nullptr);
+    server.Stop();
+    platform::DeploymentSettings::Reset();
+}

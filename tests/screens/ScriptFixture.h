@@ -1,0 +1,14 @@
+#pragma once
+// The client as it ships, pointed at the local game server, for the player scripts that play
+// a screen from the logo to the lobby and on.
+
+#include "app/AppFixture.h"
+#include "DevServer.h"
+
+class ScriptTest : public AppFixture {
+protected:
+    ScriptTest();
+    ~ScriptTest() override;
+
+    devserver::DevServer server{devserver::Options{}};
+};

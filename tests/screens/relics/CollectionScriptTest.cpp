@@ -1,0 +1,55 @@
+// The client as it ships opens the collection book from the lobby: the preview outfit and the
+// costume card's default pieces come from the shipped equipment table, so the book logs no
+// error and posts no client log.
+#include "../ScriptFixture.h"
+#include "app/MainScene.h"
+#include "client/ClientScript.h"
+#include "engine/render/Material.h"
+#include "platform/Log.h"
+#include "screens/hero/UI_SetCostume.h"
+
+#include <algorithm>
+
+namespace {
+
+using CollectionScriptTest = ScriptTest;
+
+TEST_F(CollectionScriptTest, OpeningTheBookAndItsCostumeTabLogsNoError) {
+    const std::string_view newPlayer = client::NewPlayerScript();
+    std::string script(newPlayer.substr(0, newPlayer.find("click MainScene/UI/Menu/Zone")));
+    engine.GetScenes().Load("LogoScene");
+    client::ScriptRunner runner(engine, nullptr);
+    ASSERT_TRUE(runner.Run(client::ParseScript(script))) << runner.Failure();
+    engine.AdvanceSeconds(1.5);
+    server.ClearReceived();
+
+    platform::LogCapture log;
+    ASSERT_TRUE(runner.Run(client::ParseScript(R"(click MainScene/UI/Menu/Collect
+shown MainScene/Popups/PopCollection
+)"))) << runner.Failure();
+    // The preview outfit wears the default rows' textures, with the base wing.
+    const UI_SetCostume& rig = *GX::gd->GetMainSceneComponent()->ui_setCostume;
+    auto texture = [](const engine::MaterialPtr& material) { return material->MainTexture().value_or(""); };
+    EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE");
+    EXPECT_EQ(texture(rig.mat_sub), "Textures/Equip/Sub/WS_BASE");
+    EXPECT_EQ(texture(rig.mat_muffler), "Textures/Equip/Muffler/MUFFL_BASE");
+    EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE");
+    EXPECT_EQ(texture(rig.mat_headTail), "Textures/Equip/HeadTail/HT_EMPTY");
+    EXPECT_EQ(texture(rig.mat_armor), "Textures/Equip/Armor/A_BASE");
+    EXPECT_EQ(texture(rig.mat_body), "Textures/Equip/Body/B_BASE");
+    EXPECT_EQ(texture(rig.mat_wing), "Textures/Equip/Wing/WING_BASE");
+    EXPECT_EQ(texture(rig.mat_backDeco), "Textures/Equip/BackDeco/BD_EMPTY");
+
+    ASSERT_TRUE(runner.Run(client::ParseScript(R"(click MainScene/Popups/PopCollection/BottomTabs/Avatar
+click MainScene/Popups/PopCollection/BottomTabs/Equip
+)"))) << runner.Failure();
+    engine.AdvanceSeconds(0.5);
+    for (const auto& line : log.Lines())
+        EXPECT_NE(line.type, platform::LogType::Error) << line.text;
+    const auto received = server.Received();
+    EXPECT_TRUE(std::none_of(received.begin(), received.end(),
+                             [](const auto& r) { return r.path == "VHApi/InsertClientLog"; }))
+        << "no client log is posted";
+}
+
+} // namespace
