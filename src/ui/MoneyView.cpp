@@ -15,6 +15,7 @@ void Show(engine::Sprite* sprite, bool shown) {
 } // namespace
 
 void MoneyView::SetData(const std::string& name, std::int64_t count) {
+    _givenName = name;
     _moneyName = name;
     std::transform(_moneyName.begin(), _moneyName.end(), _moneyName.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -30,9 +31,10 @@ void MoneyView::Redraw() {
     const GameData& gd = GX::gd;
     if (_moneyName == "box:vip1") {
         Show(box, true);
-    } else if (gd.IsJewel(_moneyName)) {
+    } else if (gd.IsJewel(_givenName)) {
+        // Jewel ids are upper-case table keys, so they are matched and drawn as given.
         Show(jewel, true);
-        if (jewel) jewel->spriteName = _moneyName;
+        if (jewel) jewel->spriteName = _givenName;
     } else {
         Show(icon, true);
         const std::string* sprite = gd.GetUIMoney_sprite_name(_moneyName);

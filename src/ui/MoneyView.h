@@ -33,5 +33,6 @@ public:
 private:
     void Redraw();
     std::string _moneyName;
+    std::string _givenName; ///< the name as given, for the jewel lookup
     std::int64_t _moneyCount = 0;
 };

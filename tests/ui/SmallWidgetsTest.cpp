@@ -9,6 +9,7 @@
 #include "ui/SmoothMoveGrid.h"
 
 #include "data/GameData.h"
+#include "data/JewelTables.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
@@ -166,6 +167,15 @@ TEST_F(SmallWidgetTest, TheCurrencyCounterPicksItsIconByNameAndHidesANonPositive
     EXPECT_EQ(view.lb_moneyCount->text, "") << "0 shows nothing";
     view.SetData("gold", -5);
     EXPECT_EQ(view.lb_moneyCount->text, "");
+
+    // A jewel id is an upper-case table key: it is matched and drawn as given.
+    GX::gd->jewelDBDic.TryAdd("JW_A_01", JewelDB{});
+    view.SetData("JW_A_01", 2);
+    EXPECT_TRUE(shown(view.spr_jewel));
+    EXPECT_FALSE(shown(view.spr_icon));
+    EXPECT_EQ(view.spr_jewel->spriteName, "JW_A_01");
+    EXPECT_EQ(view.lb_moneyCount->text, "2");
+    GX::gd->jewelDBDic.Clear();
     GX::gd->dicConvertNameDB.Clear();
 }
 
