@@ -94,6 +94,17 @@ TEST_F(DamageSceneTest, OpensOnItsOwnWithTheTablesTheHeroOnTheStageAndItsSkillBa
         costumes += list.size();
     EXPECT_GT(costumes, 0u) << "the costume lists come from the loaded costume table";
     EXPECT_FALSE(scene.allSkills.at(1).empty());
+
+    // Each costume tab shows its own weapon pair's list and hides the others.
+    Pick("LeftMenu/Tabs/Costumes");
+    EXPECT_TRUE(At("LeftMenu/Costumes").ActiveSelf());
+    const char* tabs[] = {"Near", "Long", "Wand", "All"};
+    for (std::size_t tab = 0; tab < 4; ++tab) {
+        Pick(std::string("LeftMenu/Costumes/Tabs/") + tabs[tab]);
+        for (std::size_t list = 0; list < scene.allAvatars.size(); ++list)
+            for (const auto& entry : scene.allAvatars[list])
+                EXPECT_EQ(entry->ActiveSelf(), list == tab) << tabs[tab] << " tab, list " << list;
+    }
 }
 
 TEST_F(DamageSceneTest, PickingASkillFromTheListsThroughTheTemplatesControlsChangesTheHeroAndItsSkillBar) {
