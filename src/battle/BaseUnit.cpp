@@ -56,6 +56,12 @@ void BaseUnit::SetTemplateStats(engine::Json stats) {
 }
 
 void BaseUnit::OnCreate() {
+    ApplyTemplateStats();
+    Init();
+    InitAnimator();
+}
+
+void BaseUnit::ApplyTemplateStats() {
     if (templateStats && templateStats->is_object()) {
         UnitData& d = *statData.unitData;
         ReadStat(*templateStats, "MaxHealthPoint", d.MaxHealthPoint);
@@ -71,8 +77,6 @@ void BaseUnit::OnCreate() {
         ReadStat(*templateStats, "AvoidRate", d.AvoidRate);
         ReadStat(*templateStats, "PiercePoint", d.PiercePoint);
     }
-    Init();
-    InitAnimator();
 }
 
 void BaseUnit::Init() {

@@ -354,6 +354,8 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    /// Copies the template stats, when there are any, into the unit's data.
+    void ApplyTemplateStats();
 
 private:
     static std::size_t Slot(E_BufState s) { return static_cast<std::size_t>(s); }

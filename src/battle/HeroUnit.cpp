@@ -106,6 +106,7 @@ void HeroUnit::FindEffects() {
 }
 
 void HeroUnit::OnCreate() {
+    ApplyTemplateStats(); // a hero placed with a scene (a tool scene) brings its stats
     FindEffects();
     Init();
     InitAnimator();

@@ -57,4 +57,10 @@ std::optional<std::string> RoadScript(std::string_view name, const RoadChoice& c
     return script;
 }
 
+std::string ToolSceneScript(std::string_view scene, double settleSeconds) {
+    std::ostringstream script;
+    script << "scene " << scene << "\nwait " << settleSeconds << "\n";
+    return script.str();
+}
+
 } // namespace client

@@ -29,4 +29,8 @@ struct RoadChoice {
 /// The whole script of a road, or none for a name that is not one.
 [[nodiscard]] std::optional<std::string> RoadScript(std::string_view name, const RoadChoice& choice);
 
+/// The script of a tool scene opened on its own: it waits for the scene, then lets its start-up
+/// (the table load, the start routines) run for `settleSeconds`.
+[[nodiscard]] std::string ToolSceneScript(std::string_view scene, double settleSeconds = 2.0);
+
 } // namespace client

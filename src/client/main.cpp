@@ -10,6 +10,8 @@
 #include "client/Roads.h"
 #include "client/StageReport.h"
 #include "client/StageScene.h"
+#include "data/DataConnectorManager.h"
+#include "data/GameData.h"
 #include "data/VHDEFINE.h"
 #include "engine/Engine.h"
 #include "platform/DeploymentSettings.h"
@@ -64,6 +66,13 @@ options:
                        a stage's few minutes of battle)
   --verbose            also print the debug log
   --scene NAME         (development builds) open the tool scene NAME directly
+                       (DamageTestScene, UnitTestScene, ZoneEditorScene,
+                       SpawnTestScene, PluginTestScene) instead of booting: the
+                       scene loads the tables itself where it needs them;
+                       without --script the client lets it start for two
+                       seconds and exits 0 once it is up (with the tables
+                       loaded, where it loads them); with --script it plays
+                       your script against the scene (paths start at its root)
   --help               this text
 
 script actions, one per line ("#" starts a comment):
@@ -78,8 +87,9 @@ script actions, one per line ("#" starts a comment):
   said TEXT            wait until the client printed a progress line containing TEXT
 Paths start at a scene root, as in "TitleScene/PopAgree/BtnOk".
 
-exit status: 0 the script passed; 1 an expectation failed or the client quit
-(the reason is printed); 2 a usage or script error.
+exit status: 0 the script passed; 1 an expectation failed, the client quit or
+a tool scene did not load the tables (the reason is printed); 2 a usage or
+script error.
 )";
 
 std::string ReadFile(const std::string& path) {
@@ -129,7 +139,7 @@ private:
 
 int main(int argc, char** argv) {
     std::string scriptFile, phoneFile, serverInfo, deployment, firstScene = "LogoScene", road = "zone";
-    bool fresh = false, newHero = false, realTime = false, verbose = false;
+    bool fresh = false, newHero = false, realTime = false, verbose = false, roadGiven = false, toolScene = false;
     double stepTimeout = client::RunOptions{}.stepTimeout;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -147,6 +157,7 @@ int main(int argc, char** argv) {
             scriptFile = value();
         } else if (arg == "--road") {
             road = value();
+            roadGiven = true;
         } else if (arg == "--phone") {
             phoneFile = value();
         } else if (arg == "--server-info") {
@@ -166,6 +177,7 @@ int main(int argc, char** argv) {
 #if defined(VH_DEVELOPER_REQUESTS)
         } else if (arg == "--scene") {
             firstScene = value();
+            toolScene = true;
 #endif
         } else {
             std::cerr << "vhclient: unknown option " << arg << " (see --help)\n";
@@ -211,7 +223,14 @@ int main(int argc, char** argv) {
     if (!fresh)
         platform::SettingsStore::SetCurrent(
             platform::SettingsStore::OpenFile(platform::SettingsStore::DefaultFile()));
-    if (scriptFile.empty()) {
+    if (toolScene && roadGiven) {
+        std::cerr << "vhclient: --road plays from boot and does not go with --scene (see --help)\n";
+        platform::Log::RemoveListener(listener);
+        return 2;
+    }
+    if (toolScene && scriptFile.empty()) {
+        script = client::ToolSceneScript(firstScene);
+    } else if (scriptFile.empty()) {
         const platform::SettingsStore& kept = platform::SettingsStore::Current();
         client::RoadChoice choice;
         choice.newHero = newHero;
@@ -252,6 +271,14 @@ int main(int argc, char** argv) {
         passed = runner.Run(actions);
         failure = runner.Failure();
     }
+    // A tool scene that carries the table loader is up only with the tables loaded.
+    const GameData& tables = GameData::GetInstance();
+    const bool wantsTables = engine.FindComponent<DataConnectorManager>() != nullptr;
+    if (passed && toolScene && scriptFile.empty() && wantsTables && !tables.isLoaded) {
+        passed = false;
+        failure = "the tool scene " + firstScene + " did not load the tables" +
+                  (tables.lastLoadError.empty() ? std::string() : ": " + tables.lastLoadError);
+    }
     app::ProgressSink() = nullptr;
     platform::Log::RemoveListener(listener);
     platform::HttpClient::Instance().SetTransport(nullptr);
@@ -259,6 +286,8 @@ int main(int argc, char** argv) {
         std::cerr << "vhclient: " << failure << "\n";
         return 1;
     }
+    if (toolScene && scriptFile.empty())
+        print("tool scene " + firstScene + " is up" + (tables.isLoaded ? " with the tables loaded" : ""));
     print("script passed");
     return 0;
 }

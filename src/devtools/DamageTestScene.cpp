@@ -3,6 +3,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
+#include "battle/UIManager.h"
 #include "devtools/DevNames.h"
 #include "devtools/DummyUnit.h"
 #include "data/GameData.h"
@@ -76,6 +77,12 @@ const SkillFolder kFolders[] = {
 
 enum PackKind { kAttack, kActive, kVehicle };
 
+/// The toggle at `index` of a group list, or null.
+engine::Toggle* DamageToggleAt(const std::vector<engine::Handle<engine::Toggle>>& toggles, std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < toggles.size() ? toggles[static_cast<std::size_t>(index)].Get()
+                                                                          : nullptr;
+}
+
 } // namespace
 
 void DTSkillSlot::SetLabel(const std::string& text) {
@@ -92,6 +99,12 @@ void DamageTestScene::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnClickHeroStop", &DamageTestScene::OnClickHeroStop);
     table.Add("OnClickCamFollow", &DamageTestScene::OnClickCamFollow);
     table.Add("SetVehicle", &DamageTestScene::SetVehicle);
+    using Pick = void (DamageTestScene::*)(std::int32_t);
+    table.Add("OpenLeftToggle", static_cast<Pick>(&DamageTestScene::OpenLeftToggle));
+    table.Add("OpenSKillToggle", static_cast<Pick>(&DamageTestScene::OpenSKillToggle));
+    table.Add("OpenAvatarToggle", static_cast<Pick>(&DamageTestScene::OpenAvatarToggle));
+    table.Add("OpenEquipToggle", static_cast<Pick>(&DamageTestScene::OpenEquipToggle));
+    table.Add("SliderWoodDummyTarget", static_cast<void (DamageTestScene::*)()>(&DamageTestScene::SliderWoodDummyTarget));
     table.Add("SetLvl", &DamageTestScene::SetLvl);
     table.Add("SetAtt", &DamageTestScene::SetAtt);
     table.Add("SetDef", &DamageTestScene::SetDef);
@@ -133,6 +146,7 @@ void DamageTestScene::OnCreate() {
         if (auto* field = input->Get()) field->value = text;
     if (auto* left = leftMenuTr.Get()) leftInitPos = left->GetTransform().Position();
     if (auto* right = rightMenuTr.Get()) rightInitPos = right->GetTransform().Position();
+    GX::gd->LoadHeroBaseTexture();
 }
 
 void DamageTestScene::OnStart() { StartRoutine(CoStart()); }
@@ -151,6 +165,11 @@ engine::Routine DamageTestScene::CoStart() {
     InitAllEquips();
     InitAllAvatars();
     InitAllSkill();
+    InitHeroSkillBar();
+}
+
+void DamageTestScene::InitHeroSkillBar() {
+    if (UIManager* hud = um.Get()) hud->skillMgr.InitHeroSkill(cHero.Get());
 }
 
 void DamageTestScene::OnUpdate() {
@@ -269,6 +288,15 @@ void DamageTestScene::SetVehicle() {
     if (kept) next->statData.unitData = kept;
 }
 
+void DamageTestScene::OpenLeftToggle(std::int32_t index) { OpenLeftToggle(DamageToggleAt(left_toggleGroups, index)); }
+void DamageTestScene::OpenSKillToggle(std::int32_t index) { OpenSKillToggle(DamageToggleAt(skill_toggleGroups, index)); }
+void DamageTestScene::OpenAvatarToggle(std::int32_t index) {
+    OpenAvatarToggle(DamageToggleAt(avatar_toggleGroups, index));
+}
+void DamageTestScene::OpenEquipToggle(std::int32_t index) { OpenEquipToggle(DamageToggleAt(equip_toggleGroups, index)); }
+
+void DamageTestScene::SliderWoodDummyTarget() { SliderWoodDummyTarget(GetEngine().GetInput().PointerPosition()); }
+
 void DamageTestScene::OpenLeftToggle(engine::Toggle* toggle) {
     if (!toggle || !toggle->value) return;
     for (std::size_t i = 0; i < left_toggleObjects.size() && i < left_toggleGroups.size(); ++i) {
@@ -333,37 +361,54 @@ void DamageTestScene::InitAllSkill() {
     if (engine::Grid* grid = grid_skills.Get()) grid->Reposition();
 }
 
-bool DamageTestScene::LoadPack(const std::string& folder, const std::string& name, int kind) {
+// A missing template leaves the hero's skills as they were and, but for a normal attack, hides
+// the skill-bar cell `hiddenCell`; any other load sets the skill bar up again.
+bool DamageTestScene::LoadPack(const std::string& folder, const std::string& name, int kind, int hiddenCell) {
     HeroUnit* hero = cHero.Get();
-    if (!hero || !devtools::IsSafeName(name)) return false;
+    if (!hero) return false;
     engine::GameObject* templ =
-        engine::TemplateLibrary::Of(GetEngine()).Load(std::string(kSkillRoot) + folder + name + "/" + name);
+        devtools::IsSafeName(name)
+            ? engine::TemplateLibrary::Of(GetEngine()).Load(std::string(kSkillRoot) + folder + name + "/" + name)
+            : nullptr;
     SkillPack* pack = templ ? templ->GetComponent<SkillPack>() : nullptr;
-    if (!pack) return false;
-    if (kind == kAttack) hero->LoadSkill_NormalAttack(pack);
-    else if (kind == kActive) hero->LoadSkill_Active(pack);
+    if (!pack) {
+        if (kind == kAttack) return false;
+        UIManager* hud = um.Get();
+        if (!hud) return false;
+        const auto& cells = hud->skillMgr.spr_skillList;
+        if (static_cast<std::size_t>(hiddenCell) < cells.size())
+            if (engine::Sprite* icon = cells[static_cast<std::size_t>(hiddenCell)].Get())
+                if (engine::GameObject* cell = icon->Owner().Parent()) cell->SetActive(false);
+        return false;
+    }
+    if (kind == kAttack) {
+        hero->LoadSkill_NormalAttack(pack);
+        return true;
+    }
+    if (kind == kActive) hero->LoadSkill_Active(pack);
     else hero->LoadSkill_Vehicle(pack);
+    InitHeroSkillBar();
     return true;
 }
 
-void DamageTestScene::SetHeroAttack1_Warrior(const std::string& n) { LoadPack("Warrior/Attack/", n, kAttack); }
-void DamageTestScene::SetHeroAttack1_Ranger(const std::string& n) { LoadPack("Ranger/Attack/", n, kAttack); }
-void DamageTestScene::SetHeroAttack1_Magician(const std::string& n) { LoadPack("Magician/Attack/", n, kAttack); }
-void DamageTestScene::SetHeroAttack1_All(const std::string& n) { LoadPack("All/Attack/", n, kAttack); }
-void DamageTestScene::SetHeroActive_Warrior(const std::string& n) { LoadPack("Warrior/Active/", n, kActive); }
-void DamageTestScene::SetHeroActive_Ranger(const std::string& n) { LoadPack("Ranger/Active/", n, kActive); }
-void DamageTestScene::SetHeroActive_Magician(const std::string& n) { LoadPack("Magician/Active/", n, kActive); }
-void DamageTestScene::SetHeroActive_All(const std::string& n) { LoadPack("All/Active/", n, kActive); }
+void DamageTestScene::SetHeroAttack1_Warrior(const std::string& n) { LoadPack("Warrior/Attack/", n, kAttack, -1); }
+void DamageTestScene::SetHeroAttack1_Ranger(const std::string& n) { LoadPack("Ranger/Attack/", n, kAttack, -1); }
+void DamageTestScene::SetHeroAttack1_Magician(const std::string& n) { LoadPack("Magician/Attack/", n, kAttack, -1); }
+void DamageTestScene::SetHeroAttack1_All(const std::string& n) { LoadPack("All/Attack/", n, kAttack, -1); }
+void DamageTestScene::SetHeroActive_Warrior(const std::string& n) { LoadPack("Warrior/Active/", n, kActive, 0); }
+void DamageTestScene::SetHeroActive_Ranger(const std::string& n) { LoadPack("Ranger/Active/", n, kActive, 0); }
+void DamageTestScene::SetHeroActive_Magician(const std::string& n) { LoadPack("Magician/Active/", n, kActive, 0); }
+void DamageTestScene::SetHeroActive_All(const std::string& n) { LoadPack("All/Active/", n, kActive, 0); }
 // The special and buff packs become the hero's active skill, as the active loader takes them.
-void DamageTestScene::SetHeroSpecial_Warrior(const std::string& n) { LoadPack("Warrior/Special/", n, kActive); }
-void DamageTestScene::SetHeroSpecial_Ranger(const std::string& n) { LoadPack("Ranger/Special/", n, kActive); }
-void DamageTestScene::SetHeroSpecial_Magician(const std::string& n) { LoadPack("Magician/Special/", n, kActive); }
-void DamageTestScene::SetHeroSpecial_All(const std::string& n) { LoadPack("All/Special/", n, kActive); }
-void DamageTestScene::SetHeroBuff_Warrior(const std::string& n) { LoadPack("Warrior/Buff/", n, kActive); }
-void DamageTestScene::SetHeroBuff_Ranger(const std::string& n) { LoadPack("Ranger/Buff/", n, kActive); }
-void DamageTestScene::SetHeroBuff_Magician(const std::string& n) { LoadPack("Magician/Buff/", n, kActive); }
-void DamageTestScene::SetHeroBuff_All(const std::string& n) { LoadPack("All/Buff/", n, kActive); }
-void DamageTestScene::SetHeroVehicle_All(const std::string& n) { LoadPack("Vehicle/", n, kVehicle); }
+void DamageTestScene::SetHeroSpecial_Warrior(const std::string& n) { LoadPack("Warrior/Special/", n, kActive, 2); }
+void DamageTestScene::SetHeroSpecial_Ranger(const std::string& n) { LoadPack("Ranger/Special/", n, kActive, 2); }
+void DamageTestScene::SetHeroSpecial_Magician(const std::string& n) { LoadPack("Magician/Special/", n, kActive, 2); }
+void DamageTestScene::SetHeroSpecial_All(const std::string& n) { LoadPack("All/Special/", n, kActive, 2); }
+void DamageTestScene::SetHeroBuff_Warrior(const std::string& n) { LoadPack("Warrior/Buff/", n, kActive, 3); }
+void DamageTestScene::SetHeroBuff_Ranger(const std::string& n) { LoadPack("Ranger/Buff/", n, kActive, 3); }
+void DamageTestScene::SetHeroBuff_Magician(const std::string& n) { LoadPack("Magician/Buff/", n, kActive, 3); }
+void DamageTestScene::SetHeroBuff_All(const std::string& n) { LoadPack("All/Buff/", n, kActive, 3); }
+void DamageTestScene::SetHeroVehicle_All(const std::string& n) { LoadPack("Vehicle/", n, kVehicle, 3); }
 
 void DamageTestScene::HeroSkillCoolTimeZero() {
     if (HeroUnit* hero = cHero.Get()) hero->skill_cool_time.fill(0.0f);

@@ -57,6 +57,7 @@ public:
     static constexpr int kSkillLists = 9;
 
     engine::Handle<GameManager> gm;
+    engine::Handle<UIManager> um;
     engine::Handle<LineMsg> lineMsg;
     engine::Handle<engine::Camera> cam;
     engine::Handle<HeroUnit> cHero;
@@ -117,11 +118,18 @@ public:
     void OnClickCamFollow();
     /// Moves the dummy to the world x under the screen position `pointer`.
     void SliderWoodDummyTarget(engine::Vec2 pointer);
+    /// The same under the pointer's current position (the dummy slider's change).
+    void SliderWoodDummyTarget();
     void SetVehicle();
     void OpenLeftToggle(engine::Toggle* toggle);
     void OpenSKillToggle(engine::Toggle* toggle);
     void OpenAvatarToggle(engine::Toggle* toggle);
     void OpenEquipToggle(engine::Toggle* toggle);
+    // The same for the toggle at that index of its group list, as a template binds a toggle.
+    void OpenLeftToggle(std::int32_t index);
+    void OpenSKillToggle(std::int32_t index);
+    void OpenAvatarToggle(std::int32_t index);
+    void OpenEquipToggle(std::int32_t index);
     void InitAllEquips();
     void InitAllAvatars();
     /// A new level-0 item of that id in the equipped slot of its type on the current page.
@@ -165,7 +173,8 @@ private:
     engine::Routine CoStart();
     engine::TweenPtr OpenMenu(bool left);
     engine::TweenPtr CloseMenuTween(bool left);
-    bool LoadPack(const std::string& folder, const std::string& name, int kind);
+    bool LoadPack(const std::string& folder, const std::string& name, int kind, int hiddenCell);
+    void InitHeroSkillBar();
     void ShowList(std::vector<engine::Handle<engine::GameObject>>& list, bool show);
     void Toast(const char* text);
     bool ReadInt(engine::TextInput* input, std::int32_t& out);
@@ -182,6 +191,7 @@ private:
 template <class T>
 void DamageTestScene::Fields(engine::FieldTable<T>& f) {
     f.Add("gm", &DamageTestScene::gm)
+        .Add("um", &DamageTestScene::um)
         .Add("lineMsg", &DamageTestScene::lineMsg)
         .Add("cam", &DamageTestScene::cam)
         .Add("cHero", &DamageTestScene::cHero)

@@ -12,6 +12,7 @@
 #include "devtools/VHTestPlugins.h"
 #include "devtools/TestScene.h"
 #include "devtools/ZoneMaker.h"
+#include "battle/FieldTemplateTypes.h"
 #include "battle/FriendUnit.h"
 #include "data/DataConnectorManager.h"
 #include "battle/GameManager.h"
@@ -38,6 +39,7 @@ namespace devtools {
 void RegisterDevtoolsTemplateTypes() {
     using engine::TemplateTypes;
     RegisterUiWidgetTypes();
+    RegisterFieldTemplateTypes(); // the damage scene's stage, hero and HUD
     TemplateTypes::Register<LineMsg>(); // the tool scenes' toast
     TemplateTypes::Register<DataConnectorManager>(); // loads the tables for a tool scene opened directly
     TemplateTypes::Register<DummyUnit>();

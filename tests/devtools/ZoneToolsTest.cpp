@@ -1,6 +1,7 @@
 // The zone editor, the monster counting and the spawn tester's browsing.
 
 #if defined(VH_DEVELOPER_REQUESTS)
+#include "app/StageScreensInstall.h"
 #include "battle/BaseUnit.h"
 #include "battle/FieldTemplateTypes.h"
 #include "data/GameData.h"
@@ -23,6 +24,7 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/UnitData.h"
+#include "support/ClientHooks.h"
 #include "support/EngineTest.h"
 #include "support/JsonText.h"
 
@@ -239,6 +241,8 @@ TEST_F(ZoneToolsTest, EditorSceneListsTheMapsByNumberAndStepsThroughThem) {
 }
 
 TEST_F(ZoneToolsTest, TheDamageUnitAndSpawnTestScenesOpenByNameAndWork) {
+    app::InstallStageScreens(); // the damage scene's HUD registers with the stage screens, as at start-up
+    RegisterFieldTemplateTypes();
     ASSERT_GE(devtools::RegisterToolScenes(engine), 5);
     GX::gd->isLoaded = true; // the fixture's rows stand in for the tables the scenes would load
 
@@ -281,6 +285,7 @@ TEST_F(ZoneToolsTest, TheDamageUnitAndSpawnTestScenesOpenByNameAndWork) {
     spawner->moninput->value = "../M_001";
     EXPECT_NO_THROW(spawner->SpawnMonster());
     EXPECT_EQ(spawner->point->ChildCount(), 2u);
+    testing_support::ResetClientHooks();
 }
 
 } // namespace
