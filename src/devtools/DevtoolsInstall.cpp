@@ -18,6 +18,7 @@
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
 #include "battle/MonCamp.h"
+#include "battle/MonsterSpawnMgr.h"
 #include "battle/UnitCamp.h"
 #include "engine/Engine.h"
 #include "engine/anim/BoneAnimator.h"

@@ -53,6 +53,10 @@ std::string ChildLabel(const engine::GameObject* entry, const char* name) {
 } // namespace
 
 void TestScene::DeclareMethods(engine::MethodTable& table) {
+    using ByPath = void (TestScene::*)(const std::string&);
+    table.Add("OnClickSlot", static_cast<ByPath>(&TestScene::OnClickSlot));
+    table.Add("OnClickFriendSlot", static_cast<ByPath>(&TestScene::OnClickFriendSlot));
+    table.Add("OnClickEquipSlot", static_cast<ByPath>(&TestScene::OnClickEquipSlot));
     table.Add("OnClickMonList", &TestScene::OnClickMonList);
     table.Add("OnClickFriendList", &TestScene::OnClickFriendList);
     table.Add("OnClickEquipList", &TestScene::OnClickEquipList);
@@ -61,6 +65,8 @@ void TestScene::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnClickDamageTester", &TestScene::OnClickDamageTester);
     table.Add("PlayGame", &TestScene::PlayGame);
 }
+
+void TestScene::OnCreate() { GX::gd->LoadHeroBaseTexture(); }
 
 void TestScene::OnStart() { StartRoutine(CoStart()); }
 
@@ -172,6 +178,10 @@ std::shared_ptr<EquipData> TestScene::MakeEquipData(const std::string& equipId) 
 }
 
 void TestScene::OnClickEquipSlot(engine::GameObject* entry) { EquipTestWeapon(ChildLabel(entry, "txt_unitId")); }
+
+void TestScene::OnClickSlot(const std::string& entryPath) { OnClickSlot(Owner().Find(entryPath)); }
+void TestScene::OnClickFriendSlot(const std::string& entryPath) { OnClickFriendSlot(Owner().Find(entryPath)); }
+void TestScene::OnClickEquipSlot(const std::string& entryPath) { OnClickEquipSlot(Owner().Find(entryPath)); }
 
 void TestScene::EquipTestWeapon(const std::string& equipId) {
     std::shared_ptr<EquipData> item = MakeEquipData(equipId);

@@ -19,6 +19,7 @@ class GameObject;
 class GameManager;
 class HeroUnit;
 class EquipData;
+class MonsterSpawnMgr;
 
 class TestScene : public engine::Component {
 public:
@@ -30,6 +31,8 @@ public:
     float friendMoveSpeed = 1.0f;
     std::int32_t equipLevel = 0;
     engine::Handle<engine::GameObject> damageTester;
+    engine::Handle<MonsterSpawnMgr> spawnMgr; ///< set with the scene; nothing reads it
+    engine::Handle<engine::GameObject> attack_set, active_set; ///< set with the scene; nothing reads them
     bool isPlay = false;
     static const std::array<const char*, 71> cEquipIdList;
     engine::Handle<engine::GameObject> t_classType, t_attr_skill, t_attack_skill, t_active_skill;
@@ -40,6 +43,11 @@ public:
     void OnClickSlot(engine::GameObject* entry);
     void OnClickFriendSlot(engine::GameObject* entry);
     void OnClickEquipSlot(engine::GameObject* entry);
+    /// The same three for the entry at that path below the scene's root object: a template's
+    /// click list names the pressed entry so.
+    void OnClickSlot(const std::string& entryPath);
+    void OnClickFriendSlot(const std::string& entryPath);
+    void OnClickEquipSlot(const std::string& entryPath);
     void OnClickSkillActive();
     void OnClickClear();
     void OnClickDamageTester();
@@ -70,6 +78,9 @@ public:
             .Add("friendMoveSpeed", &TestScene::friendMoveSpeed)
             .Add("equipLevel", &TestScene::equipLevel)
             .Add("damageTester", &TestScene::damageTester)
+            .Add("spawnMgr", &TestScene::spawnMgr)
+            .Add("attack_set", &TestScene::attack_set)
+            .Add("active_set", &TestScene::active_set)
             .Add("t_classType", &TestScene::t_classType)
             .Add("t_attr_skill", &TestScene::t_attr_skill)
             .Add("t_attack_skill", &TestScene::t_attack_skill)
@@ -77,6 +88,7 @@ public:
     }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     engine::Routine CoStart();

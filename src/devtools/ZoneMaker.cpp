@@ -125,9 +125,8 @@ void ZoneMaker::InitSlotMap() {
         clone.SetActive(true);
         auto* cell = clone.GetComponent<ZMSlotMap>();
         if (!cell) return nullptr;
-        engine::Handle<ZMSlotMap> cellHandle = cell;
-        cell->OnUpdateSlot([self, cellHandle](std::int32_t i) {
-            if (self && cellHandle) self->UpdateSlotMap(*cellHandle, i);
+        cell->OnUpdateSlot([self](std::int32_t i) {
+            if (self) self->UpdateSlotMap(i);
         });
         cell->OnClickSlot([self](const std::string& name) { if (self) self->OnClickSlotMap(name); });
         tool->listSlotMap.emplace_back(cell);
@@ -137,9 +136,10 @@ void ZoneMaker::InitSlotMap() {
     grid->UpdateAllCellData();
 }
 
-void ZoneMaker::UpdateSlotMap(ZMSlotMap& cell, std::int32_t index) {
-    if (index < 0 || index >= static_cast<std::int32_t>(arrMap.size())) return;
-    cell.SetSlot(arrMap[static_cast<std::size_t>(index)]);
+void ZoneMaker::UpdateSlotMap(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(arrMap.size()) || listSlotMap.empty()) return;
+    ZMSlotMap* cell = listSlotMap[static_cast<std::size_t>(index) % listSlotMap.size()].Get();
+    if (cell) cell->SetSlot(arrMap[static_cast<std::size_t>(index)]);
 }
 
 void ZoneMaker::ShowMapList(bool show) {

@@ -120,7 +120,8 @@ public:
     void OnClickNextWave();
     void PlayBGM();
     void OnClickBGMPlayerOnOff();
-    void UpdateSlotMap(ZMSlotMap& cell, std::int32_t index);
+    /// Labels the created cell at position index modulo their number with the name of map index.
+    void UpdateSlotMap(std::int32_t index);
     void OnClickSlotMap(const std::string& mapName);
     void ChangeBgMap(const std::string& mapName);
     void SetWaveList();

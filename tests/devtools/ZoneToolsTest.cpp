@@ -1,9 +1,17 @@
-// The zone editor, the monster counting and the spawn tester's browsing.
+// The zone editor, the monster counting, the spawn tester's browsing and the tool scenes as
+// the development client opens them.
 
 #if defined(VH_DEVELOPER_REQUESTS)
-#include "app/StageScreensInstall.h"
+#include "app/AppRuntime.h"
 #include "battle/BaseUnit.h"
 #include "battle/FieldTemplateTypes.h"
+#include "battle/FriendUnit.h"
+#include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
+#include "battle/MonsterSpawnMgr.h"
+#include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
+#include "client/StageScene.h"
 #include "data/GameData.h"
 #include "data/EquipTables.h"
 #include "data/UnitTables.h"
@@ -24,6 +32,7 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/UnitData.h"
+#include "ui/LineMsg.h"
 #include "support/ClientHooks.h"
 #include "support/EngineTest.h"
 #include "support/JsonText.h"
@@ -32,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -216,36 +226,128 @@ TEST_F(ZoneToolsTest, TestWeaponsSetTheFifthSkillAndLevelTen) {
     EXPECT_EQ(TestScene::cEquipIdList.back(), std::string("W_4_5"));
 }
 
-TEST_F(ZoneToolsTest, EditorSceneListsTheMapsByNumberAndStepsThroughThem) {
-    GX::gd->dicZoneDB.TryAdd("Z1", Zone("Z1", {"E1"}, {}, {}));
-    GX::gd->isLoaded = true; // the rows above stand in for the tables the scene would load
-    ASSERT_GE(devtools::RegisterToolScenes(engine), 2);
-    ASSERT_TRUE(engine.GetScenes().Load("ZoneEditorScene"));
-    engine.Frames(2);
-    auto* tool = engine.FindObject("ZoneEditorScene")->GetComponent<ZoneMaker>();
+/// A tool scene opened as `vhclient --scene NAME` opens it: the client's own start-up
+/// installed, fresh holders, and no table loaded but by the scene's own loader.
+class ToolSceneTest : public testing_support::EngineTest {
+protected:
+    ToolSceneTest() {
+        GameData::ResetInstance();
+        PersistData::ResetInstance();
+        app::InstallClient(engine);
+        client::InstallStage(engine);
+    }
+    ~ToolSceneTest() override {
+        testing_support::ResetClientHooks();
+        GameData::ResetInstance();
+        PersistData::ResetInstance();
+    }
+    /// Opens the scene and runs its first frames; the root object of the scene.
+    engine::GameObject& Open(const char* scene) {
+        EXPECT_FALSE(GX::gd->isLoaded);
+        EXPECT_TRUE(engine.GetScenes().Load(scene)) << scene;
+        engine.Frames(3);
+        EXPECT_TRUE(GX::gd->isLoaded) << scene << " loads the tables itself";
+        for (const platform::LogLine& line : log.Lines())
+            if (line.type != platform::LogType::Message) ADD_FAILURE() << scene << ": " << line.text;
+        engine::GameObject* root = engine.FindObject(scene);
+        if (!root) throw std::runtime_error(std::string("no root object ") + scene);
+        return *root;
+    }
+    /// Taps the button at that path below the root, as a player's finger does.
+    static void Tap(engine::GameObject& root, const std::string& path) {
+        engine::GameObject* object = root.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        auto* button = object->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_TRUE(button->Tap()) << path;
+    }
+    static std::string Text(const engine::GameObject& root, const std::string& path) {
+        const engine::GameObject* object = root.Find(path);
+        const auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
+        return label ? label->text : "(no label at " + path + ")";
+    }
+};
+
+TEST_F(ToolSceneTest, ZoneEditorShowsTheZonesOfTheTableThroughItsButtonsAndSlider) {
+    engine::GameObject& root = Open("ZoneEditorScene");
+    auto* tool = root.GetComponent<ZoneMaker>();
+    ASSERT_NE(tool, nullptr);
+    const auto& zones = GX::gd->dicZoneDB;
+    ASSERT_GE(zones.size(), 2u);
+    ASSERT_EQ(tool->listZoneDB.size(), zones.size());
+    const ZoneDB& first = *tool->listZoneDB.front();
+    const ZoneDB& last = *tool->listZoneDB.back();
+    EXPECT_EQ(tool->lb_stageName->text, first.zone_name);
+    EXPECT_EQ(tool->input_zone_id->value, first.zone_id);
+    EXPECT_EQ(tool->listNSlotWave.at(0)->input_name->value, first.normal_wave.at(0));
+    EXPECT_EQ(tool->listBSlotWave.at(first.boss_wave.size())->input_name->value, ZoneMaker::kNoData);
+
+    Tap(root, "PrevWave");
+    EXPECT_EQ(tool->input_zone_id->value, last.zone_id) << "before the first zone comes the last";
+    EXPECT_EQ(tool->input_bgm_normal->value, last.bgm_normal);
+    Tap(root, "NextWave");
+    Tap(root, "NextWave");
+    EXPECT_EQ(tool->input_zone_id->value, tool->listZoneDB.at(1)->zone_id);
+
+    // The maps: sorted by number, their cells labelled, a cell's tap shows its map and hides the list.
     ASSERT_GE(tool->arrMap.size(), 2u);
     EXPECT_TRUE(std::is_sorted(tool->arrMap.begin(), tool->arrMap.end(), [](const std::string& a, const std::string& b) {
         return std::stoi(a.substr(3)) < std::stoi(b.substr(3));
     }));
-    EXPECT_EQ(tool->lb_stageName->text, "name Z1");
+    ASSERT_FALSE(tool->listSlotMap.empty());
+    for (std::size_t i = 0; i < tool->arrMap.size(); ++i)
+        EXPECT_EQ(tool->listSlotMap[i % tool->listSlotMap.size()]->lb_mapName->text, tool->arrMap[i]);
+    Tap(root, "OpenMapList");
+    ASSERT_TRUE(tool->scrollView_map->ActiveSelf());
+    ZMSlotMap& cell = *tool->listSlotMap[(tool->arrMap.size() - 1) % tool->listSlotMap.size()];
+    const std::string chosen = cell.lb_mapName->text;
+    auto* cellButton = cell.Owner().GetComponent<engine::Button>();
+    ASSERT_NE(cellButton, nullptr);
+    EXPECT_TRUE(cellButton->Tap());
+    EXPECT_FALSE(tool->scrollView_map->ActiveSelf()) << "choosing a map hides the list";
+    EXPECT_EQ(tool->lb_currSelectedMap->text, chosen);
     tool->currMapIdx = 0;
-    tool->OnClickPrevMap();
-    EXPECT_EQ(tool->currMapIdx, static_cast<std::int32_t>(tool->arrMap.size()) - 1);
-    EXPECT_EQ(tool->lb_currSelectedMap->text, tool->arrMap.back());
-    tool->OnClickNextMap();
-    EXPECT_EQ(tool->currMapIdx, 0);
+    Tap(root, "PrevMap");
+    EXPECT_EQ(tool->lb_currSelectedMap->text, tool->arrMap.back()) << "before the first map comes the last";
+    Tap(root, "NextMap");
+    EXPECT_EQ(tool->lb_currSelectedMap->text, tool->arrMap.front());
     engine.Frame();
     EXPECT_EQ(tool->trBgLayer->ChildCount(), 1u);
-    tool->listSlotMap.front()->OnClick();
-    EXPECT_FALSE(tool->scrollView_map->ActiveSelf()) << "choosing a map hides the list";
+
+    // A wave cell's button lays out that entry's spawn points.
+    Tap(root, "Waves/Normal/C0/Load");
+    engine.Frame();
+    EXPECT_GT(tool->tr_spawnPointLayer->ChildCount(), 0u);
+    EXPECT_EQ(tool->tr_spawnPointLayer->Child(0)->Name().rfind("sp_uid_M_", 0), 0u);
+    Tap(root, "OpenWaveList");
+    EXPECT_FALSE(tool->obj_waveList->ActiveSelf());
+
+    root.Find("Slider")->GetComponent<engine::Slider>()->SetValue(0.5f);
+    EXPECT_FLOAT_EQ(tool->trCam->GetTransform().LocalPosition().x, tool->maximumRange * 0.5f);
+    EXPECT_FLOAT_EQ(tool->trCam->GetTransform().LocalPosition().z, tool->startPos.z);
+    Tap(root, "Bgm/Play");
+    EXPECT_TRUE(tool->audioSource->IsPlaying());
+    Tap(root, "BgmOnOff");
+    EXPECT_TRUE(tool->isBGMPlayerHided);
 }
 
-TEST_F(ZoneToolsTest, TheDamageUnitAndSpawnTestScenesOpenByNameAndWork) {
-    app::InstallStageScreens(); // the damage scene's HUD registers with the stage screens, as at start-up
-    RegisterFieldTemplateTypes();
-    ASSERT_GE(devtools::RegisterToolScenes(engine), 5);
-    GX::gd->isLoaded = true; // the fixture's rows stand in for the tables the scenes would load
+TEST_F(ZoneToolsTest, MapCellsAreLabelledByEntryIndexModuloTheirNumber) {
+    Editor e(engine);
+    e.tool->arrMap = {"Map1", "Map2", "Map3"};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject& cell = engine.CreateObject("Cell" + std::to_string(i));
+        auto& slot = cell.AddComponent<ZMSlotMap>();
+        slot.lb_mapName = &cell.AddChild("Name").AddComponent<engine::Label>();
+        e.tool->listSlotMap.emplace_back(&slot);
+    }
+    e.tool->UpdateSlotMap(2);
+    EXPECT_EQ(e.tool->listSlotMap[0]->lb_mapName->text, "Map3");
+    EXPECT_EQ(e.tool->listSlotMap[1]->lb_mapName->text, "");
+    e.tool->UpdateSlotMap(3); // no such map
+    EXPECT_EQ(e.tool->listSlotMap[1]->lb_mapName->text, "");
+}
 
+TEST_F(ToolSceneTest, TheDamageUnitAndSpawnTestScenesOpenByNameAndWork) {
     ASSERT_TRUE(engine.GetScenes().Load("DamageTestScene"));
     engine.Frames(2);
     auto* damage = engine.FindObject("DamageTestScene")->GetComponent<DamageTestScene>();
@@ -260,32 +362,122 @@ TEST_F(ZoneToolsTest, TheDamageUnitAndSpawnTestScenesOpenByNameAndWork) {
     EXPECT_TRUE(log.Contains("뭔가 잘못되었다."));
 
     ASSERT_TRUE(engine.GetScenes().Load("UnitTestScene"));
-    engine.Frame();
-    GX::gd->isLoaded = true;
     engine.Frames(2);
     auto* units = engine.FindObject("UnitTestScene")->GetComponent<TestScene>();
     ASSERT_NE(units, nullptr);
-    EXPECT_EQ(units->t_monList->Child(0)->FindChild("txt_unitId")->GetComponent<engine::Label>()->text, "M_A");
-    units->OnClickMonList();
-    EXPECT_TRUE(units->t_monList->Parent()->ActiveSelf());
-    units->OnClickEquipList();
-    EXPECT_FALSE(units->t_monList->Parent()->ActiveSelf());
-    EXPECT_TRUE(units->t_equipList->Parent()->ActiveSelf());
-    GX::gd->isLoaded = false;
+    EXPECT_TRUE(units->isPlay) << "the lists are built from the tables";
 
     ASSERT_TRUE(engine.GetScenes().Load("SpawnTestScene"));
     engine.Frames(2);
     auto* spawner = engine.FindObject("SpawnTestScene")->GetComponent<MonsterSpawnTester>();
     ASSERT_NE(spawner, nullptr);
     EXPECT_NE(std::ranges::find(spawner->listMonDB, "M_001"), spawner->listMonDB.end());
+}
+
+TEST_F(ToolSceneTest, UnitSceneEntriesSpawnTheUnitsAndEquipTheWeaponsOfTheTables) {
+    engine::GameObject& root = Open("UnitTestScene");
+    auto* scene = root.GetComponent<TestScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(GX::gd->baseEquipTextures[0]) << "the hero's base textures are loaded when the scene is made";
+    ASSERT_TRUE(scene->gm && scene->cHero && scene->spawnMgr && scene->attack_set && scene->active_set);
+    EXPECT_EQ(scene->gm->cHero.Get(), scene->cHero.Get());
+    EXPECT_TRUE(scene->cHero->isIgnore);
+
+    // The first monster of the table, tapped in its list, stands beside the hero with its table stats.
+    const MonDB& mon = GX::gd->unitMonDBList.begin()->second;
+    Tap(root, "MonList");
+    EXPECT_EQ(Text(root, "MonPanel/List/Slot0/txt_unitId"), mon.unit_id);
+    EXPECT_EQ(Text(root, "MonPanel/List/Slot0/txt_name"), mon.data_name);
+    Tap(root, "MonPanel/List/Slot0");
+    engine::GameObject& monsters = *scene->gm->monsterLayer;
+    ASSERT_EQ(monsters.ChildCount(), 1u);
+    auto* monster = monsters.Child(0)->GetComponent<BaseUnit>();
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->statData.UnitId(), mon.unit_id);
+    const engine::Vec3 at = monster->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(at.x, 2.0f);
+    EXPECT_LE(std::abs(at.y), 0.2f);
+    EXPECT_FLOAT_EQ(at.y, at.z);
+
+    // A companion joins the camp's living companions at the scene's move speed.
+    Tap(root, "FriendList");
+    EXPECT_FALSE(scene->t_monList->Parent()->ActiveSelf());
+    const std::string friendId = Text(root, "FriendPanel/List/Slot0/txt_unitId");
+    EXPECT_NE(GX::gd->GetUnitFriendDB(friendId), nullptr) << friendId;
+    Tap(root, "FriendPanel/List/Slot0");
+    ASSERT_EQ(scene->gm->unitCamp->friendUnitList.size(), 1u);
+    FriendUnit* companion = scene->gm->unitCamp->friendUnitList.front().Get();
+    ASSERT_NE(companion, nullptr);
+    EXPECT_EQ(companion->Owner().Parent(), scene->gm->unitLayer.Get());
+    EXPECT_FLOAT_EQ(companion->statData.MoveSpeed(), scene->friendMoveSpeed);
+
+    // A test weapon of the table, tapped in the equipment list, is equipped at level 10 with a toast.
+    std::size_t weaponIndex = 0;
+    while (weaponIndex < TestScene::cEquipIdList.size() && !GX::gd->dicEquipDB.Find(TestScene::cEquipIdList[weaponIndex]))
+        ++weaponIndex;
+    ASSERT_LT(weaponIndex, TestScene::cEquipIdList.size()) << "the table holds a test weapon";
+    const std::string weaponId = TestScene::cEquipIdList[weaponIndex];
+    const std::string entry = "EquipPanel/List/Slot" + std::to_string(weaponIndex);
+    Tap(root, "EquipList");
+    EXPECT_EQ(Text(root, entry + "/txt_unitId"), weaponId);
+    Tap(root, entry);
+    const auto& weapon = GX::pd->equipped_slot_equip[0][0];
+    ASSERT_TRUE(weapon);
+    EXPECT_EQ(weapon->EquipId, weaponId);
+    EXPECT_EQ(weapon->Level, 10);
+    const LineMsg* toast = scene->gm->um->cLineMsg.Get();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->lastMsg, GX::gd->dicEquipDB.Find(weaponId)->data_name + " 장비를 착용하였습니다.");
+
+    Tap(root, "Clear");
+    engine.Frame();
+    EXPECT_EQ(monsters.ChildCount(), 0u);
+}
+
+TEST_F(ToolSceneTest, SpawnSceneSpawnsTypedIdsWithTheirTableStatsAndCountsEveryZone) {
+    engine::GameObject& root = Open("SpawnTestScene");
+    auto* spawner = root.GetComponent<MonsterSpawnTester>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_TRUE(spawner->unitcamp);
+
+    const MonDB* mon = GX::gd->GetUnitMonDB("M_001");
+    ASSERT_NE(mon, nullptr);
     spawner->moninput->value = "M_001";
-    spawner->SpawnMonster();
-    spawner->SpawnMonster();
-    EXPECT_EQ(spawner->point->ChildCount(), 2u) << "two spawns leave two";
+    spawner->moninput->Submit();
+    spawner->moninput->Submit();
+    ASSERT_EQ(spawner->point->ChildCount(), 2u) << "two spawns leave two";
+    const auto* monster = spawner->point->Child(0)->GetComponent<BaseUnit>();
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->statData.MaxHealthPoint(), 2 * mon->health_point);
+    EXPECT_EQ(monster->statData.AttackPoint(), 2 * mon->attack_point);
     spawner->moninput->value = "../M_001";
-    EXPECT_NO_THROW(spawner->SpawnMonster());
+    spawner->moninput->Submit();
     EXPECT_EQ(spawner->point->ChildCount(), 2u);
-    testing_support::ResetClientHooks();
+
+    const FriendDB* row = GX::gd->GetUnitFriendDB("F_001");
+    ASSERT_NE(row, nullptr);
+    spawner->friendinput->value = "F_001";
+    spawner->friendinput->Submit();
+    ASSERT_EQ(spawner->unitcamp->friendUnitList.size(), 1u);
+    const FriendUnit* companion = spawner->unitcamp->friendUnitList.front().Get();
+    ASSERT_NE(companion, nullptr);
+    EXPECT_EQ(companion->Owner().Parent(), spawner->friendpoint.Get());
+    EXPECT_EQ(companion->statData.Level(), 500);
+    EXPECT_EQ(companion->statData.AttackPoint(), static_cast<std::int64_t>(row->attack_point_max));
+
+    // The count table has one line per zone of the table, in its order.
+    Tap(root, "CountToClipboard");
+    const std::string table = engine::Clipboard::Text();
+    std::vector<std::string> ids;
+    for (std::size_t at = 0; at < table.size();) {
+        const std::size_t end = table.find('\n', at);
+        ids.push_back(table.substr(at, table.find('\t', at) - at));
+        at = end == std::string::npos ? table.size() : end + 1;
+    }
+    std::vector<std::string> zones;
+    for (const auto& [key, zone] : GX::gd->dicZoneDB) zones.push_back(zone.zone_id);
+    EXPECT_FALSE(zones.empty());
+    EXPECT_EQ(ids, zones);
 }
 
 } // namespace
