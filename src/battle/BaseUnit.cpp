@@ -43,6 +43,9 @@ BaseUnit::BaseUnit(const BaseUnit&) = default;
 BaseUnit::~BaseUnit() = default;
 
 void BaseUnit::Lookups(engine::ChildLookups& l) {
+    // The shadow, the skill muzzle, the air mark, the sub-body and the rush effect are optional:
+    // a unit without them does without (or gets the rush effect attached).
+    l.Below("pos_shot").Below("pos_center").Below("pos_hp");
     l.InTemplate("Prefabs/Etc/HpBar", std::string(kBarFill))
         .InTemplate("Prefabs/Etc/SuicideBar", std::string(kBarFill));
 }

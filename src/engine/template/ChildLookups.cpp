@@ -87,12 +87,20 @@ void CheckNode(const TemplateNode& root, const TemplateNode& node, const std::st
             case ChildLookups::Lookup::Kind::Below:
                 if (!Holds(node, lookup.path)) problems.push_back(at + " looks up \"" + lookup.path + "\", which is not there");
                 break;
-            case ChildLookups::Lookup::Kind::GivenBelow: {
-                const Json* value = given(lookup.field);
-                const bool isRef = value && value->is_object() && value->contains("ref") && (*value)["ref"].is_string();
-                const TemplateNode* named = isRef ? Below(root, (*value)["ref"].get<std::string>()) : nullptr;
-                if (named && !Holds(*named, lookup.path)) // a reference to nothing is reported above
-                    problems.push_back(at + "." + lookup.field + " looks up \"" + lookup.path + "\", which is not there");
+            case ChildLookups::Lookup::Kind::GivenBelow:
+            case ChildLookups::Lookup::Kind::IfGivenBelow: {
+                const bool optional = lookup.kind == ChildLookups::Lookup::Kind::IfGivenBelow;
+                const auto it = component.fields.find(lookup.field);
+                const bool present = it != component.fields.end() && !it->is_null();
+                const Json* value = optional ? (present ? &*it : nullptr) : given(lookup.field);
+                std::vector<std::pair<std::string, std::string>> refs; // one, or one a place of a list field
+                if (value) CollectRefs(*value, lookup.field, refs);
+                for (const auto& [field, path] : refs) {
+                    const TemplateNode* named = Below(root, path);
+                    if (named && !Holds(*named, lookup.path)) // a reference to nothing is reported above
+                        problems.push_back(at + "." + field + " (\"" + path + "\") looks up \"" + lookup.path +
+                                           "\", which is not there");
+                }
                 break;
             }
             case ChildLookups::Lookup::Kind::Given:

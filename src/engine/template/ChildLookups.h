@@ -23,10 +23,10 @@ struct TemplateNode;
 class ChildLookups {
 public:
     struct Lookup {
-        enum class Kind { Below, Given, InTemplate, GivenBelow } kind;
+        enum class Kind { Below, Given, InTemplate, GivenBelow, IfGivenBelow } kind;
         std::string path;         ///< the child path, or the field's name for Given
         std::string templatePath; ///< the other template's resource path, for InTemplate
-        std::string field;        ///< the reference field the path starts from, for GivenBelow
+        std::string field;        ///< the reference field the path starts from, for (If)GivenBelow
     };
 
     /// A child path below the component's own object.
@@ -42,6 +42,11 @@ public:
     /// A child path below the object a reference field names; the field must be given.
     ChildLookups& GivenBelow(std::string field, std::string path) {
         all_.push_back({Lookup::Kind::GivenBelow, std::move(path), {}, std::move(field)});
+        return *this;
+    }
+    /// A child path below the object an optional reference field names, where the template gives it.
+    ChildLookups& IfGivenBelow(std::string field, std::string path) {
+        all_.push_back({Lookup::Kind::IfGivenBelow, std::move(path), {}, std::move(field)});
         return *this;
     }
     /// A child path below another template the class copies, by that template's resource path.

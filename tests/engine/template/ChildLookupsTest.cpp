@@ -10,19 +10,21 @@ namespace engine {
 namespace {
 
 /// A popup that looks up two labels through fields, a child by name, the name label of each row
-/// below a list it is given, and a child of a bar it copies.
+/// below a list it is given, a label below an optional block, and a child of a bar it copies.
 class LookupPopup : public Component {
 public:
     Handle<Label> title;
     Handle<Label> text;
     Handle<GameObject> rows;
+    Handle<GameObject> extra;              ///< optional
+    std::vector<Handle<GameObject>> slots; ///< optional
 
     static void Lookups(ChildLookups& l) {
-        l.Given("title").Given("text").Below("Buttons/Ok").GivenBelow("rows", "*/lb_name").InTemplate("Prefabs/Bar", "spr_fill");
+        l.Given("title").Given("text").Below("Buttons/Ok").GivenBelow("rows", "*/lb_name").IfGivenBelow("extra", "lb_extra").IfGivenBelow("slots", "txt_time").InTemplate("Prefabs/Bar", "spr_fill");
     }
     template <class T>
     static void Fields(FieldTable<T>& f) {
-        f.Add("title", &LookupPopup::title).Add("text", &LookupPopup::text).Add("rows", &LookupPopup::rows);
+        f.Add("title", &LookupPopup::title).Add("text", &LookupPopup::text).Add("rows", &LookupPopup::rows).Add("extra", &LookupPopup::extra).Add("slots", &LookupPopup::slots);
     }
 };
 
@@ -60,7 +62,7 @@ TEST(ChildLookupsTest, MissingChildrenAreNamedWithTheirNodeAndClass) {
          R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": ""}, "text": {"ref": ""},
              "rows": {"ref": "Buttons"}}], "children": [{"name": "lb_name"},
              {"name": "Buttons", "children": [{"name": "Ok", "children": [{"name": "lb_name"}]}, {"name": "Cancel"}]}]})",
-         "template \"Popup\" at Popup: LookupPopup.rows looks up \"*/lb_name\", which is not there"},
+         "template \"Popup\" at Popup: LookupPopup.rows (\"Buttons\") looks up \"*/lb_name\", which is not there"},
         {"a reference to nothing (written from the node, not the root)",
          R"({"name": "Popup", "children": [{"name": "Row", "components": [{"type": "LookupPopup",
              "title": {"ref": "Label"}, "text": {"ref": "Row/Label"}, "rows": {"ref": "Row/Buttons/Ok"}}],
@@ -70,6 +72,15 @@ TEST(ChildLookupsTest, MissingChildrenAreNamedWithTheirNodeAndClass) {
          R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": ""}, "text": {"ref": ""},
              "rows": {"ref": "Buttons"}}], "children": [{"name": "Buttons"}]})",
          "template \"Popup\" at Popup: LookupPopup looks up \"Buttons/Ok\", which is not there"},
+        {"an optional block, given, without its child",
+         R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": ""}, "text": {"ref": ""},
+             "rows": {"ref": "Buttons/Ok"}, "extra": {"ref": "Buttons"}}], "children": [{"name": "Buttons", "children": [{"name": "Ok"}]}]})",
+         "template \"Popup\" at Popup: LookupPopup.extra (\"Buttons\") looks up \"lb_extra\", which is not there"},
+        {"one place of a list field without its child",
+         R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": ""}, "text": {"ref": ""},
+             "rows": {"ref": "Buttons/Ok/txt_time"}, "slots": [{"ref": "Buttons/Ok"}, {"ref": "Buttons"}]}],
+             "children": [{"name": "Buttons", "children": [{"name": "Ok", "children": [{"name": "txt_time"}]}]}]})",
+         "template \"Popup\" at Popup: LookupPopup.slots (\"Buttons\") looks up \"txt_time\", which is not there"},
         {"a reference inside a click list",
          R"({"name": "Popup", "components": [{"type": "Button", "onClick": [{"target": {"ref": "Gone"}}]}]})",
          "template \"Popup\" at Popup: Button.onClick names \"Gone\", which is not there"},
