@@ -43,9 +43,10 @@ BaseUnit::BaseUnit(const BaseUnit&) = default;
 BaseUnit::~BaseUnit() = default;
 
 void BaseUnit::Lookups(engine::ChildLookups& l) {
-    // The shadow, the skill muzzle, the air mark, the sub-body and the rush effect are optional:
-    // a unit without them does without (or gets the rush effect attached).
     l.Below("pos_shot").Below("pos_center").Below("pos_hp");
+    // A unit without these does without them; the bar and the rush effect are attached when missing.
+    for (const char* part : {"HpBar", "spr_shadow", "pos_shot_skill", "pos_air", "Sub", "Group", "Rush"})
+        l.OptionalBelow(part);
     l.InTemplate("Prefabs/Etc/HpBar", std::string(kBarFill))
         .InTemplate("Prefabs/Etc/SuicideBar", std::string(kBarFill));
 }

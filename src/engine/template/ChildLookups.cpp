@@ -108,6 +108,8 @@ void CheckNode(const TemplateNode& root, const TemplateNode& node, const std::st
                 break;
             case ChildLookups::Lookup::Kind::InTemplate:
                 break; // checked once per class, by MissingCopiedLookups
+            case ChildLookups::Lookup::Kind::OptionalBelow:
+                break;
             }
         }
     }

@@ -23,7 +23,7 @@ struct TemplateNode;
 class ChildLookups {
 public:
     struct Lookup {
-        enum class Kind { Below, Given, InTemplate, GivenBelow, IfGivenBelow } kind;
+        enum class Kind { Below, Given, InTemplate, GivenBelow, IfGivenBelow, OptionalBelow } kind;
         std::string path;         ///< the child path, or the field's name for Given
         std::string templatePath; ///< the other template's resource path, for InTemplate
         std::string field;        ///< the reference field the path starts from, for (If)GivenBelow
@@ -32,6 +32,13 @@ public:
     /// A child path below the component's own object.
     ChildLookups& Below(std::string path) {
         all_.push_back({Lookup::Kind::Below, std::move(path), {}, {}});
+        return *this;
+    }
+    /// A child path below the component's own object that the class does without where a template
+    /// lacks it (a marker only some units have); declared so that every literal lookup is named, not
+    /// held to any template.
+    ChildLookups& OptionalBelow(std::string path) {
+        all_.push_back({Lookup::Kind::OptionalBelow, std::move(path), {}, {}});
         return *this;
     }
     /// A reference field the template must give (every reference must name an object that exists).

@@ -128,7 +128,9 @@ public:
     static void DeclareMethods(engine::MethodTable& table);
     /// The children the result links by path.
     static void Lookups(engine::ChildLookups& l) {
-        l.Below("Win/light_box")
+        l.Below("Tier/*/light")
+            .Below("Tier/*/lb_name")
+            .Below("Win/light_box")
             .Below("Lose/light_box")
             .Below("lb_score/lb_add_score")
             .Below("Reward")

@@ -56,7 +56,17 @@ public:
     static void DeclareMethods(engine::MethodTable& table);
     /// The children the screen links by path.
     static void Lookups(engine::ChildLookups& l) {
-        l.Below("Equipped/Bottom/WEAPON/EquipIcon/spr_icon")
+        l.Below("Equipped/Bottom/WEAPON/EquipIcon/Jewel/*/spr_icon")
+            .Below("Equipped/Bottom/SUB/EquipIcon/Jewel/*/spr_icon")
+            .Below("Equipped/Bottom/HELM/EquipIcon/Jewel/*/spr_icon")
+            .Below("Equipped/Bottom/ARMOR/EquipIcon/Jewel/*/spr_icon")
+            .Below("Equipped/Left/BELT/EquipIcon/Jewel/*/spr_icon")
+            .Below("Equipped/Left/EARRING/EquipIcon/Jewel/*/spr_icon")
+            .Below("Equipped/Right/NECKLACE/EquipIcon/Jewel/*/spr_icon")
+            .Below("Equipped/Right/SHOES/EquipIcon/Jewel/*/spr_icon")
+            .Below("Equipped/Left/RING/EquipIcon/Jewel/*/spr_icon")
+            .Below("Equipped/Right/RING/EquipIcon/Jewel/*/spr_icon")
+            .Below("Equipped/Bottom/WEAPON/EquipIcon/spr_icon")
             .Below("Equipped/Bottom/WEAPON/EquipIcon/spr_icon_grade")
             .Below("Equipped/Bottom/WEAPON/EquipIcon/lb_level")
             .Below("Equipped/Bottom/WEAPON/EquipIcon/Jewel")

@@ -71,7 +71,7 @@ public:
         l.GivenBelow("t_equip_icon", "*/*/Equip/spr_icon")
             .GivenBelow("t_equip_icon", "*/*/Equip/spr_icon_grade")
             .GivenBelow("t_equip_icon", "*/*/Equip/Level/txt_num")
-            .GivenBelow("t_equip_icon", "*/*/Equip/Juwel")
+            .GivenBelow("t_equip_icon", "*/*/Equip/Juwel/*/spr_icon")
             .GivenBelow("trf_skill", "*/spr_icon")
             .GivenBelow("t_friend_icon", "*/spr_icon")
             .GivenBelow("t_friend_icon", "*/spr_icon_grade")

@@ -98,6 +98,10 @@ public:
     void Reveal();
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// Each jewel socket's icon.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("tr_Juwel", "*/spr_icon");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("spr_Item_icon", &SlotOpenRandomBoxItem::spr_Item_icon)
