@@ -264,7 +264,8 @@ public:
     /// The effects the hero shows, beside a unit's markers.
     static void Lookups(engine::ChildLookups& l) {
         BaseUnit::Lookups(l);
-        l.Below("Guard")
+        l.OptionalBelow("sound_fifth") // the fifth skill's sound, copied in when missing
+            .Below("Guard")
             .Below("SpeedUp")
             .Below("LevelUp");
     }
