@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 /// A popup that looks up two labels through fields, a child by name, the name label of each row
-/// below a list it is given, a label below an optional block, and a child of a bar it copies.
+/// below a list it is given, a label below an optional block, a shadow it does without, and a child
+/// of a bar it copies.
 class LookupPopup : public Component {
 public:
     Handle<Label> title;
@@ -20,7 +21,7 @@ public:
     std::vector<Handle<GameObject>> slots; ///< optional
 
     static void Lookups(ChildLookups& l) {
-        l.Given("title").Given("text").Below("Buttons/Ok").GivenBelow("rows", "*/lb_name").IfGivenBelow("extra", "lb_extra").IfGivenBelow("slots", "txt_time").InTemplate("Prefabs/Bar", "spr_fill");
+        l.Given("title").Given("text").Below("Buttons/Ok").GivenBelow("rows", "*/lb_name").IfGivenBelow("extra", "lb_extra").IfGivenBelow("slots", "txt_time").OptionalBelow("spr_shadow").InTemplate("Prefabs/Bar", "spr_fill");
     }
     template <class T>
     static void Fields(FieldTable<T>& f) {
