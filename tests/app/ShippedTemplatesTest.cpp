@@ -1,6 +1,8 @@
 // Every template the client ships loads, and finds every child its components look up: the
-// references it writes and the paths their classes declare (below their own object, and below
-// the templates they copy). A missing child fails here, not as an empty popup at run time.
+// references it writes and the paths their classes declare (below their own object, below the
+// objects their fields name, and below the templates they copy), and the children looked up
+// below an object code finds by name. A missing child fails here, not as an empty popup at run
+// time; and a literal lookup below a class's own object that its class does not declare fails too.
 #include "AppFixture.h"
 #include "battle/FieldTemplateTypes.h"
 #include "engine/template/ChildLookups.h"
@@ -8,11 +10,13 @@
 #include "pvp/match/PvpMatchInstall.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
+#include "net/PopConnecting.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 
@@ -53,6 +57,17 @@ TEST_F(ShippedTemplatesTest, EveryTemplateLoadsAndFindsTheChildrenItsComponentsL
     };
     for (const std::string& problem : engine::MissingCopiedLookups(find))
         ADD_FAILURE() << problem;
+    // The request overlay is found by name in whichever scene carries one, not through a component.
+    engine::ChildLookups overlay;
+    PopConnecting::SceneObjectLookups(overlay);
+    const std::function<void(const std::string&, const engine::TemplateNode&)> visit =
+        [&](const std::string& path, const engine::TemplateNode& node) {
+            if (node.name == PopConnecting::kSceneObject)
+                for (const std::string& missing : engine::MissingBelow(node, overlay))
+                    ADD_FAILURE() << path << ": " << node.name << " lacks \"" << missing << "\"";
+            for (const engine::TemplateNode& child : node.children) visit(path, child);
+        };
+    for (const auto& [path, data] : shipped) visit(path, data.Root());
 }
 
 // The literal paths a class's member functions look up below the class's own object, in the forms

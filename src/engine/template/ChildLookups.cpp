@@ -137,6 +137,13 @@ std::vector<std::string> MissingCopiedLookups(const TemplateFinder& others) {
     return problems;
 }
 
+std::vector<std::string> MissingBelow(const TemplateNode& node, const ChildLookups& declared) {
+    std::vector<std::string> missing;
+    for (const ChildLookups::Lookup& lookup : declared.All())
+        if (lookup.kind == ChildLookups::Lookup::Kind::Below && !Holds(node, lookup.path)) missing.push_back(lookup.path);
+    return missing;
+}
+
 std::vector<std::string> MissingLookups(const Template& data) {
     std::vector<std::string> problems;
     CheckNode(data.Root(), data.Root(), "template \"" + data.Path() + "\" at " + data.Root().name, problems);

@@ -77,6 +77,9 @@ using TemplateFinder = std::function<const TemplateNode*(std::string_view path)>
 /// object, below the object a reference field names, or of a reference field, declared by the classes of its components that finds nothing. One
 /// line per problem, naming the node and the class.
 [[nodiscard]] std::vector<std::string> MissingLookups(const Template& data);
+/// The paths below their own object, of the declared ones, that a node lacks: for an object code
+/// finds by name rather than through a component on it.
+[[nodiscard]] std::vector<std::string> MissingBelow(const TemplateNode& node, const ChildLookups& declared);
 /// What the templates that registered classes copy lack: every declared path below another
 /// template that finds nothing, one line per problem.
 [[nodiscard]] std::vector<std::string> MissingCopiedLookups(const TemplateFinder& others);
