@@ -43,6 +43,10 @@ BaseUnit::BaseUnit(const BaseUnit&) = default;
 BaseUnit::~BaseUnit() = default;
 
 void BaseUnit::Lookups(engine::ChildLookups& l) {
+    l.Below("pos_shot").Below("pos_center").Below("pos_hp");
+    // A unit without these does without them; the bar and the rush effect are attached when missing.
+    for (const char* part : {"HpBar", "spr_shadow", "pos_shot_skill", "pos_air", "Sub", "Group", "Rush"})
+        l.OptionalBelow(part);
     l.InTemplate("Prefabs/Etc/HpBar", std::string(kBarFill))
         .InTemplate("Prefabs/Etc/SuicideBar", std::string(kBarFill));
 }

@@ -5,6 +5,7 @@
 
 #include "battle/BaseUnit.h"
 #include "engine/render/Color.h"
+#include "engine/template/ChildLookups.h"
 
 #include <cstdint>
 #include <string>
@@ -78,6 +79,11 @@ public:
     void CheckCamera();
 
     static void DeclareMethods(engine::MethodTable& table);
+    /// The body the boss animates, beside a unit's markers.
+    static void Lookups(engine::ChildLookups& l) {
+        BaseUnit::Lookups(l);
+        l.Below("bone_unit");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         BaseUnit::Fields(f);

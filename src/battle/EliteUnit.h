@@ -7,6 +7,7 @@
 #include "battle/BaseUnit.h"
 #include "battle/BoneSwapMaterial.h"
 #include "engine/render/Color.h"
+#include "engine/template/ChildLookups.h"
 #include "skills/EquipComponents.h"
 
 #include <array>
@@ -122,6 +123,11 @@ public:
     void ResetAttackTime();
 
     static void DeclareMethods(engine::MethodTable& table);
+    /// The mark only some elites carry, beside a unit's markers.
+    static void Lookups(engine::ChildLookups& l) {
+        BaseUnit::Lookups(l);
+        l.OptionalBelow("Mark");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         BaseUnit::Fields(f);

@@ -15,6 +15,8 @@ public:
 
     std::int32_t obj_hp = 1; ///< hits the object takes
 
+    /// An object only takes hits: it has none of a unit's markers.
+    static void Lookups(engine::ChildLookups&) {}
     void InitData() override {}
     void InitAnimator() override;
     /// The hit reward, then one point off, whatever the shot.

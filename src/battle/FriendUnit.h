@@ -80,7 +80,8 @@ public:
     static constexpr std::string_view kAttackFill = "spr_sp_fg";
     static void Lookups(engine::ChildLookups& l) {
         BaseUnit::Lookups(l);
-        l.InTemplate("Prefabs/Etc/HpSpBar", std::string(kHpFill))
+        l.OptionalBelow("SpeedUp") // the speed-up aura, where the companion has one
+            .InTemplate("Prefabs/Etc/HpSpBar", std::string(kHpFill))
             .InTemplate("Prefabs/Etc/HpSpBar", std::string(kAttackFill));
     }
 

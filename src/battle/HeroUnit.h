@@ -7,6 +7,7 @@
 #include "battle/BaseUnit.h"
 #include "engine/Math.h"
 #include "engine/render/Material.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "skills/EquipSetSpecialSkill.h"
 #include "ui/HeroEffects.h"
@@ -260,6 +261,14 @@ public:
     void SetClipName();
 
     static void DeclareMethods(engine::MethodTable& table);
+    /// The effects the hero shows, beside a unit's markers.
+    static void Lookups(engine::ChildLookups& l) {
+        BaseUnit::Lookups(l);
+        l.OptionalBelow("sound_fifth") // the fifth skill's sound, copied in when missing
+            .Below("Guard")
+            .Below("SpeedUp")
+            .Below("LevelUp");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         BaseUnit::Fields(f);

@@ -15,6 +15,7 @@
 #include "battle/HeroSkillUIManager.h"
 #include "battle/PartialUIBtnStatDecrease.h"
 #include "battle/UIHpGage.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
@@ -335,6 +336,11 @@ public:
     void InitCamZoom(float val);
 
     static void DeclareMethods(engine::MethodTable& table);
+    /// Each buff slot's icon and time.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("obj_buffSlotList", "spr_icon")
+            .GivenBelow("obj_buffSlotList", "txt_time");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("gm", &UIManager::gm)

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 
 #include <array>
@@ -23,6 +24,15 @@ class MonsterSpawnMgr;
 
 class TestScene : public engine::Component {
 public:
+    /// The id and name labels of every entry of the three lists.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("t_monList", "*/txt_unitId")
+            .GivenBelow("t_monList", "*/txt_name")
+            .GivenBelow("t_friendList", "*/txt_unitId")
+            .GivenBelow("t_friendList", "*/txt_name")
+            .GivenBelow("t_equipList", "*/txt_unitId")
+            .GivenBelow("t_equipList", "*/txt_name");
+    }
     engine::Handle<GameManager> gm;
     engine::Handle<HeroUnit> cHero;
     engine::Handle<engine::GameObject> t_monList, t_friendList, t_equipList;

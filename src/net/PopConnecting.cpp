@@ -7,7 +7,7 @@ PopConnecting& PopConnecting::Instance() {
 }
 
 void PopConnecting::FindAndSetConnectingObject() {
-    obj_connecting = GetEngine().FindObject("obj_connecting");
+    obj_connecting = GetEngine().FindObject(kSceneObject);
     obj_block_touch = nullptr;
     obj_saw_tooth = nullptr;
     if (auto* root = obj_connecting.Get()) {

@@ -8,10 +8,14 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 
 class PopConnecting : public engine::Component {
 public:
     static constexpr float kSawToothDelay = 0.5f;
+    /// The scene object of the overlay, found by name, and the pieces looked up below it.
+    static constexpr const char* kSceneObject = "obj_connecting";
+    static void SceneObjectLookups(engine::ChildLookups& l) { l.Below("block_touch").Below("saw_tooth"); }
 
     /// The persistent overlay of the current engine (found in the scene or created).
     static PopConnecting& Instance();

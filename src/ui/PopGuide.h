@@ -4,6 +4,7 @@
 // case; a content's children are its pages in order.
 
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopSubBase.h"
@@ -49,6 +50,12 @@ public:
     [[nodiscard]] int PageTotal() const;
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The content buttons: each with its mark and icon, and the equipment guide's.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("tr_BtnContents", "equip")
+            .GivenBelow("tr_BtnContents", "*/spr_active")
+            .GivenBelow("tr_BtnContents", "*/spr_icon");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("anim", &PopGuide::anim)

@@ -1,15 +1,24 @@
 // Every template the client ships loads, and finds every child its components look up: the
-// references it writes and the paths their classes declare (below their own object, and below
-// the templates they copy). A missing child fails here, not as an empty popup at run time.
+// references it writes and the paths their classes declare (below their own object, below the
+// objects their fields name, and below the templates they copy), and the children looked up
+// below an object code finds by name. A missing child fails here, not as an empty popup at run
+// time; and a literal lookup below a class's own object that its class does not declare fails too.
 #include "AppFixture.h"
 #include "battle/FieldTemplateTypes.h"
 #include "engine/template/ChildLookups.h"
 #include "engine/template/Template.h"
 #include "pvp/match/PvpMatchInstall.h"
+#include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
+#include "net/PopConnecting.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <regex>
 
 namespace {
 
@@ -48,6 +57,60 @@ TEST_F(ShippedTemplatesTest, EveryTemplateLoadsAndFindsTheChildrenItsComponentsL
     };
     for (const std::string& problem : engine::MissingCopiedLookups(find))
         ADD_FAILURE() << problem;
+    // The request overlay is found by name in whichever scene carries one, not through a component.
+    engine::ChildLookups overlay;
+    PopConnecting::SceneObjectLookups(overlay);
+    const std::function<void(const std::string&, const engine::TemplateNode&)> visit =
+        [&](const std::string& path, const engine::TemplateNode& node) {
+            if (node.name == PopConnecting::kSceneObject)
+                for (const std::string& missing : engine::MissingBelow(node, overlay))
+                    ADD_FAILURE() << path << ": " << node.name << " lacks \"" << missing << "\"";
+            for (const engine::TemplateNode& child : node.children) visit(path, child);
+        };
+    for (const auto& [path, data] : shipped) visit(path, data.Root());
+}
+
+// The literal paths a class's member functions look up below the class's own object, in the forms
+// the sources write them: self->Find("A/B"), Owner().FindChild("A"), Set_Link(self, "A", ...),
+// GetUI_Transform(self, "A"), Set_OnClickEvent(this, "A", ...). Each must be declared (as a path,
+// or as optional) by the class, so the check above holds the templates to it. Lookups written
+// another way (through a helper, a table of names, below a field) are declared by hand.
+TEST_F(ShippedTemplatesTest, EveryLiteralPathAClassLooksUpBelowItsOwnObjectIsDeclared) {
+    namespace fs = std::filesystem;
+    const std::regex member(R"(^[A-Za-z].*\b([A-Za-z_][A-Za-z_0-9]*)::~?[A-Za-z_][A-Za-z_0-9]*\()");
+    const std::regex lookup(
+        R"re((?:(?:^|[^>.\w])self(?:->|\.)|(?:^|[^>.\w])Owner\(\)\.)(?:Find|FindChild)\("([^"]+)"\))re"
+        R"re(|(?:Set_Link|GetUI_Transform)\((?:self|&Owner\(\)), "([^"]+)")re"
+        R"re(|Set_OnClickEvent\(this, "([^"]+)")re");
+    const auto declares = [](const engine::ChildLookups& declared, const std::string& path) {
+        using Kind = engine::ChildLookups::Lookup::Kind;
+        return std::ranges::any_of(declared.All(), [&](const engine::ChildLookups::Lookup& l) {
+            return (l.kind == Kind::Below || l.kind == Kind::OptionalBelow) &&
+                   (l.path == path || l.path.starts_with(path + "/"));
+        });
+    };
+    std::size_t seen = 0;
+    for (const auto& entry : fs::recursive_directory_iterator("src")) {
+        if (entry.path().extension() != ".cpp" || entry.path().generic_string().starts_with("src/engine/")) continue;
+        std::ifstream in(entry.path());
+        std::string line, owner;
+        for (int number = 1; std::getline(in, line); ++number) {
+            std::smatch m;
+            if (!line.empty() && !std::isspace(static_cast<unsigned char>(line[0])) && line[0] != '#' && line[0] != '/')
+                owner = std::regex_search(line, m, member) ? m[1].str() : std::string();
+            const engine::ComponentFields* fields = owner.empty() ? nullptr : engine::TemplateTypes::Find(owner);
+            if (!fields) continue;
+            for (std::sregex_iterator it(line.begin(), line.end(), lookup), end; it != end; ++it) {
+                const std::string path = (*it)[1].matched ? (*it)[1].str() : (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
+                ++seen;
+                const engine::ChildLookups* declared = fields->lookups ? fields->lookups() : nullptr;
+                if (!declared || !declares(*declared, path))
+                    ADD_FAILURE() << entry.path().generic_string() << ":" << number << ": " << owner << " looks up \""
+                                  << path << "\" below its object and does not declare it";
+            }
+        }
+    }
+    EXPECT_GT(seen, 100u) << "the sources' lookups were found (the test runs from the source folder)";
 }
 
 } // namespace

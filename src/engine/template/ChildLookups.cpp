@@ -3,6 +3,8 @@
 #include "engine/template/Template.h"
 #include "engine/template/TemplateFields.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,23 @@ const TemplateNode* Below(const TemplateNode& from, std::string_view path) {
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
     return node;
+}
+
+/// Whether a declared path is found below `from`: a "*" step holds every child there to the rest
+/// of the path; any other step takes the first child of its name, as Below does.
+bool Holds(const TemplateNode& from, std::string_view path) {
+    if (path.empty()) return true;
+    const auto slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (name == "*") {
+        for (const TemplateNode& child : from.children)
+            if (!Holds(child, rest)) return false;
+        return true;
+    }
+    for (const TemplateNode& child : from.children)
+        if (child.name == name) return Holds(child, rest);
+    return false;
 }
 
 /// Every {"ref": path} inside a field value, as the reference codecs read them.
@@ -53,19 +72,44 @@ void CheckNode(const TemplateNode& root, const TemplateNode& node, const std::st
         const ComponentFields* fields = TemplateTypes::Find(component.type);
         const ChildLookups* declared = fields && fields->lookups ? fields->lookups() : nullptr;
         if (!declared) continue;
+        std::vector<std::string> notGiven; // each field once, however many lookups start from it
+        const auto given = [&](const std::string& field) -> const Json* {
+            const auto it = component.fields.find(field);
+            if (it != component.fields.end() && !it->is_null()) return &*it;
+            if (std::find(notGiven.begin(), notGiven.end(), field) == notGiven.end()) {
+                notGiven.push_back(field);
+                problems.push_back(at + "." + field + " is not given");
+            }
+            return nullptr;
+        };
         for (const ChildLookups::Lookup& lookup : declared->All()) {
             switch (lookup.kind) {
             case ChildLookups::Lookup::Kind::Below:
-                if (!Below(node, lookup.path)) problems.push_back(at + " looks up \"" + lookup.path + "\", which is not there");
+                if (!Holds(node, lookup.path)) problems.push_back(at + " looks up \"" + lookup.path + "\", which is not there");
                 break;
-            case ChildLookups::Lookup::Kind::Given: {
-                const auto it = component.fields.find(lookup.path);
-                if (it == component.fields.end() || it->is_null())
-                    problems.push_back(at + "." + lookup.path + " is not given");
+            case ChildLookups::Lookup::Kind::GivenBelow:
+            case ChildLookups::Lookup::Kind::IfGivenBelow: {
+                const bool optional = lookup.kind == ChildLookups::Lookup::Kind::IfGivenBelow;
+                const auto it = component.fields.find(lookup.field);
+                const bool present = it != component.fields.end() && !it->is_null();
+                const Json* value = optional ? (present ? &*it : nullptr) : given(lookup.field);
+                std::vector<std::pair<std::string, std::string>> refs; // one, or one a place of a list field
+                if (value) CollectRefs(*value, lookup.field, refs);
+                for (const auto& [field, path] : refs) {
+                    const TemplateNode* named = Below(root, path);
+                    if (named && !Holds(*named, lookup.path)) // a reference to nothing is reported above
+                        problems.push_back(at + "." + field + " (\"" + path + "\") looks up \"" + lookup.path +
+                                           "\", which is not there");
+                }
                 break;
             }
+            case ChildLookups::Lookup::Kind::Given:
+                given(lookup.path);
+                break;
             case ChildLookups::Lookup::Kind::InTemplate:
                 break; // checked once per class, by MissingCopiedLookups
+            case ChildLookups::Lookup::Kind::OptionalBelow:
+                break;
             }
         }
     }
@@ -85,12 +129,19 @@ std::vector<std::string> MissingCopiedLookups(const TemplateFinder& others) {
             const TemplateNode* other = others ? others(lookup.templatePath) : nullptr;
             if (!other)
                 problems.push_back(type + " copies \"" + lookup.templatePath + "\", which is not there");
-            else if (!Below(*other, lookup.path))
+            else if (!Holds(*other, lookup.path))
                 problems.push_back(type + " looks up \"" + lookup.path + "\" in \"" + lookup.templatePath +
                                    "\", which is not there");
         }
     });
     return problems;
+}
+
+std::vector<std::string> MissingBelow(const TemplateNode& node, const ChildLookups& declared) {
+    std::vector<std::string> missing;
+    for (const ChildLookups::Lookup& lookup : declared.All())
+        if (lookup.kind == ChildLookups::Lookup::Kind::Below && !Holds(node, lookup.path)) missing.push_back(lookup.path);
+    return missing;
 }
 
 std::vector<std::string> MissingLookups(const Template& data) {

@@ -78,7 +78,13 @@ public:
     static void DeclareMethods(engine::MethodTable& m);
     /// The children the screen links by path.
     static void Lookups(engine::ChildLookups& l) {
-        l.Below("Title/lb_name")
+        l.Below("Info/RandOption/Attr/Opt_0/spr_star")
+            .Below("Info/RandOption/Attr/Opt_0/txt_name")
+            .Below("Info/RandOption/Attr/Opt_1/spr_star")
+            .Below("Info/RandOption/Attr/Opt_1/txt_name")
+            .Below("Info/RandOption/Attr/Opt_2/spr_star")
+            .Below("Info/RandOption/Attr/Opt_2/txt_name")
+            .Below("Title/lb_name")
             .Below("Title/lb_grade")
             .Below("Info/RandOption/Attr")
             .Below("Info/Option/Attr/Opt_0/txt_name")

@@ -113,7 +113,15 @@ public:
     static void DeclareMethods(engine::MethodTable& m);
     /// The children the screen links by path.
     static void Lookups(engine::ChildLookups& l) {
-        l.Below("Inventory/lb_inven_count")
+        l.Below("Inventory/InvenTab")
+            .Below("Inventory/GradeTab/LEGEND")
+            .Below("Inventory/GradeTab/ANCIENT")
+            .Below("Inventory/GradeTab/DIVINE")
+            .Below("Inventory/GradeTab/SDIVINE")
+            .Below("Inventory/GradeTab/HELL")
+            .Below("Inventory/GradeTab/IMMOTAL")
+            .Below("PartySlot/Equipped")
+            .Below("Inventory/lb_inven_count")
             .Below("Inventory/ScrollView/Grid/PVPSlot_FriendItem")
             .Below("PartySlot/Button/BtnSetParty")
             .Below("PartySlot/Button/BtnOk")

@@ -92,16 +92,15 @@ public:
             .Below("SkillList/Page/BtnUp")
             .Below("SkillList/Page/BtnDown")
             .Below("SkillList/Grid")
-            .Below("HeroSkillSlot/NORMAL")
-            .Below("HeroSkillSlot/ACTIVE")
-            .Below("HeroSkillSlot/SPECIAL")
-            .Below("HeroSkillSlot/BUFF")
             .Below("ClassTab/NEAR")
             .Below("ClassTab/LONG")
             .Below("ClassTab/WAND")
             .Below("SelectedType/spr_icon")
             .Below("SelectedType/lb_name")
             .Below("BtnClose");
+        for (const char* kind : {"NORMAL", "ACTIVE", "SPECIAL", "BUFF"})
+            for (const char* part : SkillIconRadioButton::kParts)
+                l.Below(std::string("HeroSkillSlot/") + kind + "/" + part);
     }
 
 private:

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 
 #include <array>
@@ -29,6 +30,11 @@ enum class E_PVPResultStatus : std::int32_t;
 /// The give-up panel: Yes ends the match as lost, No resumes it.
 class PVPBattleUI_GiveUp : public engine::Component {
 public:
+    /// The children the popup links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("BtnYes")
+            .Below("BtnNo");
+    }
     engine::Handle<PVPUIManager> cUIManager;
     bool isInit = false;
 
@@ -96,6 +102,26 @@ public:
     /// 0 for a time below 0.
     [[nodiscard]] static std::string FormatLimitTime(float limit_time);
 
+    /// The children the HUD links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("Time/lb_time")
+            .Below("PlayerHealth/lb_health")
+            .Below("PlayerHealth/spr_fg")
+            .Below("PlayerHealth/Name/Info/lb_user_name")
+            .Below("PlayerHealth/Name/lb_record")
+            .Below("OpponentHealth/lb_health")
+            .Below("OpponentHealth/spr_fg")
+            .Below("OpponentHealth/Name/Info/lb_user_name")
+            .Below("OpponentHealth/Name/lb_record")
+            .Below("PlayerFriends")
+            .Below("OpponentFriends")
+            .Below("CountDown/Nun_1")
+            .Below("CountDown/Nun_2")
+            .Below("CountDown/Nun_3")
+            .Below("CountDown/Fight")
+            .Below("PvpResult")
+            .Below("PvpGiveUp");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("snd_count_3", &PVPBattleUI::snd_count_3)

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/render/Renderers.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 
@@ -67,6 +68,12 @@ public:
     void OnClick_Close();
     void CloseUI();
     static void DeclareMethods(engine::MethodTable& table);
+    /// The children the popup links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("Body/spr_tier_icon")
+            .Below("Body/lb_tier_name")
+            .Below("Body/BtnOK");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("grid_tierReward", &PVPBattleUI_TierReward::grid_tierReward)
@@ -119,6 +126,18 @@ public:
     [[nodiscard]] static std::string ScoreDifferenceText(std::int32_t before, std::int32_t after);
 
     static void DeclareMethods(engine::MethodTable& table);
+    /// The children the result links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("Tier/*/light")
+            .Below("Tier/*/lb_name")
+            .Below("Win/light_box")
+            .Below("Lose/light_box")
+            .Below("lb_score/lb_add_score")
+            .Below("Reward")
+            .Below("Tier")
+            .Below("BtnOK/widget")
+            .Below("PvpTierReward");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("snd_ok", &PVPBattleUI_PvpResult::snd_ok);

@@ -49,6 +49,13 @@ void PVPCamp::Init(PVPGameManager* manager, bool isPlayer) {
     InitLink();
 }
 
+void PVPCamp::Lookups(engine::ChildLookups& l) {
+    for (const char* spawn : {"Prefabs/PVP/PvpPlayerSpawn", "Prefabs/PVP/PvpOpponentSpawn"}) {
+        l.InTemplate(spawn, "Hero");
+        for (std::size_t i = 0; i < kPartySlots; ++i) l.InTemplate(spawn, "Friend_" + std::to_string(i + 1));
+    }
+}
+
 void PVPCamp::InitLink() {
     if (PVPGameManager* manager = cPVPGM.Get())
         GX::gd->Set_Link(&manager->Owner(), "UI Root/UIManager/PVPBattleUI", cBattleUI);

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/template/ChildLookups.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,8 @@ struct SkillEffectDB;
 
 class PVPCamp : public engine::Component {
 public:
+    /// The hero's and each companion's place in the side's spawn template.
+    static void Lookups(engine::ChildLookups& l);
     PVPCamp();
     PVPCamp(const PVPCamp&);
 

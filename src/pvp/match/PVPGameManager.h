@@ -12,6 +12,7 @@
 #include "battle/PvpMatchHooks.h"
 #include "engine/Engine.h"
 #include "engine/Routine.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 
 #include <cstdint>
@@ -134,6 +135,21 @@ public:
     [[nodiscard]] PVPCamp* CampOf(std::int32_t direction) const;
 
     static void DeclareMethods(engine::MethodTable& table);
+    /// The children the match links by path (the battle HUD for the camps).
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("Camera/SceneCamera")
+            .Below("BattleLayer/PlayerLayer")
+            .Below("BattleLayer/OpponentLayer")
+            .Below("BattleLayer/ShotLayer")
+            .Below("BattleLayer/ActingLayer")
+            .Below("UI Root/UIManager/LabelLayer")
+            .Below("LabelPool")
+            .Below("ResourcePool")
+            .Below("BattleLayer/MapLayer/player")
+            .Below("BattleLayer/MapLayer/opponent")
+            .Below("BattleLayer/MapLayer/dim")
+            .Below("UI Root/UIManager/PVPBattleUI");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("limit_time_pvp", &PVPGameManager::limit_time_pvp);

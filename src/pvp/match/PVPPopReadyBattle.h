@@ -70,7 +70,10 @@ public:
     static void DeclareMethods(engine::MethodTable& table);
     /// The children the screen links by path.
     static void Lookups(engine::ChildLookups& l) {
-        l.Below("PlayerInfo")
+        l.Below("Button/Grid/EQUIP")
+            .Below("Button/Grid/FRIEND")
+            .Below("Button/Grid/SKILL")
+            .Below("PlayerInfo")
             .Below("OpponentInfo")
             .Below("BackGround")
             .Below("Button/Grid/BtnClose")

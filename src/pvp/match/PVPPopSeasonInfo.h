@@ -4,6 +4,7 @@
 // and the rankings (the tier grades on one side, the ranked players of the chosen grade
 // on the other, ten a page from the server, with paging and a player's detail).
 
+#include "engine/template/ChildLookups.h"
 #include "pvp/match/PVPPopupBase.h"
 #include "ui/RadioButton.h"
 
@@ -91,6 +92,20 @@ public:
     /// The first page number of the ten-label window over more than ten pages.
     [[nodiscard]] static std::int32_t PageWindowStart(std::int32_t pages, std::int32_t page, bool stepped_right);
 
+    /// The children the popup links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("Button")
+            .Below("SeasonInfo/ScrollView/Grid/Slot_SeasonInfo")
+            .Below("Ranking/Ranking/ScrollView/Grid/SlotRanking")
+            .Below("Ranking/Tier/ScrollView/Grid/SlotRankingTier")
+            .Below("Ranking/Ranking/Page/Grid")
+            .Below("Ranking/Ranking/Page/BtnLeft")
+            .Below("Ranking/Ranking/Page/BtnRight")
+            .Below("Ranking/Ranking/Empty")
+            .Below("BtnClose")
+            .Below("Button/SEASONINFO")
+            .Below("Button/RANKING");
+    }
     static void DeclareMethods(engine::MethodTable& table);
 
 private:

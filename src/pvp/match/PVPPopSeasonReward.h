@@ -4,6 +4,7 @@
 // goods received, and its OK reloads the PVP data before it closes. It shares its layout
 // with the lobby's ranking-result popup, whose component it removes.
 
+#include "engine/template/ChildLookups.h"
 #include "pvp/match/PVPPopupBase.h"
 
 #include "engine/Object.h"
@@ -46,6 +47,18 @@ public:
     void OnClick_Close() override;
     void CallbackPvpGetPvpData(const T_WEB_PVP_GET_PVP_DATA& rdata);
 
+    /// The children the popup links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("spr_title/Label")
+            .Below("left/spr_title/Label")
+            .Below("left/rank/rank")
+            .Below("left/rank/rank (1)")
+            .Below("left/spr_icon")
+            .Below("left/PvpTierIcon")
+            .Below("right/tr_reward")
+            .Below("right/light_box")
+            .Below("Btn_OK");
+    }
     static void DeclareMethods(engine::MethodTable& table);
 
 private:

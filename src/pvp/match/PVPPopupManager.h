@@ -3,6 +3,7 @@
 // by kind.
 
 #include "engine/Component.h"
+#include "engine/template/ChildLookups.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,16 @@ enum class E_PVP_POP : std::int32_t {
 
 class PVPPopupManager : public engine::Component {
 public:
+    /// The popups the scene opens.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("PVPPopSeasonInfo")
+            .Below("PVPPopReadyBattle")
+            .Below("PVPPopOtherUserInfo")
+            .Below("PopRankResult")
+            .Below("PVPPopReward")
+            .Below("PVPPopCheck")
+            .Below("PVPPopExit");
+    }
     engine::Handle<PVPUIManager> cUIManager;
     engine::Handle<PVPPopSeasonInfo> cPopSeasonInfo;
     engine::Handle<PVPPopReadyBattle> cPopReadyBattle;

@@ -3,6 +3,7 @@
 // opens on the stack and closes by its button or the back key; the confirm and exit
 // popups fade in and out.
 
+#include "engine/template/ChildLookups.h"
 #include "pvp/match/PVPPopupBase.h"
 #include "screens/relics/EquipSetItem.h"
 
@@ -39,6 +40,14 @@ public:
     void OpenUI(std::vector<Reward> rewards);
     void ResetTween();
     void OnClick_Ok();
+    /// The children the popup links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("lb_name")
+            .Below("lb_desc")
+            .Below("Icon/spr_money")
+            .Below("BackGround/spr_bg")
+            .Below("BtnOk");
+    }
     static void DeclareMethods(engine::MethodTable& table);
 };
 
@@ -71,6 +80,16 @@ public:
     PVPPopCheck& SetCallback(std::function<void()> yes, std::function<void()> no);
     void OnClick_Yes();
     void OnClick_No();
+    /// The children the popup links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("Title/lb_title")
+            .Below("Title/spr_title_icon")
+            .Below("lb_desc")
+            .Below("Cost/spr_cost_icon")
+            .Below("Cost/lb_cost_value")
+            .Below("BtnYes")
+            .Below("BtnNo");
+    }
     static void DeclareMethods(engine::MethodTable& table);
 };
 
@@ -86,5 +105,10 @@ public:
     void OnClick_Close() override;
     /// Fades out, then closes and leaves the scene.
     void OnClick_Yes();
+    /// The children the popup links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("BtnYes")
+            .Below("BtnNo");
+    }
     static void DeclareMethods(engine::MethodTable& table);
 };

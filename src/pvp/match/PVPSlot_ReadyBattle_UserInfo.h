@@ -3,6 +3,7 @@
 // the companion row beside; both parts slide in and out, the row keeping its side.
 
 #include "engine/Component.h"
+#include "engine/template/ChildLookups.h"
 
 #include <memory>
 
@@ -14,6 +15,17 @@ class Sprite;
 
 class PVPSlot_ReadyBattle_UserInfo : public engine::Component {
 public:
+    /// The children the slot links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("Info/spr_tier")
+            .Below("Info/lb_tier")
+            .Below("Info/lb_name")
+            .Below("Info/lb_guild_name")
+            .Below("Info/lb_score")
+            .Below("Info/lb_rank")
+            .Below("Info/lb_record")
+            .Below("Friends");
+    }
     static constexpr float kInfoOutY = 420.0f, kInfoInY = 230.0f;
     static constexpr float kFriendsOutX = 730.0f, kFriendsInX = 538.0f;
 

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 
 #include <cstdint>
@@ -85,6 +86,19 @@ public:
     /// A toast on the scene's line for a second.
     void Toast(const std::string& text) const;
 
+    /// The children the scene's interface links by path.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("Etc/PopReboot") // the error-level popup, found by the scene links when not given
+            .Below("Popup")
+            .Below("PVPBattleUI")
+            .Below("PVPMainUI")
+            .Below("HeroCostume")
+            .Below("pos_hero")
+            .Below("Etc/Door_Animation")
+            .Below("Etc/FadeAnim/Fade_Animation")
+            .Below("Etc/LineMsg")
+            .Below("Etc/LoadingAsync");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("snd_bgm_lobby", &PVPUIManager::snd_bgm_lobby)

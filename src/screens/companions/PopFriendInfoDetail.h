@@ -3,6 +3,7 @@
 // tab with its four kind marks, their names and its stats split by source.
 
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopSubBase.h"
@@ -61,6 +62,19 @@ public:
     [[nodiscard]] float SetSlotFriend_StatSkillData(const FriendData& unit, const std::string& code, float value) const;
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The attack and heal rows, and the figures of every row of the breakdown.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("trf_mainStat", "Att")
+            .GivenBelow("trf_mainStat", "Heal")
+            .GivenBelow("trf_mainStat", "*/txt_num1")
+            .GivenBelow("trf_mainStat", "*/txt_num2")
+            .GivenBelow("trf_mainStat", "*/txt_num4")
+            .GivenBelow("trf_mainStat", "*/txt_num5")
+            .GivenBelow("trf_subStat", "*/txt_num1")
+            .GivenBelow("trf_subStat", "*/txt_num2")
+            .GivenBelow("trf_subStat", "*/txt_num4")
+            .GivenBelow("trf_subStat", "*/txt_num5");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("obj_step", &PopFriendInfoDetail::obj_step)

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopSubBase.h"
@@ -44,6 +45,13 @@ public:
     void OnClickOk();
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The stat lines of the stat block, healers' and attackers'.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("stat", "Att/txt_num")
+            .GivenBelow("stat", "Heal/txt_num")
+            .GivenBelow("stat", "Def/txt_num")
+            .GivenBelow("stat", "Hp/txt_num");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("t_unit", &PopFriendView::t_unit)

@@ -7,11 +7,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "screens/dungeon/PopDungeonEnterBase.h"
 #include "ui/GenericItemSlot.h"
+#include "ui/SpecialPointLookups.h"
 
 #include <array>
 #include <cstdint>
@@ -76,6 +78,10 @@ public:
     void Callback_stage_get_special_reward(const T_WEB_STAGE_GET_SPECIAL_REWARD& reply);
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The special-reward block's parts, where the popup has the block.
+    static void Lookups(engine::ChildLookups& l) {
+        SpecialPointLookups(l, "xSpecialPoint");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         PopDungeonEnterBase::Fields(f);

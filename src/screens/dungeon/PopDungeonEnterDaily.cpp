@@ -1,6 +1,7 @@
 #include "screens/dungeon/PopDungeonEnterDaily.h"
 
 #include "data/GameData.h"
+#include "engine/template/ChildLookups.h"
 #include "rules/display/GameDataDisplay.h"
 #include "screens/dungeon/DungeonLinks.h"
 #include "screens/dungeon/DungeonWidgets.h"
@@ -8,6 +9,14 @@
 
 namespace {
 constexpr const char* kReplayFixedLayout = "1004"; ///< the dungeon whose replay uses its fixed layout
+}
+
+void PopDungeonEnterDaily::Lookups(engine::ChildLookups& l) {
+    for (const char* field : {"t_hero_rule_contents", "t_friend_rule_contents"}) l.GivenBelow(field, "*/txt_name");
+    for (const char* key : {"h_enterlimit", "h_potion", "h_revival", "h_skill", "h_relic", "h_equip_kingdom", "h_equipgrade"})
+        l.GivenBelow("t_hero_rule_contents", std::string("*/Rule/") + key);
+    for (const char* key : {"f_enterlimit", "f_kingdom", "f_sex", "f_race", "f_attacktype", "f_grade_target"})
+        l.GivenBelow("t_friend_rule_contents", std::string("*/Rule/") + key);
 }
 
 void PopDungeonEnterDaily::SetData(const ExtraDungeonDB& row) {

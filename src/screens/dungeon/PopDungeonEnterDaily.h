@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "screens/dungeon/PopDungeonEnterBase.h"
@@ -37,6 +38,8 @@ public:
     void OnClickDungeonReward() { SelectInfoOrReward(1); }
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// Every rule row's name and the mark of each rule it can show.
+    static void Lookups(engine::ChildLookups& l);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         PopDungeonEnterBase::Fields(f);

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 
@@ -45,6 +46,10 @@ public:
     void AllClose() { SetAllActive(false); }
     void AllOpen() { SetAllActive(true); }
 
+    /// Each jewel socket's icon, where the icon shows sockets.
+    static void Lookups(engine::ChildLookups& l) {
+        l.IfGivenBelow("trf_jewel", "*/spr_icon");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("spr_icon", &EquipIcon::spr_icon)

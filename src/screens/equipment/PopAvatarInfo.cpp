@@ -265,6 +265,8 @@ void PopAvatarInfo::SetUIFixedOption() {
                       : std::string();
 }
 
+void PopAvatarInfo::Lookups(engine::ChildLookups& l) { PopEquip::AvatarOptionLookups(l, "optionAttr"); }
+
 void PopAvatarInfo::SetUIAvatarOptionData() {
     auto* root = optionAttr.Get();
     if (!root) return;

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopSubBase.h"
@@ -113,6 +114,8 @@ public:
     void Close() override;
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The costume option lines its PopEquip fills.
+    static void Lookups(engine::ChildLookups& l);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("cParent", &PopAvatarInfo::cParent)

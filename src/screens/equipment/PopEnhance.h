@@ -8,9 +8,11 @@
 #include "engine/Signal.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Color.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopSubBase.h"
+#include "ui/SpecialPointLookups.h"
 
 #include <cstdint>
 #include <map>
@@ -123,6 +125,14 @@ public:
     void ResetTargetProcessing();
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// Each cost entry's picture and amount, and the bonus block's parts where the popup has the block.
+    static void Lookups(engine::ChildLookups& l) {
+        l.IfGivenBelow("trf_cost", "*/spr_icon")
+            .IfGivenBelow("trf_cost", "*/lb_value")
+            .IfGivenBelow("tr_own_money", "*/spr_icon")
+            .IfGivenBelow("tr_own_money", "*/lb_value");
+        SpecialPointLookups(l, "xSpecialPoint");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("cParent", &PopEnhance::cParent)

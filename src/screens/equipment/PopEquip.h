@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/audio/Audio.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "data/GameType.h"
@@ -302,6 +303,9 @@ public:
     [[nodiscard]] Item ViewedSlot(int position) const;
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The costume option lines SetUIAvatarOption fills, below the given field.
+    static void AvatarOptionLookups(engine::ChildLookups& l, const std::string& optionsField);
+    static void Lookups(engine::ChildLookups& l) { AvatarOptionLookups(l, "avatarOptionAttr"); }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("main", &PopEquip::main)

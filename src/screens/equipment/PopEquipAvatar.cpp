@@ -419,6 +419,11 @@ void PopEquip::ShowAvatarOption() {
     if (auto* s = scrollview_avatarAddingOption_inven.Get()) s->ResetPosition();
 }
 
+void PopEquip::AvatarOptionLookups(engine::ChildLookups& l, const std::string& optionsField) {
+    for (const char* line : {"Opt_0", "Opt_1", "Opt_2"})
+        for (const char* part : {"spr_star", "txt_name"}) l.GivenBelow(optionsField, std::string(line) + "/" + part);
+}
+
 void PopEquip::SetUIAvatarOption(engine::GameObject* root, int avatarType, const std::int32_t* types,
                                  const float* values, int count) const {
     if (!root) return;

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/audio/Audio.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopSubBase.h"
@@ -112,6 +113,11 @@ public:
     void Setreforgeuseritem(const T_WEB_ITEM_SET_REFORGE_USER_ITEM& reply);
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// Each option line's mark and text.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("trf_statOption", "*/spr_star")
+            .GivenBelow("trf_statOption", "*/lb_desc");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("cParent", &PopEquipInfo::cParent)

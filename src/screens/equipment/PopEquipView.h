@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopSubBase.h"
@@ -72,6 +73,11 @@ public:
     void SetUITransDesc() {}
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// Each option line's mark and text.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("trf_statOption", "*/spr_star")
+            .GivenBelow("trf_statOption", "*/lb_desc");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("gradeCommon", &PopEquipView::gradeCommon)

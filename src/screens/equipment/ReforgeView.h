@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 
@@ -48,6 +49,10 @@ public:
     /// A pending text that does not read draws the current values.
     void SetData(const std::shared_ptr<EquipData>& item, std::string_view pending);
 
+    /// Each option line's text.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("tr_default_option_list", "*/lb_desc");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("icon", &ReforgeView::icon)

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "state/EquipData.h"
@@ -65,6 +66,18 @@ public:
     void OnClickClose() { Close(); }
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The parts of each equipment, skill and companion cell the viewer fills.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("t_equip_icon", "*/*/Equip/spr_icon")
+            .GivenBelow("t_equip_icon", "*/*/Equip/spr_icon_grade")
+            .GivenBelow("t_equip_icon", "*/*/Equip/Level/txt_num")
+            .GivenBelow("t_equip_icon", "*/*/Equip/Juwel/*/spr_icon")
+            .GivenBelow("trf_skill", "*/spr_icon")
+            .GivenBelow("t_friend_icon", "*/spr_icon")
+            .GivenBelow("t_friend_icon", "*/spr_icon_grade")
+            .GivenBelow("t_friend_icon", "*/Level/txt_level")
+            .GivenBelow("t_friend_icon", "*/Rank");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("anim", &PopRankHeroInfo::anim)

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Widget.h"
@@ -102,6 +103,10 @@ public:
     void CallbackSetSkill(const T_WEB_USER_OPTION_SET_USER_SKILL& reply);
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The parts of each kind tab's button.
+    static void Lookups(engine::ChildLookups& l) {
+        for (const char* part : SkillIconRadioButton::kParts) l.GivenBelow("obj_bottomTabs", part);
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("popOpenSkill", &PopSkill::popOpenSkill)

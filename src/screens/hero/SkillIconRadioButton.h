@@ -7,6 +7,7 @@
 #include "engine/ui/Widget.h"
 
 #include <any>
+#include <array>
 #include <string_view>
 
 class SkillIconRadioButton {
@@ -14,6 +15,8 @@ public:
     SkillIconRadioButton() = default;
     /// Binds the faces under `button`; a missing child leaves its part unset.
     explicit SkillIconRadioButton(engine::GameObject* button);
+    /// The parts every tab button has, for its screen's declared lookups; the lock is optional.
+    static constexpr std::array<const char*, 3> kParts{"obj_empty/spr_icon", "obj_skill/spr_icon", "Selected"};
 
     engine::Handle<engine::GameObject> obj_empty;
     engine::Handle<engine::Sprite> spr_empty;

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
@@ -162,6 +163,11 @@ public:
     void SetCostumeAvatar(const CostumeId& weapon, const CostumeId& sub, const CostumeId& helm,
                           const CostumeId& armor, const CostumeId& wing);
 
+    /// The icon and frame of each piece of the set.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("trf_set", "*/spr_icon")
+            .GivenBelow("trf_set", "*/trf_rank");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("cParent", &PopCollectionAvatarInfo::cParent)
@@ -230,6 +236,13 @@ public:
 
     static void DeclareMethods(engine::MethodTable& m);
 
+    /// The stat lines of the attribute block, healers' and attackers'.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("t_friend_attr", "Heal/txt_num1")
+            .GivenBelow("t_friend_attr", "Att/txt_num1")
+            .GivenBelow("t_friend_attr", "Def/txt_num1")
+            .GivenBelow("t_friend_attr", "Hp/txt_num1");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("cParent", &PopCollectionFriendInfo::cParent)

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/render/Renderers.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "screens/companions/ReforgeFriendView.h"
@@ -43,6 +44,11 @@ public:
     void ClosePop() { Owner().SetActive(false); }
 
     static void DeclareMethods(engine::MethodTable& m) { m.Add("ClosePop", &PopClickItem::ClosePop); }
+    /// Each option line's mark and text.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("trf_statOption", "*/spr_star")
+            .GivenBelow("trf_statOption", "*/lb_desc");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("c_Icon", &PopClickItem::c_Icon)
@@ -92,6 +98,10 @@ public:
     void Reveal();
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// Each jewel socket's icon.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("tr_Juwel", "*/spr_icon");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("spr_Item_icon", &SlotOpenRandomBoxItem::spr_Item_icon)

@@ -7,8 +7,10 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
+#include "ui/SpecialPointLookups.h"
 
 #include <optional>
 #include <string>
@@ -61,6 +63,10 @@ public:
     [[nodiscard]] static std::string LimitText(const NewShopDB& row);
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The special-reward block's parts, where the slot has the block.
+    static void Lookups(engine::ChildLookups& l) {
+        SpecialPointLookups(l, "obj_special");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("obj_empty", &ShopSlot::obj_empty)

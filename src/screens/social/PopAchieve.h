@@ -8,6 +8,7 @@
 
 #include "data/tables/AchievementTables.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Layout.h"
 
@@ -47,6 +48,12 @@ public:
     void CloseCallBack();
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// Each category tab's count mark, name and background.
+    static void Lookups(engine::ChildLookups& l) {
+        l.GivenBelow("contentsLeft", "*/Noti/txt_name")
+            .GivenBelow("contentsLeft", "*/Label")
+            .GivenBelow("contentsLeft", "*/spr_bg");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("tabType", &PopAchieve::tabType)

@@ -9,6 +9,7 @@
 
 #include "data/tables/RankingTables.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "wire/AccountRecords.h"
@@ -72,6 +73,10 @@ private:
 /// A reward bracket: its rank range, its edge and up to four rewards.
 class RankingRewardSlot : public engine::Component {
 public:
+    /// The bracket's rank text.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Below("txt_ranknumber");
+    }
     engine::Handle<PopRanking> parent;
     std::optional<RankingRewardDB> row;
 

@@ -9,18 +9,23 @@
 namespace engine {
 namespace {
 
-/// A popup that looks up two labels through fields, a child by name, and a child of a bar it copies.
+/// A popup that looks up two labels through fields, a child by name, the name label of each row
+/// below a list it is given, a label below an optional block, a shadow it does without, and a child
+/// of a bar it copies.
 class LookupPopup : public Component {
 public:
     Handle<Label> title;
     Handle<Label> text;
+    Handle<GameObject> rows;
+    Handle<GameObject> extra;              ///< optional
+    std::vector<Handle<GameObject>> slots; ///< optional
 
     static void Lookups(ChildLookups& l) {
-        l.Given("title").Given("text").Below("Buttons/Ok").InTemplate("Prefabs/Bar", "spr_fill");
+        l.Given("title").Given("text").Below("Buttons/Ok").GivenBelow("rows", "*/lb_name").IfGivenBelow("extra", "lb_extra").IfGivenBelow("slots", "txt_time").OptionalBelow("spr_shadow").InTemplate("Prefabs/Bar", "spr_fill");
     }
     template <class T>
     static void Fields(FieldTable<T>& f) {
-        f.Add("title", &LookupPopup::title).Add("text", &LookupPopup::text);
+        f.Add("title", &LookupPopup::title).Add("text", &LookupPopup::text).Add("rows", &LookupPopup::rows).Add("extra", &LookupPopup::extra).Add("slots", &LookupPopup::slots);
     }
 };
 
@@ -31,8 +36,10 @@ std::vector<std::string> Problems(const char* json) {
 
 TEST(ChildLookupsTest, AWholeTemplateHasNoProblems) {
     EXPECT_TRUE(Problems(R"({"name": "Popup", "components": [{"type": "LookupPopup",
-        "title": {"ref": "Title"}, "text": {"ref": "Body/Text"}}],
-        "children": [{"name": "Title"}, {"name": "Body", "children": [{"name": "Text"}]},
+        "title": {"ref": "Title"}, "text": {"ref": "Body/Text"}, "rows": {"ref": "Body/List"}}],
+        "children": [{"name": "Title"}, {"name": "Body", "children": [{"name": "Text"},
+                         {"name": "List", "children": [{"name": "Row", "children": [{"name": "lb_name"}]},
+                                                       {"name": "Row", "children": [{"name": "lb_name"}]}]}]},
                      {"name": "Buttons", "children": [{"name": "Ok"}]}]})")
                     .empty());
 }
@@ -45,18 +52,36 @@ TEST(ChildLookupsTest, MissingChildrenAreNamedWithTheirNodeAndClass) {
     };
     const Case cases[] = {
         {"a field left out",
-         R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": "Title"}}],
+         R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": "Title"}, "rows": {"ref": "Buttons/Ok"}}],
              "children": [{"name": "Title"}, {"name": "Buttons", "children": [{"name": "Ok"}]}]})",
          "template \"Popup\" at Popup: LookupPopup.text is not given"},
+        {"a field paths start from, left out (named once)",
+         R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": ""}, "text": {"ref": ""}}],
+             "children": [{"name": "Buttons", "children": [{"name": "Ok"}]}]})",
+         "template \"Popup\" at Popup: LookupPopup.rows is not given"},
+        {"one row of the given list without the child every row needs",
+         R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": ""}, "text": {"ref": ""},
+             "rows": {"ref": "Buttons"}}], "children": [{"name": "lb_name"},
+             {"name": "Buttons", "children": [{"name": "Ok", "children": [{"name": "lb_name"}]}, {"name": "Cancel"}]}]})",
+         "template \"Popup\" at Popup: LookupPopup.rows (\"Buttons\") looks up \"*/lb_name\", which is not there"},
         {"a reference to nothing (written from the node, not the root)",
          R"({"name": "Popup", "children": [{"name": "Row", "components": [{"type": "LookupPopup",
-             "title": {"ref": "Label"}, "text": {"ref": "Row/Label"}}],
+             "title": {"ref": "Label"}, "text": {"ref": "Row/Label"}, "rows": {"ref": "Row/Buttons/Ok"}}],
              "children": [{"name": "Label"}, {"name": "Buttons", "children": [{"name": "Ok"}]}]}]})",
          "template \"Popup\" at Popup/Row: LookupPopup.title names \"Label\", which is not there"},
         {"a child looked up by name",
-         R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": ""}, "text": {"ref": ""}}],
-             "children": [{"name": "Buttons"}]})",
+         R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": ""}, "text": {"ref": ""},
+             "rows": {"ref": "Buttons"}}], "children": [{"name": "Buttons"}]})",
          "template \"Popup\" at Popup: LookupPopup looks up \"Buttons/Ok\", which is not there"},
+        {"an optional block, given, without its child",
+         R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": ""}, "text": {"ref": ""},
+             "rows": {"ref": "Buttons/Ok"}, "extra": {"ref": "Buttons"}}], "children": [{"name": "Buttons", "children": [{"name": "Ok"}]}]})",
+         "template \"Popup\" at Popup: LookupPopup.extra (\"Buttons\") looks up \"lb_extra\", which is not there"},
+        {"one place of a list field without its child",
+         R"({"name": "Popup", "components": [{"type": "LookupPopup", "title": {"ref": ""}, "text": {"ref": ""},
+             "rows": {"ref": "Buttons/Ok/txt_time"}, "slots": [{"ref": "Buttons/Ok"}, {"ref": "Buttons"}]}],
+             "children": [{"name": "Buttons", "children": [{"name": "Ok", "children": [{"name": "txt_time"}]}]}]})",
+         "template \"Popup\" at Popup: LookupPopup.slots (\"Buttons\") looks up \"txt_time\", which is not there"},
         {"a reference inside a click list",
          R"({"name": "Popup", "components": [{"type": "Button", "onClick": [{"target": {"ref": "Gone"}}]}]})",
          "template \"Popup\" at Popup: Button.onClick names \"Gone\", which is not there"},
