@@ -336,10 +336,10 @@ public:
     void InitCamZoom(float val);
 
     static void DeclareMethods(engine::MethodTable& table);
-    /// Each buff slot's icon and time.
+    /// Each buff slot's icon and time; a HUD without buff slots (the tool scenes') shows no buffs.
     static void Lookups(engine::ChildLookups& l) {
-        l.GivenBelow("obj_buffSlotList", "spr_icon")
-            .GivenBelow("obj_buffSlotList", "txt_time");
+        l.IfGivenBelow("obj_buffSlotList", "spr_icon")
+            .IfGivenBelow("obj_buffSlotList", "txt_time");
     }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
