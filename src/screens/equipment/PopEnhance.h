@@ -125,12 +125,13 @@ public:
     void ResetTargetProcessing();
 
     static void DeclareMethods(engine::MethodTable& m);
-    /// Each cost entry's picture and amount, and the bonus block's parts where the popup has the block.
+    /// Each cost entry's picture and amount, and the bonus block with its parts.
     static void Lookups(engine::ChildLookups& l) {
-        l.IfGivenBelow("trf_cost", "*/spr_icon")
-            .IfGivenBelow("trf_cost", "*/lb_value")
-            .IfGivenBelow("tr_own_money", "*/spr_icon")
-            .IfGivenBelow("tr_own_money", "*/lb_value");
+        l.GivenBelow("trf_cost", "*/spr_icon")
+            .GivenBelow("trf_cost", "*/lb_value")
+            .GivenBelow("tr_own_money", "*/spr_icon")
+            .GivenBelow("tr_own_money", "*/lb_value")
+            .Given("xSpecialPoint");
         SpecialPointLookups(l, "xSpecialPoint");
     }
     template <class T>

@@ -1,8 +1,11 @@
-// The enhancement view: the success rate and failure bonus gauge, the target and cap
+// The enhancement view in the shipped lobby layout: a player's try from the item's detail
+// through the layout's buttons, the success rate and failure bonus gauge, the target and cap
 // buttons, one try and a run to a target against the local server (costs, levels and the
 // step-by-step replay on the virtual clock), short goods, and a refused request.
 #include "EquipFixture.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
 #include "screens/equipment/PopEnhance.h"
 #include "screens/equipment/PopEquipEnhanceWarning.h"
@@ -23,41 +26,6 @@ protected:
         server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user"]["user_equip_piece"] = n; });
         GX::pd->piece_equip = static_cast<std::int32_t>(n);
     }
-    template <class W>
-    static engine::Handle<W> Widget(engine::GameObject& parent, const std::string& name) {
-        return &parent.AddChild(name).AddComponent<W>();
-    }
-    /// The view's widgets, as its layout places them.
-    static void Dress(PopEnhance& view) {
-        auto& root = view.Owner();
-        view.obj_info = &root.AddChild("obj_info");
-        view.obj_result = &root.AddChild("obj_result");
-        view.obj_targetCount = &root.AddChild("obj_targetCount");
-        view.lb_result = Widget<engine::Label>(root, "lb_result");
-        view.txt_level = Widget<engine::Label>(root, "txt_level");
-        view.txt_rate = Widget<engine::Label>(root, "txt_rate");
-        view.lb_targetLevel = Widget<engine::Label>(root, "lb_targetLevel");
-        view.lb_targetCount = Widget<engine::Label>(root, "lb_targetCount");
-        view.lb_try_count = Widget<engine::Label>(root, "lb_try_count");
-        view.lb_button_name = Widget<engine::Label>(root, "lb_button_name");
-        view.spr_gauge_current = Widget<engine::Sprite>(root, "spr_gauge_current");
-        for (auto* field : {&view.trf_cost, &view.tr_own_money}) {
-            auto& list = root.AddChild("list");
-            for (int i = 0; i < 2; ++i) {
-                auto& entry = list.AddChild("entry" + std::to_string(i));
-                entry.AddChild("spr_icon").AddComponent<engine::Sprite>();
-                entry.AddChild("lb_value").AddComponent<engine::Label>();
-            }
-            *field = &list;
-        }
-        auto& point = root.AddChild("xSpecialPoint");
-        view.xSpecialPoint = &point;
-        for (const char* name : {"lb_specialpoint_title", "lb_specialpoint_point", "lb_specialpoint_desc",
-                                 "lb_specialpoint_text"})
-            point.AddChild(name).AddComponent<engine::Label>();
-        point.AddChild("spr_specialpoint_gauge").AddComponent<engine::Sprite>();
-        point.AddChild("obj_specialpoint_complete");
-    }
     /// An owned item at a level on both sides, and the view opened on it.
     PopEnhance& OpenOn(std::int64_t uid, const std::string& id, int level) {
         GiveItems({{uid, id}});
@@ -65,12 +33,29 @@ protected:
         GX::pd->GetEquipData(uid)->Level = level;
         PopEquip& equip = OpenEquip();
         PopEnhance& view = *equip.cPopEnhance;
-        Dress(view);
         view.OpenUI(GX::pd->GetEquipData(uid));
         return view;
     }
     static std::string Own(const PopEnhance& view, int i) {
         return view.tr_own_money->Child(static_cast<std::size_t>(i))->FindChild("lb_value")->GetComponent<engine::Label>()->text;
+    }
+    const std::string kView = "Popups/PopEquip/PopEnhance";
+    /// A W_2_0 (rolled attack 20) at a level and with failures on both sides, its detail opened
+    /// from its inventory cell and the detail's enhance button tapped.
+    void OpenFromDetail(int level, int failures) {
+        GX::gd->SetOptionDescDB(GX::gd->GetJsonData("OptionDescDB.json"));
+        GiveItems({{11, "W_2_0"}});
+        server.EditAccount([&](nlohmann::ordered_json& a) {
+            a["tbl_user_item_list"][0]["item_level"] = level;
+            a["tbl_user_item_list"][0]["enhance_fail_count"] = failures;
+        });
+        auto item = GX::pd->GetEquipData(11);
+        item->Level = level;
+        item->enhance_fail_count = failures;
+        PopEquip& equip = OpenEquip();
+        ASSERT_TRUE(CellOf(equip, 0).Owner().GetComponent<engine::Button>()->Tap());
+        ASSERT_TRUE(screen.Click("Popups/PopEquip/PopEquipInfo/Buttons/Enhance"));
+        ASSERT_TRUE(screen.Active(kView));
     }
     nlohmann::ordered_json ServerItem() const { return server.Account()["tbl_user_item_list"][0]; }
     /// The enhance button, then the warning's OK.
@@ -82,6 +67,98 @@ protected:
         Settle();
     }
 };
+
+// Through the shipped lobby layout, as a player: the item's detail from its inventory cell, its
+// enhance button, then the popup's own enhance button and the warning's OK.
+TEST_F(EnhanceTest, ThePlayerEnhancesFromTheItemsDetailAndTheShippedPopupShowsEveryPart) {
+    OpenFromDetail(6, 3);
+    const std::string root = kView + "/";
+    // +6 to +7: 58 in 100, 7,000 gold and 7 pieces; three failures of 10 points each, out of 100.
+    EXPECT_EQ(screen.SpriteName(root + "Info/Icon/Sprite"),
+              screen.SpriteName("Popups/PopEquip/PopEquipInfo/Icon/Sprite"));
+    EXPECT_FALSE(screen.SpriteName(root + "Info/Icon/Sprite").empty());
+    EXPECT_EQ(screen.Text(root + "Info/Dial/Level"), "+6");
+    EXPECT_EQ(screen.Text(root + "Info/Stat/Name"), "공격력");
+    EXPECT_EQ(screen.Text(root + "Info/Stat/NameNext"), screen.Text(root + "Info/Stat/Name"));
+    // The rolled attack of 20 at +6 and +7: 160 % and 170 % of it.
+    EXPECT_EQ(screen.Text(root + "Info/Stat/Value"), "32");
+    EXPECT_EQ(screen.Text(root + "Info/Stat/ValueNext"), "34");
+    EXPECT_EQ(screen.Text(root + "Info/Rate/Value"), "58.00%");
+    struct Entry {
+        const char* path;
+        const char* icon;
+        const char* amount;
+    };
+    for (const Entry& e :
+         {Entry{"Info/Cost/Cost0", "icon_gold", "7,000"}, Entry{"Info/Cost/Cost1", "icon_piece_equip", "7"},
+          Entry{"Info/OwnMoney/Cost0", "icon_gold", "1,000,000"},
+          Entry{"Info/OwnMoney/Cost1", "icon_piece_equip", "100"}}) {
+        EXPECT_TRUE(screen.Active(root + e.path)) << e.path;
+        EXPECT_EQ(screen.Text(root + e.path + "/lb_value"), e.amount) << e.path;
+        EXPECT_EQ(screen.SpriteName(root + e.path + "/spr_icon"), e.icon) << e.path;
+    }
+    EXPECT_TRUE(screen.Active(root + "Info/SpecialPoint"));
+    EXPECT_EQ(screen.Text(root + "Info/SpecialPoint/lb_specialpoint_title"), "성공확률 보정");
+    EXPECT_EQ(screen.Text(root + "Info/SpecialPoint/lb_specialpoint_point"), "30 / 100");
+    EXPECT_EQ(screen.Text(root + "Info/BtnEnhance/Name"), "강화");
+    EXPECT_EQ(screen.Text(root + "Info/Target/Level"), "+0");
+    EXPECT_FALSE(screen.Active(root + "Info/Target/Count"));
+    EXPECT_FALSE(screen.Active(root + "Result"));
+
+    server.SetEnhanceOutcomes({"SUCCESS"});
+    server.ClearReceived();
+    engine::Audio::Of(engine).ClearEvents();
+    ASSERT_TRUE(screen.Click(root + "Info/BtnEnhance"));
+    ASSERT_TRUE(screen.Click(root + "PopEquipEnhanceWarning/Ok"));
+    Settle();
+    ASSERT_EQ(Received("VHItem/EnhanceUserItem").size(), 1u);
+    EXPECT_TRUE(screen.Active(root + "Result"));
+    EXPECT_EQ(screen.Text(root + "Result/Line"), "[30FF65FF]+7 강화[-]에 성공하였습니다.");
+    EXPECT_EQ(screen.Text(root + "TryCount"), "강화시도횟수: 1");
+    EXPECT_EQ(engine::Audio::Of(engine).Clips(engine::AudioEvent::Play),
+              std::vector<std::string>{"snd_enhance_success"});
+    screen.Click(root + "Close");
+    EXPECT_TRUE(screen.Active(kView)) << "no closing during the replay";
+    engine.AdvanceSeconds(0.35);
+    EXPECT_EQ(ServerItem()["item_level"], 7);
+    EXPECT_EQ(ServerMoney("user_gold"), 993000);
+    EXPECT_EQ(ServerMoney("user_equip_piece"), 93);
+    // The popup now shows +7 to +8 against the account's new balances.
+    EXPECT_EQ(screen.Text(root + "Info/Dial/Level"), "+7");
+    EXPECT_EQ(screen.Text(root + "Info/Stat/Value"), "34");
+    EXPECT_EQ(screen.Text(root + "Info/Stat/ValueNext"), "36");
+    EXPECT_EQ(screen.Text(root + "Info/Rate/Value"), "52.00%");
+    EXPECT_EQ(screen.Text(root + "Info/Cost/Cost0/lb_value"), "8,000");
+    EXPECT_EQ(screen.Text(root + "Info/OwnMoney/Cost0/lb_value"), "993,000");
+    EXPECT_EQ(screen.Text(root + "Info/OwnMoney/Cost1/lb_value"), "93");
+    EXPECT_FALSE(screen.Active("Popups/PopEquip/HideWhenTrans"));
+    ASSERT_TRUE(screen.Click(root + "Close"));
+    EXPECT_FALSE(screen.Active(kView));
+    EXPECT_TRUE(screen.Active("Popups/PopEquip/HideWhenTrans"));
+}
+
+TEST_F(EnhanceTest, TheShippedTargetAndCapButtonsAndTheWarningsCloseWork) {
+    OpenFromDetail(6, 0);
+    const std::string root = kView + "/Info/Target/";
+    ASSERT_TRUE(screen.Click(root + "Plus"));
+    EXPECT_EQ(screen.Text(root + "Level"), "+7");
+    ASSERT_TRUE(screen.Active(root + "Count"));
+    EXPECT_EQ(screen.Text(root + "Count/Value"), "+100");
+    ASSERT_TRUE(screen.Click(root + "Plus"));
+    ASSERT_TRUE(screen.Click(root + "Minus"));
+    ASSERT_TRUE(screen.Click(root + "Minus"));
+    EXPECT_EQ(screen.Text(root + "Level"), "+7") << "never below the next level";
+    ASSERT_TRUE(screen.Click(root + "Count/Cycle"));
+    EXPECT_EQ(screen.Text(root + "Count/Value"), "+1");
+    // The warning's close leaves without a request.
+    server.ClearReceived();
+    ASSERT_TRUE(screen.Click(kView + "/Info/BtnEnhance"));
+    ASSERT_TRUE(screen.Click(kView + "/PopEquipEnhanceWarning/Close"));
+    EXPECT_FALSE(screen.Active(kView + "/PopEquipEnhanceWarning"));
+    Settle();
+    EXPECT_TRUE(Received("VHItem/EnhanceUserItemLevel").empty());
+    EXPECT_TRUE(screen.Active(kView));
+}
 
 TEST_F(EnhanceTest, RateAndFailureBonusFollowTheNextLevelsRow) {
     auto& gd = *GX::gd;
@@ -180,10 +257,11 @@ TEST_F(EnhanceTest, OneTryTakesTheRowsCostsAndLeavesTheItemAsScripted) {
 TEST_F(EnhanceTest, ARunToATargetReplaysEveryTryAndCountsTheBalancesDown) {
     PopEnhance& view = OpenOn(11, "W_BASE", 3);
     view.OnClickTargetLevel_plus();
-    for (int i = 0; i < 4; ++i) view.OnClickTargetLevel_plus();
+    for (int i = 0; i < 4; ++i)
+        view.OnClickTargetLevel_plus();
     ASSERT_EQ(view.nTargetLevel, 8);
-    server.SetEnhanceOutcomes({"FAIL", "FAIL", "FAIL", "FAIL", "FAIL", "SUCCESS", "SUCCESS", "SUCCESS", "SUCCESS",
-                               "SUCCESS"});
+    server.SetEnhanceOutcomes(
+        {"FAIL", "FAIL", "FAIL", "FAIL", "FAIL", "SUCCESS", "SUCCESS", "SUCCESS", "SUCCESS", "SUCCESS"});
     Enhance(view);
     const auto sent = Received("VHItem/EnhanceUserItemLevel");
     ASSERT_EQ(sent.size(), 1u);
@@ -199,7 +277,8 @@ TEST_F(EnhanceTest, ARunToATargetReplaysEveryTryAndCountsTheBalancesDown) {
     EXPECT_EQ(view.nTryCount, 1);
     EXPECT_EQ(Own(view, 0), "996,000");
     EXPECT_EQ(view.lb_try_count->text, "강화시도횟수: 1");
-    for (int step = 2; step <= 10; ++step) engine.AdvanceSeconds(0.3);
+    for (int step = 2; step <= 10; ++step)
+        engine.AdvanceSeconds(0.3);
     EXPECT_EQ(view.nTryCount, 10);
     EXPECT_EQ(view.lb_try_count->text, "강화시도횟수: 10");
     EXPECT_EQ(view.txt_level->text, "+8");
