@@ -225,6 +225,57 @@ TEST_F(EquipScreenTest, InDismantlingAnEquippedLockedOrJewelledItemOnlyToasts) {
     EXPECT_EQ(equip.IsEquippedEquip_CurrentPage_EquipItem(pd.GetEquipData(1).get()), GameData::ToColor(0x00F4FFFF));
 }
 
+TEST_F(EquipScreenTest, AnInventoryCellShowsItsItemsLevelGradeFrameAndMarks) {
+    GiveItems({{31, "H_0_101"}, {32, "A_0_1"}, {33, "W_2_0"}});
+    server.EditAccount([](nlohmann::ordered_json& a) {
+        auto& items = a["tbl_user_item_list"];
+        items[0]["item_level"] = 7;
+        items[0]["item_islock"] = 1;
+        items[1]["item_level"] = 3;
+        items[1]["item_islock"] = 1;
+        items[2]["item_level"] = 0;
+        a["tbl_user_option"]["equip_item_list_1"] = "~/~/31/";
+    });
+    auto& pd = *GX::pd;
+    pd.GetEquipData(31)->Level = 7;
+    pd.GetEquipData(31)->IsLock = true;
+    pd.GetEquipData(32)->Level = 3;
+    pd.GetEquipData(32)->IsLock = true;
+    pd.GetEquipData(33)->Level = 0;
+    pd.equipped_slot_equip[0][2] = pd.GetEquipData(31);
+    PopEquip& equip = OpenEquip();
+    ASSERT_TRUE(pd.IsEquippedEquip_current_page(pd.GetEquipData(31).get()));
+    struct Case {
+        std::int64_t uid;
+        const char* level;
+        bool equipped, locked;
+        const char* grade; ///< the grade frame's sprite, or null when hidden
+    };
+    // The worn item shows its equipped mark and never its lock; grade 1 has no frame.
+    for (const Case& c : {Case{31, "+7", true, false, "GRADE_5"}, Case{32, "+3", false, true, "GRADE_2"},
+                          Case{33, "", false, false, nullptr}}) {
+        EquipItem* cell = nullptr;
+        for (int entry = 0; entry < 3 && !cell; ++entry)
+            if (EquipItem& at = CellOf(equip, entry); at.equipData && at.equipData->equip_uid == c.uid) cell = &at;
+        ASSERT_TRUE(cell) << c.uid;
+        engine::GameObject& icon = cell->Owner();
+        const auto shown = [&](const char* path) {
+            engine::GameObject* object = icon.Find(path);
+            EXPECT_TRUE(object) << c.uid << " lacks " << path;
+            return object && object->ActiveInHierarchy();
+        };
+        engine::GameObject* level = icon.Find("Icon/Sprite/Level");
+        ASSERT_TRUE(level) << c.uid;
+        EXPECT_EQ(level->GetComponent<engine::Label>()->text, c.level) << c.uid;
+        EXPECT_EQ(shown("Icon/Equipped"), c.equipped) << c.uid;
+        EXPECT_EQ(shown("Icon/Lock"), c.locked) << c.uid;
+        EXPECT_EQ(shown("Icon/Sprite/Grade"), c.grade != nullptr) << c.uid;
+        if (engine::GameObject* grade = icon.Find("Icon/Sprite/Grade"); grade && c.grade) {
+            EXPECT_EQ(grade->GetComponent<engine::Sprite>()->spriteName, c.grade) << c.uid;
+        }
+    }
+}
+
 TEST_F(EquipScreenTest, ALockedSecondRingSlotNamesTheFirstRingsTypeAndLevel) {
     PopEquip& equip = OpenEquip();
     GX::pd->heroData->Level = 10;
