@@ -66,7 +66,7 @@ public:
     void OnClickClose() { Close(); }
 
     static void DeclareMethods(engine::MethodTable& m);
-    /// The parts of each equipment, skill and companion cell the viewer fills.
+    /// The children of each equipment, skill and companion cell the viewer fills.
     static void Lookups(engine::ChildLookups& l) {
         l.GivenBelow("t_equip_icon", "*/*/Equip/spr_icon")
             .GivenBelow("t_equip_icon", "*/*/Equip/spr_icon_grade")

@@ -103,7 +103,7 @@ public:
     void CallbackSetSkill(const T_WEB_USER_OPTION_SET_USER_SKILL& reply);
 
     static void DeclareMethods(engine::MethodTable& m);
-    /// The parts of each kind tab's button.
+    /// The children of each kind tab's button.
     static void Lookups(engine::ChildLookups& l) {
         for (const char* part : SkillIconRadioButton::kParts) l.GivenBelow("obj_bottomTabs", part);
     }
