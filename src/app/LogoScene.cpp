@@ -65,6 +65,8 @@ void LogoScene::OnCreate() {
     app::Progress("boot: managers ready");
     // The hero's base equipment and costume looks, before any scene shows the hero.
     GX::gd->LoadHeroBaseTexture();
+    // The texts the permission step and the title's terms show before the tables load.
+    GX::gd->LoadBuiltInTexts();
     PlayLogoSound();
 }
 

@@ -1,6 +1,7 @@
 #include "app/VHCapture.h"
 
 #include "data/GameData.h"
+#include "data/VHDEFINE.h"
 #include "data/TextFormat.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
@@ -19,8 +20,18 @@
 
 namespace {
 
-/// The app's store page, the text every share carries.
-std::string StorePage() { return platform::DeploymentSettings::Instance().Find("store_url").value_or(std::string()); }
+/// The app's store page of this edition, the text every share carries.
+std::string StorePage() { return VHDEFINE::GetMarketURL(); }
+
+/// The store page with the share campaign's parameters, so an install from a shared picture is
+/// counted as one.
+std::string StorePageWithCampaign() {
+    std::string page = StorePage();
+    const auto campaign = platform::DeploymentSettings::Instance().Find("share_campaign");
+    if (page.empty() || !campaign || campaign->empty()) return page;
+    page += page.find('?') == std::string::npos ? '?' : '&';
+    return page + *campaign;
+}
 
 std::string LocalStamp(const char* pattern) {
     return text::Format(pattern, text::DateTime::FromUnixSeconds(MgrTime::Instance().deviceLocalSeconds()));
@@ -89,7 +100,7 @@ void ShareObject::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnClickShareCafe", &ShareObject::OnClickShareCafe);
 }
 
-ShareImage::ShareImage() : gameLink("Download the game on play store at \n" + StorePage()) {}
+ShareImage::ShareImage() : gameLink("Download the game on play store at \n" + StorePageWithCampaign()) {}
 
 void ShareImage::shareImage() {
     if (isProcessing) return;

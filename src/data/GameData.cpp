@@ -110,6 +110,21 @@ void GameData::LoadDB_from_file() {
     data::RunTableReads(jobs, std::clamp(std::thread::hardware_concurrency(), 1u, kMaxLoadThreads));
 }
 
+bool GameData::LoadBuiltInTexts() {
+    if (!GlobalTextDBList.empty()) return true;
+    if (!tableCipher) tableCipher = data::TableCipher::Default();
+    try {
+        std::vector<std::unique_ptr<data::TableReadJob>> jobs;
+        jobs.push_back(data::MakeTableReadJob<table::Global_Kor>("Global_Kor", GlobalTextDBList, *tableCipher));
+        jobs.back()->TakeFile(false, builtinResources);
+        data::RunTableReads(jobs, 1);
+    } catch (const std::exception& e) {
+        platform::Log::Warning(std::string("the built-in texts could not be read: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
 bool GameData::LoadDB() {
     if (isLoaded) return true;
     try {

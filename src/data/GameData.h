@@ -206,6 +206,10 @@ public:
     /// catalogue order. Throws data::TableFormatError naming the first failing table; the
     /// tables after it stay as they were.
     void LoadDB_from_file();
+    /// Reads the built-in text table alone when no texts are loaded yet, so the texts shown
+    /// before the whole load (the boot's permission line, the title's terms toast) are
+    /// there; the whole load replaces it. False when the file cannot be read (logged).
+    bool LoadBuiltInTexts();
 
     /// Where the built-in table files come from: given "Data/<name>.bytes", the
     /// file's bytes, or nothing when there is no such resource.

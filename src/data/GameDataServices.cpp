@@ -134,18 +134,20 @@ bool GameData::IsConnecting() const {
 
 // ---- tutorial flags ------------------------------------------------------------------------
 
+// The server keeps the tutorial text as "True"/"False" items; older texts hold "1"/"0".
+// Both read as done; the client writes the server's form.
 void GameData::SetTutorFlag(const std::optional<std::string>& tutorialText) {
     tutorFlags = 0;
     if (!tutorialText) return;
     const auto items = Split(*tutorialText, '/');
     for (std::size_t i = 0; i < items.size() && i < 31; ++i)
-        if (items[i] == "1") tutorFlags |= 1 << i;
+        if (items[i] == "1" || items[i] == "True") tutorFlags |= 1 << i;
 }
 
 std::string GameData::GetTutorFlag() {
     sb.clear();
     for (int i = 0; i < kTutorialSteps; ++i) {
-        sb += (tutorFlags & (1 << i)) != 0 ? '1' : '0';
+        sb += (tutorFlags & (1 << i)) != 0 ? "True" : "False";
         sb += '/';
     }
     return sb;

@@ -4,6 +4,8 @@
 #include "app/LogoScene.h"
 #include "data/LangMgr.h"
 
+#include <algorithm>
+
 namespace {
 
 using Answer = platform::PermissionService::Answer;
@@ -68,6 +70,29 @@ TEST_F(BootTest, AllGrantedLoadsTheTitleAboutTwoSecondsLater) {
     Advance(0.2);
     EXPECT_EQ(engine.GetScenes().ActiveName(), "TitleScene");
     EXPECT_TRUE(Phone().permissions.requested.empty()) << "nothing asked";
+}
+
+TEST_F(BootTest, TheTextsShownBeforeTheTablesLoadAreThereAtBoot) {
+    // The title's terms toast, after a boot that granted everything.
+    GrantAll();
+    Boot();
+    EXPECT_FALSE(GX::gd->isLoaded) << "the tables load later, at the title";
+    Advance(2.1);
+    ASSERT_EQ(engine.GetScenes().ActiveName(), "TitleScene");
+    harness.SetRoot(*engine.FindObject("TitleScene"));
+    ASSERT_TRUE(harness.Click("PopAgree/BtnOk"));
+    EXPECT_EQ(harness.Text("LineMsg/Text"), "이용약관과 개인정보 수집 및 이용에 모두 동의해 주세요.");
+
+    // The two-permission check's refusal line.
+    platform::PhoneServices::ResetCurrent();
+    Phone().permissions.answers[kPhone] = {Answer::Deny};
+    Boot();
+    progress.clear();
+    engine.FindComponent<LogoScene>()->CheckPermissions();
+    engine.Frames(3);
+    EXPECT_NE(std::find(progress.begin(), progress.end(),
+                        "권한 확인: 게임을 하려면 전화와 계정 권한이 필요합니다. 설정에서 권한을 허용해 주세요."),
+              progress.end());
 }
 
 TEST_F(BootTest, PermissionPasses) {

@@ -65,7 +65,7 @@ TEST_F(GameDataServicesTest, SystemSettingsTextSetsTheConfiguration) {
 TEST_F(GameDataServicesTest, TutorialFlagsAndTheirText) {
     auto& gd = *GX::gd;
     gd.tutorFlags = 5;
-    EXPECT_EQ(gd.GetTutorFlag(), "1/0/1/0/0/0/0/0/0/0/0/0/");
+    EXPECT_EQ(gd.GetTutorFlag(), "True/False/True/False/False/False/False/False/False/False/False/False/");
     gd.SetTutorFlag(gd.GetTutorFlag());
     EXPECT_EQ(gd.tutorFlags, 5);
     EXPECT_TRUE(gd.IsClearTutor(2));
@@ -74,6 +74,8 @@ TEST_F(GameDataServicesTest, TutorialFlagsAndTheirText) {
     EXPECT_FALSE(gd.IsClearTutor(40));
     gd.SetTutorFlag(std::nullopt);
     EXPECT_EQ(gd.tutorFlags, 0);
+    gd.SetTutorFlag("True/True/False/False/");
+    EXPECT_EQ(gd.tutorFlags, 0b11) << "the server's own form";
     gd.SetTutorFlag("0/1/x/1");
     EXPECT_EQ(gd.tutorFlags, 0b1010);
 
@@ -90,7 +92,7 @@ TEST_F(GameDataServicesTest, TutorialFlagsAndTheirText) {
     EXPECT_TRUE(sent.empty());
     gd.ClearTutorial(2, true);
     EXPECT_EQ(sent, (std::vector<std::pair<std::string, std::string>>{
-                        {"tutorial_data", "1/1/1/1/0/0/0/0/0/0/0/0/"}}));
+                        {"tutorial_data", "True/True/True/True/False/False/False/False/False/False/False/False/"}}));
 
     // The reply's option record holds the server's tutorial text, which the flags follow.
     ASSERT_TRUE(reply);

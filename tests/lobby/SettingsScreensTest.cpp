@@ -9,6 +9,7 @@
 #include "app/StaffRoll.h"
 #include "app/VHCapture.h"
 #include "app/VHWebView.h"
+#include "data/VHDEFINE.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSound.h"
@@ -111,7 +112,8 @@ TEST_F(SettingsScreensTest, ATestBuildToastsForTheGameServiceViewsAndTheMailEsca
     const auto& opened = engine.GetApplication().OpenedUrls();
     ASSERT_FALSE(opened.empty());
     const std::string mail = opened.back();
-    EXPECT_EQ(mail.rfind("mailto:", 0), 0u);
+    EXPECT_EQ(mail.rfind("mailto:support@example.invalid?subject=", 0), 0u) << mail;
+    EXPECT_EQ(Toast(), "support@example.invalid 로 문의 바랍니다.");
     EXPECT_EQ(mail.find('+'), std::string::npos);
     EXPECT_NE(mail.find("UserID%20%3A%20dev%20login(1001)"), std::string::npos) << mail;
     EXPECT_EQ(PopOption::EscapeURL("a b+c"), "a%20b%2Bc");
@@ -298,6 +300,8 @@ TEST_F(SettingsScreensTest, ThePictureShareWritesTheBuiltInPictureAndSendsItsFil
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].stream, "file://" + share.lastFile.string());
     EXPECT_EQ(sent[0].subject, "Vexhold");
+    EXPECT_NE(sent[0].text.find("at \n" + VHDEFINE::GetMarketURL() + "&utm_source=share"), std::string::npos)
+        << "the store page with the campaign: " << sent[0].text;
     EXPECT_FALSE(share.isProcessing);
 }
 

@@ -96,10 +96,10 @@ TEST_F(UserOptionRequestsTest, TheTutorialClearStoresTheStepOnTheServerAndTheRep
     Settle();
     const auto sent = Received("VHUserOption/SetUserOption");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent[0].json.find(R"("option_name":"tutorial_data","option_value":"1/0/0/1/0/0/0/0/0/0/0/0/")"),
+    EXPECT_NE(sent[0].json.find(R"("option_name":"tutorial_data","option_value":"True/False/False/True/False/False/False/False/False/False/False/False/")"),
               std::string::npos);
-    EXPECT_EQ(server.Account()["tbl_user_option"]["tutorial_data"], "1/0/0/1/0/0/0/0/0/0/0/0/");
-    EXPECT_EQ(GX::pd->tutorial_data, "1/0/0/1/0/0/0/0/0/0/0/0/");
+    EXPECT_EQ(server.Account()["tbl_user_option"]["tutorial_data"], "True/False/False/True/False/False/False/False/False/False/False/False/");
+    EXPECT_EQ(GX::pd->tutorial_data, "True/False/False/True/False/False/False/False/False/False/False/False/");
     EXPECT_EQ(GX::gd->tutorFlags, 0b1001);
     EXPECT_EQ(GX::pd->openEquipInvenNum, 40) << "the whole option record came back";
 
