@@ -9,7 +9,7 @@
 #include "state/PersistData.h"
 
 void MainScene::SetLobbyGuildEmblem() {
-    if (auto* emblem = guildEmblem.Get()) emblem->InitGuildEmblem(GX::pd->GetMyGuildInfoData().get());
+    if (auto* emblem = m_objGuildEmblem.Get()) emblem->InitGuildEmblem(GX::pd->GetMyGuildInfoData().get());
 }
 
 namespace app {

@@ -696,6 +696,8 @@ void MainScene::CallbackChallengeTowerReward(const T_WEB_GOODS_DATA* goods, std:
 void MainScene::CallbackTotalRankingReward(const T_WEB_GOODS_DATA* goods,
                                            std::optional<std::int64_t> totalRanking, int rewardFlag) {
     if (!totalRanking) return;
+    // The reward's goods are applied at once rather than at the next lobby refresh, so what
+    // the result popup shows is already the player's.
     if (goods) pd->SetUserGoodsData(*goods);
     auto* registry = pop.Get();
     if (auto* result = registry ? registry->cPopRankResult.Get() : nullptr)

@@ -115,7 +115,7 @@ public:
     engine::Handle<engine::GameObject> obj_edge; ///< made at run time
     engine::Handle<engine::GameObject> m_transTitleParent;
     engine::Handle<PopHeroInfo> cPopHeroInfo;
-    engine::Handle<GuildEmblemController> guildEmblem; ///< the badge of the player's guild
+    engine::Handle<GuildEmblemController> m_objGuildEmblem; ///< the badge of the player's guild
     engine::Handle<engine::GameObject> noti_chat;      ///< the guild chat badge
     std::array<engine::Handle<engine::Sprite>, kPages> spr_circles;
     // Hero model and its anchors.
@@ -271,7 +271,7 @@ public:
             .Add("spr_portrait", &MainScene::spr_portrait)
             .Add("trf_edge", &MainScene::trf_edge)
             .Add("m_transTitleParent", &MainScene::m_transTitleParent)
-            .Add("guildEmblem", &MainScene::guildEmblem)
+            .Add("m_objGuildEmblem", &MainScene::m_objGuildEmblem)
             .Add("noti_chat", &MainScene::noti_chat)
             .Add("cPopHeroInfo", &MainScene::cPopHeroInfo)
             .Add("spr_circles", &MainScene::spr_circles)

@@ -135,6 +135,8 @@ void AccountSwitchPopup::CallBackSocialLogin(bool success) {
 }
 
 void AccountSwitchPopup::CallBackGameCenterLogin(bool success) {
+    platform::Log::Message(std::string("game centre sign-in: ") + (success ? "true" : "false") + " " +
+                           platform::PhoneServices::Current().gameCenter.error);
     if (!success) {
         Toast("게임센터 로그인에 실패 하였습니다.");
         return;

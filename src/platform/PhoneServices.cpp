@@ -55,6 +55,7 @@ void GameServicesAccount::Authenticate(AuthCallback callback) {
 void GameCenter::Initialize() {
     results_->Post([this] {
         initialized = succeed;
+        error = succeed ? std::string() : failError;
         auto listeners = onAuthenticated;
         for (auto& [id, listener] : listeners)
             if (listener) listener(succeed);

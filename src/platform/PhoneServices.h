@@ -106,6 +106,9 @@ public:
     // Script.
     bool succeed = true;
     std::string playerId = "gc-player-1";
+    /// The error text of a failed authentication (empty after a success).
+    std::string error;
+    std::string failError = "The authentication was cancelled.";
     bool initialized = false;
 
 private:

@@ -195,6 +195,14 @@ TEST_F(SettingsScreensTest, TheAccountScreenDrawsByPlatformAndASwitchReturnsToTh
     account.CallBackSocialLogin(true);
     EXPECT_EQ(Toast(), "페이스북 로그인에 실패 하였습니다.");
     EXPECT_FALSE(screen.Active("Popups/PopMyAccount/SwitchConfirm"));
+    // A failed game-centre result from the phone toasts and goes to the debug log.
+    auto& gameCenter = platform::PhoneServices::Current().gameCenter;
+    gameCenter.succeed = false;
+    gameCenter.Initialize();
+    platform::PhoneServices::Current().DeliverPending();
+    EXPECT_EQ(Toast(), "게임센터 로그인에 실패 하였습니다.");
+    EXPECT_TRUE(log.Contains("game centre sign-in: false The authentication was cancelled."));
+    EXPECT_FALSE(screen.Active("Popups/PopMyAccount/SwitchConfirm"));
 
     // The game services sign in; the confirm empties the login platform and sends the switch.
     auto& store = platform::SettingsStore::Current();

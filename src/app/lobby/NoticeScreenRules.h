@@ -1,6 +1,6 @@
 #pragma once
 // What the lobby badges ask of the screens of other areas: whether each screen has
-// something for the player. Each answers no until its screen's own rule exists.
+// something for the player. Each asks its screen's own rule; without the screen, no.
 
 class MainScene;
 
