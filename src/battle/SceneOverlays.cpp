@@ -142,7 +142,7 @@ void Scene_SkillEffect::CoTimePause() {
 }
 
 void Scene_SkillEffect::OnUpdate() {
-    Follow(spr_bg2 ? &spr_bg2->Owner() : nullptr);
+    Follow(t_spr_bg2.Get());
     if (!bStop) return;
     elapsedTime += GetEngine().GetTime().UnscaledDeltaTime();
     if (elapsedTime <= pauseTime) return;

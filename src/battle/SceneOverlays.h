@@ -64,6 +64,10 @@ protected:
     void TakeCamera(engine::SpriteRenderer* background, bool place);
     /// Keeps the world x of `follower` at the camera's.
     void Follow(engine::GameObject* follower) const;
+    /// The object of a background sprite, or none.
+    static engine::Handle<engine::GameObject> Background(const engine::Handle<engine::SpriteRenderer>& sprite) {
+        return sprite ? engine::Handle<engine::GameObject>(&sprite->Owner()) : engine::Handle<engine::GameObject>();
+    }
     /// Fades the sprite's alpha to `alpha` over `seconds` after `delay`.
     static void FadeTo(engine::SpriteRenderer* sprite, float alpha, float seconds, float delay = 0.0f);
 };
@@ -71,6 +75,7 @@ protected:
 class Scene_StageClear : public CameraLockedOverlay {
 public:
     engine::Handle<engine::SpriteRenderer> spr_bg2;
+    engine::Handle<engine::GameObject> t_spr_bg2; ///< the background's object, taken when created
 
     static void DeclareMethods(engine::MethodTable& m) { m.Add("OnComplete", &Scene_StageClear::OnComplete); }
     template <class T>
@@ -79,14 +84,18 @@ public:
     }
 
 private:
-    void OnCreate() override { TakeCamera(spr_bg2.Get(), true); }
+    void OnCreate() override {
+        t_spr_bg2 = Background(spr_bg2);
+        TakeCamera(spr_bg2.Get(), true);
+    }
     void OnShow() override;
-    void OnUpdate() override { Follow(spr_bg2 ? &spr_bg2->Owner() : nullptr); }
+    void OnUpdate() override { Follow(t_spr_bg2.Get()); }
 };
 
 class Scene_CounterEffect : public CameraLockedOverlay {
 public:
     engine::Handle<engine::SpriteRenderer> spr_bg;
+    engine::Handle<engine::GameObject> t_spr_bg; ///< the background's object, taken when created
 
     void OnFlash();
     template <class T>
@@ -95,14 +104,18 @@ public:
     }
 
 private:
-    void OnCreate() override { TakeCamera(spr_bg.Get(), true); }
+    void OnCreate() override {
+        t_spr_bg = Background(spr_bg);
+        TakeCamera(spr_bg.Get(), true);
+    }
     void OnShow() override { OnFlash(); }
-    void OnUpdate() override { Follow(spr_bg ? &spr_bg->Owner() : nullptr); }
+    void OnUpdate() override { Follow(t_spr_bg.Get()); }
 };
 
 class Scene_SkillEffect : public CameraLockedOverlay {
 public:
     engine::Handle<engine::SpriteRenderer> spr_bg, spr_bg2;
+    engine::Handle<engine::GameObject> t_spr_bg2; ///< the second background's object, taken when created
     float pauseTime = 0.3f; ///< real seconds of hit-stop
     bool bStop = false;
     float elapsedTime = 0.0f;
@@ -119,7 +132,10 @@ public:
     }
 
 private:
-    void OnCreate() override { TakeCamera(spr_bg2.Get(), true); }
+    void OnCreate() override {
+        t_spr_bg2 = Background(spr_bg2);
+        TakeCamera(spr_bg2.Get(), true);
+    }
     void OnShow() override;
     void OnHide() override;
     void OnUpdate() override;
@@ -128,6 +144,7 @@ private:
 class Scene_SpeedUp : public CameraLockedOverlay {
 public:
     engine::Handle<engine::SpriteRenderer> spr_bg;
+    engine::Handle<engine::GameObject> t_spr_bg; ///< the background's object, taken when created
     engine::Handle<engine::BoneAnimator> bone_animation;
 
     void Play();
@@ -140,7 +157,10 @@ public:
     }
 
 private:
-    void OnCreate() override { TakeCamera(nullptr, false); }
+    void OnCreate() override {
+        t_spr_bg = Background(spr_bg);
+        TakeCamera(nullptr, false);
+    }
     void OnUpdate() override { Follow(bone_animation ? &bone_animation->Owner() : nullptr); }
 };
 

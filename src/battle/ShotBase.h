@@ -36,8 +36,15 @@ enum class E_StatOption : std::int32_t;
 enum class E_UnitAttackType : std::int32_t;
 } // namespace GameType
 
+/// Base of the options a shot template carries for its attacker; the unit it serves is kept
+/// for the option kinds that need it (none sets it today).
+class ShotOptionBase : public engine::Component {
+public:
+    engine::Handle<BaseUnit> cUnit;
+};
+
 /// Slide of the attacker when an attack with this shot starts.
-class ShotOptionSlide : public engine::Component {
+class ShotOptionSlide : public ShotOptionBase {
 public:
     float distance = 0.2f;
     float delayTime = 0.0f;

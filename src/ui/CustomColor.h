@@ -45,9 +45,15 @@ protected:
 /// A material copied from `customMaterial`, tinted when it uses the unlit tint shader.
 class CustomMaterial : public CustomColor {
 public:
-    engine::MaterialPtr customMaterial; ///< set by code; without one nothing happens
+    engine::MaterialPtr customMaterial; ///< the material to copy; without one nothing happens
 
     void InitMaterial() override;
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        CustomColor::Fields(f);
+        f.Add("customMaterial", &CustomMaterial::customMaterial);
+    }
 
 private:
     void OnCreate() override;

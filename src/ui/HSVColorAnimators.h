@@ -16,7 +16,7 @@
 /// back when the component is destroyed, for every user of the materials.
 class CustomHSVBoneColor : public engine::Component {
 public:
-    std::vector<engine::MaterialPtr> targetMaterials; ///< shared materials, set by code
+    std::vector<engine::MaterialPtr> targetMaterials; ///< the body's shared materials
     engine::Color addColor{0, 0, 0, 0};
     float hue = 1.0f;
     float saturation = 1.0f;
@@ -26,7 +26,8 @@ public:
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("addColor", &CustomHSVBoneColor::addColor)
+        f.Add("targetMaterials", &CustomHSVBoneColor::targetMaterials)
+            .Add("addColor", &CustomHSVBoneColor::addColor)
             .Add("hue", &CustomHSVBoneColor::hue)
             .Add("saturation", &CustomHSVBoneColor::saturation)
             .Add("value", &CustomHSVBoneColor::value);
