@@ -4,6 +4,7 @@
 // scale of a running stage, the pause flags, play time, the vehicle game-speed
 // state and the registry of equip-set special skills.
 
+#include "battle/PartyDamage.h"
 #include "battle/StageClearFlow.h"
 #include "data/GameType.h"
 #include "engine/Component.h"
@@ -130,6 +131,8 @@ public:
     /// Memory clean-ups that ran, and how many of them released unreferenced assets.
     std::int32_t gcCollections = 0;
     std::int32_t assetReleases = 0;
+    /// What each party member dealt to the monster side in this manager's stages.
+    PartyDamage partyDamage;
 
     // ---- stage, pause and time scale ---------------------------------------------------
     /// (Re)starts the stage.

@@ -304,6 +304,8 @@ void ShotBase::OptionDamage(BaseUnit* cDefender, BaseUnit* cAttacker, float ar, 
     } else {
         cDefender->CreateLabel(LabelType::LabelHited, dmg, bCri);
     }
+    if (GameManager* stage = gm.Get(); stage && cDefender->unitType == E_UnitType::MONSTER)
+        stage->partyDamage.Add(*cAttacker, dmg);
     cDefender->SetHealthPoint(-dmg);
     if (cDefender->isDead) CheckKillOptionEffect(cAttacker);
 }

@@ -148,6 +148,7 @@ void UnitCamp::CreatePlayer() {
     if (!hero) return;
     hero->statData.unitData = pd->heroData;
     SetHeroStat();
+    if (GameManager* stage = gm.Get()) stage->partyDamage.Join(*hero);
 }
 
 void UnitCamp::CreateFriends() {
@@ -189,6 +190,7 @@ FriendUnit* UnitCamp::CreateFriend_unitData(std::int32_t idx) {
             unit->SetHealthPoint(
                 -static_cast<std::int64_t>(static_cast<float>(unit->statData.MaxHealthPoint()) * 0.5f));
     }
+    if (GameManager* stage = gm.Get()) stage->partyDamage.Join(*unit);
     friendUnitList.emplace_back(unit);
     return unit;
 }

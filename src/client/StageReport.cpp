@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "data/GameData.h"
+#include "data/TextFormat.h"
 #include "data/tables/ZoneTables.h"
 #include "engine/Engine.h"
 #include "state/GX.h"
@@ -52,12 +53,26 @@ void StageReport::BeginStage() {
     zone_ = GX::pd->current_zone_id;
     startGold_ = GX::pd->gold;
     startExp_ = HeroExp();
+    if (const GameManager* gm = gm_.Get()) startDamage_ = gm->partyDamage.Entries();
     Say("begins, hero level " + std::to_string(GX::pd->GetHeroLevel()));
 }
 
 std::string StageReport::WavePay(std::int64_t kills, std::int64_t gold, std::int64_t exp) const {
     return std::to_string(kills - waveKills_) + " kills, " + Signed(gold - waveGold_) + " gold, " +
            Signed(exp - waveExp_) + " exp";
+}
+
+std::string StageReport::StageDamage(const GameManager& gm) const {
+    std::string line = "damage";
+    const char* separator = " ";
+    for (const auto& [member, total] : gm.partyDamage.Entries()) {
+        std::int64_t before = 0;
+        for (const auto& [name, amount] : startDamage_)
+            if (name == member) before = amount;
+        line.append(separator).append(member).append(" ").append(text::FormatValue(total - before, "n0"));
+        separator = ", ";
+    }
+    return line;
 }
 
 void StageReport::Watch() {
@@ -111,11 +126,11 @@ void StageReport::Watch() {
         ++clears_;
         Say("clear " + std::to_string(clears_) + ", " + Signed(GX::pd->gold - startGold_) + " gold, " +
             Signed(HeroExp() - startExp_) + " exp in the stage; gold " + std::to_string(GX::pd->gold) +
-            ", hero level " + std::to_string(GX::pd->GetHeroLevel()));
+            ", hero level " + std::to_string(GX::pd->GetHeroLevel()) + "; " + StageDamage(*gm));
     } else if (GX::gd->isDefeat) {
         ended_ = true;
         Say("defeat, " + Signed(GX::pd->gold - startGold_) + " gold, " + Signed(HeroExp() - startExp_) +
-            " exp in the stage");
+            " exp in the stage; " + StageDamage(*gm));
     }
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // What a player would notice of the battle, as progress lines: each wave as it comes,
 // each wave's kills with the gold and experience they paid, gold goblins, the boss
-// going down, the clear with what the stage gained, and a defeat. A frame hook watches
+// going down, the clear with what the stage gained, and a defeat; the clear and the
+// defeat name the damage each party member dealt in the stage. A frame hook watches
 // the stage manager of the stage scene; one line per event, never one per frame.
 
+#include "battle/PartyDamage.h"
 #include "engine/Object.h"
 #include "engine/Signal.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class GameManager;
 
@@ -31,6 +34,8 @@ private:
     void Say(const std::string& text) const;
     /// "K kills, +G gold, +E exp": what the running wave paid so far.
     [[nodiscard]] std::string WavePay(std::int64_t kills, std::int64_t gold, std::int64_t exp) const;
+    /// "damage hero 85,350, F_001 15,210": what each party member dealt since the stage began.
+    [[nodiscard]] std::string StageDamage(const GameManager& gm) const;
 
     engine::Engine& engine_;
     engine::Connection hook_;
@@ -45,6 +50,7 @@ private:
     std::int64_t waveKills_ = 0, waveGold_ = 0, waveExp_ = 0; ///< stage counters at the wave's start
     std::int64_t startGold_ = 0, startExp_ = 0;               ///< account gold, hero experience at the start
     int clears_ = 0;                                          ///< clears seen, numbered in the clear lines
+    std::vector<PartyDamage::Entry> startDamage_;             ///< the manager's tally at the start
 };
 
 } // namespace client

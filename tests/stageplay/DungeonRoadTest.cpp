@@ -71,6 +71,7 @@ TEST_F(DungeonRoadTest, TheVeteranWinsARaidsTwoQueuedRunsAndTheLobbyShowsTheirRe
     ASSERT_NE(oracle, nullptr);
     EXPECT_EQ(*oracle, 60);
     EXPECT_EQ(server->Account()["tbl_user"]["user_oracle"], 1060) << "both runs paid";
+    ExpectEveryMemberDealtDamage(7); // the hero and the veteran's six companions
     ExpectNoViolation();
 }
 
@@ -90,6 +91,7 @@ TEST_F(DungeonRoadTest, TheVeteranClearsTwoTowerFloorsAndLeavesForTheLobby) {
     EXPECT_NE(Find("stage ZT_001: boss down"), nullptr);
     EXPECT_NE(Find("stage ZT_002: boss down"), nullptr);
     EXPECT_EQ(Count("stage ZT_002: begins"), 1u) << "the second floor begins once, after its entry";
+    ExpectEveryMemberDealtDamage(7);
     ExpectNoViolation();
 }
 

@@ -120,6 +120,40 @@ const Said* StagePlayTest::Find(const std::string& prefix, double from) const {
     return nullptr;
 }
 
+void StagePlayTest::ExpectEveryMemberDealtDamage(std::size_t members) const {
+    std::size_t lines = 0;
+    for (const Said& s : said) {
+        if (s.line.rfind("stage ", 0) != 0 || s.line.find(": clear ") == std::string::npos) continue;
+        ++lines;
+        const auto damage = DamageNamed(s.line);
+        EXPECT_EQ(damage.size(), members) << s.line;
+        if (!damage.empty()) {
+            EXPECT_EQ(damage.front().first, "hero") << s.line;
+        }
+        for (const auto& [member, amount] : damage)
+            EXPECT_GT(amount, 0) << member << " dealt nothing: " << s.line;
+    }
+    EXPECT_GT(lines, 0u) << "no clear was said";
+}
+
+std::vector<std::pair<std::string, std::int64_t>> DamageNamed(const std::string& line) {
+    std::vector<std::pair<std::string, std::int64_t>> out;
+    const auto at = line.find("; damage ");
+    if (at == std::string::npos) return out;
+    std::string rest = line.substr(at + 9);
+    while (!rest.empty()) {
+        const auto end = rest.find(", ");
+        const std::string item = rest.substr(0, end);
+        const auto space = item.find(' ');
+        std::string digits;
+        for (const char c : item.substr(space == std::string::npos ? item.size() : space + 1))
+            if (c != ',') digits += c;
+        out.emplace_back(item.substr(0, space), digits.empty() ? -1 : std::stoll(digits));
+        rest = end == std::string::npos ? std::string() : rest.substr(end + 2);
+    }
+    return out;
+}
+
 std::vector<nlohmann::json> StagePlayTest::Received(const std::string& path) const {
     std::vector<nlohmann::json> out;
     for (const auto& r : server->Received())

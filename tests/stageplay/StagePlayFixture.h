@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace stageplay {
@@ -58,6 +59,10 @@ protected:
     /// The first line said at or after `from` that starts with `prefix`.
     [[nodiscard]] const Said* Find(const std::string& prefix, double from = 0) const;
 
+    /// Checks every clear line said so far: it names `members` party members, the hero
+    /// first, and each dealt damage in the stage.
+    void ExpectEveryMemberDealtDamage(std::size_t members) const;
+
     /// The requests the server received on a path, as sent.
     [[nodiscard]] std::vector<nlohmann::json> Received(const std::string& path) const;
 
@@ -69,6 +74,9 @@ protected:
     std::unique_ptr<client::StageReport> report;
     std::unique_ptr<client::ScriptRunner> runner;
 };
+
+/// The damage by party member a clear or defeat line names: "...; damage hero 85,350, F_001 15,210".
+std::vector<std::pair<std::string, std::int64_t>> DamageNamed(const std::string& line);
 
 /// A whole number sent as a number or as decimal text.
 std::int64_t Whole(const nlohmann::json& body, const char* key);

@@ -98,6 +98,7 @@ TEST_F(StagePlayTest, TheBossKillReportsTheClearAndTheReplyMovesOnToTheNextZone)
     ASSERT_TRUE(nextWave);
     EXPECT_NEAR(nextWave->at - next->at, 2.0, kFrame / 2);
     EXPECT_GT(NumberBefore(Find("stage ZN_002: wave 1 down")->line, " kills"), 0);
+    ExpectEveryMemberDealtDamage(2); // the hero and the shipped account's one companion
     for (const auto& r : server->Received())
         EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
 }
@@ -113,6 +114,11 @@ TEST_F(StagePlayTest, ALostStageReportsTheDefeatAndFallsBackToThePreviousZone) {
     Play("said stage ZN_002: defeat\nsaid stage ZN_001: wave 1,\n");
 
     EXPECT_EQ(Find("stage ZN_002: clear"), nullptr);
+    // The defeat names what the party dealt before it fell.
+    const auto damage = DamageNamed(Find("stage ZN_002: defeat")->line);
+    ASSERT_EQ(damage.size(), 2u);
+    EXPECT_EQ(damage[0].first, "hero");
+    EXPECT_EQ(damage[1].first, "F_001");
     // The defeat report: the stage's gold and oracle, the experience of the last clear
     // reply (none in this session), not cleared.
     const auto reports = Received("VHZone/ClearZone");
