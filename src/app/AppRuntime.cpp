@@ -28,7 +28,6 @@
 #include "engine/Engine.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
-#include "net/PopConnecting.h"
 #include "platform/Log.h"
 #include "platform/PhoneServices.h"
 #include "net/AccountSyncInstall.h"
@@ -90,8 +89,6 @@ void RegisterTemplateScene(engine::Engine& engine, const std::string& name, cons
     engine.GetScenes().Register(name, [path](engine::Scene& scene) {
         auto& library = engine::TemplateLibrary::Of(scene.GetEngine());
         if (!library.Instantiate(path)) platform::Log::Error("scene template \"" + path + "\" is empty");
-        // The request overlay of the scene, when the scene has one.
-        PopConnecting::Instance().FindAndSetConnectingObject();
     });
 }
 

@@ -32,6 +32,8 @@ void InstallStageScreens() {
         engine::TemplateTypes::Register<PopClear>();
         engine::TemplateTypes::Register<PopStatDecreaseHelp>();
         engine::TemplateTypes::Register<HeroInfo>();
+        engine::TemplateTypes::Register<PopReboot>();
+        engine::TemplateTypes::Register<Loading>();
         RegisterDungeonStageTemplateTypes();
     };
     screens.UpdateGamespeed = [](UIManager& hud) {

@@ -14,6 +14,7 @@
 #include "ui/DialogueSystem.h"
 #include "ui/LineMsg.h"
 #include "ui/MiniDialogue.h"
+#include "ui/OpenNoticeGame.h"
 #include "ui/SideTalkingSystem.h"
 #include "ui/GenericItemSlot.h"
 #include "ui/UiWidgetTypes.h"
@@ -30,6 +31,7 @@ void RegisterHudTemplateTypes() {
     engine::TemplateTypes::Register<PartialUIHeroStatus>();
     engine::TemplateTypes::Register<BuffIconManager>();
     engine::TemplateTypes::Register<LineMsg>();
+    engine::TemplateTypes::Register<OpenNoticeGame>();
     RegisterOverlayTemplateTypes();
     engine::TemplateTypes::Register<DialogueSystem>();
     engine::TemplateTypes::Register<DialogueBundlesObject>();
