@@ -70,6 +70,9 @@ protected:
     std::unique_ptr<client::ScriptRunner> runner;
 };
 
+/// The server's options for the veteran account.
+devserver::Options Veteran();
+
 /// A whole number sent as a number or as decimal text.
 std::int64_t Whole(const nlohmann::json& body, const char* key);
 
