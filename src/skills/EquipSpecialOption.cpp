@@ -153,7 +153,7 @@ const std::map<std::string, Entry, std::less<>>& Factory() {
             s.Register(Make<ESSS_Dummy>(s.row));
             StatManager& stat = s.hero.statData;
             const auto add =
-                static_cast<std::int64_t>(static_cast<double>(stat.AttackPoint()) * s.row.option_value_1 / 100.0);
+                static_cast<std::int64_t>(static_cast<float>(stat.AttackPoint()) * s.row.option_value_1 / 100.0f);
             std::int32_t times = 0;
             if (s.stage) {
                 for (const FriendData* data : PageSlots())
@@ -225,13 +225,13 @@ const std::map<std::string, Entry, std::less<>>& Factory() {
             skill->value = s.row.option_value_1;
             s.Register(skill);
             StatManager& stat = s.hero.statData;
-            const auto add = static_cast<std::int64_t>(static_cast<double>(stat.MaxHealthPoint()) * 0.1);
+            const auto add = static_cast<std::int64_t>(static_cast<float>(stat.MaxHealthPoint()) * 0.1f);
             for (BaseUnit* unit : s.friends) {
                 if (!IsUndead(unit)) continue;
                 stat.MaxHealthPoint(stat.MaxHealthPoint() + add);
                 const std::int64_t max = unit->statData.MaxHealthPoint();
                 unit->SetHealthPoint(max);
-                unit->SetHealthPoint(-static_cast<std::int64_t>(static_cast<double>(max) * 0.5));
+                unit->SetHealthPoint(-static_cast<std::int64_t>(static_cast<float>(max) * 0.5f));
             }
             s.hero.SetHealthPoint(stat.MaxHealthPoint());
             if (s.stage)
@@ -243,6 +243,12 @@ const std::map<std::string, Entry, std::less<>>& Factory() {
 }
 
 } // namespace
+
+std::vector<std::string_view> special_skill::Codes() {
+    std::vector<std::string_view> codes;
+    for (const auto& [code, entry] : Factory()) codes.push_back(code);
+    return codes;
+}
 
 void GameData::SetEquipSpecialOption(HeroUnit* hero) {
     if (!hero) return;

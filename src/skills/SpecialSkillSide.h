@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class BaseUnit;
 class EquipSetSpecialSkill;
@@ -18,5 +19,8 @@ namespace special_skill {
 /// Runs the registered skill on the unit; nothing for a code that is not there.
 void Active(GameManager* gm, std::int32_t side, std::string_view key, BaseUnit* unit);
 void Add(GameManager* gm, std::int32_t side, const std::string& key, std::shared_ptr<EquipSetSpecialSkill> skill);
+
+/// The skill codes an "equip_set_option" row can name, in code order.
+[[nodiscard]] std::vector<std::string_view> Codes();
 
 } // namespace special_skill

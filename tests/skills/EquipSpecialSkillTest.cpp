@@ -26,8 +26,15 @@
 #include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
 #include "state/GX.h"
+#include "platform/SourceDir.h"
+#include "skills/SpecialSkillSide.h"
+#include "support/JsonText.h"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -116,6 +123,23 @@ TEST_F(EquipSpecialSkillTest, VoidforceTwoRaisesOncePerEmptySlotWithoutCompoundi
     hero->statData.totalStat = BuffStat{};
     Apply("voidforce_2", 10);
     EXPECT_EQ(hero->statData.AttackPoint(), 1400);
+}
+
+// Percents of 64-bit stats are taken in single precision: in double, 1000 x 3.3 % is
+// 32.99..., four times 128, and a hit-point tenth of 100000005 is 10000000.
+TEST_F(EquipSpecialSkillTest, PercentsOfStatsAreTakenInSinglePrecision) {
+    auto& page = GX::pd->equipped_slot_friend[static_cast<std::size_t>(GX::pd->current_ui_slot_page_friend)];
+    page[5] = nullptr; // two companions, four empty slots
+    hero->statData.AttackPoint(1000);
+    hero->statData.ClearStat();
+    hero->statData.totalStat = BuffStat{};
+    Apply("voidforce_2", 3.3f);
+    EXPECT_EQ(hero->statData.AttackPoint(), 1132);
+
+    SetRace("F_A", "undead");
+    hero->statData.MaxHealthPoint(100000005);
+    Apply("demon_bone_cloth_1", 1);
+    EXPECT_EQ(hero->statData.MaxHealthPoint(), 100000005 + 10000001) << "one undead companion";
 }
 
 TEST_F(EquipSpecialSkillTest, SatyrosAddsAtTheThresholdOnceAndRemovesAbove) {
@@ -345,6 +369,48 @@ TEST_F(PvpSpecialSkillTest, APvpSummonListsInTheMatchAndReadsTheSidesSkills) {
     EXPECT_EQ(pvp->summonFriendCountDic["F_A"].size(), 3u);
     f->DespawnFriend();
     EXPECT_EQ(pvp->summonFriendCountDic["F_A"].size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+nlohmann::json ShippedTable(const std::string& table) {
+    std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/" + table + ".json");
+    return testing_support::ParseJson(in);
+}
+
+// Every special skill the factory knows is granted by a shipped set that an item belongs
+// to, and no shipped row or set option names a code or row the factory does not know.
+TEST(ShippedSpecialSkills, EveryCodeHasARowASetAndAnItemAndNoRowAnUnknownCode) {
+    const std::vector<std::string_view> known = special_skill::Codes();
+    ASSERT_EQ(known.size(), 17u);
+    std::map<std::string, std::string> codeOfRow; // the "equip_set_option" rows
+    for (const auto& row : ShippedTable("SkillEffectDB")) {
+        if (row["apply_type"] != "equip_set_option") continue;
+        const std::string code = row["skill_code"];
+        EXPECT_NE(std::find(known.begin(), known.end(), code), known.end()) << row["skilleffect_id"] << ": " << code;
+        codeOfRow[row["skilleffect_id"]] = code;
+    }
+    std::set<std::string> setsWithItems;
+    for (const auto& item : ShippedTable("EquipDB"))
+        setsWithItems.insert(item["equip_setid"].get<std::string>());
+    std::set<std::string> granted;
+    for (const auto& set : ShippedTable("EquipSetData")) {
+        const std::string id = set["equip_setid"];
+        for (int step = 1; step <= 5; ++step)
+            for (int column = 1; column <= 2; ++column) {
+                const std::string at = "set" + std::to_string(step) + "_option_";
+                if (set[at + std::to_string(column)] != 999) continue;
+                const std::string row = set[at + "value_" + std::to_string(column)];
+                const auto found = codeOfRow.find(row);
+                ASSERT_NE(found, codeOfRow.end()) << id << " step " << step << " names " << row;
+                EXPECT_TRUE(setsWithItems.contains(id)) << id << " has no item";
+                granted.insert(found->second);
+            }
+    }
+    for (std::string_view code : known)
+        EXPECT_TRUE(granted.contains(std::string(code))) << "no shipped set grants " << code;
 }
 
 } // namespace

@@ -17,12 +17,6 @@
 namespace stageplay {
 namespace {
 
-devserver::Options Veteran() {
-    devserver::Options options;
-    options.veteran = true;
-    return options;
-}
-
 class DungeonRoadTest : public StagePlayTest {
 protected:
     /// Boots the player to the lobby with its door open.

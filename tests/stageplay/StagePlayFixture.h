@@ -78,6 +78,9 @@ protected:
 /// The damage by party member a clear or defeat line names: "...; damage hero 85,350, F_001 15,210".
 std::vector<std::pair<std::string, std::int64_t>> DamageNamed(const std::string& line);
 
+/// The server's options for the veteran account.
+devserver::Options Veteran();
+
 /// A whole number sent as a number or as decimal text.
 std::int64_t Whole(const nlohmann::json& body, const char* key);
 
