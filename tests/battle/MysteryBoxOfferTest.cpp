@@ -54,7 +54,6 @@ protected:
              {Row(1, "gold", 50, 0, 0), Row(kAdvertBuff, "buff_ad", 0, 60, 300), Row(5, "buff", 0, 30, 300),
               Row(8, "gold_ad", 150, 0, 300), Row(15, "oracle", 30, 0, 0)})
             data.dicMysteryBoxDB.TryAdd(row.mystery_id, row);
-        data.GlobalTextDBList.TryAdd("TXT_DONT_READY_SYSTEM", "not ready");
         for (const char* money : {"gold", "oracle"}) {
             MatInfoDB cap;
             cap.item_id = money;
@@ -180,7 +179,7 @@ TEST_F(MysteryBoxOfferTest, WatchingTheAdvertPaysTheBoxOnlyWhenTheAdvertFinishes
         EXPECT_EQ(Paid(), c.paid) << c.name;
         EXPECT_EQ(Cooling(kAdvertBuff), c.paid) << c.name;
         EXPECT_EQ(BoxShown(), !c.paid) << c.name << ": an unpaid box stays on the field";
-        EXPECT_EQ(toast->lastMsg, c.toastShown ? "not ready" : "") << c.name;
+        EXPECT_EQ(toast->lastMsg, c.toastShown ? "아직 준비되지 않은 기능입니다." : "") << c.name;
         if (!c.paid) {
             TapAdvertBox();
             EXPECT_TRUE(PopupShown()) << c.name << ": tapping again reopens the offer";

@@ -48,16 +48,6 @@ protected:
         ASSERT_FALSE(HasFailure());
         auto& gd = *GX::gd;
         gd.SetLockSlotDB(gd.GetJsonData("LockSlotDB.json"));
-        for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
-                 {"TXT_UNLOCK_SLOT", " 레벨 {0}에 열립니다"},
-                 {"TXT_SORTED_GRADE", "등급순"},
-                 {"TXT_SORTED_LEVEL", "레벨순"},
-                 {"TXT_SORTED_SET", "세트순"},
-                 {"TXT_SORTED_TYPE", "종류순"},
-                 {"TXT_EMPTY_DONT_EQUIP_AVATAR", "장비가 없습니다"},
-                 {"TXT_SAME_KIND_EQUIP_AVATAR", "같은 종류만"},
-                 {"TXT_CANT_WHEN_SHAPE", "변신 중에는 안 됩니다"}})
-            gd.GlobalTextDBList.TryAdd(key, text);
         GX::pd->heroData->Level = 30;
     }
     PVPPopEquip& Open() {
@@ -190,8 +180,8 @@ TEST_F(PvpEquipLoadoutTest, ALockedPositionShowsItsNameAndTheFirstRingRowsLevel)
         std::string toast;
     };
     for (const Case& c : std::vector<Case>{
-             {[&] { ASSERT_TRUE(harness.Click("Equip/EquippedSlot/Equipiped/Right/RING")); }, " 레벨 25에 열립니다"},
-             {[&] { PressInDetail(screen, kRing1, "Button/BtnEquip"); }, "반지 레벨 25에 열립니다"}}) {
+             {[&] { ASSERT_TRUE(harness.Click("Equip/EquippedSlot/Equipiped/Right/RING")); }, "슬롯은 영웅 레벨 25에 개방됩니다."},
+             {[&] { PressInDetail(screen, kRing1, "Button/BtnEquip"); }, "반지슬롯은 영웅 레벨 25에 개방됩니다."}}) {
         c.press();
         EXPECT_EQ(ToastText(), c.toast);
     }
@@ -244,10 +234,10 @@ TEST_F(PvpEquipLoadoutTest, ListsPageByAHundredUnderThePartTabsAndShareOneSortIn
 
     // One sort index for both views.
     ASSERT_TRUE(harness.Click("BtnSort"));
-    EXPECT_EQ(ToastText(), "레벨순");
+    EXPECT_EQ(ToastText(), "레벨순으로 정렬했습니다.");
     ASSERT_TRUE(harness.Click("BottomMenu/AVATAR"));
     ASSERT_TRUE(harness.Click("BtnSort"));
-    EXPECT_EQ(ToastText(), "종류순");
+    EXPECT_EQ(ToastText(), "종류순으로 정렬했습니다.");
 }
 
 TEST_F(PvpEquipLoadoutTest, BothListsScrollPastTheirFirstRows) {
@@ -326,7 +316,7 @@ TEST_F(PvpEquipLoadoutTest, CostumesFitTheirPositionAndTheShapeTransferAsksTheSe
     ASSERT_FALSE(info.Owner().ActiveSelf()) << "no armour: the wing does not fit and its press is ignored";
     screen.OpenAvatarInfo(Costume("AV_A_G01"));
     ASSERT_TRUE(detail.Click("Button/BtnEquip"));
-    EXPECT_EQ(ToastText(), "장비가 없습니다");
+    EXPECT_EQ(ToastText(), "해당 부위에 장비를 먼저 장착해 주세요.");
     PressInDetail(screen, kArmour, "Button/BtnEquip");
     screen.OnClick_View_Tab(1);
     screen.OpenAvatarInfo(Costume("AV_A_G01"));
@@ -341,7 +331,7 @@ TEST_F(PvpEquipLoadoutTest, CostumesFitTheirPositionAndTheShapeTransferAsksTheSe
         EXPECT_EQ(GX::gd->IsMatchedPairType_Pvp(Costume(id).get()), fits) << id;
     screen.OpenAvatarInfo(Costume("AV_A_W02"));
     ASSERT_TRUE(detail.Click("Button/BtnEquip"));
-    EXPECT_EQ(ToastText(), "같은 종류만");
+    EXPECT_EQ(ToastText(), "같은 종류의 코스튬에만 사용할 수 있습니다.");
     screen.OpenAvatarInfo(Costume("AV_A_W04"));
     EXPECT_TRUE(info.obj_pair_type_icon[0]->ActiveSelf() && info.obj_pair_type_icon[1]->ActiveSelf() &&
                 info.obj_pair_type_icon[2]->ActiveSelf())
@@ -353,7 +343,7 @@ TEST_F(PvpEquipLoadoutTest, CostumesFitTheirPositionAndTheShapeTransferAsksTheSe
     EXPECT_EQ(screen.e_UI_Tab_EquipView, PVPPopEquip::E_UI_Tab_EquipView::AVATAR);
     EXPECT_EQ(screen.e_UI_Tab_Avatar, AvatarTab::WEAPON) << "the list shows the costume's kind";
     ASSERT_TRUE(detail.Click("Button/BtnEquip"));
-    EXPECT_EQ(ToastText(), "변신 중에는 안 됩니다");
+    EXPECT_EQ(ToastText(), "외형 변경 중에는 할 수 없습니다.");
     ASSERT_TRUE(detail.Click("Info/BtnShape"));
     EXPECT_FALSE(info.IsShapeMode());
     EXPECT_TRUE(Received("VHAvatar/ShapeTransAvatar").empty());

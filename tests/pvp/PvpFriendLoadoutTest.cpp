@@ -40,12 +40,6 @@ protected:
         ASSERT_FALSE(HasFailure());
         auto& gd = *GX::gd;
         gd.SetLockSlotDB(gd.GetJsonData("LockSlotDB.json"));
-        for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
-                 {"TXT_UNLOCK_SLOT", "레벨 {0}에 열립니다"},
-                 {"TXT_SORTED_GRADE", "등급순"},
-                 {"TXT_SORTED_RANK", "랭크순"},
-                 {"TXT_SORTED_NAME", "이름순"}})
-            gd.GlobalTextDBList.TryAdd(key, text);
         GX::pd->heroData->Level = 20; // positions 0 to 4 open (Friend4 at 18), 5 at 25
         auto board = std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>();
         T_WEB_USER_FRIEND_ADVENTURE_SLOT slot;
@@ -157,7 +151,7 @@ TEST_F(PvpFriendLoadoutTest, GradeTabsPagesAndTheirLocks) {
         ASSERT_TRUE(harness.Click("BtnSort"));
         toasts.push_back(ToastText());
     }
-    EXPECT_EQ(toasts, (std::vector<std::string>{"랭크순", "이름순", "등급순"}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"랭크순으로 정렬했습니다.", "이름순으로 정렬했습니다.", "등급순으로 정렬했습니다."}));
     EXPECT_EQ(screen.idx_sort_type, 0);
 }
 
@@ -189,7 +183,7 @@ TEST_F(PvpFriendLoadoutTest, ThePartyIsPlacedAndTakenOutOnPageNinetyNineAndTheCl
 
     // A locked position answers with its level.
     screen.OnClick_EquippedFriendItem(nullptr, 5);
-    EXPECT_EQ(ToastText(), "레벨 25에 열립니다");
+    EXPECT_EQ(ToastText(), "슬롯은 영웅 레벨 25에 개방됩니다.");
 
     // The change makes the close wait for the owner's reload; the camp then fights with it.
     ASSERT_TRUE(harness.Click("BtnClose"));
