@@ -73,8 +73,8 @@ TEST_F(DevServerRewardTest, EveryKindAMailNamesLandsInItsTableAndIsReported) {
          [](const Json&, const Json& after) { EXPECT_EQ(after["tbl_user_avatar_list"].back()["avatar_id"], "AV_A_W01"); }},
         {"jewel:JW_A_01", 3, {"jewel:JW_A_01:3"}, "tbl_user_jewel",
          [](const Json& before, const Json& after) {
-             EXPECT_EQ(JewelCount(after, "JW_A_01"), 3);
-             EXPECT_EQ(JewelCount(after, "J_RED_1"), JewelCount(before, "J_RED_1")) << "the other jewels stay";
+             EXPECT_EQ(JewelCount(after, "JW_A_01"), JewelCount(before, "JW_A_01") + 3);
+             EXPECT_EQ(JewelCount(after, "JW_B_01"), JewelCount(before, "JW_B_01")) << "the other jewels stay";
          }},
         {"JW_A_02", 2, {"jewel:JW_A_02:2"}, "tbl_user_jewel",
          [](const Json&, const Json& after) { EXPECT_EQ(JewelCount(after, "JW_A_02"), 2); }},
@@ -103,7 +103,8 @@ TEST_F(DevServerRewardTest, EveryKindAMailNamesLandsInItsTableAndIsReported) {
          [](const Json&, const Json& after) {
              EXPECT_EQ(after["tbl_user_item_list"].back()["item_level"], 1) << "no level in the amount: level 1";
          }},
-        {"box:RW_001", 2, {"box:RW_001:2"}, "tbl_user_box_list",
+        // One goods string a box, by the uid of the stored box.
+        {"box:RW_BOX_N01", 2, {"box:RW_BOX_N01:90000000001", "box:RW_BOX_N01:90000000002"}, "tbl_user_box_list",
          [](const Json& before, const Json& after) {
              EXPECT_EQ(after["tbl_user_box_list"].size(), before["tbl_user_box_list"].size() + 2);
          }},
@@ -113,7 +114,7 @@ TEST_F(DevServerRewardTest, EveryKindAMailNamesLandsInItsTableAndIsReported) {
         {"ERand:2:3", 1, {"user_item:WS_0_1:51000000001"}, "tbl_user_item_list", [](const Json&, const Json&) {}},
         {"JWRand:2", 1, {"jewel:JW_A_02:1"}, "tbl_user_jewel",
          [](const Json&, const Json& after) { EXPECT_EQ(JewelCount(after, "JW_A_02"), 1); }},
-        {"BPRand_01", 1, {"box:BPRand_01:1"}, "tbl_user_box_list",
+        {"BPRand_01", 1, {"box:BPRand_01:90000000001"}, "tbl_user_box_list",
          [](const Json&, const Json& after) { EXPECT_EQ(after["tbl_user_box_list"].back()["reward_id"], "BPRand_01"); }},
         {"vippoint", 30, {"vippoint:0:30"}, "tbl_user",
          [](const Json& before, const Json& after) {
@@ -186,8 +187,8 @@ TEST_F(DevServerRewardTest, AChainIsClaimableExactlyWhenTheClientCountsItReached
         {"VIP rank 2 of 100 points", "vip", "~", "~", 2, user("vip_point", 100), true},
         {"tickets used", "use_ticket", "~", "~", 3,
          [](Json& account) { account["tbl_user_option"]["ticket_used_count"] = 3; }, true},
-        {"a relic's level, by its base id", "relic", "LEVEL", "R_0101_003", 2, nullptr, true},
-        {"a relic level above", "relic", "LEVEL", "R_0101", 3, nullptr, false},
+        {"a relic's level, by its base id", "relic", "LEVEL", "R_9901_003", 2, nullptr, true},
+        {"a relic level above", "relic", "LEVEL", "R_9901", 3, nullptr, false},
         {"collected parts of a grade", "collection_equip", "Grade", "2", 3, collected("1/2/1/0/0/"), true},
         {"more parts than collected", "collection_equip", "Grade", "2", 4, collected("1/2/1/0/0/"), false},
         {"a set of four parts", "collection_equip", "Set", "COL_NONE/COL_BASIC", 1, collected("1/1/1/1/0/"), true},
@@ -276,7 +277,7 @@ TEST_F(DevServerRewardTest, AChainStandsWhereTheClientWalksItAndNeedsNoRecord) {
     reply = Call("VHAchievement/RewardAchievement", {{"achievement_id", "FRESHX_0001"}});
     ASSERT_EQ(reply["RCODE"], 0) << testing_support::DumpJson(reply);
     EXPECT_EQ(reply["RDATA"]["goods_data"]["client_goods_data"]["add_goods"], Json::array({"jewel:JW_A_01:2"}));
-    EXPECT_EQ(JewelCount(server->Account(), "JW_A_01"), 2);
+    EXPECT_EQ(JewelCount(server->Account(), "JW_A_01"), JewelCount(before, "JW_A_01") + 2);
     // The last row taken: nothing more to claim.
     const Json done = server->Account();
     EXPECT_NE(Call("VHAchievement/RewardAchievement", {{"achievement_id", "FRESHX_0001"}})["RCODE"], 0);

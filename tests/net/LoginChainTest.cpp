@@ -233,8 +233,8 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
     EXPECT_EQ(pd.stage_otp, "otp-0001");
     EXPECT_EQ(pd.dicServerEquipList.count(50000000001), 1u);
     EXPECT_EQ(pd.dicServerFriendList.count(70000000001), 1u);
-    ASSERT_EQ(pd.relicDic.count("R_0101"), 1u);
-    EXPECT_EQ(pd.relicDic.at("R_0101")->conditionCount, 40);
+    ASSERT_EQ(pd.relicDic.count("R_9901"), 1u);
+    EXPECT_EQ(pd.relicDic.at("R_9901")->conditionCount, 40);
     EXPECT_EQ(pd.dicServerBoxList.count(80000000001), 1u);
     EXPECT_EQ(pd.dicAlchemy.size(), 1u);
     EXPECT_TRUE(pd.IsOwnVehicle("V_001"));
@@ -390,7 +390,9 @@ TEST_F(LoginChainTest, ServerInformationThatRefusesTheClientStopsBeforeTheList) 
 }
 
 TEST_F(LoginChainTest, AfterTheFlagTheFirstOwnedPortraitIsEquippedThroughTheServer) {
-    // The fixture account owns relic R_0101 at level 2, not equipped; here it is a portrait.
+    // The shipped account owns no portrait: here its relic row (level 2, not equipped) is of
+    // R_0101, a portrait of this test's own.
+    server.EditAccount([](Json& account) { account["tbl_user_relic_list"][0]["relic_id"] = "R_0101"; });
     RelicDB portrait;
     portrait.relic_id = "R_0101";
     portrait.active_flag = 8;

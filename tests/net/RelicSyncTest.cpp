@@ -71,7 +71,7 @@ TEST_F(RelicSyncTest, LoginGivesEveryBaseRelicARecordAndASecondLoginKeepsTheServ
         ASSERT_EQ(GX::pd->relicDic.count(rid), 1u) << rid;
         EXPECT_EQ(Level(rid), rid == "R_1001" ? 1 : -1) << rid;
     }
-    EXPECT_EQ(Level("R_0101"), 2) << "the server's row of a relic the table does not list";
+    EXPECT_EQ(Level("R_9901"), 2) << "the server's row of a relic the base list leaves out";
     EXPECT_FALSE(popup->isOpen) << popup->strContent;
 
     // The server keeps what it was sent: raised to level 3, the next login reads 3 and
@@ -159,7 +159,7 @@ TEST_F(RelicServerChargeTest, PaidLevelsAreChargedFromTheirRowsAndAShortAccountC
     std::map<std::string, int> levels;
     for (const auto& row : list["RDATA"]["tbl_user_relic_list"])
         levels[row["relic_id"].get<std::string>()] = row["relic_level"].get<int>();
-    EXPECT_EQ(levels, (std::map<std::string, int>{{"R_0101", 2}, {"R_1001", 4}, {"R_5001", 0}}));
+    EXPECT_EQ(levels, (std::map<std::string, int>{{"R_1001", 4}, {"R_5001", 0}, {"R_9901", 2}}));
     EXPECT_EQ(list["RDATA"]["goods_data"]["tbl_user"]["user_immortal_coin"], 50);
 }
 

@@ -54,7 +54,7 @@ TEST_F(ShopRequestsTest, TheLobbyAsksForLimitsQuietlyAndRepliesCarryTheirRecords
     sender.VHRandomBoxBuyRandomBox("rb2", 1, 1);
     Settle();
     ASSERT_TRUE(limits && limits->tbl_server_shop_limit_list);
-    EXPECT_EQ(limits->tbl_server_shop_limit_list->at(0).newshop_index, 5);
+    EXPECT_EQ(limits->tbl_server_shop_limit_list->at(0).newshop_index, 101);
     // A draw without options is valid.
     ASSERT_TRUE(draw);
     EXPECT_FALSE(draw->tbl_user_option);

@@ -101,13 +101,13 @@ TEST_F(UserOptionRequestsTest, TheTutorialClearStoresTheStepOnTheServerAndTheRep
     EXPECT_EQ(server.Account()["tbl_user_option"]["tutorial_data"], "True/False/False/True/False/False/False/False/False/False/False/False/");
     EXPECT_EQ(GX::pd->tutorial_data, "True/False/False/True/False/False/False/False/False/False/False/False/");
     EXPECT_EQ(GX::gd->tutorFlags, 0b1001);
-    EXPECT_EQ(GX::pd->openEquipInvenNum, 40) << "the whole option record came back";
+    EXPECT_EQ(GX::pd->openEquipInvenNum, 100) << "the whole option record came back";
 
     // A number the server keeps as one must be sent as a whole number.
     VHSendManager::Instance().VHUserOptionSetUserOption("open_equip_inven_index", "x");
     Settle();
     EXPECT_TRUE(popup->isOpen);
-    EXPECT_EQ(server.Account()["tbl_user_option"]["open_equip_inven_index"], 40);
+    EXPECT_EQ(server.Account()["tbl_user_option"]["open_equip_inven_index"], 100);
 }
 
 } // namespace

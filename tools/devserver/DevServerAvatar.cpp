@@ -190,15 +190,17 @@ std::string SetMagicOptionAvatar(Json& account, const Json& request, Json& rdata
     const Json* options = row ? RowWhere("OptionData", "option_table_index", Int(*row, "option_table_index")) : nullptr;
     if (!options) return "the costume has no option row";
     if (auto refused = Pay(p, "oracle", SetMagicCost(account)); !refused.empty()) return refused;
-    avatar = OwnedAvatar(p.account, avatarId);
-    Json& scripted = p.account["dev_avatar_magic"];
+    // The next scripted roll, if a test scripted one; looked up without adding a member.
     std::string rolled;
-    if (scripted.is_array() && !scripted.empty()) {
-        rolled = scripted.front().get<std::string>();
-        scripted.erase(scripted.begin());
+    if (const auto scripted = p.account.find("dev_avatar_magic");
+        scripted != p.account.end() && scripted->is_array() && !scripted->empty()) {
+        rolled = scripted->front().get<std::string>();
+        scripted->erase(scripted->begin());
     } else {
         rolled = RollMagic(*options, seed);
     }
+    // Found after the payment, which may add members to the account and move its records.
+    avatar = OwnedAvatar(p.account, avatarId);
     SetMember(*avatar, "avatar_option_list", rolled);
     Json goods = GoodsData(p);
     SetMember(goods, "tbl_user_avatar_list", ArrayOf(*avatar));

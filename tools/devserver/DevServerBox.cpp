@@ -92,7 +92,7 @@ std::string GiveBoxContent(Purchase& p, const std::string& rewardId, std::mt1993
             if (!money.empty() && money != "~") {
                 const std::int64_t low = Int(*row, "count_min_1"), high = Int(*row, "count_max_1");
                 const std::int64_t amount = low + Roll(rng, std::max<std::int64_t>(high - low + 1, 1));
-                if (AddMoney(p, money, amount)) p.goods.push_back(money + ":0:" + std::to_string(amount));
+                if (AddMoney(p, money, amount)) p.goods.push_back(GoodsString(money, amount));
             }
         }
     }

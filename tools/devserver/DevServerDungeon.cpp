@@ -286,7 +286,7 @@ std::string DevServer::DungeonLocked(const std::string& path, const Json& reques
                          {"reward_id", reward.substr(4)},
                          {"reward_type", 0}}));
         SetMember(goods, "tbl_user_box_list", owned);
-        added.push_back(reward + ":1");
+        added.push_back(reward + ":" + std::to_string(boxCounter_)); // a box's goods string carries its uid
     } else {
         added.push_back(reward);
     }

@@ -214,7 +214,7 @@ void ExpeditionPay(Purchase& p, const std::string& reward, std::int64_t grade) {
         return;
     }
     const std::int64_t amount = 100 * std::max<std::int64_t>(grade, 1);
-    if (AddMoney(p, reward, amount)) p.goods.push_back(reward + ":0:" + std::to_string(amount));
+    if (AddMoney(p, reward, amount)) p.goods.push_back(GoodsString(reward, amount));
 }
 
 std::string ExpeditionFinish(Json& account, const Json& request, Json& rdata, std::uint64_t& rolls) {

@@ -197,6 +197,9 @@ std::string RebirthUserFriend(Json& account, const Json& request, Json& rdata) {
     if (!target) return "the companion is not owned";
     const std::int64_t grade = UpgradeGrade(*target);
     const std::int64_t level = Int(*target, "unit_rebirth_level");
+    // Read now: paying may add members to the account and move its records.
+    const std::string targetId = Str(*target, "unit_id");
+    target = nullptr;
     const Json* row = nullptr;
     for (const auto& r : Table("FriendRebirthDB"))
         if (Int(r, "rebirth_level") == level + 1 && Int(r, "unit_grade") == grade) row = &r;
@@ -222,7 +225,7 @@ std::string RebirthUserFriend(Json& account, const Json& request, Json& rdata) {
             const Json* unit = UpgradeOwned(p.account, *mat);
             if (!unit) return "material companion " + std::to_string(*mat) + " is not owned";
             if (UpgradeGrade(*unit) != Int(*row, "unit_grade")) return "the material's grade differs";
-            if (Int(*row, field("need_same_id").c_str()) != 0 && Str(*unit, "unit_id") != Str(*target, "unit_id"))
+            if (Int(*row, field("need_same_id").c_str()) != 0 && Str(*unit, "unit_id") != targetId)
                 return "the material is another companion";
             if (Int(*unit, "unit_level") < Int(*row, field("need_enhance_level").c_str()) ||
                 Int(*unit, "unit_rebirth_level") < Int(*row, field("need_rebirth_level").c_str()))

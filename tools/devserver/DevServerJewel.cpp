@@ -52,12 +52,12 @@ std::string JewelSocket(Purchase& p, const std::string& path, const Json& reques
         AddMoney(p, jewel, -1);
         item = OwnedItem(p.account, *uid);
         (*item)[field] = jewel;
-        minus.push_back(jewel + ":0:1");
+        minus.push_back(GoodsString(jewel, 1));
         SetMember(rdata, "request_jewel_id", jewel);
     } else {
         if (held.empty() || held == "~" || held == "h") return "the socket holds no jewel";
         AddMoney(p, held, 1);
-        p.goods.push_back(held + ":0:1");
+        p.goods.push_back(GoodsString(held, 1));
         item = OwnedItem(p.account, *uid);
         (*item)[field] = "h";
     }
@@ -79,7 +79,7 @@ std::string JewelSell(Purchase& p, const Json& request, Json& rdata) {
     const std::int64_t gold = kJewelGoldPerLevel * Int(*row, "jewel_level") * *count;
     AddMoney(p, "gold", gold);
     p.goods.push_back("gold:0:" + std::to_string(gold));
-    SetMember(rdata, "goods_data", JewelGoods(p, ArrayOf(jewel + ":0:" + std::to_string(*count))));
+    SetMember(rdata, "goods_data", JewelGoods(p, ArrayOf(GoodsString(jewel, *count))));
     return {};
 }
 
@@ -100,9 +100,8 @@ std::string JewelMake(Purchase& p, const Json& request, Json& rdata) {
     if (auto refused = Pay(p, costKind, cost); !refused.empty()) return refused;
     AddMoney(p, jewel, -*count);
     AddMoney(p, made, targets);
-    p.goods.push_back(made + ":0:" + std::to_string(targets));
-    rdata["goods_data"] = JewelGoods(p, Json::array({jewel + ":0:" + std::to_string(*count),
-                                                     costKind + ":0:" + std::to_string(cost)}));
+    p.goods.push_back(GoodsString(made, targets));
+    rdata["goods_data"] = JewelGoods(p, Json::array({GoodsString(jewel, *count), GoodsString(costKind, cost)}));
     return {};
 }
 

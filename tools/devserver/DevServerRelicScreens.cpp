@@ -138,6 +138,9 @@ std::string DevServer::RewardCollectionLocked(Json& account, const Json& request
     for (const auto& r : TableOf("CollectionDB"))
         if (ScreenStr(r, "collection_id") == id) row = &r;
     if (!row) return "unknown collection " + id;
+    // The box list first: adding it to the account moves the account's records.
+    Json& boxes = account["tbl_user_box_list"];
+    if (!boxes.is_array()) boxes = Json::array();
     Json* record = nullptr;
     if (auto it = account.find("tbl_user_collection_list"); it != account.end() && it->is_array())
         for (auto& r : *it)
@@ -155,8 +158,6 @@ std::string DevServer::RewardCollectionLocked(Json& account, const Json& request
         return true;
     };
     Json& user = account["tbl_user"];
-    Json& boxes = account["tbl_user_box_list"];
-    if (!boxes.is_array()) boxes = Json::array();
     Json added = Json::array();
     Json newBoxes = Json::array();
     std::int64_t step = ScreenInt(*record, "reward_flag");
@@ -175,8 +176,8 @@ std::string DevServer::RewardCollectionLocked(Json& account, const Json& request
                                   {"reward_id", reward}, {"reward_type", 0}});
                 boxes.push_back(box);
                 newBoxes.push_back(box);
+                added.push_back("box:" + reward + ":" + std::to_string(uid + 1)); // one goods string a box, by its uid
             }
-            added.push_back("box:" + reward + ":" + std::to_string(amount));
             continue;
         }
         const std::string key = ScreenMoneyKey(user, kind);
@@ -207,6 +208,10 @@ bool DevServer::IsAlchemyShopPurchase(const std::string& path, const Json& reque
 
 std::string DevServer::RelicScreensLocked(const std::string& path, const Json& request, Json& rdata) {
     Json account = account_; // changed as a copy: a refusal leaves the account as it was
+    // The lists these requests add to are made before any reference into the copy is taken:
+    // adding a member to the account moves its records.
+    for (const char* list : {"tbl_user_alchemy_list", "tbl_user_item_list", "tbl_user_box_list"})
+        if (!account[list].is_array()) account[list] = Json::array();
     Json& user = account["tbl_user"];
     if (path == "VHAlchemy/AlchemySelectSlot") {
         const auto kind = ScreenWhole(request, "alchemy_id");

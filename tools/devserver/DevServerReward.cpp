@@ -90,8 +90,8 @@ std::string GiveRewardBoxes(Purchase& p, const std::string& id, std::int64_t cou
                              {"reward_type", 0}});
         owned.push_back(box);
         p.newBoxes.push_back(std::move(box));
+        p.goods.push_back("box:" + id + ":" + std::to_string(boxUids)); // one goods string a box, by its uid
     }
-    p.goods.push_back("box:" + id + ":" + std::to_string(boxes));
     return {};
 }
 
@@ -156,7 +156,7 @@ std::string GiveRewardAlchemy(Purchase& p, const std::string& id, std::int64_t c
 std::string GiveRewardJewel(Purchase& p, const std::string& key, std::int64_t count) {
     if (!IsJewel(key)) return "unknown jewel " + key;
     AddMoney(p, key, count);
-    p.goods.push_back("jewel:" + key + ":" + std::to_string(count));
+    p.goods.push_back(GoodsString(key, count));
     return {};
 }
 

@@ -83,6 +83,10 @@ bool IsJewel(const std::string& key) {
     return RowWhere("JewelData", "jewel_id", key) != nullptr;
 }
 
+std::string GoodsString(const std::string& kind, std::int64_t amount) {
+    return (IsJewel(kind) ? "jewel:" + kind + ":" : kind + ":0:") + std::to_string(amount);
+}
+
 /// The member of the account's user record that holds a currency; empty for none.
 std::string UserField(const std::string& kind) {
     static const std::map<std::string, std::string, std::less<>> fields{
@@ -244,7 +248,7 @@ std::string GiveGoods(Purchase& p, const std::string& key, std::int64_t count) {
         return {};
     }
     if (!AddMoney(p, key, count)) return "the goods " + key + " cannot be given";
-    p.goods.push_back(key + ":0:" + std::to_string(count));
+    p.goods.push_back(GoodsString(key, count));
     return {};
 }
 
@@ -432,7 +436,7 @@ std::string BuyShopAvatar(Json& account, const Json& request, Json& rdata) {
         const std::int64_t amount = Int(*row, ("bonus_value_" + std::to_string(i)).c_str());
         if (kind.empty() || kind == "~" || amount <= 0) continue;
         if (!AddMoney(p, kind, amount)) return "the costume shop row gives an unknown currency " + kind;
-        p.goods.push_back(kind + ":0:" + std::to_string(amount));
+        p.goods.push_back(GoodsString(kind, amount));
     }
     for (const auto& id : ids)
         if (!id.empty() && id != "~") GiveAvatar(p, id);

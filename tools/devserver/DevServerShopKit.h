@@ -37,6 +37,8 @@ std::optional<std::int64_t> RequestInt(const Json& request, const char* key);
 std::vector<std::string> Split(const std::string& text, char by);
 /// Whether a key is a jewel of the jewel table.
 bool IsJewel(const std::string& key);
+/// The goods string of an amount of a kind: "jewel:KEY:n" for a jewel, else "kind:0:n".
+std::string GoodsString(const std::string& kind, std::int64_t amount);
 /// The member of the account's user record that holds a currency; empty for none.
 std::string UserField(const std::string& kind);
 std::int64_t Balance(const Json& account, const std::string& kind);

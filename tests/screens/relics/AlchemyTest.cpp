@@ -415,8 +415,9 @@ TEST_F(CollectionClaimTest, TheServerGrantsEveryReachedStepOnceInOrder) {
     const std::size_t boxes = account()["tbl_user_box_list"].size();
     VHSendManager::Instance().VHCollectionRewardCollection("COL_BASIC", 1);
     Settle();
-    EXPECT_EQ(granted, (std::vector<std::string>{"box:RW_BOX_N01:1"}));
-    EXPECT_EQ(account()["tbl_user_box_list"].size(), boxes + 1);
+    ASSERT_EQ(account()["tbl_user_box_list"].size(), boxes + 1);
+    const std::int64_t box = account()["tbl_user_box_list"].back()["box_uid"];
+    EXPECT_EQ(granted, (std::vector<std::string>{"box:RW_BOX_N01:" + std::to_string(box)})) << "the goods string carries the box's uid";
     EXPECT_EQ(account()["tbl_user_collection_list"][0].value("reward_flag", 0), 1);
 }
 

@@ -109,7 +109,7 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     const auto claims = Received("VHShop/RewardMonthlyProduct");
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_NE(claims[0].json.find(R"("product_id":"item_jewel_month")"), std::string::npos);
-    EXPECT_NE(Jewels().find("JW_A_01=3/"), std::string::npos) << Jewels();
+    EXPECT_NE(Jewels().find("JW_A_01=6/"), std::string::npos) << Jewels(); // the account's three and the pass's three
     EXPECT_EQ(Toast(), "오늘의 보상을 받았습니다");
     EXPECT_TRUE(Active(std::string(kJewelSlot) + "/TodayDone"));
     EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Button"));

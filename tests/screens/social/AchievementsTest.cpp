@@ -152,8 +152,9 @@ TEST_F(AchievementsTest, ChainsTheClientCountsFromTheHeroAreTakenWithTheirJewelA
     Wait();
     EXPECT_EQ(MoneyViewShown(), "advm:3");
     const auto after = server.Account();
-    EXPECT_NE(after["tbl_user_jewel"]["jewel_string"].get<std::string>().find("JW_A_01=2/"), std::string::npos);
-    EXPECT_EQ(GX::pd->jewelDic.Find("JW_A_01") ? *GX::pd->jewelDic.Find("JW_A_01") : 0, 2);
+    // The account's three and the reward's two.
+    EXPECT_NE(after["tbl_user_jewel"]["jewel_string"].get<std::string>().find("JW_A_01=5/"), std::string::npos);
+    EXPECT_EQ(GX::pd->jewelDic.Find("JW_A_01") ? *GX::pd->jewelDic.Find("JW_A_01") : 0, 5);
     EXPECT_EQ(after["$goods"]["ADVM"], 3);
     EXPECT_EQ(GX::pd->GetAchieveLevel("JEWELX_0001"), 2);
     EXPECT_EQ(GX::pd->GetAchieveLevel("ADVMYY_0001"), 2);

@@ -75,7 +75,7 @@ TEST_F(MailboxTest, ClaimAllTakesEveryAttachmentAndEmptiesTheList) {
     EXPECT_EQ(GX::pd->equipItemList[0]->EquipId, "W_2_0");
     EXPECT_EQ(GX::pd->equipItemList[0]->Level, 7);
     EXPECT_EQ(server.Account()["tbl_user_box_list"].size(), boxes + 1);
-    EXPECT_EQ(server.Account()["tbl_user_box_list"].back()["reward_id"], "RW_001");
+    EXPECT_EQ(server.Account()["tbl_user_box_list"].back()["reward_id"], "RW_BOX_N01");
     EXPECT_TRUE(screen.Active("Popups/PopPost/Empty"));
     EXPECT_EQ(screen.Text("Popups/PopPost/Count"), "읽지 않은 우편 0통");
     EXPECT_EQ(Toast(), "모든 <TXT_TAKE_REWARD>");
@@ -139,8 +139,9 @@ TEST_F(MailboxTest, CompanionCostumeJewelAndAdvertMailsReachTheAccountAndThePlay
     account = server.Account();
     EXPECT_TRUE(account["tbl_user_mail_list"].empty());
     EXPECT_TRUE(GX::pd->dicServerMailList.empty());
-    EXPECT_NE(account["tbl_user_jewel"]["jewel_string"].get<std::string>().find("JW_A_01=3/"), std::string::npos);
-    EXPECT_EQ(GX::pd->jewelDic.Find("JW_A_01") ? *GX::pd->jewelDic.Find("JW_A_01") : 0, 3);
+    // The account's three and the mail's three.
+    EXPECT_NE(account["tbl_user_jewel"]["jewel_string"].get<std::string>().find("JW_A_01=6/"), std::string::npos);
+    EXPECT_EQ(GX::pd->jewelDic.Find("JW_A_01") ? *GX::pd->jewelDic.Find("JW_A_01") : 0, 6);
     EXPECT_EQ(account["$goods"]["ADVM"], 2);
     EXPECT_EQ(account["tbl_user_friend_list"].back()["unit_id"], "F_002");
     EXPECT_EQ(GX::pd->friendItemList.size(), heldBefore + 2);

@@ -1,0 +1,277 @@
+// The local server's accounts against the shipped tables: every id an account holds names a
+// row of its table, every loadout uid an owned record, every player a fixture lists answers
+// the other-player request, and the handlers that grow the account keep their records whole.
+#include "DevServer.h"
+
+#include "platform/SourceDir.h"
+#include "support/JsonText.h"
+#include "wire/AccountReplyRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ReadSourceJson(const std::string& path) {
+    std::ifstream in(std::string(platform::SourceDir()) + "/" + path);
+    return in ? testing_support::ParseOrderedJson(in) : Json();
+}
+
+/// The values of a column of a shipped table, as text.
+const std::set<std::string>& Keys(const std::string& table, const std::string& column) {
+    static std::map<std::string, std::set<std::string>> cache;
+    auto [it, fresh] = cache.try_emplace(table + "." + column);
+    if (fresh)
+        for (const auto& row : ReadSourceJson("Data/Json/" + table + ".json"))
+            if (const auto v = row.find(column); v != row.end())
+                it->second.insert(v->is_string() ? v->get<std::string>() : testing_support::DumpJson(*v));
+    return it->second;
+}
+
+std::string AsText(const Json& v) {
+    return v.is_string() ? v.get<std::string>() : v.is_null() ? std::string() : testing_support::DumpJson(v);
+}
+
+std::vector<std::string> Split(const std::string& text, char by) {
+    std::vector<std::string> out;
+    std::string piece;
+    for (char c : text + by)
+        if (c == by) {
+            if (!piece.empty()) out.push_back(piece);
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    return out;
+}
+
+/// Collects what an account names that does not resolve, one line each.
+class Resolver {
+public:
+    std::vector<std::string> faults;
+
+    void Id(const std::string& where, const std::string& id, const char* table, const char* column) {
+        if (id.empty() || id == "~") return;
+        if (!Keys(table, column).contains(id)) faults.push_back(where + ": " + id + " is no " + table + " row");
+    }
+    /// Each row of `list` in `account`: its `field` names a row of the table.
+    void Rows(const std::string& who, const Json& account, const char* list, const char* field, const char* table,
+              const char* column) {
+        const auto rows = account.find(list);
+        if (rows == account.end() || !rows->is_array()) return;
+        for (const auto& row : *rows)
+            if (const auto v = row.find(field); v != row.end()) Id(who + " " + list + "." + field, AsText(*v), table, column);
+    }
+    /// A record's member names a row of the table.
+    void Member(const std::string& who, const Json& account, const char* record, const char* field,
+                const char* table, const char* column) {
+        const auto r = account.find(record);
+        if (r == account.end() || !r->is_object()) return;
+        if (const auto v = r->find(field); v != r->end()) Id(who + " " + record + "." + field, AsText(*v), table, column);
+    }
+    /// Every uid of a "uid/uid/" loadout text is the uid of a row of `list`.
+    void Uids(const std::string& where, const std::string& text, const Json& account, const char* list,
+              const char* uidField) {
+        std::set<std::string> owned;
+        if (const auto rows = account.find(list); rows != account.end() && rows->is_array())
+            for (const auto& row : *rows) owned.insert(AsText(row.value(uidField, Json())));
+        for (const auto& uid : Split(text, '/'))
+            if (uid != "~" && !owned.contains(uid)) faults.push_back(where + ": " + uid + " is not in " + list);
+    }
+    /// An item type string of a mail or reward row.
+    void ItemType(const std::string& where, const std::string& type) {
+        const auto colon = type.find(':');
+        const std::string kind = type.substr(0, colon), id = colon == std::string::npos ? "" : type.substr(colon + 1);
+        if (kind == "equip") return Id(where, id, "EquipDB", "equip_id");
+        if (kind == "box") return Id(where, id, "RewardData", "reward_id");
+        if (kind == "friend") return Id(where, id, "UnitFriendData", "unit_id");
+        if (kind == "avatar") return Id(where, id, "AvatarDB", "avatar_id");
+        if (kind == "jewel") return Id(where, id, "JewelData", "jewel_id");
+        if (Keys("JewelData", "jewel_id").contains(type)) return;
+        Id(where, type, "ConvertNameDB", "key");
+    }
+};
+
+void CheckOwnAccount(Resolver& r, const std::string& who, const Json& a) {
+    r.Rows(who, a, "tbl_user_item_list", "item_id", "EquipDB", "equip_id");
+    r.Rows(who, a, "tbl_user_avatar_list", "avatar_id", "AvatarDB", "avatar_id");
+    r.Rows(who, a, "tbl_user_avatar_list", "s_avatar_id", "AvatarDB", "avatar_id");
+    r.Rows(who, a, "tbl_user_friend_list", "unit_id", "UnitFriendData", "unit_id");
+    r.Rows(who, a, "tbl_user_party_list", "key_string", "UnitFriendData", "unit_id");
+    r.Rows(who, a, "tbl_user_relic_list", "relic_id", "RelicData", "relic_id");
+    r.Rows(who, a, "tbl_user_collection_list", "index_key", "CollectionDB", "collection_id");
+    r.Rows(who, a, "tbl_user_box_list", "reward_id", "RewardData", "reward_id");
+    r.Rows(who, a, "tbl_user_alchemy_list", "alchemy_id", "AlchemyDB", "alchemy_id");
+    r.Rows(who, a, "tbl_user_alchemy_list", "alchemy_item_set_id", "CollectionDB", "collection_id");
+    r.Rows(who, a, "tbl_user_vehicle_list", "vehicle_id", "VehicleData", "vehicle_id");
+    r.Rows(who, a, "tbl_user_hero_skill_list", "skill_id", "HeroSkillDB", "skill_id");
+    r.Rows(who, a, "tbl_user_zone_list", "zone_id", "ZoneDB", "zone_id");
+    r.Rows(who, a, "tbl_user_dungeon_list", "dungeon_id", "ExtraDungeonData", "dungeon_id");
+    r.Rows(who, a, "tbl_dungeon_ranking", "dungeon_id", "ExtraDungeonData", "dungeon_id");
+    r.Rows(who, a, "tbl_server_shop_limit_list", "newshop_index", "NewShopData", "newshop_index");
+    r.Rows(who, a, "tbl_user_achievement_list", "achievement_id", "AchievementData", "achievement_id");
+    r.Member(who, a, "tbl_user_option", "equip_vehicle", "VehicleData", "vehicle_id");
+    r.Member(who, a, "offline_data", "target_zone", "ZoneDB", "zone_id");
+    r.Member(who, a, "tbl_user_challenge_tower", "current_challenge_tower_id", "ZoneDB", "zone_id");
+    if (const auto jewels = a.find("tbl_user_jewel"); jewels != a.end())
+        for (const auto& entry : Split(jewels->value("jewel_string", std::string()), '/'))
+            r.Id(who + " tbl_user_jewel", entry.substr(0, entry.find('=')), "JewelData", "jewel_id");
+    if (const auto mails = a.find("tbl_user_mail_list"); mails != a.end())
+        for (const auto& mail : *mails) r.ItemType(who + " tbl_user_mail_list", mail.value("reward_item", std::string()));
+    const Json option = a.value("tbl_user_option", Json::object());
+    for (int page = 1; page <= 5; ++page) {
+        const std::string n = std::to_string(page);
+        r.Uids(who + " equip_item_list_" + n, option.value("equip_item_list_" + n, std::string()), a,
+               "tbl_user_item_list", "item_uid");
+        r.Uids(who + " equip_friend_list_" + n, option.value("equip_friend_list_" + n, std::string()), a,
+               "tbl_user_friend_list", "unit_uid");
+    }
+}
+
+void CheckOtherAccount(Resolver& r, const std::string& who, const Json& a) {
+    r.Rows(who, a, "tbl_user_item_list_other_info", "item_id", "EquipDB", "equip_id");
+    r.Rows(who, a, "tbl_user_friend_list_other_info", "unit_id", "UnitFriendData", "unit_id");
+    r.Rows(who, a, "tbl_user_avatar_list_other_info", "avatar_id", "AvatarDB", "avatar_id");
+    r.Rows(who, a, "tbl_pvp_ranking_list", "pvp_tier_id", "PvpTierDB", "tier_id");
+    const Json option = a.value("tbl_user_option_other_info", Json::object());
+    for (const char* list : {"equip_item_list", "pvp_item_list"})
+        r.Uids(who + " " + list, option.value(list, std::string()), a, "tbl_user_item_list_other_info", "item_uid");
+    for (const char* list : {"equip_friend_list", "pvp_friend_list"})
+        r.Uids(who + " " + list, option.value(list, std::string()), a, "tbl_user_friend_list_other_info", "unit_uid");
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+class DevServerAccountsTest : public testing::Test {
+protected:
+    std::unique_ptr<devserver::DevServer> server;
+
+    void Start(bool veteran = false) {
+        devserver::Options options;
+        options.veteran = veteran;
+        server = std::make_unique<devserver::DevServer>(std::move(options));
+        server->IssueSession();
+    }
+    /// The account as the server keeps it, the social fixture merged in.
+    Json Account() {
+        server->EditAccount([](Json&) {});
+        return server->Account();
+    }
+    Json Call(const std::string& path, const Json& fields = Json::object()) {
+        Json body = {{"version", "1"}, {"session_id", server->Session()}};
+        for (const auto& [key, value] : fields.items()) body[key] = value;
+        const auto reply = server->Handle(path, server->Encipher(testing_support::DumpJson(body)));
+        return testing_support::ParseOrderedJson(*server->Decipher(reply.body));
+    }
+    static std::vector<std::string> Added(const Json& reply) {
+        return reply["RDATA"]["goods_data"]["client_goods_data"].value("add_goods", std::vector<std::string>{});
+    }
+};
+
+TEST_F(DevServerAccountsTest, EveryIdOfTheAccountsNamesAShippedRowAndEveryLoadoutUidAnOwnedRecord) {
+    Resolver r;
+    for (const bool veteran : {false, true}) {
+        Start(veteran);
+        const Json account = Account();
+        CheckOwnAccount(r, veteran ? "veteran" : "account", account);
+        for (const auto& [index, other] : account["other_accounts"].items()) CheckOtherAccount(r, "player " + index, other);
+    }
+    EXPECT_TRUE(r.faults.empty()) << Lines(r.faults);
+}
+
+TEST_F(DevServerAccountsTest, EveryPlayerAFixtureListsAnswersTheOtherPlayerRequest) {
+    Start();
+    std::set<std::int64_t> listed;
+    const Json guilds = ReadSourceJson("tools/devserver/fixtures/guilds.json");
+    for (const char* list : {"members", "history", "chat"})
+        for (const auto& row : guilds[list]) listed.insert(row["user_index"].get<std::int64_t>());
+    const Json social = ReadSourceJson("tools/devserver/fixtures/social.json");
+    for (const auto& [board, rows] : social["social_rankers"].items())
+        for (const auto& row : rows) listed.insert(row["user_index"].get<std::int64_t>());
+    for (const auto& index : social["pvp_offered"]) listed.insert(index.get<std::int64_t>());
+    ASSERT_GT(listed.size(), 10u);
+
+    std::vector<std::string> faults;
+    for (const std::int64_t index : listed) {
+        const Json reply = Call("VHAccount/OtherUserInfo", {{"other_user_index", index}});
+        const std::string who = std::to_string(index);
+        if (reply["RCODE"] != 0) {
+            faults.push_back(who + ": " + AsText(reply["ERROR"]["error_message_en"]));
+            continue;
+        }
+        try {
+            const auto info = wire::Read<T_WEB_ACCOUNT_OTHER_USER_INFO>(reply["RDATA"]);
+            if (!info.tbl_user_other_info || info.tbl_user_other_info->hero_name.empty())
+                faults.push_back(who + ": no hero name");
+            if (!info.tbl_user_option_other_info) faults.push_back(who + ": no loadout record");
+        } catch (const std::exception& e) {
+            faults.push_back(who + ": the reply does not read: " + e.what());
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+TEST_F(DevServerAccountsTest, SettingMagicOnACostumeSucceedsOnTheFirstTryAfterAStart) {
+    Start(true); // the veteran holds the oracle the roll costs
+    const Json reply = Call("VHAvatar/SetMagicOptionAvatar", {{"avatar_id", "AV_A_W04"}});
+    ASSERT_EQ(reply["RCODE"], 0) << reply;
+    const Json& changed = reply["RDATA"]["goods_data"]["tbl_user_avatar_list"];
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0]["avatar_id"], "AV_A_W04");
+    const std::string rolled = changed[0]["avatar_option_list"];
+    EXPECT_FALSE(rolled.empty());
+    const Json account = server->Account();
+    for (const auto& avatar : account["tbl_user_avatar_list"])
+        if (avatar["avatar_id"] == "AV_A_W04") {
+            EXPECT_EQ(avatar["avatar_option_list"], rolled);
+        }
+}
+
+TEST_F(DevServerAccountsTest, AJewelOfTheAccountGoesIntoAnOpenSocketAndComesBackAsAJewelGoodsString) {
+    Start(true);
+    std::int64_t ring = 0;
+    const Json account = server->Account();
+    for (const auto& item : account["tbl_user_item_list"])
+        if (item["item_jewel_slot_1"] == "h" && item["item_islock"] == 0) ring = item["item_uid"];
+    ASSERT_NE(ring, 0) << "the veteran holds an unlocked item with an open socket";
+    Json reply = Call("VHItem/EquipJewel", {{"item_uid", ring}, {"jewel_slot_index", 1}, {"jewel_id", "JW_A_01"}});
+    ASSERT_EQ(reply["RCODE"], 0) << reply;
+    EXPECT_EQ(reply["RDATA"]["tbl_user_item_list"][0]["item_jewel_slot_1"], "JW_A_01");
+    EXPECT_EQ(reply["RDATA"]["goods_data"]["client_goods_data"]["minus_goods"], Json::array({"jewel:JW_A_01:1"}));
+    reply = Call("VHItem/UnEquipJewel", {{"item_uid", ring}, {"jewel_slot_index", 1}});
+    ASSERT_EQ(reply["RCODE"], 0) << reply;
+    EXPECT_EQ(Added(reply), std::vector<std::string>{"jewel:JW_A_01:1"});
+}
+
+TEST_F(DevServerAccountsTest, GoodsStringsNameAJewelByItsKeyAndABoxByItsUid) {
+    Start(true);
+    // The jewel bundle of the shop: a jewel key and a count.
+    Json reply = Call("VHShop/BuyShopItem", {{"new_shop_index", 401}, {"buy_count", 1}});
+    ASSERT_EQ(reply["RCODE"], 0) << reply;
+    EXPECT_EQ(Added(reply), std::vector<std::string>{"jewel:JW_A_01:5"});
+    // A mailed box: its goods string carries the uid of the stored box.
+    std::int64_t mail = 0;
+    const Json account = Account();
+    for (const auto& m : account["tbl_user_mail_list"])
+        if (m["reward_item"].get<std::string>().starts_with("box:")) mail = m["mail_uid"];
+    ASSERT_NE(mail, 0);
+    reply = Call("VHMail/RewardMail", {{"mail_uid", mail}});
+    ASSERT_EQ(reply["RCODE"], 0) << reply;
+    const auto boxes = server->Account()["tbl_user_box_list"];
+    EXPECT_EQ(Added(reply),
+              std::vector<std::string>{"box:RW_BOX_N01:" + std::to_string(boxes.back()["box_uid"].get<std::int64_t>())});
+}
+
+} // namespace
