@@ -16,6 +16,7 @@
 #include "state/FriendData.h"
 #include "state/MgrTime.h"
 #include "engine/Resources.h"
+#include "engine/render/Renderers.h"
 #include "engine/ui/Layout.h"
 #include "support/ResourceOverlay.h"
 
@@ -455,6 +456,17 @@ TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFl
     engine.AdvanceSeconds(1.5);
     EXPECT_FALSE(bonus.Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(bonus.Owner().GetTransform().LocalPosition().x, 0.0f);
+    engine::ParticleSystem& goal = *view.particle_bonus_goal;
+    EXPECT_TRUE(goal.Owner().ActiveSelf());
+    EXPECT_TRUE(goal.IsPlaying()) << "the goal effect plays where the bonus lands";
+    EXPECT_EQ(view.lb_bonuscount->text, "x5");
+
+    // The next draw's view starts with the goal effect cleared and hidden.
+    const int cleared = goal.ClearCount();
+    view.OpenUI(1, nullptr, {"user_item:W_2_3:515151"}, {}, "oracle", false);
+    EXPECT_EQ(goal.ClearCount(), cleared + 1);
+    EXPECT_FALSE(goal.Owner().ActiveSelf());
+    EXPECT_EQ(view.lb_bonuscount->text, "x0");
     (void)shop;
 }
 
