@@ -18,6 +18,11 @@ void PopConfirmFunc::OnShow() {
 
 void PopConfirmFunc::Open() {
     Owner().SetActive(true);
+    // Showing forgets the last callbacks; a dialog still shown (closing, or asked again) is not
+    // shown anew, so its opening forgets them too: a caller that sets no yes gets a yes that only
+    // closes.
+    callback_void_yes = nullptr;
+    callback_void_no = nullptr;
     if (auto* icon = spr_icon.Get()) icon->Owner().SetActive(false);
     if (auto* grid = tr_costgrid.Get())
         for (std::size_t i = 0; i < grid->ChildCount(); ++i)

@@ -474,6 +474,18 @@ TEST_F(PvpSceneTest, ThePopupStackClosesTopFirstAndResetEmptiesEvenTheRewardPopu
     EXPECT_EQ(PVPPopStack::Count(), 0u);
     EXPECT_FALSE(popups.cPopReward->Owner().ActiveSelf());
     EXPECT_FALSE(popups.cPopExit->Owner().ActiveSelf());
+
+    // Each entry's own close runs: the ready screen's shows the lobby and hides the arena.
+    pvp->cUIManager->OpenPop(GameType::E_PVP_POP::READYBATTLE);
+    popups.cPopExit->OpenUI();
+    ASSERT_TRUE(pvp->trf_player_layer->ActiveSelf());
+    ASSERT_FALSE(pvp->cUIManager->cMainUI->Owner().Child(0)->ActiveSelf());
+    PVPPopStack::Reset();
+    EXPECT_EQ(PVPPopStack::Count(), 0u);
+    EXPECT_FALSE(popups.cPopReadyBattle->Owner().ActiveSelf());
+    EXPECT_TRUE(pvp->cUIManager->cMainUI->Owner().Child(0)->ActiveSelf());
+    EXPECT_FALSE(pvp->trf_player_layer->ActiveSelf());
+    EXPECT_FALSE(pvp->trf_opponent_layer->ActiveSelf());
 }
 
 TEST_F(PvpSceneTest, TheLobbyBackKeyWaitsWhileBusyAndOpensTheExitPopupOnAnEmptyStack) {

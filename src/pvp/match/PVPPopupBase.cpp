@@ -65,9 +65,17 @@ void PVPPopStack::Close() {
 }
 
 void PVPPopStack::Reset() {
-    // Each entry comes off the stack here and its popup closes at once: a popup whose own
-    // close waits for a fade or a request, or never pops (the reward popup), cannot keep
-    // the loop from ending.
-    while (IsNotEmpty())
-        if (PVPPopupBase* popup = Pop()) popup->CloseImmediately();
+    // Each top entry runs its own close, so its side effects happen (the ready screen shows the
+    // lobby again and hides the arena's units). A popup whose close waits for a fade or a
+    // request, or never pops (the reward popup), is then taken off and closed at once, so the
+    // loop always ends.
+    auto& stack = xStack();
+    while (!stack.empty()) {
+        const engine::Handle<PVPPopupBase> top = stack.back();
+        const std::size_t count = stack.size();
+        if (PVPPopupBase* popup = top.Get()) popup->OnClick_Close();
+        if (stack.size() < count || stack.empty() || stack.back() != top) continue;
+        stack.pop_back();
+        if (PVPPopupBase* popup = top.Get()) popup->CloseImmediately();
+    }
 }

@@ -122,10 +122,13 @@ void PopFriend::OnClickUnPartyAll() {
 }
 
 namespace {
-/// Asks the server to show the page one step away; the shown page changes with its answer.
+/// Moves the current page one step in the player state and asks the server to store it; the
+/// screen keeps showing the old page until the answer, whose option record sets the page again
+/// (a refused or lost request leaves the page moved until the next option record).
 void SendPageStep(PopFriend& screen, std::int32_t step) {
     if (GX::gd->IsConnecting()) return;
     const std::int32_t page = (GX::pd->current_ui_slot_page_friend + step + kPages) % kPages;
+    GX::pd->current_ui_slot_page_friend = page;
     VHRecvManager::Instance().callback_user_option_set_user_option.Set(
         screen.Owner(), [&screen](const T_WEB_USER_OPTION_SET_USER_OPTION& reply) {
             if (reply.tbl_user_option) GX::pd->SetUserOption(*reply.tbl_user_option);

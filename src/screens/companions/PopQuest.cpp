@@ -55,6 +55,7 @@ void PopQuest::RefreshUI() {
         }
     }
     UpdateFreeTime();
+    // The price the paid refresh checks and the server charges (global rows 110 and 111).
     shop::SetText(lb_CostValue, std::to_string(ExpeditionRules::PaidRefreshCost(board->refresh_count)));
 }
 

@@ -24,6 +24,11 @@ void MaterialText(const engine::Handle<engine::Label>& label, const std::string&
     if (auto* l = label.Get()) l->text = text;
 }
 
+/// A description line; the tables' "none" mark "~" shows as no line.
+void MaterialLine(const engine::Handle<engine::Label>& label, const std::string& text) {
+    MaterialText(label, text == "~" ? std::string() : text);
+}
+
 } // namespace
 
 void PopMaterial::OnShow() {
@@ -78,8 +83,8 @@ void PopMaterial::RefreshUI() {
         MaterialText(lb_name, row->data_name);
         SetUINameColor(lb_name.Get(), row->item_id);
         MaterialText(lb_type, row->mat_type);
-        MaterialText(lb_desc1, row->data_desc_1);
-        MaterialText(lb_desc2, row->data_desc_2);
+        MaterialLine(lb_desc1, row->data_desc_1);
+        MaterialLine(lb_desc2, row->data_desc_2);
         if (auto* icon = spr_icon.Get()) icon->spriteName = row->icon_id;
         const std::int64_t limit = gd.GetMaxMoney(row->item_id);
         const std::int64_t owned = pd.GetOwnMoney(row->item_id);

@@ -317,7 +317,7 @@ void PopSkill::SetOpenSkill(const HeroSkillDB& row) {
         shop::SetText(lb_condition, condition);
         const int count = GetRequireCount(row);
         shop::SetText(lb_goal, text::Format("{0}/{1}", count, row.open_value_2));
-        const float ratio = static_cast<float>(count) / static_cast<float>(row.open_value_2);
+        const float ratio = GoalRatio(count, row.open_value_2);
         SetLableColorByPercent(lb_goal.Get(), ratio);
         SetOpenButton(ratio, row);
     }
@@ -341,6 +341,12 @@ void PopSkill::SetOpenButton(float ratio, const HeroSkillDB& row) {
     GX::gd->SetUICost_color(lb_cost.Get(), row.cost_type, row.cost_value);
 }
 
+float PopSkill::GoalRatio(int count, int goal) {
+    // A goal of 0 or less (the basic attacks, "open" with goal 0) asks for nothing: it is met.
+    if (goal <= 0) return 1.0f;
+    return static_cast<float>(count) / static_cast<float>(goal);
+}
+
 int PopSkill::GetRequireCount(const HeroSkillDB& row) {
     if (row.open_type == "level") return GX::pd->GetHeroLevel();
     const auto it = GX::pd->dicHeroSkills.find(row.skill_id);
@@ -359,7 +365,7 @@ void PopSkill::SetLableColorByPercent(engine::Label* label, float ratio) {
 
 bool PopSkill::SetNoti() const {
     for (const auto& [id, row] : GX::gd->dicHeroSkillDB) {
-        const float ratio = static_cast<float>(GetRequireCount(row)) / static_cast<float>(row.open_value_2);
+        const float ratio = GoalRatio(GetRequireCount(row), row.open_value_2);
         if (ratio >= 1.0f && !GX::pd->IsActivatedSkill(row.skill_id) && row.cost_value < 1) return true;
     }
     return false;

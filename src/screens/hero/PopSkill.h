@@ -95,6 +95,8 @@ public:
     /// Whether a skill's condition is met, it costs nothing and it is not yet unlocked.
     [[nodiscard]] bool SetNoti() const;
     [[nodiscard]] static int GetRequireCount(const HeroSkillDB& row);
+    /// How far the count is towards the goal (1 and above: met); a goal of 0 or less is met.
+    [[nodiscard]] static float GoalRatio(int count, int goal);
     static void SetLableColorByPercent(engine::Label* label, float ratio);
     /// The skills of the shown class and kind.
     [[nodiscard]] const std::vector<const HeroSkillDB*>& CurrentList() const;

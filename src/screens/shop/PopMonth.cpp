@@ -1,6 +1,7 @@
 #include "screens/shop/PopMonth.h"
 
 #include "data/GameData.h"
+#include "engine/render/Renderers.h"
 #include "data/TextFormat.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
@@ -61,10 +62,16 @@ bool PopMonth::IsNotiOn_Main() const {
 void PopMonth::PlayClaimEffect(engine::GameObject& slot) {
     engine::GameObject* effect = obj_particle.Get();
     if (!effect) return;
+    auto* particle = effect->GetComponent<engine::ParticleSystem>();
+    if (particle) {
+        particle->Stop();
+        particle->Clear();
+    }
     effect->SetActive(false);
     effect->SetParent(&slot);
     effect->GetTransform().SetLocalPosition({0, 0, 0});
     effect->SetActive(true);
+    if (particle) particle->Play();
 }
 
 const SMonth* MonthSlot::State() const {

@@ -270,9 +270,11 @@ void PopOpenRandomBox::OpenUI(int count, SlotRandomBoxItem* cell, const std::vec
             InitPos.push_back(parent->Child(i)->GetTransform().Position());
         Init = true;
     }
+    if (engine::ParticleSystem* goal = particle_bonus_goal.Get()) goal->Clear();
     i_bonuscount = 0;
     shop::SetText(lb_bonuscount, "x0");
     bFreeBuy = FreeBuy;
+    if (engine::ParticleSystem* goal = particle_bonus_goal.Get()) goal->Owner().SetActive(false);
     Setbonusicon(bonustype);
     shop::SetShown(obj_Re_BuyRandomBox, false);
     Owner().SetActive(true);

@@ -6,8 +6,10 @@
 #include "data/TextFormat.h"
 #include "data/tables/AvatarTables.h"
 #include "engine/ComponentType.h"
+#include "engine/Engine.h"
 #include "engine/anim/BoneAnimator.h"
 #include "engine/template/TemplateLibrary.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
@@ -38,6 +40,13 @@ constexpr const char* kShortBalance = "필요한 재화가 부족 합니다.";
 // The lobby hero's places (`GameType::E_HeroPosition`): its main place and the random-box preview.
 constexpr int kLobbyHeroMain = 0;
 constexpr int kLobbyHeroRandomBox = 7;
+// The tab entry: cells rise from a random local height into place one after another; the event
+// tab's coin strip slides in from the left.
+constexpr float kEntryLowest = -70.0f;
+constexpr float kEntryHighest = 60.0f;
+constexpr float kEntryStagger = 0.1f;
+constexpr float kCoinStripFromX = -300.0f;
+constexpr float kCoinStripToX = 24.0f;
 
 std::string Countdown(std::int64_t remaining) {
     return text::Format("남은시간 {0:n0}시간 {1:n0}분 {2:n0}초", remaining / 3600, (remaining % 3600) / 60,
@@ -89,6 +98,7 @@ void PopRandomBox::OnShow() {
     if (!init) {
         VHRecvManager::Instance().callback_randombox_get_event_randombox_list.Set(
             Owner(), [this](const T_WEB_RANDOM_BOX_GET_EVENT_RANDOMBOX_LIST& r) { CallbackGetEventList(r); });
+        CollectAnimWidgets();
         init = true;
     }
     bOpen = true;
@@ -128,6 +138,65 @@ void PopRandomBox::RefreshUI() {
         }
     }
     SetRightBtn();
+    ItemAnimation();
+}
+
+void PopRandomBox::CollectAnimWidgets() {
+    std::vector<engine::Handle<engine::Panel>>* lists[] = {&widgets_equip, &widgets_friend, &widgets_avatar};
+    for (std::size_t tab = 0; tab < std::size(lists); ++tab) {
+        lists[tab]->clear();
+        if (tab >= panels.size() || !panels[tab]) continue;
+        engine::GameObject& panel = *panels[tab].Get();
+        for (std::size_t i = 0; i < panel.ChildCount(); ++i)
+            if (auto* widget = panel.Child(i)->GetComponent<engine::Panel>()) lists[tab]->emplace_back(widget);
+    }
+    if (SlotRandomBoxItem* cell = TimeSlot.Get()) widget_timeSale = cell->Owner().GetComponent<engine::Panel>();
+}
+
+void PopRandomBox::RiseIn(engine::Panel& widget, float delay) {
+    engine::Transform& t = widget.Owner().GetTransform();
+    engine::Tweens::Kill(widget.Owner());
+    engine::Vec3 start = t.LocalPosition();
+    start.y = GetEngine().GetRandom().Range(kEntryLowest, kEntryHighest);
+    t.SetLocalPosition(start);
+    engine::Tweens::MoveY(t, 0.0f, itemAnimTime)->SetEase(engine::Ease::OutExpo).SetDelay(delay);
+    widget.alpha = 0.0f;
+    const engine::Handle<engine::Panel> fading(&widget);
+    const auto fade = engine::Tweens::To(
+        GetEngine(), [fading] { return fading ? fading->alpha : 1.0f; },
+        [fading](float a) {
+            if (fading) fading.Get()->alpha = a;
+        },
+        1.0f, itemAnimTime);
+    fade->SetDelay(delay);
+    engine::Tweens::Link(*fade, widget.Owner());
+}
+
+void PopRandomBox::ItemAnimation() {
+    switch (BoxType) {
+    case RandomBoxType::e_Boxequip:
+    case RandomBoxType::e_Boxfriend:
+    case RandomBoxType::e_Boxavatar: {
+        const std::vector<engine::Handle<engine::Panel>>* lists[] = {&widgets_equip, &widgets_friend, &widgets_avatar};
+        const auto& list = *lists[static_cast<std::size_t>(BoxType)];
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (engine::Panel* widget = list[i].Get()) RiseIn(*widget, static_cast<float>(i) * kEntryStagger);
+        break;
+    }
+    case RandomBoxType::e_Boxevent:
+        if (engine::GameObject* strip = trEventMoneyList.Get()) {
+            engine::Transform& t = strip->GetTransform();
+            engine::Tweens::Kill(*strip);
+            engine::Vec3 start = t.LocalPosition();
+            start.x = kCoinStripFromX;
+            t.SetLocalPosition(start);
+            engine::Tweens::LocalMoveX(t, kCoinStripToX, itemAnimTime);
+        }
+        break;
+    case RandomBoxType::e_Timesale:
+        if (engine::Panel* widget = widget_timeSale.Get()) RiseIn(*widget, 0.0f);
+        break;
+    }
 }
 
 void PopRandomBox::SetRightBtn() {

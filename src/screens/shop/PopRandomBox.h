@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Panel;
+}
 class PopBuyRandomBox;
 class PopOpenRandomBox;
 class SlotRandomBoxItem;
@@ -63,6 +66,14 @@ public:
     engine::Handle<engine::GameObject> tr_item; ///< the equipment preview grid; its children carry EquipView
     /// The companion model of a companion time sale; the screen destroys it when it changes or closes.
     engine::Handle<engine::GameObject> curUnit;
+    engine::Handle<engine::GameObject> trEventMoneyList; ///< the coin strip that slides in on the event tab
+
+    /// Seconds of the tab entry animation.
+    float itemAnimTime = 0.3f;
+    /// The entry-animation widgets (the panels of the first three tabs' cells and of the time-sale
+    /// cell), collected at the first showing.
+    std::vector<engine::Handle<engine::Panel>> widgets_equip, widgets_friend, widgets_avatar;
+    engine::Handle<engine::Panel> widget_timeSale;
 
     static constexpr const char* kFriendModelFolder = "Prefabs/UI/Friend/";
     static constexpr float kFriendModelScale = 1.2f;
@@ -105,7 +116,8 @@ public:
             .Add("TimeSlot", &PopRandomBox::TimeSlot)
             .Add("obj_mainPop", &PopRandomBox::obj_mainPop)
             .Add("obj_Pos", &PopRandomBox::obj_Pos)
-            .Add("tr_item", &PopRandomBox::tr_item);
+            .Add("tr_item", &PopRandomBox::tr_item)
+            .Add("trEventMoneyList", &PopRandomBox::trEventMoneyList);
     }
 
 protected:
@@ -114,6 +126,11 @@ protected:
 
 private:
     void SetRightBtn();
+    /// The current tab's entry: its cells rise into place and fade in one after another, the coin
+    /// strip slides in, or the time-sale cell rises.
+    void ItemAnimation();
+    void CollectAnimWidgets();
+    void RiseIn(engine::Panel& widget, float delay);
     /// Puts the lobby hero back at its main place in its own look.
     static void RestoreLobbyHero();
     void DestroyCurUnit();

@@ -16,6 +16,8 @@
 #include "state/FriendData.h"
 #include "state/MgrTime.h"
 #include "engine/Resources.h"
+#include "engine/render/Renderers.h"
+#include "engine/ui/Layout.h"
 #include "support/ResourceOverlay.h"
 
 namespace {
@@ -82,6 +84,41 @@ TEST_F(RandomBoxTest, TheShopSwapsWithTheLobbyAtTheFadeAndFillsTheCurrentTab) {
     engine.AdvanceSeconds(2);
     EXPECT_FALSE(shop.Owner().ActiveSelf());
     EXPECT_TRUE(Active("UI/TopBar"));
+}
+
+// A tab's cells rise from a random height to height 0 and fade in, 0.1 s apart; the event tab's
+// coin strip slides in from the left.
+TEST_F(RandomBoxTest, ATabsCellsRiseAndFadeInOneAfterAnotherAndTheCoinStripSlidesIn) {
+    OpenShop();
+    const auto cell = [&](int i) -> engine::GameObject& {
+        return *screen.Find(std::string(kMain) + "/Panels/Friend/Cell" + std::to_string(i));
+    };
+    const auto alpha = [&](int i) { return cell(i).GetComponent<engine::Panel>()->alpha; };
+    const auto height = [&](int i) { return cell(i).GetTransform().LocalPosition().y; };
+    ASSERT_TRUE(screen.Toggle(std::string(kMain) + "/Tabs/Friend"));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(alpha(i), 0.0f);
+        EXPECT_GE(height(i), -70.0f);
+        EXPECT_LE(height(i), 60.0f);
+    }
+    const float secondStart = height(1);
+    engine.AdvanceSeconds(0.05);
+    EXPECT_GT(alpha(0), 0.0f);
+    EXPECT_EQ(alpha(1), 0.0f) << "the second cell waits 0.1 s";
+    EXPECT_EQ(height(1), secondStart);
+    engine.AdvanceSeconds(0.4);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(alpha(i), 1.0f);
+        EXPECT_NEAR(cell(i).GetTransform().Position().y, 0.0f, 1e-3);
+    }
+
+    engine::Transform& strip = screen.Find(std::string(kMain) + "/Panels/Event/Coins")->GetTransform();
+    ASSERT_TRUE(screen.Toggle(std::string(kMain) + "/Tabs/Event"));
+    EXPECT_FLOAT_EQ(strip.LocalPosition().x, -300.0f);
+    engine.AdvanceSeconds(0.35);
+    EXPECT_FLOAT_EQ(strip.LocalPosition().x, 24.0f);
 }
 
 TEST_F(RandomBoxTest, TimeSalePagesWrapAndUnknownEntriesAreSkipped) {
@@ -419,6 +456,17 @@ TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFl
     engine.AdvanceSeconds(1.5);
     EXPECT_FALSE(bonus.Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(bonus.Owner().GetTransform().LocalPosition().x, 0.0f);
+    engine::ParticleSystem& goal = *view.particle_bonus_goal;
+    EXPECT_TRUE(goal.Owner().ActiveSelf());
+    EXPECT_TRUE(goal.IsPlaying()) << "the goal effect plays where the bonus lands";
+    EXPECT_EQ(view.lb_bonuscount->text, "x5");
+
+    // The next draw's view starts with the goal effect cleared and hidden.
+    const int cleared = goal.ClearCount();
+    view.OpenUI(1, nullptr, {"user_item:W_2_3:515151"}, {}, "oracle", false);
+    EXPECT_EQ(goal.ClearCount(), cleared + 1);
+    EXPECT_FALSE(goal.Owner().ActiveSelf());
+    EXPECT_EQ(view.lb_bonuscount->text, "x0");
     (void)shop;
 }
 

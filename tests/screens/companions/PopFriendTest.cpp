@@ -162,16 +162,30 @@ TEST_F(PopFriendTest, PartyEditingSendsThePageAndTakeOutAsZeroes) {
     EXPECT_EQ(body["equip_position_index"], 0);
     EXPECT_EQ(body["equip_flag"], 0);
 
-    // Page 0 back: the request asks for page 5; the page moves only with the reply.
+    // Page 0 back: the player state moves to page 4 at the tap and the request asks for page 5;
+    // the screen shows the new page with the reply.
+    const auto dot = [&](int page) { return screen.SpriteName("Popups/PopFriend/Party/Dots/Dot" + std::to_string(page)); };
     server.ClearReceived();
-    pop.OnClickSetPrev();
-    EXPECT_EQ(GX::pd->current_ui_slot_page_friend, 0);
+    ASSERT_TRUE(screen.Click("Popups/PopFriend/Party/Prev"));
+    EXPECT_EQ(GX::pd->current_ui_slot_page_friend, 4);
+    EXPECT_EQ(dot(0), "circle_1") << "the old page until the reply";
     Wait();
     sent = Received("VHUserOption/SetUserOption");
     ASSERT_EQ(sent.size(), 1u);
     body = testing_support::ParseJson(sent[0].json);
     EXPECT_EQ(body["option_name"], "current_friend_slot_index");
     EXPECT_EQ(body["option_value"], "5");
+    EXPECT_EQ(GX::pd->current_ui_slot_page_friend, 4);
+    EXPECT_EQ(dot(4), "circle_1");
+
+    // A refused request leaves the page moved until the next option record.
+    devserver::Fault refuse;
+    refuse.rcode = -1;
+    refuse.error_level = 0;
+    server.SetFault("VHUserOption/SetUserOption", refuse);
+    ASSERT_TRUE(screen.Click("Popups/PopFriend/Party/Next"));
+    Wait();
+    EXPECT_EQ(GX::pd->current_ui_slot_page_friend, 0);
 }
 
 class PopFriendPartyTest : public PopFriendTest {

@@ -285,6 +285,31 @@ TEST_F(EquipInfoTest, AReforgeStartTakesItsCostOnceAndOpensTheReforgeView) {
     EXPECT_EQ(Received("VHItem/SetReforgeUserItem").size(), 1u);
 }
 
+// The shared confirm asked again while it still shows (here for an item of grade 1, which has
+// no reforge cost row) forgets the yes it held: yes only closes it.
+TEST_F(EquipInfoTest, AReforgeWithoutACostRowLeavesTheConfirmAYesThatOnlyCloses) {
+    GiveItems({{1, "H_0_1"}, {2, "W_2_0"}});
+    SetTickets(3);
+    PopEquip& equip = OpenEquip();
+    PopEquipInfo& info = Open(equip, 1);
+    auto& check = *info.PopCheck;
+    info.OnClickReforge();
+    ASSERT_TRUE(check.callback_void_yes);
+    Open(equip, 2);
+    server.ClearReceived();
+    info.OnClickReforge();
+    ASSERT_TRUE(check.Owner().ActiveSelf());
+    EXPECT_EQ(check.txt_desc->text, "재련을 하시겠습니까?");
+    for (std::size_t i = 0; i < check.tr_costgrid->ChildCount(); ++i)
+        EXPECT_FALSE(check.tr_costgrid->Child(i)->ActiveSelf()) << "no cost " << i;
+    EXPECT_FALSE(check.callback_void_yes);
+    check.OnClickYes();
+    Settle();
+    EXPECT_FALSE(check.Owner().ActiveSelf());
+    EXPECT_TRUE(Received("VHItem/SetReforgeUserItem").empty());
+    EXPECT_EQ(GX::pd->reforge_ticket, 3);
+}
+
 TEST_F(EquipInfoTest, AReforgeReplyWithoutAnItemRowKeepsTheGoodsAndOpensNothing) {
     GiveItems({{1, "H_0_1"}});
     PopEquip& equip = OpenEquip();

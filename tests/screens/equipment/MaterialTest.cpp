@@ -44,6 +44,8 @@ TEST_F(MaterialTest, TabsListTheirRowsInTableOrderAndSelectTheFirst) {
     for (const char* hidden : {"gold", "oracle", "user_quest_point"})
         EXPECT_EQ(std::count(all.begin(), all.end(), hidden), 0) << hidden;
     EXPECT_EQ(mat.mat_info_key, "piece_equip");
+    EXPECT_EQ(mat.lb_desc1->text, "장비 조각입니다.");
+    EXPECT_EQ(mat.lb_desc2->text, "") << "the tables' none mark is no second line";
     EXPECT_TRUE(CellOf(mat, 0).obj_selected->ActiveSelf());
     EXPECT_FALSE(CellOf(mat, 19).obj_info->ActiveSelf()) << "cells past the list are empty";
 

@@ -183,7 +183,7 @@ TEST_F(SkillScreenTest, TheClassTabsComeInOnceTheScreenHasOpened) {
 // The server prices unlocks from the game's skill table, so these use its rows.
 TEST_F(SkillScreenTest, AMetFreeSkillLightsTheBadgeAndUnlocksWithoutTheConfirmation) {
     GX::gd->SetHeroSkillDB(GX::gd->GetJsonData("HeroSkillDB.json"));
-    Unlock({"HS_N_BASIC", "HS_N_ACTIVE"});
+    Unlock({"HS_N_BASIC", "HS_L_BASIC", "HS_W_BASIC", "HS_N_ACTIVE"}); // the basics ask for nothing
     // An equipment-gain skill without a cost whose goal the server counts as met.
     auto progress = std::make_shared<T_WEB_USER_HERO_SKILL>();
     progress->skill_id = "HS_ALL_EQUIP";
@@ -211,6 +211,32 @@ TEST_F(SkillScreenTest, AMetFreeSkillLightsTheBadgeAndUnlocksWithoutTheConfirmat
     EXPECT_TRUE(GX::pd->IsActivatedSkill("HS_ALL_EQUIP"));
     EXPECT_EQ(GX::pd->equippedHeroSkills[0][2], "HS_ALL_EQUIP");
     EXPECT_FALSE(skill.SetNoti());
+}
+
+// The shipped basic attacks are "open" with goal 0: a goal of nothing is met, so the account,
+// which has unlocked none, is offered each one free.
+TEST_F(SkillScreenTest, TheShippedBasicAttackWithGoalZeroIsMetAndUnlocksFree) {
+    GX::gd->SetHeroSkillDB(GX::gd->GetJsonData("HeroSkillDB.json"));
+    ASSERT_FALSE(GX::pd->IsActivatedSkill("HS_N_BASIC"));
+    GX::pd->selectClassType = 1;
+    PopSkill& skill = Open();
+    EXPECT_TRUE(skill.SetNoti()) << "a free skill whose goal is met lights the badge";
+    screen.Click(std::string(kScreen) + "/KindTabs/Basic");
+    int cell = -1;
+    for (std::size_t i = 0; i < skill.listSlotHeroSkills.size(); ++i)
+        if (const HeroSkillDB* row = Slot(static_cast<int>(i)).heroSkillDB; row && row->skill_id == "HS_N_BASIC")
+            cell = static_cast<int>(i);
+    ASSERT_GE(cell, 0);
+    screen.Click(Cell(cell));
+    ASSERT_EQ(skill.selectedSkillDB->skill_id, "HS_N_BASIC");
+    EXPECT_EQ(screen.Text(std::string(kScreen) + "/Condition/Goal"), "0/0");
+    EXPECT_TRUE(screen.Active(std::string(kScreen) + "/Condition/Open/Free"));
+    server.ClearReceived();
+    ASSERT_TRUE(screen.Click(std::string(kScreen) + "/Condition/Open"));
+    Settle();
+    ASSERT_EQ(Received("VHHeroSkill/BuyHeroSkill").size(), 1u);
+    EXPECT_TRUE(GX::pd->IsActivatedSkill("HS_N_BASIC"));
+    EXPECT_EQ(GX::pd->equippedHeroSkills[0][0], "HS_N_BASIC");
 }
 
 TEST_F(SkillScreenTest, APurchaseIsPaidOnceOnADoubleYesAndShortGoodsSendNothing) {

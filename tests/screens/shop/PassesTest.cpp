@@ -2,6 +2,7 @@
 // coupon entry, against the local server.
 #include "ShopFixture.h"
 
+#include "engine/render/Renderers.h"
 #include "screens/shop/MonthSlot.h"
 #include "screens/shop/PopCoupon.h"
 #include "screens/shop/PopMonth.h"
@@ -115,6 +116,10 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Button"));
     EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Noti"));
     EXPECT_TRUE(Active(std::string(kJewelSlot) + "/Particle"));
+    const auto& claimEffect = *screen.Find(std::string(kJewelSlot) + "/Particle")->GetComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(claimEffect.IsPlaying());
+    EXPECT_EQ(claimEffect.PlayCount(), 1);
+    EXPECT_EQ(claimEffect.ClearCount(), 1);
 
     // A second claim: refused on the client, and by the server with nothing changed.
     server.ClearReceived();
@@ -122,6 +127,9 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     EXPECT_EQ(Toast(), "오늘은 이미 받았습니다");
     Settle();
     EXPECT_TRUE(Received("VHShop/RewardMonthlyProduct").empty());
+    EXPECT_EQ(claimEffect.StopCount(), 1) << "the effect still plays, stopped and cleared first";
+    EXPECT_EQ(claimEffect.ClearCount(), 2);
+    EXPECT_EQ(claimEffect.PlayCount(), 2);
     const auto account = server.Account();
     VHSendManager::Instance().VHShopRewardMonthlyProduct("item_jewel_month");
     Settle();
