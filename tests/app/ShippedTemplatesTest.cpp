@@ -5,6 +5,7 @@
 // time; and a literal lookup below a class's own object that its class does not declare fails too.
 #include "AppFixture.h"
 #include "battle/FieldTemplateTypes.h"
+#include "engine/template/BindingChecks.h"
 #include "engine/template/ChildLookups.h"
 #include "engine/template/Template.h"
 #include "pvp/match/PvpMatchInstall.h"
@@ -28,26 +29,32 @@ protected:
         RegisterFieldTemplateTypes(); // the kinds the stage registers when it starts
         RegisterPvpTemplateTypes();   // and the PVP scene
     }
+
+    /// Every shipped template by path, each also loaded into the library (a load failure fails).
+    std::map<std::string, engine::Template, std::less<>> LoadShipped() {
+        namespace fs = std::filesystem;
+        const fs::path root = engine.GetResources().Root();
+        std::map<std::string, engine::Template, std::less<>> shipped;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string path = fs::relative(entry.path(), root).replace_extension().generic_string();
+#if !defined(VH_DEVELOPER_REQUESTS)
+            if (path.starts_with("Scenes/Dev/")) continue; // the tool scenes come with developer builds only
+#endif
+            try {
+                shipped.emplace(path, engine::Template::Parse(path, *engine.GetResources().LoadText(path + ".json")));
+                EXPECT_NE(engine::TemplateLibrary::Of(engine).Load(path), nullptr) << path;
+            } catch (const engine::TemplateError& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+        EXPECT_GT(shipped.size(), 100u) << "the shipped templates were found";
+        return shipped;
+    }
 };
 
 TEST_F(ShippedTemplatesTest, EveryTemplateLoadsAndFindsTheChildrenItsComponentsLookUp) {
-    namespace fs = std::filesystem;
-    const fs::path root = engine.GetResources().Root();
-    std::map<std::string, engine::Template, std::less<>> shipped;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.path().extension() != ".json") continue;
-        const std::string path = fs::relative(entry.path(), root).replace_extension().generic_string();
-#if !defined(VH_DEVELOPER_REQUESTS)
-        if (path.starts_with("Scenes/Dev/")) continue; // the tool scenes come with developer builds only
-#endif
-        try {
-            shipped.emplace(path, engine::Template::Parse(path, *engine.GetResources().LoadText(path + ".json")));
-            EXPECT_NE(engine::TemplateLibrary::Of(engine).Load(path), nullptr) << path;
-        } catch (const engine::TemplateError& error) {
-            ADD_FAILURE() << error.what();
-        }
-    }
-    ASSERT_GT(shipped.size(), 100u) << "the shipped templates were found";
+    const auto shipped = LoadShipped();
     for (const auto& [path, data] : shipped)
         for (const std::string& problem : engine::MissingLookups(data))
             ADD_FAILURE() << problem;
@@ -68,6 +75,23 @@ TEST_F(ShippedTemplatesTest, EveryTemplateLoadsAndFindsTheChildrenItsComponentsL
             for (const engine::TemplateNode& child : node.children) visit(path, child);
         };
     for (const auto& [path, data] : shipped) visit(path, data.Root());
+}
+
+// Every click entry calls a method its target's named component declares, every key of a
+// component's record is a field of its class, and every reference finds the field's class on the
+// object it names: each of these fails silently at run time (a dead button, a dropped setting, a
+// null handle).
+TEST_F(ShippedTemplatesTest, EveryBindingReachesWhatItNames) {
+    const auto shipped = LoadShipped();
+    auto& library = engine::TemplateLibrary::Of(engine);
+    for (const auto& [path, data] : shipped) {
+        const engine::GameObject* built = library.Find(path);
+        if (!built) continue; // its load failed above
+        const engine::BindingFaults faults = engine::FindBindingFaults(data, *built);
+        for (const std::string& fault : faults.deadEvents) ADD_FAILURE() << "dead click entry: " << fault;
+        for (const std::string& fault : faults.droppedKeys) ADD_FAILURE() << "dropped key: " << fault;
+        for (const std::string& fault : faults.wrongClass) ADD_FAILURE() << "wrong class: " << fault;
+    }
 }
 
 // The literal paths a class's member functions look up below the class's own object, in the forms

@@ -43,6 +43,7 @@
 #include "screens/equipment/PopOdinPower.h"
 #include "screens/guild/GuildEmblemController.h"
 #include "screens/guild/GuildTemplateTypes.h"
+#include "screens/guild/PopGuildFields.h"
 #include "screens/hero/HeroScreenTypes.h"
 #include "screens/hero/PopHeroInfo.h"
 #include "screens/hero/UI_SetCostume.h"
@@ -85,8 +86,9 @@ void RegisterLobbyTypes() {
         app::RegisterShopTypes();
         app::RegisterHeroFigureTypes();
         relics::RegisterRelicTypes();
-        // The board's fields name the lobby, so it registers where the lobby is known.
+        // The board's and the guild screen's fields name the lobby, so they register where the lobby is known.
         TemplateTypes::Register<PopQuest>();
+        TemplateTypes::Register<PopGuild>();
         RegisterDungeonTemplateTypes();
         RegisterSettingsTemplateTypes();
         // The skill screen reads the cool time off the hero skill templates.

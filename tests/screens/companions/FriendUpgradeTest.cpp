@@ -141,6 +141,15 @@ protected:
         EXPECT_TRUE(Info().Owner().ActiveSelf());
         return Info();
     }
+    /// Taps the button at `path` below a popup's object, as a player would; a missing, hidden
+    /// or disabled button fails.
+    static void Tap(engine::Component& popup, const char* path) {
+        engine::GameObject* object = popup.Owner().Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        auto* button = object->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_TRUE(button->Tap()) << path << " is hidden or disabled";
+    }
     /// A marked companion on an expedition under way, on the client's board.
     static void Travelling(std::int64_t uid) {
         T_WEB_USER_FRIEND_ADVENTURE_SLOT slot;
@@ -161,17 +170,17 @@ TEST_F(FriendUpgradeTest, TheDetailShowsTheButtonsThatFitAndTheLockTogglesOnBoth
     EXPECT_FALSE(info.btnUnParty->ActiveSelf());
     EXPECT_FALSE(info.btnSell->ActiveSelf()) << "in a party: not for sale";
     EXPECT_EQ(info.spr_bg_grade->gradientTop, engine::Color::FromBytes(57, 78, 118));
-    info.OnClickClose();
+    Tap(info, "Close");
     EXPECT_EQ(Screen().friend_uid_selected, -1);
 
     auto& locked = OpenDetail(12);
     EXPECT_TRUE(locked.objBtnLockOn->ActiveSelf());
     EXPECT_FALSE(locked.btnSell->ActiveSelf());
     server.ClearReceived();
-    locked.OnClickLock();
-    locked.OnClickLock(); // the same frame: one request
+    Tap(locked, "Buttons/Lock");
+    Tap(locked, "Buttons/Lock"); // the same frame: one request
     Wait();
-    locked.OnClickLock(); // after the reply: locks again
+    Tap(locked, "Buttons/Lock"); // after the reply: locks again
     Wait();
     const auto sent = Received("VHFriend/SetLock");
     ASSERT_EQ(sent.size(), 2u);
@@ -180,6 +189,37 @@ TEST_F(FriendUpgradeTest, TheDetailShowsTheButtonsThatFitAndTheLockTogglesOnBoth
     EXPECT_EQ(ServerMate(12)->value("unit_is_lock", 0), 1);
     EXPECT_TRUE(pd.GetFriendData(12)->IsLock);
     EXPECT_TRUE(locked.objBtnLockOn->ActiveSelf());
+}
+
+TEST_F(FriendUpgradeTest, TheDetailsButtonsPutTheCompanionInThePartyAndTakeItOut) {
+    Give({{11, "F_002"}});
+    auto& pd = *GX::pd;
+    pd.current_ui_slot_page_friend = 0;
+    auto& info = OpenDetail(11);
+    Tap(info, "Buttons/Party");
+    EXPECT_FALSE(info.Owner().ActiveSelf());
+    EXPECT_TRUE(Screen().Owner().Find("Party/Ok")->ActiveSelf()) << "the party slots wait for the pick";
+    server.ClearReceived();
+    Tap(Screen(), "Party/Slot1");
+    Wait();
+    auto sent = Received("VHFriend/SetEquip");
+    ASSERT_EQ(sent.size(), 1u);
+    auto body = testing_support::ParseJson(sent[0].json);
+    EXPECT_EQ(body["equip_unit_uid"], 11);
+    EXPECT_EQ(body["equip_flag"], 1);
+    ASSERT_NE(pd.equipped_slot_friend[0][1], nullptr);
+    EXPECT_EQ(pd.equipped_slot_friend[0][1]->unit_uid, 11);
+    Tap(Screen(), "Party/Ok"); // done placing
+
+    auto& placed = OpenDetail(11);
+    server.ClearReceived();
+    Tap(placed, "Buttons/UnParty");
+    Wait();
+    sent = Received("VHFriend/SetEquip");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(testing_support::ParseJson(sent[0].json)["equip_flag"], 0);
+    EXPECT_EQ(pd.equipped_slot_friend[0][1], nullptr);
+    EXPECT_FALSE(placed.Owner().ActiveSelf());
 }
 
 TEST_F(FriendUpgradeTest, TheDetailSortsItsPreviewAndRedrawsItsStatsAfterALevelChange) {
@@ -208,12 +248,12 @@ TEST_F(FriendUpgradeTest, RankSixToastsAndTheBreakdownOpensThroughTheLobbysRegis
     Give({{11, "F_004", 6}});
     app::InstallCompanionLinks();
     auto& info = OpenDetail(11);
-    info.OnClickRankUp();
+    Tap(info, "Buttons/RankUp");
     EXPECT_EQ(Toast(), "<TXT_MAX_RANKUP>");
     EXPECT_FALSE(info.popFriendRankUp->Owner().ActiveSelf());
     auto& detail = *Pop().cPopFriendInfoDetail;
     detail.eStep = PopFriendInfoDetail::E_Step::INFO;
-    info.OnClickDetail();
+    Tap(info, "Buttons/Detail");
     ASSERT_TRUE(detail.Owner().ActiveSelf());
     EXPECT_EQ(detail.eStep, PopFriendInfoDetail::E_Step::SKILL);
     EXPECT_EQ(detail.friendData->unit_uid, 11);
@@ -245,7 +285,7 @@ TEST_F(FriendUpgradeTest, TheBreakdownPopupListsSkillsGreyAtLevelZeroAndItsInfoT
     icon->Press(false);
     EXPECT_FALSE(info.tr_skillToolTip->ActiveSelf());
 
-    info.OnClickDetail();
+    Tap(info, "Buttons/Detail");
     auto& detail = *Pop().cPopFriendInfoDetail;
     ASSERT_TRUE(detail.Owner().ActiveSelf());
     EXPECT_EQ(PopStack::Peek(), &detail);
@@ -299,7 +339,7 @@ TEST_F(FriendUpgradeTest, ASaleFromTheDetailSellsThePicksInOrderAndThePaymentRea
     Give({{1001, "F_002"}, {1002, "F_003"}, {1005, "F_002"}, {1006, "F_003", 1, 1, 0, true}});
     auto& pd = *GX::pd;
     SetMoney("user_gold", 0, pd.gold);
-    OpenDetail(1001).OnClickSell();
+    Tap(OpenDetail(1001), "Buttons/Sell");
     auto& sale = *Screen().cPopFriendSell;
     ASSERT_TRUE(sale.Owner().ActiveSelf());
     EXPECT_EQ(sale.txt_num->text, "1/100");
@@ -310,8 +350,8 @@ TEST_F(FriendUpgradeTest, ASaleFromTheDetailSellsThePicksInOrderAndThePaymentRea
     Screen().OnClickInventorySlot(1005);
     EXPECT_EQ(sale.JoinedList(), "1001;1002;1005");
     server.ClearReceived();
-    sale.OnClickDisassemble();
-    sale.OnClickDisassemble(); // a double tap sends one request
+    Tap(sale, "Sell");
+    Tap(sale, "Sell"); // a double tap sends one request
     EXPECT_FALSE(Pop().cPopHighGrade->Owner().ActiveSelf()) << "grades 2 and 3 need no warning";
     Wait();
     ASSERT_EQ(Received("VHFriend/Disassemble").size(), 1u);
@@ -365,7 +405,7 @@ TEST_F(FriendUpgradeTest, AGradeFourPickAsksFirstAndTheServerRefusesWhatTheClien
     auto& sale = *Screen().cPopFriendSell;
     sale.OpenUI(21);
     server.ClearReceived();
-    sale.OnClickDisassemble();
+    Tap(sale, "Sell");
     auto& warning = *Pop().cPopHighGrade;
     ASSERT_TRUE(warning.Owner().ActiveSelf());
     EXPECT_TRUE(Received("VHFriend/Disassemble").empty());
@@ -392,7 +432,7 @@ TEST_F(FriendUpgradeTest, RankUpListsOnlyQualifyingMaterialTakesItsCostsAndUsesT
     SetMoney("user_gold", 100000, pd.gold);
     Screen().OnClickGradeTab(1);
     auto& info = OpenDetail(31);
-    info.OnClickRankUp();
+    Tap(info, "Buttons/RankUp");
     auto& rankUp = *info.popFriendRankUp;
     ASSERT_TRUE(rankUp.Owner().ActiveSelf());
     std::vector<std::int64_t> listed;
@@ -403,13 +443,13 @@ TEST_F(FriendUpgradeTest, RankUpListsOnlyQualifyingMaterialTakesItsCostsAndUsesT
     EXPECT_TRUE(rankUp.obj_matFriend->ActiveSelf());
 
     server.ClearReceived();
-    rankUp.OnClickRankUp();
+    Tap(rankUp, "RankUp");
     EXPECT_EQ(Toast(), "<TXT_LACK_MONEY>") << "no material picked";
     EXPECT_TRUE(Received("VHFriend/RankUp").empty());
     Screen().OnClickInventorySlot(32);
     EXPECT_EQ(rankUp.materialFriendData->unit_uid, 32);
-    rankUp.OnClickRankUp();
-    rankUp.OnClickRankUp();
+    Tap(rankUp, "RankUp");
+    Tap(rankUp, "RankUp");
     Wait();
     ASSERT_EQ(Received("VHFriend/RankUp").size(), 1u);
     const auto body = LastBody("VHFriend/RankUp");
@@ -432,17 +472,17 @@ TEST_F(FriendUpgradeTest, AStepWithoutMaterialSendsZeroAndShortGoldSendsNothing)
     SetMoney("user_gold", 39999, pd.gold);
     Screen().OnClickGradeTab(1);
     auto& info = OpenDetail(41);
-    info.OnClickRankUp();
+    Tap(info, "Buttons/RankUp");
     auto& rankUp = *info.popFriendRankUp;
     EXPECT_FALSE(rankUp.obj_matFriend->ActiveSelf());
     EXPECT_TRUE(Screen().listInventoryFriendData.empty());
     server.ClearReceived();
-    rankUp.OnClickRankUp();
+    Tap(rankUp, "RankUp");
     Wait();
     EXPECT_EQ(Toast(), "<TXT_LACK_MONEY>");
     EXPECT_TRUE(Received("VHFriend/RankUp").empty());
     SetMoney("user_gold", 40000, pd.gold);
-    rankUp.OnClickRankUp();
+    Tap(rankUp, "RankUp");
     Wait();
     EXPECT_EQ(LastBody("VHFriend/RankUp")["material_unit_uid"], "0");
     EXPECT_EQ(ServerMate(41)->value("unit_rank", 0), 2);
@@ -466,7 +506,7 @@ TEST_F(FriendUpgradeTest, TheAfterLabelsAddTheRanksGainToEachShare) {
     unit->hpPercent = 20;
     Screen().OnClickGradeTab(2);
     auto& info = OpenDetail(91);
-    info.OnClickRankUp();
+    Tap(info, "Buttons/RankUp");
     auto& rankUp = *info.popFriendRankUp;
     ASSERT_EQ(rankUp.rankUpDB, GX::gd->GetFriendRankUpDB(5, 3)) << "grade 5, rank 2: the row 5_3";
     EXPECT_EQ(rankUp.lb_attPercent_before->text, "12.5%");
@@ -497,17 +537,17 @@ TEST_F(FriendUpgradeTest, RebirthListsSameIdCopiesOfTheLevelAndSendsTheMaterialI
     EXPECT_EQ(listed, (std::vector<std::int64_t>{52, 55}));
 
     server.ClearReceived();
-    panel->onBtnRebirthFriend();
+    Tap(*panel, "Rebirth");
     EXPECT_NE(Toast().find("부족하여"), std::string::npos) << Toast();
     EXPECT_TRUE(Received("VHFriend/RebirthUserFriend").empty());
     server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user"]["user_soul_stone"] = 20; });
     pd.soul_stone = 20;
-    panel->onBtnRebirthFriend();
+    Tap(*panel, "Rebirth");
     EXPECT_EQ(Toast(), "필요 동료가 부족하여 구매할 수 없습니다.");
     panel->parent_Slot->Child(1)->GetComponent<RebirthFriendSlot>()->OnClick();
     EXPECT_EQ(panel->MatFriend->unit_uid, 55);
-    panel->onBtnRebirthFriend();
-    panel->onBtnRebirthFriend();
+    Tap(*panel, "Rebirth");
+    Tap(*panel, "Rebirth");
     Wait();
     ASSERT_EQ(Received("VHFriend/RebirthUserFriend").size(), 1u);
     EXPECT_EQ(LastBody("VHFriend/RebirthUserFriend")["uid_list"], "0;55;0;0;");
@@ -536,7 +576,7 @@ TEST_F(FriendUpgradeTest, AReforgePaysTheLastStepAgainAndTheChosenSideIsKeptOnBo
     });
     pd.reforge_ticket = 3;
     auto& info = OpenDetail(61);
-    info.OnClickReforgeFriend();
+    Tap(info, "Buttons/Reforge");
     auto& confirm = *info.popCheck;
     ASSERT_TRUE(confirm.Owner().ActiveSelf());
     EXPECT_EQ(confirm.txt_cost_num->text, "2");
@@ -581,7 +621,7 @@ TEST_F(FriendUpgradeTest, APendingRollIsOfferedFirstAndOneThatDoesNotReadOpensNo
     Give({{71, "F_003", 1, 1, 0, false, 0, "100:200:300:400"}, {72, "F_003", 1, 1, 0, false, 0, "12:x"}});
     auto& info = OpenDetail(71);
     server.ClearReceived();
-    info.OnClickReforgeFriend();
+    Tap(info, "Buttons/Reforge");
     auto& confirm = *info.popCheck;
     EXPECT_EQ(confirm.txt_desc->text, "<TXT_FRIEND_REFORGE_WAIT>");
     confirm.callback_void_yes();

@@ -50,6 +50,14 @@ TEST_F(GuildJoinTest, WithoutAGuildTheKingdomsGuildsAreListedAndAnOpenGuildAdmit
     EXPECT_EQ(GX::pd->GetMyGuildInfoData()->guild_uid, kOpenGuild);
 }
 
+TEST_F(GuildJoinTest, ClosingTheScreenByItsButtonRefreshesTheLobby) {
+    OpenGuild();
+    server.ClearReceived();
+    CloseGuild();
+    EXPECT_FALSE(screen.Active("Popups/PopGuild"));
+    EXPECT_EQ(Sent("VHAccount/RefreshLobby"), 1);
+}
+
 TEST_F(GuildJoinTest, ARequestWaitsForTheMastersApprovalAndCanBeCancelled) {
     OpenGuild();
     ASSERT_TRUE(screen.Click(Row(0, "Join")));

@@ -98,6 +98,20 @@ protected:
 
 using Sends = std::vector<std::pair<std::string, int>>;
 
+TEST_F(ProfileScreenTest, TheLobbysInfoButtonOpensTheProfileWithTheHerosLevelKillsAndPlayTime) {
+    Enter();
+    Settle();
+    GX::pd->MonsterKilledCount = 321;
+    GX::pd->playTime = 3725;
+    engine.AdvanceSeconds(1.5); // the lobby's opening tweens end
+    ASSERT_TRUE(screen.Click("UI/Menu/Info"));
+    engine.Frame();
+    ASSERT_TRUE(screen.Active(kProfile));
+    EXPECT_EQ(screen.Text(ProfilePath("HeroInfo/Level")), std::to_string(GX::pd->GetHeroLevel()));
+    EXPECT_EQ(screen.Text(ProfilePath("HeroInfo/KillNum")), "321");
+    EXPECT_EQ(screen.Text(ProfilePath("HeroInfo/PlayTime")), "01:02:05");
+}
+
 TEST_F(ProfileScreenTest, TheCloseSendsTheChangedPortraitThenEdgeOneRequestAtATime) {
     struct Case {
         const char* name;

@@ -1,0 +1,123 @@
+#include "engine/template/BindingChecks.h"
+
+#include "engine/GameObject.h"
+#include "engine/template/Template.h"
+#include "engine/template/TemplateFields.h"
+#include "engine/template/TemplateLibrary.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool IsRef(const Json& value) {
+    return value.is_object() && value.size() == 1 && value.contains("ref") && value["ref"].is_string();
+}
+
+/// The object at a reference's path below the built root ("" is the root itself).
+const GameObject* At(const GameObject& root, const std::string& path) {
+    return path.empty() ? &root : root.Find(path);
+}
+
+/// Whether a written value is an event entry (EventDelegate's fields).
+bool IsEventEntry(const Json& value) {
+    return value.is_object() && value.contains("target") && value.contains("component") && value.contains("method");
+}
+
+class Checker {
+public:
+    Checker(const GameObject& root, BindingFaults& faults) : root_(root), faults_(faults) {}
+
+    void Node(const TemplateNode& source, const TemplateNode& written, const std::string& where) {
+        std::size_t next = 0;
+        for (const TemplateComponent& component : source.components) {
+            std::size_t i = next;
+            while (i < written.components.size() && written.components[i].type != component.type) ++i;
+            if (i == written.components.size()) continue; // not template data once built
+            next = i + 1;
+            const std::string at = where + ": " + component.type;
+            Record(component.fields, written.components[i].fields, at);
+            Events(written.components[i].fields, at);
+        }
+        for (std::size_t i = 0; i < source.children.size() && i < written.children.size(); ++i)
+            Node(source.children[i], written.children[i], where + "/" + source.children[i].name);
+    }
+
+private:
+    /// Walks what the file gives beside what the built component writes back: a key the writer
+    /// lacks names no field, and a reference to an object that is there but writes back as null
+    /// found no component of the field's class on it.
+    void Record(const Json& given, const Json& written, const std::string& at) {
+        if (IsRef(given)) {
+            const std::string path = given["ref"].get<std::string>();
+            if (written.is_null() && At(root_, path)) // a reference to nothing is the lookup check's
+                faults_.wrongClass.push_back(at + " names \"" + path + "\", which lacks the field's class");
+            return;
+        }
+        if (given.is_object() && written.is_object()) {
+            for (const auto& [key, value] : given.items()) {
+                const auto it = written.find(key);
+                if (it == written.end()) faults_.droppedKeys.push_back(at + " gives \"" + key + "\", which is no field");
+                else Record(value, *it, at + "." + key);
+            }
+        } else if (given.is_array() && written.is_array()) {
+            for (std::size_t i = 0; i < given.size() && i < written.size(); ++i)
+                Record(given[i], written[i], at + "[" + std::to_string(i) + "]");
+        }
+    }
+
+    void Events(const Json& written, const std::string& at) {
+        if (IsEventEntry(written)) {
+            Entry(written, at);
+            return;
+        }
+        if (written.is_object()) {
+            for (const auto& [key, value] : written.items())
+                Events(value, at + "." + key);
+        } else if (written.is_array()) {
+            for (std::size_t i = 0; i < written.size(); ++i)
+                Events(written[i], at + "[" + std::to_string(i) + "]");
+        }
+    }
+
+    void Entry(const Json& entry, const std::string& at) {
+        const std::string method = entry["method"].is_string() ? entry["method"].get<std::string>() : std::string();
+        const std::string component = entry["component"].is_string() ? entry["component"].get<std::string>() : std::string();
+        const Json& target = entry["target"];
+        const GameObject* object = IsRef(target) ? At(root_, target["ref"].get<std::string>()) : nullptr;
+        const std::string call = (component.empty() ? std::string() : component + ".") + method;
+        if (method.empty()) {
+            faults_.deadEvents.push_back(at + " names no method");
+            return;
+        }
+        if (!object) {
+            faults_.deadEvents.push_back(at + " calls " + call + " on no target");
+            return;
+        }
+        const std::string on = " on \"" + object->Name() + "\"";
+        bool carried = false;
+        for (const auto& c : object->Components()) {
+            if (!component.empty() && c->Type().name != component) continue;
+            carried = true;
+            if (c->Type().methods.Find(method)) return;
+            if (!component.empty()) break; // the engine calls the first of the class only
+        }
+        faults_.deadEvents.push_back(at + " calls " + call + on +
+                                     (carried || component.empty() ? ", which no component there declares"
+                                                                   : ", which carries no " + component));
+    }
+
+    const GameObject& root_;
+    BindingFaults& faults_;
+};
+
+} // namespace
+
+BindingFaults FindBindingFaults(const Template& data, const GameObject& built) {
+    BindingFaults faults;
+    const Template written = TemplateLibrary::Capture(built, data.Path());
+    Checker(built, faults).Node(data.Root(), written.Root(), "template \"" + data.Path() + "\" at " + data.Root().name);
+    return faults;
+}
+
+} // namespace engine
