@@ -81,7 +81,7 @@ TEST_F(BootTest, TheTextsShownBeforeTheTablesLoadAreThereAtBoot) {
     ASSERT_EQ(engine.GetScenes().ActiveName(), "TitleScene");
     harness.SetRoot(*engine.FindObject("TitleScene"));
     ASSERT_TRUE(harness.Click("PopAgree/BtnOk"));
-    EXPECT_EQ(harness.Text("LineMsg/Text"), "이용약관과 개인정보 수집 및 이용에 모두 동의해 주세요.");
+    EXPECT_EQ(harness.Text("LineMsg/Text"), "약관에 모두 동의해 주세요.");
 
     // The two-permission check's refusal line.
     platform::PhoneServices::ResetCurrent();

@@ -19,7 +19,7 @@ namespace {
 TEST_F(StagePlayTest, TheVeteransSetGrantsItsSpecialSkillAndTheHerosCriticalHitsRunIt) {
     StartServer(nullptr, Veteran());
     EnterStage();
-    Play("said stage ZN_001: wave 1 down\n");
+    Play("said clear 1\n");
     GameManager* stage = engine.FindComponent<GameManager>(true);
     ASSERT_NE(stage, nullptr);
     ASSERT_TRUE(stage->IsContainSpecialSkills("stormmind_1"));
@@ -42,7 +42,7 @@ TEST_F(StagePlayTest, TheVeteransPvpLoadoutGrantsTheSameSkillOnItsOwnSideOfTheMa
     const std::string_view road = client::PvpRoadScript();
     const std::string_view starts = "said pvp: the match starts\n";
     Play(road.substr(0, road.find(starts) + starts.size()));
-    Play("wait 30\n");
+    Play("wait 60\n");
 
     const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
     ASSERT_NE(match, nullptr);

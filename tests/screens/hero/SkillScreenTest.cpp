@@ -214,29 +214,30 @@ TEST_F(SkillScreenTest, AMetFreeSkillLightsTheBadgeAndUnlocksWithoutTheConfirmat
 }
 
 // The shipped basic attacks are "open" with goal 0: a goal of nothing is met, so the account,
-// which has unlocked none, is offered each one free.
+// which has unlocked only the knight's, is offered the ranger's free.
 TEST_F(SkillScreenTest, TheShippedBasicAttackWithGoalZeroIsMetAndUnlocksFree) {
     GX::gd->SetHeroSkillDB(GX::gd->GetJsonData("HeroSkillDB.json"));
-    ASSERT_FALSE(GX::pd->IsActivatedSkill("HS_N_BASIC"));
-    GX::pd->selectClassType = 1;
+    ASSERT_FALSE(GX::pd->IsActivatedSkill("HS_L_BASIC"));
+    GX::pd->selectClassType = 2;
     PopSkill& skill = Open();
     EXPECT_TRUE(skill.SetNoti()) << "a free skill whose goal is met lights the badge";
+    screen.Click(std::string(kScreen) + "/ClassTabs/Ranger");
     screen.Click(std::string(kScreen) + "/KindTabs/Basic");
     int cell = -1;
     for (std::size_t i = 0; i < skill.listSlotHeroSkills.size(); ++i)
-        if (const HeroSkillDB* row = Slot(static_cast<int>(i)).heroSkillDB; row && row->skill_id == "HS_N_BASIC")
+        if (const HeroSkillDB* row = Slot(static_cast<int>(i)).heroSkillDB; row && row->skill_id == "HS_L_BASIC")
             cell = static_cast<int>(i);
     ASSERT_GE(cell, 0);
     screen.Click(Cell(cell));
-    ASSERT_EQ(skill.selectedSkillDB->skill_id, "HS_N_BASIC");
+    ASSERT_EQ(skill.selectedSkillDB->skill_id, "HS_L_BASIC");
     EXPECT_EQ(screen.Text(std::string(kScreen) + "/Condition/Goal"), "0/0");
     EXPECT_TRUE(screen.Active(std::string(kScreen) + "/Condition/Open/Free"));
     server.ClearReceived();
     ASSERT_TRUE(screen.Click(std::string(kScreen) + "/Condition/Open"));
     Settle();
     ASSERT_EQ(Received("VHHeroSkill/BuyHeroSkill").size(), 1u);
-    EXPECT_TRUE(GX::pd->IsActivatedSkill("HS_N_BASIC"));
-    EXPECT_EQ(GX::pd->equippedHeroSkills[0][0], "HS_N_BASIC");
+    EXPECT_TRUE(GX::pd->IsActivatedSkill("HS_L_BASIC"));
+    EXPECT_EQ(GX::pd->equippedHeroSkills[1][0], "HS_L_BASIC");
 }
 
 TEST_F(SkillScreenTest, APurchaseIsPaidOnceOnADoubleYesAndShortGoodsSendNothing) {
