@@ -205,7 +205,9 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE");
     EXPECT_EQ(texture(rig.mat_wing), "Textures/Equip/Wing/WING_BASE") << "only the weapon is dressed";
     EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE") << "the default helm row";
-    EXPECT_EQ(rig.cHeroPlay->clipName, "idle_greatsword");
+    EXPECT_EQ(rig.cHeroPlay->bone_animation->CurrentClip(), "idle_greatsword") << "the preview plays";
+    EXPECT_EQ(rig.cHeroPlay->clipName, GX::gd->GetEquipDB("W_BASE")->idle_clip_name)
+        << "the lobby hero keeps its own clip";
 
     book.OnClickClose();
     Settle();
