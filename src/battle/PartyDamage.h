@@ -21,8 +21,8 @@ public:
 
     /// Lists a member with nothing dealt yet; a member already listed stays as it is.
     void Join(const BaseUnit& unit);
-    /// Adds damage dealt by `attacker` (nothing for a unit outside the party).
-    void Add(const BaseUnit& attacker, std::int64_t damage);
+    /// Adds damage `attacker` dealt to `target`: only a party member's, only on the monster side.
+    void Add(const BaseUnit& attacker, const BaseUnit& target, std::int64_t damage);
 
     /// Every member with its damage so far, in the order they joined.
     [[nodiscard]] const std::vector<Entry>& Entries() const { return entries_; }
