@@ -10,6 +10,7 @@
 // party body wherever it stands. A fixed layout stands its monsters on the monster layer's
 // ground line.
 
+#include "battle/MonsterSpawnMgr.h"
 #include "platform/SourceDir.h"
 #include "support/JsonText.h"
 
@@ -28,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Spawned monsters stand up to this far above or below their spawn point.
-constexpr float kSpawnJitter = 0.05f;
+constexpr float kSpawnJitter = MonsterSpawnMgr::kJitterY;
 /// A probe this close to a body's edge counts as a miss: the cast may go either way.
 constexpr float kEdge = 0.01f;
 
