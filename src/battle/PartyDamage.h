@@ -16,7 +16,7 @@ public:
     using Entry = std::pair<std::string, std::int64_t>;
 
     /// The name a unit's damage counts under: "hero", a companion's unit id, or empty
-    /// for a unit of neither side of the party.
+    /// for a unit outside the party.
     [[nodiscard]] static std::string MemberOf(const BaseUnit& unit);
 
     /// Lists a member with nothing dealt yet; a member already listed stays as it is.
