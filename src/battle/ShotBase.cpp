@@ -304,8 +304,7 @@ void ShotBase::OptionDamage(BaseUnit* cDefender, BaseUnit* cAttacker, float ar, 
     } else {
         cDefender->CreateLabel(LabelType::LabelHited, dmg, bCri);
     }
-    if (GameManager* stage = gm.Get(); stage && cDefender->unitType == E_UnitType::MONSTER)
-        stage->partyDamage.Add(*cAttacker, dmg);
+    if (GameManager* stage = gm.Get()) stage->partyDamage.Add(*cAttacker, *cDefender, dmg);
     cDefender->SetHealthPoint(-dmg);
     if (cDefender->isDead) CheckKillOptionEffect(cAttacker);
 }

@@ -37,7 +37,8 @@ sign-in, login chain) and on into the lobby until its door has opened and the
 pending popups showed, then into the zone picker and the first zone, where the
 battle runs on its own through three stage clears, driven by a script of player
 actions. The battle's waves, kills, bosses, clears and defeats are printed with
-the gold and experience they brought.
+the gold and experience they brought; a clear or a defeat also names the damage
+each party member dealt in the stage.
 
 options:
   --road NAME          plays a built-in player script from boot (default zone):

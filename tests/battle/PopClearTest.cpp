@@ -6,6 +6,7 @@
 
 #include "BattleTestSupport.h"
 #include "data/GameData.h"
+#include "data/GlobalTables.h"
 #include "data/tables/DungeonTables.h"
 #include "data/tables/GoodsTables.h"
 #include "data/tables/ZoneTables.h"

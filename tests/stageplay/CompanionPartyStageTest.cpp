@@ -1,13 +1,18 @@
 // A companion placed through the companion screen in the lobby takes the field in the next
-// zone stage.
+// zone stage; the veteran's companions cast their buff on the party and heal the hero.
 
 #include "StagePlayFixture.h"
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
 #include "battle/FriendUnit.h"
+#include "battle/HeroUnit.h"
+#include "client/DungeonScripts.h"
+#include "engine/Engine.h"
 #include "battle/UnitCamp.h"
 #include "screens/companions/PopFriend.h"
 #include "state/FriendData.h"
+
+#include <set>
 
 namespace stageplay {
 namespace {
@@ -54,6 +59,45 @@ TEST_F(StagePlayTest, ACompanionPlacedThroughTheScreenFightsInTheNextStage) {
     ASSERT_EQ(fielded.size(), 1u);
     EXPECT_EQ(fielded[0]->statData.UnitId(), "F_002");
     EXPECT_EQ(fielded[0]->partyIndex, 0);
+}
+
+TEST_F(StagePlayTest, TheVeteransCompanionsBuffThePartyAndHealTheHeroOnTheirOwn) {
+    devserver::Options veteran;
+    veteran.veteran = true;
+    StartServer(nullptr, veteran);
+    // F_002 casts the war cry on the units ahead of it; F_004 and F_006 heal the hero by
+    // 15 % of their attack. Both skills run on their cool-downs, between normal attacks.
+    std::set<std::string> buffed, healers;
+    std::int64_t heroHp = -1;
+    auto watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const UnitCamp* camp = engine.FindComponent<UnitCamp>();
+        const HeroUnit* hero = camp ? camp->cHero.Get() : nullptr;
+        if (!hero || !hero->statData.unitData) {
+            heroHp = -1;
+            return;
+        }
+        if (hero->statData.FindStat("buff")) buffed.insert("hero");
+        const std::int64_t hp = hero->statData.HealthPoint();
+        for (const FriendUnit* unit : camp->GetFriendUnits()) {
+            if (unit->statData.FindStat("buff")) buffed.insert(unit->statData.UnitId());
+            const auto heal =
+                static_cast<std::int64_t>(static_cast<float>(unit->statData.AttackPoint()) * 15.0f / 100.0f);
+            const std::string& id = unit->statData.UnitId();
+            if ((id == "F_004" || id == "F_006") && heroHp >= 0 && heal > 0 && hp - heroHp == heal)
+                healers.insert(id);
+        }
+        heroHp = hp;
+    });
+    report = std::make_unique<client::StageReport>(engine);
+    runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
+    engine.GetScenes().Load("LogoScene");
+    Play(client::ToTheLobbyScript());
+    Play(client::TowerRoadScript());
+
+    ASSERT_EQ(Received("VHChallengeTower/ClearChallengeTower").size(), 2u);
+    EXPECT_TRUE(buffed.count("hero")) << "the war cry reaches the hero";
+    EXPECT_GE(buffed.size(), 2u) << "and the companions on its line";
+    EXPECT_EQ(healers, (std::set<std::string>{"F_004", "F_006"})) << "each healer reaches the hero from its point";
 }
 
 } // namespace
