@@ -1,11 +1,13 @@
 // The dungeon and tower roads as a player plays them against the local server, the battle
 // left to itself: the veteran account wins a raid dungeon's two queued runs and comes back
 // to the lobby's result popup, clears two tower floors and leaves, and after them plays
-// the listed wave dungeon to its clear; the shipped account enters the daily dungeon from
-// the list and, far below the tower's recommended hero point, loses its floor.
+// the listed wave dungeon to its clear; a new account names its hero and plays the daily
+// dungeon from the list; the shipped account, far below the tower's recommended hero
+// point, loses its floor.
 
 #include "StagePlayFixture.h"
 #include "client/DungeonScripts.h"
+#include "client/Roads.h"
 #include "data/GameData.h"
 #include "data/tables/DungeonTables.h"
 #include "engine/Engine.h"
@@ -131,12 +133,22 @@ said clear 3
     ExpectNoViolation();
 }
 
-// A new player's way into the list's daily dungeon, by taps: a run the new hero loses at
-// the boss wave and gives up at the continue popup.
-TEST_F(DungeonRoadTest, ANewPlayerEntersTheDailyDungeonFromTheListAndPlaysItsRun) {
-    StartServer();
-    ToTheLobby();
-    Play(client::DailyDungeonRoadScript());
+// The daily road as the client plays it for a new account (vhclient --fresh --new-hero
+// --road daily): the hero named in the lobby, the list's daily dungeon entered by taps, a
+// run the new hero loses at the boss wave and gives up at the continue popup.
+TEST_F(DungeonRoadTest, ANewAccountEntersTheDailyDungeonFromTheListAndPlaysItsRun) {
+    devserver::Options newAccount;
+    newAccount.new_player = true;
+    StartServer(nullptr, newAccount);
+    report = std::make_unique<client::StageReport>(engine);
+    runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
+    engine.GetScenes().Load("LogoScene");
+    client::RoadChoice choice;
+    choice.newHero = true;
+    const std::optional<std::string> road = client::RoadScript("daily", choice);
+    ASSERT_TRUE(road);
+    Play(*road);
+    EXPECT_NE(server->Account()["tbl_user"]["hero_name"], "") << "the hero was named on the way";
     const auto entries = Received("VHStage/EnterDungeon");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]["dungeon_id"], "DG_GOLD");
