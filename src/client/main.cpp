@@ -46,6 +46,9 @@ options:
                                   three stage clears
                          dungeon  a raid dungeon's two queued runs, won, to the lobby's
                                   result popup (needs vh_devserver --veteran)
+                         daily    the daily gold dungeon from the dungeon list: a new
+                                  hero's run, lost at the boss wave, given up at the
+                                  continue popup, back to the lobby
                          tower    a tower floor cleared, the next floor cleared, back
                                   to the lobby (needs vh_devserver --veteran)
                          pvp      one PVP match against the first offered opponent and

@@ -150,7 +150,7 @@ TEST_F(ClientHooksTest, TheStartUpFillsEveryHookOfTheLowerLayers) {
     {
         using HookTable = PvpMatchHooks;
         ExpectInstalled("PvpMatchHooks", PvpMatchHooks::Current(),
-                        {VH_HOOK(HeroOfSide), VH_HOOK(FriendsOfSide), VH_HOOK(PlayHitSfx), VH_HOOK(ShotLayer),
+                        {VH_HOOK(HeroOfSide), VH_HOOK(FriendsOfSide), VH_HOOK(PlayHitSfx), VH_HOOK(ShotLayer), VH_HOOK(CameraNode),
                          VH_HOOK(Manager), VH_HOOK(Pool), VH_HOOK(ActingLayer), VH_HOOK(IsPause),
                          VH_HOOK(SummonFriendCountDic), VH_HOOK(AddSpecialSkill), VH_HOOK(IsContainSpecialSkills),
                          VH_HOOK(IsReadySpecialSkills), VH_HOOK(ActiveSpecialSkill), VH_HOOK(RevivalAllFriend),

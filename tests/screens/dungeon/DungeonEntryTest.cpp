@@ -1,5 +1,5 @@
 // The dungeon list and its entry popup from the lobby: the list of the schedule's raid
-// dungeons, the level arrows and their stored choice, the run counter and its price, and
+// dungeons and then its daily ones, the level arrows and their stored choice, the run counter and its price, and
 // the entry through the server (free while free entries remain, else after a confirm).
 #include "DungeonFixture.h"
 
@@ -33,11 +33,14 @@ TEST_F(DungeonEntryTest, TheListShowsTheScheduledRaidsAndTheEntryWrapsItsLevelsA
     OpenList();
     EXPECT_TRUE(Active("Main")) << "the list shows at the fade's covered point";
     EXPECT_FALSE(screen.Active("UI/TopBar"));
-    // Only the raid at level 1 of the schedule is listed; the gold dungeon is of another kind.
+    // The raid at level 1 of the schedule is listed first, then the daily gold dungeon.
     EXPECT_TRUE(Active("Main/List/Cells/Slot0"));
-    EXPECT_FALSE(Active("Main/List/Cells/Slot1"));
     EXPECT_EQ(Text("Main/List/Cells/Slot0/Name"), "용의 둥지");
     EXPECT_EQ(Text("Main/List/Cells/Slot0/Count"), "제한없음");
+    EXPECT_TRUE(Active("Main/List/Cells/Slot1"));
+    EXPECT_EQ(Text("Main/List/Cells/Slot1/Name"), "황금 던전");
+    EXPECT_NE(Text("Main/List/Cells/Slot1/Count"), "제한없음") << "a daily dungeon's entries are counted";
+    EXPECT_FALSE(Active("Main/List/Cells/Slot2")) << "the event and practice dungeons are not listed";
     EXPECT_EQ(Text("Main/FreeCount"), "무료 3회");
 
     PickRaid();
@@ -75,6 +78,25 @@ TEST_F(DungeonEntryTest, TheListShowsTheScheduledRaidsAndTheEntryWrapsItsLevelsA
     engine.AdvanceSeconds(1.5);
     PickRaid();
     EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 2);
+}
+
+TEST_F(DungeonEntryTest, TheDailyDungeonOpensTheDailyEntryWhoseLevelsCycleWithoutPractice) {
+    for (int level = 2; level <= 3; ++level) AddDungeon("DG_GOLD", 1, level, 1000 + level);
+    GX::gd->dicExtraDungeonMaxLevel.TryAdd("DG_GOLD", 3);
+    OpenList();
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/Main/List/Cells/Slot1"));
+    engine.AdvanceSeconds(1.2);
+    PopDungeonEnterBase* daily = List().cPopDungeonEnterBase.Get();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(daily->Owner().ActiveInHierarchy());
+    ASSERT_NE(daily->extraDungeonDB, nullptr);
+    EXPECT_EQ(daily->extraDungeonDB->dungeon_id, "DG_GOLD");
+    EXPECT_EQ(daily->extraDungeonDB->dungeon_level, 1);
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Left");
+    EXPECT_EQ(daily->extraDungeonDB->dungeon_level, 3) << "below 1: the highest";
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Right");
+    EXPECT_EQ(daily->extraDungeonDB->dungeon_level, 1) << "past the highest: level 1, no practice level";
+    EXPECT_EQ(List().eDungeonType, GameType::E_DungeonType::RAID) << "the list's own kind stays";
 }
 
 TEST_F(DungeonEntryTest, ClosingTheListAppliesTheWholeLobbyRefresh) {
