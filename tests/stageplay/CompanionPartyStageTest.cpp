@@ -9,9 +9,12 @@
 #include "client/DungeonScripts.h"
 #include "engine/Engine.h"
 #include "battle/UnitCamp.h"
+#include "skills/BuffShot.h"
 #include "screens/companions/PopFriend.h"
 #include "state/FriendData.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace stageplay {
@@ -69,23 +72,36 @@ TEST_F(StagePlayTest, TheVeteransCompanionsBuffThePartyAndHealTheHeroOnTheirOwn)
     // 15 % of their attack. Both skills run on their cool-downs, between normal attacks.
     std::set<std::string> buffed, healers;
     std::int64_t heroHp = -1;
+    // The healers' recovery shots in flight; one that has landed is gone the frame after.
+    std::map<const BuffShot*, std::string> flying;
     auto watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
         const UnitCamp* camp = engine.FindComponent<UnitCamp>();
         const HeroUnit* hero = camp ? camp->cHero.Get() : nullptr;
         if (!hero || !hero->statData.unitData) {
             heroHp = -1;
+            flying.clear();
             return;
         }
         if (hero->statData.FindStat("buff")) buffed.insert("hero");
-        const std::int64_t hp = hero->statData.HealthPoint();
-        for (const FriendUnit* unit : camp->GetFriendUnits()) {
+        for (const FriendUnit* unit : camp->GetFriendUnits())
             if (unit->statData.FindStat("buff")) buffed.insert(unit->statData.UnitId());
+        const std::int64_t hp = hero->statData.HealthPoint();
+        std::map<const BuffShot*, std::string> now;
+        for (const BuffShot* shot : engine.FindComponents<BuffShot>())
+            if (const BaseUnit* from = shot->owner.Get(); from && shot->shotType == E_ShotType::RECOVERY_INSTANT)
+                now[shot] = from->statData.UnitId();
+        for (const auto& [shot, id] : flying) {
+            if (now.contains(shot) || heroHp < 0) continue;
+            const FriendUnit* healer = nullptr;
+            for (const FriendUnit* unit : camp->GetFriendUnits())
+                if (unit->statData.UnitId() == id) healer = unit;
+            if (!healer) continue;
+            // 15 % of the healer's attack, up to the hero's maximum.
             const auto heal =
-                static_cast<std::int64_t>(static_cast<float>(unit->statData.AttackPoint()) * 15.0f / 100.0f);
-            const std::string& id = unit->statData.UnitId();
-            if ((id == "F_004" || id == "F_006") && heroHp >= 0 && heal > 0 && hp - heroHp == heal)
-                healers.insert(id);
+                static_cast<std::int64_t>(static_cast<float>(healer->statData.AttackPoint()) * 15.0f / 100.0f);
+            if (heal > 0 && hp >= std::min(heroHp + heal, hero->statData.MaxHealthPoint())) healers.insert(id);
         }
+        flying = std::move(now);
         heroHp = hp;
     });
     report = std::make_unique<client::StageReport>(engine);
@@ -97,7 +113,8 @@ TEST_F(StagePlayTest, TheVeteransCompanionsBuffThePartyAndHealTheHeroOnTheirOwn)
     ASSERT_EQ(Received("VHChallengeTower/ClearChallengeTower").size(), 2u);
     EXPECT_TRUE(buffed.count("hero")) << "the war cry reaches the hero";
     EXPECT_GE(buffed.size(), 2u) << "and the companions on its line";
-    EXPECT_EQ(healers, (std::set<std::string>{"F_004", "F_006"})) << "each healer reaches the hero from its point";
+    EXPECT_TRUE(healers.contains("F_004") && healers.contains("F_006"))
+        << "each healer reaches the hero from its point";
 }
 
 } // namespace
