@@ -27,6 +27,7 @@
 #include "screens/companions/PopQuest.h"
 #include "screens/equipment/PopEquipView.h"
 #include "ui/PopConfirmFunc.h"
+#include "screens/dungeon/AdventureMap.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
 #include "screens/equipment/EquipmentScreenTypes.h"
 #include "screens/equipment/EquippedSlot_avatar.h"
@@ -88,6 +89,7 @@ void RegisterLobbyTypes() {
         // The board's fields name the lobby, so it registers where the lobby is known.
         TemplateTypes::Register<PopQuest>();
         RegisterDungeonTemplateTypes();
+        TemplateTypes::Register<PopAuto>(); // its fields name the lobby
         RegisterSettingsTemplateTypes();
         // The skill screen reads the cool time off the hero skill templates.
         RegisterSkillTemplateTypes();
