@@ -56,7 +56,7 @@ public:
 
     [[nodiscard]] const std::vector<Touch>& Touches() const { return touches_; }
     /// Where the pointer is, in screen pixels: the last touch's position (as it began or last
-    /// moved; it stays after the touch ends).
+    /// moved; it stays after the touch ends) or the last mouse click's.
     [[nodiscard]] Vec2 PointerPosition() const { return pointer_; }
     [[nodiscard]] int TouchCount() const { return static_cast<int>(touches_.size()); }
 
