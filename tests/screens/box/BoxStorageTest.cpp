@@ -98,7 +98,9 @@ TEST_F(BoxStorageTest, OneBoxOpensInPlaceEndToEndAndItsItemShowsItsCard) {
     // The normal box's open effect plays its frames once over the cell, then goes.
     engine::GameObject* effect = cell.Owner().FindChild("EffNormal");
     ASSERT_NE(effect, nullptr);
+    ASSERT_NE(effect->FindChild("Burst"), nullptr);
     engine::GameObject& burst = *effect->FindChild("Burst");
+    ASSERT_NE(burst.GetComponent<engine::FrameAnimator>(), nullptr);
     EXPECT_TRUE(burst.GetComponent<engine::FrameAnimator>()->IsPlaying());
     EXPECT_TRUE(burst.ActiveInHierarchy());
     engine.AdvanceSeconds(0.6);

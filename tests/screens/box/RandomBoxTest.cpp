@@ -95,6 +95,7 @@ TEST_F(RandomBoxTest, ATabsCellsRiseAndFadeInOneAfterAnotherAndTheCoinStripSlide
     };
     const auto alpha = [&](int i) { return cell(i).GetComponent<engine::Panel>()->alpha; };
     const auto height = [&](int i) { return cell(i).GetTransform().LocalPosition().y; };
+    for (int i = 0; i < 2; ++i) ASSERT_NE(cell(i).GetComponent<engine::Panel>(), nullptr) << "the cell's widget";
     ASSERT_TRUE(screen.Toggle(std::string(kMain) + "/Tabs/Friend"));
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -318,6 +319,7 @@ TEST_F(RandomBoxTest, ATenPlusOneDrawNeedsElevenPlacesAndAPriceEqualToTheBalance
     // The bonuses land at the counter, which plays the goal effect; buying again opens a view whose
     // goal effect is cleared and hidden.
     engine.AdvanceSeconds(2.5);
+    ASSERT_TRUE(view.particle_bonus_goal);
     engine::ParticleSystem& goal = *view.particle_bonus_goal;
     EXPECT_TRUE(goal.Owner().ActiveSelf());
     EXPECT_TRUE(goal.IsPlaying());
@@ -471,6 +473,7 @@ TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFl
     engine.AdvanceSeconds(1.5);
     EXPECT_FALSE(bonus.Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(bonus.Owner().GetTransform().LocalPosition().x, 0.0f);
+    ASSERT_TRUE(view.particle_bonus_goal);
     EXPECT_TRUE(view.particle_bonus_goal->IsPlaying()) << "the goal effect plays where the bonus lands";
     (void)shop;
 }
