@@ -6,6 +6,7 @@
 #include "data/tables/EquipTables.h"
 #include "data/tables/ShopTables.h"
 #include "engine/ComponentType.h"
+#include "engine/ui/Layout.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "data/TextFormat.h"
@@ -70,6 +71,7 @@ void Alchemy_slot_alchemy::RefreshUI() {
         shop::SetShownOf(spr_circles[s], row && row->ui_show == 1);
         shop::SetSprite(spr_circles[s], s == alchemy_sub_id ? "circle_1" : "circle_2");
     }
+    if (auto* grid = grid_circles.Get()) grid->Reposition();
 
     const std::size_t frame = static_cast<std::size_t>(alchemy_id - 1);
     const auto showFrame = [&](const std::vector<engine::Handle<engine::GameObject>>& frames) {

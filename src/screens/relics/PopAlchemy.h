@@ -16,6 +16,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Grid;
+}
+
 class AlchemyData;
 struct AlchemyDB;
 struct T_WEB_ALCHEMY_SELECT_SLOT;
@@ -46,6 +50,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> obj_edges;   ///< by kind - 1
     std::vector<engine::Handle<engine::GameObject>> obj_selects; ///< by kind - 1
     std::vector<engine::Handle<engine::Sprite>> spr_circles;     ///< sub slots 0 to 4
+    engine::Handle<engine::Grid> grid_circles;                   ///< lays the shown circles out
     engine::Handle<engine::GameObject> btn_extract;
     engine::Handle<engine::GameObject> obj_flash;
 
@@ -86,6 +91,7 @@ public:
             .Add("obj_edges", &Alchemy_slot_alchemy::obj_edges)
             .Add("obj_selects", &Alchemy_slot_alchemy::obj_selects)
             .Add("spr_circles", &Alchemy_slot_alchemy::spr_circles)
+            .Add("grid_circles", &Alchemy_slot_alchemy::grid_circles)
             .Add("btn_extract", &Alchemy_slot_alchemy::btn_extract)
             .Add("obj_flash", &Alchemy_slot_alchemy::obj_flash);
     }

@@ -6,6 +6,7 @@
 #include "../../support/RelicRows.h"
 #include "data/tables/VipTables.h"
 #include "data/EquipTables.h"
+#include "engine/anim/FrameAnimator.h"
 #include "net/VHRecvManager.h"
 #include "screens/shop/PopBox.h"
 #include "screens/equipment/PopEquipView.h"
@@ -94,6 +95,18 @@ TEST_F(BoxStorageTest, OneBoxOpensInPlaceEndToEndAndItsItemShowsItsCard) {
     EXPECT_EQ(cell.spr_equip_avatar->spriteName, GX::gd->GetEquipDB(cell.boxData->Data->EquipId)->icon_id);
     EXPECT_EQ(GX::pd->GetBoxListCount(), 2);
     EXPECT_EQ(screen.PlainText(std::string(kBox) + "/Total"), "2/40(10)");
+    // The normal box's open effect plays its frames once over the cell, then goes.
+    engine::GameObject* effect = cell.Owner().FindChild("EffNormal");
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(effect->FindChild("Burst"), nullptr);
+    engine::GameObject& burst = *effect->FindChild("Burst");
+    ASSERT_NE(burst.GetComponent<engine::FrameAnimator>(), nullptr);
+    EXPECT_TRUE(burst.GetComponent<engine::FrameAnimator>()->IsPlaying());
+    EXPECT_TRUE(burst.ActiveInHierarchy());
+    engine.AdvanceSeconds(0.6);
+    EXPECT_FALSE(burst.ActiveSelf()) << "hidden once its clip has ended";
+    engine.AdvanceSeconds(1.5);
+    EXPECT_EQ(cell.Owner().FindChild("EffNormal"), nullptr);
     // A tap on the opened cell shows the item card; nothing is sent.
     server.ClearReceived();
     Tap(box, 1);
@@ -101,6 +114,23 @@ TEST_F(BoxStorageTest, OneBoxOpensInPlaceEndToEndAndItsItemShowsItsCard) {
     EXPECT_TRUE(Pop().cPopEquipView->Owner().ActiveSelf());
     EXPECT_EQ(Pop().cPopEquipView->equipData, cell.boxData->Data);
     EXPECT_TRUE(server.Received().empty());
+}
+
+// The break-down buttons' row glides to its spacing while the screen shows and is back at its
+// hidden spacing at once when it closes.
+TEST_F(BoxStorageTest, TheBreakDownRowGlidesInWhileShownAndIsSpreadAgainWhenClosed) {
+    OpenBoxes(1);
+    const std::string row = std::string(kBox) + "/Extension/Attr/";
+    const auto gap = [&] {
+        return screen.Find(row + "DelNormal")->GetTransform().LocalPosition().y -
+               screen.Find(row + "DelRare")->GetTransform().LocalPosition().y;
+    };
+    ASSERT_TRUE(screen.Click(std::string(kBox) + "/Extension")); // the fold-out opens
+    engine.AdvanceSeconds(2);
+    EXPECT_NEAR(gap(), 99.72f, 0.05f);
+    ASSERT_TRUE(screen.Click(std::string(kBox) + "/Close"));
+    engine.AdvanceSeconds(1);
+    EXPECT_NEAR(gap(), 400.0f, 1e-3);
 }
 
 TEST_F(BoxStorageTest, ACurrencyBoxShowsItsGoodsAndItsCellDoesNothingOnATap) {

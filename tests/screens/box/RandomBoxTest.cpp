@@ -95,6 +95,7 @@ TEST_F(RandomBoxTest, ATabsCellsRiseAndFadeInOneAfterAnotherAndTheCoinStripSlide
     };
     const auto alpha = [&](int i) { return cell(i).GetComponent<engine::Panel>()->alpha; };
     const auto height = [&](int i) { return cell(i).GetTransform().LocalPosition().y; };
+    for (int i = 0; i < 2; ++i) ASSERT_NE(cell(i).GetComponent<engine::Panel>(), nullptr) << "the cell's widget";
     ASSERT_TRUE(screen.Toggle(std::string(kMain) + "/Tabs/Friend"));
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -315,6 +316,22 @@ TEST_F(RandomBoxTest, ATenPlusOneDrawNeedsElevenPlacesAndAPriceEqualToTheBalance
     view.OpenAll();
     EXPECT_EQ(ServerMoney("user_oracle"), view.i_bonuscount);
     EXPECT_TRUE(Active(std::string(kOpen) + "/ReBuy"));
+    // The bonuses land at the counter, which plays the goal effect; buying again opens a view whose
+    // goal effect is cleared and hidden.
+    engine.AdvanceSeconds(2.5);
+    ASSERT_TRUE(view.particle_bonus_goal);
+    engine::ParticleSystem& goal = *view.particle_bonus_goal;
+    EXPECT_TRUE(goal.Owner().ActiveSelf());
+    EXPECT_TRUE(goal.IsPlaying());
+    const int cleared = goal.ClearCount();
+    SetBalance("oracle", "user_oracle", 5000);
+    FreeEquipPlaces(11);
+    ASSERT_TRUE(screen.Click(std::string(kOpen) + "/ReBuy"));
+    Confirm();
+    ASSERT_EQ(Draws(), 2u);
+    EXPECT_EQ(goal.ClearCount(), cleared + 1);
+    EXPECT_FALSE(goal.Owner().ActiveSelf());
+    EXPECT_EQ(Text(std::string(kOpen) + "/BonusCount"), "x0");
 }
 
 TEST_F(RandomBoxTest, BalanceAndSpaceChecksFollowTheBoxKind) {
@@ -456,17 +473,8 @@ TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFl
     engine.AdvanceSeconds(1.5);
     EXPECT_FALSE(bonus.Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(bonus.Owner().GetTransform().LocalPosition().x, 0.0f);
-    engine::ParticleSystem& goal = *view.particle_bonus_goal;
-    EXPECT_TRUE(goal.Owner().ActiveSelf());
-    EXPECT_TRUE(goal.IsPlaying()) << "the goal effect plays where the bonus lands";
-    EXPECT_EQ(view.lb_bonuscount->text, "x5");
-
-    // The next draw's view starts with the goal effect cleared and hidden.
-    const int cleared = goal.ClearCount();
-    view.OpenUI(1, nullptr, {"user_item:W_2_3:515151"}, {}, "oracle", false);
-    EXPECT_EQ(goal.ClearCount(), cleared + 1);
-    EXPECT_FALSE(goal.Owner().ActiveSelf());
-    EXPECT_EQ(view.lb_bonuscount->text, "x0");
+    ASSERT_TRUE(view.particle_bonus_goal);
+    EXPECT_TRUE(view.particle_bonus_goal->IsPlaying()) << "the goal effect plays where the bonus lands";
     (void)shop;
 }
 

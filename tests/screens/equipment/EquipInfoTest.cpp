@@ -293,17 +293,18 @@ TEST_F(EquipInfoTest, AReforgeWithoutACostRowLeavesTheConfirmAYesThatOnlyCloses)
     PopEquip& equip = OpenEquip();
     PopEquipInfo& info = Open(equip, 1);
     auto& check = *info.PopCheck;
-    info.OnClickReforge();
+    const std::string reforge = "Popups/PopEquip/PopEquipInfo/Buttons/Reforge";
+    ASSERT_TRUE(screen.Click(reforge));
     ASSERT_TRUE(check.callback_void_yes);
     Open(equip, 2);
     server.ClearReceived();
-    info.OnClickReforge();
+    ASSERT_TRUE(screen.Click(reforge));
     ASSERT_TRUE(check.Owner().ActiveSelf());
     EXPECT_EQ(check.txt_desc->text, "재련을 하시겠습니까?");
     for (std::size_t i = 0; i < check.tr_costgrid->ChildCount(); ++i)
         EXPECT_FALSE(check.tr_costgrid->Child(i)->ActiveSelf()) << "no cost " << i;
     EXPECT_FALSE(check.callback_void_yes);
-    check.OnClickYes();
+    ASSERT_TRUE(screen.Click("Popups/PopConfirm/Yes"));
     Settle();
     EXPECT_FALSE(check.Owner().ActiveSelf());
     EXPECT_TRUE(Received("VHItem/SetReforgeUserItem").empty());

@@ -116,7 +116,9 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Button"));
     EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Noti"));
     EXPECT_TRUE(Active(std::string(kJewelSlot) + "/Particle"));
-    const auto& claimEffect = *screen.Find(std::string(kJewelSlot) + "/Particle")->GetComponent<engine::ParticleSystem>();
+    const auto* claimParticle = screen.Find(std::string(kJewelSlot) + "/Particle")->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(claimParticle, nullptr);
+    const auto& claimEffect = *claimParticle;
     EXPECT_TRUE(claimEffect.IsPlaying());
     EXPECT_EQ(claimEffect.PlayCount(), 1);
     EXPECT_EQ(claimEffect.ClearCount(), 1);
