@@ -94,3 +94,130 @@ TEST_F(ShippedContent, TextsUsedAsFormatsHoldThePlaceholdersTheirCallersFill) {
         EXPECT_EQ(text->find("{" + std::to_string(count)), std::string::npos) << key << " has a placeholder no caller fills";
     }
 }
+
+namespace {
+
+/// The values of a column of a shipped source.
+std::set<std::string> Column(std::string_view table, const std::string& column) {
+    std::set<std::string> values;
+    for (const auto& row : Sample(table))
+        if (row.contains(column) && row.at(column).is_string()) values.insert(row.at(column).get<std::string>());
+    return values;
+}
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t cut; (cut = text.find(separator, start)) != std::string::npos; start = cut + 1)
+        parts.push_back(text.substr(start, cut - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+bool Named(const std::string& id) {
+    return id != "~" && id != "0" && !id.empty();
+}
+
+} // namespace
+
+TEST_F(ShippedContent, ColumnsThatNameRowsOfOtherTablesNameRowsThatExist) {
+    const auto costumes = Column("AvatarDB", "avatar_id");
+    const auto equipment = Column("EquipDB", "equip_id");
+    const auto companions = Column("UnitFriendData", "unit_id");
+    const auto skills = Column("NewSkillDB", "skill_id");
+    const auto heroSkills = Column("HeroSkillDB", "skill_id");
+    const auto effects = Column("SkillEffectDB", "skilleffect_id");
+    const auto zones = Column("ZoneDB", "zone_id");
+    const auto dungeons = Column("ExtraDungeonData", "dungeon_id");
+
+    // A costume's set: the set's costume ids, the costume among them, one a position.
+    const nlohmann::json avatarRows = Sample("AvatarDB");
+    for (const auto& row : avatarRows) {
+        const std::string id = row.at("avatar_id");
+        // The icon names the costume whose look it shares: the book lists that one.
+        EXPECT_TRUE(costumes.contains(row.at("icon_id"))) << id << "'s icon " << row.at("icon_id") << " is no costume";
+        const std::string set = row.at("collection_set_id");
+        if (set == "~") continue;
+        const auto members = SplitAt(set, '/');
+        EXPECT_NE(std::find(members.begin(), members.end(), id), members.end()) << id << " is not in its set " << set;
+        std::set<int> positions;
+        for (const auto& member : members) {
+            const nlohmann::json* other = nullptr;
+            for (const auto& candidate : avatarRows)
+                if (candidate.at("avatar_id") == member) other = &candidate;
+            ASSERT_NE(other, nullptr) << id << " names the costume " << member;
+            EXPECT_TRUE(positions.insert(other->at("item_type").get<int>()).second) << id << ": two costumes of one kind";
+        }
+    }
+    for (const auto& row : Sample("AvatarShopData"))
+        for (const auto& member : SplitAt(row.at("avatar_id_list"), '/'))
+            EXPECT_TRUE(costumes.contains(member)) << "costume shop row " << row.at("avatarshop_id") << ": " << member;
+
+    // The dungeon that opens another is cleared at level 3.
+    for (const auto& row : Sample("ExtraDungeonData")) {
+        const std::string opener = row.at("open_value");
+        if (opener == "~") continue;
+        EXPECT_TRUE(gd().GetExtraDungeonDB(GameData::GetKeyExtraDungeonDB(opener, 3)) != nullptr)
+            << row.at("dungeon_id") << " opens after " << opener << " level 3, which has no row";
+    }
+    // A hero skill's opening condition names its zone, dungeon, tower floor or item.
+    for (const auto& row : Sample("HeroSkillDB")) {
+        const std::string kind = row.at("open_type");
+        const std::string value = row.at("open_value_1");
+        const std::string id = row.at("skill_id");
+        const std::set<std::string>* pool = kind == "clear_stage" || kind == "clear_tower" ? &zones
+                                            : kind == "clear_dungeon"                    ? &dungeons
+                                            : kind == "equip_gain"                       ? &equipment
+                                                                                         : nullptr;
+        EXPECT_TRUE(!pool || pool->contains(value)) << id << " opens by " << kind << " " << value;
+    }
+    // A box's featured reward is a row of its reward kind.
+    for (const auto& row : Sample("RandomBoxDB")) {
+        const std::string kind = row.at("reward_type");
+        const std::string item = row.at("event_item");
+        if (!Named(item)) continue;
+        const auto& pool = kind == "avatar" ? costumes : kind == "friend" ? companions : equipment;
+        EXPECT_TRUE(pool.contains(item)) << row.at("id") << " features " << kind << " " << item;
+    }
+    // Skills of companions and vehicles, and the effects of every skill.
+    const auto expectNamed = [](const std::set<std::string>& pool, const std::string& id, const std::string& where) {
+        EXPECT_TRUE(!Named(id) || pool.contains(id)) << where << " names " << id;
+    };
+    std::set<std::string> anySkill = skills;
+    anySkill.insert(heroSkills.begin(), heroSkills.end());
+    for (const auto& row : Sample("UnitFriendData"))
+        for (int i = 1; i <= 5; ++i)
+            expectNamed(anySkill, row.at("skill_id_" + std::to_string(i)), row.at("unit_id"));
+    for (const auto& row : Sample("VehicleData")) {
+        expectNamed(skills, row.at("passive_skill_id"), row.at("vehicle_id"));
+        expectNamed(heroSkills, row.at("active_skill_id"), row.at("vehicle_id"));
+    }
+    for (const auto& row : Sample("NewSkillDB"))
+        for (int i = 1; i <= 5; ++i)
+            expectNamed(effects, row.at("add_effect" + std::to_string(i)), row.at("skill_id"));
+    // A relic's collection options belong to a relic of the table.
+    for (const auto& row : Sample("RelicCollectionDB"))
+        EXPECT_NE(gd().GetRelicDB(row.at("relic_id").get<std::string>()), nullptr) << row.at("relic_id");
+}
+
+// Every item named in a table in the item form ("equip:W_0_1", "box:RW_BOX_N01", ...,
+// alone or in a "/" list) names a row of its kind's table.
+TEST_F(ShippedContent, EveryItemNamedInItemFormHasItsRow) {
+    const std::map<std::string, std::set<std::string>> kinds{
+        {"equip", Column("EquipDB", "equip_id")},      {"user_item", Column("EquipDB", "equip_id")},
+        {"avatar", Column("AvatarDB", "avatar_id")},   {"friend", Column("UnitFriendData", "unit_id")},
+        {"box", Column("RewardData", "reward_id")},     {"vehicle", Column("VehicleData", "vehicle_id")},
+        {"jewel", Column("JewelData", "jewel_id")}};
+    int named = 0;
+    ForEachShippedCell([&](const std::string& table, const std::string& column, const std::string& cell) {
+        for (const auto& piece : SplitAt(cell, '/')) {
+            const auto parts = SplitAt(piece.substr(0, piece.find('=')), ':');
+            if (parts.size() < 2) continue;
+            const auto kind = kinds.find(parts[0]);
+            if (kind == kinds.end()) continue;
+            ++named;
+            EXPECT_TRUE(kind->second.contains(parts[1])) << table << "." << column << ": " << piece;
+        }
+    });
+    EXPECT_GT(named, 0);
+}

@@ -155,7 +155,6 @@ TEST_F(RandomBoxTest, ACostumeTimeSaleDressesTheLobbyHeroUntilAnotherTabOrTheClo
     engine.GetResources().SetRoot(resources.Root());
     GX::gd->LoadHeroBaseTexture();
     GX::pd->heroSex = "m";
-    GX::gd->dicAvatarDB.Find("AV_A_H01")->collection_set_id = "AV_A_W01/AV_A_H01/";
     const std::int64_t end = 9000000000;
     PopRandomBox& shop = OpenShop({{{"randombox_id", "RB_AVATAR_FREE"}, {"end_datetime", end}}});
     ASSERT_EQ(shop.BoxType, PopRandomBox::RandomBoxType::e_Timesale);
