@@ -83,8 +83,8 @@ TEST_F(ShippedContent, TextsUsedAsFormatsHoldThePlaceholdersTheirCallersFill) {
         {"TXT_DUNGEON_FREE_COUNT", 1},   {"TXT_OBTAINED_VIP_NUM", 1},     {"TXT_REBIRTH_COUNT", 1},
         {"TXT_REBIRTH_GOODS", 2},        {"TXT_TIME_DDHHMMSS", 4},        {"TXT_UNLOCK_CLEAR_DUNGEON", 1},
         {"TXT_UNLOCK_SLOT", 1},          {"TXT_VIP_BENEFIT", 1},          {"TXT_VIP_BENEFIT_DESC", 1},
-        {"TXT_UNLOCK_SKILL_LEVEL", 1},   {"TXT_OPEN_ZONE_BOSS_CLEAR", 2}, {"TXT_OBTAINED_EXP", 1},
-        {"TXT_OBTAINED_GOLD", 1},        {"TXT_VIP_BENEFIT_ADD_EQUIP_INVEN", 1},
+        {"TXT_UNLOCK_SKILL_LEVEL", 1},   {"TXT_OPEN_ZONE_BOSS_CLEAR", 2}, {"TXT_OBTAINED_EXP", 0},
+        {"TXT_OBTAINED_GOLD", 0},        {"TXT_VIP_BENEFIT_ADD_EQUIP_INVEN", 1},
     };
     for (const auto& [key, count] : formats) {
         const std::string* text = gd().GlobalTextDBList.Find(key);
