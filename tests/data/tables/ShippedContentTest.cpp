@@ -3,7 +3,11 @@
 // the columns that name rows of other tables name rows that exist.
 
 #include "TablesTestSupport.h"
+#include "data/RelicTables.h"
 #include "platform/SourceDir.h"
+#include "rules/display/GameDataDisplay.h"
+#include "screens/relics/PopRelic.h"
+#include "state/PersistData.h"
 
 #include <filesystem>
 #include <fstream>
@@ -220,4 +224,100 @@ TEST_F(ShippedContent, EveryItemNamedInItemFormHasItsRow) {
         }
     });
     EXPECT_GT(named, 0);
+}
+
+// The relics the code reads by id have rows that mean what the code does with them, and
+// no row of an id the code reads uses it for something else.
+TEST_F(ShippedContent, EveryRelicIdTheCodeReadsHasARowOfThatMeaning) {
+    const auto& relics = gd().relicDBList;
+    // What the battle, the stat rules and the shop ask: an enabled ordinary relic whose
+    // power is set (a chance at most 100) and whose description names the effect.
+    struct Effect {
+        const char* id;
+        bool chance;
+        const char* named;
+    };
+    for (const Effect e : {Effect{"R_2101", false, "공격력"}, {"R_0102", false, "공격력"}, {"R_5701", false, "공격력"},
+                           {"R_5201", false, "공격력"}, {"R_1014", false, "골드"}, {"R_1701", false, "경험치"},
+                           {"R_1801", false, "보너스"}, {"R_4201", false, "고블린"}, {"R_0901", false, "고블린 사냥"},
+                           {"R_1002", false, "에테르"}, {"R_1003", false, "별의 돌"}, {"R_1101", true, "번개"},
+                           {"R_1201", true, "기절"}, {"R_1601", true, "유성"}, {"R_3501", true, "방어"},
+                           {"R_3701", true, "방어"}, {"R_0401", true, "보상"}}) {
+        SCOPED_TRACE(e.id);
+        const RelicDB* row = relics.Find(e.id);
+        ASSERT_NE(row, nullptr) << "no row";
+        EXPECT_EQ(row->enable_flag, 1);
+        EXPECT_EQ(row->active_flag, 0);
+        EXPECT_GT(row->power_value, 0.0f);
+        if (e.chance) {
+            EXPECT_LE(row->power_value, 100.0f);
+        }
+        EXPECT_NE(row->relic_data_desc.find(e.named), std::string::npos) << row->relic_data_desc;
+    }
+    // The hero ego adds attack, defence and health.
+    EXPECT_GT(relics.Find("R_5701")->power_value_2, 0.0f);
+    EXPECT_GT(relics.Find("R_5701")->power_value_3, 0.0f);
+    // The drop relic names the monsters whose drops it adds to.
+    for (const auto& monster : SplitAt(relics.Find("R_0401")->target_value, '/'))
+        EXPECT_NE(gd().unitMonDBList.Find(monster), nullptr) << "R_0401 names " << monster;
+    // The paid relic whose purchase rebuilds the hero's stats costs a money kind.
+    const RelicDB* paid = relics.Find("R_4501");
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(paid->active_flag, 0);
+    EXPECT_NE(gd().dicConvertNameDB.Find(paid->active_cost_type), nullptr) << paid->active_cost_type;
+    EXPECT_GT(paid->active_cost, 0);
+
+    // Every relic id of the sources that has a row: the screen's sets, the runes and the
+    // hero-skill upgrades hold their rows to their kind.
+    const std::set<std::string> skillRelics{"R_2501", "R_2601", "R_2701", "R_2801", "R_2901",
+                                            "R_3001", "R_3101", "R_3201", "R_3301", "R_3401"};
+    const std::set<std::string> counting{"kill_mon", "clear_count", "obtained", "capture"};
+    const auto ids = LiteralsInSources(std::regex("\"(R_[0-9]{4})\""));
+    ASSERT_GT(ids.size(), 40u) << "the sources were not found";
+    for (const auto& [id, where] : ids) {
+        const RelicDB* row = relics.Find(id);
+        if (!row) continue;
+        SCOPED_TRACE(id + " (" + where + ")");
+        const RelicCollectionDB* collection = gd().dicRelicCollectionDB.Find(id);
+        if (PopRelic::IsCounting(id)) {
+            EXPECT_TRUE(counting.contains(row->target_class)) << row->target_class;
+        }
+        if (PopRelic::IsNextLevelCounting(id) && row->active_cost_type == "~") {
+            EXPECT_NE(relics.Find(table::RelicLevelId(id, 2)), nullptr) << "a free relic counted per level has levels";
+        }
+        if (GameDataDisplay::IsEquipRune(id) || GameDataDisplay::IsAvatarRune(id) || GameDataDisplay::IsFriendRune(id)) {
+            ASSERT_NE(collection, nullptr) << "a rune counts a collection";
+            const char* kind = GameDataDisplay::IsEquipRune(id)    ? "equip"
+                               : GameDataDisplay::IsAvatarRune(id) ? "avatar"
+                                                                   : "friend_unique";
+            EXPECT_EQ(collection->count_type, kind);
+        }
+        if (GameDataDisplay::IsVehicleRune(id)) {
+            EXPECT_NE(gd().GetRelicVehicleDB(static_cast<std::int32_t>(row->power_value), 1), nullptr)
+                << "a vehicle rune names a vehicle type";
+        }
+        if (skillRelics.contains(id)) {
+            EXPECT_NE(row->skill_index_ui, "~") << "a hero-skill upgrade names its skill";
+        }
+    }
+    // A collection relic is a rune of its kind.
+    for (const auto& [id, collection] : gd().dicRelicCollectionDB)
+        EXPECT_TRUE(GameDataDisplay::IsEquipRune(id) || GameDataDisplay::IsAvatarRune(id) || GameDataDisplay::IsFriendRune(id))
+            << id << " counts a collection but is no rune";
+}
+
+// The shop rows and the zone the code finds by a fixed key exist.
+TEST_F(ShippedContent, TheShopRowsAndTheZoneTheCodeNamesExist) {
+    const auto any = [&](bool (*pick)(const NewShopDB&)) {
+        for (const auto& [index, row] : gd().dicNewShopDB)
+            if (pick(row)) return true;
+        return false;
+    };
+    EXPECT_TRUE(any(&PersistData::IsGoblinHunter_ads)) << "the goblin-hunter advert";
+    EXPECT_TRUE(any(&PersistData::IsGoblinHunter_month)) << "the goblin-hunter pass";
+    EXPECT_TRUE(any(&PersistData::IsGameSpeed_month)) << "the game-speed pass";
+    EXPECT_TRUE(any([](const NewShopDB& row) { return PersistData::IsFreeticket_month(row.data_ref); }))
+        << "the free-ticket pass";
+    EXPECT_TRUE(any(&PersistData::IsJewel_month)) << "the jewel pass";
+    EXPECT_NE(gd().dicZoneDB.Find("ZN_001"), nullptr) << "the zone a fresh player starts in";
 }
