@@ -226,8 +226,8 @@ TEST_F(BoxStorageTest, ARareBreakDownTakesOnlyGrade2ItemsAndListsTheChangedRelic
         b.Data = item;
         b.RewardType = GameType::E_RewardType::EQUIP;
     }
-    testing_support::PutRelicRow("R_3501", "disassemble", "equipment", "A_0_1", 50);
-    testing_support::PutRelicRecord("R_3501", -1);
+    testing_support::PutRelicRow("R_4401", "disassemble", "equipment", "A_0_1", 50);
+    testing_support::PutRelicRecord("R_4401", -1);
     RelicManager::Instance().SetRelicBaseRidList();
     engine.GetRandom().Script({10});
 
@@ -250,7 +250,7 @@ TEST_F(BoxStorageTest, ARareBreakDownTakesOnlyGrade2ItemsAndListsTheChangedRelic
     EXPECT_FALSE(pd.GetEquipData(51000009003));
     EXPECT_TRUE(pd.GetEquipData(51000009002));
     EXPECT_EQ(ServerMoney("user_equip_piece"), pd.piece_equip);
-    EXPECT_EQ(RelicManager::Instance().listChanged_disassemble_equip, (std::vector<std::string>{"R_3501"}));
+    EXPECT_EQ(RelicManager::Instance().listChanged_disassemble_equip, (std::vector<std::string>{"R_4401"}));
     EXPECT_EQ(Received("VHRelic/SetRelic").size(), 1u);
     EXPECT_EQ(box.listBoxData.size(), 2u);
     EXPECT_TRUE(box.deckList.empty());
