@@ -129,7 +129,7 @@ TEST_F(SettingsScreensTest, RenameSendsTheLobbyNameForAnEmptyInputAndNothingWith
     auto& rename = *Lobby().Owner().Find("Popups/PopChangeName")->GetComponent<PopChangeName>();
     rename.Owner().SetActive(true);
     engine.Frame();
-    GX::gd->GlobalTextDBList.TryAdd("TXT_CHANGE_NAME", "renamed");
+    GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
     // No ticket: the not-enough message and nothing sent.
     server.ClearReceived();
     screen.Type("Popups/PopChangeName/Input", "새이름");
@@ -157,7 +157,7 @@ TEST_F(SettingsScreensTest, RenameSendsTheLobbyNameForAnEmptyInputAndNothingWith
     EXPECT_EQ(GX::pd->heroNameChange, 0);
     EXPECT_EQ(screen.Text("Popups/PopHeroInfo/Name"), "용사") << "the profile's name label is redrawn";
     EXPECT_FALSE(rename.Owner().ActiveSelf());
-    EXPECT_EQ(Toast(), "renamed");
+    EXPECT_EQ(Toast(), "이름이 변경되었습니다.");
 }
 
 TEST_F(SettingsScreensTest, TheAccountScreenDrawsByPlatformAndASwitchReturnsToTheTitle) {

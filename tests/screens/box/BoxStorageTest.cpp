@@ -157,11 +157,11 @@ TEST_F(BoxStorageTest, OpeningNeedsAFreePlaceAndOpenAllAPlacePerBox) {
     FreeEquipPlaces(0);
     server.ClearReceived();
     Tap(box, 0);
-    EXPECT_EQ(Toast(), "장비 인벤토리가 부족합니다");
+    EXPECT_EQ(Toast(), "장비 보관함이 가득 찼습니다.");
     FreeEquipPlaces(11);
     screen.Click(std::string(kBox) + "/OpenAll");
     Settle();
-    EXPECT_EQ(Toast(), "상자보다 장비칸이 적습니다");
+    EXPECT_EQ(Toast(), "장비 보관함의 빈 칸이 열 상자 수보다 적습니다.");
     EXPECT_TRUE(server.Received().empty());
     EXPECT_EQ(ServerBoxes().size(), 12u);
 
@@ -173,7 +173,7 @@ TEST_F(BoxStorageTest, OpeningNeedsAFreePlaceAndOpenAllAPlacePerBox) {
     EXPECT_EQ(Received("VHBox/AllBoxReward").size(), 1u);
     EXPECT_TRUE(ServerBoxes().empty());
     EXPECT_EQ(ServerItems(), items + 12);
-    EXPECT_EQ(Toast(), "모든 상자를 열었습니다");
+    EXPECT_EQ(Toast(), "상자를 모두 열었습니다.");
     EXPECT_EQ(GX::pd->GetBoxListCount(), 0);
     for (int i = 0; i < 12; ++i) {
         const SlotBoxItem& cell = CellOf(box, i);
@@ -256,15 +256,15 @@ TEST_F(BoxStorageTest, ARareBreakDownTakesOnlyGrade2ItemsAndListsTheChangedRelic
         b.Data = item;
         b.RewardType = GameType::E_RewardType::EQUIP;
     }
-    testing_support::PutRelicRow("R_3501", "disassemble", "equipment", "A_0_1", 50);
-    testing_support::PutRelicRecord("R_3501", -1);
+    testing_support::PutRelicRow("R_4401", "disassemble", "equipment", "A_0_1", 50);
+    testing_support::PutRelicRecord("R_4401", -1);
     RelicManager::Instance().SetRelicBaseRidList();
     engine.GetRandom().Script({10});
 
     ClearToast();
     screen.Click(std::string(kBox) + "/Extension");
     screen.Click(std::string(kBox) + "/Extension/Attr/DelLegend");
-    EXPECT_EQ(Toast(), "해당 등급 장비가 없습니다");
+    EXPECT_EQ(Toast(), "해당 등급의 장비가 없습니다.");
     ASSERT_TRUE(screen.Click(std::string(kBox) + "/Extension/Attr/DelRare"));
     EXPECT_EQ(box.deckList.size(), 2u);
     ASSERT_TRUE(Active("Popups/PopHighGrade"));
@@ -280,7 +280,7 @@ TEST_F(BoxStorageTest, ARareBreakDownTakesOnlyGrade2ItemsAndListsTheChangedRelic
     EXPECT_FALSE(pd.GetEquipData(51000009003));
     EXPECT_TRUE(pd.GetEquipData(51000009002));
     EXPECT_EQ(ServerMoney("user_equip_piece"), pd.piece_equip);
-    EXPECT_EQ(RelicManager::Instance().listChanged_disassemble_equip, (std::vector<std::string>{"R_3501"}));
+    EXPECT_EQ(RelicManager::Instance().listChanged_disassemble_equip, (std::vector<std::string>{"R_4401"}));
     EXPECT_EQ(Received("VHRelic/SetRelic").size(), 1u);
     EXPECT_EQ(box.listBoxData.size(), 2u);
     EXPECT_TRUE(box.deckList.empty());
@@ -351,7 +351,7 @@ TEST_F(BoxStorageTest, ABoxTheServerDoesNotHoldIsTheDuplicatedBoxErrorAndARebuil
     CellOf(box, 2).SetSlot(held);
     Tap(box, 2);
     Settle();
-    EXPECT_EQ(Toast(), "이미 열린 상자입니다");
+    EXPECT_EQ(Toast(), "이미 열린 상자입니다.");
     EXPECT_FALSE(popup->isOpen);
     EXPECT_EQ(server.Account()["tbl_user_box_list"], before["tbl_user_box_list"]);
     EXPECT_EQ(server.Account()["tbl_user_item_list"], before["tbl_user_item_list"]);

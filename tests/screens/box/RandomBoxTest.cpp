@@ -193,7 +193,6 @@ TEST_F(RandomBoxTest, ACostumeTimeSaleDressesTheLobbyHeroUntilAnotherTabOrTheClo
     engine.GetResources().SetRoot(resources.Root());
     GX::gd->LoadHeroBaseTexture();
     GX::pd->heroSex = "m";
-    GX::gd->dicAvatarDB.Find("AV_A_H01")->collection_set_id = "AV_A_W01/AV_A_H01/";
     const std::int64_t end = 9000000000;
     PopRandomBox& shop = OpenShop({{{"randombox_id", "RB_AVATAR_FREE"}, {"end_datetime", end}}});
     ASSERT_EQ(shop.BoxType, PopRandomBox::RandomBoxType::e_Timesale);
@@ -300,7 +299,7 @@ TEST_F(RandomBoxTest, ATenPlusOneDrawNeedsElevenPlacesAndAPriceEqualToTheBalance
     EXPECT_EQ(Text(std::string(kBuy) + "/BoxCost"), "5000");
     EXPECT_EQ(Text(std::string(kBuy) + "/Name"), "프리미엄 장비 상자 10회 뽑기");
     Confirm();
-    EXPECT_EQ(Toast(), "장비 인벤토리가 부족합니다");
+    EXPECT_EQ(Toast(), "장비 보관함이 가득 찼습니다.");
     EXPECT_EQ(Draws(), 0u);
     FreeEquipPlaces(11);
     const auto items = ServerItems();
@@ -347,7 +346,7 @@ TEST_F(RandomBoxTest, BalanceAndSpaceChecksFollowTheBoxKind) {
     } cases[] = {
         {"RB_AVATAR_FREE", true, 0, 3000, true, ""},                              // costumes need no space
         {"RB_EQUIP_PREMIUM", false, 1, 499, false, "필요한 재화가 부족 합니다."}, // one short
-        {"RB_EQUIP_PREMIUM", false, 0, 500, false, "장비 인벤토리가 부족합니다"},  // the balance, then space
+        {"RB_EQUIP_PREMIUM", false, 0, 500, false, "장비 보관함이 가득 찼습니다."},  // the balance, then space
         {"RB_EQUIP_PREMIUM", false, 1, 500, true, ""},                             // equal to the balance
     };
     for (const auto& c : cases) {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(DungeonEntryTest, TheListShowsTheScheduledRaidsAndTheEntryWrapsItsLevelsA
     EXPECT_EQ(Text("Main/List/Cells/Slot1/Name"), "황금 던전");
     EXPECT_NE(Text("Main/List/Cells/Slot1/Count"), "제한없음") << "a daily dungeon's entries are counted";
     EXPECT_FALSE(Active("Main/List/Cells/Slot2")) << "the event and practice dungeons are not listed";
-    EXPECT_EQ(Text("Main/FreeCount"), "무료 3회");
+    EXPECT_EQ(Text("Main/FreeCount"), "무료 입장 3회");
 
     PickRaid();
     ASSERT_TRUE(Active("PopDungeonEnter"));
@@ -391,16 +392,15 @@ TEST_F(RunCounterTest, APastResetTimeRefreshesTheLobbyEveryFiveSeconds) {
 namespace {
 
 TEST_F(DungeonEntryTest, ALockedDungeonToastsAndASecondPickDuringTheAnimationIsIgnored) {
-    GX::gd->GlobalTextDBList.TryAdd("TXT_LACK_OPEN", "아직 열리지 않았습니다");
-    GX::gd->GlobalTextDBList.TryAdd("TXT_UNLOCK_CLEAR_DUNGEON", "{0} 클리어 시 열림");
+    GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
     GX::gd->extraDungeonDBDic.Find("DG_RAID1")->open_value = "DG_GOLD";
     AddDungeon("DG_GOLD", 1, 3, 1003);
     OpenList();
     EXPECT_TRUE(Active("Main/List/Cells/Slot0/Lock"));
-    EXPECT_EQ(Text("Main/List/Cells/Slot0/Unlock"), "황금 던전 클리어 시 열림");
+    EXPECT_EQ(Text("Main/List/Cells/Slot0/Unlock"), "황금 던전 클리어 시 개방");
     screen.Click("Popups/PopDungeon/Main/List/Cells/Slot0");
     engine.AdvanceSeconds(1.2);
-    EXPECT_EQ(GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg, "아직 열리지 않았습니다");
+    EXPECT_EQ(GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg, "아직 개방되지 않았습니다.");
     EXPECT_FALSE(Active("PopDungeonEnter"));
 
     // Open now: the pick holds the animation lock, so a second pick waits it out.

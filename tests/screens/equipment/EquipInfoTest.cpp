@@ -14,6 +14,7 @@
 #include "wire/ItemRecords.h"
 #include "data/EquipTables.h"
 #include "data/JewelTables.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         EquipTest::SetUp();
         LoadUpgradeTables();
-        GX::gd->GlobalTextDBList.TryAdd("TXT_MAX_LEVEL", "최대 레벨입니다");
+        GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
     }
     /// The detail opened on an owned item from the inventory.
     PopEquipInfo& Open(PopEquip& equip, std::int64_t uid) {
@@ -196,7 +197,7 @@ TEST_F(EquipInfoTest, EnhanceOpensTheEnhancementViewUnlessAtTheMaximumLevel) {
     PopEquipInfo& info = Open(equip, 1);
     item->Level = GX::gd->GetEquipEnhanceMaxLevel(item->EquipId);
     info.OnClickEnhance();
-    EXPECT_EQ(Toast(), "최대 레벨입니다");
+    EXPECT_EQ(Toast(), "이미 최대 레벨입니다.");
     EXPECT_FALSE(equip.cPopEnhance->Owner().ActiveSelf());
     item->Level = 1;
     info.OnClickEnhance();
@@ -350,7 +351,7 @@ TEST_F(EquipInfoTest, WhileTheJewelDetailShowsUnequipEnhanceAndDismantleOnlyToas
         ClearToast();
         (info.*press)();
         Settle();
-        EXPECT_EQ(Toast(), "보석 화면에서는 쓸 수 없습니다") << name;
+        EXPECT_EQ(Toast(), "보석 정보를 닫은 뒤 이용해 주세요.") << name;
         EXPECT_TRUE(info.Owner().ActiveSelf()) << name;
     }
     EXPECT_FALSE(equip.cPopEnhance->Owner().ActiveSelf());

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <utility>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -35,13 +36,7 @@ void GuildTest::SetUp() {
     GuildLoadTable<table::GuildMemberGrade>("GuildMemberGrade", gd.dicGuildMemberGradeDB);
     GuildLoadTable<table::GuildHistoryData>("GuildHistoryData", gd.dicGuildHistoryDB);
     GuildLoadTable<table::GuildLevelData>("GuildLevelData", gd.dicGuildLevelDB);
-    for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"TXT_INPUT_2CHAR_ABOVE", "두 글자 이상"},
-             {"TXT_REINPUT_INCLUDE_SPACE", "다시 입력"},
-             {"TXT_INPUT_8CHAR_UNDER", "여덟 글자 이하"},
-             {"TXT_INVISIBLE_TEXT", "보이지 않는 글자"},
-             {"TXT_RECEIVED_REWARD", "이미 받았습니다"}})
-        gd.GlobalTextDBList.TryAdd(key, text);
+    gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
     auto& pd = *GX::pd;
     pd.heroName = "용사김철수"; // the fixture account's
     pd.herokingdom = "north";

@@ -17,10 +17,7 @@ void SocialTest::SetUp() {
     pd.openEquipInvenNum = 40;
     pd.openBoxInvenNum = 20;
     pd.openFriendInvenNum = 20;
-    for (const char* key : {"TXT_LACK_EQUIP_INVEN", "TXT_LACK_FRIEND_INVEN", "TXT_LACK_BOX_INVEN", "TXT_TAKE_REWARD",
-                            "TXT_UNLIMIT", "TXT_MAX_ACHIEVEMENT", "TXT_NEED_GET_ATTEND_REWARD",
-                            "TXT_ALREADY_GET_ATTEND_REWARD"})
-        GX::gd->GlobalTextDBList.TryAdd(key, std::string("<") + key + ">");
+    GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
 }
 
 MainScene& SocialTest::Lobby() {
