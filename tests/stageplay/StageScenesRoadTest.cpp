@@ -1,8 +1,7 @@
 // The stage scene's own pieces as a player meets them against the local server: the
 // request overlay shows only while a request waits and only in the lobby, the stage and
 // PVP; the stage and PVP go back to the lobby through the loading scene; the second
-// zone stands on its own free map and a tower floor on its blocked map; a burning
-// monster carries its icon on its bar.
+// zone stands on its own free map and a tower floor on its blocked map.
 
 #include "StagePlayFixture.h"
 #include "app/Loading.h"
@@ -14,8 +13,9 @@
 #include "client/PvpScripts.h"
 #include "engine/template/TemplateLibrary.h"
 #include "net/VHSendManager.h"
+#include "data/UnlockTables.h"
 #include "state/GX.h"
-#include "ui/BuffIconManager.h"
+#include "ui/OpenNoticeGame.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -138,6 +138,30 @@ TEST_F(StagePlayTest, ATowerFloorStandsOnItsBlockedMapWithTheMapsBounds) {
         EXPECT_GE(x, bounds->fMapBlockMin) << unit->Owner().Name();
         EXPECT_LE(x, bounds->fMapBlockMax) << unit->Owner().Name();
     }
+}
+
+TEST_F(StagePlayTest, TheThirdZonesClearUnlocksTheDungeonsAndTheStageShowsItsNotice) {
+    StartServer();
+    // Every frame's end: the stage's unlock notice, when it shows, with the icon it shows.
+    std::vector<std::string> notices;
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const auto* notice = engine.FindComponent<OpenNoticeGame>();
+        if (!notice || !notice->lb_desc) return;
+        std::string shown = notice->lb_desc->text;
+        for (std::size_t i = 0; i < notice->obj_icon.size(); ++i)
+            if (notice->obj_icon[i] && notice->obj_icon[i]->ActiveSelf()) shown += " icon " + std::to_string(i);
+        if (notices.empty() || notices.back() != shown) notices.push_back(shown);
+    });
+    EnterStage();
+    Play("said clear 2\n");
+    EXPECT_TRUE(std::ranges::none_of(notices, [](const std::string& n) { return n.starts_with("던전"); }))
+        << "the dungeons open with the third zone";
+    Play("said clear 3\nclick GameScene/UIManager/OpenNotice/Close\n");
+    const OpenContentsDB* dungeons = GX::gd->dicOpenContentsDB.Find(3);
+    ASSERT_TRUE(dungeons && dungeons->condition_type == "clear_zone");
+    EXPECT_NE(std::ranges::find(notices, dungeons->desc_name + " icon " + std::to_string(dungeons->unlock_ui_index)),
+              notices.end());
+    EXPECT_EQ(engine.FindComponent<OpenNoticeGame>(), nullptr) << "its button closes it";
 }
 
 } // namespace
