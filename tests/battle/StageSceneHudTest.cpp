@@ -297,12 +297,6 @@ TEST_F(StageTest, TheShippedMapLeapfrogsUnderTheCameraAndTheHudSlideInReportsIts
     EXPECT_EQ(hud.backstep_count, 0) << "\"FadeAlphaComplete\" reached the HUD and reset the dash";
 }
 
-} // namespace
-} // namespace stage_test
-
-namespace stage_test {
-namespace {
-
 // The shipped unit bars carry their status icon rows: a normal monster set burning shows
 // the burn on its own bar, and the HUD's monster row mirrors it when the bar is refreshed;
 // a companion's bar has its row too.
