@@ -6,11 +6,14 @@
 #include "StagePlayFixture.h"
 #include "app/Loading.h"
 #include "battle/BaseUnit.h"
+#include "battle/EliteUnit.h"
 #include "battle/GameManager.h"
+#include "battle/MonCamp.h"
 #include "battle/ParallaxMap.h"
 #include "client/DungeonScripts.h"
 #include "client/PvpReport.h"
 #include "client/PvpScripts.h"
+#include "engine/render/Renderers.h"
 #include "engine/template/TemplateLibrary.h"
 #include "net/VHSendManager.h"
 #include "data/UnlockTables.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -131,8 +135,16 @@ TEST_F(StagePlayTest, ATowerFloorStandsOnItsBlockedMapWithTheMapsBounds) {
     EXPECT_EQ(stage->fMapBlockMax, bounds->fMapBlockMax);
     EXPECT_EQ(stage->fMapBlockMin, bounds->fMapBlockMin);
     EXPECT_LT(bounds->fMapBlockMin, bounds->fMapBlockMax);
-    // The party keeps inside the bounds while the floor is fought.
+    // The party keeps inside the bounds while the floor is fought, and the camera frames
+    // the party with the foremost monster.
     Play("wait 5\n");
+    const MonCamp* monsters = stage->monCamp.Get();
+    ASSERT_TRUE(monsters && stage->monsterLayer);
+    float foremost = std::numeric_limits<float>::max();
+    for (const BaseUnit* unit : stage->monsterLayer->GetComponentsInChildren<BaseUnit>())
+        foremost = std::min(foremost, unit->GetTransform().Position().x);
+    ASSERT_LT(foremost, std::numeric_limits<float>::max()) << "the floor's monsters stand on the field";
+    EXPECT_EQ(monsters->GetCamTargetUnitPosX(), foremost);
     for (const BaseUnit* unit : stage->unitLayer->GetComponentsInChildren<BaseUnit>()) {
         const float x = unit->GetTransform().LocalPosition().x;
         EXPECT_GE(x, bounds->fMapBlockMin) << unit->Owner().Name();
@@ -162,6 +174,29 @@ TEST_F(StagePlayTest, TheThirdZonesClearUnlocksTheDungeonsAndTheStageShowsItsNot
     EXPECT_NE(std::ranges::find(notices, dungeons->desc_name + " icon " + std::to_string(dungeons->unlock_ui_index)),
               notices.end());
     EXPECT_EQ(engine.FindComponent<OpenNoticeGame>(), nullptr) << "its button closes it";
+}
+
+TEST_F(StagePlayTest, TheZoneBossTintsTheBossBackdropWhileItLives) {
+    StartServer();
+    // Every frame's end: whether the backdrop shows, and whether a boss is alive then.
+    bool shownWithBoss = false, shownWithoutBoss = false;
+    engine::Color tint;
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const GameManager* stage = GX::gd->GetGameManagerComponent();
+        if (!stage || !stage->thirdaryBg || !stage->thirdaryBg->ActiveSelf()) return;
+        bool boss = false;
+        for (const BaseUnit* unit : stage->monsterLayer->GetComponentsInChildren<BaseUnit>())
+            boss = boss || (unit->monType == E_MonType::BOSS && !unit->isDead);
+        (boss ? shownWithBoss : shownWithoutBoss) = true;
+        if (const auto* sprite = stage->thirdaryBg->GetComponent<engine::SpriteRenderer>()) tint = sprite->color;
+    });
+    EnterStage();
+    Play("said stage ZN_001: boss down\n");
+    EXPECT_TRUE(shownWithBoss) << "the boss shows the backdrop";
+    EXPECT_FALSE(shownWithoutBoss) << "and takes it away when it dies";
+    const auto* boss = engine::TemplateLibrary::Of(engine).Load("Prefabs/Unit/Monster/M_201/M_201")->GetComponent<BossUnit>();
+    ASSERT_TRUE(boss && boss->useBgColor);
+    EXPECT_EQ(tint, boss->bossBgColor) << "tinted the boss's colour";
 }
 
 } // namespace
