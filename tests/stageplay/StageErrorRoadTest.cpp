@@ -29,6 +29,8 @@ const ClearFault kClearFaults[] = {
     {"ServerErrorLevel2", [](auto& f) { f.rcode = 5, f.error_level = 2, f.error_message = "정산 오류"; },
      "정산 오류"},
     {"Http500", [](auto& f) { f.http_status = 500; }, "Web Error 입니다. 문의해주세요."},
+    {"CipherTextNotJson", [](auto& f) { f.bad_json = true; }, "Web Error 입니다. 문의해주세요."},
+    {"TruncatedBody", [](auto& f) { f.cut_after = 10; }, "네트워크 연결을 확인해주세요."},
     {"ClosedBeforeTheReply", [](auto& f) { f.close_before_reply = true; }, "네트워크 연결을 확인해주세요."},
     {"ServerStopped", nullptr, "네트워크 연결을 확인해주세요."},
 };
