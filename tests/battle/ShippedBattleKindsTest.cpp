@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
@@ -46,6 +45,18 @@ std::vector<std::string> Ids(const std::string& list) {
     std::stringstream in(list);
     for (std::string id; std::getline(in, id, '/');)
         if (!id.empty() && id != "~") out.push_back(id);
+    return out;
+}
+
+/// The monster ids of a wave's spawn points, depth first.
+std::vector<std::string> SpawnUids(const json& node) {
+    std::vector<std::string> out;
+    for (const json& child : node.value("children", json::array())) {
+        for (const json& component : child.value("components", json::array()))
+            if (component.value("type", "") == "MonsterSpawnPoint") out.push_back(component["spawnUid"]);
+        for (std::string& uid : SpawnUids(child))
+            out.push_back(std::move(uid));
+    }
     return out;
 }
 
@@ -205,15 +216,8 @@ KindUsers ShippedUsers() {
             for (const std::string& wave : Ids(zone[list])) {
                 const json entry = Template("Prefabs/ZoneEntry/" + wave);
                 EXPECT_FALSE(entry.is_null()) << zoneId << " names the wave " << wave;
-                std::function<void(const json&)> points = [&](const json& node) {
-                    for (const json& child : node.value("children", json::array())) {
-                        for (const json& component : child.value("components", json::array()))
-                            if (component.value("type", "") == "MonsterSpawnPoint")
-                                walk.Unit(monster(component["spawnUid"]), wave + " of " + zoneId);
-                        points(child);
-                    }
-                };
-                points(entry);
+                for (const std::string& uid : SpawnUids(entry))
+                    walk.Unit(monster(uid), wave + " of " + zoneId);
             }
     }
     // The dungeons' entries: the king of a wave entry and the units of a placed layout.
@@ -265,6 +269,39 @@ TEST(ShippedBattleKindsTest, EveryUnitAndShotKindHasAUserTheShippedContentPlaces
     for (const json& row : Table("UnitMonData"))
         EXPECT_TRUE(walk.placed.contains(row["unit_id"].get<std::string>()))
             << row["unit_id"] << " stands nowhere";
+}
+
+TEST(ShippedBattleKindsTest, MonstersThatNeverWalkStandOnlyInZonesWhoseMapIsOpen) {
+    // A blocked map holds the party inside its bounds while the waves spawn ahead of the
+    // hero, beyond them: walkers come in, but a monster that never walks is never reached
+    // and its wave never ends.
+    std::set<std::string> still;
+    for (const json& row : Table("UnitMonData"))
+        if (row["move_speed"].get<float>() <= 0.0f) still.insert(row["unit_id"]);
+    for (const auto& entry : fs::directory_iterator(Resources() / "Prefabs/Unit/Monster")) {
+        const json unit = Template("Prefabs/Unit/Monster/" + entry.path().filename().string() + "/" +
+                                   entry.path().filename().string());
+        if (unit.is_null()) continue;
+        for (const json& component : unit.value("components", json::array()))
+            if (component.value("type", "") == "FixedUnit" || component.value("type", "") == "FixedObject")
+                still.insert(unit["name"]);
+    }
+    for (const json& zone : Table("ZoneDB")) {
+        if (zone["zone_type"] != 1) continue; // a tower floor spawns from the arena's middle
+        const json map = Template("Prefabs/Map/" + zone["map_name"].get<std::string>());
+        bool blocked = false;
+        if (map.is_object())
+            for (const json& component : map.value("components", json::array()))
+                blocked = blocked || component.value("bMapBlock", false);
+        if (!blocked) continue;
+        for (const char* list : {"normal_wave", "elite_wave", "boss_wave"})
+            for (const std::string& wave : Ids(zone[list])) {
+                for (const std::string& id : SpawnUids(Template("Prefabs/ZoneEntry/" + wave)))
+                    EXPECT_FALSE(still.contains(id))
+                        << id << " stands in " << wave << " of " << zone["zone_id"] << ", on the blocked map "
+                        << zone["map_name"];
+            }
+    }
 }
 
 } // namespace
