@@ -35,7 +35,6 @@ class HitBuf;
 class HitedLabel2;
 class PartsUnit;
 class ShotBase;
-class SuicideAttackData;
 
 namespace engine {
 class BoneAnimator;
