@@ -1,8 +1,8 @@
 // The third and fourth zones as a new player reaches them, on the shipped account and
 // waves: the third zone's bomber orcs blow themselves up and its shamans summon slimes;
 // the fourth zone's treasure crates take one point a hit and count as kills of their
-// waves; and the hero's active skill, equipped on the account, casts from its button on
-// the stage's HUD.
+// waves, and its turret weakens the party from where it stands; and the hero's active
+// skill, equipped on the account, casts from its button on the stage's HUD.
 
 #include "StagePlayFixture.h"
 #include "battle/BaseUnit.h"
@@ -31,11 +31,15 @@ TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromIt
     std::set<std::string> blasts;                                   ///< units whose self-destruct blast flew
     std::set<std::string> summoned;                                 ///< summoned monsters
     std::map<const FixedObject*, std::vector<std::int64_t>> crates; ///< each crate's points, as they change
-    int activeShots = 0; ///< frames with a shot of the hero's active skill in flight
+    std::set<std::string> weakened; ///< party units under the turret's weakening
+    int activeShots = 0;            ///< frames with a shot of the hero's active skill in flight
     auto hook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
-        for (const BaseUnit* unit : engine.FindComponents<BaseUnit>())
+        for (const BaseUnit* unit : engine.FindComponents<BaseUnit>()) {
             if (unit->isSummonUnit && unit->unitType == E_UnitType::MONSTER)
                 summoned.insert(unit->Owner().Name());
+            if (unit->unitType != E_UnitType::MONSTER && unit->statData.FindStat("mon_weaken"))
+                weakened.insert(unit->Owner().Name());
+        }
         for (const FixedObject* crate : engine.FindComponents<FixedObject>()) {
             auto& points = crates[crate];
             const std::int64_t hp = crate->statData.HealthPoint();
@@ -68,6 +72,7 @@ TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromIt
     Play("said clear 3\nsaid stage ZN_004: wave 4 down\n");
     EXPECT_FALSE(blasts.empty()) << "a self-destruct";
     EXPECT_FALSE(summoned.empty()) << "a summon";
+    EXPECT_FALSE(weakened.empty()) << "the turret's weakening lands on the party";
     ASSERT_FALSE(crates.empty());
     for (const auto& [crate, points] : crates) {
         (void)crate;
