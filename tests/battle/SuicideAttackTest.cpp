@@ -91,6 +91,9 @@ TEST_F(SuicideAttackTest, TheStartStepKeepsTheTemplatesRecordAndArmsTheDefaultWi
     EXPECT_FLOAT_EQ(unit->suicideData->suicideHp, 0.3f);
     EXPECT_FLOAT_EQ(unit->suicideData->duration, 0.5f);
     EXPECT_EQ(unit->suicideData->suicideShot.Path(), SuicideAttackData::kDefaultShot);
+    const auto* shipped = engine::TemplateLibrary::Of(engine).Load("Prefabs/Unit/Monster/M_003S/M_003S");
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_NE(unit->suicideData, shipped->GetComponent<BaseUnit>()->suicideData) << "a record of its own";
     ASSERT_TRUE(unit->suicideBar);
     EXPECT_TRUE(unit->suicideBar_spr);
     EXPECT_FALSE(BarShown());
