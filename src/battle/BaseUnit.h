@@ -13,6 +13,7 @@
 #include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "skills/BuffHitOption.h"
+#include "skills/SuicideAttackData.h"
 
 #include <array>
 #include <cstdint>
@@ -34,7 +35,6 @@ class HitBuf;
 class HitedLabel2;
 class PartsUnit;
 class ShotBase;
-class SuicideAttackData;
 
 namespace engine {
 class BoneAnimator;
@@ -345,6 +345,7 @@ public:
             .Add("aggressiveToMe", &BaseUnit::aggressiveToMe)
             .Add("hasRush", &BaseUnit::hasRush)
             .Add("hasSuicide", &BaseUnit::hasSuicide)
+            .Add("suicideData", &BaseUnit::suicideData)
             .template Add<engine::Json>("unitData", &BaseUnit::TemplateStats, &BaseUnit::SetTemplateStats);
     }
 
