@@ -81,6 +81,7 @@ protected:
         EXPECT_NE(pop, nullptr);
         pop->Owner().SetActive(true);
         engine.Frame();
+        engine.AdvanceSeconds(0.5); // the opening tween
         return *pop;
     }
     static constexpr const char* D = "Popups/PopRelic/Detail";
@@ -239,6 +240,7 @@ TEST_F(RelicScreenTest, HidingEmptiesTheNewRelicList) {
     EXPECT_TRUE(screen.Active("Popups/PopRelic/Items/Item0/Info/New"));
     ASSERT_TRUE(screen.Click("Popups/PopRelic/Close"));
     Settle();
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(pop.Owner().ActiveSelf());
     EXPECT_FALSE(PopRelic::IsNotiOn_Main());
 }

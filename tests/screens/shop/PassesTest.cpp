@@ -55,6 +55,7 @@ protected:
         }
         EXPECT_TRUE(screen.Click("UI/Menu/Month"));
         Settle();
+        engine.AdvanceSeconds(0.5); // the opening tween
         return *Pop().cPopMonth;
     }
 };
@@ -94,6 +95,7 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     EXPECT_TRUE(Received("VHShop/BuyShopItem").empty());
     screen.Click(std::string(kBuy) + "/Close");
     screen.Click("Popups/PopShop/Close");
+    engine.AdvanceSeconds(0.5); // the closing tween
 
     // The pass screen: the jewel pass can be claimed and its badge is on.
     PopMonth& month = OpenMonth();
