@@ -135,8 +135,8 @@ said clear 3
 
 std::string_view EquipVisitScript() {
     return R"(click MainScene/UI/Menu/Equip
-click MainScene/Popups/PopEquip/SlotInfo/PageArrows/Next
-text MainScene/Popups/PopEquip/SlotInfo/SlotNum 2
+click MainScene/Popups/PopEquip/SlotPage/PageArrows/Next
+text MainScene/Popups/PopEquip/SlotPage/SlotNum 2
 click MainScene/Popups/PopEquip/Equip/Grid/CellTemplate: 0x0
 click MainScene/Popups/PopEquip/PopEquipInfo/Buttons/Equip
 click MainScene/Popups/PopEquip/Close

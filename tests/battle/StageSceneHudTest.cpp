@@ -13,7 +13,7 @@
 #include "battle/ParallaxMap.h"
 #include "battle/HitedLabel2.h"
 #include "screens/content/AdsGamespeed.h"
-#include "screens/hero/HeroInfo.h"
+#include "ui/HeroInfo.h"
 #include "screens/hero/PopStatDecreaseHelp.h"
 #include "data/GlobalTables.h"
 #include "state/AccountRecords.h"
@@ -178,8 +178,8 @@ TEST_F(StageHudTest, TheButtonsSwitchIdleModeTheTooltipAndTheShortfallHelp) {
     EXPECT_TRUE(hud->isToolTipOn);
     EXPECT_TRUE(hud->tr_tooltip->ActiveSelf());
     EXPECT_EQ(hud->txt_equipPoint->text, "90/100");
-    ASSERT_TRUE(hud->heroInfo);
-    EXPECT_EQ(hud->heroInfo->txt_advLevel->text, std::to_string(GX::pd->GetHeroLevel())) << "the summary redrawn";
+    ASSERT_TRUE(hud->heroInfo.txt_advLevel);
+    EXPECT_EQ(hud->heroInfo.txt_advLevel->text, std::to_string(GX::pd->GetHeroLevel())) << "the summary redrawn";
     EXPECT_FLOAT_EQ(hud->txt_equipPoint->color.g, 0.0f) << "red while short";
     EXPECT_TRUE(hud->obj_equipPointWarning->ActiveSelf());
     engine.AdvanceSeconds(0.6);

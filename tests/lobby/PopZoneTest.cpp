@@ -234,7 +234,8 @@ TEST_F(PopZoneTest, AnotherScreenOpenedOverThePickerClosesItWithoutLeavingTheLob
     auto& picker = Opened();
     Pop().Open(GameType::E_PopupState::POP_SHOP);
     engine.AdvanceSeconds(1.0);
-    Settle(); // the shop asks for its limits with the overlay
+    Settle();                   // the shop asks for its limits with the overlay
+    engine.AdvanceSeconds(0.5); // then plays its opening tween
     EXPECT_FALSE(picker.Owner().ActiveSelf());
     EXPECT_TRUE(Pop().cPopShop->Owner().ActiveSelf());
     EXPECT_FALSE(GX::gd->IsConnecting()) << "the closing tween released the animation lock";

@@ -26,6 +26,7 @@
 #include "screens/companions/PopFriend.h"
 #include "screens/companions/PopQuest.h"
 #include "screens/equipment/PopEquipView.h"
+#include "ui/PopAnimCtrl.h"
 #include "ui/PopConfirmFunc.h"
 #include "screens/dungeon/AdventureMap.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"

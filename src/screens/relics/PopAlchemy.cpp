@@ -18,6 +18,7 @@
 #include "state/OpenManager.h"
 #include "state/PersistData.h"
 #include "state/ProgressRecords.h"
+#include "ui/PopAnimCtrl.h"
 
 namespace {
 
@@ -206,6 +207,7 @@ void PopAlchemy::OnShow() {
     PopBase::OnShow();
     if (alchemy_id == 0) alchemy_id = 1;
     SetData();
+    if (auto* tween = anim.Get()) tween->Open();
     closeCallBack = [this] { OnClickClose(); };
     OpenManager::Instance().UpdateUI(kAlchemyContent, 0);
     SetNoti();
@@ -271,7 +273,7 @@ void PopAlchemy::CheckAlchemySlotIndex() {
     }
     if (!main.Empty() && sendLobbyRefresh) sendLobbyRefresh(main);
     closeCallBack = nullptr;
-    PopStack::CloseAt(*this);
+    CloseWith(anim);
 }
 
 void PopAlchemy::Callback_alchemy_select_slot(const T_WEB_ALCHEMY_SELECT_SLOT& reply) {

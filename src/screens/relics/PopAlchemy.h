@@ -24,6 +24,7 @@ class AlchemyData;
 struct AlchemyDB;
 struct T_WEB_ALCHEMY_SELECT_SLOT;
 struct T_WEB_SHOP_BUY_SHOP_ITEM;
+class PopAnimCtrl;
 class PopAlchemy;
 
 /// One alchemy kind on the screen: the shown sub slot in its locked, empty or filled look.
@@ -109,6 +110,7 @@ public:
     /// Kind to sub id still to be sent by the close sequence.
     std::map<std::int32_t, std::int32_t> dicAlchemySlotIndex_changed;
     bool bAlchemySlotIndex_changed = false;
+    engine::Handle<PopAnimCtrl> anim; ///< the open and close tween
     engine::Handle<PopAlchemyOpenSlot> cPopAlchemyOpenSlot;
     engine::Handle<PopAlchemyOpenSlotResult> cPopAlchemyOpenSlotResult;
     engine::Handle<PopAlchemyExtraction> cPopAlchemyExtraction;
@@ -126,6 +128,7 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("main", &PopAlchemy::main)
+            .Add("anim", &PopAlchemy::anim)
             .Add("slots", &PopAlchemy::slots)
             .Add("Obj_Noti", &PopAlchemy::Obj_Noti)
             .Add("cPopAlchemyOpenSlot", &PopAlchemy::cPopAlchemyOpenSlot)

@@ -263,6 +263,13 @@ TEST_F(DungeonEntryExchangesTest, TheRankingTabAsksEachTimeAndShowsTheOwnRowFirs
     EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Mine"));
     EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Top/Rank0"));
     EXPECT_EQ(Text("PopDungeonEnter/RankPage/Top/Rank0/Name"), "other");
+    const std::string ranked = "PopDungeonEnter/RankPage/Top/Rank0/";
+    EXPECT_TRUE(Active(ranked + "RankInfo")) << "a ranked row shows its badge, score and time";
+    EXPECT_FALSE(Active(ranked + "RankInfo/Ranks/First"));
+    EXPECT_TRUE(Active(ranked + "RankInfo/Ranks/Third"));
+    EXPECT_EQ(Text(ranked + "RankInfo/Ranks/Third/Num"), "3");
+    EXPECT_EQ(Text(ranked + "RankInfo/Score"), "900점");
+    EXPECT_FALSE(Active("PopDungeonEnter/RankPage/Mine/NoRank")) << "the own row is ranked too";
     EXPECT_FALSE(Active("PopDungeonEnter/RankPage/Top/Rank1"));
     screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Info");
     screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Rank");

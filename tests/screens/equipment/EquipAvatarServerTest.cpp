@@ -273,18 +273,34 @@ TEST_F(EquipAvatarServerTest, TheServerRefusesWhatDoesNotHoldAndChangesNothing) 
     }
 }
 
+TEST_F(EquipAvatarServerTest, TheCostumeTabShowsItsPageLabelArrowsHeroPointAndCount) {
+    GiveAvatars({{"AV_A_W01"}, {"AV_A_G01"}});
+    OpenEquip();
+    ASSERT_TRUE(screen.Click("Popups/PopEquip/StatTabs/Avatar"));
+    Settle();
+    EXPECT_FALSE(screen.Active("Popups/PopEquip/SlotInfo")) << "the equipment loadout stays hidden";
+    EXPECT_FALSE(screen.Active("Popups/PopEquip/Equip"));
+    EXPECT_EQ(screen.Text("Popups/PopEquip/SlotPage/SlotNum"), "1");
+    EXPECT_FALSE(screen.Text("Popups/PopEquip/SlotPage/HeroPoint").empty());
+    EXPECT_EQ(screen.Text("Popups/PopEquip/Count"), "2/2");
+    EXPECT_TRUE(screen.Active("Popups/PopEquip/SlotPage/PageArrows/Dots"));
+    ASSERT_TRUE(screen.Click("Popups/PopEquip/SlotPage/PageArrows/Next"));
+    Settle();
+    EXPECT_EQ(screen.Text("Popups/PopEquip/SlotPage/SlotNum"), "2");
+}
+
 TEST_F(EquipAvatarServerTest, APageTurnInTheCostumeTabRebuildsTheCostumeListBeforeRedrawing) {
     GiveAvatars({{"AV_A_W01"}, {"AV_A_G01"}});
     PopEquip& equip = OpenAvatarTab();
     Settle();
-    const std::string before = screen.Text("Popups/PopEquip/Equip/Count");
+    const std::string before = screen.Text("Popups/PopEquip/Count");
     // A costume the list has not taken in yet: only a rebuild counts it.
     auto extra = std::make_shared<AvatarData>(*GX::pd->avatarItemList.front());
     GX::pd->avatarItemList.push_back(extra);
     equip.OnClickEquipSetNext();
     Settle();
     ASSERT_EQ(Received("VHUserOption/SetUserOption").size(), 1u);
-    EXPECT_NE(screen.Text("Popups/PopEquip/Equip/Count"), before);
+    EXPECT_NE(screen.Text("Popups/PopEquip/Count"), before);
     EXPECT_EQ(equip.list_inventory_view_avatar_data.back(), extra);
 }
 

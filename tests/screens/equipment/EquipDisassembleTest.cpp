@@ -77,8 +77,8 @@ TEST_F(EquipDisassembleTest, ALegendPickWaitsForTheWarningAndOnlyTheFirstChanged
     testing_support::PutRelicRow("R_4402", "disassemble", "equipment", "A_RG_2", 50);
     testing_support::PutRelicRecord("R_4402", -1);
     RelicManager::Instance().SetRelicBaseRidList();
-    engine.GetRandom().Script({10, 10});
     PopDisassemble& dis = ShowDisassemble(OpenEquip());
+    engine.GetRandom().Script({10, 10}); // after the opening tween's shake
     dis.SetDisassembleEquipDataUid(1);
     dis.SetDisassembleEquipDataUid(2);
     server.ClearReceived();

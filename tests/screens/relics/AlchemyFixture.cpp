@@ -103,6 +103,7 @@ PopAlchemy& AlchemyTest::OpenAlchemy() {
     PopAlchemy& pop = *Pop().cPopAlchemy;
     pop.OpenUI();
     engine.Frame();
+    engine.AdvanceSeconds(0.5); // the opening tween
     return pop;
 }
 

@@ -64,6 +64,7 @@ TEST_F(AlchemyScreenTest, CloseSelectsTheBrowsedOpenSubSlotsThenRefreshesTheLobb
     EXPECT_EQ(GX::pd->GetAlchemySubId(2), 3);
     EXPECT_EQ(GX::pd->GetAlchemySubId(3), 0);
     EXPECT_FALSE(pop.bAlchemySlotIndex_changed);
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(pop.Owner().ActiveSelf());
 }
 
@@ -78,7 +79,10 @@ TEST_F(AlchemyScreenTest, CloseWithoutChangesSendsOnlyTheLobbyRefresh) {
     Click("Popups/PopAlchemy/Close");
     Settle();
     EXPECT_EQ(PathsSince(mark), (std::vector<std::string>{"VHAccount/RefreshLobby"}));
+    EXPECT_TRUE(PopAnimCtrl::isAnimLock) << "the closing tween holds input";
+    engine.AdvanceSeconds(0.5);
     EXPECT_FALSE(pop.Owner().ActiveSelf());
+    EXPECT_FALSE(PopAnimCtrl::isAnimLock);
 }
 
 TEST_F(AlchemyScreenTest, AFailedSelectStopsTheChainAndTheNextCloseSendsOnlyWhatStillDiffers) {
@@ -115,6 +119,7 @@ TEST_F(AlchemyScreenTest, AFailedSelectStopsTheChainAndTheNextCloseSendsOnlyWhat
               (std::vector<std::string>{"VHAlchemy/AlchemySelectSlot 2/1", "VHAccount/RefreshLobby"}));
     EXPECT_EQ(GX::pd->GetAlchemySubId(2), 1);
     EXPECT_FALSE(pop.bAlchemySlotIndex_changed);
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(pop.Owner().ActiveSelf());
 }
 

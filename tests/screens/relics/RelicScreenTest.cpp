@@ -74,6 +74,7 @@ protected:
         EXPECT_NE(pop, nullptr);
         pop->Owner().SetActive(true);
         engine.Frame();
+        engine.AdvanceSeconds(0.5); // the opening tween
         return *pop;
     }
     /// The grid cell that shows the relic (empty when none does).
@@ -253,6 +254,7 @@ TEST_F(RelicScreenTest, HidingEmptiesTheNewRelicList) {
     EXPECT_TRUE(screen.Active("Popups/PopRelic/Items/Item0/Info/New"));
     ASSERT_TRUE(screen.Click("Popups/PopRelic/Close"));
     Settle();
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(pop.Owner().ActiveSelf());
     EXPECT_FALSE(PopRelic::IsNotiOn_Main());
 }

@@ -57,6 +57,7 @@ protected:
         }
         EXPECT_TRUE(screen.Click("UI/Menu/Month"));
         Settle();
+        engine.AdvanceSeconds(0.5); // the opening tween
         return *Pop().cPopMonth;
     }
 };
@@ -96,6 +97,7 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     EXPECT_TRUE(Received("VHShop/BuyShopItem").empty());
     screen.Click(std::string(kBuy) + "/Close");
     screen.Click("Popups/PopShop/Close");
+    engine.AdvanceSeconds(0.5); // the closing tween
 
     // The pass screen: the jewel pass can be claimed and its badge is on.
     PopMonth& month = OpenMonth();

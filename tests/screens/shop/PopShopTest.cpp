@@ -70,6 +70,9 @@ TEST_F(PopShopTest, TheGoldButtonOpensTheGoldTabLitAndTheListWaitsForTheLimits) 
     EXPECT_FALSE(Active("Popups/PopShop/Cover"));
     server.ReleaseHeld();
     Settle();
+    EXPECT_TRUE(PopAnimCtrl::isAnimLock) << "the opening tween plays once the limits are in, holding input";
+    engine.AdvanceSeconds(0.5);
+    EXPECT_FALSE(PopAnimCtrl::isAnimLock);
     EXPECT_TRUE(Active("Popups/PopShop/List"));
     EXPECT_EQ(shop.tabIndex, GameType::E_ShopTab::GOLD);
     for (std::size_t i = 0; i < shop.spr_tabs.size(); ++i)
@@ -80,6 +83,8 @@ TEST_F(PopShopTest, TheGoldButtonOpensTheGoldTabLitAndTheListWaitsForTheLimits) 
 
     // Closed, then opened through the plain shop button: the package tab.
     screen.Click("Popups/PopShop/Close");
+    EXPECT_TRUE(PopAnimCtrl::isAnimLock) << "the closing tween";
+    engine.AdvanceSeconds(0.5);
     EXPECT_FALSE(shop.Owner().ActiveSelf());
     screen.Click("UI/Menu/Shop");
     Settle();
