@@ -385,6 +385,7 @@ TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFl
     GX::pd->dicServerEquipList[item->equip_uid] = item;
     auto unit = std::make_shared<FriendData>();
     unit->unit_uid = 626262;
+    unit->UnitId = "F_006";
     unit->Rank = 2;
     GX::pd->dicServerFriendList[unit->unit_uid] = unit;
     PopOpenRandomBox& view = View();
@@ -409,6 +410,14 @@ TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFl
     ASSERT_TRUE(screen.Click(std::string(kOpen) + "/Boxes/Box0"));
     EXPECT_TRUE(Active(std::string(kOpen) + "/ClickItem"));
     view.cClickItemPop->Owner().SetActive(false);
+    // The companion's box opens the companion card, which its own button closes.
+    ASSERT_TRUE(screen.Click(std::string(kOpen) + "/Boxes/Box1"));
+    ASSERT_TRUE(screen.Click(std::string(kOpen) + "/Boxes/Box1"));
+    ASSERT_TRUE(Active(std::string(kOpen) + "/ClickFriend"));
+    EXPECT_EQ(screen.SpriteName(std::string(kOpen) + "/ClickFriend/Icon/Portrait"), "F_006");
+    EXPECT_FALSE(screen.Text(std::string(kOpen) + "/ClickFriend/Hp").empty());
+    ASSERT_TRUE(screen.Click(std::string(kOpen) + "/ClickFriend/Close"));
+    EXPECT_FALSE(Active(std::string(kOpen) + "/ClickFriend"));
 
     // The bonus icon of the first box flies to the counter and hides when it lands.
     view.OpenAll();
