@@ -7,6 +7,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
+#include "engine/render/Renderers.h"
 #include "screens/shop/MonthSlot.h"
 #include "screens/shop/PopShopMonth.h"
 #include "screens/shop/ShopSlot.h"
@@ -63,10 +64,16 @@ bool PopMonth::IsNotiOn_Main() const {
 void PopMonth::PlayClaimEffect(engine::GameObject& slot) {
     engine::GameObject* effect = obj_particle.Get();
     if (!effect) return;
+    auto* particles = effect->GetComponent<engine::ParticleSystem>();
+    if (particles) {
+        particles->Stop();
+        particles->Clear();
+    }
     effect->SetActive(false);
     effect->SetParent(&slot);
     effect->GetTransform().SetLocalPosition({0, 0, 0});
     effect->SetActive(true);
+    if (particles) particles->Play();
 }
 
 const SMonth* MonthSlot::State() const {

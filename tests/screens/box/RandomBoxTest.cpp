@@ -6,6 +6,7 @@
 #include "app/DungeonLinksInstall.h"
 #include "app/HeroFigureLinksInstall.h"
 #include "data/tables/AvatarTables.h"
+#include "engine/render/Renderers.h"
 #include "screens/hero/HeroFigureLinks.h"
 #include "screens/hero/HeroPlay.h"
 #include "screens/hero/UI_SetCostume.h"
@@ -428,6 +429,9 @@ TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFl
     engine.AdvanceSeconds(1.5);
     EXPECT_FALSE(bonus.Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(bonus.Owner().GetTransform().LocalPosition().x, 0.0f);
+    ASSERT_TRUE(view.particle_bonusEff && view.particle_bonus_goal) << "both effects are bound";
+    EXPECT_EQ(view.particle_bonusEff->PlayCount(), 1) << "the burst where the bonus showed";
+    EXPECT_EQ(view.particle_bonus_goal->PlayCount(), 1) << "the goal effect when it landed";
     (void)shop;
 }
 

@@ -2,6 +2,7 @@
 // coupon entry, against the local server.
 #include "ShopFixture.h"
 
+#include "engine/render/Renderers.h"
 #include "screens/shop/MonthSlot.h"
 #include "screens/shop/PopCoupon.h"
 #include "screens/shop/PopMonth.h"
@@ -116,7 +117,10 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     EXPECT_TRUE(Active(std::string(kJewelSlot) + "/TodayDone"));
     EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Button"));
     EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Noti"));
-    EXPECT_TRUE(Active(std::string(kJewelSlot) + "/Particle"));
+    ASSERT_TRUE(Active(std::string(kJewelSlot) + "/Particle"));
+    const auto* claimed = month.obj_particle->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(claimed, nullptr) << "the claim effect is a particle system";
+    EXPECT_EQ(claimed->PlayCount(), 1) << "played once at the claimed slot";
 
     // A second claim: refused on the client, and by the server with nothing changed.
     server.ClearReceived();
