@@ -3,8 +3,8 @@
 // with its bonuses, and what refusals, double taps and faults leave behind.
 #include "BoxFixture.h"
 
-#include "app/DungeonLinksInstall.h"
-#include "app/HeroFigureLinksInstall.h"
+#include "app/wiring/DungeonLinksInstall.h"
+#include "app/wiring/HeroFigureLinksInstall.h"
 #include "data/tables/AvatarTables.h"
 #include "engine/render/Renderers.h"
 #include "screens/hero/HeroFigureLinks.h"

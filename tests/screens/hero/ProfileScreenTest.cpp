@@ -3,7 +3,7 @@
 // nation choice and the title list with its wear request.
 #include "lobby/LobbyFixture.h"
 
-#include "app/HeroLinksInstall.h"
+#include "app/wiring/HeroLinksInstall.h"
 #include "app/NoticeManager.h"
 #include "data/tables/AchievementTables.h"
 #include "engine/ui/Layout.h"
