@@ -3,8 +3,11 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 #include "support/LocalServer.h"
+#include "ui/PopAnimCtrl.h"
 
 ScriptTest::ScriptTest() {
+    // A popup tween or fade that a previous test left running holds every tap.
+    PopAnimCtrl::isAnimLock = false;
     TitleConnection::Install(nullptr); // the game server protocol
     EXPECT_TRUE(server.Start());
     testing_support::PointClientAt(server, true);

@@ -6,6 +6,7 @@
 #include "screens/shop/PopConsecutiveResult.h"
 #include "screens/shop/PopMonth.h"
 #include "screens/shop/AvatarShopWidgets.h"
+#include "screens/shop/PopAvatarShop.h"
 #include "screens/shop/PopShop.h"
 #include "screens/shop/PopShopBuyPackage.h"
 #include "screens/shop/PopShopBuySingle.h"

@@ -61,11 +61,15 @@ void BannerSlider::OnClickBanner() {
     if (backgroundMgr) backgroundMgr->PlayFadeAnim();
     PopAvatarShop* panel = avatarShop.Get();
     PopShop* shopScreen = panel ? panel->cParent.Get() : nullptr;
-    if (!shopScreen || shopScreen->onJoinAvatarShop) return;
-    const engine::Handle<BannerSlider> self(this);
-    shopScreen->onJoinAvatarShop = [self] {
-        if (BannerSlider* strip = self.Get()) strip->OnJoinAvatarshop();
-    };
+    if (!shopScreen) return;
+    if (!shopScreen->onJoinAvatarShop) {
+        const engine::Handle<BannerSlider> self(this);
+        shopScreen->onJoinAvatarShop = [self] {
+            if (BannerSlider* strip = self.Get()) strip->OnJoinAvatarshop();
+        };
+    }
+    // Under the fade the shop opens its costume shop at the banner's tab and cell.
+    shopScreen->OnClickTab_avatar();
 }
 
 void BannerSlider::OnJoinAvatarshop() {

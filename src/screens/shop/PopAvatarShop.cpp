@@ -252,6 +252,8 @@ void PopAvatarShop::OnClickBuyAvatar() {
 
 void PopAvatarShop::OnClickClose() {
     if (BackgroundManager* back = HeroFigureLinks::Background()) back->PlayFadeAnim();
+    // Under the fade the shop goes back to its rows.
+    if (PopShop* shopScreen = cParent.Get()) shopScreen->CloseAvatarShop();
 }
 
 void PopAvatarShop::SetScrollView(int index) {

@@ -8,6 +8,7 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
+#include "screens/shop/PopAvatarShop.h"
 #include "screens/shop/PopBoxResultView.h"
 #include "screens/shop/ShopSlot.h"
 #include "screens/shop/ShopViewers.h"
@@ -69,6 +70,8 @@ void PopShop::OnShow() {
     closeCallBack = [this] { CloseCallback(); };
     // The shop covers the whole screen: the lobby panels hide until it closes.
     if (auto* panels = interfaceAnim.Get()) panels->SetActiveAll(false);
+    // The shop opens on its rows; hidden before the panel would show with the screen.
+    shop::SetShownOf(cPopAvatarShop, false);
     ShowList(false);
     VHRecvManager::Instance().callback_shop_get_event_shop_list.Set(Owner(), [this](const auto& reply) {
         GX::pd->SetShopPackageList_at_first(reply.tbl_server_shop_limit_list ? &*reply.tbl_server_shop_limit_list
@@ -99,12 +102,31 @@ void PopShop::ShowList(bool shown) {
 
 void PopShop::ChangeTab(E_ShopTab tab) {
     tabIndex = tab;
+    CloseAvatarShop();
+}
+
+void PopShop::OnClickTab_avatar() {
+    PopAvatarShop* panel = cPopAvatarShop.Get();
+    if (!panel) return;
+    shop::SetShownOf(scrollView, false);
+    panel->Owner().SetActive(true);
+    for (const auto& sprite : spr_tabs)
+        GameData::SetUISpriteGradient(sprite.Get(), kTabTop, kTabBottom);
+    GameData::SetUISpriteGradient(spr_tabAvatar.Get(), kTabOnTop, kTabOnBottom);
+    // The join step runs once: a banner tap stores the next one.
+    if (auto join = std::exchange(onJoinAvatarShop, nullptr)) join();
+}
+
+void PopShop::CloseAvatarShop() {
+    shop::SetShownOf(cPopAvatarShop, false);
+    shop::SetShownOf(scrollView, true);
     RefreshUI(true);
 }
 
 void PopShop::RefreshUI(bool bReposition) {
     for (const auto& sprite : spr_tabs)
         GameData::SetUISpriteGradient(sprite.Get(), kTabTop, kTabBottom);
+    GameData::SetUISpriteGradient(spr_tabAvatar.Get(), kTabTop, kTabBottom);
     // Only tabs 1 to the number of sprites have one; any other tab lights none.
     const int lit = static_cast<int>(tabIndex) - 1;
     if (lit >= 0 && lit < static_cast<int>(spr_tabs.size()))
@@ -218,4 +240,5 @@ void PopShop::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickTab_RESMELTING", &PopShop::OnClickTab_RESMELTING);
     m.Add("OnClickGuild", &PopShop::OnClickGuild);
     m.Add("OnClickRefreshGuildShop", &PopShop::OnClickRefreshGuildShop);
+    m.Add("OnClickTab_avatar", &PopShop::OnClickTab_avatar);
 }

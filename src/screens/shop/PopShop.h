@@ -22,6 +22,7 @@ class InterfaceAnim;
 class PopAnimCtrl;
 class LabelSlider;
 class PopBoxResultView;
+class PopAvatarShop;
 class PopBuyAvatar;
 class PopFriendView;
 class PopShopBuyPackage;
@@ -62,6 +63,10 @@ public:
     engine::Handle<InterfaceAnim> interfaceAnim;
     /// The costume purchase dialog.
     engine::Handle<PopBuyAvatar> cPopBuyAvatar;
+    /// The costume shop panel, shown in place of the rows by the costume tab.
+    engine::Handle<PopAvatarShop> cPopAvatarShop;
+    /// The costume tab's sprite, lit while the costume shop shows.
+    engine::Handle<engine::Sprite> spr_tabAvatar;
     /// The costume shop's pending join step (a banner tap stores it); empty when none.
     std::function<void()> onJoinAvatarShop;
 
@@ -87,6 +92,11 @@ public:
     void OnResultBuyAvatar(const AvatarShopDB& avatarShopDB);
     [[nodiscard]] static std::string GetPackageSingleAvatarIndex(const AvatarShopDB& db);
     void OnClickRefreshGuildShop();
+    /// The costume tab: shows the costume shop in place of the rows and runs a pending
+    /// join step.
+    void OnClickTab_avatar();
+    /// Returns from the costume shop to the rows of the current tab.
+    void CloseAvatarShop();
 
     void OnClickTab_package() { ChangeTab(E_ShopTab::PACKAGE); }
     void OnClickTab_random_pick() { ChangeTab(E_ShopTab::USER_QUEST_POINT); }
@@ -121,7 +131,9 @@ public:
             .Add("cPopShopMonth", &PopShop::cPopShopMonth)
             .Add("cPopShopBuyPackage", &PopShop::cPopShopBuyPackage)
             .Add("interfaceAnim", &PopShop::interfaceAnim)
-            .Add("cPopBuyAvatar", &PopShop::cPopBuyAvatar);
+            .Add("cPopBuyAvatar", &PopShop::cPopBuyAvatar)
+            .Add("cPopAvatarShop", &PopShop::cPopAvatarShop)
+            .Add("spr_tabAvatar", &PopShop::spr_tabAvatar);
     }
 
 protected:

@@ -49,7 +49,8 @@ protected:
     }
     PopAvatarShop& OpenPanel() {
         OpenShop();
-        screen.Find(kPanel)->SetActive(true);
+        EXPECT_FALSE(screen.Active(kPanel)) << "the shop opens on its rows";
+        EXPECT_TRUE(screen.Click("Popups/PopShop/Tabs/Avatar"));
         engine.Frame();
         return *screen.Find(kPanel)->GetComponent<PopAvatarShop>();
     }
@@ -145,8 +146,10 @@ TEST_F(AvatarShopTest, TheFigureWearsTheSelectedRowAndComesBackWhenThePanelHides
     EXPECT_EQ(texture(rig.mat_armor), "Textures/Equip/Armor/A_BASE_G_M");
     EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/res_AV_A_H01");
 
-    screen.Find(kPanel)->SetActive(false);
+    ASSERT_TRUE(screen.Click(std::string(kPanel) + "/Close"));
     engine.Frame();
+    EXPECT_FALSE(screen.Active(kPanel));
+    EXPECT_TRUE(screen.Active("Popups/PopShop/List")) << "the shop is back on its rows";
     EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_M") << "our own outfit is back";
     EXPECT_EQ(texture(rig.mat_armor), "Textures/Equip/Armor/A_BASE_G_M");
     engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
@@ -171,18 +174,24 @@ TEST_F(AvatarShopTest, BannersCycleInOrderAndWaitForTheAnimationLock) {
     engine.AdvanceSeconds(0.6); // the first frames after the lock slide it
     EXPECT_EQ(strip.currentPointer->texture, "banner_avatar_2");
 
-    // A tap stores the join step (the banner's tab and cell); an older pending one stays.
+    // A tap opens the banner's tab and cell at once, under the lobby's fade (banner 2: tab
+    // ALL, cell 0); nothing stays pending.
     PopShop& shopScreen = *Pop().cPopShop;
-    strip.OnClickBanner();
-    ASSERT_TRUE(shopScreen.onJoinAvatarShop);
-    panel.avatarTabIndex = PopAvatarShop::E_AvatarShopTab::WING;
-    shopScreen.onJoinAvatarShop(); // banner 2: tab ALL, cell 0
+    ASSERT_TRUE(screen.Click(std::string(kPanel) + "/Tabs/Sub"));
+    ASSERT_TRUE(screen.Click(Cell(1)));
+    ASSERT_EQ(panel.avatarShopDB->avatarshop_id, 2);
+    ASSERT_TRUE(screen.Click(std::string(kPanel) + "/Banner"));
     EXPECT_EQ(panel.avatarTabIndex, PopAvatarShop::E_AvatarShopTab::ALL);
+    ASSERT_NE(panel.avatarShopDB, nullptr);
+    EXPECT_EQ(panel.avatarShopDB->avatarshop_id, 1);
+    EXPECT_FALSE(shopScreen.onJoinAvatarShop);
+    // A join step already pending runs in place of the banner's.
     bool older = false;
     shopScreen.onJoinAvatarShop = [&older] { older = true; };
-    strip.OnClickBanner();
-    shopScreen.onJoinAvatarShop();
+    engine.AdvanceSeconds(1.5); // the fade's lock ends
+    screen.Click(std::string(kPanel) + "/Banner");
     EXPECT_TRUE(older);
+    EXPECT_FALSE(shopScreen.onJoinAvatarShop);
 }
 
 TEST_F(AvatarShopTest, APurchaseTakesThePriceOnceAndGivesEveryCostumeAndBonus) {
