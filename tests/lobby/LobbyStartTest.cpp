@@ -1,8 +1,9 @@
-// Entering the lobby: the start requests, the door and the pending popups after it,
-// the name and kingdom gate, the back key and the long-pause check.
+// Entering the lobby: the start requests, the door and the pending popups after it, the
+// backdrop and its music, the name and kingdom gate, the back key and the long-pause check.
 #include "LobbyFixture.h"
 #include "app/Loading.h"
 #include "app/PopReboot.h"
+#include "engine/audio/Audio.h"
 #include "platform/SettingsStore.h"
 #include "screens/equipment/PopEquip.h"
 #include "screens/hero/PopInput.h"
@@ -62,6 +63,19 @@ TEST_F(LobbyTest, StartSendsTheLobbyRequestsOpensTheDoorAndShowsThePendingOnce) 
         EXPECT_EQ(r.violation, "") << r.path;
     EXPECT_FALSE(popup->isOpen);
     EXPECT_NE(Received("VHUserOption/SetUserStat")[0].json.find("\"user_total_stat\""), std::string::npos);
+}
+
+TEST_F(LobbyTest, TheLobbyDrawsOneBackdropAndPlaysItsDayOrNightMusic) {
+    MainScene& root = Enter();
+    engine.Frame(); // the backdrop draws in its first frame
+    constexpr const char* kBackdrops[] = {"Day0", "Day1", "Night0", "Night1"};
+    std::vector<int> shown;
+    for (int i = 0; i < 4; ++i)
+        if (screen.Active(std::string("Background/BackGround/Time/") + kBackdrops[i])) shown.push_back(i);
+    ASSERT_EQ(shown.size(), 1u);
+    engine::AudioSource& music = *root.audioSource;
+    EXPECT_EQ(music.clip, shown[0] > 1 ? "Sounds/BGM/lobby_night" : "Sounds/BGM/lobby") << "backdrop " << shown[0];
+    EXPECT_TRUE(music.IsPlaying());
 }
 
 TEST_F(LobbyTest, NoHeroNameOpensTheCreationPopupAndNothingShowsAtTheDoor) {

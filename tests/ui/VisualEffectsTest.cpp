@@ -424,7 +424,7 @@ TEST_F(VisualEffectsTest, TheLobbyBackdropTakesTheNightMusicAboveTheSecondBackdr
         backdrop.snd_day = "day";
         backdrop.snd_night = "night";
         for (int i = 0; i < c.backdrops; ++i) backdrop.bgList.emplace_back(&root.AddChild("Bg"));
-        engine.GetRandom().Script({c.draw});
+        backdrop.draw.Script({c.draw});
         root.SetActive(true);
         engine.Frame();
         for (int i = 0; i < c.backdrops; ++i)

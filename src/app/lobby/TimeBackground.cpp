@@ -1,9 +1,8 @@
 #include "app/lobby/TimeBackground.h"
 
 #include "app/MainScene.h"
-#include "engine/Engine.h"
-#include "engine/Random.h"
 #include "engine/audio/Audio.h"
+#include "state/MgrTime.h"
 
 void TimeBackground::OnStart() {
     MainScene* lobby = main.Get();
@@ -15,7 +14,8 @@ void TimeBackground::OnStart() {
         // Without backdrops none shows, and the day music plays.
         int index = 0;
         if (!bgList.empty()) {
-            index = GetEngine().GetRandom().Range(0, static_cast<int>(bgList.size()));
+            draw.Seed(static_cast<std::uint64_t>(MgrTime::Instance().GetCurrentTime()));
+            index = draw.Range(0, static_cast<int>(bgList.size()));
             if (engine::GameObject* shown = bgList[static_cast<std::size_t>(index)].Get()) shown->SetActive(true);
         }
         clip = index > 1 ? snd_night : snd_day;

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Random.h"
 #include "engine/template/FieldDecl.h"
 
 #include <string>
@@ -20,6 +21,9 @@ public:
     std::string snd_day;
     std::string snd_night;
     std::vector<engine::Handle<engine::GameObject>> bgList;
+    /// The backdrop's own draw, seeded from the server clock: scenery never shifts the
+    /// rolls of the battles that follow.
+    engine::Random draw;
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
