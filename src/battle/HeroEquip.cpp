@@ -328,7 +328,7 @@ void HeroUnit::LoadBoneMaterial() {
         {&HeroUnit::mat_backDeco, "back_deco"},
     };
     for (const auto& [field, name] : materials)
-        this->*field = &library.Get(std::string("Prefabs/Unit/Hero/MatOrg/") + name);
+        this->*field = library.Shared(std::string("Prefabs/Unit/Hero/MatOrg/") + name).get();
 }
 
 void HeroUnit::SetDefaultColor() {

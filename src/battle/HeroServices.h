@@ -9,11 +9,10 @@
 
 /// The body-part materials of heroes: the built-in resources' material of each path, so a
 /// texture set on one changes every body drawn with it, and a bone body that names the
-/// path draws with the same material.
+/// path draws with the same material. A path the resources hold no material for gives none.
 class HeroMaterials {
 public:
     explicit HeroMaterials(engine::Engine& engine) : library_(engine::MaterialLibrary::Of(engine)) {}
-    engine::Material& Get(std::string_view path) { return *Shared(path); }
     [[nodiscard]] engine::MaterialPtr Shared(std::string_view path) { return library_.Load(path); }
     static HeroMaterials& Of(engine::Engine& engine) { return engine.Service<HeroMaterials>(); }
 

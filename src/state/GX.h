@@ -5,16 +5,13 @@
 // the new instance through GX as well.
 
 #include "data/GameData.h"
+#include "state/InstanceRef.h"
 #include "state/PersistData.h"
 
 class GX {
 public:
     template <class T, T& (*Get)()>
-    struct Ref {
-        T* operator->() const { return &Get(); }
-        T& operator*() const { return Get(); }
-        operator T&() const { return Get(); }
-    };
+    using Ref = InstanceRef<T, Get>;
 
     static constexpr Ref<PersistData, &PersistData::GetInstance> pd{};
     static constexpr Ref<GameData, &GameData::GetInstance> gd{};

@@ -1,6 +1,7 @@
 #include "state/PersistData.h"
 
 #include "data/GameData.h"
+#include "state/InstanceRef.h"
 #include "data/CostumeTables.h"
 #include "wire/AccountRecords.h"
 #include "wire/LoginRecords.h"
@@ -38,6 +39,10 @@ PersistData& PersistData::GetInstance() {
 
 void PersistData::ResetInstance() {
     Slot().reset();
+}
+
+PersistData& CurrentPersistData() {
+    return PersistData::GetInstance();
 }
 
 // ---- owned records -------------------------------------------------------------------

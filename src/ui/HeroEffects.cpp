@@ -19,7 +19,7 @@ void BoneGuard::OnCreate() {
 }
 
 void BoneGuard::PlayGuard() {
-    PlaySound(GetEngine(), snd_start);
+    if (!snd_start.empty()) engine::Audio::Of(GetEngine()).PlayOneShot(snd_start, pd->sfxVolume);
     Owner().SetActive(true);
     if (engine::BoneAnimator* bone = bone_animation.Get()) {
         bone->Play("guard_start", false);

@@ -9,6 +9,7 @@
 #include "engine/anim/FrameAnimator.h"
 #include "engine/render/Renderers.h"
 #include "engine/template/FieldDecl.h"
+#include "state/InstanceRef.h"
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,9 @@ class BoneGuard : public engine::Component {
 public:
     engine::Handle<engine::BoneAnimator> bone_animation;
     std::string snd_start; ///< played when the guard starts; none when empty
+    /// The player state, whose sound-effect volume the start sound plays at: resolved on each use,
+    /// so a guard copied from a kept template never holds a player state since replaced.
+    PlayerStateRef pd{};
 
     /// The start sound, then the object shown with its start clip and the idle clip after it.
     void PlayGuard();

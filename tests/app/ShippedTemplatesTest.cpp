@@ -4,6 +4,7 @@
 // below an object code finds by name. A missing child fails here, not as an empty popup at run
 // time; and a literal lookup below a class's own object that its class does not declare fails too.
 #include "AppFixture.h"
+#include "battle/BoneSwapMaterial.h"
 #include "battle/FieldTemplateTypes.h"
 #include "battle/FriendUnit.h"
 #include "battle/ParallaxMap.h"
@@ -11,10 +12,12 @@
 #include "data/tables/DungeonTables.h"
 #include "data/tables/UnitTables.h"
 #include "data/tables/ZoneTables.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/template/BindingChecks.h"
 #include "state/GX.h"
 #include "engine/template/ChildLookups.h"
 #include "engine/template/Template.h"
+#include "pvp/match/PVPHeroUnit.h"
 #include "pvp/match/PvpMatchInstall.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
@@ -85,9 +88,9 @@ TEST_F(ShippedTemplatesTest, EveryTemplateLoadsAndFindsTheChildrenItsComponentsL
 }
 
 // Every click entry calls a method its target's named component declares, every key of a
-// component's record is a field of its class, and every reference finds the field's class on the
-// object it names: each of these fails silently at run time (a dead button, a dropped setting, a
-// null handle).
+// component's record is a field of its class, every reference finds the field's class on the
+// object it names, and every material path names a shipped material: each of these fails silently
+// at run time (a dead button, a dropped setting, a null handle, a body drawn without its material).
 TEST_F(ShippedTemplatesTest, EveryBindingReachesWhatItNames) {
     const auto shipped = LoadShipped();
     auto& library = engine::TemplateLibrary::Of(engine);
@@ -98,7 +101,18 @@ TEST_F(ShippedTemplatesTest, EveryBindingReachesWhatItNames) {
         for (const std::string& fault : faults.deadEvents) ADD_FAILURE() << "dead click entry: " << fault;
         for (const std::string& fault : faults.droppedKeys) ADD_FAILURE() << "dropped key: " << fault;
         for (const std::string& fault : faults.wrongClass) ADD_FAILURE() << "wrong class: " << fault;
+        for (const std::string& fault : faults.missingResources) ADD_FAILURE() << "missing resource: " << fault;
     }
+}
+
+// The bodies name the hero's part materials in code, not in a template: the hero's own set and
+// each PVP side's set are shipped, part by part.
+TEST_F(ShippedTemplatesTest, EveryHeroPartMaterialTheBodiesLoadIsShipped) {
+    engine::MaterialLibrary& library = engine::MaterialLibrary::Of(engine);
+    for (const std::string& folder :
+         {std::string(BoneSwapMaterial::kHeroMaterialFolder), PVPHeroUnit::MaterialFolder(0), PVPHeroUnit::MaterialFolder(1)})
+        for (const char* part : BoneSwapMaterial::kHeroParts)
+            EXPECT_NE(library.Load(folder + part), nullptr) << folder + part;
 }
 
 // The literal paths a class's member functions look up below the class's own object, in the forms

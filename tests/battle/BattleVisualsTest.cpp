@@ -6,7 +6,9 @@
 #include "battle/BaseApear.h"
 #include "battle/BackgroundEffectMgr.h"
 #include "battle/BoneSwapMaterial.h"
+#include "engine/Resources.h"
 #include "engine/render/MaterialLibrary.h"
+#include "support/TempDir.h"
 #include "battle/GorePieces.h"
 #include "battle/HeroServices.h"
 #include "battle/ParallaxMap.h"
@@ -340,8 +342,12 @@ TEST_F(ApearTest, ABurrowOnlyMarksItselfStartedByTheFallback) {
 
 TEST_F(BattleVisualsTest, TheSwapReplacesFirstOccurrencesAndKeepsHeroPartsWithoutAReplacement) {
     engine::MaterialLibrary& library = engine::MaterialLibrary::Of(engine);
-    // Library materials by path ("" is an empty entry), and one made in code under the name of "x".
-    auto m = [&](const std::string& path) { return library.Load(path); };
+    // Library materials by path: the hero's shipped ones, and others put in the library in code;
+    // and one made in code under the name of "x" but not in the library.
+    auto m = [&](const std::string& path) {
+        if (engine::MaterialPtr shipped = library.Load(path)) return shipped;
+        return library.Add(path, std::make_shared<engine::Material>(nullptr, path));
+    };
     const auto lookalike = std::make_shared<engine::Material>(nullptr, "x");
     const std::string helm = "Prefabs/Unit/Hero/MatOrg/helm";
     const std::string armor = "Prefabs/Unit/Hero/MatOrg/armor";
@@ -374,7 +380,38 @@ TEST_F(BattleVisualsTest, TheSwapReplacesFirstOccurrencesAndKeepsHeroPartsWithou
     }
 }
 
+TEST_F(BattleVisualsTest, AMissingHeroPartMaterialLeavesItsEntryEmptyAndItsPartUnchanged) {
+    // Resources that hold every hero part material but the helm's.
+    testing_support::TempDir dir{"vh-hero-parts"};
+    for (const char* part : BoneSwapMaterial::kHeroParts)
+        if (std::string_view(part) != "helm")
+            dir.Write(std::string(BoneSwapMaterial::kHeroMaterialFolder) + part + ".mat", R"({"shader": "Sprites/Default"})");
+    engine.GetResources().SetRoot(dir.Path());
+    engine::MaterialLibrary& library = engine::MaterialLibrary::Of(engine);
+    const auto part = [&](const char* name) { return library.Load(std::string(BoneSwapMaterial::kHeroMaterialFolder) + name); };
+    const auto made = [](const char* name) { return std::make_shared<engine::Material>(nullptr, name); };
+
+    engine::GameObject& object = engine.CreateObject("Body");
+    object.SetActive(false);
+    auto& bone = object.AddChild("Bone").AddComponent<engine::BoneAnimator>();
+    // The body draws its helm with an empty entry, as a body naming the missing path reads.
+    bone.materials = {part("weapon"), nullptr, part("armor")};
+    auto& swap = object.AddComponent<BoneSwapMaterial>();
+    const engine::MaterialPtr weapon2 = made("w2"), helm2 = made("h2"), armor2 = made("a2");
+    swap.dst_materials = {weapon2, made("s2"), helm2, armor2};
+    object.SetActive(true);
+
+    ASSERT_EQ(swap.hero_org_materials.size(), 11u);
+    for (std::size_t i = 0; i < swap.hero_org_materials.size(); ++i)
+        EXPECT_EQ(swap.hero_org_materials[i] == nullptr, i == 2) << BoneSwapMaterial::kHeroParts[i];
+    EXPECT_EQ(bone.materials, (std::vector<engine::MaterialPtr>{weapon2, nullptr, armor2}))
+        << "the missing helm matches no entry, not even an empty one";
+    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
+}
+
 TEST_F(BattleVisualsTest, ASwapTemplateNamesItsMaterialsByPath) {
+    engine::MaterialLibrary& library = engine::MaterialLibrary::Of(engine);
+    for (const char* path : {"Mat/a", "Mat/b", "Mat/c"}) library.Add(path, std::make_shared<engine::Material>(nullptr, path));
     Library().Add("Test/Swapped",
                   engine::Json{{"name", "Swapped"},
                                {"components", engine::Json::array({{{"type", "BoneSwapMaterial"},
@@ -386,7 +423,6 @@ TEST_F(BattleVisualsTest, ASwapTemplateNamesItsMaterialsByPath) {
     engine::GameObject* made = Library().Instantiate("Test/Swapped");
     ASSERT_NE(made, nullptr);
     const auto* bone = made->FindChild("Bone")->GetComponent<engine::BoneAnimator>();
-    engine::MaterialLibrary& library = engine::MaterialLibrary::Of(engine);
     EXPECT_EQ(bone->materials, (std::vector<engine::MaterialPtr>{library.Load("Mat/c"), library.Load("Mat/b")}));
 }
 

@@ -2,7 +2,9 @@
 // completion message, the guard effect's clips and the bone clip player.
 
 #include "engine/anim/BoneAnimator.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Widget.h"
+#include "state/PersistData.h"
 #include "support/EngineTest.h"
 #include "ui/FadeAlpha.h"
 #include "ui/HeroEffects.h"
@@ -186,6 +188,24 @@ TEST_F(LobbyPanelsTest, AGuardHitCutsItsStartAndReturnsToIdle) {
     EXPECT_EQ(guard.bone_animation->CurrentClip(), "guard_idle");
     guard.StopGuard();
     EXPECT_FALSE(object.ActiveSelf());
+}
+
+// The template cache keeps its prototypes while a player state is replaced: a guard copied from
+// one plays its start sound at the volume of the player state in place now.
+TEST_F(LobbyPanelsTest, AGuardCopiedAfterThePlayerStateIsReplacedPlaysAtTheNewVolume) {
+    PersistData::GetInstance().sfxVolume = 0.5f;
+    engine::GameObject& kept = engine.CreateObject("Guard");
+    kept.SetActive(false);
+    kept.AddComponent<BoneGuard>().snd_start = "Sound/guard";
+    PersistData::ResetInstance();
+    PersistData::GetInstance().sfxVolume = 0.25f;
+
+    engine.Instantiate(kept).GetComponent<BoneGuard>()->PlayGuard();
+    const auto& played = engine::Audio::Of(engine).Events();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].clip, "Sound/guard");
+    EXPECT_FLOAT_EQ(played[0].volume, 0.25f);
+    PersistData::ResetInstance();
 }
 
 TEST_F(LobbyPanelsTest, APlayBoneHidesItselfAfterItsTimeWithOrWithoutAPlayer) {

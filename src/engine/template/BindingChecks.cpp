@@ -45,9 +45,14 @@ public:
 
 private:
     /// Walks what the file gives beside what the built component writes back: a key the writer
-    /// lacks names no field, and a reference to an object that is there but writes back as null
-    /// found no component of the field's class on it.
+    /// lacks names no field, a reference to an object that is there but writes back as null
+    /// found no component of the field's class on it, and a text that writes back as null was
+    /// read as a resource path that holds nothing.
     void Record(const Json& given, const Json& written, const std::string& at) {
+        if (given.is_string() && written.is_null()) {
+            faults_.missingResources.push_back(at + " names \"" + given.get<std::string>() + "\", which holds nothing");
+            return;
+        }
         if (IsRef(given)) {
             const std::string path = given["ref"].get<std::string>();
             if (written.is_null() && At(root_, path)) // a reference to nothing is the lookup check's

@@ -1,8 +1,9 @@
 #pragma once
 // What a template's data binds to nothing once it is built: click entries whose target lacks the
 // component or the method they name, keys of a component's record that name no field of its
-// class (the reader skips them), and references to an object that lacks the class the field asks
-// for (the handle reads as null). Each is silent at run time, so a check over the shipped
+// class (the reader skips them), references to an object that lacks the class the field asks
+// for (the handle reads as null), and resource paths that name nothing (a material path with no
+// material reads as null). Each is silent at run time, so a check over the shipped
 // templates holds them to these.
 
 #include <string>
@@ -18,6 +19,7 @@ struct BindingFaults {
     std::vector<std::string> deadEvents;  ///< event entries that call nothing
     std::vector<std::string> droppedKeys; ///< keys of a record that name no field
     std::vector<std::string> wrongClass;  ///< references to an object without the asked class
+    std::vector<std::string> missingResources; ///< resource paths that name nothing
 };
 
 /// The faults of `data` as built into `built` (TemplateLibrary::Build or Load of the same data).

@@ -91,9 +91,13 @@ void PVPHeroUnit::SetEquipSpecialOption() {
     if (user_info) GX::gd->SetEquipSpecialOption_Pvp(this, &user_info->option_info.pvp_list_skill_effect_id);
 }
 
+std::string PVPHeroUnit::MaterialFolder(std::int32_t value) {
+    return "Prefabs/Unit/PVP/PVPHero" + std::to_string(value) + "/MatOrg/";
+}
+
 void PVPHeroUnit::LoadBoneMaterial(std::int32_t value) {
     HeroMaterials& library = HeroMaterials::Of(GetEngine());
-    const std::string folder = "Prefabs/Unit/PVP/PVPHero" + std::to_string(value) + "/MatOrg/";
+    const std::string folder = MaterialFolder(value);
     struct Part {
         engine::Material* HeroUnit::*loaded;
         engine::MaterialPtr PVPHeroUnit::*own;

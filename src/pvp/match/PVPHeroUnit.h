@@ -43,6 +43,8 @@ public:
     /// The side's own material set "Prefabs/Unit/PVP/PVPHero<value>/MatOrg/<name>", put in
     /// place of the template's own materials on the bone animation (the shield's is loaded only).
     void LoadBoneMaterial(std::int32_t value);
+    /// The folder of a side's material set, "Prefabs/Unit/PVP/PVPHero<value>/MatOrg/".
+    [[nodiscard]] static std::string MaterialFolder(std::int32_t value);
     static void CopyStatData(UnitData* data, const UnitData* copy_data);
     void PVPStepCollsion();
     void CoDie_PVP();
