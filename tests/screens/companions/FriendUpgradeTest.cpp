@@ -60,9 +60,6 @@ protected:
         gd.SetFriendRankUpData(gd.GetJsonData("FriendRankUpData.json"));
         gd.SetFriendRebirthDB(gd.GetJsonData("FriendRebirthDB.json"));
         gd.SetFriendReforgeCostDB(gd.GetJsonData("FriendReforgeCostDB.json"));
-        for (const char* key : {"TXT_LACK_MONEY", "TXT_MAX_RANKUP", "TXT_DONT_DISSAMBLE", "TXT_FRIEND_REFORGE",
-                                "TXT_FRIEND_REFORGE_WAIT", "TXT_REBIRTH_COUNT", "TXT_REBIRTH_GOODS"})
-            gd.GlobalTextDBList.TryAdd(key, std::string("<") + key + ">");
     }
 
     PopFriend& Screen() { return *Pop().cPopFriend; }
@@ -249,7 +246,7 @@ TEST_F(FriendUpgradeTest, RankSixToastsAndTheBreakdownOpensThroughTheLobbysRegis
     app::InstallCompanionLinks();
     auto& info = OpenDetail(11);
     Tap(info, "Buttons/RankUp");
-    EXPECT_EQ(Toast(), "<TXT_MAX_RANKUP>");
+    EXPECT_EQ(Toast(), Txt("TXT_MAX_RANKUP"));
     EXPECT_FALSE(info.popFriendRankUp->Owner().ActiveSelf());
     auto& detail = *Pop().cPopFriendInfoDetail;
     detail.eStep = PopFriendInfoDetail::E_Step::INFO;
@@ -346,7 +343,7 @@ TEST_F(FriendUpgradeTest, ASaleFromTheDetailSellsThePicksInOrderAndThePaymentRea
     EXPECT_EQ(Screen().friend_uid_selected, -1);
     Screen().OnClickInventorySlot(1002);
     Screen().OnClickInventorySlot(1006); // locked
-    EXPECT_EQ(Toast(), "<TXT_DONT_DISSAMBLE>");
+    EXPECT_EQ(Toast(), Txt("TXT_DONT_DISSAMBLE"));
     Screen().OnClickInventorySlot(1005);
     EXPECT_EQ(sale.JoinedList(), "1001;1002;1005");
     server.ClearReceived();
@@ -444,7 +441,7 @@ TEST_F(FriendUpgradeTest, RankUpListsOnlyQualifyingMaterialTakesItsCostsAndUsesT
 
     server.ClearReceived();
     Tap(rankUp, "RankUp");
-    EXPECT_EQ(Toast(), "<TXT_LACK_MONEY>") << "no material picked";
+    EXPECT_EQ(Toast(), Txt("TXT_LACK_MONEY")) << "no material picked";
     EXPECT_TRUE(Received("VHFriend/RankUp").empty());
     Screen().OnClickInventorySlot(32);
     EXPECT_EQ(rankUp.materialFriendData->unit_uid, 32);
@@ -479,7 +476,7 @@ TEST_F(FriendUpgradeTest, AStepWithoutMaterialSendsZeroAndShortGoldSendsNothing)
     server.ClearReceived();
     Tap(rankUp, "RankUp");
     Wait();
-    EXPECT_EQ(Toast(), "<TXT_LACK_MONEY>");
+    EXPECT_EQ(Toast(), Txt("TXT_LACK_MONEY"));
     EXPECT_TRUE(Received("VHFriend/RankUp").empty());
     SetMoney("user_gold", 40000, pd.gold);
     Tap(rankUp, "RankUp");
@@ -623,7 +620,7 @@ TEST_F(FriendUpgradeTest, APendingRollIsOfferedFirstAndOneThatDoesNotReadOpensNo
     server.ClearReceived();
     Tap(info, "Buttons/Reforge");
     auto& confirm = *info.popCheck;
-    EXPECT_EQ(confirm.txt_desc->text, "<TXT_FRIEND_REFORGE_WAIT>");
+    EXPECT_EQ(confirm.txt_desc->text, Txt("TXT_FRIEND_REFORGE_WAIT"));
     confirm.callback_void_yes();
     EXPECT_TRUE(Received("VHFriend/SetReforgeUserFriend").empty());
     auto& choice = *info.popReforgeFriend;

@@ -96,8 +96,6 @@ TEST_F(PopFriendTest, SortCyclesFromRankAndNewMarksLastUntilClose) {
     AddFriend(2, 2)->Rank = 5;
     auto fresh = AddFriend(3, 1);
     GX::gd->newFriendItemList = {fresh};
-    for (const char* key : {"TXT_SORTED_RANK", "TXT_SORTED_NAME", "TXT_SORTED_GRADE"})
-        GX::gd->GlobalTextDBList.TryAdd(key, key);
     Open();
     auto& pop = Screen();
     EXPECT_EQ(pop.listInventoryFriendData.front()->unit_uid, 3) << "the new companion comes first";
@@ -108,12 +106,12 @@ TEST_F(PopFriendTest, SortCyclesFromRankAndNewMarksLastUntilClose) {
     EXPECT_TRUE(screen.Active("UI/Menu/Friend/Noti")) << "the lobby's companion dot";
 
     pop.OnClickSort();
-    EXPECT_EQ(Toast(), "TXT_SORTED_RANK");
+    EXPECT_EQ(Toast(), Txt("TXT_SORTED_RANK"));
     EXPECT_EQ(pop.listInventoryFriendData.front()->unit_uid, 2);
     pop.OnClickSort();
-    EXPECT_EQ(Toast(), "TXT_SORTED_NAME");
+    EXPECT_EQ(Toast(), Txt("TXT_SORTED_NAME"));
     pop.OnClickSort();
-    EXPECT_EQ(Toast(), "TXT_SORTED_GRADE");
+    EXPECT_EQ(Toast(), Txt("TXT_SORTED_GRADE"));
     EXPECT_EQ(pop.listInventoryFriendData.front()->unit_uid, 1);
 
     pop.OnClickClose();
@@ -338,7 +336,6 @@ TEST_F(PopFriendTest, CellsShowTheCurrentPartyCyanAnotherPartyRedAndTheLockOnlyO
 TEST_F(PopFriendPartyTest, ALockedPageTabBuysAHundredSlotsOnceAndTooLittleOracleSendsNothing) {
     Lobby();
     SetGlobal(26, "200");
-    for (const char* key : {"TXT_NOT_ENOUGH_MONEY", "TXT_LACK_MONEY"}) GX::gd->GlobalTextDBList.TryAdd(key, " 부족합니다");
     auto& pd = *GX::pd;
     const auto balance = [&](std::int64_t oracle) {
         server.EditAccount([&](nlohmann::ordered_json& a) {

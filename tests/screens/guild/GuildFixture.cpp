@@ -2,24 +2,8 @@
 
 #include "app/GuildLinksInstall.h"
 #include "app/SceneLinksInstall.h"
-#include "data/TableLoad.h"
-#include "platform/SourceDir.h"
+#include "support/ShippedTables.h"
 #include "ui/LineMsg.h"
-
-#include <fstream>
-#include <initializer_list>
-#include <utility>
-
-namespace {
-
-/// A table of the game's sources, read as the table loader does.
-template <class T, class C>
-void GuildLoadTable(const char* name, C& container) {
-    std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/" + name + ".json");
-    data::FillTable<T>(name, testing_support::ParseJson(in), container);
-}
-
-} // namespace
 
 GuildTest::GuildTest() = default;
 GuildTest::~GuildTest() = default;
@@ -29,19 +13,13 @@ void GuildTest::SetUp() {
     app::InstallGuildLobbyLinks();
     app::InstallSceneLinks(); // the lobby's toasts
     auto& gd = *GX::gd;
-    GuildLoadTable<table::GuildInfoData>("GuildInfoData", gd.dicGuildInfoDB);
-    GuildLoadTable<table::GuildEmblemData>("GuildEmblemData", gd.dicGuildEmblemDB);
-    GuildLoadTable<table::GuildEmblemColorData>("GuildEmblemColorData", gd.dicGuildEmblemColorDB);
-    GuildLoadTable<table::GuildMemberGrade>("GuildMemberGrade", gd.dicGuildMemberGradeDB);
-    GuildLoadTable<table::GuildHistoryData>("GuildHistoryData", gd.dicGuildHistoryDB);
-    GuildLoadTable<table::GuildLevelData>("GuildLevelData", gd.dicGuildLevelDB);
-    for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"TXT_INPUT_2CHAR_ABOVE", "두 글자 이상"},
-             {"TXT_REINPUT_INCLUDE_SPACE", "다시 입력"},
-             {"TXT_INPUT_8CHAR_UNDER", "여덟 글자 이하"},
-             {"TXT_INVISIBLE_TEXT", "보이지 않는 글자"},
-             {"TXT_RECEIVED_REWARD", "이미 받았습니다"}})
-        gd.GlobalTextDBList.TryAdd(key, text);
+    testing_support::LoadShippedTable<table::GuildInfoData>("GuildInfoData", gd.dicGuildInfoDB);
+    testing_support::LoadShippedTable<table::GuildEmblemData>("GuildEmblemData", gd.dicGuildEmblemDB);
+    testing_support::LoadShippedTable<table::GuildEmblemColorData>("GuildEmblemColorData", gd.dicGuildEmblemColorDB);
+    testing_support::LoadShippedTable<table::GuildMemberGrade>("GuildMemberGrade", gd.dicGuildMemberGradeDB);
+    testing_support::LoadShippedTable<table::GuildHistoryData>("GuildHistoryData", gd.dicGuildHistoryDB);
+    testing_support::LoadShippedTable<table::GuildLevelData>("GuildLevelData", gd.dicGuildLevelDB);
+    testing_support::LoadShippedTable<table::Global_Kor>("Global_Kor", gd.GlobalTextDBList);
     auto& pd = *GX::pd;
     pd.heroName = "용사김철수"; // the fixture account's
     pd.herokingdom = "north";

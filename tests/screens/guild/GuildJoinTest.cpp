@@ -117,8 +117,8 @@ TEST_F(GuildJoinTest, SearchAndPagingUseTheGuildNameRuleFromTwoCharacters) {
         std::string text;
         std::string toast; ///< empty: sent
     };
-    for (const Case& c : {Case{"용", "두 글자 이상"}, Case{"가나다라마바사아자", "여덟 글자 이하"},
-                          Case{"닫힌!", "다시 입력"}, Case{"닫힌", ""}}) {
+    for (const Case& c : {Case{"용", Txt("TXT_INPUT_2CHAR_ABOVE")}, Case{"가나다라마바사아자", Txt("TXT_INPUT_8CHAR_UNDER")},
+                          Case{"닫힌!", Txt("TXT_REINPUT_INCLUDE_SPACE")}, Case{"닫힌", ""}}) {
         ClearToast();
         const long before = Sent("VHGuild/SearchGuildList");
         ASSERT_TRUE(screen.Type(G("GuildList/Search"), c.text));

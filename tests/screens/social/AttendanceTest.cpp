@@ -30,8 +30,6 @@ protected:
         stray.attend_day = 0;
         stray.item_type = "gold";
         gd.listAttendanceDB.push_back(stray);
-        gd.GlobalTextDBList.TryAdd("TXT_ACCUMULATE_DAY", "{0}일");
-        gd.GlobalTextDBList.TryAdd("TXT_TODAY_ACCUMULATE_DAY", "누적 {0}일");
     }
     static void Waiting(int day) {
         auto& pd = *GX::pd;
@@ -73,7 +71,7 @@ TEST_F(AttendanceTest, TheLobbyOpensItWhileTodaysRewardWaitsAndTheClaimReachesTh
 
     screen.PressBack();
     EXPECT_TRUE(screen.Active("Popups/PopAttendance"));
-    EXPECT_EQ(Toast(), "<TXT_NEED_GET_ATTEND_REWARD>");
+    EXPECT_EQ(Toast(), Txt("TXT_NEED_GET_ATTEND_REWARD"));
 
     const std::int64_t oracle = server.Account()["tbl_user"].value("user_oracle", std::int64_t{0});
     EXPECT_TRUE(screen.Click(day + "1"));
@@ -189,8 +187,8 @@ TEST_F(AttendanceTest, TheAccumulatedPageShowsTakenClaimableAndPlainCells) {
         std::vector<bool> checked;
         int claimable;                   ///< the claimable cell, -1 for none
     };
-    const std::vector<std::string> first{"5일", "10일", "15일", "20일", "25일", "30일", "35일"};
-    const std::vector<std::string> last{"40일", "45일", "50일", "", "", "", ""};
+    const std::vector<std::string> first{"누적 5일", "누적 10일", "누적 15일", "누적 20일", "누적 25일", "누적 30일", "누적 35일"};
+    const std::vector<std::string> last{"누적 40일", "누적 45일", "누적 50일", "", "", "", ""};
     const Case cases[] = {
         {12, 5, first, {true, false, false, false, false, false, false}, 1},
         {12, 0, first, {false, false, false, false, false, false, false}, 0}, // two reached: the first only

@@ -4,6 +4,7 @@
 #include "screens/equipment/PopEquipView.h"
 #include "ui/MoneyView.h"
 #include "state/MgrAchieve.h"
+#include "support/ShippedTables.h"
 
 SocialTest::SocialTest() = default;
 SocialTest::~SocialTest() = default;
@@ -14,13 +15,11 @@ void SocialTest::SetUp() {
     app::InstallSocialLinks();
     auto& pd = *GX::pd;
     pd.user_index = 1001;
-    pd.openEquipInvenNum = 40;
+    // The inventory sizes of the account's option record, which this login does not load.
+    pd.openEquipInvenNum = 100;
     pd.openBoxInvenNum = 20;
-    pd.openFriendInvenNum = 20;
-    for (const char* key : {"TXT_LACK_EQUIP_INVEN", "TXT_LACK_FRIEND_INVEN", "TXT_LACK_BOX_INVEN", "TXT_TAKE_REWARD",
-                            "TXT_UNLIMIT", "TXT_MAX_ACHIEVEMENT", "TXT_NEED_GET_ATTEND_REWARD",
-                            "TXT_ALREADY_GET_ATTEND_REWARD"})
-        GX::gd->GlobalTextDBList.TryAdd(key, std::string("<") + key + ">");
+    pd.openFriendInvenNum = 100;
+    testing_support::LoadShippedTable<table::Global_Kor>("Global_Kor", GX::gd->GlobalTextDBList);
 }
 
 MainScene& SocialTest::Lobby() {
