@@ -4,7 +4,6 @@
 #include "state/InventoryRecords.h"
 #include "wire/AccountRecords.h"
 
-#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -18,13 +17,6 @@ void BoxTest::SetUp() {
     gd.SetVipRankData(gd.GetJsonData("VipRankData.json"));
     gd.SetRandomBoxDB(gd.GetJsonData("RandomBoxDB.json"));
     gd.SetGlobalData(gd.GetJsonData("GlobalData.json"));
-    for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"TXT_LACK_EQUIP_INVEN_LESS_THAN_BOX", "상자보다 장비칸이 적습니다"},
-             {"TXT_OPEN_BOX_ALL", "모든 상자를 열었습니다"},
-             {"TXT_NOTHING_GRADE_EQUIP", "해당 등급 장비가 없습니다"},
-             {"TXT_DONT_EXTEND_SLOT", "더 확장할 수 없습니다"},
-             {"TXT_DUPLICATED_BOX", "이미 열린 상자입니다"}})
-        gd.GlobalTextDBList.TryAdd(key, text);
 }
 
 void BoxTest::SetOpenBoxSlots(int open) {

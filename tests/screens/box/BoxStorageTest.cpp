@@ -127,11 +127,11 @@ TEST_F(BoxStorageTest, OpeningNeedsAFreePlaceAndOpenAllAPlacePerBox) {
     FreeEquipPlaces(0);
     server.ClearReceived();
     Tap(box, 0);
-    EXPECT_EQ(Toast(), "장비 인벤토리가 부족합니다");
+    EXPECT_EQ(Toast(), Txt("TXT_LACK_EQUIP_INVEN"));
     FreeEquipPlaces(11);
     screen.Click(std::string(kBox) + "/OpenAll");
     Settle();
-    EXPECT_EQ(Toast(), "상자보다 장비칸이 적습니다");
+    EXPECT_EQ(Toast(), Txt("TXT_LACK_EQUIP_INVEN_LESS_THAN_BOX"));
     EXPECT_TRUE(server.Received().empty());
     EXPECT_EQ(ServerBoxes().size(), 12u);
 
@@ -143,7 +143,7 @@ TEST_F(BoxStorageTest, OpeningNeedsAFreePlaceAndOpenAllAPlacePerBox) {
     EXPECT_EQ(Received("VHBox/AllBoxReward").size(), 1u);
     EXPECT_TRUE(ServerBoxes().empty());
     EXPECT_EQ(ServerItems(), items + 12);
-    EXPECT_EQ(Toast(), "모든 상자를 열었습니다");
+    EXPECT_EQ(Toast(), Txt("TXT_OPEN_BOX_ALL"));
     EXPECT_EQ(GX::pd->GetBoxListCount(), 0);
     for (int i = 0; i < 12; ++i) {
         const SlotBoxItem& cell = CellOf(box, i);
@@ -234,7 +234,7 @@ TEST_F(BoxStorageTest, ARareBreakDownTakesOnlyGrade2ItemsAndListsTheChangedRelic
     ClearToast();
     screen.Click(std::string(kBox) + "/Extension");
     screen.Click(std::string(kBox) + "/Extension/Attr/DelLegend");
-    EXPECT_EQ(Toast(), "해당 등급 장비가 없습니다");
+    EXPECT_EQ(Toast(), Txt("TXT_NOTHING_GRADE_EQUIP"));
     ASSERT_TRUE(screen.Click(std::string(kBox) + "/Extension/Attr/DelRare"));
     EXPECT_EQ(box.deckList.size(), 2u);
     ASSERT_TRUE(Active("Popups/PopHighGrade"));
@@ -321,7 +321,7 @@ TEST_F(BoxStorageTest, ABoxTheServerDoesNotHoldIsTheDuplicatedBoxErrorAndARebuil
     CellOf(box, 2).SetSlot(held);
     Tap(box, 2);
     Settle();
-    EXPECT_EQ(Toast(), "이미 열린 상자입니다");
+    EXPECT_EQ(Toast(), Txt("TXT_DUPLICATED_BOX"));
     EXPECT_FALSE(popup->isOpen);
     EXPECT_EQ(server.Account()["tbl_user_box_list"], before["tbl_user_box_list"]);
     EXPECT_EQ(server.Account()["tbl_user_item_list"], before["tbl_user_item_list"]);

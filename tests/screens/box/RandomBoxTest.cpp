@@ -299,7 +299,7 @@ TEST_F(RandomBoxTest, ATenPlusOneDrawNeedsElevenPlacesAndAPriceEqualToTheBalance
     EXPECT_EQ(Text(std::string(kBuy) + "/BoxCost"), "5000");
     EXPECT_EQ(Text(std::string(kBuy) + "/Name"), "프리미엄 장비 상자 10회 뽑기");
     Confirm();
-    EXPECT_EQ(Toast(), "장비 인벤토리가 부족합니다");
+    EXPECT_EQ(Toast(), Txt("TXT_LACK_EQUIP_INVEN"));
     EXPECT_EQ(Draws(), 0u);
     FreeEquipPlaces(11);
     const auto items = ServerItems();
@@ -326,11 +326,11 @@ TEST_F(RandomBoxTest, BalanceAndSpaceChecksFollowTheBoxKind) {
         int freeEquip;
         std::int64_t balance;
         bool sent;
-        const char* toast;
+        std::string toast;
     } cases[] = {
         {"RB_AVATAR_FREE", true, 0, 3000, true, ""},                              // costumes need no space
         {"RB_EQUIP_PREMIUM", false, 1, 499, false, "필요한 재화가 부족 합니다."}, // one short
-        {"RB_EQUIP_PREMIUM", false, 0, 500, false, "장비 인벤토리가 부족합니다"},  // the balance, then space
+        {"RB_EQUIP_PREMIUM", false, 0, 500, false, Txt("TXT_LACK_EQUIP_INVEN")},  // the balance, then space
         {"RB_EQUIP_PREMIUM", false, 1, 500, true, ""},                             // equal to the balance
     };
     for (const auto& c : cases) {

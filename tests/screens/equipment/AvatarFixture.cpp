@@ -7,7 +7,6 @@
 #include "wire/AccountRecords.h"
 #include "wire/AvatarRecords.h"
 
-#include <initializer_list>
 #include <utility>
 
 AvatarTest::AvatarTest() = default;
@@ -20,20 +19,6 @@ void AvatarTest::SetUp() {
     gd.SetOptionDB(gd.GetJsonData("OptionData.json"));
     gd.SetOptionDescDB(gd.GetJsonData("OptionDescDB.json"));
     gd.SetCustomMotionDB(gd.GetJsonData("CustomMotionDB.json"));
-    for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"TXT_EMPTY_DONT_EQUIP_AVATAR", "장비가 없어 입을 수 없습니다"},
-             {"TXT_SAME_KIND_EQUIP_AVATAR", "같은 종류만 입을 수 있습니다"},
-             {"TXT_CANT_WHEN_MAGIC", "마법 중에는 할 수 없습니다"},
-             {"TXT_CANT_WHEN_SHAPE", "외형 중에는 할 수 없습니다"},
-             {"TXT_EMPTY_MAGIC", "마법이 없습니다"},
-             {"TXT_LACK_MAGIC_INVEN", "마법 인벤토리가 부족합니다"},
-             {"TXT_SET_MAGIC_OPTION", "마법이 부여되었습니다"},
-             {"TXT_EXTRACT_MAGIC", "마법을 추출했습니다"},
-             {"TXT_SELL_MAGIC", "마법을 판매했습니다"},
-             {"TXT_NEED_AVATAR_WEAPON", "무기 코스튬이 필요합니다"},
-             {"TXT_OPEN", "열기"},
-             {"TXT_CLOSE", "닫기"}})
-        gd.GlobalTextDBList.TryAdd(key, text);
 }
 
 void AvatarTest::TearDown() {

@@ -18,8 +18,6 @@ protected:
         EquipTest::SetUp();
         auto& gd = *GX::gd;
         gd.SetNewEquipEnhanceData(gd.GetJsonData("NewEquipEnhanceData.json"));
-        gd.GlobalTextDBList.TryAdd("TXT_MAX_LEVEL", "최대 레벨입니다");
-        gd.GlobalTextDBList.TryAdd("TXT_LACK_MONEY", "재화가 부족합니다");
         SetPieces(100);
     }
     void SetPieces(std::int64_t n) {
@@ -294,7 +292,7 @@ TEST_F(EnhanceTest, ShortGoodsToastAndSendNothing) {
     SetBalance("gold", "user_gold", 999);
     server.ClearReceived();
     view.OnClickEnhance();
-    EXPECT_EQ(Toast(), "재화가 부족합니다");
+    EXPECT_EQ(Toast(), Txt("TXT_LACK_MONEY"));
     EXPECT_FALSE(view.cPopEquipEnhnaceWarning->Owner().ActiveSelf());
     Settle();
     EXPECT_TRUE(Received("VHItem/EnhanceUserItem").empty());

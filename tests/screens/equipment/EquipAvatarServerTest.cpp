@@ -139,7 +139,7 @@ TEST_F(EquipAvatarServerTest, SettingMagicTakesTheOracleOnceAndGivesTheServersOp
     EXPECT_FLOAT_EQ(costume->OptionValue[1], 300);
     EXPECT_FALSE(info.cPopAskMsg->Owner().ActiveSelf());
     EXPECT_TRUE(info.obj_on_magic->ActiveSelf());
-    EXPECT_EQ(Toast(), "마법이 부여되었습니다");
+    EXPECT_EQ(Toast(), Txt("TXT_SET_MAGIC_OPTION"));
     // With too little oracle nothing is sent.
     SetBalance("oracle", "user_oracle", 100);
     info.OnClickSetMagic();
@@ -232,7 +232,7 @@ TEST_F(EquipAvatarServerTest, ExtractRewriteAndSellMoveTheOptionsAsTheRepliesSay
     equip.cSelect_AvataOption = loose;
     ClearToast();
     other.OnClickRewrite();
-    EXPECT_EQ(Toast(), "같은 종류만 입을 수 있습니다");
+    EXPECT_EQ(Toast(), Txt("TXT_SAME_KIND_EQUIP_AVATAR"));
     EXPECT_FALSE(other.cPopAskMsg->Owner().ActiveSelf());
     // Sell: the option goes, row 49's oracle comes; a double tap sells once.
     other.OnClickSell();

@@ -6,7 +6,6 @@
 #include "ui/UIReuseGrid.h"
 #include "wire/AccountRecords.h"
 
-#include <initializer_list>
 #include <memory>
 
 EquipTest::EquipTest() = default;
@@ -19,15 +18,6 @@ void EquipTest::SetUp() {
     gd.SetLockSlotDB(gd.GetJsonData("LockSlotDB.json"));
     gd.SetGlobalData(gd.GetJsonData("GlobalData.json"));
     gd.SetVipRankData(gd.GetJsonData("VipRankData.json"));
-    for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"TXT_SORTED_GRADE", "등급순"},
-             {"TXT_SORTED_LEVEL", "레벨순"},
-             {"TXT_SORTED_SET", "세트순"},
-             {"TXT_DONT_DISSAMBLE", "분해할 수 없습니다"},
-             {"TXT_OPEN_INVEN", "인벤토리가 열렸습니다"},
-             {"TXT_UNLOCK_SLOT", " 슬롯은 레벨 {0}에 열립니다"},
-             {"TXT_DONT_USE_ON_JEWEL", "보석 화면에서는 쓸 수 없습니다"}})
-        gd.GlobalTextDBList.TryAdd(key, text);
     if (GX::pd->heroData) GX::pd->heroData->Level = 40;
 }
 

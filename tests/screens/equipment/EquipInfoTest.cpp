@@ -22,7 +22,6 @@ protected:
     void SetUp() override {
         EquipTest::SetUp();
         LoadUpgradeTables();
-        GX::gd->GlobalTextDBList.TryAdd("TXT_MAX_LEVEL", "최대 레벨입니다");
     }
     /// The detail opened on an owned item from the inventory.
     PopEquipInfo& Open(PopEquip& equip, std::int64_t uid) {
@@ -196,7 +195,7 @@ TEST_F(EquipInfoTest, EnhanceOpensTheEnhancementViewUnlessAtTheMaximumLevel) {
     PopEquipInfo& info = Open(equip, 1);
     item->Level = GX::gd->GetEquipEnhanceMaxLevel(item->EquipId);
     info.OnClickEnhance();
-    EXPECT_EQ(Toast(), "최대 레벨입니다");
+    EXPECT_EQ(Toast(), Txt("TXT_MAX_LEVEL"));
     EXPECT_FALSE(equip.cPopEnhance->Owner().ActiveSelf());
     item->Level = 1;
     info.OnClickEnhance();
@@ -349,7 +348,7 @@ TEST_F(EquipInfoTest, WhileTheJewelDetailShowsUnequipEnhanceAndDismantleOnlyToas
         ClearToast();
         (info.*press)();
         Settle();
-        EXPECT_EQ(Toast(), "보석 화면에서는 쓸 수 없습니다") << name;
+        EXPECT_EQ(Toast(), Txt("TXT_DONT_USE_ON_JEWEL")) << name;
         EXPECT_TRUE(info.Owner().ActiveSelf()) << name;
     }
     EXPECT_FALSE(equip.cPopEnhance->Owner().ActiveSelf());

@@ -189,7 +189,7 @@ TEST_F(EquipScreenTest, ThreeSortPressesSortByLevelThenSetThenGrade) {
     pd.GetEquipData(1)->Level = 9;
     const auto first = [&] { return pd.equipItemList.front()->equip_uid; };
     const std::vector<std::pair<std::string, std::int64_t>> presses{
-        {"레벨순", 1}, {"세트순", 2}, {"등급순", 2}};
+        {Txt("TXT_SORTED_LEVEL"), 1}, {Txt("TXT_SORTED_SET"), 2}, {Txt("TXT_SORTED_GRADE"), 2}};
     for (std::size_t i = 0; i < presses.size(); ++i) {
         equip.OnClick_Sort();
         EXPECT_EQ(equip.idx_sort_type, static_cast<int>((i + 1) % 3));
@@ -210,7 +210,7 @@ TEST_F(EquipScreenTest, InDismantlingAnEquippedLockedOrJewelledItemOnlyToasts) {
     for (std::int64_t uid : {1, 2, 3}) {
         ClearToast();
         equip.OnClickSlot_EquipItem(pd.GetEquipData(uid));
-        EXPECT_EQ(Toast(), "분해할 수 없습니다") << uid;
+        EXPECT_EQ(Toast(), Txt("TXT_DONT_DISSAMBLE")) << uid;
         EXPECT_TRUE(equip.cPopDisassemble->list_disassemble_equip_uid.empty()) << uid;
     }
     equip.OnClickSlot_EquipItem(pd.GetEquipData(4));
@@ -281,7 +281,7 @@ TEST_F(EquipScreenTest, ALockedSecondRingSlotNamesTheFirstRingsTypeAndLevel) {
     GX::pd->heroData->Level = 10;
     server.ClearReceived();
     equip.OnClickSlot_EquippedEquipItem(nullptr, 9);
-    EXPECT_EQ(Toast(), "반지 슬롯은 레벨 25에 열립니다");
+    EXPECT_EQ(Toast(), "반지슬롯은 영웅 레벨 25에 개방됩니다.");
     GiveItems({{7, "A_RG_1"}});
     EXPECT_FALSE(equip.IsPossibleEquip_Equip(GX::pd->GetEquipData(7).get()));
     EXPECT_TRUE(server.Received().empty());

@@ -2,8 +2,22 @@
 
 #include "app/GuildLinksInstall.h"
 #include "app/SceneLinksInstall.h"
-#include "support/ShippedTables.h"
+#include "data/TableLoad.h"
+#include "platform/SourceDir.h"
 #include "ui/LineMsg.h"
+
+#include <fstream>
+
+namespace {
+
+/// A table of the game's sources, read as the table loader does.
+template <class T, class C>
+void GuildLoadTable(const char* name, C& container) {
+    std::ifstream in(std::string(platform::SourceDir()) + "/Data/Json/" + name + ".json");
+    data::FillTable<T>(name, testing_support::ParseJson(in), container);
+}
+
+} // namespace
 
 GuildTest::GuildTest() = default;
 GuildTest::~GuildTest() = default;
@@ -13,13 +27,13 @@ void GuildTest::SetUp() {
     app::InstallGuildLobbyLinks();
     app::InstallSceneLinks(); // the lobby's toasts
     auto& gd = *GX::gd;
-    testing_support::LoadShippedTable<table::GuildInfoData>("GuildInfoData", gd.dicGuildInfoDB);
-    testing_support::LoadShippedTable<table::GuildEmblemData>("GuildEmblemData", gd.dicGuildEmblemDB);
-    testing_support::LoadShippedTable<table::GuildEmblemColorData>("GuildEmblemColorData", gd.dicGuildEmblemColorDB);
-    testing_support::LoadShippedTable<table::GuildMemberGrade>("GuildMemberGrade", gd.dicGuildMemberGradeDB);
-    testing_support::LoadShippedTable<table::GuildHistoryData>("GuildHistoryData", gd.dicGuildHistoryDB);
-    testing_support::LoadShippedTable<table::GuildLevelData>("GuildLevelData", gd.dicGuildLevelDB);
-    testing_support::LoadShippedTable<table::Global_Kor>("Global_Kor", gd.GlobalTextDBList);
+    GuildLoadTable<table::GuildInfoData>("GuildInfoData", gd.dicGuildInfoDB);
+    GuildLoadTable<table::GuildEmblemData>("GuildEmblemData", gd.dicGuildEmblemDB);
+    GuildLoadTable<table::GuildEmblemColorData>("GuildEmblemColorData", gd.dicGuildEmblemColorDB);
+    GuildLoadTable<table::GuildMemberGrade>("GuildMemberGrade", gd.dicGuildMemberGradeDB);
+    GuildLoadTable<table::GuildHistoryData>("GuildHistoryData", gd.dicGuildHistoryDB);
+    GuildLoadTable<table::GuildLevelData>("GuildLevelData", gd.dicGuildLevelDB);
+    GuildLoadTable<table::Global_Kor>("Global_Kor", gd.GlobalTextDBList);
     auto& pd = *GX::pd;
     pd.heroName = "용사김철수"; // the fixture account's
     pd.herokingdom = "north";

@@ -40,9 +40,7 @@ protected:
             row.data_name = std::string(rid) + " name";
         }
         RelicManager::Instance().SetRelicBaseRidList();
-        for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"TXT_CHANGE_TITLE", "칭호가 변경되었습니다"}})
-            GX::gd->GlobalTextDBList.TryAdd(key, text);
+        GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
     }
     void TearDown() override {
         HeroLinks::Reset();
@@ -298,7 +296,7 @@ TEST_F(TitleListTest, WearingSetsTheAccountTitleAndTheLobbyBadgeAndRefusalsSendN
     EXPECT_EQ(GX::pd->user_title, 1101);
     EXPECT_TRUE(screen.Active(Cell("title_1101/Equip")));
     EXPECT_FALSE(screen.Active(Cell("title_1101/Select"))) << "the redraw clears the selection";
-    EXPECT_EQ(Toast(), "칭호가 변경되었습니다");
+    EXPECT_EQ(Toast(), "칭호를 장착했습니다.");
     auto* badge = Lobby().Owner().Find("UI/Identity/Title");
     ASSERT_NE(badge, nullptr);
     ASSERT_GE(badge->ChildCount(), 1u);

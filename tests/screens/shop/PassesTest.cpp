@@ -111,7 +111,7 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_NE(claims[0].json.find(R"("product_id":"item_jewel_month")"), std::string::npos);
     EXPECT_NE(Jewels().find("JW_A_01=6/"), std::string::npos) << Jewels(); // the account's three and the pass's three
-    EXPECT_EQ(Toast(), "오늘의 보상을 받았습니다");
+    EXPECT_EQ(Toast(), Txt("TXT_RECEIVED_MONTH"));
     EXPECT_TRUE(Active(std::string(kJewelSlot) + "/TodayDone"));
     EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Button"));
     EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Noti"));
@@ -124,7 +124,7 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     // A second claim: refused on the client, and by the server with nothing changed.
     server.ClearReceived();
     month.obj_contents->Child(2)->GetComponent<MonthSlot>()->OnClickGet();
-    EXPECT_EQ(Toast(), "오늘은 이미 받았습니다");
+    EXPECT_EQ(Toast(), Txt("TXT_CANT_RECEIVE_TODAY"));
     Settle();
     EXPECT_TRUE(Received("VHShop/RewardMonthlyProduct").empty());
     EXPECT_EQ(claimEffect.StopCount(), 1) << "the effect still plays, stopped and cleared first";
@@ -214,9 +214,6 @@ TEST_F(PassesTest, TheVipPageShowsTheRankAndTheProgressToTheNext) {
         row.n64RewardCount = {0, 0, 15003, 0, 0};
         gd.dicVipRankDB.TryAdd(rank, row);
     }
-    gd.GlobalTextDBList.TryAdd("TXT_VIP_BENEFIT", "VIP {0} 혜택");
-    gd.GlobalTextDBList.TryAdd("TXT_VIP_BENEFIT_DESC", "VIP {0} 등급");
-    gd.GlobalTextDBList.TryAdd("TXT_VIP_BENEFIT_ADD_EQUIP_INVEN", "장비 +{0}");
     const struct {
         int points;
         int rank;
@@ -236,7 +233,7 @@ TEST_F(PassesTest, TheVipPageShowsTheRankAndTheProgressToTheNext) {
     EXPECT_EQ(Text("Popups/PopVip/NextRank"), "3");
     EXPECT_EQ(Text("Popups/PopVip/NextDesc"), "350 결제 시 [FFBC45FF]VIP 3[-] 달성");
     EXPECT_EQ(Text("Popups/PopVip/Gauge"), "150[BFBFBFFF] / 500[-]");
-    EXPECT_EQ(Text("Popups/PopVip/Detail/Text"), "VIP 2 등급\n\n장비 +5\ndesc 2");
+    EXPECT_EQ(Text("Popups/PopVip/Detail/Text"), "VIP 2 달성 시 받는 혜택입니다.\n\n장비 보관함 +5\ndesc 2");
     // Gifts keep their places; the equipment gift counts its level.
     EXPECT_TRUE(Active("Popups/PopVip/Gifts/Gift0"));
     EXPECT_EQ(Text("Popups/PopVip/Gifts/Gift0/Count"), "");
@@ -247,7 +244,7 @@ TEST_F(PassesTest, TheVipPageShowsTheRankAndTheProgressToTheNext) {
     screen.Click("Popups/PopVip/Left");
     EXPECT_EQ(vip.benefitRank, 1);
     EXPECT_EQ(Text("Popups/PopVip/NextRank"), "3");
-    EXPECT_EQ(Text("Popups/PopVip/Detail/Text"), "VIP 1 등급\n\ndesc 1");
+    EXPECT_EQ(Text("Popups/PopVip/Detail/Text"), "VIP 1 달성 시 받는 혜택입니다.\n\ndesc 1");
     GX::pd->vipPoint = 500;
     vip.Make();
     EXPECT_EQ(Text("Popups/PopVip/NextRank"), "MAX");
@@ -309,7 +306,7 @@ TEST_F(PassesTest, WithAConfirmActionTheBuyButtonRunsItAndSendsNothing) {
     popup.SetData(*GX::gd->GetNewShopDB(1002), 0, [&] { ++ran; });
     screen.Click(std::string(kBuy) + "/Buy");
     EXPECT_EQ(ran, 1);
-    EXPECT_EQ(Toast(), "오라클이(가) 부족합니다");
+    EXPECT_EQ(Toast(), "오라클이(가) 부족합니다.");
 }
 
 TEST_F(PassesTest, ABoughtPassLightsTheLobbyBadgeAtTheNextRefresh) {

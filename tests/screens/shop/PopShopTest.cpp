@@ -137,7 +137,7 @@ TEST_F(PopShopTest, TheLimitLabelCountsDownAndAPurchaseOverTheLimitIsRefused) {
     server.ClearReceived();
     ClearToast();
     screen.Click(cell);
-    EXPECT_EQ(Toast(), "구매할 수 없습니다");
+    EXPECT_EQ(Toast(), Txt("TXT_CANT_BUY"));
     EXPECT_FALSE(Active(kPackage));
     // The server refuses the fourth too, and changes nothing.
     VHSendManager::Instance().VHShopBuyShopItem(101, 1);
@@ -185,11 +185,11 @@ TEST_F(PopShopTest, TheSingleConfirmTestsCapsThenSpaceThenBalanceInOrder) {
     pd.gold = GX::gd->GetMaxMoney("gold") - 50000;
     pd.oracle = 0;
     EXPECT_FALSE(tryBuy(501));
-    EXPECT_EQ(Toast(), "보유 한도를 넘습니다");
+    EXPECT_EQ(Toast(), Txt("TXT_MAX_MONEYS"));
     pd.gold = 1000000;
     // A jewel row is never capped: it reaches the balance test.
     EXPECT_FALSE(tryBuy(401));
-    EXPECT_EQ(Toast(), "오라클이(가) 부족합니다");
+    EXPECT_EQ(Toast(), "오라클이(가) 부족합니다.");
     // A box row needing 10 places (its first two counts): refused with 5 free, sent with 10.
     pd.oracle = 5000;
     GX::gd->dicNewShopDB.Find(301)->reward_count = {4, 6, 3, 0};
@@ -204,14 +204,14 @@ TEST_F(PopShopTest, TheSingleConfirmTestsCapsThenSpaceThenBalanceInOrder) {
     };
     fill(5);
     EXPECT_FALSE(tryBuy(301));
-    EXPECT_EQ(Toast(), "장비 인벤토리가 부족합니다");
+    EXPECT_EQ(Toast(), Txt("TXT_LACK_EQUIP_INVEN"));
     fill(10);
     EXPECT_TRUE(tryBuy(301));
     // VIP points: 900 of 1000 is not enough (a box row of one place).
     fill(20);
     SetBalance("vippoint", "vip_use_point", 900);
     EXPECT_FALSE(tryBuy(701));
-    EXPECT_EQ(Toast(), "VIP 포인트이(가) 부족합니다");
+    EXPECT_EQ(Toast(), "VIP 포인트이(가) 부족합니다.");
 }
 
 TEST_F(PopShopTest, ABoxRowOpensTheSeveralItemsResultWithItsBackdrop) {
@@ -268,7 +268,7 @@ TEST_F(PopShopTest, APackageWithAnItemAndACompanionShowsBothViewersAndTheSpaceTe
     pd.openFriendInvenNum = 1;
     for (int i = 0; i < 1; ++i) pd.friendItemList.push_back(std::make_shared<FriendData>());
     screen.Click(std::string(kPackage) + "/Yes");
-    EXPECT_EQ(Toast(), "동료 인벤토리가 부족합니다");
+    EXPECT_EQ(Toast(), Txt("TXT_LACK_FRIEND_INVEN"));
     pd.openFriendInvenNum = 20;
     server.ClearReceived();
     screen.Click(std::string(kPackage) + "/Yes");
@@ -330,7 +330,7 @@ TEST_F(PopShopTest, ACostumeIsBoughtThroughTheShop) {
     EXPECT_EQ(ServerMoney("user_immortal_coin"), 100);
     EXPECT_EQ(GX::pd->immortal_coin, 100);
     EXPECT_TRUE(GX::pd->IsOwnAvatar("AV_A_H01"));
-    EXPECT_EQ(Toast(), "상품을(를) 구입했습니다");
+    EXPECT_EQ(Toast(), "상품을 구매했습니다.");
 }
 
 TEST_F(PopShopTest, OnlyAFinishedAdvertBuysTheAdvertRowAndRestartsItsCooldown) {
@@ -362,7 +362,7 @@ TEST_F(PopShopTest, OnlyAFinishedAdvertBuysTheAdvertRowAndRestartsItsCooldown) {
         ClearToast();
         screen.Click(cell);
         engine.Frame();
-        EXPECT_EQ(Text(std::string(kSingle) + "/CostAds/Text"), "광고 보기");
+        EXPECT_EQ(Text(std::string(kSingle) + "/CostAds/Text"), Txt("TXT_SHOW_ADS"));
         screen.Click(std::string(kSingle) + "/Yes");
         EXPECT_FALSE(Active(kSingle)) << "the confirm closes before the advert";
         platform::PhoneServices::Current().DeliverPending(); // the phone reports the end
@@ -371,7 +371,7 @@ TEST_F(PopShopTest, OnlyAFinishedAdvertBuysTheAdvertRowAndRestartsItsCooldown) {
         EXPECT_EQ(ServerBought(1005), bought + (c.bought ? 1 : 0));
         EXPECT_EQ(cooldowns.IsCooldown(VHGoblinHunterCooldownManager::Kind::GoblinHunter), c.bought);
         if (!c.loaded) {
-            EXPECT_EQ(Toast(), "광고를 불러올 수 없습니다");
+            EXPECT_EQ(Toast(), Txt("TXT_DONT_READY_SYSTEM"));
         }
         if (c.bought) {
             EXPECT_EQ(Toast(), "고블린 사냥꾼 구매 완료");
@@ -381,7 +381,7 @@ TEST_F(PopShopTest, OnlyAFinishedAdvertBuysTheAdvertRowAndRestartsItsCooldown) {
             EXPECT_EQ(Text(std::string(kSingle) + "/CostAds/Text"), "600초");
             const int shown = adverts.shown;
             screen.Click(std::string(kSingle) + "/Yes");
-            EXPECT_EQ(Toast(), "아직 준비되지 않았습니다");
+            EXPECT_EQ(Toast(), Txt("TXT_DONT_READY"));
             EXPECT_EQ(adverts.shown, shown);
         }
     }
@@ -480,7 +480,7 @@ TEST_F(PopShopTest, TheGuildShopRefreshesOnlyOnceItsTimeHasCome) {
     server.ClearReceived();
     shop.OnClickRefreshGuildShop();
     Settle();
-    EXPECT_EQ(Toast(), "아직 갱신할 수 없습니다");
+    EXPECT_EQ(Toast(), Txt("TXT_PUB_FREE"));
     EXPECT_TRUE(Received("VHShop/RefreshGuildShop").empty());
     GX::pd->guild_shop_datetime = 0;
     screen.Click("Popups/PopShop/Tabs/Guild");
@@ -529,7 +529,7 @@ TEST_F(PopShopTest, ACellDrawsItsBadgesAndTheSpecialCountFromTheLimitRecord) {
     EXPECT_EQ(Text(cell + "/Limit"), " [65B9FF]0회 / 0회[-]");
     ClearToast();
     screen.Click(CellOf(shop, 101));
-    EXPECT_EQ(Toast(), "구매할 수 없습니다");
+    EXPECT_EQ(Toast(), Txt("TXT_CANT_BUY"));
 }
 
 TEST_F(PopShopTest, TheServerRefusesWhatTheClientShouldNotSendAndChangesNothing) {

@@ -4,7 +4,6 @@
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "ui/LineMsg.h"
 
-#include <initializer_list>
 #include <utility>
 
 ShopTest::ShopTest() = default;
@@ -25,22 +24,7 @@ void ShopTest::SetUp() {
     gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
     gd.SetMatInfoData(gd.GetJsonData("MatInfoData.json"));
     gd.SetUnitFriendData(gd.GetJsonData("UnitFriendData.json"));
-    for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"TXT_SHOP_BUY", " 구매 완료"},
-             {"TXT_CANT_BUY", "구매할 수 없습니다"},
-             {"TXT_MAX_MONEYS", "보유 한도를 넘습니다"},
-             {"TXT_LACK_EQUIP_INVEN", "장비 인벤토리가 부족합니다"},
-             {"TXT_LACK_FRIEND_INVEN", "동료 인벤토리가 부족합니다"},
-             {"TXT_NOT_ENOUGH_MONEY", "이(가) 부족합니다"},
-             {"TXT_DONT_READY", "아직 준비되지 않았습니다"},
-             {"TXT_DONT_READY_SYSTEM", "광고를 불러올 수 없습니다"},
-             {"TXT_CANT_RECEIVE_TODAY", "오늘은 이미 받았습니다"},
-             {"TXT_RECEIVED_MONTH", "오늘의 보상을 받았습니다"},
-             {"TXT_BOUGHT", "을(를) 구입했습니다"},
-             {"TXT_PUB_FREE", "아직 갱신할 수 없습니다"},
-             {"TXT_SHOW_ADS", "광고 보기"},
-             {"TXT_SEC", "초"}})
-        gd.GlobalTextDBList.TryAdd(key, text);
+    gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
     auto& pd = *GX::pd;
     pd.openEquipInvenNum = 40;
     pd.openFriendInvenNum = 20;

@@ -11,7 +11,6 @@
 #include "wire/RelicRecords.h"
 #include "data/GoodsTables.h"
 #include "data/JewelTables.h"
-#include "support/ShippedTables.h"
 
 #include <tuple>
 
@@ -22,8 +21,8 @@ protected:
     void SetUp() override {
         SocialTest::SetUp();
         auto& gd = *GX::gd;
-        testing_support::LoadShippedTable<table::AchievementData>("AchievementData", gd.achieveDBList);
-        testing_support::LoadShippedTable<table::JewelData>("JewelData", gd.jewelDBDic);
+        gd.SetAchievementData(gd.GetJsonData("AchievementData.json"));
+        gd.SetJewelData(gd.GetJsonData("JewelData.json"));
         // Two chains no shipped row shows, which the client alone reads: an advert reward and a
         // chain without a target.
         Row("ADVMXX_0001", 1, "hero_level", 20, "~", "ADVM", 2);

@@ -4,7 +4,6 @@
 #include "screens/equipment/PopEquipView.h"
 #include "ui/MoneyView.h"
 #include "state/MgrAchieve.h"
-#include "support/ShippedTables.h"
 
 SocialTest::SocialTest() = default;
 SocialTest::~SocialTest() = default;
@@ -19,7 +18,7 @@ void SocialTest::SetUp() {
     pd.openEquipInvenNum = 100;
     pd.openBoxInvenNum = 20;
     pd.openFriendInvenNum = 100;
-    testing_support::LoadShippedTable<table::Global_Kor>("Global_Kor", GX::gd->GlobalTextDBList);
+    GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
 }
 
 MainScene& SocialTest::Lobby() {
