@@ -36,7 +36,7 @@ void GuildTest::SetUp() {
     GuildLoadTable<table::Global_Kor>("Global_Kor", gd.GlobalTextDBList);
     auto& pd = *GX::pd;
     pd.heroName = "용사김철수"; // the fixture account's
-    pd.herokingdom = "north";
+    pd.herokingdom = "griffon";
     pd.heroData = std::make_shared<UnitData>();
     pd.heroData->Level = 15;
 }
