@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kFramesPerIteration = 60;
 constexpr const char* kMonsters[] = {
-    "Prefabs/Unit/Monster/Slime",       "Prefabs/Unit/Monster/M_001/M_001", "Prefabs/Unit/Monster/M_002/M_002",
-    "Prefabs/Unit/Monster/M_003/M_003", "Prefabs/Unit/Monster/M_101/M_101", "Prefabs/Unit/Monster/Orc"};
+    "Prefabs/Unit/Monster/Slime/Slime", "Prefabs/Unit/Monster/M_001/M_001", "Prefabs/Unit/Monster/M_002/M_002",
+    "Prefabs/Unit/Monster/M_003/M_003", "Prefabs/Unit/Monster/M_101/M_101", "Prefabs/Unit/Monster/Orc/Orc"};
 
 void Place(engine::Engine& engine, const char* path, float x, int dir, const char* enemies) {
     engine::GameObject* object = engine::TemplateLibrary::Of(engine).Instantiate(path);

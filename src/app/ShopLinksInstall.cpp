@@ -18,6 +18,7 @@
 #include "screens/shop/ShopWidgets.h"
 #include "ui/InterfaceAnim.h"
 #include "state/GX.h"
+#include "ui/PopAnimCtrl.h"
 
 namespace app {
 

@@ -13,7 +13,6 @@
 #include "screens/content/PopClear.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
 #include "screens/dungeon/PopContinue.h"
-#include "screens/hero/HeroInfo.h"
 #include "screens/hero/PopStatDecreaseHelp.h"
 #include "ui/PartialUIMysteryBoxDesc.h"
 
@@ -31,16 +30,12 @@ void InstallStageScreens() {
         RegisterGamespeedTemplateTypes();
         engine::TemplateTypes::Register<PopClear>();
         engine::TemplateTypes::Register<PopStatDecreaseHelp>();
-        engine::TemplateTypes::Register<HeroInfo>();
         engine::TemplateTypes::Register<PopReboot>();
         engine::TemplateTypes::Register<Loading>();
         RegisterDungeonStageTemplateTypes();
     };
     screens.UpdateGamespeed = [](UIManager& hud) {
         if (PartialUIAdsGamespeed* toggle = hud.cPartialUIAdsGamespeed.Get()) toggle->Update_gamespeed();
-    };
-    screens.RefreshHeroInfo = [](UIManager& hud) {
-        if (HeroInfo* info = hud.heroInfo.Get()) info->RefreshUI();
     };
     screens.OpenStatDecreaseHelp = [](UIManager& hud) {
         if (PopStatDecreaseHelp* help = hud.cPopStatDecreaseHelp.Get()) help->OpenUI();

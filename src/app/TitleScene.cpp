@@ -458,8 +458,9 @@ void TitleScene::ConnectEditorLogin() {
         platform::Log::Warning("the development sign-in is not available in a live build");
         return;
     }
+    // The guest test account is for this sign-in only: no platform is stored, so the next
+    // title run does not sign in as the device-bound guest.
     if (PTestManager::bGuestLoginTest) {
-        StoreLoginPlatform(VHDEFINE::PLATFORM_TYPE_GUEST);
         SetUniqueID(kGuestTestLoginId);
         return;
     }

@@ -61,6 +61,9 @@ void BaseUnit::SetTemplateStats(engine::Json stats) {
 
 void BaseUnit::OnCreate() {
     ApplyTemplateStats();
+    // A self-destruct record read from the template is shared by every copy of it: each
+    // unit takes its own, so what a later option merges into it stays with this unit.
+    if (suicideData) suicideData = std::make_shared<SuicideAttackData>(*suicideData);
     Init();
     InitAnimator();
 }

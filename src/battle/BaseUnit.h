@@ -13,6 +13,7 @@
 #include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "skills/BuffHitOption.h"
+#include "skills/SuicideAttackData.h"
 
 #include <array>
 #include <cstdint>
@@ -34,7 +35,6 @@ class HitBuf;
 class HitedLabel2;
 class PartsUnit;
 class ShotBase;
-class SuicideAttackData;
 
 namespace engine {
 class BoneAnimator;
@@ -278,8 +278,14 @@ public:
     void Slide(engine::GameObject* templ);
     void SetStartMotionEffect(ShotBase* shot);
     engine::Routine AttackShot(std::shared_ptr<CShotData> cShot);
+    /// Gives a target without a hit hook one that runs the side's "deathhand" on its later hits.
+    void HookDeathHand(BaseUnit* target);
     engine::GameObject* CreateShot(engine::GameObject* templ);
     void StartShotEffect(ShotBase* shot);
+    /// The shot layer of the unit's battle: the PVP manager's in a match, else the stage's.
+    [[nodiscard]] engine::GameObject* BattleShotLayer() const;
+    /// The camera node of the unit's battle, chosen the same way.
+    [[nodiscard]] engine::GameObject* BattleCameraNode() const;
 
     // ---- hits and death ------------------------------------------------------------------------
     void GroupHited(engine::GameObject* shot);
@@ -339,6 +345,7 @@ public:
             .Add("aggressiveToMe", &BaseUnit::aggressiveToMe)
             .Add("hasRush", &BaseUnit::hasRush)
             .Add("hasSuicide", &BaseUnit::hasSuicide)
+            .Add("suicideData", &BaseUnit::suicideData)
             .template Add<engine::Json>("unitData", &BaseUnit::TemplateStats, &BaseUnit::SetTemplateStats);
     }
 

@@ -249,7 +249,9 @@ engine::Routine GameManager::GoMainCor_OffSend() {
 void GameManager::GoMainRoutine_OnSend() {
     if (InDungeon(*gd)) {
         if (pd->isPracticeMode) {
-            LeaveForLobby();
+            // A practice run reports nothing and goes straight back to the lobby.
+            StopForLobby();
+            if (auto& scenes = GetEngine().GetScenes(); scenes.Has(kLobby)) scenes.Load(kLobby);
         } else if (const ExtraDungeonDB* dungeon = gd->dungeonEnteringDB; dungeon && pd->IsJoinedDungeon()) {
             Slots().callback_stage_dungeon_clear.Set(
                 *this, [this](const T_WEB_STAGE_DUNGEON_CLEAR& r) { CallbackGoMainAfterDungeonClear(r); });

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kJitterX = 0.1f;
-constexpr float kJitterY = 0.05f;
 constexpr float kWaitingRange = 10.0f;
 
 /// The spawn points below an entry's root, depth first, with their places in the entry.

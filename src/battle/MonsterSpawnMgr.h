@@ -49,6 +49,10 @@ public:
     MonsterSpawnMgr();
     MonsterSpawnMgr(const MonsterSpawnMgr&);
 
+    /// A spawned monster stands up to this far from its spawn point, each way, along x and y.
+    static constexpr float kJitterX = 0.1f;
+    static constexpr float kJitterY = 0.05f;
+
     /// Stat weights of one kind of monster of a wave.
     struct MonsterWeight {
         float atkWeight = 0.0f;

@@ -19,9 +19,10 @@ void PartyDamage::Join(const BaseUnit& unit) {
     if (!member.empty() && !Find(member)) entries_.emplace_back(std::move(member), 0);
 }
 
-void PartyDamage::Add(const BaseUnit& attacker, std::int64_t damage) {
+void PartyDamage::Add(const BaseUnit& attacker, const BaseUnit& target, std::int64_t damage) {
+    if (target.unitType != E_UnitType::MONSTER || damage <= 0) return;
     const std::string member = MemberOf(attacker);
-    if (member.empty() || damage <= 0) return;
+    if (member.empty()) return;
     if (std::int64_t* amount = Find(member))
         *amount += damage;
     else

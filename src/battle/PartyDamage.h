@@ -16,13 +16,13 @@ public:
     using Entry = std::pair<std::string, std::int64_t>;
 
     /// The name a unit's damage counts under: "hero", a companion's unit id, or empty
-    /// for a unit of neither side of the party.
+    /// for a unit outside the party.
     [[nodiscard]] static std::string MemberOf(const BaseUnit& unit);
 
     /// Lists a member with nothing dealt yet; a member already listed stays as it is.
     void Join(const BaseUnit& unit);
-    /// Adds damage dealt by `attacker` (nothing for a unit outside the party).
-    void Add(const BaseUnit& attacker, std::int64_t damage);
+    /// Adds damage `attacker` dealt to `target`: only a party member's, only on the monster side.
+    void Add(const BaseUnit& attacker, const BaseUnit& target, std::int64_t damage);
 
     /// Every member with its damage so far, in the order they joined.
     [[nodiscard]] const std::vector<Entry>& Entries() const { return entries_; }

@@ -31,6 +31,8 @@ struct PvpMatchHooks {
     std::function<void(BaseUnit* owner, const std::string& clip)> PlayHitSfx;
     /// The match's shot layer, or null.
     std::function<engine::GameObject*()> ShotLayer;
+    /// The match's camera node, or null.
+    std::function<engine::GameObject*()> CameraNode;
     /// The PVP manager of the scene, or null.
     std::function<engine::Component*()> Manager;
     /// The match's object pools (hit labels, gore) and the layer of what units leave behind.

@@ -15,7 +15,6 @@
 #include "ui/HeroEffects.h"
 #include "state/PersistData.h"
 #include "battle/GameManager.h"
-#include "battle/PvpMatchHooks.h"
 #include "skills/SkillHeroLinks.h"
 #include "skills/SpecialSkillSide.h"
 
@@ -80,15 +79,11 @@ void ShotBase::ApplyShotData(const CShotData& cShot) {
 
 void ShotBase::SetGameManager(BaseUnit* unit) {
     if (!unit) return;
-    if (unit->pvpType == E_PVPType::PVP) {
+    if (unit->pvpType == E_PVPType::PVP)
         pvpgm = unit->pvpgm;
-        const auto& layer = PvpMatchHooks::Current().ShotLayer;
-        shotLayer = layer ? layer() : nullptr;
-        return;
-    }
-    gm = unit->gm;
-    GameManager* stage = gm.Get();
-    shotLayer = stage ? stage->shotLayer.Get() : nullptr;
+    else
+        gm = unit->gm;
+    shotLayer = unit->BattleShotLayer();
 }
 
 void ShotBase::PlayHitEffect(engine::Vec3 position, float scale) {
@@ -304,8 +299,7 @@ void ShotBase::OptionDamage(BaseUnit* cDefender, BaseUnit* cAttacker, float ar, 
     } else {
         cDefender->CreateLabel(LabelType::LabelHited, dmg, bCri);
     }
-    if (GameManager* stage = gm.Get(); stage && cDefender->unitType == E_UnitType::MONSTER)
-        stage->partyDamage.Add(*cAttacker, dmg);
+    if (GameManager* stage = gm.Get()) stage->partyDamage.Add(*cAttacker, *cDefender, dmg);
     cDefender->SetHealthPoint(-dmg);
     if (cDefender->isDead) CheckKillOptionEffect(cAttacker);
 }

@@ -45,8 +45,6 @@ struct StageScreens {
     /// The frame step of the HUD's game-speed toggle (its countdown and redraw), called on
     /// every frame the stage is not paused.
     std::function<void(UIManager& hud)> UpdateGamespeed;
-    /// Redraws the hero summary inside the HUD's tooltip.
-    std::function<void(UIManager& hud)> RefreshHeroInfo;
     /// Opens the HUD's help popup on the stat shortfall.
     std::function<void(UIManager& hud)> OpenStatDecreaseHelp;
 

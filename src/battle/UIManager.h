@@ -23,6 +23,7 @@
 #include "engine/ui/WidgetTweens.h"
 #include "ui/BuffIconManager.h"
 #include "ui/FadeAlpha.h"
+#include "ui/HeroInfo.h"
 #include "ui/LineMsg.h"
 #include "ui/OpenNoticeGame.h"
 #include "ui/Sleepmode.h"
@@ -36,7 +37,6 @@ class BaseUnit;
 class ClearReward;
 class DropArtifactBox;
 class GameData;
-class HeroInfo;
 class HitBuf;
 class GameManager;
 class Loading;
@@ -224,7 +224,7 @@ public:
     // ---- hero tooltip (UIManagerStatus.cpp) ------------------------------------------------------
     engine::Handle<engine::GameObject> tr_tooltip, tr_toolTipArrow, obj_equipPointWarning;
     engine::Handle<engine::Label> txt_exp_tooltip, txt_equipPoint, txt_reserveMain;
-    engine::Handle<HeroInfo> heroInfo; ///< the hero summary inside the tooltip
+    HeroInfo heroInfo; ///< the hero summary inside the tooltip
     bool isToolTipOn = false;
     void OnClickHeroStatus();
     void HeroToolTipOn();

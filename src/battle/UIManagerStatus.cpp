@@ -36,7 +36,7 @@ void UIManager::OnClickHeroStatus() {
 }
 
 void UIManager::HeroToolTipOn() {
-    if (const auto& refresh = StageScreens::Current().RefreshHeroInfo) refresh(*this);
+    heroInfo.RefreshUI();
     ShowUIHeroExpToolTip();
     SetDungeonPoint();
     if (engine::GameObject* tip = tr_tooltip.Get()) {

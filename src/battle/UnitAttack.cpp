@@ -22,6 +22,8 @@
 #include "engine/anim/FrameAnimator.h"
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
+#include "battle/PvpMatchHooks.h"
+#include "skills/SpecialSkillSide.h"
 
 namespace {
 bool NeedsTarget(E_ShotType kind) {
@@ -122,13 +124,32 @@ void BaseUnit::StartCustomMotionEffect(const CustomMoEff* moEff) {
                       moEff->destroyTime, moEff->groundPosOnVehicle, true});
 }
 
+engine::GameObject* BaseUnit::BattleShotLayer() const {
+    if (pvpType == E_PVPType::PVP) {
+        const auto& hook = PvpMatchHooks::Current().ShotLayer;
+        return hook ? hook() : nullptr;
+    }
+    GameManager* stage = gm.Get();
+    return stage ? stage->shotLayer.Get() : nullptr;
+}
+
+engine::GameObject* BaseUnit::BattleCameraNode() const {
+    if (pvpType == E_PVPType::PVP) {
+        const auto& hook = PvpMatchHooks::Current().CameraNode;
+        return hook ? hook() : nullptr;
+    }
+    GameManager* stage = gm.Get();
+    return stage ? stage->t_cam.Get() : nullptr;
+}
+
 void BaseUnit::PlayMotionEffect(const MotionEffect& effect) {
     if (!effect.sound.empty()) engine::Audio::Of(GetEngine()).PlayOneShot(effect.sound, GX::pd->sfxVolume);
     if (!effect.templ || SleepMode()) return;
     const float dir = static_cast<float>(direction);
-    GameManager* stage = gm.Get();
-    engine::GameObject* layer = stage ? stage->shotLayer.Get() : nullptr;
-    engine::GameObject* camera = stage ? stage->t_cam.Get() : nullptr;
+    engine::GameObject* layer = BattleShotLayer();
+    engine::GameObject* camera = BattleCameraNode();
+    // A match's camera-pinned effect is mirrored to the unit's side; a custom one is not.
+    const bool mirrorToSide = pvpType == E_PVPType::PVP && !effect.custom;
     for (std::size_t i = 0; i < effect.templ->ChildCount(); ++i) {
         engine::GameObject& child = *effect.templ->Child(i);
         const engine::Vec3 local = child.GetTransform().LocalPosition();
@@ -137,7 +158,13 @@ void BaseUnit::PlayMotionEffect(const MotionEffect& effect) {
         if (effect.fixToCam && camera) {
             copy = &GetEngine().Instantiate(child, camera);
             const engine::Vec3 cam = camera->GetTransform().Position();
-            copy->GetTransform().SetLocalPosition({local.x - 2.0f, local.y - cam.y, -0.01f - cam.z});
+            const float x = mirrorToSide ? local.x * dir - 2.0f * dir : local.x - 2.0f;
+            copy->GetTransform().SetLocalPosition({x, local.y - cam.y, -0.01f - cam.z});
+            if (mirrorToSide) {
+                engine::Vec3 e = copy->GetTransform().LocalEulerAngles();
+                e.z *= dir;
+                copy->GetTransform().SetLocalEulerAngles(e);
+            }
         } else if (effect.fixed && layer) {
             copy = &GetEngine().Instantiate(child, layer);
             const engine::Vec3 self = GetTransform().LocalPosition();
@@ -178,8 +205,7 @@ void BaseUnit::StartShotEffect(ShotBase* shot) {
     const engine::Vec3* vehicleShot = PosShotVehicle();
     const bool grounded = vehicleShot && IsOnVehicle() && shot->shotEff_groundPosOnVhicle;
     const engine::Vec3 from = vehicleShot && shot->isVehicleShot ? *vehicleShot : shotPos;
-    GameManager* stage = gm.Get();
-    engine::GameObject* layer = stage ? stage->shotLayer.Get() : nullptr;
+    engine::GameObject* layer = BattleShotLayer();
     engine::Random& random = GetEngine().GetRandom();
     for (std::size_t i = 0; i < templ->ChildCount(); ++i) {
         engine::GameObject& child = *templ->Child(i);
@@ -233,9 +259,7 @@ engine::Vec3 BaseUnit::GetShotPos() {
 
 engine::GameObject* BaseUnit::CreateShot(engine::GameObject* templ) {
     if (!templ) return nullptr;
-    GameManager* stage = gm.Get();
-    engine::GameObject* layer = stage ? stage->shotLayer.Get() : nullptr;
-    engine::GameObject& made = GetEngine().Instantiate(*templ, layer, {0, 0, 0});
+    engine::GameObject& made = GetEngine().Instantiate(*templ, BattleShotLayer(), {0, 0, 0});
     made.GetTransform().SetLocalScale({1, 1, 1});
     made.SetActive(true);
     return &made;
@@ -314,19 +338,26 @@ engine::Routine BaseUnit::AttackShot(std::shared_ptr<CShotData> cShot) {
             for (const BuffHitOption& option : buffHitOption.GetBuffHitOption())
                 shot->AddAttr(option.type, option.rate, option.duration, option.stat1, option.stat2);
             if (cShot->hasEffect) shot->ApplyShotData(*cShot);
-            GameManager* stage = gm.Get();
-            BaseUnit* targetUnit = target ? target->GetComponent<BaseUnit>() : nullptr;
-            if (targetUnit && !targetUnit->onHitedCallBack && stage &&
-                stage->IsContainSpecialSkills("deathhand")) {
-                const engine::Handle<GameManager> manager(stage);
-                targetUnit->onHitedCallBack = [manager](BaseUnit* hit) {
-                    if (GameManager* m = manager.Get()) m->ActiveSpecialSkill("deathhand", hit);
-                };
-            }
+            HookDeathHand(target ? target->GetComponent<BaseUnit>() : nullptr);
             shot->Fire(this, target);
         }
         if (i < count - 1) co_await engine::WaitSeconds(delay);
     }
+}
+
+void BaseUnit::HookDeathHand(BaseUnit* target) {
+    if (!target || target->onHitedCallBack) return;
+    // The stage's registry, or in a match the registry of this unit's side.
+    GameManager* stage = gm.Get();
+    if (!stage && pvpType != E_PVPType::PVP) return;
+    if (!special_skill::IsContain(stage, direction, "deathhand")) return;
+    const engine::Handle<GameManager> manager(stage);
+    const bool onStage = stage != nullptr;
+    const std::int32_t side = direction;
+    target->onHitedCallBack = [manager, onStage, side](BaseUnit* hit) {
+        if (onStage && !manager) return; // the stage has gone
+        special_skill::Active(manager.Get(), side, "deathhand", hit);
+    };
 }
 
 void BaseUnit::BuffShot(const FriendSkillBuffShot& data) {

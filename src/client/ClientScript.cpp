@@ -4,13 +4,17 @@
 #include "app/PopReboot.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
 #include "platform/HttpClient.h"
+#include "platform/Log.h"
 #include "platform/Text.h"
 #include "state/GX.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -26,16 +30,64 @@ std::pair<std::string, std::string> SplitWord(std::string_view line) {
     return {std::string(line.substr(0, space)), std::string(platform::TrimSpace(line.substr(space + 1)))};
 }
 
+/// A path and what follows it: a path in double quotes runs to the closing quote (and may
+/// hold spaces), any other to the first space.
+std::pair<std::string, std::string> SplitPath(std::string_view rest) {
+    rest = platform::TrimSpace(rest);
+    if (rest.empty() || rest.front() != '"') return SplitWord(rest);
+    const auto close = rest.find('"', 1);
+    if (close == std::string_view::npos) throw ScriptError("a quoted path has no closing quote");
+    return {std::string(rest.substr(1, close - 1)), std::string(platform::TrimSpace(rest.substr(close + 1)))};
+}
+
+constexpr std::pair<std::string_view, engine::Key> kKeyNames[] = {
+    {"Escape", engine::Key::Escape}, {"Return", engine::Key::Return}, {"Space", engine::Key::Space},
+    {"Left", engine::Key::Left},     {"Right", engine::Key::Right},   {"Up", engine::Key::Up},
+    {"Down", engine::Key::Down},     {"F1", engine::Key::F1},         {"F2", engine::Key::F2},
+    {"F3", engine::Key::F3},         {"F4", engine::Key::F4},         {"F5", engine::Key::F5},
+    {"M", engine::Key::M},           {"I", engine::Key::I},           {"A", engine::Key::A},
+    {"Q", engine::Key::Q},           {"F", engine::Key::F},           {"H", engine::Key::H}};
+
+std::string_view KeyName(engine::Key key) {
+    for (const auto& [name, k] : kKeyNames)
+        if (k == key) return name;
+    return "?";
+}
+
+/// A number that is the whole of `text`.
+bool ParseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0';
+}
+
+/// The component C of the object when the object is shown and C is enabled, else null.
+template <class C>
+C* Usable(engine::GameObject* object) {
+    C* component = object ? object->GetComponent<C>() : nullptr;
+    return component && component->ActiveAndEnabled() ? component : nullptr;
+}
+
+std::string Quoted(const std::string& path) {
+    return path.find(' ') == std::string::npos ? path : "\"" + path + "\"";
+}
+
 } // namespace
 
 std::string Action::Describe() const {
     switch (kind) {
     case Kind::Click:
-        return "click " + path;
+        return "click " + Quoted(path);
     case Kind::Type:
-        return "type " + path + " \"" + text + "\"";
+        return "type " + Quoted(path) + " \"" + text + "\"";
     case Kind::Submit:
-        return "submit " + path;
+        return "submit " + Quoted(path);
+    case Kind::Drag:
+        return "drag " + Quoted(path) + " " + std::to_string(value);
+    case Kind::Key:
+        return "key " + std::string(KeyName(key));
+    case Kind::Tap:
+        return "tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
     case Kind::Back:
         return "back";
     case Kind::Wait:
@@ -43,11 +95,15 @@ std::string Action::Describe() const {
     case Kind::Scene:
         return "scene " + path;
     case Kind::Text:
-        return "text " + path + " \"" + text + "\"";
+        return "text " + Quoted(path) + " \"" + text + "\"";
+    case Kind::TextNot:
+        return "textnot " + Quoted(path) + " \"" + text + "\"";
     case Kind::Shown:
-        return "shown " + path;
+        return "shown " + Quoted(path);
     case Kind::Said:
         return "said \"" + text + "\"";
+    case Kind::Logged:
+        return "logged \"" + text + "\"";
     }
     return "?";
 }
@@ -72,22 +128,54 @@ std::vector<Action> ParseScript(std::string_view text) {
         auto needPath = [&] {
             if (rest.empty()) fail(verb + " needs a path");
         };
+        auto pathOf = [&](const std::string& from) {
+            try {
+                return SplitPath(from);
+            } catch (const ScriptError& e) {
+                fail(e.what());
+            }
+            return std::pair<std::string, std::string>{};
+        };
         if (verb == "click" || verb == "submit" || verb == "shown" || verb == "scene") {
             needPath();
+            // The whole rest is the path; quotes around it are optional.
+            auto [path, extra] = rest.front() == '"' ? pathOf(rest) : std::pair{rest, std::string()};
+            if (path.empty() || !extra.empty()) fail(verb + " takes one path");
             action.kind = verb == "click"    ? Action::Kind::Click
                           : verb == "submit" ? Action::Kind::Submit
                           : verb == "shown"  ? Action::Kind::Shown
                                              : Action::Kind::Scene;
-            action.path = rest;
-        } else if (verb == "type" || verb == "text") {
-            auto [path, value] = SplitWord(rest);
+            action.path = path;
+        } else if (verb == "type" || verb == "text" || verb == "textnot") {
+            auto [path, value] = pathOf(rest);
             if (path.empty()) fail(verb + " needs a path and a text");
-            action.kind = verb == "type" ? Action::Kind::Type : Action::Kind::Text;
+            action.kind = verb == "type"   ? Action::Kind::Type
+                          : verb == "text" ? Action::Kind::Text
+                                           : Action::Kind::TextNot;
             action.path = path;
             action.text = value;
-        } else if (verb == "said") {
-            if (rest.empty()) fail("said needs a text");
-            action.kind = Action::Kind::Said;
+        } else if (verb == "drag") {
+            auto [path, value] = pathOf(rest);
+            double to = 0;
+            if (path.empty() || !ParseNumber(value, to) || to < 0 || to > 1)
+                fail("drag needs a path and a value from 0 to 1");
+            action.kind = Action::Kind::Drag;
+            action.path = path;
+            action.value = to;
+        } else if (verb == "key") {
+            const auto* named = std::find_if(std::begin(kKeyNames), std::end(kKeyNames),
+                                             [&](const auto& entry) { return entry.first == rest; });
+            if (named == std::end(kKeyNames)) fail("key needs a key name (F1 to F5, Escape, ...)");
+            action.kind = Action::Kind::Key;
+            action.key = named->second;
+        } else if (verb == "tap") {
+            auto [xText, yText] = SplitWord(rest);
+            if (!ParseNumber(xText, action.x) || !ParseNumber(yText, action.y))
+                fail("tap needs two numbers, the screen pixel from the bottom left");
+            action.kind = Action::Kind::Tap;
+        } else if (verb == "said" || verb == "logged") {
+            if (rest.empty()) fail(verb + " needs a text");
+            action.kind = verb == "said" ? Action::Kind::Said : Action::Kind::Logged;
             action.text = rest;
         } else if (verb == "back") {
             action.kind = Action::Kind::Back;
@@ -107,7 +195,8 @@ std::vector<Action> ParseScript(std::string_view text) {
 std::string_view NewPlayerScript() {
     return R"(# A new player: permissions, terms, the first server, guest sign-in, to the lobby,
 # then the zone picker and the first zone, whose battle runs on its own: each clear
-# moves on to the next zone.
+# moves on to the next zone; in the second zone's first wave the hero casts its active
+# skill from the HUD.
 scene LogoScene
 click LogoScene/PermissionManager/Canvas
 scene TitleScene
@@ -124,6 +213,9 @@ click MainScene/UI/Menu/Zone
 click MainScene/Popups/PopZone/Join
 scene GameScene
 said clear 1
+said stage ZN_002: wave 1,
+wait 3
+click GameScene/UIManager/Dynamic_Low_Panel/Bottom/Skills/Skill0
 said clear 2
 said clear 3
 )";
@@ -131,8 +223,8 @@ said clear 3
 
 std::string_view EquipVisitScript() {
     return R"(click MainScene/UI/Menu/Equip
-click MainScene/Popups/PopEquip/SlotInfo/PageArrows/Next
-text MainScene/Popups/PopEquip/SlotInfo/SlotNum 2
+click MainScene/Popups/PopEquip/SlotPage/PageArrows/Next
+text MainScene/Popups/PopEquip/SlotPage/SlotNum 2
 click MainScene/Popups/PopEquip/Equip/Grid/CellTemplate: 0x0
 click MainScene/Popups/PopEquip/PopEquipInfo/Buttons/Equip
 click MainScene/Popups/PopEquip/Close
@@ -162,9 +254,11 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, std::function<void(const std:
         said_.push_back(line);
         if (previousSink_) previousSink_(line);
     };
+    logListener_ = platform::Log::AddListener([this](const platform::LogLine& line) { logged_.push_back(line.text); });
 }
 
 ScriptRunner::~ScriptRunner() {
+    platform::Log::RemoveListener(logListener_);
     app::ProgressSink() = std::move(previousSink_);
 }
 
@@ -218,25 +312,46 @@ bool ScriptRunner::Step(const Action& action) {
     const std::string where = "line " + std::to_string(action.line) + " (" + action.Describe() + ")";
     switch (action.kind) {
     case Action::Kind::Click: {
+        // A button, or a toggle (a tab): whichever the object has, once it can be pressed.
         auto pressable = [&] {
             auto* o = object();
-            auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
-            return button && button->ActiveAndEnabled() && button->isEnabled && !GX::gd->IsConnecting();
+            if (!o || GX::gd->IsConnecting()) return false;
+            if (auto* button = o->GetComponent<engine::Button>())
+                return button->ActiveAndEnabled() && button->isEnabled;
+            return Usable<engine::Toggle>(o) != nullptr;
         };
         if (!RunUntil(pressable, options_.stepTimeout, where)) return false;
-        object()->GetComponent<engine::Button>()->Tap();
+        if (auto* button = object()->GetComponent<engine::Button>())
+            button->Tap();
+        else
+            object()->GetComponent<engine::Toggle>()->Click();
         OneFrame();
         return true;
     }
+    case Action::Kind::Drag: {
+        if (!RunUntil([&] { return Usable<engine::Slider>(object()) != nullptr; }, options_.stepTimeout, where))
+            return false;
+        auto* slider = Usable<engine::Slider>(object());
+        slider->DragTo(static_cast<float>(action.value));
+        slider->EndDrag();
+        OneFrame();
+        return true;
+    }
+    case Action::Kind::Key:
+        engine_.GetInput().PressKey(engine_.GetTime().FrameCount() + 1, action.key);
+        OneFrame();
+        return true;
+    case Action::Kind::Tap:
+        engine_.GetInput().Tap(engine_.GetTime().FrameCount() + 1,
+                               {static_cast<float>(action.x), static_cast<float>(action.y)});
+        OneFrame();
+        OneFrame(); // the touch ends in the frame after it began
+        return true;
     case Action::Kind::Type:
     case Action::Kind::Submit: {
-        auto ready = [&] {
-            auto* o = object();
-            auto* input = o ? o->GetComponent<engine::TextInput>() : nullptr;
-            return input && input->ActiveAndEnabled();
-        };
-        if (!RunUntil(ready, options_.stepTimeout, where)) return false;
-        auto* input = object()->GetComponent<engine::TextInput>();
+        if (!RunUntil([&] { return Usable<engine::TextInput>(object()) != nullptr; }, options_.stepTimeout, where))
+            return false;
+        auto* input = Usable<engine::TextInput>(object());
         if (action.kind == Action::Kind::Type)
             input->Type(action.text);
         else
@@ -257,20 +372,25 @@ bool ScriptRunner::Step(const Action& action) {
         return RunUntil([&] { return engine_.GetScenes().ActiveName() == action.path; }, options_.stepTimeout,
                         where);
     case Action::Kind::Text:
+    case Action::Kind::TextNot:
         return RunUntil(
             [&] {
                 auto* o = object();
                 auto* label = o ? o->GetComponent<engine::Label>() : nullptr;
-                return label && label->PlainText() == action.text;
+                return label && (label->PlainText() == action.text) == (action.kind == Action::Kind::Text);
             },
             options_.stepTimeout, where);
     case Action::Kind::Shown:
         return RunUntil([&] { return object() != nullptr; }, options_.stepTimeout, where);
-    case Action::Kind::Said: {
+    case Action::Kind::Said:
+    case Action::Kind::Logged: {
+        const bool said = action.kind == Action::Kind::Said;
+        const std::vector<std::string>& lines = said ? said_ : logged_;
+        std::size_t& from = said ? saidFrom_ : loggedFrom_;
         auto heard = [&] {
-            for (; saidFrom_ < said_.size(); ++saidFrom_)
-                if (said_[saidFrom_].find(action.text) != std::string::npos) {
-                    ++saidFrom_;
+            for (; from < lines.size(); ++from)
+                if (lines[from].find(action.text) != std::string::npos) {
+                    ++from;
                     return true;
                 }
             return false;

@@ -1,17 +1,28 @@
 #pragma once
 // Player scripts: what a player does to the headless client, one action per line.
 //
-//   click PATH            press the button at the object path (waits until it can be pressed)
+//   click PATH            press the button, or click the toggle, at the object path (waits
+//                         until it can be pressed)
 //   type PATH TEXT        type TEXT into the text input at PATH
 //   submit PATH           submit the text input at PATH
+//   drag PATH VALUE       drag the slider at PATH to VALUE (0 to 1) and let go
+//   key NAME              press a key: F1 to F5, Escape, Return, Space, Left, Right, Up, Down,
+//                         M, I, A, Q, F, H
+//   tap X Y               touch the screen at the pixel (X, Y), counted from the bottom left,
+//                         through the engine's input
 //   back                  press the back key
 //   wait SECONDS          let virtual time pass
 //   scene NAME            wait until the scene NAME is active
 //   text PATH TEXT        wait until the label at PATH reads TEXT
+//   textnot PATH TEXT     wait until the label at PATH reads anything but TEXT
 //   shown PATH            wait until the object at PATH is shown
 //   said TEXT             wait until the client's progress log has a line containing TEXT
+//   logged TEXT           wait until the engine's debug log has a line containing TEXT (where
+//                         the developer tools write their results)
 //
-// Paths start at a scene root ("TitleScene/PopAgree/BtnOk"). Blank lines and lines
+// Paths start at a scene root ("TitleScene/PopAgree/BtnOk"). A path followed by a text or a
+// value (type, text, textnot, drag) and holding spaces goes in double quotes
+// (text "UI Root/Panel/Label" 12); a path alone may be quoted or not. Blank lines and lines
 // starting with "#" are skipped. Every waiting action gives up after the step
 // time-out (virtual seconds) and fails the run with its reason.
 
@@ -23,16 +34,20 @@
 
 namespace engine {
 class Engine;
+enum class Key;
 }
 
 namespace client {
 
 struct Action {
-    enum class Kind { Click, Type, Submit, Back, Wait, Scene, Text, Shown, Said };
+    enum class Kind { Click, Type, Submit, Drag, Key, Tap, Back, Wait, Scene, Text, TextNot, Shown, Said, Logged };
     Kind kind = Kind::Wait;
     std::string path; ///< object path, or scene name
     std::string text; ///< typed or expected text
     double seconds = 0;
+    double value = 0;              ///< the slider value a drag ends at
+    engine::Key key{};             ///< the key pressed
+    double x = 0, y = 0;           ///< the tapped screen pixel
     int line = 0;
     [[nodiscard]] std::string Describe() const;
 };
@@ -98,6 +113,9 @@ private:
     std::function<void(const std::string&)> previousSink_;
     std::vector<std::string> said_; ///< progress lines since the run started
     std::size_t saidFrom_ = 0;      ///< where the next `said` starts looking
+    int logListener_ = -1;
+    std::vector<std::string> logged_; ///< debug log lines since the run started
+    std::size_t loggedFrom_ = 0;      ///< where the next `logged` starts looking
 };
 
 } // namespace client

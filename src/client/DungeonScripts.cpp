@@ -26,6 +26,24 @@ click MainScene/Popups/PopDungeonResult/Ok
 )";
 }
 
+std::string_view DailyDungeonRoadScript() {
+    return R"(# The daily gold dungeon from the lobby, as a new player meets it: the list's daily
+# cell after the raid's, its entry popup once shown and one free run. The new hero falls
+# to the boss wave and gives up at the continue popup; the stage reports the defeat and
+# the player is back in the lobby.
+click MainScene/UI/Menu/Dungeon
+click MainScene/Popups/PopDungeon/Main/List/Cells/Slot1
+shown MainScene/Popups/PopDungeon/PopDungeonEnter
+click MainScene/Popups/PopDungeon/PopDungeonEnter/Enter
+scene GameScene
+shown GameScene/UIManager/PopContinue
+click GameScene/UIManager/PopContinue/No
+said defeat
+scene MainScene
+said lobby: the door is open
+)";
+}
+
 std::string_view TowerRoadScript() {
     return R"(# The tower from the lobby: the current floor, its clear, the next floor, then out.
 click MainScene/UI/Menu/Dungeon

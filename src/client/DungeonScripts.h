@@ -10,6 +10,11 @@ namespace client {
 /// entry; both runs fought to their clears, back in the lobby its result popup, closed.
 [[nodiscard]] std::string_view DungeonRoadScript();
 
+/// From the lobby: the dungeon list, the daily gold dungeon's entry popup and one free run,
+/// which a new hero loses at the boss wave: the continue popup's give-up, the defeat, and
+/// back in the lobby.
+[[nodiscard]] std::string_view DailyDungeonRoadScript();
+
 /// From the lobby: the dungeon list, the tower, the current floor's entry, its clear, the
 /// next floor, its clear, then the way out to the lobby.
 [[nodiscard]] std::string_view TowerRoadScript();

@@ -11,7 +11,7 @@
 namespace client {
 namespace {
 
-constexpr std::array<std::string_view, 4> kRoads{"zone", "dungeon", "tower", "pvp"};
+constexpr std::array<std::string_view, 5> kRoads{"zone", "dungeon", "daily", "tower", "pvp"};
 
 /// The script without the lines that start with one of the prefixes.
 std::string WithoutLines(const std::string& script, std::initializer_list<std::string_view> prefixes) {
@@ -40,6 +40,8 @@ std::optional<std::string> RoadScript(std::string_view name, const RoadChoice& c
         std::string_view road;
         if (name == "dungeon")
             road = DungeonRoadScript();
+        else if (name == "daily")
+            road = DailyDungeonRoadScript();
         else if (name == "tower")
             road = TowerRoadScript();
         else if (name == "pvp")

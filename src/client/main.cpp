@@ -37,7 +37,8 @@ sign-in, login chain) and on into the lobby until its door has opened and the
 pending popups showed, then into the zone picker and the first zone, where the
 battle runs on its own through three stage clears, driven by a script of player
 actions. The battle's waves, kills, bosses, clears and defeats are printed with
-the gold and experience they brought.
+the gold and experience they brought; a clear or a defeat also names the damage
+each party member dealt in the stage.
 
 options:
   --road NAME          plays a built-in player script from boot (default zone):
@@ -45,6 +46,9 @@ options:
                                   three stage clears
                          dungeon  a raid dungeon's two queued runs, won, to the lobby's
                                   result popup (needs vh_devserver --veteran)
+                         daily    the daily gold dungeon from the dungeon list: a new
+                                  hero's run, lost at the boss wave, given up at the
+                                  continue popup, back to the lobby
                          tower    a tower floor cleared, the next floor cleared, back
                                   to the lobby (needs vh_devserver --veteran)
                          pvp      one PVP match against the first offered opponent and
@@ -76,16 +80,27 @@ options:
   --help               this text
 
 script actions, one per line ("#" starts a comment):
-  click PATH           press the button at the object path (waits until it can be pressed)
+  click PATH           press the button, or click the toggle (a tab), at the object
+                       path (waits until it can be pressed)
   type PATH TEXT       type into the text input at PATH
   submit PATH          submit the text input at PATH
+  drag PATH VALUE      drag the slider at PATH to VALUE (0 to 1) and let go
+  key NAME             press a key: F1 to F5, Escape, Return, Space, Left, Right,
+                       Up, Down, M, I, A, Q, F, H
+  tap X Y              touch the screen at the pixel (X, Y), counted from the
+                       bottom left of the 1280 x 720 screen
   back                 press the back key
   wait SECONDS         let time pass
   scene NAME           wait until the scene is active
   text PATH TEXT       wait until the label at PATH reads TEXT
+  textnot PATH TEXT    wait until the label at PATH reads anything but TEXT
   shown PATH           wait until the object at PATH is shown
   said TEXT            wait until the client printed a progress line containing TEXT
-Paths start at a scene root, as in "TitleScene/PopAgree/BtnOk".
+  logged TEXT          wait until the engine's debug log has a line containing TEXT
+                       (where the developer tools write their results)
+Paths start at a scene root, as in "TitleScene/PopAgree/BtnOk". A path that a
+text or a value follows (type, text, textnot, drag) and that holds spaces goes
+in double quotes: text "UI Root/Panel/Label" 12. A path alone may be quoted.
 
 exit status: 0 the script passed; 1 an expectation failed, the client quit or
 a tool scene did not load the tables (the reason is printed); 2 a usage or

@@ -43,6 +43,7 @@ void DamageTestScene::InitAllAvatars() {
         for (const auto& [key, row] : GX::gd->dicAvatarDB) {
             if (row.item_type != 0 || row.used_flag != 1) continue;
             engine::GameObject& entry = GetEngine().Instantiate(*templ, parent);
+            entry.SetName(row.res_id); // a developer's script picks the entry by its costume
             if (auto* item = entry.GetComponent<DTEquipItem>()) item->SetAvatar(&row);
             if (auto* button = entry.GetComponent<engine::Button>())
                 engine::Set(button->onClick, [self] { if (self) self->OnClickLeftBtn(); });

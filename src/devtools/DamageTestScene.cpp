@@ -342,6 +342,7 @@ void DamageTestScene::InitAllSkill() {
     for (const SkillFolder& folder : kFolders) {
         for (const std::string& name : devtools::ListSubFolders(resources, std::string(kSkillRoot) + folder.folder)) {
             engine::GameObject& entry = GetEngine().Instantiate(*templ, parent);
+            entry.SetName(name); // a developer's script picks the entry by its skill
             entry.SetActive(true);
             if (auto* slot = entry.GetComponent<DTSkillSlot>()) slot->SetLabel(name);
             if (auto* button = entry.GetComponent<engine::Button>()) {

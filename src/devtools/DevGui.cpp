@@ -2,6 +2,8 @@
 #include "devtools/DevGui.h"
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
 
 namespace devtools {
 
@@ -18,6 +20,14 @@ void DevGui::BeginPass() {
     drawing_.clear();
     current_ = pending_;
     pending_.reset();
+    // A touch that began this frame presses as well; the GUI counts pixels from the top left,
+    // the touches from the bottom left.
+    if (!current_)
+        for (const engine::Touch& touch : engine_.GetInput().Touches())
+            if (touch.phase == engine::TouchPhase::Began) {
+                current_ = std::pair{touch.position.x, static_cast<float>(engine::Screen::Height()) - touch.position.y};
+                break;
+            }
 }
 
 void DevGui::EndPass() {

@@ -1,8 +1,9 @@
 #pragma once
 // The immediate-mode GUI of developer screens: each shown screen draws its buttons and
 // labels in pixel rectangles during the engine's GUI pass (after the late updates), and a
-// button reads as pressed in the pass whose press point lies in its rectangle. A press is
-// queued (by a test or the developer front end) and used by the next pass.
+// button reads as pressed in the pass whose press point lies in its rectangle. A press is a
+// touch that began in the pass's frame (the engine's input, as a tap on the screen), or one
+// queued with Press and used by the next pass.
 
 #include "engine/Component.h"
 #include "engine/Signal.h"

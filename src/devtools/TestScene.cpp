@@ -63,6 +63,10 @@ void TestScene::DeclareMethods(engine::MethodTable& table) {
     table.Add("OnClickSkillActive", &TestScene::OnClickSkillActive);
     table.Add("OnClickClear", &TestScene::OnClickClear);
     table.Add("OnClickDamageTester", &TestScene::OnClickDamageTester);
+    table.Add("OnClickClassType", static_cast<ByPath>(&TestScene::OnClickClassType));
+    table.Add("OnClickAttr", static_cast<ByPath>(&TestScene::OnClickAttr));
+    table.Add("OnClickAttack", static_cast<ByPath>(&TestScene::OnClickAttack));
+    table.Add("OnClickActive", static_cast<ByPath>(&TestScene::OnClickActive));
     table.Add("PlayGame", &TestScene::PlayGame);
 }
 
@@ -83,6 +87,8 @@ engine::Routine TestScene::CoStart() {
     }
     hero->LoadEquip();
     hero->SetSkillEffectAll();
+    // The scene's hero casts the active skill the scene names (a fresh player state names none).
+    if (!activeSkill.empty()) hero->LoadSkill_Active(activeSkill, std::max(1, GX::pd->selectClassType));
 }
 
 void TestScene::OnUpdate() {
@@ -159,6 +165,9 @@ void TestScene::OnClickFriendSlot(engine::GameObject* entry) {
     engine::GameObject* made = camp->CreateUnit(id, E_UnitType::FRIEND);
     auto* unit = made ? made->GetComponent<FriendUnit>() : nullptr;
     if (!unit) return;
+    // The companion carries its id, so that it takes its table skills when it starts (and the
+    // companion skill tester names it).
+    if (unit->statData.unitData) unit->statData.unitData->UnitId = id;
     camp->friendUnitList.emplace_back(unit);
     if (unit->statData.unitData) unit->statData.MoveSpeed(friendMoveSpeed);
     const float r = GetEngine().GetRandom().Range(-0.2f, 0.2f);
@@ -267,6 +276,10 @@ void TestScene::OnClickClassType(engine::GameObject* tab) {
 void TestScene::OnClickAttr(engine::GameObject* tab) { SelectSkill(t_attr_skill.Get(), TabNumber(tab) - 1); }
 void TestScene::OnClickAttack(engine::GameObject* tab) { SelectSkill(t_attack_skill.Get(), TabNumber(tab) - 1); }
 void TestScene::OnClickActive(engine::GameObject* tab) { SelectSkill(t_active_skill.Get(), TabNumber(tab) - 1); }
+void TestScene::OnClickClassType(const std::string& tabPath) { OnClickClassType(Owner().Find(tabPath)); }
+void TestScene::OnClickAttr(const std::string& tabPath) { OnClickAttr(Owner().Find(tabPath)); }
+void TestScene::OnClickAttack(const std::string& tabPath) { OnClickAttack(Owner().Find(tabPath)); }
+void TestScene::OnClickActive(const std::string& tabPath) { OnClickActive(Owner().Find(tabPath)); }
 
 void testscript::OnStart() {
     for (const std::string& name : devtools::ListSubFolders(GetEngine().GetResources(), "Prefabs/Unit/Monster"))

@@ -46,6 +46,7 @@ public:
     bool isPlay = false;
     static const std::array<const char*, 71> cEquipIdList;
     engine::Handle<engine::GameObject> t_classType, t_attr_skill, t_attack_skill, t_active_skill;
+    std::string activeSkill; ///< the hero's active skill at start, set with the scene
 
     void OnClickMonList();
     void OnClickFriendList();
@@ -65,6 +66,11 @@ public:
     void OnClickAttr(engine::GameObject* tab);
     void OnClickAttack(engine::GameObject* tab);
     void OnClickActive(engine::GameObject* tab);
+    /// The four tab handlers for the tab at that path below the scene's root object.
+    void OnClickClassType(const std::string& tabPath);
+    void OnClickAttr(const std::string& tabPath);
+    void OnClickAttack(const std::string& tabPath);
+    void OnClickActive(const std::string& tabPath);
     void PlayGame();
     void MakeMonList();
     void MakeFriendList();
@@ -94,7 +100,8 @@ public:
             .Add("t_classType", &TestScene::t_classType)
             .Add("t_attr_skill", &TestScene::t_attr_skill)
             .Add("t_attack_skill", &TestScene::t_attack_skill)
-            .Add("t_active_skill", &TestScene::t_active_skill);
+            .Add("t_active_skill", &TestScene::t_active_skill)
+            .Add("activeSkill", &TestScene::activeSkill);
     }
 
 private:

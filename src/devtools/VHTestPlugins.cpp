@@ -156,20 +156,31 @@ void VHTestPermission::OnGUI(devtools::DevGui& gui) {
 
 // ---- push messages ---------------------------------------------------------------------
 
+// The screen listens beside the client: the callbacks it finds keep running first, and
+// they are put back when the screen goes.
 void VHTestPushMessage::OnStart() {
     if (GetEngine().GetApplication().IsEditor()) return;
     platform::PushService& push = platform::PhoneServices::Current().push;
+    previousToken_ = push.onTokenReceived;
+    previousMessage_ = push.onMessageReceived;
     engine::Handle<VHTestPushMessage> self = this;
-    push.onTokenReceived = [self](const std::string& token) { if (self) self->OnTokenReceived(token); };
-    push.onMessageReceived = [self](const std::string& from) { if (self) self->OnMessageReceived(from); };
+    push.onTokenReceived = [self, previous = previousToken_](const std::string& token) {
+        if (previous) previous(token);
+        if (self) self->OnTokenReceived(token);
+    };
+    push.onMessageReceived = [self, previous = previousMessage_](const std::string& from) {
+        if (previous) previous(from);
+        if (self) self->OnMessageReceived(from);
+    };
     subscribed_ = true;
 }
 
 void VHTestPushMessage::OnDestroy() {
     if (!subscribed_) return;
     platform::PushService& push = platform::PhoneServices::Current().push;
-    push.onTokenReceived = nullptr;
-    push.onMessageReceived = nullptr;
+    push.onTokenReceived = std::move(previousToken_);
+    push.onMessageReceived = std::move(previousMessage_);
+    subscribed_ = false;
 }
 
 void VHTestPushMessage::OnTokenReceived(const std::string& token) {

@@ -43,6 +43,7 @@ private:
     void OnDestroy() override;
     void OnGUI(devtools::DevGui& gui) override;
     bool subscribed_ = false;
+    std::function<void(const std::string&)> previousToken_, previousMessage_;
 };
 
 class VHTestGameServices : public devtools::DevGuiScreen {

@@ -20,18 +20,19 @@
 
 #include <algorithm>
 #include <charconv>
-#include <stdexcept>
+#include <limits>
 
 namespace {
 
-/// The number of a map template's name: the name without its leading "M", "a" and "p".
+/// The number of a map template's name: the name without its leading "M", "a" and "p". A name
+/// without a number (a map of its own, such as "MapTower") sorts after every numbered map.
 std::int64_t MapNumber(const std::string& name) {
     const std::size_t start = name.find_first_not_of("Map");
     const std::string_view digits = start == std::string::npos ? std::string_view() : std::string_view(name).substr(start);
     std::int64_t n = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
-        throw std::invalid_argument("map template without a number: " + name);
+        return std::numeric_limits<std::int64_t>::max();
     return n;
 }
 

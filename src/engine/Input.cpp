@@ -5,33 +5,38 @@
 namespace engine {
 
 void Input::PressKey(std::int64_t frame, Key key, int holdFrames) {
-    script_.emplace(frame, Event{Event::KeyPress, key, 0, {}});
-    script_.emplace(frame + std::max(1, holdFrames), Event{Event::KeyRelease, key, 0, {}});
+    script_.emplace(frame, Event{Event::KeyPress, key, {}, 0, {}});
+    script_.emplace(frame + std::max(1, holdFrames), Event{Event::KeyRelease, key, {}, 0, {}});
 }
 
 void Input::Tap(std::int64_t frame, Vec2 position, int holdFrames) {
     const int id = nextTouchId_++;
-    script_.emplace(frame, Event{Event::TouchBegin, {}, id, position});
-    script_.emplace(frame + std::max(1, holdFrames), Event{Event::TouchEnd, {}, id, position});
+    script_.emplace(frame, Event{Event::TouchBegin, {}, {}, id, position});
+    script_.emplace(frame + std::max(1, holdFrames), Event{Event::TouchEnd, {}, {}, id, position});
 }
 
 int Input::BeginTouch(std::int64_t frame, Vec2 position) {
     const int id = nextTouchId_++;
-    script_.emplace(frame, Event{Event::TouchBegin, {}, id, position});
+    script_.emplace(frame, Event{Event::TouchBegin, {}, {}, id, position});
     return id;
 }
 
 void Input::MoveTouch(std::int64_t frame, int touchId, Vec2 position) {
-    script_.emplace(frame, Event{Event::TouchMove, {}, touchId, position});
+    script_.emplace(frame, Event{Event::TouchMove, {}, {}, touchId, position});
 }
 
 void Input::EndTouch(std::int64_t frame, int touchId) {
-    script_.emplace(frame, Event{Event::TouchEnd, {}, touchId, {}});
+    script_.emplace(frame, Event{Event::TouchEnd, {}, {}, touchId, {}});
+}
+
+void Input::ClickMouse(std::int64_t frame, MouseButton button, Vec2 position) {
+    script_.emplace(frame, Event{Event::MousePress, {}, button, 0, position});
 }
 
 void Input::Clear() {
     script_.clear();
     down_.clear();
+    mouseDown_.clear();
     held_.clear();
     up_.clear();
     touches_.clear();
@@ -42,6 +47,7 @@ void Input::BeginFrame(std::int64_t frame) {
     frame_ = frame;
     down_.clear();
     up_.clear();
+    mouseDown_.clear();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
@@ -76,6 +82,10 @@ void Input::BeginFrame(std::int64_t frame) {
         case Event::TouchEnd:
             for (auto& t : touches_)
                 if (t.id == e.touchId) t.phase = TouchPhase::Ended;
+            break;
+        case Event::MousePress:
+            mouseDown_.insert(e.button);
+            pointer_ = e.position;
             break;
         }
     }

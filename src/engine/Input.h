@@ -14,6 +14,8 @@ enum class Key { Escape, Back = Escape, Return, Space, Left, Right, Up, Down, F1
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
+enum class MouseButton { Left, Right, Middle };
+
 struct Touch {
     int id = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -37,6 +39,9 @@ public:
     void MoveTouch(std::int64_t frame, int touchId, Vec2 position);
     /// Queues the end of a touch at `frame`.
     void EndTouch(std::int64_t frame, int touchId);
+    /// Queues a mouse click at `frame`: the pointer moves to `position` and the button reads as
+    /// "went down" during that frame.
+    void ClickMouse(std::int64_t frame, MouseButton button, Vec2 position);
     /// The same, in the next frame.
     void PressKey(Key key) { PressKey(frame_ + 1, key); }
     void Tap(Vec2 position) { Tap(frame_ + 1, position); }
@@ -44,12 +49,14 @@ public:
     [[nodiscard]] bool KeyDown(Key key) const { return down_.contains(key); }
     [[nodiscard]] bool KeyHeld(Key key) const { return held_.contains(key); }
     [[nodiscard]] bool KeyUp(Key key) const { return up_.contains(key); }
+    /// The mouse button went down this frame.
+    [[nodiscard]] bool MouseButtonDown(MouseButton button) const { return mouseDown_.contains(button); }
     /// The phone's back key (Escape on a desktop) went down this frame.
     [[nodiscard]] bool BackKeyDown() const { return KeyDown(Key::Back); }
 
     [[nodiscard]] const std::vector<Touch>& Touches() const { return touches_; }
     /// Where the pointer is, in screen pixels: the last touch's position (as it began or last
-    /// moved; it stays after the touch ends).
+    /// moved; it stays after the touch ends) or the last mouse click's.
     [[nodiscard]] Vec2 PointerPosition() const { return pointer_; }
     [[nodiscard]] int TouchCount() const { return static_cast<int>(touches_.size()); }
 
@@ -59,8 +66,9 @@ public:
 private:
     friend class Engine;
     struct Event {
-        enum Kind { KeyPress, KeyRelease, TouchBegin, TouchMove, TouchEnd } kind;
+        enum Kind { KeyPress, KeyRelease, TouchBegin, TouchMove, TouchEnd, MousePress } kind;
         Key key{};
+        MouseButton button{};
         int touchId = 0;
         Vec2 position;
     };
@@ -68,6 +76,7 @@ private:
 
     std::multimap<std::int64_t, Event> script_;
     std::set<Key> down_, held_, up_;
+    std::set<MouseButton> mouseDown_;
     std::vector<Touch> touches_;
     int nextTouchId_ = 0;
     Vec2 pointer_;

@@ -1,13 +1,30 @@
 #include "net/PopConnecting.h"
 
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 
 PopConnecting& PopConnecting::Instance() {
     return engine::Engine::Current().Persistent<PopConnecting>();
 }
 
+namespace {
+/// The current scene's overlay root: it rests hidden, so inactive objects count too.
+engine::GameObject* FindOverlayRoot(engine::Engine& engine) {
+    const engine::GameObject* found = nullptr;
+    for (const auto& root : engine.GetScenes().Active().Roots()) {
+        if (root->HiddenFromSearch()) continue;
+        root->Visit(true, [&](const engine::GameObject& o) {
+            if (o.Name() == PopConnecting::kSceneObject) found = &o;
+            return found == nullptr;
+        });
+        if (found) break;
+    }
+    return const_cast<engine::GameObject*>(found);
+}
+} // namespace
+
 void PopConnecting::FindAndSetConnectingObject() {
-    obj_connecting = GetEngine().FindObject(kSceneObject);
+    obj_connecting = FindOverlayRoot(GetEngine());
     obj_block_touch = nullptr;
     obj_saw_tooth = nullptr;
     if (auto* root = obj_connecting.Get()) {

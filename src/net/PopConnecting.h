@@ -21,7 +21,7 @@ public:
     static PopConnecting& Instance();
 
     void Init() { bInit = true; }
-    /// Looks up the current scene's overlay pieces; absent pieces stay empty.
+    /// Looks up the current scene's overlay pieces, which rest hidden; absent pieces stay empty.
     void FindAndSetConnectingObject();
 
     void Show();

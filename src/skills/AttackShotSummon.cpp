@@ -28,6 +28,10 @@ engine::Vec3 BasePoint(const ShotBase& shot, const BaseUnit& owner, float range)
     return b;
 }
 
+engine::Vec3 MonsterSpot(const engine::Vec3& base, float x, float r) {
+    return {x, base.y + r, base.z + r};
+}
+
 engine::GameObject& Place(engine::Engine& engine, const engine::GameObject& templ, const BaseUnit& owner,
                           const std::string& name) {
     engine::GameObject& made = engine.Instantiate(templ, owner.Owner().Parent());
@@ -86,8 +90,9 @@ void AttackShot::PlayShot_Summon() {
         engine::GameObject& made = summon::Place(GetEngine(), *templ, *from, templ->Name() + std::to_string(i));
         const float x = b.x + random.Range(-randX, randX);
         const float r = random.Range(-randY, randY);
-        made.GetTransform().SetPosition({x, r, r});
-        PlayHitEffect({x, r, r}, 1.0f);
+        const engine::Vec3 spot = summon::MonsterSpot(b, x, r);
+        made.GetTransform().SetPosition(spot);
+        PlayHitEffect(spot, 1.0f);
         auto* unit = made.GetComponent<BaseUnit>();
         if (!unit) continue;
         summon::EnsureRecord(*unit);

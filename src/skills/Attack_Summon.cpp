@@ -20,7 +20,7 @@ void Attack_Summon::PlayShot() {
             if (!templ) continue;
             engine::GameObject& made = summon::Place(GetEngine(), *templ, *from, templ->Name() + std::to_string(i));
             const float r = random.Range(-0.25f, 0.2f);
-            made.GetTransform().SetPosition({b.x, r, r});
+            made.GetTransform().SetPosition(summon::MonsterSpot(b, b.x, r));
             auto* unit = made.GetComponent<BaseUnit>();
             if (!unit) continue;
             summon::EnsureRecord(*unit);

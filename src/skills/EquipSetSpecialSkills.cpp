@@ -3,7 +3,6 @@
 #include "battle/BuffStat.h"
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
-#include "battle/PvpMatchHooks.h"
 #include "battle/ShotBase.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -13,13 +12,6 @@
 namespace {
 
 bool InPvp(const BaseUnit& unit) { return !unit.gm && unit.pvpType == E_PVPType::PVP; }
-
-/// The shot layer of the unit's stage, or of the running match.
-engine::GameObject* ShotLayer(const BaseUnit& unit) {
-    if (GameManager* stage = unit.gm.Get()) return stage->shotLayer.Get();
-    const auto& hook = PvpMatchHooks::Current().ShotLayer;
-    return hook ? hook() : nullptr;
-}
 
 } // namespace
 
@@ -74,7 +66,7 @@ void ESSS_DeathHand::Active(BaseUnit* unit) {
     if (!unit || !unit->GetDebuf(E_BufState::POISONING)) return;
     if (!(unit->GetEngine().GetRandom().Range(0.0f, 100.0f) < incidence_rate)) return;
     if (engine::GameObject* templ = effectDataPrefab.Get())
-        if (auto* effect = templ->GetComponent<EffectData>()) effect->Play(unit, ShotLayer(*unit));
+        if (auto* effect = templ->GetComponent<EffectData>()) effect->Play(unit, unit->BattleShotLayer());
     const std::int64_t hp = unit->statData.HealthPoint();
     const auto share = static_cast<std::int64_t>(static_cast<float>(hp) * value);
     if (unit->gm) {

@@ -235,7 +235,7 @@ const std::map<std::string, Entry, std::less<>>& Factory() {
             }
             s.hero.SetHealthPoint(stat.MaxHealthPoint());
             if (s.stage)
-                if (UIManager* hud = s.stage->um.Get()) hud->SetUIHeroHpGage(false);
+                if (UIManager* hud = s.stage->um.Get()) hud->SetUIHeroHpGage(true); // forced: the refill shows at once
         };
         return t;
     }();

@@ -28,8 +28,7 @@ void HitBoom::OnComplete() {
              engine::Physics2D::Of(GetEngine()).LinecastAll(start, end, unit->targetLayer))
             if (BaseUnit* target = hit.Object()->GetComponent<BaseUnit>()) {
                 target->CreateLabel(LabelType::LabelHit, dmg, false);
-                if (GameManager* stage = gm.Get(); stage && target->unitType == E_UnitType::MONSTER)
-                    stage->partyDamage.Add(*unit, dmg);
+                if (GameManager* stage = gm.Get()) stage->partyDamage.Add(*unit, *target, dmg);
                 target->SetHealthPoint(-dmg);
             }
     PlayHitEffect();

@@ -20,6 +20,7 @@ class MethodTable;
 class HitBufDot : public HitBuf {
 public:
     std::int64_t att = 0; ///< damage per tick, fixed when the effect starts
+    engine::Handle<BaseUnit> source; ///< the unit whose hit started it, credited with the ticks
 
     /// One tick: the label (hit on monsters, hited on others), then the damage.
     virtual void CoDamaged();
@@ -29,6 +30,8 @@ public:
     static void DeclareMethods(engine::MethodTable& table);
 
 protected:
+    /// One tick's damage on the unit, credited to `source` in a stage.
+    void TickDamage(BaseUnit& unit, std::int64_t damage) const;
     /// The common start: unit, countdown, the end after `time`, the icon, the slot, the
     /// ticks from `firstTick` on every second.
     void Start(BaseUnit* unit, float time, E_BufState slot, std::string_view icon, float firstTick = 1.0f);

@@ -1,6 +1,7 @@
 // The damage ticks and the holds of the status effects.
 
 #include "battle/BaseUnit.h"
+#include "battle/GameManager.h"
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -39,7 +40,12 @@ void HitBufDot::CoDamaged() {
     if (!unit) return;
     unit->CreateLabel(unit->unitType == E_UnitType::MONSTER ? LabelType::LabelHit : LabelType::LabelHited, att,
                       false);
-    unit->SetHealthPoint(-att);
+    TickDamage(*unit, att);
+}
+
+void HitBufDot::TickDamage(BaseUnit& unit, std::int64_t damage) const {
+    if (GameManager* stage = unit.gm.Get(); stage && source) stage->partyDamage.Add(*source.Get(), unit, damage);
+    unit.SetHealthPoint(-damage);
 }
 
 void HitBufDot::CoFinish() {
@@ -90,7 +96,7 @@ void HitBufHpDot::Run(BaseUnit* unit, float time, float _healthPer) {
 void HitBufHpDot::CoDamaged() {
     BaseUnit* unit = cUnit.Get();
     if (!unit) return;
-    unit->SetHealthPoint(-PerTick(unit->statData.MaxHealthPoint(), hpPer));
+    TickDamage(*unit, PerTick(unit->statData.MaxHealthPoint(), hpPer));
 }
 
 // ---- holds -------------------------------------------------------------------------------------

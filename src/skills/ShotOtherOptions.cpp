@@ -64,6 +64,8 @@ void ShotBase::OptionDie(const CHitOptionAttrData& attr) {
     std::int64_t amount = defender->statData.MaxHealthPoint();
     if (defender->monType != E_MonType::NORMAL)
         amount = static_cast<std::int64_t>(static_cast<float>(defender->statData.MaxHealthPoint()) * 0.15f);
+    if (GameManager* stage = gm.Get(); stage && shotAttacker)
+        stage->partyDamage.Add(*shotAttacker.Get(), *defender, amount);
     defender->SetHealthPoint(-amount);
 }
 

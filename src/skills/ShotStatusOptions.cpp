@@ -241,6 +241,7 @@ void ShotBase::OptionBurn(const CHitOptionAttrData& attr) {
             const StatManager& a = attacker->statData;
             burn->Run(defender, a.AttackPoint(), a.PiercePoint(), a.CriticalRate(), a.CriticalPoint(),
                       d.durationTime, d.option_value_1, UnitTypeName(attacker));
+            burn->source = attacker;
             defender->SetDebufScale(burn);
         }
     // The hero's cool-down advance runs also on a defender that was burning already.
@@ -260,6 +261,7 @@ void ShotBase::OptionElectric(const CTimeStatData& statData, BaseUnit* defender,
         return;
     if (auto* shock = MakeBuff<HitBufElectricShock>(E_HitOption::ELECTRIC_SHOCK, defender)) {
         shock->Run(defender, statData.durationTime, attacker->statData.AttackPoint(), statData.option_value_1);
+        shock->source = attacker;
         defender->SetDebufScale(shock);
     }
 }
@@ -283,6 +285,7 @@ void ShotBase::OptionPoisoning(const CHitOptionAttrData& attr) {
     if (auto* poison = MakeBuff<HitBufPoisoning>(E_HitOption::POISONING, defender)) {
         poison->Run(defender, d.durationTime, attacker->statData.AttackPoint(), d.option_value_1,
                     UnitTypeName(attacker));
+        poison->source = attacker;
         defender->SetDebufScale(poison);
     }
 }
@@ -298,6 +301,7 @@ void ShotBase::OptionBleeding(const CHitOptionAttrData& attr) {
     if (auto* bleed = MakeBuff<HitBufBleeding>(E_HitOption::BLEEDING, defender)) {
         bleed->Run(defender, d.durationTime, attacker->statData.AttackPoint(),
                    static_cast<std::int32_t>(d.option_value_1));
+        bleed->source = attacker;
         defender->SetDebufScale(bleed);
     }
 }
@@ -307,8 +311,10 @@ void ShotBase::OptionHpDot(const CHitOptionAttrData& attr) {
     if (!defender) return;
     const CTimeStatData& d = *attr.statData;
     if (!Roll(Rate(d)) || Has(defender, E_BufState::HP_DOT)) return;
-    if (auto* dot = MakeBuff<HitBufHpDot>(E_HitOption::HP_DOT, defender))
+    if (auto* dot = MakeBuff<HitBufHpDot>(E_HitOption::HP_DOT, defender)) {
         dot->Run(defender, d.durationTime, d.option_value_1);
+        dot->source = shotAttacker;
+    }
 }
 
 void ShotBase::OptionKnockback(const CHitOptionAttrData& attr) {

@@ -17,7 +17,17 @@ public:
     float duration = 0.0f;     ///< seconds of countdown; 0 or less blows up at once
     engine::TemplateRef suicideShot;
 
+    /// A template's record: its fields come from the template (its blast template among them).
+    SuicideAttackData() = default;
     explicit SuicideAttackData(engine::TemplateRef shot) : suicideShot(std::move(shot)) {}
     SuicideAttackData(float rate, float hp, float time, engine::TemplateRef shot)
         : attackRate(rate), suicideHp(hp), duration(time), suicideShot(std::move(shot)) {}
+
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("attackRate", &SuicideAttackData::attackRate)
+            .Add("suicideHp", &SuicideAttackData::suicideHp)
+            .Add("duration", &SuicideAttackData::duration)
+            .Add("suicideShot", &SuicideAttackData::suicideShot);
+    }
 };

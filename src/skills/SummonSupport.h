@@ -19,6 +19,9 @@ namespace summon {
 
 /// The owner's position with x = the shot's x + its facing x range.
 [[nodiscard]] engine::Vec3 BasePoint(const ShotBase& shot, const BaseUnit& owner, float range);
+/// Where a summoned monster stands: x, and the owner's height and depth scattered by `r`,
+/// so it lands on the ground line its owner stands on, within everyone's reach.
+[[nodiscard]] engine::Vec3 MonsterSpot(const engine::Vec3& base, float x, float r);
 /// A copy of the template under the owner's parent, on the owner's layer, named `name`.
 engine::GameObject& Place(engine::Engine& engine, const engine::GameObject& templ, const BaseUnit& owner,
                           const std::string& name);

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/UIReuseGrid.h"
@@ -56,6 +57,10 @@ public:
     bool SetSlotByAddGoods(const std::string& type, const std::string& middleID, const std::string& value);
     void ShowRarityStars(std::int32_t count);
 
+    /// Every kind of goods draws on its own sprite, so a slot gives all five.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Given("spr_equip_avatar").Given("spr_equip_avatar_grade").Given("spr_friend").Given("spr_money_box").Given("spr_vehicle_jewel");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("spr_equip_avatar", &GenericItemSlot::spr_equip_avatar)

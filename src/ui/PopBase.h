@@ -9,6 +9,7 @@
 #include <functional>
 
 class MainScene;
+class PopAnimCtrl;
 
 class PopBase : public PopStackBase {
 public:
@@ -26,6 +27,9 @@ public:
     virtual void OnClickClose();
     /// Closes the top of the popup stack.
     void Close() { PopStack::Close(); }
+    /// Plays the screen's close tween, which takes it off the popup stack and hides it at its
+    /// end; a screen without one leaves the stack and hides at once.
+    void CloseWith(const engine::Handle<PopAnimCtrl>& anim);
 
     static void DeclareMethods(engine::MethodTable& m);
 

@@ -46,6 +46,8 @@ public:
     void SaveSlot();
     void SetIcon();
 
+    /// The slide button's handler, bound on templates.
+    static void DeclareMethods(engine::MethodTable& table) { table.Add("OnClickInOut", &TC_InOut::OnClickInOut); }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("initState", &TC_InOut::initState)
@@ -191,6 +193,10 @@ public:
     void On();
     void Off();
 
+    static void DeclareMethods(engine::MethodTable& table) {
+        table.Add("On", &RectMover::On);
+        table.Add("Off", &RectMover::Off);
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("pos", &RectMover::pos).Add("duration", &RectMover::duration);
@@ -210,7 +216,14 @@ public:
     float moveTime = 2.0f;
 
     void Set(const std::string& text, float seconds);
+    /// The text alone, for a template entry's single argument: the move time stays.
+    void Set(const std::string& text) { Set(text, moveTime); }
     void StartTween();
+
+    static void DeclareMethods(engine::MethodTable& table) {
+        table.Add("Set", static_cast<void (CenterLabelTweening::*)(const std::string&)>(&CenterLabelTweening::Set));
+        table.Add("StartTween", &CenterLabelTweening::StartTween);
+    }
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
@@ -237,6 +250,11 @@ public:
     void OnActive(std::function<void()> action) { activeCallBack = std::move(action); }
     void RevokeObject();
 
+    /// The one operation a template entry can name: the others take an object or an action.
+    static void DeclareMethods(engine::MethodTable& table) {
+        table.Add("RevokeObject", &DelayedObjectActiveMgr::RevokeObject);
+    }
+
 private:
     void OnUpdate() override;
 };
@@ -248,6 +266,7 @@ public:
 
     void CheckTime();
 
+    static void DeclareMethods(engine::MethodTable& table) { table.Add("CheckTime", &AnimationTimeCheck::CheckTime); }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("anim", &AnimationTimeCheck::anim);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -28,8 +29,7 @@ protected:
         GameData::ResetInstance();
         platform::SettingsStore::ResetCurrent();
         GameData& data = GX::gd;
-        data.GlobalTextDBList.TryAdd("TXT_SHOW_ADS", "watch");
-        data.GlobalTextDBList.TryAdd("TXT_SEC", "s");
+        data.SetGlobal_Kor(data.GetJsonData("Global_Kor.json"));
         for (int row = 61; row <= 67; ++row) {
             data.specGlobalData.Remove(row);
             data.specGlobalData.TryAdd(row, SPEC_GLOBALDATA{row, "600"});
@@ -49,11 +49,11 @@ protected:
 TEST_F(AdvertCooldownTest, AFreshInstallCoolsNothingAndAnUnknownBoxAlwaysCools) {
     for (int k = 0; k < VHGoblinHunterCooldownManager::kKindCount; ++k) {
         EXPECT_EQ(Hunter().GetCooldown(static_cast<Kind>(k)), 0.0f);
-        EXPECT_EQ(Hunter().CooldownText(static_cast<Kind>(k)), "watch");
+        EXPECT_EQ(Hunter().CooldownText(static_cast<Kind>(k)), "광고 보기");
     }
     for (int id = 1; id <= 16; ++id) {
         EXPECT_FALSE(Boxes().IsCooldown(id)) << id;
-        EXPECT_EQ(Boxes().CooldownText(id), "watch");
+        EXPECT_EQ(Boxes().CooldownText(id), "광고 보기");
     }
     EXPECT_TRUE(Boxes().IsCooldown(20)) << "an id outside 1 to 16 that was never set";
     EXPECT_EQ(Boxes().GetCooldown(20), 999.0f);
@@ -67,14 +67,14 @@ TEST_F(AdvertCooldownTest, AFreshInstallCoolsNothingAndAnUnknownBoxAlwaysCools) 
 TEST_F(AdvertCooldownTest, LabelsRoundTheSecondsAndAZeroCooltimeChangesNothing) {
     Hunter().LoadMaxCooldown();
     Hunter().cooldownArray[0] = 12.6f;
-    EXPECT_EQ(Hunter().CooldownText(Kind::GoblinHunter), "13s");
+    EXPECT_EQ(Hunter().CooldownText(Kind::GoblinHunter), "13초");
     Boxes().SetCooldown(3);
     Boxes().dicCooldownRemainTime[4] = 7;
     Boxes().SetCooldown(4);
     EXPECT_EQ(Boxes().GetCooldown(4), 7.0f) << "cooltime 0 leaves the previous value";
     Boxes().SetCooldown(99);
     EXPECT_FALSE(Boxes().dicCooldownRemainTime.contains(99)) << "no row, nothing";
-    EXPECT_EQ(Boxes().CooldownText(3), "300s");
+    EXPECT_EQ(Boxes().CooldownText(3), "300초");
 }
 
 TEST_F(AdvertCooldownTest, CountsOnRealTimeWhateverTheScaleAndResumesFromTheStore) {

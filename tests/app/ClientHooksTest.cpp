@@ -137,7 +137,7 @@ TEST_F(ClientHooksTest, TheStartUpFillsEveryHookOfTheLowerLayers) {
         ExpectInstalled("StageScreens", StageScreens::Current(),
                         {VH_HOOK(RegisterTemplateTypes), VH_HOOK(OpenTowerClear), VH_HOOK(ShowClearReward),
                          VH_HOOK(OpenDungeonRevive), VH_HOOK(OpenMysteryBoxOffer), VH_HOOK(LoadSceneBehindLoading),
-                         VH_HOOK(OpenErrorPopup), VH_HOOK(UpdateGamespeed), VH_HOOK(RefreshHeroInfo),
+                         VH_HOOK(OpenErrorPopup), VH_HOOK(UpdateGamespeed),
                          VH_HOOK(OpenStatDecreaseHelp)});
     }
     {
@@ -150,7 +150,7 @@ TEST_F(ClientHooksTest, TheStartUpFillsEveryHookOfTheLowerLayers) {
     {
         using HookTable = PvpMatchHooks;
         ExpectInstalled("PvpMatchHooks", PvpMatchHooks::Current(),
-                        {VH_HOOK(HeroOfSide), VH_HOOK(FriendsOfSide), VH_HOOK(PlayHitSfx), VH_HOOK(ShotLayer),
+                        {VH_HOOK(HeroOfSide), VH_HOOK(FriendsOfSide), VH_HOOK(PlayHitSfx), VH_HOOK(ShotLayer), VH_HOOK(CameraNode),
                          VH_HOOK(Manager), VH_HOOK(Pool), VH_HOOK(ActingLayer), VH_HOOK(IsPause),
                          VH_HOOK(SummonFriendCountDic), VH_HOOK(AddSpecialSkill), VH_HOOK(IsContainSpecialSkills),
                          VH_HOOK(IsReadySpecialSkills), VH_HOOK(ActiveSpecialSkill), VH_HOOK(RevivalAllFriend),

@@ -5,7 +5,14 @@
 // time; and a literal lookup below a class's own object that its class does not declare fails too.
 #include "AppFixture.h"
 #include "battle/FieldTemplateTypes.h"
+#include "battle/FriendUnit.h"
+#include "battle/ParallaxMap.h"
+#include "data/GameData.h"
+#include "data/tables/DungeonTables.h"
+#include "data/tables/UnitTables.h"
+#include "data/tables/ZoneTables.h"
 #include "engine/template/BindingChecks.h"
+#include "state/GX.h"
 #include "engine/template/ChildLookups.h"
 #include "engine/template/Template.h"
 #include "pvp/match/PvpMatchInstall.h"
@@ -135,6 +142,27 @@ TEST_F(ShippedTemplatesTest, EveryLiteralPathAClassLooksUpBelowItsOwnObjectIsDec
         }
     }
     EXPECT_GT(seen, 100u) << "the sources' lookups were found (the test runs from the source folder)";
+}
+
+// The tables name templates by id: every zone's and tower floor's map, every dungeon entry's
+// map ("Map" and its number) and every companion kind the table keeps have theirs.
+TEST_F(ShippedTemplatesTest, EveryMapAndCompanionTheTablesNameHasItsTemplate) {
+    ASSERT_TRUE(GX::gd->LoadDB()) << GX::gd->lastLoadError;
+    auto& library = engine::TemplateLibrary::Of(engine);
+    const auto isMap = [&](const std::string& name) {
+        const engine::GameObject* map = library.Load("Prefabs/Map/" + name);
+        return map && map->GetComponent<ParallaxMap>();
+    };
+    ASSERT_FALSE(GX::gd->dicZoneDB.empty());
+    for (const auto& [id, zone] : GX::gd->dicZoneDB)
+        EXPECT_TRUE(isMap(zone.map_name)) << id << " names " << zone.map_name;
+    for (const auto& [index, entry] : GX::gd->dicExtraDungeonEntryDB)
+        EXPECT_TRUE(isMap("Map" + std::to_string(entry.MapNo))) << "dungeon entry " << index;
+    ASSERT_FALSE(GX::gd->dicUnitFriendDB.empty());
+    for (const auto& [id, companion] : GX::gd->dicUnitFriendDB) {
+        const engine::GameObject* unit = library.Load("Prefabs/Unit/Friend/" + id + "/" + id);
+        EXPECT_TRUE(unit && unit->GetComponent<FriendUnit>()) << id;
+    }
 }
 
 } // namespace

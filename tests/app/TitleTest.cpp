@@ -257,7 +257,7 @@ TEST_F(SignInTest, TheDevelopmentSignInUsesTheGuestTestAccountUnderItsSwitchAndN
     const struct {
         bool live, guestTest;
         std::string id, platform;
-    } cases[] = {{false, true, TitleScene::kGuestTestLoginId, "GUEST"},
+    } cases[] = {{false, true, TitleScene::kGuestTestLoginId, ""},
                  {false, false, GX::gd->GetEditorLoginID(), ""},
                  {true, true, "", ""}};
     for (const auto& c : cases) {

@@ -56,8 +56,12 @@ protected:
 };
 
 TEST_F(BossKingUnitTest, PercentRollsOverTheRunningSums) {
-    ASSERT_EQ(king->attackList.size(), 2u);
-    // 50 and 30: 80 to 99 repeat the attack chosen last, the first when none was chosen yet.
+    // The shipped king's first two attacks at 50 and 30: 80 to 99 repeat the attack chosen
+    // last, the first when none was chosen yet.
+    ASSERT_GE(king->attackList.size(), 2u);
+    king->attackList.resize(2);
+    king->attackList[0].rate = 50;
+    king->attackList[1].rate = 30;
     const std::pair<int, int> rolls[] = {{80, 0}, {50, 1}, {80, 1}, {99, 1}, {0, 0},
                                          {49, 0}, {79, 1}, {99, 1}};
     for (const auto& [roll, index] : rolls) {

@@ -87,9 +87,9 @@ TEST_F(FixedUnitTest, WeightsSeventyTwentyTenPickByTheRoll) {
         int roll;
         const char* shot;
         E_AttackType type;
-    } cases[] = {{69, "Prefabs/Shot/Line/attack_line", E_AttackType::NORMAL},
-                 {70, "Prefabs/Shot/Fall/attack_fall", E_AttackType::ATTACK_STRONG},
-                 {90, "Prefabs/Shot/Pad/attack_pad", E_AttackType::ATTACK_UNABLE_GUARD}};
+    } cases[] = {{69, "Prefabs/Shot/Line/mon_line", E_AttackType::NORMAL},
+                 {70, "Prefabs/Shot/Fall/mon_fall", E_AttackType::ATTACK_STRONG},
+                 {90, "Prefabs/Shot/Buff/mon_debuff", E_AttackType::ATTACK_UNABLE_GUARD}};
     for (const Case& c : cases) {
         engine.GetRandom().Script({static_cast<double>(c.roll)});
         unit.SetAttackStyle();
@@ -106,7 +106,7 @@ TEST_F(FixedUnitTest, CoolDownClocksRunWithNoEnemyInReachAndAttackAComesFirst) {
     EXPECT_GE(unit.globalCoolDownFlew, 9.9f);
     EXPECT_FALSE(unit.IsAniPlaying(unit.clip_name_attack)) << "nothing in reach";
     unit.SetAttackStypleCoolDown();
-    EXPECT_EQ(unit.template_shot.Path(), "Prefabs/Shot/Line/attack_line");
+    EXPECT_EQ(unit.template_shot.Path(), "Prefabs/Shot/Line/mon_line");
     EXPECT_EQ(unit.attack_set.coolDownFlew[0], 0.0f);
     EXPECT_GE(unit.attack_set.coolDownFlew[1], 9.9f);
 }

@@ -2,6 +2,7 @@
 // real-time walk.
 
 #include "battle/NpcUnit.h"
+#include "data/tables/ZoneTables.h"
 
 #include "MonsterStageSupport.h"
 #include "support/EngineTest.h"

@@ -6,6 +6,7 @@
 
 #include "BattleTestSupport.h"
 #include "data/GameData.h"
+#include "data/GlobalTables.h"
 #include "data/tables/DungeonTables.h"
 #include "data/tables/GoodsTables.h"
 #include "data/tables/ZoneTables.h"
@@ -18,6 +19,7 @@
 #include "battle/UIManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace battle_test {
 namespace {
@@ -56,13 +58,7 @@ protected:
         ConvertNameDB oracle;
         oracle.name = "Oracle";
         data.dicConvertNameDB.TryAdd("oracle", oracle);
-        for (const auto& [key, text] : {std::pair{"TXT_NEXT_FLOOR", "next"},
-                                        {"TXT_LACK_OF_HERO_POINT_SHOT", "short"},
-                                        {"TXT_LACK_OF_HERO_POINT", "lacking"},
-                                        {"TXT_NOT_ENOUGH_MONEY", " is short"},
-                                        {"TXT_ENTER", "enter?"},
-                                        {"TXT_REENTER_CHALLENGE_TOWER", "again?"}})
-            data.GlobalTextDBList.TryAdd(key, text);
+        data.SetGlobal_Kor(data.GetJsonData("Global_Kor.json"));
         GX::pd->uset_ChallengeTower = std::make_shared<T_WEB_USER_CHALLENGE_TOWER>();
         GX::pd->uset_ChallengeTower->clear_challenge_tower_id = "ZT_001=1";
 
@@ -112,7 +108,7 @@ protected:
         result->score = score;
         result->rank = rank;
         result->add_goods = std::move(goods);
-        pop->OpenUI([this] { choices.push_back("next"); }, [this] { choices.push_back("current"); },
+        pop->OpenUI([this] { choices.push_back("다음 층에 도전하세요!"); }, [this] { choices.push_back("current"); },
                     [this] { choices.push_back("exit"); }, "ZT_001", result, lack, free);
     }
     void RunFor(double seconds) {
@@ -179,7 +175,7 @@ TEST_F(PopClearTest, EntryCostsComeFromTheFirstEntryOrTheReentryRowAndShowRedWhe
     EXPECT_EQ(pop->nextCostType, "ticket") << "the next floor, never cleared: the first-entry cost";
     EXPECT_EQ(pop->lb_nextCost->text, "3");
     EXPECT_TRUE(pop->spr_next->Owner().ActiveSelf() && pop->spr_curr->Owner().ActiveSelf());
-    EXPECT_EQ(pop->lb_next->text, "next");
+    EXPECT_EQ(pop->lb_next->text, "다음 층에 도전하세요!");
     Land();
 
     // A free opening hides the icons, reads the free name and keeps the last costs.
@@ -188,7 +184,7 @@ TEST_F(PopClearTest, EntryCostsComeFromTheFirstEntryOrTheReentryRowAndShowRedWhe
     EXPECT_EQ(pop->lb_nextCost->text, "Free");
     EXPECT_FALSE(pop->spr_next->Owner().ActiveSelf() || pop->spr_curr->Owner().ActiveSelf());
     EXPECT_EQ(pop->currCostValue, 40);
-    EXPECT_EQ(pop->lb_next->text, "short");
+    EXPECT_EQ(pop->lb_next->text, "전투력이 부족하여 다음 층에 도전할 수 없습니다.");
     EXPECT_EQ(pop->lb_next->color.g, 0.0f);
 }
 
@@ -212,16 +208,16 @@ TEST_F(PopClearTest, AChoiceIsCheckedConfirmedAndItsActionRunsWhenThePopupHasClo
     Open(true, false);
     Land();
     pop->OnClickNext();
-    EXPECT_EQ(toast->lastMsg, "lacking") << "without the tower's entry goods the next floor is refused";
+    EXPECT_EQ(toast->lastMsg, "영웅 전투력이 부족합니다.") << "without the tower's entry goods the next floor is refused";
     EXPECT_FALSE(confirm->Owner().ActiveSelf());
     pop->OnClickCurrent();
-    EXPECT_EQ(toast->lastMsg, "Oracle is short") << "the same floor costs 40 oracle";
+    EXPECT_EQ(toast->lastMsg, "Oracle이(가) 부족합니다.") << "the same floor costs 40 oracle";
     EXPECT_FALSE(confirm->Owner().ActiveSelf());
 
     GX::pd->oracle = 40;
     pop->OnClickCurrent();
     ASSERT_TRUE(confirm->Owner().ActiveSelf());
-    EXPECT_EQ(confirm->lb_title->text, "again?");
+    EXPECT_EQ(confirm->lb_title->text, "같은 층에 다시 도전하시겠습니까?");
     EXPECT_TRUE(choices.empty());
     confirm->OnClickYes();
     RunFor(0.7);

@@ -5,11 +5,16 @@
 // walks into the body push, shoots into nothing or never fights. The party stands at the
 // hero's point and the companions' points; monsters stand at every spawn point of the
 // wave layouts (within the spawner's jitter) and where the fixed layouts put their own
-// copies. A fixed layout stands its monsters on the monster layer's ground line.
+// copies. A companion's support shot (a buff or a heal) takes the party bodies on a line
+// ahead of it at its own height: it reaches the hero from every companion point and every
+// party body wherever it stands. A fixed layout stands its monsters on the monster layer's
+// ground line.
 
+#include "battle/MonsterSpawnMgr.h"
 #include "platform/SourceDir.h"
 #include "support/JsonText.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -24,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Spawned monsters stand up to this far above or below their spawn point.
-constexpr float kSpawnJitter = 0.05f;
+constexpr float kSpawnJitter = MonsterSpawnMgr::kJitterY;
 /// A probe this close to a body's edge counts as a miss: the cast may go either way.
 constexpr float kEdge = 0.01f;
 
@@ -114,6 +119,7 @@ struct Placed {
 struct Field {
     float ground = 0;            ///< the monster layer's y: wave spawn points are below it
     std::vector<float> standing; ///< where the hero and the companions stand
+    float farthest = 0;          ///< the largest distance of a companion point behind the hero
 };
 
 Field ShippedField() {
@@ -123,8 +129,10 @@ Field ShippedField() {
         if (object.value("name", "") == "Monsters") field.ground = y;
         if (object.value("name", "") == "HeroStart") field.standing.push_back(y);
         if (const nlohmann::json* camp = Component(object, "UnitCamp"))
-            for (const auto& point : (*camp)["pos_friends"])
+            for (const auto& point : (*camp)["pos_friends"]) {
                 field.standing.push_back(point[1].get<float>());
+                field.farthest = std::max(field.farthest, -point[0].get<float>());
+            }
     });
     return field;
 }
@@ -214,6 +222,26 @@ TEST_F(ShippedUnitReachTest, EveryPartyUnitMeetsEveryMonsterBodyWhereverBothStan
 TEST_F(ShippedUnitReachTest, EveryMonsterMeetsEveryPartyBodyWhereverBothStand) {
     const std::vector<std::string> misses = Misses(monsters, party);
     EXPECT_TRUE(misses.empty()) << misses.size() << " misses:\n" << Listed(misses);
+}
+
+TEST_F(ShippedUnitReachTest, ACompanionsSupportShotReachesTheWholePartyWhereverItStands) {
+    std::vector<std::string> misses;
+    for (const Placed& member : party)
+        for (const float line : field.standing)
+            if (!member.Holds(line))
+                misses.push_back(member.Where() + " stands off the support line at y " + std::to_string(line));
+    EXPECT_TRUE(misses.empty()) << misses.size() << " misses:\n" << Listed(misses);
+
+    std::size_t shots = 0;
+    for (const auto& file : fs::directory_iterator(Prefabs() / "S3/FriendSkills/AllShots")) {
+        const nlohmann::json shot = Read(file.path());
+        const nlohmann::json* buff = Component(shot, "BuffShot");
+        if (!buff) continue;
+        ++shots;
+        EXPECT_GT(buff->value("shotRange", 0.0f), field.farthest)
+            << file.path().filename() << " falls short of the hero from the last companion point";
+    }
+    EXPECT_GE(shots, 2u) << "the buff and the heal";
 }
 
 TEST_F(ShippedUnitReachTest, AFixedLayoutStandsItsMonstersOnTheGroundLine) {

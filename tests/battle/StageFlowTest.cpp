@@ -8,6 +8,7 @@
 #include "wire/StageRecords.h"
 #include "screens/content/PopClear.h"
 #include "support/JsonText.h"
+#include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "battle/UIManager.h"
 #include "battle/UnitCamp.h"

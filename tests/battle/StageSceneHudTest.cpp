@@ -13,7 +13,7 @@
 #include "battle/ParallaxMap.h"
 #include "battle/HitedLabel2.h"
 #include "screens/content/AdsGamespeed.h"
-#include "screens/hero/HeroInfo.h"
+#include "ui/HeroInfo.h"
 #include "screens/hero/PopStatDecreaseHelp.h"
 #include "data/GlobalTables.h"
 #include "state/AccountRecords.h"
@@ -23,6 +23,14 @@
 #include "battle/UIManager.h"
 #include "state/GX.h"
 #include "ui/BuffIconManager.h"
+#include "battle/BaseUnit.h"
+#include "battle/Rsc.h"
+#include "battle/ShotBase.h"
+#include "battle/MonCamp.h"
+#include "battle/MonsterSpawnMgr.h"
+#include "skills/HitBufKinds.h"
+
+#include <algorithm>
 
 namespace stage_test {
 namespace {
@@ -170,8 +178,8 @@ TEST_F(StageHudTest, TheButtonsSwitchIdleModeTheTooltipAndTheShortfallHelp) {
     EXPECT_TRUE(hud->isToolTipOn);
     EXPECT_TRUE(hud->tr_tooltip->ActiveSelf());
     EXPECT_EQ(hud->txt_equipPoint->text, "90/100");
-    ASSERT_TRUE(hud->heroInfo);
-    EXPECT_EQ(hud->heroInfo->txt_advLevel->text, std::to_string(GX::pd->GetHeroLevel())) << "the summary redrawn";
+    ASSERT_TRUE(hud->heroInfo.txt_advLevel);
+    EXPECT_EQ(hud->heroInfo.txt_advLevel->text, std::to_string(GX::pd->GetHeroLevel())) << "the summary redrawn";
     EXPECT_FLOAT_EQ(hud->txt_equipPoint->color.g, 0.0f) << "red while short";
     EXPECT_TRUE(hud->obj_equipPointWarning->ActiveSelf());
     engine.AdvanceSeconds(0.6);
@@ -287,6 +295,43 @@ TEST_F(StageTest, TheShippedMapLeapfrogsUnderTheCameraAndTheHudSlideInReportsIts
     EXPECT_EQ(hud.backstep_count, 2) << "the message comes 1.5 s after the play";
     Advance(0.2);
     EXPECT_EQ(hud.backstep_count, 0) << "\"FadeAlphaComplete\" reached the HUD and reset the dash";
+}
+
+// The shipped unit bars carry their status icon rows: a normal monster set burning shows
+// the burn on its own bar, and the HUD's monster row mirrors it when the bar is refreshed;
+// a companion's bar has its row too.
+TEST_F(StageTest, TheShippedUnitBarsCarryTheirStatusIconRows) {
+    engine::GameObject* scene = ShippedStageScene();
+    ASSERT_NE(scene, nullptr);
+    auto* stage = scene->Find("GameManager")->GetComponent<GameManager>();
+    engine.Frame();
+    ASSERT_TRUE(stage->monCamp && stage->monCamp->spawnMgr);
+    BaseUnit* monster = stage->monCamp->spawnMgr->CreateMonster("M_001");
+    ASSERT_NE(monster, nullptr);
+    engine.Frame();
+    ASSERT_TRUE(monster->hpBar);
+    ASSERT_EQ(monster->monType, E_MonType::NORMAL);
+    BuffIconManager* row = monster->buffMgr.Get();
+    ASSERT_NE(row, nullptr) << "the monster bar has its icon row";
+    EXPECT_TRUE(row->Owner().IsChildOf(*monster->hpBar));
+
+    auto* burn = dynamic_cast<HitBufBurn*>(ShotBase::CreateBuff(E_HitOption::BURN, monster));
+    ASSERT_NE(burn, nullptr) << "the shipped burn effect";
+    burn->Run(monster, 1'000, 0, 0, 0, 3.0f, 10.0f, "hero");
+    const auto shows = [](const BuffIconManager& icons, const std::string& icon) {
+        return std::ranges::any_of(icons.slots, [&](const BuffIconSlot& s) { return s.Shown() && s.GetSprite() == icon; });
+    };
+    EXPECT_TRUE(shows(*row, "burning"));
+    UIManager& hud = *stage->um;
+    ASSERT_TRUE(hud.bufMgr_mon);
+    hud.RefreshMonBufUI(monster);
+    EXPECT_TRUE(shows(*hud.bufMgr_mon, "burning")) << "the HUD's monster row mirrors the bar";
+    engine.AdvanceSeconds(3.5);
+    EXPECT_FALSE(shows(*row, "burning")) << "the icon goes with the burn";
+
+    const engine::GameObject* companionBar = Rsc::Instance("HpSpBar");
+    ASSERT_NE(companionBar, nullptr);
+    EXPECT_NE(companionBar->GetComponentInChildren<BuffIconManager>(true), nullptr) << "the companion bar has its row";
 }
 
 } // namespace

@@ -84,16 +84,29 @@ protected:
     engine::Handle<BaseUnit> held; // the unit, read as null once removed
 };
 
-TEST_F(SuicideAttackTest, TheStartStepArmsTheDefaultRecordWithItsHiddenBar) {
+TEST_F(SuicideAttackTest, TheStartStepKeepsTheTemplatesRecordAndArmsTheDefaultWithoutOne) {
+    // The shipped bomber carries its own record; the start step keeps it and hangs the bar.
+    ASSERT_TRUE(unit->suicideData);
+    EXPECT_EQ(unit->suicideData->attackRate, 150.0f);
+    EXPECT_FLOAT_EQ(unit->suicideData->suicideHp, 0.3f);
+    EXPECT_FLOAT_EQ(unit->suicideData->duration, 0.5f);
+    EXPECT_EQ(unit->suicideData->suicideShot.Path(), SuicideAttackData::kDefaultShot);
+    const auto* shipped = engine::TemplateLibrary::Of(engine).Load("Prefabs/Unit/Monster/M_003S/M_003S");
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_NE(unit->suicideData, shipped->GetComponent<BaseUnit>()->suicideData) << "a record of its own";
+    ASSERT_TRUE(unit->suicideBar);
+    EXPECT_TRUE(unit->suicideBar_spr);
+    EXPECT_FALSE(BarShown());
+    EXPECT_FLOAT_EQ(unit->suicideBar->GetTransform().LocalPosition().y, unit->GetHpLocalPosY() + 0.2f);
+
+    // Without a record, arming makes the default one.
+    unit->suicideData.reset();
+    unit->AttachSuicide();
     ASSERT_TRUE(unit->suicideData);
     EXPECT_EQ(unit->suicideData->attackRate, 100.0f);
     EXPECT_FLOAT_EQ(unit->suicideData->suicideHp, 0.1f);
     EXPECT_EQ(unit->suicideData->duration, 0.0f);
     EXPECT_EQ(unit->suicideData->suicideShot.Path(), SuicideAttackData::kDefaultShot);
-    ASSERT_TRUE(unit->suicideBar);
-    EXPECT_TRUE(unit->suicideBar_spr);
-    EXPECT_FALSE(BarShown());
-    EXPECT_FLOAT_EQ(unit->suicideBar->GetTransform().LocalPosition().y, unit->GetHpLocalPosY() + 0.2f);
 
     // Duration 0 blows up in the step that starts the countdown, without a frame.
     unit->SetHealthPoint(-901);

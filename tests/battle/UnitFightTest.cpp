@@ -22,7 +22,7 @@ float FrontGap(const BaseUnit& left, const BaseUnit& right) {
 
 TEST_F(UnitFightTest, TemplateUnitsWalkStopAtContactAttackAtTheClampedDelayAndDieOnce) {
     BaseUnit& knight = Spawn("Prefabs/Unit/Hero/Knight", -2.0f, +1);
-    BaseUnit& slime = Spawn("Prefabs/Unit/Monster/Slime", 2.0f, -1);
+    BaseUnit& slime = Spawn("Prefabs/Unit/Monster/Slime/Slime", 2.0f, -1);
     slime.statData.MaxHealthPoint(2000);
     slime.statData.HealthPoint(2000);
     // 1.5 / 0.01 = 150 s, clamped to the upper bound (global row 57, here 3 s).
@@ -78,7 +78,7 @@ TEST_F(UnitFightTest, OneSeedReplaysOneFightExactly) {
     auto fight = [&](std::uint64_t seed) {
         engine.GetRandom().Seed(seed);
         BaseUnit& knight = Spawn("Prefabs/Unit/Hero/Knight", -2.0f, +1);
-        BaseUnit& orc = Spawn("Prefabs/Unit/Monster/Orc", 2.0f, -1);
+        BaseUnit& orc = Spawn("Prefabs/Unit/Monster/Orc/Orc", 2.0f, -1);
         knight.statData.CriticalRate(50);
         std::vector<std::int64_t> trace;
         for (int f = 0; f < 360; ++f) {
@@ -114,7 +114,7 @@ TEST_F(UnitFightTest, AttackDelayDividesBySpeedAndIsClamped) {
 
 TEST_F(UnitFightTest, HeldUnitIdlesAndOnlyTheWaitProbeReleasesAWaitingUnit) {
     BaseUnit& knight = Spawn("Prefabs/Unit/Hero/Knight", 0.0f, +1);
-    BaseUnit& slime = Spawn("Prefabs/Unit/Monster/Slime", 0.75f, -1);
+    BaseUnit& slime = Spawn("Prefabs/Unit/Monster/Slime/Slime", 0.75f, -1);
     slime.unable = true;
     const std::int64_t slimeHp = slime.statData.HealthPoint();
     knight.SetWaiting(0.01f);

@@ -475,6 +475,17 @@ struct PluginScene {
             n += c->Owner().ActiveSelf() ? 1 : 0;
         return n;
     }
+    /// A tap on the screen at the GUI pixel (x, y), counted from the top left, through the
+    /// engine's input: the touch begins in the next frame and ends in the one after.
+    static void Tap(engine::Engine& engine, float x, float y) {
+        engine.GetInput().Tap({x, static_cast<float>(engine::Screen::Height()) - y});
+        engine.Frames(2);
+    }
+    /// The switcher's "next" button, `times` times.
+    static void Next(engine::Engine& engine, int times = 1) {
+        for (int i = 0; i < times; ++i) Tap(engine, static_cast<float>(engine::Screen::Width()) - 100.0f, 150.0f);
+    }
+    static void Prev(engine::Engine& engine) { Tap(engine, static_cast<float>(engine::Screen::Width()) - 100.0f, 50.0f); }
     VHTestPluginManager* manager;
     VHTestPermission* permission;
     VHTestPushMessage* push;
@@ -488,23 +499,24 @@ TEST_F(ToolsTest, SwitcherPagesWrapAndShowOneScreenOrNone) {
         EXPECT_TRUE(GX::gd->isLive);
         EXPECT_EQ(GX::gd->platformType, GameType::PlatformType::ONESTORE);
         engine.Frame();
-        devtools::DevGui& gui = devtools::DevGui::Of(engine);
-        const float prevX = static_cast<float>(engine::Screen::Width()) - 100.0f;
-        gui.Press(prevX, 50.0f); // "prev" on page 0
-        engine.Frame();
+        PluginScene::Prev(engine); // on page 0
         EXPECT_EQ(s.manager->status, 10);
         EXPECT_TRUE(s.push->Owner().ActiveSelf());
-        gui.Press(prevX, 150.0f); // "next" on page 10
-        engine.Frame();
+        PluginScene::Next(engine); // on page 10
         EXPECT_EQ(s.manager->status, 0);
-        for (int page : {0, 3, 7, 8}) {
-            s.manager->status = page;
-            s.manager->RefreshUI();
-            EXPECT_EQ(s.Shown(), 0) << page;
+        EXPECT_EQ(s.Shown(), 0);
+        const engine::Component* screens[] = {nullptr, s.manager->pushService.Get(), s.manager->gameServices.Get(),
+                                              nullptr, s.manager->rewardedVideo.Get(), s.manager->rewardedAd.Get(),
+                                              s.manager->attribution.Get(), nullptr, nullptr, s.permission, s.push};
+        for (int page = 1; page <= 10; ++page) {
+            PluginScene::Next(engine);
+            ASSERT_EQ(s.manager->status, page);
+            const engine::Component* screen = screens[page];
+            EXPECT_EQ(s.Shown(), screen ? 1 : 0) << page;
+            if (screen) {
+                EXPECT_TRUE(screen->Owner().ActiveSelf()) << page;
+            }
         }
-        s.manager->status = 9;
-        s.manager->RefreshUI();
-        EXPECT_EQ(s.Shown(), 1);
         engine.Destroy(&s.manager->Owner());
         engine.Frame();
     }
@@ -538,9 +550,9 @@ TEST_F(ToolsTest, PermissionRunRequestsWhatIsMissingAndReportsTheEnd) {
 
 TEST_F(ToolsTest, PushTokenIsKeptButNeitherShownNorLogged) {
     PluginScene s(engine);
-    s.manager->status = 10;
-    s.manager->RefreshUI();
-    engine.Frames(2);
+    engine.Frame();
+    PluginScene::Prev(engine); // to the push page, 10
+    ASSERT_TRUE(s.push->Owner().ActiveSelf());
     platform::PhoneServices::Current().push.DeliverToken("secret-token-123");
     EXPECT_EQ(s.push->sToken, "secret-token-123");
     engine.Frame();
@@ -555,11 +567,32 @@ TEST_F(ToolsTest, PushScreenInTheEditorNeverSubscribes) {
     facts.isEditor = true;
     engine.GetApplication().SetFacts(facts);
     PluginScene s(engine);
-    s.manager->status = 10;
-    s.manager->RefreshUI();
-    engine.Frames(2);
+    engine.Frame();
+    PluginScene::Prev(engine);
+    ASSERT_TRUE(s.push->Owner().ActiveSelf());
     platform::PhoneServices::Current().push.DeliverToken("t");
     EXPECT_TRUE(s.push->sToken.empty());
+}
+
+TEST_F(ToolsTest, PushScreenListensBesideTheClientAndLeavesItsCallbacksInPlace) {
+    platform::PushService& push = platform::PhoneServices::Current().push;
+    std::vector<std::string> client;
+    push.onTokenReceived = [&client](const std::string& token) { client.push_back("token " + token); };
+    push.onMessageReceived = [&client](const std::string& from) { client.push_back("message " + from); };
+    {
+        PluginScene s(engine);
+        engine.Frame();
+        PluginScene::Prev(engine);
+        push.DeliverToken("t1");
+        push.DeliverMessage("m1");
+        EXPECT_EQ(s.push->sToken, "t1");
+        EXPECT_TRUE(log.Contains("===== Received a new message from: m1"));
+        engine.Destroy(&s.manager->Owner());
+        engine.Frame();
+    }
+    push.DeliverToken("t2");
+    push.DeliverMessage("m2");
+    EXPECT_EQ(client, (std::vector<std::string>{"token t1", "message m1", "token t2", "message m2"}));
 }
 
 // ---- overlays ------------------------------------------------------------------------------
@@ -621,19 +654,16 @@ TEST_F(ToolsTest, TheRewardedVideoScreenShowsTheWrappersReadyFlagAndItsButtonSho
     GX::gd->isLive = true;
     auto& phone = platform::PhoneServices::Current();
     phone.androidApiLevel = 28;
-    s.manager->status = 4; // the rewarded-video page: init, the ready flag, show, a row each
-    s.manager->RefreshUI();
     engine.Frame();
+    PluginScene::Next(engine, 4); // the rewarded-video page: init, the ready flag, show, a row each
     auto& gui = devtools::DevGui::Of(engine);
     EXPECT_EQ(gui.TextAt(10, 150), "False") << "no advert yet";
-    gui.Press(10, 50);
-    engine.Frames(2);
+    PluginScene::Tap(engine, 10, 50);
     EXPECT_TRUE(VHRewardedVideo::Instance().IsSupported()) << "set up by the first button";
     phone.videoAds.available = true;
     engine.Frames(2);
     EXPECT_EQ(gui.TextAt(10, 150), "True");
-    gui.Press(10, 250);
-    engine.Frames(2);
+    PluginScene::Tap(engine, 10, 250);
     EXPECT_EQ(phone.videoAds.played.size(), 1u);
 }
 

@@ -23,11 +23,14 @@
 #include "devtools/TestScene.h"
 #include "devtools/ZoneMaker.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
+#include "skills/CShotData.h"
+#include "skills/FriendTimerSKill.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -40,7 +43,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -289,11 +294,17 @@ TEST_F(ToolSceneTest, ZoneEditorShowsTheZonesOfTheTableThroughItsButtonsAndSlide
     Tap(root, "NextWave");
     EXPECT_EQ(tool->input_zone_id->value, tool->listZoneDB.at(1)->zone_id);
 
-    // The maps: sorted by number, their cells labelled, a cell's tap shows its map and hides the list.
+    // The maps: sorted by number (a map without one, "MapTower", last), their cells labelled, a
+    // cell's tap shows its map and hides the list.
     ASSERT_GE(tool->arrMap.size(), 2u);
-    EXPECT_TRUE(std::is_sorted(tool->arrMap.begin(), tool->arrMap.end(), [](const std::string& a, const std::string& b) {
-        return std::stoi(a.substr(3)) < std::stoi(b.substr(3));
-    }));
+    auto number = [](const std::string& name) {
+        const std::string digits = name.substr(3);
+        return !digits.empty() && std::isdigit(static_cast<unsigned char>(digits[0])) ? std::stoll(digits)
+                                                                                       : std::numeric_limits<long long>::max();
+    };
+    EXPECT_TRUE(std::is_sorted(tool->arrMap.begin(), tool->arrMap.end(),
+                               [&](const std::string& a, const std::string& b) { return number(a) < number(b); }));
+    EXPECT_NE(std::find(tool->arrMap.begin(), tool->arrMap.end(), "MapTower"), tool->arrMap.end());
     ASSERT_FALSE(tool->listSlotMap.empty());
     for (std::size_t i = 0; i < tool->arrMap.size(); ++i)
         EXPECT_EQ(tool->listSlotMap[i % tool->listSlotMap.size()]->lb_mapName->text, tool->arrMap[i]);
@@ -428,6 +439,36 @@ TEST_F(ToolSceneTest, UnitSceneEntriesSpawnTheUnitsAndEquipTheWeaponsOfTheTables
     const LineMsg* toast = scene->gm->um->cLineMsg.Get();
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->lastMsg, GX::gd->dicEquipDB.Find(weaponId)->data_name + " 장비를 착용하였습니다.");
+    EXPECT_EQ(Text(root, "UIManager/LineMsg/Text"), toast->lastMsg) << "the toast shows it";
+
+    // The active-skill button casts the hero's active skill.
+    Tap(root, "SkillActive");
+    EXPECT_TRUE(scene->cHero->isSkillActive);
+
+    // The skill-tree tabs: the pressed tab of a row is grey, the others black; a class tab is
+    // the selected class.
+    Tap(root, "SkillTree/ClassType/BtnSlot_2");
+    EXPECT_EQ(GX::pd->selectClassType, 2);
+    const engine::GameObject& classes = *scene->t_classType;
+    for (std::size_t i = 0; i < classes.ChildCount(); ++i)
+        EXPECT_EQ(classes.Child(i)->GetComponentInChildren<engine::Sprite>(true)->color.r, i == 1 ? 0.5f : 0.0f) << i;
+    Tap(root, "SkillTree/Active/BtnSlot_4");
+    EXPECT_EQ(scene->t_active_skill->Child(3)->GetComponentInChildren<engine::Sprite>(true)->color.r, 0.5f);
+
+    // The companion skill tester finds the spawned companion (F1), which took its table skills,
+    // and fires its first timer skill (F4): the companion plays that skill's shot.
+    engine.GetInput().PressKey(engine::Key::F1);
+    engine.Frame();
+    EXPECT_TRUE(log.Contains("동료명 : " + friendId));
+    ASSERT_FALSE(companion->friendTimerSkillList.empty()) << friendId;
+    auto* shotSkill = dynamic_cast<FriendSkillAttackShot*>(companion->friendTimerSkillList.front().get());
+    ASSERT_NE(shotSkill, nullptr);
+    EXPECT_TRUE(log.Contains("FriendSkillAttackShot : "));
+    companion->clip_name_attack.clear();
+    engine.GetInput().PressKey(engine::Key::F4);
+    engine.Frame();
+    ASSERT_TRUE(shotSkill->shotData);
+    EXPECT_EQ(companion->clip_name_attack, shotSkill->shotData->clip_name);
 
     Tap(root, "Clear");
     engine.Frame();

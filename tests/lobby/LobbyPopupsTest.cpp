@@ -187,12 +187,47 @@ TEST_F(LobbyPopupsTest, MenuButtonsWaitWhileBusyAndSetTheShopTab) {
     EXPECT_TRUE(Shown(pop.cPopShop.Get()));
     EXPECT_EQ(pop.cPopShop->tabIndex, PopShop::E_ShopTab::GOLD);
     Settle(); // the shop asks for its limits with the overlay
+    engine.AdvanceSeconds(0.5); // then plays its opening tween
     EXPECT_FALSE(screen.Active("UI/Menu")) << "the shop hides the lobby panels";
     pop.Open(E_PopupState::POP_CREATE); // what the equipment-making button opens
+    engine.AdvanceSeconds(0.5);         // the shop's closing tween
     EXPECT_FALSE(Shown(pop.cPopShop.Get()));
     EXPECT_EQ(pop.popState, E_PopupState::POP_CREATE);
     EXPECT_TRUE(screen.Click("UI/Menu/Quest"));
     EXPECT_TRUE(GX::gd->GetMainSceneComponent()->cLineMsg->bShown);
+}
+
+// Each screen opens by its menu button and closes by its own: both ways a tween plays, and
+// input waits while it runs.
+TEST_F(LobbyPopupsTest, FullScreensPlayTheirOpenAndCloseTweensHoldingTheAnimationLock) {
+    Opened();
+    struct Case {
+        const char* button;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"UI/Menu/Equip", "Popups/PopEquip"}, Case{"UI/Menu/Shop", "Popups/PopShop"},
+                          Case{"UI/Menu/Month", "Popups/PopMonth"}, Case{"UI/Menu/Relic", "Popups/PopRelic"},
+                          Case{"UI/Menu/Extraction", "Popups/PopAlchemy"}}) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_TRUE(screen.Click(c.button));
+        Settle(); // the shop plays its tween once its limits have come
+        ASSERT_TRUE(screen.Active(c.screen));
+        const engine::Transform& t = GX::gd->GetMainSceneComponent()->Owner().Find(c.screen)->GetTransform();
+        EXPECT_TRUE(PopAnimCtrl::isAnimLock) << "opening";
+        EXPECT_LT(t.LocalScale().y, 1.0f) << "grows from its start pose";
+        engine.AdvanceSeconds(0.6);
+        EXPECT_FALSE(PopAnimCtrl::isAnimLock);
+        EXPECT_FLOAT_EQ(t.LocalScale().y, 1.0f);
+
+        ASSERT_TRUE(screen.Click(std::string(c.screen) + "/Close"));
+        Settle();
+        EXPECT_TRUE(PopAnimCtrl::isAnimLock) << "closing";
+        EXPECT_TRUE(screen.Active(c.screen)) << "shown while it shrinks";
+        engine.AdvanceSeconds(0.6);
+        EXPECT_FALSE(PopAnimCtrl::isAnimLock);
+        EXPECT_FALSE(screen.Active(c.screen));
+        EXPECT_TRUE(PopStack::IsEmpty());
+    }
 }
 
 TEST_F(LobbyPopupsTest, PageArrowsWrapAndSendThePageFromOne) {

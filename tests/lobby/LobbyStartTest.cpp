@@ -125,6 +125,7 @@ TEST_F(LobbyTest, BackKeyWaitsWhenBusyClosesTheTopThenOffersQuit) {
     PopAnimCtrl::isAnimLock = false;
     pop.cPopEquip->popReforge->SetActive(true);
     pop.cPopEquip->Owner().SetActive(true);
+    engine.AdvanceSeconds(0.5); // the opening tween
     screen.PressBack();
     EXPECT_TRUE(pop.cPopEquip->Owner().ActiveSelf());
     pop.cPopEquip->popReforge->SetActive(false);
@@ -140,6 +141,7 @@ TEST_F(LobbyTest, BackKeyWaitsWhenBusyClosesTheTopThenOffersQuit) {
     EXPECT_FALSE(pop.cPopConfirm->Owner().ActiveSelf());
     EXPECT_TRUE(pop.cPopEquip->Owner().ActiveSelf());
     screen.PressBack();
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(pop.cPopEquip->Owner().ActiveSelf());
     EXPECT_FALSE(exitDialog->ActiveSelf());
 

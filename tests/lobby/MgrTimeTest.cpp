@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "state/GX.h"
 #include "support/EngineTest.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -53,11 +54,11 @@ TEST_F(MgrTimeTest, ServerDateTextsLandOnTheServerScaleWhateverTheDeviceClock) {
 }
 
 TEST_F(MgrTimeTest, CountdownTexts) {
-    GX::gd->GlobalTextDBList.TryAdd("TXT_TIME_DDHHMMSS", "{0}일 {1}시 {2}분 {3}초");
+    GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
     const std::int64_t t = 90061; // one day, one hour, one minute, one second
     EXPECT_EQ(MgrTime::GetUIRemainTime_hour_minute(t), "25:01:01");
     EXPECT_EQ(MgrTime::GetUIRemainTime_hour_minute(59), "00:00:59");
-    EXPECT_EQ(MgrTime::GetUIRemainTime_day_hour_minute_sec_global(t), "1일 1시 1분 1초");
+    EXPECT_EQ(MgrTime::GetUIRemainTime_day_hour_minute_sec_global(t), "1일 1시간 1분 1초");
     EXPECT_EQ(MgrTime::GetUIRemainTime_Day(t), "1");
     EXPECT_EQ(MgrTime::GetUIRemainTime_Hour(t), "25");
     EXPECT_EQ(MgrTime::GetUIRemainTime_Minute(t), "1");

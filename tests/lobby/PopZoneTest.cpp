@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "screens/hero/UI_SetCostume.h"
 #include "screens/shop/PopShop.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -25,10 +26,7 @@ protected:
         AddReward("ZN_002", 3000, 600, 2, {"~"});
         AddReward("ZN_004", 6000, 1200, 4, {"a", "b", "c", "d", "e", "f", "g"});
         auto& gd = *GX::gd;
-        gd.GlobalTextDBList.TryAdd("TXT_OPEN_ZONE_BOSS_CLEAR", "{0}장 {1} 보스를 물리치면 열립니다");
-        gd.GlobalTextDBList.TryAdd("TXT_OBTAINED_GOLD", "골드");
-        gd.GlobalTextDBList.TryAdd("TXT_OBTAINED_EXP", "경험치");
-        gd.GlobalTextDBList.TryAdd("TXT_LACK_OPEN", "아직 열리지 않았습니다");
+        gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
         Cleared("ZN_001", 1);
         GX::pd->hero_point = 150;
     }
@@ -111,8 +109,8 @@ TEST_F(PopZoneTest, OpensAtTheStoredZoneAndDrawsItsLockPayAndRewards) {
     EXPECT_EQ(Text("Chapter"), "CHAPTER 1");
     EXPECT_FALSE(Active("Locked"));
     EXPECT_FALSE(Active("Debuff"));
-    EXPECT_EQ(Text("Gold"), "골드[5AD849FF] 50 %[-]");
-    EXPECT_EQ(Text("Exp"), "경험치[5AD849FF] 50 %[-]");
+    EXPECT_EQ(Text("Gold"), "획득 골드[5AD849FF] 50 %[-]");
+    EXPECT_EQ(Text("Exp"), "획득 경험치[5AD849FF] 50 %[-]");
     EXPECT_TRUE(Active("HonorCoin"));
     EXPECT_EQ(Text("HonorCoin/Amount"), "2");
     EXPECT_TRUE(Icons(picker).empty()) << "a reward list of \"~\" only shows no icon";
@@ -120,7 +118,7 @@ TEST_F(PopZoneTest, OpensAtTheStoredZoneAndDrawsItsLockPayAndRewards) {
     // ZN_003: its boss zone not cleared, so locked with the reason; above the hero's power.
     screen.Click("Popups/PopZone/Next");
     EXPECT_TRUE(Active("Locked"));
-    EXPECT_EQ(Text("Locked/Reason"), "1장 초원 2 보스를 물리치면 열립니다");
+    EXPECT_EQ(Text("Locked/Reason"), "1장 초원 2 보스 클리어 시 개방");
     EXPECT_TRUE(Active("Debuff"));
     EXPECT_FALSE(Active("HonorCoin")) << "no reward row";
     // ZN_004: an unknown unlock type is shown locked with no reason; extra kinds are dropped.
@@ -236,7 +234,8 @@ TEST_F(PopZoneTest, AnotherScreenOpenedOverThePickerClosesItWithoutLeavingTheLob
     auto& picker = Opened();
     Pop().Open(GameType::E_PopupState::POP_SHOP);
     engine.AdvanceSeconds(1.0);
-    Settle(); // the shop asks for its limits with the overlay
+    Settle();                   // the shop asks for its limits with the overlay
+    engine.AdvanceSeconds(0.5); // then plays its opening tween
     EXPECT_FALSE(picker.Owner().ActiveSelf());
     EXPECT_TRUE(Pop().cPopShop->Owner().ActiveSelf());
     EXPECT_FALSE(GX::gd->IsConnecting()) << "the closing tween released the animation lock";

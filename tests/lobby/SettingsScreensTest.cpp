@@ -129,7 +129,7 @@ TEST_F(SettingsScreensTest, RenameSendsTheLobbyNameForAnEmptyInputAndNothingWith
     auto& rename = *Lobby().Owner().Find("Popups/PopChangeName")->GetComponent<PopChangeName>();
     rename.Owner().SetActive(true);
     engine.Frame();
-    GX::gd->GlobalTextDBList.TryAdd("TXT_CHANGE_NAME", "renamed");
+    GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
     // No ticket: the not-enough message and nothing sent.
     server.ClearReceived();
     screen.Type("Popups/PopChangeName/Input", "새이름");
@@ -157,7 +157,7 @@ TEST_F(SettingsScreensTest, RenameSendsTheLobbyNameForAnEmptyInputAndNothingWith
     EXPECT_EQ(GX::pd->heroNameChange, 0);
     EXPECT_EQ(screen.Text("Popups/PopHeroInfo/Name"), "용사") << "the profile's name label is redrawn";
     EXPECT_FALSE(rename.Owner().ActiveSelf());
-    EXPECT_EQ(Toast(), "renamed");
+    EXPECT_EQ(Toast(), "이름이 변경되었습니다.");
 }
 
 TEST_F(SettingsScreensTest, TheAccountScreenDrawsByPlatformAndASwitchReturnsToTheTitle) {
@@ -247,6 +247,7 @@ TEST_F(SettingsScreensTest, TheWebViewOpensOnlyWebPagesWithMarginsForTheScreen) 
     Enter();
     Settle();
     VHWebView& view = *Lobby().webView;
+    EXPECT_FALSE(screen.Active("WebView/Close")) << "closed while the lobby starts";
     const auto m43 = VHWebView::MarginsFor(2048, 1536);
     EXPECT_EQ((std::vector<int>{m43.left, m43.top, m43.right, m43.bottom}), (std::vector<int>{5, 96, 5, 345}));
     EXPECT_EQ(VHWebView::MarginsFor(1920, 1080).bottom, 108) << "B = 0 at 16:9";
@@ -267,6 +268,7 @@ TEST_F(SettingsScreensTest, TheWebViewOpensOnlyWebPagesWithMarginsForTheScreen) 
     ASSERT_EQ(phone.loaded.size(), 1u);
     EXPECT_EQ(phone.margins.bottom, 345);
     EXPECT_TRUE(phone.visible);
+    EXPECT_TRUE(screen.Active("WebView/Close"));
     view.OpenNotice(); // opening again replaces the web view
     EXPECT_EQ(phone.destroyed, 1);
     screen.PressBack();
@@ -313,21 +315,23 @@ TEST_F(SettingsScreensTest, ThePictureShareWritesTheBuiltInPictureAndSendsItsFil
     EXPECT_FALSE(share.isProcessing);
 }
 
-TEST_F(SettingsScreensTest, CreditsSwapTheMusicAtVolumeZeroAndCloseOnceWhenHeldFast) {
-    Enter();
-    Settle();
+TEST_F(SettingsScreensTest, CreditsSwapTheMusicAtVolumeZeroAndCloseThemselvesOnceAtTheColumnsEnd) {
+    OpenOption();
     auto& credits = *Lobby().Owner().Find("Popups/StaffRoll")->GetComponent<StaffRoll>();
     engine::AudioSource& music = *Lobby().audioSource;
     music.clip = "Sound/BGM/lobby";
     GX::pd->bgmVolume(0);
     music.Stop();
-    credits.Open();
+    ASSERT_TRUE(screen.Click("Popups/PopOption/Buttons/Credit"));
     engine.Frame();
+    ASSERT_TRUE(screen.Active("Popups/StaffRoll"));
     EXPECT_EQ(music.clip, "Sound/BGM/credits");
     EXPECT_FALSE(music.IsPlaying());
-    credits.OnPressedFast();
-    credits.speed = 50; // a short column: the end comes soon
-    engine.Frames(120);
+    // The shipped speed takes the column to its end in a couple of minutes; held fast, sooner.
+    ASSERT_TRUE(screen.Press("Popups/StaffRoll/Fast", true));
+    for (int second = 0; second < 150 && credits.closeCount == 0; ++second) engine.AdvanceSeconds(1);
+    EXPECT_EQ(credits.closeCount, 1);
+    engine.AdvanceSeconds(2); // the column moves on through the close: it closes once
     EXPECT_EQ(credits.closeCount, 1);
     EXPECT_EQ(music.clip, "Sound/BGM/lobby");
     EXPECT_FALSE(music.IsPlaying());

@@ -83,7 +83,7 @@ TEST_F(UserOptionRequestsTest, StatTextsPostWithoutTheOverlayAndRepliesCarryThei
     sender.VHUserOptionSetUserSkill("", "4/5/");
     Settle();
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->hero_skill_list, "");
+    EXPECT_EQ(stored->hero_skill_list, "~/~/~/~/~/~/~/~/~/~/~/HS_W_ACTIVE/~/~/~/") << "an empty list keeps the account's";
     EXPECT_EQ(stored->pvp_skill_list, "4/5/");
 }
 

@@ -90,6 +90,8 @@ TEST_F(RulesTest, RebuildSumsTheSourcesOfTheAskedPageOnly) {
     jewel.JewelID = "J_ATK";
     jewel.option_type[0] = 0; // weapon socket: attack percent
     jewel.option_value[0] = 7;
+    jewel.option_type[8] = 0; // ring socket, the last column
+    jewel.option_value[8] = 100;
     g.jewelDBDic.TryAdd("J_ATK", jewel);
 
     auto weapon = Equip(0, Item("W_1", E_EquipType::WEAPON));
@@ -98,6 +100,9 @@ TEST_F(RulesTest, RebuildSumsTheSourcesOfTheAskedPageOnly) {
     weapon->OptionIdx[1] = 6;
     weapon->OptionValue[1] = 0; // no floor passed
     weapon->JewelSlot = {"J_ATK", "h", "~", "J_UNKNOWN", "J_ATK"};
+    // The jewel table has no column for a wing: its socket gives nothing.
+    auto wing = Equip(10, Item("WG_1", E_EquipType::WING));
+    wing->JewelSlot = {"J_ATK", "~", "~", "~", "~"};
     auto helm = Equip(2, Item("H_1", E_EquipType::HELM));
     helm->OptionIdx[0] = 6;
     helm->OptionValue[0] = 5.5f;

@@ -17,6 +17,7 @@
 #include "skills/CShotData.h"
 #include "skills/SuicideAttackData.h"
 #include "UnitTestSupport.h"
+#include "battle/BattleCamera.h"
 #include "skills/EquipSetSpecialSkills.h"
 #include "skills/HitBuf.h"
 #include <nlohmann/json.hpp>
@@ -411,6 +412,77 @@ TEST(ShippedSpecialSkills, EveryCodeHasARowASetAndAnItemAndNoRowAnUnknownCode) {
     }
     for (std::string_view code : known)
         EXPECT_TRUE(granted.contains(std::string(code))) << "no shipped set grants " << code;
+}
+
+} // namespace
+
+namespace {
+
+/// Counts the units it runs on.
+struct RecordingSkill : EquipSetSpecialSkill {
+    std::vector<BaseUnit*> ran;
+    void Active(BaseUnit* unit) override { ran.push_back(unit); }
+    bool IsOn(BaseUnit*) override { return true; }
+};
+
+// In a match the unit has no stage: its shots, fixed and camera-pinned effects hang on the
+// PVP manager's layers, the camera's mirrored to the unit's side, and "deathhand" is the side's.
+TEST_F(PvpSpecialSkillTest, InAMatchShotsAndEffectsUseTheMatchsLayersAndDeathHandItsSide) {
+    engine::TemplateTypes::Register<battle_test::FireLog>();
+    engine::GameObject& shotLayer = engine.CreateObject("ShotLayer");
+    pvp->trf_shot_layer = &shotLayer;
+    engine::GameObject& camera = engine.CreateObject("Camera");
+    camera.GetTransform().SetPosition({4, 1.5f, -10});
+    pvp->camera = &camera.AddComponent<BattleCamera>();
+    Library().Add("Test/MatchMotion", engine::Json{{"name", "MatchMotion"},
+                                                   {"children", engine::Json::array({{{"name", "Piece"},
+                                                                                      {"position", {1, 0.5, 0}},
+                                                                                      {"rotation", {0, 0, 30}}}})}});
+    auto shotTemplate = [&](const std::string& name, bool toCamera) {
+        Library().Add("Test/" + name, engine::Json{{"name", name},
+                                                   {"components", engine::Json::array({{{"type", "FireLog"},
+                                                                                        {"shotType", 2},
+                                                                                        {"prefab_motionEffect", "Test/MatchMotion"},
+                                                                                        {"fixToCam", toCamera},
+                                                                                        {"isFixedMotionEffect", !toCamera},
+                                                                                        {"motionEff_destroyTime", 5}}})}});
+        return engine::TemplateRef("Test/" + name).Get();
+    };
+    engine::GameObject* pinned = shotTemplate("Pinned", true);
+    engine::GameObject* fixed = shotTemplate("Fixed", false);
+    hero->gm = nullptr;
+    hero->pvpType = E_PVPType::PVP;
+    hero->direction = -1;
+
+    engine::GameObject* shot = hero->CreateShot(pinned);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->Parent(), &shotLayer);
+
+    hero->StartMotionEffect(pinned->GetComponent<ShotBase>());
+    ASSERT_EQ(camera.ChildCount(), 1u);
+    const engine::Transform& onCamera = camera.Child(0)->GetTransform();
+    EXPECT_FLOAT_EQ(onCamera.LocalPosition().x, 1.0f) << "1 x -1 - 2 x -1";
+    EXPECT_FLOAT_EQ(onCamera.LocalPosition().y, 0.5f - 1.5f);
+    EXPECT_FLOAT_EQ(onCamera.LocalPosition().z, -0.01f + 10.0f);
+    EXPECT_FLOAT_EQ(onCamera.LocalEulerAngles().z, -30.0f);
+    EXPECT_FLOAT_EQ(onCamera.LocalScale().x, -1.0f);
+
+    const std::size_t before = shotLayer.ChildCount();
+    hero->StartMotionEffect(fixed->GetComponent<ShotBase>());
+    EXPECT_EQ(shotLayer.ChildCount(), before + 1) << "a fixed effect hangs on the match's shot layer";
+
+    auto deathHand = std::make_shared<RecordingSkill>();
+    pvp->AddSpecialSkill("deathhand", deathHand, -1);
+    auto target = [&](const char* name) { return &engine.CreateObject(name).AddComponent<BaseUnit>(); };
+    BaseUnit* foe = target("Foe");
+    hero->HookDeathHand(foe);
+    ASSERT_TRUE(foe->onHitedCallBack);
+    foe->onHitedCallBack(foe);
+    EXPECT_EQ(deathHand->ran, std::vector<BaseUnit*>{foe}) << "the side's registered skill ran on the hit unit";
+    hero->direction = 1;
+    BaseUnit* other = target("Other");
+    hero->HookDeathHand(other);
+    EXPECT_FALSE(other->onHitedCallBack) << "the other side holds no deathhand";
 }
 
 } // namespace

@@ -242,6 +242,37 @@ TEST_F(SummonShotTest, CopiesOfItselfLeaveTheRegistryAndTheCap) {
     EXPECT_EQ(Registry().size(), 2u) << "one live copy and one new: the cap of 2 replaces nothing";
 }
 
+TEST_F(SummonShotTest, SummonedMonstersLandOnTheGroundLineOfTheirSummoner) {
+    // A summoner standing on a ground line below the world's origin: a monster scattered
+    // around y 0 would float above every party unit's target line and hold its wave open.
+    struct Case {
+        const char* component;
+        engine::Json fields;
+        float below, above; ///< the height scatter
+    } const cases[] = {
+        {"AttackShot", {{"shotType", 6}, {"summonRange", 1}, {"randY", 0.05}}, -0.05f, 0.05f},
+        {"Attack_Summon", {{"shotRange", 1}}, -0.25f, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        BaseUnit& caller = Mon(3.0f, -1.2f);
+        engine::Json fields = c.fields;
+        fields["prefab_summonList"] = engine::Json::array({"Test/Mon/Bat"});
+        AddShot("Test/Grounded", fields, c.component);
+        gm->summonMonCount = 0;
+        Fire("Test/Grounded", nullptr, &caller);
+        engine::GameObject* bat = engine.FindObject("Bat0");
+        ASSERT_NE(bat, nullptr);
+        const engine::Vec3 at = bat->GetTransform().Position();
+        EXPECT_GE(at.y, -1.2f + c.below - 1e-4f);
+        EXPECT_LE(at.y, -1.2f + c.above + 1e-4f);
+        EXPECT_NEAR(at.z - caller.GetTransform().Position().z, at.y + 1.2f, 1e-4f) << "drawn by the same scatter";
+        bat->Destroy();
+        caller.Owner().Destroy();
+        engine.Frame();
+    }
+}
+
 TEST_F(SummonShotTest, StandaloneFormsDifferByTheirTable) {
     BaseUnit& caller = Mon(3.0f);
     AddShot("Test/ASummon", {{"shotRange", 2}, {"randX", 5}, {"prefab_summonList", engine::Json::array({"Test/Mon/Bat"})}},

@@ -1,13 +1,21 @@
 // A companion placed through the companion screen in the lobby takes the field in the next
-// zone stage.
+// zone stage; the veteran's companions cast their buff on the party and heal the hero.
 
 #include "StagePlayFixture.h"
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
 #include "battle/FriendUnit.h"
+#include "battle/HeroUnit.h"
+#include "client/DungeonScripts.h"
+#include "engine/Engine.h"
 #include "battle/UnitCamp.h"
+#include "skills/BuffShot.h"
 #include "screens/companions/PopFriend.h"
 #include "state/FriendData.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace stageplay {
 namespace {
@@ -54,6 +62,59 @@ TEST_F(StagePlayTest, ACompanionPlacedThroughTheScreenFightsInTheNextStage) {
     ASSERT_EQ(fielded.size(), 1u);
     EXPECT_EQ(fielded[0]->statData.UnitId(), "F_002");
     EXPECT_EQ(fielded[0]->partyIndex, 0);
+}
+
+TEST_F(StagePlayTest, TheVeteransCompanionsBuffThePartyAndHealTheHeroOnTheirOwn) {
+    devserver::Options veteran;
+    veteran.veteran = true;
+    StartServer(nullptr, veteran);
+    // F_002 casts the war cry on the units ahead of it; F_004 and F_006 heal the hero by
+    // 15 % of their attack. Both skills run on their cool-downs, between normal attacks.
+    std::set<std::string> buffed, healers;
+    std::int64_t heroHp = -1;
+    // The healers' recovery shots in flight; one that has landed is gone the frame after.
+    std::map<const BuffShot*, std::string> flying;
+    auto watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const UnitCamp* camp = engine.FindComponent<UnitCamp>();
+        const HeroUnit* hero = camp ? camp->cHero.Get() : nullptr;
+        if (!hero || !hero->statData.unitData) {
+            heroHp = -1;
+            flying.clear();
+            return;
+        }
+        if (hero->statData.FindStat("buff")) buffed.insert("hero");
+        for (const FriendUnit* unit : camp->GetFriendUnits())
+            if (unit->statData.FindStat("buff")) buffed.insert(unit->statData.UnitId());
+        const std::int64_t hp = hero->statData.HealthPoint();
+        std::map<const BuffShot*, std::string> now;
+        for (const BuffShot* shot : engine.FindComponents<BuffShot>())
+            if (const BaseUnit* from = shot->owner.Get(); from && shot->shotType == E_ShotType::RECOVERY_INSTANT)
+                now[shot] = from->statData.UnitId();
+        for (const auto& [shot, id] : flying) {
+            if (now.contains(shot) || heroHp < 0) continue;
+            const FriendUnit* healer = nullptr;
+            for (const FriendUnit* unit : camp->GetFriendUnits())
+                if (unit->statData.UnitId() == id) healer = unit;
+            if (!healer) continue;
+            // 15 % of the healer's attack, up to the hero's maximum.
+            const auto heal =
+                static_cast<std::int64_t>(static_cast<float>(healer->statData.AttackPoint()) * 15.0f / 100.0f);
+            if (heal > 0 && hp >= std::min(heroHp + heal, hero->statData.MaxHealthPoint())) healers.insert(id);
+        }
+        flying = std::move(now);
+        heroHp = hp;
+    });
+    report = std::make_unique<client::StageReport>(engine);
+    runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
+    engine.GetScenes().Load("LogoScene");
+    Play(client::ToTheLobbyScript());
+    Play(client::TowerRoadScript());
+
+    ASSERT_EQ(Received("VHChallengeTower/ClearChallengeTower").size(), 2u);
+    EXPECT_TRUE(buffed.count("hero")) << "the war cry reaches the hero";
+    EXPECT_GE(buffed.size(), 2u) << "and the companions on its line";
+    EXPECT_TRUE(healers.contains("F_004") && healers.contains("F_006"))
+        << "each healer reaches the hero from its point";
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // The dungeon and tower roads as a player plays them against the local server, the battle
 // left to itself: the veteran account wins a raid dungeon's two queued runs and comes back
-// to the lobby's result popup, clears two tower floors and leaves, and plays a wave
-// dungeon to its clear; the shipped account, far below the tower's recommended hero
+// to the lobby's result popup, clears two tower floors and leaves, and after them plays
+// the listed wave dungeon to its clear; a new account names its hero and plays the daily
+// dungeon from the list; the shipped account, far below the tower's recommended hero
 // point, loses its floor.
 
 #include "StagePlayFixture.h"
 #include "client/DungeonScripts.h"
+#include "client/Roads.h"
 #include "data/GameData.h"
+#include "data/tables/DungeonTables.h"
 #include "engine/Engine.h"
 #include "screens/dungeon/PopDungeonEnter.h"
 #include "screens/dungeon/PopDungeonResult.h"
@@ -89,25 +92,73 @@ TEST_F(DungeonRoadTest, TheVeteranClearsTwoTowerFloorsAndLeavesForTheLobby) {
     ExpectNoViolation();
 }
 
-TEST_F(DungeonRoadTest, AWaveDungeonSpawnsItsWavesInTheLastPlayedZoneAndClears) {
+// The gold dungeon is listed after the raid and entered by taps once its entry popup shows;
+// it draws its waves from a zone stage, not from the tower floor played just before.
+TEST_F(DungeonRoadTest, AfterATowerRunTheListedWaveDungeonPlaysItsOwnEntryInAZoneAndClears) {
     StartServer(nullptr, Veteran());
     ToTheLobby();
-    ASSERT_TRUE(GX::pd->current_zone_id.empty()) << "no zone is played after login";
-    // No list offers a wave dungeon: its entry is asked for through the entry's own call.
-    Play("click MainScene/UI/Menu/Dungeon\nclick MainScene/Popups/PopDungeon/Main/List/Cells/Slot0\n");
-    PopDungeonEnterBase* entry = engine.FindComponent<PopDungeonEnter>(true);
-    ASSERT_NE(entry, nullptr);
-    entry->SetDataDungeonLevel("DG_GOLD", 1);
-    entry->PlayDungeon();
-    Play("scene GameScene\nsaid clear 1\n");
+    Play(client::TowerRoadScript());
+    ASSERT_EQ(GX::pd->current_zone_id.rfind("ZT_", 0), 0u) << "a tower floor was played last";
+    const std::size_t towerClears = said.size();
+    Play(R"(click MainScene/UI/Menu/Dungeon
+shown MainScene/Popups/PopDungeon/Main/List/Cells/Slot1
+text MainScene/Popups/PopDungeon/Main/List/Cells/Slot1/Name 황금 던전
+click MainScene/Popups/PopDungeon/Main/List/Cells/Slot1
+shown MainScene/Popups/PopDungeon/PopDungeonEnter
+click MainScene/Popups/PopDungeon/PopDungeonEnter/Enter
+scene GameScene
+said clear 3
+)");
     EXPECT_EQ(GX::pd->current_zone_id, "ZN_001");
-    EXPECT_NE(Find("stage ZN_001: wave 2"), nullptr) << "the waves follow one another";
+    EXPECT_EQ(GX::gd->dungeonType, static_cast<std::int32_t>(GameType::E_DungeonType::DAILY));
+    ASSERT_NE(GX::gd->dungeonEnteringDB, nullptr);
+    EXPECT_EQ(GX::gd->startDungeonIndex, 1001) << "the gold dungeon's first level";
+    const StageEntryDB* entry = GX::gd->GetExtraDungeonEntry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->StageTimeLimit, 120) << "not the raid's 180 s";
+    EXPECT_EQ(entry->MonLevel, 10) << "not the raid's level 20";
+    const auto entries = Received("VHStage/EnterDungeon");
+    ASSERT_EQ(entries.size(), 1u) << "one run, entered once";
+    EXPECT_EQ(entries[0]["dungeon_id"], "DG_GOLD");
+    EXPECT_EQ(Whole(entries[0], "dungeon_level"), 1);
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 0) << "no run is left queued";
+    const Said* sixth = nullptr;
+    for (std::size_t i = towerClears; i < said.size() && !sixth; ++i)
+        if (said[i].line.rfind("stage ZN_001: wave 6", 0) == 0) sixth = &said[i];
+    EXPECT_NE(sixth, nullptr) << "the entry's six waves follow one another";
     EXPECT_NE(Find("stage ZN_001: boss down"), nullptr);
     const auto clears = Received("VHStage/DungeonClear");
     ASSERT_EQ(clears.size(), 1u);
     EXPECT_EQ(clears[0]["dungeon_id"], "DG_GOLD");
     EXPECT_EQ(Whole(clears[0], "clear_flag"), 1);
     Play("scene MainScene\nshown MainScene/Popups/PopDungeonResult\n");
+    ExpectNoViolation();
+}
+
+// The daily road as the client plays it for a new account (vhclient --fresh --new-hero
+// --road daily): the hero named in the lobby, the list's daily dungeon entered by taps, a
+// run the new hero loses at the boss wave and gives up at the continue popup.
+TEST_F(DungeonRoadTest, ANewAccountEntersTheDailyDungeonFromTheListAndPlaysItsRun) {
+    devserver::Options newAccount;
+    newAccount.new_player = true;
+    StartServer(nullptr, newAccount);
+    report = std::make_unique<client::StageReport>(engine);
+    runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
+    engine.GetScenes().Load("LogoScene");
+    client::RoadChoice choice;
+    choice.newHero = true;
+    const std::optional<std::string> road = client::RoadScript("daily", choice);
+    ASSERT_TRUE(road);
+    Play(*road);
+    EXPECT_NE(server->Account()["tbl_user"]["hero_name"], "") << "the hero was named on the way";
+    const auto entries = Received("VHStage/EnterDungeon");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["dungeon_id"], "DG_GOLD");
+    EXPECT_EQ(Whole(entries[0], "is_free"), 1);
+    EXPECT_NE(Find("stage ZN_001: wave 1,"), nullptr);
+    const auto clears = Received("VHStage/DungeonClear");
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(Whole(clears[0], "clear_flag"), 0);
     ExpectNoViolation();
 }
 

@@ -28,7 +28,16 @@ TEST_F(StagePlayTest, ThePvpRoadPlaysOneMatchAndTheServerHoldsIt) {
     const auto standing = server->Account().value("pvp_standing", nlohmann::ordered_json::object());
     const std::int64_t games = standing.value("win_count", 0) + standing.value("lose_count", 0);
     const std::int64_t tickets = server->Account()["tbl_user"].value("user_pvp_ticket", 0);
-    Play(client::PvpRoadScript());
+    // The road in two parts: back in the PVP lobby, the player's score label (a path with
+    // spaces, quoted) reads the score the server gave.
+    const std::string road(client::PvpRoadScript());
+    const std::string back = "said pvp: back in the lobby\n";
+    ASSERT_NE(road.find(back), std::string::npos);
+    const std::size_t split = road.find(back) + back.size();
+    Play(road.substr(0, split));
+    const std::int64_t score = server->Account()["pvp_standing"].value("pvp_score", std::int64_t{0});
+    Play("text \"PVPGameManager/UI Root/UIManager/PVPMainUI/PlayerPvpInfo/Tier/lb_score\" " + std::to_string(score) +
+         "점\n" + road.substr(split));
 
     // The party change went to page 99 and the ready screen read the record back.
     ASSERT_EQ(Received("VHFriend/SetEquip").size(), 1u);

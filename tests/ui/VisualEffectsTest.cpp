@@ -3,6 +3,7 @@
 
 #include "data/GameData.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/WidgetTweens.h"
 #include "state/GX.h"
 #include "support/EngineTest.h"
@@ -82,6 +83,50 @@ TEST_F(VisualEffectsTest, AnInOutSlideTakesItsTimeInRealSecondsAndIgnoresClicksM
     EXPECT_FALSE(inOut.isTweening);
     EXPECT_EQ(inOut.spr_icon->flip, engine::Flip::Horizontally);
     EXPECT_FLOAT_EQ(panel.GetTransform().LocalPosition().x, 100);
+}
+
+// Template entries name the controllers' operations; each call goes through the entry as a
+// bound button runs it.
+TEST_F(VisualEffectsTest, TemplateEntriesReachTheControllersOperationsByName) {
+    const auto call = [](engine::Component& c, const char* method, engine::EventArgument arg = {}) {
+        return engine::EventDelegate(c.Owner(), c.Type().name, method, std::move(arg)).Execute();
+    };
+    auto& inOut = engine.CreateObject("Panel").AddComponent<TC_InOut>();
+    inOut.pos_out = {100, 0, 0};
+    EXPECT_TRUE(call(inOut, "OnClickInOut"));
+    EXPECT_TRUE(inOut.isTweening);
+
+    auto& rect = engine.CreateObject("Mover").AddComponent<RectMover>();
+    rect.pos = {{0, 0, 0}, {4, 0, 0}};
+    rect.duration = 1;
+    EXPECT_TRUE(call(rect, "Off"));
+    EXPECT_FALSE(rect.tween);
+    EXPECT_TRUE(call(rect, "On"));
+    EXPECT_TRUE(rect.tween);
+
+    engine::GameObject& floating = Hidden("Floating");
+    auto& center = floating.AddComponent<CenterLabelTweening>();
+    center.label = &floating.AddChild("Label").AddComponent<engine::Label>();
+    center.moveTime = 0.5f;
+    EXPECT_TRUE(call(center, "Set", std::string("+100")));
+    EXPECT_EQ(center.label->text, "+100");
+    EXPECT_TRUE(floating.ActiveSelf());
+    EXPECT_TRUE(call(center, "StartTween"));
+    Advance(0.6);
+    EXPECT_FALSE(floating.ActiveSelf()) << "hidden at the end of its move time";
+
+    auto& mgr = engine.CreateObject("Mgr").AddComponent<DelayedObjectActiveMgr>();
+    engine::GameObject& target = engine.CreateObject("Target");
+    mgr.SetObject(&target, 1.0f);
+    EXPECT_TRUE(call(mgr, "RevokeObject"));
+    EXPECT_FALSE(mgr.isOn);
+    EXPECT_FALSE(target.ActiveSelf());
+
+    engine::GameObject& body = engine.CreateObject("Body");
+    auto& check = body.AddComponent<AnimationTimeCheck>();
+    check.anim = &body.AddComponent<engine::BoneAnimator>();
+    EXPECT_TRUE(call(check, "CheckTime"));
+    EXPECT_NE(engine::Clipboard::Text().find("attack_w\t"), std::string::npos);
 }
 
 TEST_F(VisualEffectsTest, TheDelayedActivatorShowsStrictlyAfterItsDelayAndRunsItsCallbackOnce) {

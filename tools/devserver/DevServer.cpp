@@ -263,8 +263,10 @@ bool DevServer::Start() {
             res.set_content(reply.body, "text/plain");
     });
 
-    port_ = options_.port == 0 ? http_->bind_to_any_port("127.0.0.1")
-                               : (http_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
+    // A restart listens where the first start did, so a client keeps its address.
+    const int wanted = options_.port != 0 ? options_.port : port_;
+    port_ = wanted <= 0 ? http_->bind_to_any_port("127.0.0.1")
+                        : (http_->bind_to_port("127.0.0.1", wanted) ? wanted : -1);
     if (port_ <= 0) {
         http_.reset();
         return false;

@@ -86,7 +86,8 @@ public:
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
 
-    /// Binds 127.0.0.1 and serves on a background thread; false when it cannot bind.
+    /// Binds 127.0.0.1 and serves on a background thread; false when it cannot bind. A
+    /// start after a `Stop` binds the port of the first start again.
     bool Start();
     void Stop();
 

@@ -26,7 +26,9 @@
 #include "screens/companions/PopFriend.h"
 #include "screens/companions/PopQuest.h"
 #include "screens/equipment/PopEquipView.h"
+#include "ui/PopAnimCtrl.h"
 #include "ui/PopConfirmFunc.h"
+#include "screens/dungeon/AdventureMap.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
 #include "screens/equipment/EquipmentScreenTypes.h"
 #include "screens/equipment/EquippedSlot_avatar.h"
@@ -90,6 +92,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopQuest>();
         TemplateTypes::Register<PopGuild>();
         RegisterDungeonTemplateTypes();
+        TemplateTypes::Register<PopAuto>(); // its fields name the lobby
         RegisterSettingsTemplateTypes();
         // The skill screen reads the cool time off the hero skill templates.
         RegisterSkillTemplateTypes();

@@ -70,6 +70,10 @@ void InstallPvpMatchHooks() {
         PVPGameManager* pvp = Match();
         return pvp ? pvp->trf_shot_layer.Get() : nullptr;
     };
+    hooks.CameraNode = []() -> engine::GameObject* {
+        PVPGameManager* pvp = Match();
+        return pvp ? pvp->t_cam() : nullptr;
+    };
     hooks.Manager = []() -> engine::Component* { return Match(); };
     hooks.Pool = []() -> ResourcePool* {
         PVPGameManager* pvp = Match();

@@ -305,6 +305,14 @@ public:
     void SetUIFightPower(engine::GameObject* panel) const;
     /// The hero's rates, points and bonus percents on the panel's labels.
     void SetUITotalStat(engine::GameObject* panel) const;
+    /// The label paths below the panel that SetUIFightPower and SetUITotalStat write, in the
+    /// order of their values; the panels' owners declare them.
+    static constexpr std::array<std::string_view, 4> kFightPowerLabels{"Att/txt_num", "Hp/txt_num", "Def/txt_num",
+                                                                        "ASpd/txt_num"};
+    static constexpr std::array<std::string_view, 11> kTotalStatLabels{
+        "CriRt/txt_num",       "Avd/txt_num",           "MSpd/txt_num",    "Cri/txt_num",
+        "CoolTime/txt_num",    "eliteDamage/txt_num",   "SkillDamage/txt_num", "boxObtainAdd/txt_num",
+        "Pierce/txt_num",      "goldObtainAdd/txt_num", "expObtainAdd/txt_num"};
     /// Name, kind and description of a goods text; true when the description area is to show.
     bool SetUIItemNameAndTypeAndDesc(engine::Label* name, engine::Label* kind, engine::Label* desc,
                                      std::string_view goods, char separator, bool gradeColors) const;

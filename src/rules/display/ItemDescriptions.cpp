@@ -239,10 +239,10 @@ void GameDataDisplay::SetUISetStat(std::string_view setId, engine::GameObject* s
 void GameDataDisplay::SetUIFightPower(engine::GameObject* panel) const {
     const UnitData* hero = GX::pd->heroData.get();
     if (!panel || !hero) return;
-    SetPanelText(*panel, "Att/txt_num", std::to_string(hero->AttackPoint));
-    SetPanelText(*panel, "Hp/txt_num", std::to_string(hero->MaxHealthPoint));
-    SetPanelText(*panel, "Def/txt_num", std::to_string(hero->DefensePoint));
-    SetPanelText(*panel, "ASpd/txt_num", text::Format("{0:F1}", hero->AttackSpeed));
+    const std::array<std::string, kFightPowerLabels.size()> values{
+        std::to_string(hero->AttackPoint), std::to_string(hero->MaxHealthPoint), std::to_string(hero->DefensePoint),
+        text::Format("{0:F1}", hero->AttackSpeed)};
+    for (std::size_t i = 0; i < values.size(); ++i) SetPanelText(*panel, kFightPowerLabels[i], values[i]);
 }
 
 void GameDataDisplay::SetUITotalStat(engine::GameObject* panel) const {
@@ -251,17 +251,12 @@ void GameDataDisplay::SetUITotalStat(engine::GameObject* panel) const {
     const float boxRate = Data().array_stat_option.size() > kBoxDropRate
                               ? Data().array_stat_option[static_cast<std::size_t>(kBoxDropRate)]
                               : 0.0f;
-    SetPanelText(*panel, "CriRt/txt_num", Percent(hero->CriticalRate, "F1"));
-    SetPanelText(*panel, "Avd/txt_num", Percent(hero->AvoidRate, "F1"));
-    SetPanelText(*panel, "MSpd/txt_num", text::Format("{0:F1}", hero->MoveSpeed));
-    SetPanelText(*panel, "Cri/txt_num", Percent(hero->CriticalPoint));
-    SetPanelText(*panel, "CoolTime/txt_num", Percent(hero->SkillCoolDown));
-    SetPanelText(*panel, "eliteDamage/txt_num", Percent(hero->EliteBossAttackPoint));
-    SetPanelText(*panel, "SkillDamage/txt_num", Percent(hero->SkillPoint));
-    SetPanelText(*panel, "boxObtainAdd/txt_num", Percent(boxRate));
-    SetPanelText(*panel, "Pierce/txt_num", Percent(hero->PiercePoint));
-    SetPanelText(*panel, "goldObtainAdd/txt_num", Percent(Data().GetGoldPercent()));
-    SetPanelText(*panel, "expObtainAdd/txt_num", Percent(Data().GetExpPercent()));
+    const std::array<std::string, kTotalStatLabels.size()> values{
+        Percent(hero->CriticalRate, "F1"), Percent(hero->AvoidRate, "F1"), text::Format("{0:F1}", hero->MoveSpeed),
+        Percent(hero->CriticalPoint),      Percent(hero->SkillCoolDown),   Percent(hero->EliteBossAttackPoint),
+        Percent(hero->SkillPoint),         Percent(boxRate),               Percent(hero->PiercePoint),
+        Percent(Data().GetGoldPercent()),  Percent(Data().GetExpPercent())};
+    for (std::size_t i = 0; i < values.size(); ++i) SetPanelText(*panel, kTotalStatLabels[i], values[i]);
 }
 
 // ---- goods, rewards and tabs ------------------------------------------------------------------

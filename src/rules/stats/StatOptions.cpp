@@ -85,8 +85,9 @@ void GameDataRules::AddStatOption_equip(bool isPvp) {
                 continue;
             const JewelDB* row = gd.jewelDBDic.Find(item->JewelSlot[socket]);
             if (!row) continue;
-            AddStatOption_value(rules::AtNearest(row->option_type, type, -1),
-                                rules::AtNearest(row->option_value, type));
+            // A type the jewel table has no column for (a wing) gives nothing.
+            AddStatOption_value(row->GetOptionType(static_cast<std::int32_t>(type)),
+                                row->GetOptionValue(static_cast<std::int32_t>(type)));
         }
     }
 }

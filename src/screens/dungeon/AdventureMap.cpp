@@ -2,6 +2,8 @@
 
 #include "data/GameData.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/template/TemplateLibrary.h"
 #include "engine/tween/Tweens.h"
 #include "net/VHRecvManager.h"
@@ -67,18 +69,22 @@ void PopAdvance::DeclareMethods(engine::MethodTable& m) {
     PopBase::DeclareMethods(m);
     m.Add("OnClickPlay", &PopAdvance::OnClickPlay);
     m.Add("OnClickQuest", &PopAdvance::OnClickQuest);
+    m.Add("OnclickQuest", &PopAdvance::OnclickQuest);
 }
 
-void MapMarker::Drop(engine::Vec3 pointer) {
+void MapMarker::Drop(engine::Vec3 at) {
     engine::GameObject* parent = markerParent.Get();
     if (marker.empty() || !parent) return;
     if (engine::GameObject* made = engine::TemplateLibrary::Of(GetEngine()).Instantiate(marker, parent))
-        made->GetTransform().SetPosition(pointer);
+        made->GetTransform().SetPosition(at);
 }
 
 void MapMarker::OnUpdate() {
-    // The headless input has no pointer position: the space key drops a marker at the origin.
-    if (GetEngine().GetInput().KeyDown(engine::Key::Space)) Drop({0.0f, 0.0f, 0.0f});
+    const engine::Input& input = GetEngine().GetInput();
+    if (!input.KeyDown(engine::Key::Space) && !input.MouseButtonDown(engine::MouseButton::Right)) return;
+    const engine::Vec2 screen = input.PointerPosition();
+    const engine::Camera* camera = cam.Get();
+    Drop(camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}) : engine::Vec3{screen.x, screen.y, 0.0f});
 }
 
 void MapScrollUI::OnUpdate() {
@@ -112,4 +118,11 @@ void PopAuto::OnHide() {
 void PopAuto::DeclareMethods(engine::MethodTable& m) {
     PopSubBase::DeclareMethods(m);
     m.Add("OnClickOk", &PopAuto::OnClickOk);
+    m.Add("OnClickSameDifficulty", &PopAuto::OnClickSameDifficulty);
+    m.Add("OnClickDieCountLeft", &PopAuto::OnClickDieCountLeft);
+    m.Add("OnClickDieCountRight", &PopAuto::OnClickDieCountRight);
+}
+
+void StageSlot::DeclareMethods(engine::MethodTable& m) {
+    m.Add("OnClick", &StageSlot::OnClick);
 }

@@ -26,7 +26,7 @@ void DungeonSlot::SetData(const std::string& fullKey, const std::string& dungeon
                         opener ? text::Format(gd.GetTxt("TXT_UNLOCK_CLEAR_DUNGEON"), opener->dungeon_name) : "");
     dungeon_ui::SetText(txt_equip_point, std::to_string(row->dungeon_point));
     const PopDungeon* list = cParent.Get();
-    if (!list || list->eDungeonType != GameType::E_DungeonType::DAILY) dungeon_ui::SetText(txt_count, "제한없음");
+    if (!list || list->KindOf(*row) != GameType::E_DungeonType::DAILY) dungeon_ui::SetText(txt_count, "제한없음");
     dungeon_ui::SetShown(txt_count, true);
     const bool open = GX::pd->IsOpenedDungeon(*row);
     dungeon_ui::SetShown(obj_lock, !open);
@@ -36,7 +36,7 @@ void DungeonSlot::SetData(const std::string& fullKey, const std::string& dungeon
 void DungeonSlot::OnClick() {
     PopDungeon* list = cParent.Get();
     if (!list || !extraDungeonDB) return;
-    if (list->eDungeonType == GameType::E_DungeonType::DAILY || GX::pd->IsOpenedDungeon(*extraDungeonDB)) {
+    if (list->KindOf(*extraDungeonDB) == GameType::E_DungeonType::DAILY || GX::pd->IsOpenedDungeon(*extraDungeonDB)) {
         list->SelectSlotAnimation(*this, *extraDungeonDB);
         return;
     }

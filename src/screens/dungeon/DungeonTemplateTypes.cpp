@@ -1,7 +1,9 @@
 #include "screens/dungeon/DungeonTemplateTypes.h"
 
 #include "battle/GameManager.h"
+#include "engine/render/Camera.h"
 #include "engine/template/TemplateFields.h"
+#include "engine/ui/Controls.h"
 #include "screens/dungeon/AdventureMap.h"
 #include "screens/dungeon/ChallengeTowerCells.h"
 #include "screens/dungeon/DungeonSlot.h"
@@ -39,7 +41,10 @@ void RegisterDungeonTemplateTypes() {
     TemplateTypes::Register<UIReuseGrid>();
     RegisterUiWidgetTypes();
     TemplateTypes::Register<UI_ScrollMap>();
-    TemplateTypes::Register<PopAuto>();
+    TemplateTypes::Register<PopAdvance>();
+    TemplateTypes::Register<MapMarker>();
+    TemplateTypes::Register<MapScrollUI>();
+    TemplateTypes::Register<StageSlot>();
     TemplateTypes::Register<PopRankHeroInfo>();
 }
 

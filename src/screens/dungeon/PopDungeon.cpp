@@ -25,6 +25,8 @@
 #include "wire/PvpRecords.h"
 #include "wire/StageRecords.h"
 
+#include <vector>
+
 using engine::Tweens;
 
 namespace {
@@ -111,20 +113,29 @@ void PopDungeon::RemoveFadeListener() {
     fadeListener_ = 0;
 }
 
+GameType::E_DungeonType PopDungeon::KindOf(const ExtraDungeonDB& row) const {
+    return row.dungeon_type == static_cast<std::int32_t>(GameType::E_DungeonType::DAILY) ? GameType::E_DungeonType::DAILY
+                                                                                         : eDungeonType;
+}
+
 void PopDungeon::RefreshUI() {
     dungeon_ui::HideChildren(contents_raid);
     engine::GameObject* cells = contents_raid.Get();
     const GameData& gd = GX::gd;
     std::size_t cell = 0;
-    for (const auto& [key, row] : gd.extraDungeonDBDic) {
-        if (!cells || cell >= cells->ChildCount()) break;
-        if (row.dungeon_level != 1 || row.dungeon_type != static_cast<std::int32_t>(eDungeonType)) continue;
-        if (!GX::pd->listDungeonInfo.contains(row.dungeon_id)) continue;
-        engine::GameObject* object = cells->Child(cell++);
-        object->SetActive(true);
-        if (auto* slot = object->GetComponent<DungeonSlot>())
-            slot->SetData(GameData::GetKeyExtraDungeonDB(row.dungeon_id, row.dungeon_level), row.dungeon_id);
-    }
+    // The listed kind first, then the daily dungeons (the way in for a new player), each in table order.
+    std::vector<GameType::E_DungeonType> kinds = {eDungeonType};
+    if (eDungeonType != GameType::E_DungeonType::DAILY) kinds.push_back(GameType::E_DungeonType::DAILY);
+    for (const GameType::E_DungeonType kind : kinds)
+        for (const auto& [key, row] : gd.extraDungeonDBDic) {
+            if (!cells || cell >= cells->ChildCount()) break;
+            if (row.dungeon_level != 1 || row.dungeon_type != static_cast<std::int32_t>(kind)) continue;
+            if (!GX::pd->listDungeonInfo.contains(row.dungeon_id)) continue;
+            engine::GameObject* object = cells->Child(cell++);
+            object->SetActive(true);
+            if (auto* slot = object->GetComponent<DungeonSlot>())
+                slot->SetData(GameData::GetKeyExtraDungeonDB(row.dungeon_id, row.dungeon_level), row.dungeon_id);
+        }
     dungeon_ui::SetText(lb_dungeon_free_count,
                         text::Format(gd.GetTxt("TXT_DUNGEON_FREE_COUNT"), GX::pd->free_dungeon_count));
     if (engine::ScrollView* scroll = scrollview_raid.Get()) scroll->ResetPosition();
@@ -195,11 +206,11 @@ void PopDungeon::OpenPopEnter(const ExtraDungeonDB& row) {
     GameData& gd = GX::gd;
     gd.dungeonEnteringCount = 1;
     gd.isDungeonRegRank = true;
-    if (eDungeonType == GameType::E_DungeonType::DAILY) return;
-    PopDungeonEnter* enter = cPopDungeonEnter.Get();
+    const bool daily = KindOf(row) == GameType::E_DungeonType::DAILY;
+    PopDungeonEnterBase* enter = daily ? cPopDungeonEnterBase.Get() : cPopDungeonEnter.Get();
     if (!enter) return;
     enter->Owner().SetActive(true);
-    enter->OpenAnimation();
+    if (auto* raid = dynamic_cast<PopDungeonEnter*>(enter)) raid->OpenAnimation();
     if (row.dungeon_level < 0)
         enter->SetData(row);
     else

@@ -1,8 +1,8 @@
 #pragma once
 // The dungeon list: asks for the dungeon schedule each time it is shown, lists the raid
-// dungeons of the schedule in table order, remembers the level last chosen per dungeon
-// ("dungeonDifficulty"), and opens the entry popup for a picked dungeon, the challenge
-// tower or a PVP visit. It appears, and the lobby's panels go, at the "covered" point of
+// dungeons of the schedule in table order and then the daily ones, remembers the level
+// last chosen per dungeon ("dungeonDifficulty"), and opens the entry popup for a picked
+// dungeon (the daily entry popup for a daily one), the challenge tower or a PVP visit. It appears, and the lobby's panels go, at the "covered" point of
 // the lobby fade; the reverse happens when it closes.
 
 #include "data/GameType.h"
@@ -37,9 +37,12 @@ public:
     engine::Handle<PopChallengeTower> cPopChallengTower;
     /// Dungeon id to the level last chosen.
     std::map<std::string, std::int32_t> selectedDifficulty;
-    engine::Handle<PopDungeonEnterBase> cPopDungeonEnterBase; ///< nothing assigns it
-    /// The kind of dungeons listed; RAID once the schedule came.
+    engine::Handle<PopDungeonEnterBase> cPopDungeonEnterBase; ///< the entry popup of daily dungeons
+    /// The kind of dungeons listed; RAID once the schedule came. Daily dungeons are listed after them.
     GameType::E_DungeonType eDungeonType = GameType::E_DungeonType::RAID;
+
+    /// The kind a listed row is played as: DAILY for a daily dungeon, else the list's kind.
+    [[nodiscard]] GameType::E_DungeonType KindOf(const ExtraDungeonDB& row) const;
 
     void LoadDifficulty();
     /// The stored level of the dungeon; 1 when none is stored.
@@ -70,7 +73,8 @@ public:
             .Add("contents_raid", &PopDungeon::contents_raid)
             .Add("lb_dungeon_free_count", &PopDungeon::lb_dungeon_free_count)
             .Add("cPopDungeonEnter", &PopDungeon::cPopDungeonEnter)
-            .Add("cPopChallengTower", &PopDungeon::cPopChallengTower);
+            .Add("cPopChallengTower", &PopDungeon::cPopChallengTower)
+            .Add("cPopDungeonEnterBase", &PopDungeon::cPopDungeonEnterBase);
     }
 
 protected:

@@ -27,6 +27,7 @@ using GameType::E_DungeonType;
 namespace {
 
 constexpr float kPlusSlow = 0.2f, kPlusMiddle = 0.12f, kPlusFast = 0.05f;
+constexpr std::int32_t kNormalZone = 1; ///< the zone type of the zone stages (the tower's floors are 2)
 
 MainScene* Lobby() {
     return GX::gd->GetMainSceneComponent();
@@ -48,7 +49,8 @@ void PopDungeonEnterBase::OnCreate() {
 
 std::int32_t PopDungeonEnterBase::ListKind() const {
     const PopDungeon* list = cParent.Get();
-    return static_cast<std::int32_t>(list ? list->eDungeonType : E_DungeonType::RAID);
+    if (!list) return static_cast<std::int32_t>(E_DungeonType::RAID);
+    return static_cast<std::int32_t>(extraDungeonDB ? list->KindOf(*extraDungeonDB) : list->eDungeonType);
 }
 
 // ---- level and drawing -------------------------------------------------------------------------
@@ -352,10 +354,11 @@ void PopDungeonEnterBase::InitPlayData() {
     data.stageMode = entry && entry->UseEntryPrefab >= 1 ? GameType::E_StageMode::EXTRA_DUNGEON_PREFAB
                                                          : GameType::E_StageMode::EXTRA_DUNGEON;
     // A wave dungeon draws its waves, HUD, NPCs and mystery box from the zone row of the
-    // current zone, which is empty after login: it plays in the zone the player last played.
+    // current zone, which is empty after login and a tower floor after a tower run: it
+    // plays in the zone the player last played.
     PersistData& player = GX::pd;
-    if (data.stageMode == GameType::E_StageMode::EXTRA_DUNGEON &&
-        !data.dicZoneDB.Find(player.current_zone_id)) {
+    const ZoneDB* zone = data.dicZoneDB.Find(player.current_zone_id);
+    if (data.stageMode == GameType::E_StageMode::EXTRA_DUNGEON && (!zone || zone->zone_type != kNormalZone)) {
         player.current_zone_id = data.SettingsGetString("currPlayingZone", "ZN_001");
         platform::Log::Message("wave dungeon " + extraDungeonDB->dungeon_id + " plays in zone " +
                                player.current_zone_id);

@@ -1,5 +1,9 @@
 #include "screens/dungeon/UI_ScrollMap.h"
 
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,23 +16,57 @@ float Distance(engine::Vec2 a, engine::Vec2 b) {
 }
 } // namespace
 
-void UI_ScrollMap::OnPress(bool isPressed, engine::Vec3 pointer) {
-    pressed = isPressed;
-    if (isPressed) prevPos = pointer;
+engine::Vec3 UI_ScrollMap::PointerWorld() const {
+    const engine::Vec2 screen = GetEngine().GetInput().PointerPosition();
+    if (const engine::Camera* camera = cam.Get()) return camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    return {screen.x, screen.y, 0.0f};
 }
 
-void UI_ScrollMap::OnDrag(engine::Vec3 pointer, int touches) {
-    if (touches > 1 || !pressed) return;
+void UI_ScrollMap::OnUpdate() {
+    const auto& touches = GetEngine().GetInput().Touches();
+    const auto began = std::any_of(touches.begin(), touches.end(),
+                                   [](const engine::Touch& t) { return t.phase == engine::TouchPhase::Began; });
+    const auto down = std::count_if(touches.begin(), touches.end(),
+                                    [](const engine::Touch& t) { return t.phase != engine::TouchPhase::Ended; });
+    if (!pressed && began) {
+        OnPress(true);
+        return;
+    }
+    if (pressed && down == 0) {
+        OnPress(false);
+        return;
+    }
+    if (!pressed) return;
+    if (touches.size() == 2) {
+        Pinch();
+        return;
+    }
+    for (const engine::Touch& t : touches)
+        if (t.phase == engine::TouchPhase::Moved) {
+            OnDrag(t.deltaPosition);
+            break;
+        }
+}
+
+void UI_ScrollMap::OnPress(bool isPressed) {
+    pressed = isPressed;
+    if (isPressed) prevPos = PointerWorld();
+}
+
+void UI_ScrollMap::OnDrag(engine::Vec2 /*delta*/) {
+    if (GetEngine().GetInput().TouchCount() > 1 || !pressed) return;
+    const engine::Vec3 pointer = PointerWorld();
     SetMapTr({pointer.x - prevPos.x, pointer.y - prevPos.y, pointer.z - prevPos.z});
     prevPos = pointer;
 }
 
-void UI_ScrollMap::Pinch(engine::Vec2 a, engine::Vec2 deltaA, engine::Vec2 b, engine::Vec2 deltaB) {
-    if (!pressed) return;
-    const engine::Vec2 prevA{a.x - deltaA.x, a.y - deltaA.y};
-    const engine::Vec2 prevB{b.x - deltaB.x, b.y - deltaB.y};
-    const float before = Distance(prevA, prevB);
-    const float now = Distance(a, b);
+void UI_ScrollMap::Pinch() {
+    const auto& touches = GetEngine().GetInput().Touches();
+    if (touches.size() != 2 || !pressed) return;
+    const engine::Touch& a = touches[0];
+    const engine::Touch& b = touches[1];
+    const float before = Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+    const float now = Distance(a.position, b.position);
     currScale = std::clamp(currScale - (before - now) * camZoomSpeed, scaleRange.x, scaleRange.y);
     if (engine::GameObject* map = mapTr.Get()) map->GetTransform().SetLocalScale({currScale, currScale, 1.0f});
     SetClamp();

@@ -1,6 +1,8 @@
 #pragma once
 // The map view of the adventure map: pinch to zoom within limits, drag to move, and the
-// position clamped by limits that follow the zoom.
+// position clamped by limits that follow the zoom. It reads the touches itself: the first touch
+// presses the map and its moves drag it, two touches pinch; the pointer is converted to world
+// space through the view's camera.
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -8,9 +10,14 @@
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 
+namespace engine {
+class Camera;
+}
+
 class UI_ScrollMap : public engine::Component {
 public:
     engine::Handle<engine::GameObject> mapTr;
+    engine::Handle<engine::Camera> cam;
     float camZoomSpeed = 0.05f;
     engine::Vec2 scaleRange{0.6f, 1.0f};
     engine::Vec2 maxClampXRange{32.0f, 448.0f};
@@ -23,12 +30,11 @@ public:
     engine::Vec3 prevPos;
     bool pressed = false;
 
-    /// `pointer` is the pointer's world position.
-    void OnPress(bool isPressed, engine::Vec3 pointer);
-    /// A drag to the pointer's world position; ignored with more than one touch or when not pressed.
-    void OnDrag(engine::Vec3 pointer, int touches = 1);
-    /// Two touches: their positions now and their moves since the last frame.
-    void Pinch(engine::Vec2 a, engine::Vec2 deltaA, engine::Vec2 b, engine::Vec2 deltaB);
+    /// The map is pressed or let go; a press takes the pointer's world position.
+    void OnPress(bool isPressed);
+    /// A drag: the map follows the pointer's world position; ignored with more than one touch
+    /// or when not pressed.
+    void OnDrag(engine::Vec2 delta);
     void SetPos(const engine::GameObject& target);
     void SetScale(float scale);
     void SetClamp();
@@ -37,9 +43,22 @@ public:
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("mapTr", &UI_ScrollMap::mapTr).Add("camZoomSpeed", &UI_ScrollMap::camZoomSpeed);
+        f.Add("mapTr", &UI_ScrollMap::mapTr)
+            .Add("cam", &UI_ScrollMap::cam)
+            .Add("camZoomSpeed", &UI_ScrollMap::camZoomSpeed)
+            .Add("scaleRange", &UI_ScrollMap::scaleRange)
+            .Add("maxClampXRange", &UI_ScrollMap::maxClampXRange)
+            .Add("minClampXRange", &UI_ScrollMap::minClampXRange)
+            .Add("maxClampYRange", &UI_ScrollMap::maxClampYRange)
+            .Add("minClampYRange", &UI_ScrollMap::minClampYRange);
     }
 
+protected:
+    void OnUpdate() override;
+
 private:
+    /// The pointer's position in world space, through `cam`.
+    [[nodiscard]] engine::Vec3 PointerWorld() const;
+    void Pinch();
     void Clamp();
 };

@@ -159,6 +159,7 @@ void PopEquip::OnHide() {
     if (bDestroyed) return;
     if (const auto& dress = equipment::Links().resetCostume) dress(false);
     PopStack::Init();
+    if (const auto& wait = equipment::Links().preLoaderNone) wait();
     for (engine::Component* view : std::initializer_list<engine::Component*>{
              cPopEquipInfo.Get(), cPopEnhance.Get(), cPopDisassemble.Get(), cPopAvatarInfo.Get(), cOdinPower.Get(),
              cJewelInfo.Get(), cPopOdinJewel.Get()})
@@ -166,7 +167,6 @@ void PopEquip::OnHide() {
     InitCustomMotion();
     if (const auto& page = equipment::Links().setPage) page();
     if (const auto& idle = equipment::Links().playHeroIdle) idle();
-    if (const auto& wait = equipment::Links().preLoaderNone) wait();
 }
 
 void PopEquip::SetPopState(E_EquipState state) {

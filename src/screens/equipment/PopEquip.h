@@ -305,7 +305,8 @@ public:
     static void DeclareMethods(engine::MethodTable& m);
     /// The costume option lines SetUIAvatarOption fills, below the given field.
     static void AvatarOptionLookups(engine::ChildLookups& l, const std::string& optionsField);
-    static void Lookups(engine::ChildLookups& l) { AvatarOptionLookups(l, "avatarOptionAttr"); }
+    /// The costume option lines and the stat panel's labels.
+    static void Lookups(engine::ChildLookups& l);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("main", &PopEquip::main)

@@ -424,6 +424,12 @@ void PopEquip::AvatarOptionLookups(engine::ChildLookups& l, const std::string& o
         for (const char* part : {"spr_star", "txt_name"}) l.GivenBelow(optionsField, std::string(line) + "/" + part);
 }
 
+void PopEquip::Lookups(engine::ChildLookups& l) {
+    AvatarOptionLookups(l, "avatarOptionAttr");
+    for (const std::string_view path : GameDataDisplay::kFightPowerLabels) l.GivenBelow("trf_base_attr", std::string(path));
+    for (const std::string_view path : GameDataDisplay::kTotalStatLabels) l.GivenBelow("attr", std::string(path));
+}
+
 void PopEquip::SetUIAvatarOption(engine::GameObject* root, int avatarType, const std::int32_t* types,
                                  const float* values, int count) const {
     if (!root) return;

@@ -8,7 +8,6 @@
 #include "screens/guild/GuildEmblemController.h"
 #include "screens/hero/AvatarCells.h"
 #include "screens/hero/AvatarCustomWeapon.h"
-#include "screens/hero/HeroInfo.h"
 #include "screens/hero/HeroPlay.h"
 #include "screens/hero/MaxLevelDesc.h"
 #include "screens/hero/PopDecision.h"
@@ -33,7 +32,6 @@ void RegisterHeroScreenTypes() {
         TemplateTypes::Register<SkinnedMeshSortingOrder>(); // the hero model's mesh order
         TemplateTypes::Register<VehiclePlay>();
         TemplateTypes::Register<PopHeroInfo>();
-        TemplateTypes::Register<HeroInfo>(); // the profile's level panel, also the HUD's
         TemplateTypes::Register<PortraitSlot>();
         TemplateTypes::Register<PortraitEdgeSlot>();
         TemplateTypes::Register<PopNation>();

@@ -6,7 +6,6 @@
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "screens/guild/GuildEmblemController.h"
-#include "screens/hero/HeroInfo.h"
 #include "screens/hero/HeroLinks.h"
 #include "screens/hero/PopNation.h"
 #include "screens/hero/PortraitSlots.h"
@@ -77,7 +76,7 @@ void PopHeroInfo::OnShow() {
 
 void PopHeroInfo::RefreshUI(bool resetScroll) {
     SetUIHeroName();
-    if (HeroInfo* level = cHeroInfo.Get()) level->RefreshUI();
+    heroInfo.RefreshUI();
     SetUIPortrait();
     SetUICategory();
     SetUINation();

@@ -10,6 +10,7 @@
 #include "engine/template/FieldDecl.h"
 #include "engine/template/TemplateLibrary.h"
 #include "state/GX.h"
+#include "ui/HeroInfo.h"
 #include "ui/PopSubBase.h"
 
 #include <string>
@@ -21,7 +22,6 @@ class Sprite;
 class ScrollView;
 }
 class GuildEmblemController;
-class HeroInfo;
 class PopNation;
 class TitleController;
 struct T_WEB_RELIC_SET_RELIC;
@@ -49,7 +49,7 @@ public:
     std::string server_portrait_id, server_portrait_edge_id;
 
     engine::Handle<engine::Label> lb_heroName;
-    engine::Handle<HeroInfo> cHeroInfo; ///< the hero level panel
+    HeroInfo heroInfo; ///< the hero level panel
     engine::Handle<engine::Sprite> spr_portrait;
     engine::Handle<engine::Label> lb_portrait, lb_portraitEdge;
     engine::Handle<engine::GameObject> trf_edgeRoot;   ///< anchor of the big portrait's edge
@@ -89,7 +89,7 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("lb_heroName", &PopHeroInfo::lb_heroName)
-            .Add("cHeroInfo", &PopHeroInfo::cHeroInfo)
+            .Add("heroInfo", &PopHeroInfo::heroInfo)
             .Add("spr_portrait", &PopHeroInfo::spr_portrait)
             .Add("lb_portrait", &PopHeroInfo::lb_portrait)
             .Add("lb_portraitEdge", &PopHeroInfo::lb_portraitEdge)

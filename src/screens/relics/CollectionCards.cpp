@@ -305,7 +305,7 @@ void PopCollectionAvatarInfo::SetCostumeAvatar(const CostumeId& weapon, const Co
     auto& gd = *GX::gd;
     HeroPlay* hero = rig->cHeroPlay.Get();
     auto play = [hero](const std::string& clip) {
-        if (hero) hero->PlayClipName(clip);
+        if (hero) hero->PlayClipName(clip, true); // a preview: the lobby hero keeps its own clip
     };
     auto row = [&gd](const CostumeId& id) { return id ? gd.GetAvatarDB(*id) : nullptr; };
 

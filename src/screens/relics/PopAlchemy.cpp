@@ -6,6 +6,7 @@
 #include "data/tables/EquipTables.h"
 #include "data/tables/ShopTables.h"
 #include "engine/ComponentType.h"
+#include "engine/ui/Layout.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "data/TextFormat.h"
@@ -17,6 +18,7 @@
 #include "state/OpenManager.h"
 #include "state/PersistData.h"
 #include "state/ProgressRecords.h"
+#include "ui/PopAnimCtrl.h"
 
 namespace {
 
@@ -70,6 +72,7 @@ void Alchemy_slot_alchemy::RefreshUI() {
         shop::SetShownOf(spr_circles[s], row && row->ui_show == 1);
         shop::SetSprite(spr_circles[s], s == alchemy_sub_id ? "circle_1" : "circle_2");
     }
+    if (auto* grid = grid_circles.Get()) grid->Reposition();
 
     const std::size_t frame = static_cast<std::size_t>(alchemy_id - 1);
     const auto showFrame = [&](const std::vector<engine::Handle<engine::GameObject>>& frames) {
@@ -204,6 +207,7 @@ void PopAlchemy::OnShow() {
     PopBase::OnShow();
     if (alchemy_id == 0) alchemy_id = 1;
     SetData();
+    if (auto* tween = anim.Get()) tween->Open();
     closeCallBack = [this] { OnClickClose(); };
     OpenManager::Instance().UpdateUI(kAlchemyContent, 0);
     SetNoti();
@@ -269,7 +273,7 @@ void PopAlchemy::CheckAlchemySlotIndex() {
     }
     if (!main.Empty() && sendLobbyRefresh) sendLobbyRefresh(main);
     closeCallBack = nullptr;
-    PopStack::CloseAt(*this);
+    CloseWith(anim);
 }
 
 void PopAlchemy::Callback_alchemy_select_slot(const T_WEB_ALCHEMY_SELECT_SLOT& reply) {

@@ -16,10 +16,15 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Grid;
+}
+
 class AlchemyData;
 struct AlchemyDB;
 struct T_WEB_ALCHEMY_SELECT_SLOT;
 struct T_WEB_SHOP_BUY_SHOP_ITEM;
+class PopAnimCtrl;
 class PopAlchemy;
 
 /// One alchemy kind on the screen: the shown sub slot in its locked, empty or filled look.
@@ -46,6 +51,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> obj_edges;   ///< by kind - 1
     std::vector<engine::Handle<engine::GameObject>> obj_selects; ///< by kind - 1
     std::vector<engine::Handle<engine::Sprite>> spr_circles;     ///< sub slots 0 to 4
+    engine::Handle<engine::Grid> grid_circles;                   ///< lays the shown circles out
     engine::Handle<engine::GameObject> btn_extract;
     engine::Handle<engine::GameObject> obj_flash;
 
@@ -86,6 +92,7 @@ public:
             .Add("obj_edges", &Alchemy_slot_alchemy::obj_edges)
             .Add("obj_selects", &Alchemy_slot_alchemy::obj_selects)
             .Add("spr_circles", &Alchemy_slot_alchemy::spr_circles)
+            .Add("grid_circles", &Alchemy_slot_alchemy::grid_circles)
             .Add("btn_extract", &Alchemy_slot_alchemy::btn_extract)
             .Add("obj_flash", &Alchemy_slot_alchemy::obj_flash);
     }
@@ -103,6 +110,7 @@ public:
     /// Kind to sub id still to be sent by the close sequence.
     std::map<std::int32_t, std::int32_t> dicAlchemySlotIndex_changed;
     bool bAlchemySlotIndex_changed = false;
+    engine::Handle<PopAnimCtrl> anim; ///< the open and close tween
     engine::Handle<PopAlchemyOpenSlot> cPopAlchemyOpenSlot;
     engine::Handle<PopAlchemyOpenSlotResult> cPopAlchemyOpenSlotResult;
     engine::Handle<PopAlchemyExtraction> cPopAlchemyExtraction;
@@ -120,6 +128,7 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("main", &PopAlchemy::main)
+            .Add("anim", &PopAlchemy::anim)
             .Add("slots", &PopAlchemy::slots)
             .Add("Obj_Noti", &PopAlchemy::Obj_Noti)
             .Add("cPopAlchemyOpenSlot", &PopAlchemy::cPopAlchemyOpenSlot)

@@ -8,6 +8,7 @@
 #include "engine/ComponentType.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Layout.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
 #include "screens/relics/PopAlchemy.h"
@@ -54,6 +55,12 @@ std::vector<Cell*> CellsOf(const engine::Handle<engine::GameObject>& holder) {
         for (std::size_t i = 0; i < h->ChildCount(); ++i)
             if (auto* cell = h->Child(i)->GetComponent<Cell>()) cells.push_back(cell);
     return cells;
+}
+
+/// Lays the shown cells of a holder out again.
+void RepositionGrid(const engine::Handle<engine::GameObject>& holder) {
+    if (auto* h = holder.Get())
+        if (auto* grid = h->GetComponent<engine::Grid>()) grid->Reposition();
 }
 
 } // namespace
@@ -248,6 +255,7 @@ void PopAlchemyExtraction::RefreshUI_contents_set() {
         cell->SetData(this, &row);
         cell->RefreshUI();
     }
+    RepositionGrid(obj_sets);
 }
 
 void PopAlchemyExtraction::RefreshUI_contents_source() {
@@ -285,6 +293,7 @@ void PopAlchemyExtraction::RefreshUI_contents_equip() {
         cell->SetData(this, item);
         cell->RefreshUI();
     }
+    RepositionGrid(obj_equips);
 }
 
 bool PopAlchemyExtraction::IsComplete() const {
@@ -447,6 +456,7 @@ void PopAlchemyExtractionResult::RefreshUI() {
         if (auto* view = cell->GetComponent<AlchemyExtractionResult_slot_equip>()) view->SetData(*items[i]);
         movingCells.emplace_back(cell);
     }
+    RepositionGrid(obj_cells);
 }
 
 void PopAlchemyExtractionResult::StartAnimation() {

@@ -14,6 +14,7 @@
 #include "state/PersistData.h"
 #include "state/ProgressRecords.h"
 #include "state/RelicManager.h"
+#include "ui/PopAnimCtrl.h"
 
 #include <algorithm>
 #include <array>
@@ -90,10 +91,11 @@ void PopRelic::OnShow() {
             for (std::size_t i = 0; i < icons->ChildCount(); ++i) objIconArray.emplace_back(icons->Child(i));
     }
     RefreshUI();
+    if (auto* tween = anim.Get()) tween->Open();
     // The close routine only closes: the close button's lobby refresh runs before it.
     closeCallBack = [this] {
         closeCallBack = nullptr;
-        PopStack::CloseAt(*this);
+        CloseWith(anim);
     };
     OpenManager::Instance().UpdateUI(kRelicContent, 0);
 }

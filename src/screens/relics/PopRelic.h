@@ -17,6 +17,7 @@
 
 struct RelicDB;
 struct T_WEB_RELIC_SET_RELIC;
+class PopAnimCtrl;
 class PopRelic;
 
 /// The purchase confirmation: icon, currency and price; yes buys.
@@ -127,6 +128,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> objIconArray;
     int UI_IconIndex = 0;
 
+    engine::Handle<PopAnimCtrl> anim; ///< the open and close tween
     engine::Handle<PopBuyRelic> popBuyRelic;
     engine::Handle<engine::GameObject> obj_items;  ///< grid cells
     engine::Handle<engine::GameObject> obj_infos;  ///< info rows
@@ -183,6 +185,7 @@ public:
         f.Add("main", &PopRelic::main)
             .Add("snd_touch", &PopRelic::snd_touch)
             .Add("snd_not_enough", &PopRelic::snd_not_enough)
+            .Add("anim", &PopRelic::anim)
             .Add("popBuyRelic", &PopRelic::popBuyRelic)
             .Add("obj_items", &PopRelic::obj_items)
             .Add("obj_infos", &PopRelic::obj_infos)

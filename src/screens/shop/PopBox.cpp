@@ -5,6 +5,7 @@
 #include "data/tables/BoxTables.h"
 #include "data/tables/VipTables.h"
 #include "engine/ComponentType.h"
+#include "engine/anim/FrameAnimator.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "net/VHBaseProtocol.h"
@@ -98,11 +99,13 @@ void PopBox::OnShow() {
         shop::Toast(text::Format("+{0}슬롯으로 확장되었습니다.", VipBoxBonus()));
     }
     closeCallBack = [this] { CloseCallBack(); };
+    if (SmoothMoveGrid* tabs = gridTab.Get()) tabs->Play(gridToValue);
     VHRecvManager::Instance().callback_error_duplicated_open_box.Set(
         Owner(), [this](const VHProtocolError&) { CallbackErrorOnDuplicateBox(); });
 }
 
 void PopBox::OnHide() {
+    if (SmoothMoveGrid* tabs = gridTab.Get()) tabs->Rewind(gridFromValue);
     VHRecvManager::Instance().callback_error_duplicated_open_box.Clear();
 }
 
@@ -218,6 +221,15 @@ void PopBox::OpenEffect(SlotBoxItem& slot, const BoxData& box) {
     copy.SetActive(true);
     copy.GetTransform().SetLocalPosition({55, -55, 0});
     copy.GetTransform().SetLocalScale({1, 1, 1});
+    // Each frame animation of the effect plays once and hides its object when its clip ends.
+    for (std::size_t i = 0; i < copy.ChildCount(); ++i) {
+        auto* frames = copy.Child(i)->GetComponent<engine::FrameAnimator>();
+        if (!frames) continue;
+        frames->onCompleted = [](engine::FrameAnimator& done, const engine::AnimationClip&) {
+            done.Owner().SetActive(false);
+        };
+        frames->PlayDefault();
+    }
     engine::Engine::Current().Destroy(&copy, 2.0f);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopBase.h"
+#include "ui/SmoothMoveGrid.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,6 +51,9 @@ public:
     engine::Handle<engine::GameObject> eff_normal;
     engine::Handle<engine::GameObject> eff_rare;
     engine::Handle<engine::GameObject> eff_legend;
+    engine::Handle<SmoothMoveGrid> gridTab; ///< the break-down buttons' row
+    float gridToValue = 99.72f;             ///< the row's spacing while the screen shows
+    float gridFromValue = 400.0f;           ///< the row's spacing while it is hidden
     engine::Handle<PopHighGrade> cPopHighGrade;
     engine::Handle<PopExtentInven> cPopExtentInven;
     engine::Handle<PopEquipView> cPopEquipView;
@@ -90,6 +94,9 @@ public:
             .Add("eff_normal", &PopBox::eff_normal)
             .Add("eff_rare", &PopBox::eff_rare)
             .Add("eff_legend", &PopBox::eff_legend)
+            .Add("gridTab", &PopBox::gridTab)
+            .Add("gridToValue", &PopBox::gridToValue)
+            .Add("gridFromValue", &PopBox::gridFromValue)
             .Add("cPopHighGrade", &PopBox::cPopHighGrade)
             .Add("cPopExtentInven", &PopBox::cPopExtentInven)
             .Add("cPopEquipView", &PopBox::cPopEquipView);

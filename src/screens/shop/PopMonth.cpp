@@ -15,15 +15,17 @@
 #include "state/AccountRecords.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "ui/PopAnimCtrl.h"
 
 void PopMonth::OnShow() {
     PopBase::OnShow();
     closeCallBack = [this] {
         closeCallBack = nullptr;
         shop::SetShown(obj_particle, false);
-        PopStack::CloseAt(*this);
+        CloseWith(anim);
     };
     Make();
+    if (auto* tween = anim.Get()) tween->Open();
 }
 
 void PopMonth::Make() {

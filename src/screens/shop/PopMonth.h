@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "ui/PopBase.h"
 
+class PopAnimCtrl;
 class PopShopMonth;
 class PopShop;
 class MonthSlot;
@@ -19,6 +20,7 @@ public:
     engine::Handle<engine::Grid> grid;
     engine::Handle<engine::GameObject> obj_particle; ///< the claim effect
     engine::Handle<PopShopMonth> cPopShopMonth;
+    engine::Handle<PopAnimCtrl> anim; ///< the open and close tween
     bool bMadePrefabs = false;
 
     /// Builds (the first time, the decorations) and redraws the slots.
@@ -35,7 +37,8 @@ public:
             .Add("obj_contents", &PopMonth::obj_contents)
             .Add("grid", &PopMonth::grid)
             .Add("obj_particle", &PopMonth::obj_particle)
-            .Add("cPopShopMonth", &PopMonth::cPopShopMonth);
+            .Add("cPopShopMonth", &PopMonth::cPopShopMonth)
+            .Add("anim", &PopMonth::anim);
     }
 
 protected:

@@ -20,6 +20,7 @@
 #include "state/RelicManager.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "ui/InterfaceAnim.h"
+#include "ui/PopAnimCtrl.h"
 
 #include <charconv>
 
@@ -72,6 +73,7 @@ void PopShop::OnShow() {
     VHRecvManager::Instance().callback_shop_get_event_shop_list.Set(Owner(), [this](const auto& reply) {
         GX::pd->SetShopPackageList_at_first(reply.tbl_server_shop_limit_list ? &*reply.tbl_server_shop_limit_list
                                                                              : nullptr);
+        if (auto* tween = anim.Get()) tween->Open();
         ShowList(true);
         RefreshUI(true);
     });
@@ -85,7 +87,7 @@ void PopShop::OnHide() {
 void PopShop::CloseCallback() {
     closeCallBack = nullptr;
     if (auto* panels = interfaceAnim.Get()) panels->SetActiveAll(true);
-    PopStack::CloseAt(*this);
+    CloseWith(anim);
 }
 
 void PopShop::ShowList(bool shown) {

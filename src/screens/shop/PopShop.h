@@ -19,6 +19,7 @@
 #include <vector>
 
 class InterfaceAnim;
+class PopAnimCtrl;
 class LabelSlider;
 class PopBoxResultView;
 class PopBuyAvatar;
@@ -33,6 +34,7 @@ struct T_WEB_SHOP_BUY_SHOP_ITEM;
 
 class PopShop : public PopBase {
 public:
+    engine::Handle<PopAnimCtrl> anim; ///< the open and close tween
     using E_ShopTab = GameType::E_ShopTab;
     E_ShopTab tabIndex = E_ShopTab::PACKAGE;
     /// The row whose advert is being watched.
@@ -100,6 +102,7 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("main", &PopShop::main)
+            .Add("anim", &PopShop::anim)
             .Add("spr_tabs", &PopShop::spr_tabs)
             .Add("obj_cells", &PopShop::obj_cells)
             .Add("grid", &PopShop::grid)

@@ -120,6 +120,10 @@ public:
     void OnClick();
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The ranked block, the badges' holder, the portrait and the edge's holder every row draws.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Given("rankInfo").Given("tr_rank_holder").Given("spr_portrait").Given("tr_edge_holder");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("tr_edge_holder", &RankSlot::tr_edge_holder)

@@ -3,6 +3,8 @@
 // field, and the lookups across tables answer.
 
 #include "TablesTestSupport.h"
+#include "data/EquipTables.h"
+#include "data/SkillTables.h"
 #include "data/TableLoad.h"
 
 using namespace tables_test;
@@ -89,6 +91,18 @@ TEST_F(CatalogueWalk, ShippedRowsNameExistingItemsCompanionsMonstersAndKinds) {
         return kindKnown(kind); // a goods string: kind, middle id and value
     };
 
+    // A set step that grants a special skill names its row and shows the row's text, ranged or not.
+    for (const auto& [id, set] : gd().dicEuipSetDB)
+        for (std::int32_t step = 0; step < set.set_option_type.rows; ++step)
+            for (std::int32_t column = 0; column < set.set_option_type.cols; ++column) {
+                if (set.set_option_type.at(step, column) != 999) continue;
+                const std::string& effect = set.set_option_value.at(step, column);
+                const SkillEffectDB* row = gd().GetSkillEffectDB(effect);
+                ASSERT_NE(row, nullptr) << id << " " << effect;
+                EXPECT_FALSE(gd().GetUIStatOption(999, effect).empty()) << id << " " << effect;
+                EXPECT_EQ(set.set_option_value_min.at(step, column), effect) << id;
+                EXPECT_EQ(set.set_option_value_max.at(step, column), effect) << id;
+            }
     for (const auto& [id, set] : gd().dicCollectionDB) {
         if (set.equip_setid != "~") {
             EXPECT_NE(gd().dicEuipSetDB.Find(set.equip_setid), nullptr) << id;

@@ -3,7 +3,11 @@
 // the columns that name rows of other tables name rows that exist.
 
 #include "TablesTestSupport.h"
+#include "data/RelicTables.h"
 #include "platform/SourceDir.h"
+#include "rules/display/GameDataDisplay.h"
+#include "screens/relics/PopRelic.h"
+#include "state/PersistData.h"
 
 #include <filesystem>
 #include <fstream>
@@ -83,8 +87,8 @@ TEST_F(ShippedContent, TextsUsedAsFormatsHoldThePlaceholdersTheirCallersFill) {
         {"TXT_DUNGEON_FREE_COUNT", 1},   {"TXT_OBTAINED_VIP_NUM", 1},     {"TXT_REBIRTH_COUNT", 1},
         {"TXT_REBIRTH_GOODS", 2},        {"TXT_TIME_DDHHMMSS", 4},        {"TXT_UNLOCK_CLEAR_DUNGEON", 1},
         {"TXT_UNLOCK_SLOT", 1},          {"TXT_VIP_BENEFIT", 1},          {"TXT_VIP_BENEFIT_DESC", 1},
-        {"TXT_UNLOCK_SKILL_LEVEL", 1},   {"TXT_OPEN_ZONE_BOSS_CLEAR", 2}, {"TXT_OBTAINED_EXP", 1},
-        {"TXT_OBTAINED_GOLD", 1},        {"TXT_VIP_BENEFIT_ADD_EQUIP_INVEN", 1},
+        {"TXT_UNLOCK_SKILL_LEVEL", 1},   {"TXT_OPEN_ZONE_BOSS_CLEAR", 2}, {"TXT_OBTAINED_EXP", 0},
+        {"TXT_OBTAINED_GOLD", 0},        {"TXT_VIP_BENEFIT_ADD_EQUIP_INVEN", 1},
     };
     for (const auto& [key, count] : formats) {
         const std::string* text = gd().GlobalTextDBList.Find(key);
@@ -93,4 +97,227 @@ TEST_F(ShippedContent, TextsUsedAsFormatsHoldThePlaceholdersTheirCallersFill) {
             EXPECT_NE(text->find("{" + std::to_string(i)), std::string::npos) << key << " lacks {" << i << "}";
         EXPECT_EQ(text->find("{" + std::to_string(count)), std::string::npos) << key << " has a placeholder no caller fills";
     }
+}
+
+namespace {
+
+/// The values of a column of a shipped source.
+std::set<std::string> Column(std::string_view table, const std::string& column) {
+    std::set<std::string> values;
+    for (const auto& row : Sample(table))
+        if (row.contains(column) && row.at(column).is_string()) values.insert(row.at(column).get<std::string>());
+    return values;
+}
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t cut; (cut = text.find(separator, start)) != std::string::npos; start = cut + 1)
+        parts.push_back(text.substr(start, cut - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+bool Named(const std::string& id) {
+    return id != "~" && id != "0" && !id.empty();
+}
+
+} // namespace
+
+TEST_F(ShippedContent, ColumnsThatNameRowsOfOtherTablesNameRowsThatExist) {
+    const auto costumes = Column("AvatarDB", "avatar_id");
+    const auto equipment = Column("EquipDB", "equip_id");
+    const auto companions = Column("UnitFriendData", "unit_id");
+    const auto skills = Column("NewSkillDB", "skill_id");
+    const auto heroSkills = Column("HeroSkillDB", "skill_id");
+    const auto effects = Column("SkillEffectDB", "skilleffect_id");
+    const auto zones = Column("ZoneDB", "zone_id");
+    const auto dungeons = Column("ExtraDungeonData", "dungeon_id");
+
+    // A costume's set: the set's costume ids, the costume among them, one a position.
+    const nlohmann::json avatarRows = Sample("AvatarDB");
+    for (const auto& row : avatarRows) {
+        const std::string id = row.at("avatar_id");
+        // The icon names the costume whose look it shares: the book lists that one.
+        EXPECT_TRUE(costumes.contains(row.at("icon_id"))) << id << "'s icon " << row.at("icon_id") << " is no costume";
+        const std::string set = row.at("collection_set_id");
+        if (set == "~") continue;
+        const auto members = SplitAt(set, '/');
+        EXPECT_NE(std::find(members.begin(), members.end(), id), members.end()) << id << " is not in its set " << set;
+        std::set<int> positions;
+        for (const auto& member : members) {
+            const nlohmann::json* other = nullptr;
+            for (const auto& candidate : avatarRows)
+                if (candidate.at("avatar_id") == member) other = &candidate;
+            ASSERT_NE(other, nullptr) << id << " names the costume " << member;
+            EXPECT_TRUE(positions.insert(other->at("item_type").get<int>()).second) << id << ": two costumes of one kind";
+        }
+    }
+    for (const auto& row : Sample("AvatarShopData"))
+        for (const auto& member : SplitAt(row.at("avatar_id_list"), '/'))
+            EXPECT_TRUE(costumes.contains(member)) << "costume shop row " << row.at("avatarshop_id") << ": " << member;
+
+    // The dungeon that opens another is cleared at level 3.
+    for (const auto& row : Sample("ExtraDungeonData")) {
+        const std::string opener = row.at("open_value");
+        if (opener == "~") continue;
+        EXPECT_TRUE(gd().GetExtraDungeonDB(GameData::GetKeyExtraDungeonDB(opener, 3)) != nullptr)
+            << row.at("dungeon_id") << " opens after " << opener << " level 3, which has no row";
+    }
+    // A hero skill's opening condition names its zone, dungeon, tower floor or item.
+    for (const auto& row : Sample("HeroSkillDB")) {
+        const std::string kind = row.at("open_type");
+        const std::string value = row.at("open_value_1");
+        const std::string id = row.at("skill_id");
+        const std::set<std::string>* pool = kind == "clear_stage" || kind == "clear_tower" ? &zones
+                                            : kind == "clear_dungeon"                    ? &dungeons
+                                            : kind == "equip_gain"                       ? &equipment
+                                                                                         : nullptr;
+        EXPECT_TRUE(!pool || pool->contains(value)) << id << " opens by " << kind << " " << value;
+    }
+    // A box's featured reward is a row of its reward kind.
+    for (const auto& row : Sample("RandomBoxDB")) {
+        const std::string kind = row.at("reward_type");
+        const std::string item = row.at("event_item");
+        if (!Named(item)) continue;
+        const auto& pool = kind == "avatar" ? costumes : kind == "friend" ? companions : equipment;
+        EXPECT_TRUE(pool.contains(item)) << row.at("id") << " features " << kind << " " << item;
+    }
+    // Skills of companions and vehicles, and the effects of every skill.
+    const auto expectNamed = [](const std::set<std::string>& pool, const std::string& id, const std::string& where) {
+        EXPECT_TRUE(!Named(id) || pool.contains(id)) << where << " names " << id;
+    };
+    std::set<std::string> anySkill = skills;
+    anySkill.insert(heroSkills.begin(), heroSkills.end());
+    for (const auto& row : Sample("UnitFriendData"))
+        for (int i = 1; i <= 5; ++i)
+            expectNamed(anySkill, row.at("skill_id_" + std::to_string(i)), row.at("unit_id"));
+    for (const auto& row : Sample("VehicleData")) {
+        expectNamed(skills, row.at("passive_skill_id"), row.at("vehicle_id"));
+        expectNamed(heroSkills, row.at("active_skill_id"), row.at("vehicle_id"));
+    }
+    for (const auto& row : Sample("NewSkillDB"))
+        for (int i = 1; i <= 5; ++i)
+            expectNamed(effects, row.at("add_effect" + std::to_string(i)), row.at("skill_id"));
+    // A relic's collection options belong to a relic of the table.
+    for (const auto& row : Sample("RelicCollectionDB"))
+        EXPECT_NE(gd().GetRelicDB(row.at("relic_id").get<std::string>()), nullptr) << row.at("relic_id");
+}
+
+// Every item named in a table in the item form ("equip:W_0_1", "box:RW_BOX_N01", ...,
+// alone or in a "/" list) names a row of its kind's table.
+TEST_F(ShippedContent, EveryItemNamedInItemFormHasItsRow) {
+    const std::map<std::string, std::set<std::string>> kinds{
+        {"equip", Column("EquipDB", "equip_id")},      {"user_item", Column("EquipDB", "equip_id")},
+        {"avatar", Column("AvatarDB", "avatar_id")},   {"friend", Column("UnitFriendData", "unit_id")},
+        {"box", Column("RewardData", "reward_id")},     {"vehicle", Column("VehicleData", "vehicle_id")},
+        {"jewel", Column("JewelData", "jewel_id")}};
+    int named = 0;
+    ForEachShippedCell([&](const std::string& table, const std::string& column, const std::string& cell) {
+        for (const auto& piece : SplitAt(cell, '/')) {
+            const auto parts = SplitAt(piece.substr(0, piece.find('=')), ':');
+            if (parts.size() < 2) continue;
+            const auto kind = kinds.find(parts[0]);
+            if (kind == kinds.end()) continue;
+            ++named;
+            EXPECT_TRUE(kind->second.contains(parts[1])) << table << "." << column << ": " << piece;
+        }
+    });
+    EXPECT_GT(named, 0);
+}
+
+// The relics the code reads by id have rows that mean what the code does with them, and
+// no row of an id the code reads uses it for something else.
+TEST_F(ShippedContent, EveryRelicIdTheCodeReadsHasARowOfThatMeaning) {
+    const auto& relics = gd().relicDBList;
+    // What the battle, the stat rules and the shop ask: an enabled ordinary relic whose
+    // power is set (a chance at most 100) and whose description names the effect.
+    struct Effect {
+        const char* id;
+        bool chance;
+        const char* named;
+    };
+    for (const Effect e : {Effect{"R_2101", false, "공격력"}, {"R_0102", false, "공격력"}, {"R_5701", false, "공격력"},
+                           {"R_5201", false, "공격력"}, {"R_1014", false, "골드"}, {"R_1701", false, "경험치"},
+                           {"R_1801", false, "보너스"}, {"R_4201", false, "고블린"}, {"R_0901", false, "고블린 사냥"},
+                           {"R_1002", false, "에테르"}, {"R_1003", false, "별의 돌"}, {"R_1101", true, "번개"},
+                           {"R_1201", true, "기절"}, {"R_1601", true, "유성"}, {"R_3501", true, "방어"},
+                           {"R_3701", true, "방어"}, {"R_0401", true, "보상"}}) {
+        SCOPED_TRACE(e.id);
+        const RelicDB* row = relics.Find(e.id);
+        ASSERT_NE(row, nullptr) << "no row";
+        EXPECT_EQ(row->enable_flag, 1);
+        EXPECT_EQ(row->active_flag, 0);
+        EXPECT_GT(row->power_value, 0.0f);
+        if (e.chance) {
+            EXPECT_LE(row->power_value, 100.0f);
+        }
+        EXPECT_NE(row->relic_data_desc.find(e.named), std::string::npos) << row->relic_data_desc;
+    }
+    // The hero ego adds attack, defence and health.
+    EXPECT_GT(relics.Find("R_5701")->power_value_2, 0.0f);
+    EXPECT_GT(relics.Find("R_5701")->power_value_3, 0.0f);
+    // The drop relic names the monsters whose drops it adds to.
+    for (const auto& monster : SplitAt(relics.Find("R_0401")->target_value, '/'))
+        EXPECT_NE(gd().unitMonDBList.Find(monster), nullptr) << "R_0401 names " << monster;
+    // The paid relic whose purchase rebuilds the hero's stats costs a money kind.
+    const RelicDB* paid = relics.Find("R_4501");
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(paid->active_flag, 0);
+    EXPECT_NE(gd().dicConvertNameDB.Find(paid->active_cost_type), nullptr) << paid->active_cost_type;
+    EXPECT_GT(paid->active_cost, 0);
+
+    // Every relic id of the sources that has a row: the screen's sets, the runes and the
+    // hero-skill upgrades hold their rows to their kind.
+    const std::set<std::string> skillRelics{"R_2501", "R_2601", "R_2701", "R_2801", "R_2901",
+                                            "R_3001", "R_3101", "R_3201", "R_3301", "R_3401"};
+    const std::set<std::string> counting{"kill_mon", "clear_count", "obtained", "capture"};
+    const auto ids = LiteralsInSources(std::regex("\"(R_[0-9]{4})\""));
+    ASSERT_GT(ids.size(), 40u) << "the sources were not found";
+    for (const auto& [id, where] : ids) {
+        const RelicDB* row = relics.Find(id);
+        if (!row) continue;
+        SCOPED_TRACE(id + " (" + where + ")");
+        const RelicCollectionDB* collection = gd().dicRelicCollectionDB.Find(id);
+        if (PopRelic::IsCounting(id)) {
+            EXPECT_TRUE(counting.contains(row->target_class)) << row->target_class;
+        }
+        if (PopRelic::IsNextLevelCounting(id) && row->active_cost_type == "~") {
+            EXPECT_NE(relics.Find(table::RelicLevelId(id, 2)), nullptr) << "a free relic counted per level has levels";
+        }
+        if (GameDataDisplay::IsEquipRune(id) || GameDataDisplay::IsAvatarRune(id) || GameDataDisplay::IsFriendRune(id)) {
+            ASSERT_NE(collection, nullptr) << "a rune counts a collection";
+            const char* kind = GameDataDisplay::IsEquipRune(id)    ? "equip"
+                               : GameDataDisplay::IsAvatarRune(id) ? "avatar"
+                                                                   : "friend_unique";
+            EXPECT_EQ(collection->count_type, kind);
+        }
+        if (GameDataDisplay::IsVehicleRune(id)) {
+            EXPECT_NE(gd().GetRelicVehicleDB(static_cast<std::int32_t>(row->power_value), 1), nullptr)
+                << "a vehicle rune names a vehicle type";
+        }
+        if (skillRelics.contains(id)) {
+            EXPECT_NE(row->skill_index_ui, "~") << "a hero-skill upgrade names its skill";
+        }
+    }
+    // A collection relic is a rune of its kind.
+    for (const auto& [id, collection] : gd().dicRelicCollectionDB)
+        EXPECT_TRUE(GameDataDisplay::IsEquipRune(id) || GameDataDisplay::IsAvatarRune(id) || GameDataDisplay::IsFriendRune(id))
+            << id << " counts a collection but is no rune";
+}
+
+// The shop rows and the zone the code finds by a fixed key exist.
+TEST_F(ShippedContent, TheShopRowsAndTheZoneTheCodeNamesExist) {
+    const auto any = [&](bool (*pick)(const NewShopDB&)) {
+        for (const auto& [index, row] : gd().dicNewShopDB)
+            if (pick(row)) return true;
+        return false;
+    };
+    EXPECT_TRUE(any(&PersistData::IsGoblinHunter_ads)) << "the goblin-hunter advert";
+    EXPECT_TRUE(any(&PersistData::IsGoblinHunter_month)) << "the goblin-hunter pass";
+    EXPECT_TRUE(any(&PersistData::IsGameSpeed_month)) << "the game-speed pass";
+    EXPECT_TRUE(any([](const NewShopDB& row) { return PersistData::IsFreeticket_month(row.data_ref); }))
+        << "the free-ticket pass";
+    EXPECT_TRUE(any(&PersistData::IsJewel_month)) << "the jewel pass";
+    EXPECT_NE(gd().dicZoneDB.Find("ZN_001"), nullptr) << "the zone a fresh player starts in";
 }

@@ -6,6 +6,7 @@
 #include "../../support/RelicRows.h"
 #include "data/tables/VipTables.h"
 #include "data/EquipTables.h"
+#include "engine/anim/FrameAnimator.h"
 #include "net/VHRecvManager.h"
 #include "screens/shop/PopBox.h"
 #include "screens/equipment/PopEquipView.h"
@@ -94,6 +95,18 @@ TEST_F(BoxStorageTest, OneBoxOpensInPlaceEndToEndAndItsItemShowsItsCard) {
     EXPECT_EQ(cell.spr_equip_avatar->spriteName, GX::gd->GetEquipDB(cell.boxData->Data->EquipId)->icon_id);
     EXPECT_EQ(GX::pd->GetBoxListCount(), 2);
     EXPECT_EQ(screen.PlainText(std::string(kBox) + "/Total"), "2/40(10)");
+    // The normal box's open effect plays its frames once over the cell, then goes.
+    engine::GameObject* effect = cell.Owner().FindChild("EffNormal");
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(effect->FindChild("Burst"), nullptr);
+    engine::GameObject& burst = *effect->FindChild("Burst");
+    ASSERT_NE(burst.GetComponent<engine::FrameAnimator>(), nullptr);
+    EXPECT_TRUE(burst.GetComponent<engine::FrameAnimator>()->IsPlaying());
+    EXPECT_TRUE(burst.ActiveInHierarchy());
+    engine.AdvanceSeconds(0.6);
+    EXPECT_FALSE(burst.ActiveSelf()) << "hidden once its clip has ended";
+    engine.AdvanceSeconds(1.5);
+    EXPECT_EQ(cell.Owner().FindChild("EffNormal"), nullptr);
     // A tap on the opened cell shows the item card; nothing is sent.
     server.ClearReceived();
     Tap(box, 1);
@@ -101,6 +114,23 @@ TEST_F(BoxStorageTest, OneBoxOpensInPlaceEndToEndAndItsItemShowsItsCard) {
     EXPECT_TRUE(Pop().cPopEquipView->Owner().ActiveSelf());
     EXPECT_EQ(Pop().cPopEquipView->equipData, cell.boxData->Data);
     EXPECT_TRUE(server.Received().empty());
+}
+
+// The break-down buttons' row glides to its spacing while the screen shows and is back at its
+// hidden spacing at once when it closes.
+TEST_F(BoxStorageTest, TheBreakDownRowGlidesInWhileShownAndIsSpreadAgainWhenClosed) {
+    OpenBoxes(1);
+    const std::string row = std::string(kBox) + "/Extension/Attr/";
+    const auto gap = [&] {
+        return screen.Find(row + "DelNormal")->GetTransform().LocalPosition().y -
+               screen.Find(row + "DelRare")->GetTransform().LocalPosition().y;
+    };
+    ASSERT_TRUE(screen.Click(std::string(kBox) + "/Extension")); // the fold-out opens
+    engine.AdvanceSeconds(2);
+    EXPECT_NEAR(gap(), 99.72f, 0.05f);
+    ASSERT_TRUE(screen.Click(std::string(kBox) + "/Close"));
+    engine.AdvanceSeconds(1);
+    EXPECT_NEAR(gap(), 400.0f, 1e-3);
 }
 
 TEST_F(BoxStorageTest, ACurrencyBoxShowsItsGoodsAndItsCellDoesNothingOnATap) {
@@ -127,11 +157,11 @@ TEST_F(BoxStorageTest, OpeningNeedsAFreePlaceAndOpenAllAPlacePerBox) {
     FreeEquipPlaces(0);
     server.ClearReceived();
     Tap(box, 0);
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_EQUIP_INVEN"));
+    EXPECT_EQ(Toast(), "장비 보관함이 가득 찼습니다.");
     FreeEquipPlaces(11);
     screen.Click(std::string(kBox) + "/OpenAll");
     Settle();
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_EQUIP_INVEN_LESS_THAN_BOX"));
+    EXPECT_EQ(Toast(), "장비 보관함의 빈 칸이 열 상자 수보다 적습니다.");
     EXPECT_TRUE(server.Received().empty());
     EXPECT_EQ(ServerBoxes().size(), 12u);
 
@@ -143,7 +173,7 @@ TEST_F(BoxStorageTest, OpeningNeedsAFreePlaceAndOpenAllAPlacePerBox) {
     EXPECT_EQ(Received("VHBox/AllBoxReward").size(), 1u);
     EXPECT_TRUE(ServerBoxes().empty());
     EXPECT_EQ(ServerItems(), items + 12);
-    EXPECT_EQ(Toast(), Txt("TXT_OPEN_BOX_ALL"));
+    EXPECT_EQ(Toast(), "상자를 모두 열었습니다.");
     EXPECT_EQ(GX::pd->GetBoxListCount(), 0);
     for (int i = 0; i < 12; ++i) {
         const SlotBoxItem& cell = CellOf(box, i);
@@ -226,15 +256,15 @@ TEST_F(BoxStorageTest, ARareBreakDownTakesOnlyGrade2ItemsAndListsTheChangedRelic
         b.Data = item;
         b.RewardType = GameType::E_RewardType::EQUIP;
     }
-    testing_support::PutRelicRow("R_3501", "disassemble", "equipment", "A_0_1", 50);
-    testing_support::PutRelicRecord("R_3501", -1);
+    testing_support::PutRelicRow("R_4401", "disassemble", "equipment", "A_0_1", 50);
+    testing_support::PutRelicRecord("R_4401", -1);
     RelicManager::Instance().SetRelicBaseRidList();
     engine.GetRandom().Script({10});
 
     ClearToast();
     screen.Click(std::string(kBox) + "/Extension");
     screen.Click(std::string(kBox) + "/Extension/Attr/DelLegend");
-    EXPECT_EQ(Toast(), Txt("TXT_NOTHING_GRADE_EQUIP"));
+    EXPECT_EQ(Toast(), "해당 등급의 장비가 없습니다.");
     ASSERT_TRUE(screen.Click(std::string(kBox) + "/Extension/Attr/DelRare"));
     EXPECT_EQ(box.deckList.size(), 2u);
     ASSERT_TRUE(Active("Popups/PopHighGrade"));
@@ -250,7 +280,7 @@ TEST_F(BoxStorageTest, ARareBreakDownTakesOnlyGrade2ItemsAndListsTheChangedRelic
     EXPECT_FALSE(pd.GetEquipData(51000009003));
     EXPECT_TRUE(pd.GetEquipData(51000009002));
     EXPECT_EQ(ServerMoney("user_equip_piece"), pd.piece_equip);
-    EXPECT_EQ(RelicManager::Instance().listChanged_disassemble_equip, (std::vector<std::string>{"R_3501"}));
+    EXPECT_EQ(RelicManager::Instance().listChanged_disassemble_equip, (std::vector<std::string>{"R_4401"}));
     EXPECT_EQ(Received("VHRelic/SetRelic").size(), 1u);
     EXPECT_EQ(box.listBoxData.size(), 2u);
     EXPECT_TRUE(box.deckList.empty());
@@ -321,7 +351,7 @@ TEST_F(BoxStorageTest, ABoxTheServerDoesNotHoldIsTheDuplicatedBoxErrorAndARebuil
     CellOf(box, 2).SetSlot(held);
     Tap(box, 2);
     Settle();
-    EXPECT_EQ(Toast(), Txt("TXT_DUPLICATED_BOX"));
+    EXPECT_EQ(Toast(), "이미 열린 상자입니다.");
     EXPECT_FALSE(popup->isOpen);
     EXPECT_EQ(server.Account()["tbl_user_box_list"], before["tbl_user_box_list"]);
     EXPECT_EQ(server.Account()["tbl_user_item_list"], before["tbl_user_item_list"]);

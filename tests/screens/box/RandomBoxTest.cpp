@@ -95,6 +95,7 @@ TEST_F(RandomBoxTest, ATabsCellsRiseAndFadeInOneAfterAnotherAndTheCoinStripSlide
     };
     const auto alpha = [&](int i) { return cell(i).GetComponent<engine::Panel>()->alpha; };
     const auto height = [&](int i) { return cell(i).GetTransform().LocalPosition().y; };
+    for (int i = 0; i < 2; ++i) ASSERT_NE(cell(i).GetComponent<engine::Panel>(), nullptr) << "the cell's widget";
     ASSERT_TRUE(screen.Toggle(std::string(kMain) + "/Tabs/Friend"));
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -192,7 +193,6 @@ TEST_F(RandomBoxTest, ACostumeTimeSaleDressesTheLobbyHeroUntilAnotherTabOrTheClo
     engine.GetResources().SetRoot(resources.Root());
     GX::gd->LoadHeroBaseTexture();
     GX::pd->heroSex = "m";
-    GX::gd->dicAvatarDB.Find("AV_A_H01")->collection_set_id = "AV_A_W01/AV_A_H01/";
     const std::int64_t end = 9000000000;
     PopRandomBox& shop = OpenShop({{{"randombox_id", "RB_AVATAR_FREE"}, {"end_datetime", end}}});
     ASSERT_EQ(shop.BoxType, PopRandomBox::RandomBoxType::e_Timesale);
@@ -299,7 +299,7 @@ TEST_F(RandomBoxTest, ATenPlusOneDrawNeedsElevenPlacesAndAPriceEqualToTheBalance
     EXPECT_EQ(Text(std::string(kBuy) + "/BoxCost"), "5000");
     EXPECT_EQ(Text(std::string(kBuy) + "/Name"), "프리미엄 장비 상자 10회 뽑기");
     Confirm();
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_EQUIP_INVEN"));
+    EXPECT_EQ(Toast(), "장비 보관함이 가득 찼습니다.");
     EXPECT_EQ(Draws(), 0u);
     FreeEquipPlaces(11);
     const auto items = ServerItems();
@@ -315,6 +315,22 @@ TEST_F(RandomBoxTest, ATenPlusOneDrawNeedsElevenPlacesAndAPriceEqualToTheBalance
     view.OpenAll();
     EXPECT_EQ(ServerMoney("user_oracle"), view.i_bonuscount);
     EXPECT_TRUE(Active(std::string(kOpen) + "/ReBuy"));
+    // The bonuses land at the counter, which plays the goal effect; buying again opens a view whose
+    // goal effect is cleared and hidden.
+    engine.AdvanceSeconds(2.5);
+    ASSERT_TRUE(view.particle_bonus_goal);
+    engine::ParticleSystem& goal = *view.particle_bonus_goal;
+    EXPECT_TRUE(goal.Owner().ActiveSelf());
+    EXPECT_TRUE(goal.IsPlaying());
+    const int cleared = goal.ClearCount();
+    SetBalance("oracle", "user_oracle", 5000);
+    FreeEquipPlaces(11);
+    ASSERT_TRUE(screen.Click(std::string(kOpen) + "/ReBuy"));
+    Confirm();
+    ASSERT_EQ(Draws(), 2u);
+    EXPECT_EQ(goal.ClearCount(), cleared + 1);
+    EXPECT_FALSE(goal.Owner().ActiveSelf());
+    EXPECT_EQ(Text(std::string(kOpen) + "/BonusCount"), "x0");
 }
 
 TEST_F(RandomBoxTest, BalanceAndSpaceChecksFollowTheBoxKind) {
@@ -326,11 +342,11 @@ TEST_F(RandomBoxTest, BalanceAndSpaceChecksFollowTheBoxKind) {
         int freeEquip;
         std::int64_t balance;
         bool sent;
-        std::string toast;
+        const char* toast;
     } cases[] = {
         {"RB_AVATAR_FREE", true, 0, 3000, true, ""},                              // costumes need no space
         {"RB_EQUIP_PREMIUM", false, 1, 499, false, "필요한 재화가 부족 합니다."}, // one short
-        {"RB_EQUIP_PREMIUM", false, 0, 500, false, Txt("TXT_LACK_EQUIP_INVEN")},  // the balance, then space
+        {"RB_EQUIP_PREMIUM", false, 0, 500, false, "장비 보관함이 가득 찼습니다."},  // the balance, then space
         {"RB_EQUIP_PREMIUM", false, 1, 500, true, ""},                             // equal to the balance
     };
     for (const auto& c : cases) {
@@ -456,17 +472,8 @@ TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFl
     engine.AdvanceSeconds(1.5);
     EXPECT_FALSE(bonus.Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(bonus.Owner().GetTransform().LocalPosition().x, 0.0f);
-    engine::ParticleSystem& goal = *view.particle_bonus_goal;
-    EXPECT_TRUE(goal.Owner().ActiveSelf());
-    EXPECT_TRUE(goal.IsPlaying()) << "the goal effect plays where the bonus lands";
-    EXPECT_EQ(view.lb_bonuscount->text, "x5");
-
-    // The next draw's view starts with the goal effect cleared and hidden.
-    const int cleared = goal.ClearCount();
-    view.OpenUI(1, nullptr, {"user_item:W_2_3:515151"}, {}, "oracle", false);
-    EXPECT_EQ(goal.ClearCount(), cleared + 1);
-    EXPECT_FALSE(goal.Owner().ActiveSelf());
-    EXPECT_EQ(view.lb_bonuscount->text, "x0");
+    ASSERT_TRUE(view.particle_bonus_goal);
+    EXPECT_TRUE(view.particle_bonus_goal->IsPlaying()) << "the goal effect plays where the bonus lands";
     (void)shop;
 }
 

@@ -60,6 +60,7 @@ protected:
         gd.SetFriendRankUpData(gd.GetJsonData("FriendRankUpData.json"));
         gd.SetFriendRebirthDB(gd.GetJsonData("FriendRebirthDB.json"));
         gd.SetFriendReforgeCostDB(gd.GetJsonData("FriendReforgeCostDB.json"));
+        gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
     }
 
     PopFriend& Screen() { return *Pop().cPopFriend; }
@@ -246,7 +247,7 @@ TEST_F(FriendUpgradeTest, RankSixToastsAndTheBreakdownOpensThroughTheLobbysRegis
     app::InstallCompanionLinks();
     auto& info = OpenDetail(11);
     Tap(info, "Buttons/RankUp");
-    EXPECT_EQ(Toast(), Txt("TXT_MAX_RANKUP"));
+    EXPECT_EQ(Toast(), "이미 최대 랭크입니다.");
     EXPECT_FALSE(info.popFriendRankUp->Owner().ActiveSelf());
     auto& detail = *Pop().cPopFriendInfoDetail;
     detail.eStep = PopFriendInfoDetail::E_Step::INFO;
@@ -343,7 +344,7 @@ TEST_F(FriendUpgradeTest, ASaleFromTheDetailSellsThePicksInOrderAndThePaymentRea
     EXPECT_EQ(Screen().friend_uid_selected, -1);
     Screen().OnClickInventorySlot(1002);
     Screen().OnClickInventorySlot(1006); // locked
-    EXPECT_EQ(Toast(), Txt("TXT_DONT_DISSAMBLE"));
+    EXPECT_EQ(Toast(), "장착 중이거나 잠긴 대상은 분해할 수 없습니다.");
     Screen().OnClickInventorySlot(1005);
     EXPECT_EQ(sale.JoinedList(), "1001;1002;1005");
     server.ClearReceived();
@@ -441,7 +442,7 @@ TEST_F(FriendUpgradeTest, RankUpListsOnlyQualifyingMaterialTakesItsCostsAndUsesT
 
     server.ClearReceived();
     Tap(rankUp, "RankUp");
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_MONEY")) << "no material picked";
+    EXPECT_EQ(Toast(), "재화가 부족합니다.") << "no material picked";
     EXPECT_TRUE(Received("VHFriend/RankUp").empty());
     Screen().OnClickInventorySlot(32);
     EXPECT_EQ(rankUp.materialFriendData->unit_uid, 32);
@@ -476,7 +477,7 @@ TEST_F(FriendUpgradeTest, AStepWithoutMaterialSendsZeroAndShortGoldSendsNothing)
     server.ClearReceived();
     Tap(rankUp, "RankUp");
     Wait();
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_MONEY"));
+    EXPECT_EQ(Toast(), "재화가 부족합니다.");
     EXPECT_TRUE(Received("VHFriend/RankUp").empty());
     SetMoney("user_gold", 40000, pd.gold);
     Tap(rankUp, "RankUp");
@@ -620,7 +621,7 @@ TEST_F(FriendUpgradeTest, APendingRollIsOfferedFirstAndOneThatDoesNotReadOpensNo
     server.ClearReceived();
     Tap(info, "Buttons/Reforge");
     auto& confirm = *info.popCheck;
-    EXPECT_EQ(confirm.txt_desc->text, Txt("TXT_FRIEND_REFORGE_WAIT"));
+    EXPECT_EQ(confirm.txt_desc->text, "재련 결과를 확인해 주세요.");
     confirm.callback_void_yes();
     EXPECT_TRUE(Received("VHFriend/SetReforgeUserFriend").empty());
     auto& choice = *info.popReforgeFriend;

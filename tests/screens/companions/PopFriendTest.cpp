@@ -96,6 +96,7 @@ TEST_F(PopFriendTest, SortCyclesFromRankAndNewMarksLastUntilClose) {
     AddFriend(2, 2)->Rank = 5;
     auto fresh = AddFriend(3, 1);
     GX::gd->newFriendItemList = {fresh};
+    GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
     Open();
     auto& pop = Screen();
     EXPECT_EQ(pop.listInventoryFriendData.front()->unit_uid, 3) << "the new companion comes first";
@@ -106,12 +107,12 @@ TEST_F(PopFriendTest, SortCyclesFromRankAndNewMarksLastUntilClose) {
     EXPECT_TRUE(screen.Active("UI/Menu/Friend/Noti")) << "the lobby's companion dot";
 
     pop.OnClickSort();
-    EXPECT_EQ(Toast(), Txt("TXT_SORTED_RANK"));
+    EXPECT_EQ(Toast(), "랭크순으로 정렬했습니다.");
     EXPECT_EQ(pop.listInventoryFriendData.front()->unit_uid, 2);
     pop.OnClickSort();
-    EXPECT_EQ(Toast(), Txt("TXT_SORTED_NAME"));
+    EXPECT_EQ(Toast(), "이름순으로 정렬했습니다.");
     pop.OnClickSort();
-    EXPECT_EQ(Toast(), Txt("TXT_SORTED_GRADE"));
+    EXPECT_EQ(Toast(), "등급순으로 정렬했습니다.");
     EXPECT_EQ(pop.listInventoryFriendData.front()->unit_uid, 1);
 
     pop.OnClickClose();
@@ -336,6 +337,7 @@ TEST_F(PopFriendTest, CellsShowTheCurrentPartyCyanAnotherPartyRedAndTheLockOnlyO
 TEST_F(PopFriendPartyTest, ALockedPageTabBuysAHundredSlotsOnceAndTooLittleOracleSendsNothing) {
     Lobby();
     SetGlobal(26, "200");
+    GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
     auto& pd = *GX::pd;
     const auto balance = [&](std::int64_t oracle) {
         server.EditAccount([&](nlohmann::ordered_json& a) {

@@ -227,6 +227,11 @@ TEST_F(PopQuestTest, ChoosingAndSendingChargesTheExtraRateInTheShownCurrency) {
     Pick(0, 1);
     Pick(1, 2);
     Pick(2, 3);
+    for (const auto& [need, unit] : {std::pair{0, "F_001"}, std::pair{1, "F_002"}, std::pair{2, "F_003"}}) {
+        const std::string icon = Q("List/Slot0/Friends/Need" + std::to_string(need) + "/Info/Icon");
+        EXPECT_TRUE(screen.Active(icon)) << need;
+        EXPECT_EQ(screen.SpriteName(icon + "/Portrait"), unit) << "the chosen companion's picture";
+    }
     // The same companion twice is offered, and refused at the send.
     Pick(3, 1);
     EXPECT_FALSE(screen.Active(Q("Choice"))) << "four picks close the list";
@@ -279,6 +284,7 @@ TEST_F(PopQuestTest, ChoosingAndSendingChargesTheExtraRateInTheShownCurrency) {
     EXPECT_EQ(ServerSlot(0)["success_rate"], "28");
     EXPECT_TRUE(GX::gd->isInAdventureFriend(3));
     EXPECT_EQ(screen.PlainText(Q("List/Slot0/Info/State")), "모험중");
+    EXPECT_EQ(screen.SpriteName(Q("List/Slot0/Friends/Need3/Info/Icon/Portrait")), "F_001") << "a sent companion's picture";
     EXPECT_TRUE(screen.Active(Q("List/Slot0/Fast")));
     EXPECT_FALSE(screen.Active(Q("Send")));
 }

@@ -13,6 +13,12 @@
 #include "ui/PopStack.h"
 #include "state/GX.h"
 #include "support/EngineTest.h"
+#include "support/JsonText.h"
+
+#include <nlohmann/json.hpp>
+#include "engine/Input.h"
+#include "engine/template/TemplateLibrary.h"
+#include "screens/dungeon/DungeonTemplateTypes.h"
 
 namespace {
 
@@ -27,24 +33,126 @@ protected:
     UI_ScrollMap* view = nullptr;
 };
 
-TEST_F(ScrollMapTest, APinchZoomsWithinItsRangeAndTheLimitsFollowTheZoom) {
-    view->OnPress(true, {0, 0, 0});
-    // Fingers 20 pixels closer: 20 x 0.05 = 1 off the scale, held at 0.6.
-    view->Pinch({-30, 0}, {10, 0}, {30, 0}, {-10, 0});
+// No screen opens the adventure map: the test builds it from a template of its own and plays it
+// through the engine's input, a camera that shows one world unit per screen pixel converting the
+// pointer.
+constexpr const char* kAdventure = R"({"name": "Adventure",
+  "components": [{"type": "PopAdvance", "scrollMap": {"ref": "View"}, "heroTr": {"ref": "Hero"},
+                  "maskPanel": {"ref": "Mask"}, "texWorldMap": {"ref": "View/Map"},
+                  "heroSayTr": {"ref": "Hero/Say"}, "heroSayLabel": {"ref": "Hero/Say"},
+                  "maps": [{"go": [{"ref": "View/Map"}], "map_tex": {"ref": "View/Map"},
+                            "marks_normal": [{"ref": "View/Map/Mark0"}, {"ref": "View/Map/Mark1"}]}]}],
+  "children": [
+    {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 360}]},
+    {"name": "Mask", "components": [{"type": "Panel"}]},
+    {"name": "View", "components": [{"type": "UI_ScrollMap", "mapTr": {"ref": "View/Map"}, "cam": {"ref": "Camera"}}],
+     "children": [{"name": "Map", "components": [{"type": "Texture"}],
+                   "children": [{"name": "Mark0"}, {"name": "Mark1", "position": [300, 200, 0]}]}]},
+    {"name": "Hero", "children": [{"name": "Say", "components": [{"type": "Label"}]}]},
+    {"name": "Marker", "components": [{"type": "MapMarker", "marker": "Prefabs/UI/Adventure/Mark",
+                                       "markerParent": {"ref": "View/Map"}, "cam": {"ref": "Camera"}}]}]})";
+
+class AdventureMapTest : public testing_support::EngineTest {
+protected:
+    AdventureMapTest() {
+        RegisterDungeonTemplateTypes();
+        auto& library = engine::TemplateLibrary::Of(engine);
+        library.Add("Prefabs/UI/Adventure/Mark", testing_support::ParseJson(R"({"name": "Mark"})"));
+        library.Add("Prefabs/UI/Adventure/PopAdvance", testing_support::ParseJson(kAdventure));
+        root = library.Instantiate("Prefabs/UI/Adventure/PopAdvance");
+        view = root->Find("View")->GetComponent<UI_ScrollMap>();
+        map = root->Find("View/Map");
+    }
+    ~AdventureMapTest() override { PopStack::Init(); }
+    [[nodiscard]] std::int64_t Next() { return engine.GetTime().FrameCount() + 1; }
+    /// Screen pixels of a world point (the camera sits at the origin).
+    static engine::Vec2 Screen(float x, float y) { return {x + 640.0f, y + 360.0f}; }
+    [[nodiscard]] std::vector<engine::Vec3> Markers() const {
+        std::vector<engine::Vec3> at;
+        for (std::size_t i = 0; i < map->ChildCount(); ++i)
+            if (map->Child(i)->Name() == "Mark") at.push_back(map->Child(i)->GetTransform().Position());
+        return at;
+    }
+    engine::GameObject* root = nullptr;
+    engine::GameObject* map = nullptr;
+    UI_ScrollMap* view = nullptr;
+};
+
+TEST_F(AdventureMapTest, TwoFingersPinchTheZoomWithinItsRangeAndOneDragsTheMapWithinTheLimitsOfTheZoom) {
+    auto& input = engine.GetInput();
+    const int a = input.BeginTouch(Next(), Screen(-40, 0));
+    const int b = input.BeginTouch(Next(), Screen(40, 0));
+    engine.Frame();
+    EXPECT_TRUE(view->pressed);
+    // The fingers come 20 pixels closer: 20 x 0.05 = 1 off the scale, held at 0.6.
+    input.MoveTouch(Next(), a, Screen(-30, 0));
+    input.MoveTouch(Next(), b, Screen(30, 0));
+    engine.Frame();
     EXPECT_FLOAT_EQ(view->currScale, 0.6f);
     EXPECT_FLOAT_EQ(map->GetTransform().LocalScale().x, 0.6f);
     EXPECT_FLOAT_EQ(view->maxClampX, 32.0f);
     EXPECT_FLOAT_EQ(view->minClampY, -16.0f);
-    // A drag far to the right and up stops at the limits of scale 0.6.
-    view->OnDrag({1000, 1000, 0});
-    EXPECT_FLOAT_EQ(map->GetTransform().LocalPosition().x, 32.0f);
-    EXPECT_FLOAT_EQ(map->GetTransform().LocalPosition().y, 128.0f);
-    // Spreading the fingers goes back up to 1 at most, and a drag with two fingers moves nothing.
-    view->Pinch({-100, 0}, {-50, 0}, {100, 0}, {50, 0});
-    EXPECT_FLOAT_EQ(view->currScale, 1.0f);
-    const auto before = map->GetTransform().LocalPosition();
-    view->OnDrag({-1000, -1000, 0}, 2);
-    EXPECT_FLOAT_EQ(map->GetTransform().LocalPosition().x, before.x);
+    // Spreading them 4 pixels apart gives 0.2 back.
+    input.MoveTouch(Next(), b, Screen(34, 0));
+    engine.Frame();
+    EXPECT_NEAR(view->currScale, 0.8f, 1e-5);
+    // One finger left: it drags the map far to the right and up, which stops at the limits.
+    input.EndTouch(Next(), b);
+    engine.Frames(2);
+    input.MoveTouch(Next(), a, Screen(600, 600));
+    engine.Frame();
+    EXPECT_NEAR(map->GetTransform().LocalPosition().x, view->maxClampX, 1e-3);
+    EXPECT_NEAR(map->GetTransform().LocalPosition().y, view->maxClampY, 1e-3);
+    input.EndTouch(Next(), a);
+    engine.Frames(2);
+    EXPECT_FALSE(view->pressed);
+
+    // A new press takes the pointer where it begins: a small drag moves the map by as much.
+    map->GetTransform().SetLocalPosition({0, 0, 0}); // back in the middle, where no limit holds
+    const int c = input.BeginTouch(Next(), Screen(100, 100));
+    engine.Frame();
+    input.MoveTouch(Next(), c, Screen(90, 110));
+    engine.Frame();
+    EXPECT_NEAR(map->GetTransform().LocalPosition().x, -10.0f, 1e-3);
+    EXPECT_NEAR(map->GetTransform().LocalPosition().y, 10.0f, 1e-3);
+}
+
+TEST_F(AdventureMapTest, TheMarkerDropsAMarkWhereThePointerIsOnTheRightButtonOrTheSpaceKey) {
+    auto& input = engine.GetInput();
+    input.ClickMouse(Next(), engine::MouseButton::Right, Screen(100, 50));
+    engine.Frame();
+    ASSERT_EQ(Markers().size(), 1u);
+    EXPECT_NEAR(Markers()[0].x, 100.0f, 1e-3);
+    EXPECT_NEAR(Markers()[0].y, 50.0f, 1e-3);
+    input.ClickMouse(Next(), engine::MouseButton::Left, Screen(0, 0));
+    engine.Frame();
+    EXPECT_EQ(Markers().size(), 1u) << "the left button drops nothing";
+    input.Tap(Next(), Screen(-200, -100));
+    engine.Frame();
+    input.PressKey(Next(), engine::Key::Space);
+    engine.Frame();
+    ASSERT_EQ(Markers().size(), 2u);
+    EXPECT_NEAR(Markers()[1].x, -200.0f, 1e-3);
+    EXPECT_NEAR(Markers()[1].y, -100.0f, 1e-3);
+}
+
+TEST_F(AdventureMapTest, TheHeroWalksToTheGoalMarkWithTheMaskFollowingAndTheMapCentredOnIt) {
+    auto& popup = *root->GetComponent<PopAdvance>();
+    popup.SetPathAnim(0, 1);
+    EXPECT_TRUE(popup.movingMask);
+    EXPECT_FLOAT_EQ(map->GetTransform().LocalPosition().x, -300.0f) << "the view centres on the goal";
+    EXPECT_FLOAT_EQ(map->GetTransform().LocalPosition().y, -200.0f);
+    engine.AdvanceSeconds(0.05);
+    const auto& mask = *root->Find("Mask")->GetComponent<engine::Panel>();
+    const auto hero = root->Find("Hero")->GetTransform().LocalPosition();
+    EXPECT_GT(hero.x, 0.0f);
+    // The mask follows the hero's place of the frame before (the walk moves after the updates).
+    EXPECT_GT(mask.clipCenter.x, 0.0f);
+    EXPECT_LE(mask.clipCenter.x, hero.x);
+    EXPECT_FLOAT_EQ(mask.clipSize.x, 500.0f);
+    engine.AdvanceSeconds(0.1); // one mark at ten marks per second
+    EXPECT_FALSE(popup.movingMask);
+    EXPECT_NEAR(root->Find("Hero")->GetTransform().LocalPosition().x, 300.0f, 0.01f);
 }
 
 TEST_F(ScrollMapTest, TheHeroWalksOnlyOverMarksThatExistAtASpeedAboveZero) {

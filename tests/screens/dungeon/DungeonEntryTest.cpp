@@ -1,5 +1,5 @@
 // The dungeon list and its entry popup from the lobby: the list of the schedule's raid
-// dungeons, the level arrows and their stored choice, the run counter and its price, and
+// dungeons and then its daily ones, the level arrows and their stored choice, the run counter and its price, and
 // the entry through the server (free while free entries remain, else after a confirm).
 #include "DungeonFixture.h"
 
@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -33,12 +34,15 @@ TEST_F(DungeonEntryTest, TheListShowsTheScheduledRaidsAndTheEntryWrapsItsLevelsA
     OpenList();
     EXPECT_TRUE(Active("Main")) << "the list shows at the fade's covered point";
     EXPECT_FALSE(screen.Active("UI/TopBar"));
-    // Only the raid at level 1 of the schedule is listed; the gold dungeon is of another kind.
+    // The raid at level 1 of the schedule is listed first, then the daily gold dungeon.
     EXPECT_TRUE(Active("Main/List/Cells/Slot0"));
-    EXPECT_FALSE(Active("Main/List/Cells/Slot1"));
     EXPECT_EQ(Text("Main/List/Cells/Slot0/Name"), "용의 둥지");
     EXPECT_EQ(Text("Main/List/Cells/Slot0/Count"), "제한없음");
-    EXPECT_EQ(Text("Main/FreeCount"), "무료 3회");
+    EXPECT_TRUE(Active("Main/List/Cells/Slot1"));
+    EXPECT_EQ(Text("Main/List/Cells/Slot1/Name"), "황금 던전");
+    EXPECT_NE(Text("Main/List/Cells/Slot1/Count"), "제한없음") << "a daily dungeon's entries are counted";
+    EXPECT_FALSE(Active("Main/List/Cells/Slot2")) << "the event and practice dungeons are not listed";
+    EXPECT_EQ(Text("Main/FreeCount"), "무료 입장 3회");
 
     PickRaid();
     ASSERT_TRUE(Active("PopDungeonEnter"));
@@ -75,6 +79,25 @@ TEST_F(DungeonEntryTest, TheListShowsTheScheduledRaidsAndTheEntryWrapsItsLevelsA
     engine.AdvanceSeconds(1.5);
     PickRaid();
     EXPECT_EQ(Entry().extraDungeonDB->dungeon_level, 2);
+}
+
+TEST_F(DungeonEntryTest, TheDailyDungeonOpensTheDailyEntryWhoseLevelsCycleWithoutPractice) {
+    for (int level = 2; level <= 3; ++level) AddDungeon("DG_GOLD", 1, level, 1000 + level);
+    GX::gd->dicExtraDungeonMaxLevel.TryAdd("DG_GOLD", 3);
+    OpenList();
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/Main/List/Cells/Slot1"));
+    engine.AdvanceSeconds(1.2);
+    PopDungeonEnterBase* daily = List().cPopDungeonEnterBase.Get();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(daily->Owner().ActiveInHierarchy());
+    ASSERT_NE(daily->extraDungeonDB, nullptr);
+    EXPECT_EQ(daily->extraDungeonDB->dungeon_id, "DG_GOLD");
+    EXPECT_EQ(daily->extraDungeonDB->dungeon_level, 1);
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Left");
+    EXPECT_EQ(daily->extraDungeonDB->dungeon_level, 3) << "below 1: the highest";
+    screen.Click("Popups/PopDungeon/PopDungeonEnter/Right");
+    EXPECT_EQ(daily->extraDungeonDB->dungeon_level, 1) << "past the highest: level 1, no practice level";
+    EXPECT_EQ(List().eDungeonType, GameType::E_DungeonType::RAID) << "the list's own kind stays";
 }
 
 TEST_F(DungeonEntryTest, ClosingTheListAppliesTheWholeLobbyRefresh) {
@@ -240,6 +263,13 @@ TEST_F(DungeonEntryExchangesTest, TheRankingTabAsksEachTimeAndShowsTheOwnRowFirs
     EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Mine"));
     EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Top/Rank0"));
     EXPECT_EQ(Text("PopDungeonEnter/RankPage/Top/Rank0/Name"), "other");
+    const std::string ranked = "PopDungeonEnter/RankPage/Top/Rank0/";
+    EXPECT_TRUE(Active(ranked + "RankInfo")) << "a ranked row shows its badge, score and time";
+    EXPECT_FALSE(Active(ranked + "RankInfo/Ranks/First"));
+    EXPECT_TRUE(Active(ranked + "RankInfo/Ranks/Third"));
+    EXPECT_EQ(Text(ranked + "RankInfo/Ranks/Third/Num"), "3");
+    EXPECT_EQ(Text(ranked + "RankInfo/Score"), "900점");
+    EXPECT_FALSE(Active("PopDungeonEnter/RankPage/Mine/NoRank")) << "the own row is ranked too";
     EXPECT_FALSE(Active("PopDungeonEnter/RankPage/Top/Rank1"));
     screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Info");
     screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Rank");
@@ -369,16 +399,15 @@ TEST_F(RunCounterTest, APastResetTimeRefreshesTheLobbyEveryFiveSeconds) {
 namespace {
 
 TEST_F(DungeonEntryTest, ALockedDungeonToastsAndASecondPickDuringTheAnimationIsIgnored) {
-    GX::gd->GlobalTextDBList.TryAdd("TXT_LACK_OPEN", "아직 열리지 않았습니다");
-    GX::gd->GlobalTextDBList.TryAdd("TXT_UNLOCK_CLEAR_DUNGEON", "{0} 클리어 시 열림");
+    GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
     GX::gd->extraDungeonDBDic.Find("DG_RAID1")->open_value = "DG_GOLD";
     AddDungeon("DG_GOLD", 1, 3, 1003);
     OpenList();
     EXPECT_TRUE(Active("Main/List/Cells/Slot0/Lock"));
-    EXPECT_EQ(Text("Main/List/Cells/Slot0/Unlock"), "황금 던전 클리어 시 열림");
+    EXPECT_EQ(Text("Main/List/Cells/Slot0/Unlock"), "황금 던전 클리어 시 개방");
     screen.Click("Popups/PopDungeon/Main/List/Cells/Slot0");
     engine.AdvanceSeconds(1.2);
-    EXPECT_EQ(GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg, "아직 열리지 않았습니다");
+    EXPECT_EQ(GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg, "아직 개방되지 않았습니다.");
     EXPECT_FALSE(Active("PopDungeonEnter"));
 
     // Open now: the pick holds the animation lock, so a second pick waits it out.

@@ -6,6 +6,7 @@
 #include "screens/dungeon/DungeonLinks.h"
 #include "support/JsonText.h"
 #include "wire/AccountRecords.h"
+#include <nlohmann/json.hpp>
 
 DungeonTest::DungeonTest() = default;
 DungeonTest::~DungeonTest() = default;
@@ -19,8 +20,7 @@ void DungeonTest::SetUp() {
     gd.dicExtraDungeonMaxLevel.TryAdd("DG_RAID", 2);
     AddCost("DG_RAID", 1, 50);
     AddCost("DG_RAID", 2, 100);
-    gd.GlobalTextDBList.TryAdd("TXT_DUNGEON_FREE_COUNT", "무료 {0}회");
-    gd.GlobalTextDBList.TryAdd("TXT_ENTER", "입장하시겠습니까?");
+    gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
     SetGlobal(143, "1");
     SetGlobal(144, "1");
     SetGlobal(120, "3");

@@ -4,6 +4,7 @@
 #include "StageFixture.h"
 
 #include "DevServer.h"
+#include "battle/StageScreens.h"
 #include "battle/UIManager.h"
 #include "data/tables/DungeonTables.h"
 #include "net/VHSendManager.h"
@@ -161,6 +162,23 @@ TEST_F(StagePopupsTest, LeavingForTheLobbyStopsTheRepeatsAndReportsOnlyAJoinedRu
     pause->Owner().SetActive(true);
     pause->OnClickGoMain();
     EXPECT_TRUE(gm->isGoMainCorRunning) << "the joined run is reported on the way";
+}
+
+TEST_F(StagePopupsTest, APracticeRunLeavesStraightForTheLobbyWithoutTheLoadingScreen) {
+    std::vector<std::string> loads;
+    engine.GetScenes().Register("MainScene", [&](engine::Scene&) { loads.emplace_back("MainScene"); });
+    StageScreens::Current().LoadSceneBehindLoading = [&](UIManager&, const std::string& scene, int) {
+        loads.push_back("loading " + scene);
+        return true;
+    };
+    GX::pd->isPracticeMode = true;
+    GX::pd->IsJoinedDungeon(true);
+    pause->Owner().SetActive(true);
+    pause->OnClickGoMain();
+    engine.Frames(60);
+    EXPECT_EQ(loads, std::vector<std::string>{"MainScene"});
+    EXPECT_EQ(Sent("VHStage/DungeonClear"), 0u) << "a practice run reports nothing";
+    StageScreens::Reset();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "state/MgrTime.h"
 #include "ui/PopConfirmFunc.h"
 #include "support/JsonText.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -213,10 +214,10 @@ TEST_F(TowerScreenTest, TheFreeEntryResetAndTheSeasonEndCountDownOnTheServerCloc
     dungeon_ui::SetText(tower.lb_ChanceCount, "kept");
     engine.Frame();
     EXPECT_EQ(screen.Text(std::string(kTower) + "ChanceCount"), "kept");
-    GX::gd->GlobalTextDBList.TryAdd("TXT_TIME_DDHHMMSS", "{0}일 {1}시간");
+    GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
     tower.l_SeasonEndTime = now + 91800; // a day and an hour and a half
     engine.Frame();
-    EXPECT_EQ(screen.Text(std::string(kTower) + "SeasonTime"), "1일 1시간");
+    EXPECT_EQ(screen.Text(std::string(kTower) + "SeasonTime"), "1일 1시간 29분 55초");
 }
 
 TEST_F(TowerScreenTest, ThePvpButtonAsksForTheMatchDataThenThePlayersOwnRecord) {

@@ -49,7 +49,7 @@ TEST_F(AvatarCellsTest, ACostumeCellDrawsByItsCallbacksAndAnEmptyBindingKeepsIts
     GX::gd->newAvatarItemList.push_back(Costume("AV_A_H02"));
     cell.SetData(Costume("AV_A_H02"), false);
     EXPECT_TRUE(cell.cAvatarIcon.obj_magic->ActiveSelf()) << "a value in the fourth option counts";
-    EXPECT_EQ(cell.cAvatarIcon.spr_icon->spriteName, "icon_AV_A_H02");
+    EXPECT_EQ(cell.cAvatarIcon.spr_icon->spriteName, "AV_A_H02");
     EXPECT_TRUE(AnyEdge(cell));
     EXPECT_TRUE(cell.spr_sel->Owner().ActiveSelf());
     EXPECT_FALSE(cell.lb_equipped->Owner().ActiveSelf()) << "opaque black: worn nowhere";
@@ -77,7 +77,7 @@ TEST_F(AvatarCellsTest, ACostumeCellDrawsByItsCallbacksAndAnEmptyBindingKeepsIts
     unknown->AvatarId = "AV_NONE";
     cell.SetData(unknown, false);
     EXPECT_TRUE(cell.cAvatarIcon.obj_info->ActiveSelf());
-    EXPECT_EQ(cell.cAvatarIcon.spr_icon->spriteName, "icon_AV_A_W01");
+    EXPECT_EQ(cell.cAvatarIcon.spr_icon->spriteName, "AV_A_W01");
 }
 
 TEST_F(AvatarCellsTest, AnOptionCellShowsThePartIconOfItsTypeOnly) {

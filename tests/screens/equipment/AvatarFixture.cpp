@@ -7,6 +7,7 @@
 #include "wire/AccountRecords.h"
 #include "wire/AvatarRecords.h"
 
+#include <initializer_list>
 #include <utility>
 
 AvatarTest::AvatarTest() = default;
@@ -19,6 +20,7 @@ void AvatarTest::SetUp() {
     gd.SetOptionDB(gd.GetJsonData("OptionData.json"));
     gd.SetOptionDescDB(gd.GetJsonData("OptionDescDB.json"));
     gd.SetCustomMotionDB(gd.GetJsonData("CustomMotionDB.json"));
+    gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
 }
 
 void AvatarTest::TearDown() {

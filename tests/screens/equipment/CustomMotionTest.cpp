@@ -41,7 +41,7 @@ TEST_F(CustomMotionTest, WithoutAWeaponCostumeBothButtonsAskForOne) {
     for (const auto& press : {&PopEquip::OnClickIdleMotion, &PopEquip::OnClickMoveMotion}) {
         ClearToast();
         (equip.*press)();
-        EXPECT_EQ(Toast(), Txt("TXT_NEED_AVATAR_WEAPON"));
+        EXPECT_EQ(Toast(), "무기 코스튬이 필요합니다.");
     }
 }
 

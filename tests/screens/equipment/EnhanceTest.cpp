@@ -18,6 +18,7 @@ protected:
         EquipTest::SetUp();
         auto& gd = *GX::gd;
         gd.SetNewEquipEnhanceData(gd.GetJsonData("NewEquipEnhanceData.json"));
+        gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
         SetPieces(100);
     }
     void SetPieces(std::int64_t n) {
@@ -292,7 +293,7 @@ TEST_F(EnhanceTest, ShortGoodsToastAndSendNothing) {
     SetBalance("gold", "user_gold", 999);
     server.ClearReceived();
     view.OnClickEnhance();
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_MONEY"));
+    EXPECT_EQ(Toast(), "재화가 부족합니다.");
     EXPECT_FALSE(view.cPopEquipEnhnaceWarning->Owner().ActiveSelf());
     Settle();
     EXPECT_TRUE(Received("VHItem/EnhanceUserItem").empty());

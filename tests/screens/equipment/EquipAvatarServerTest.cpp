@@ -139,7 +139,7 @@ TEST_F(EquipAvatarServerTest, SettingMagicTakesTheOracleOnceAndGivesTheServersOp
     EXPECT_FLOAT_EQ(costume->OptionValue[1], 300);
     EXPECT_FALSE(info.cPopAskMsg->Owner().ActiveSelf());
     EXPECT_TRUE(info.obj_on_magic->ActiveSelf());
-    EXPECT_EQ(Toast(), Txt("TXT_SET_MAGIC_OPTION"));
+    EXPECT_EQ(Toast(), "마법을 부여했습니다.");
     // With too little oracle nothing is sent.
     SetBalance("oracle", "user_oracle", 100);
     info.OnClickSetMagic();
@@ -232,7 +232,7 @@ TEST_F(EquipAvatarServerTest, ExtractRewriteAndSellMoveTheOptionsAsTheRepliesSay
     equip.cSelect_AvataOption = loose;
     ClearToast();
     other.OnClickRewrite();
-    EXPECT_EQ(Toast(), Txt("TXT_SAME_KIND_EQUIP_AVATAR"));
+    EXPECT_EQ(Toast(), "같은 종류의 코스튬에만 사용할 수 있습니다.");
     EXPECT_FALSE(other.cPopAskMsg->Owner().ActiveSelf());
     // Sell: the option goes, row 49's oracle comes; a double tap sells once.
     other.OnClickSell();
@@ -273,18 +273,34 @@ TEST_F(EquipAvatarServerTest, TheServerRefusesWhatDoesNotHoldAndChangesNothing) 
     }
 }
 
+TEST_F(EquipAvatarServerTest, TheCostumeTabShowsItsPageLabelArrowsHeroPointAndCount) {
+    GiveAvatars({{"AV_A_W01"}, {"AV_A_G01"}});
+    OpenEquip();
+    ASSERT_TRUE(screen.Click("Popups/PopEquip/StatTabs/Avatar"));
+    Settle();
+    EXPECT_FALSE(screen.Active("Popups/PopEquip/SlotInfo")) << "the equipment loadout stays hidden";
+    EXPECT_FALSE(screen.Active("Popups/PopEquip/Equip"));
+    EXPECT_EQ(screen.Text("Popups/PopEquip/SlotPage/SlotNum"), "1");
+    EXPECT_FALSE(screen.Text("Popups/PopEquip/SlotPage/HeroPoint").empty());
+    EXPECT_EQ(screen.Text("Popups/PopEquip/Count"), "2/2");
+    EXPECT_TRUE(screen.Active("Popups/PopEquip/SlotPage/PageArrows/Dots"));
+    ASSERT_TRUE(screen.Click("Popups/PopEquip/SlotPage/PageArrows/Next"));
+    Settle();
+    EXPECT_EQ(screen.Text("Popups/PopEquip/SlotPage/SlotNum"), "2");
+}
+
 TEST_F(EquipAvatarServerTest, APageTurnInTheCostumeTabRebuildsTheCostumeListBeforeRedrawing) {
     GiveAvatars({{"AV_A_W01"}, {"AV_A_G01"}});
     PopEquip& equip = OpenAvatarTab();
     Settle();
-    const std::string before = screen.Text("Popups/PopEquip/Equip/Count");
+    const std::string before = screen.Text("Popups/PopEquip/Count");
     // A costume the list has not taken in yet: only a rebuild counts it.
     auto extra = std::make_shared<AvatarData>(*GX::pd->avatarItemList.front());
     GX::pd->avatarItemList.push_back(extra);
     equip.OnClickEquipSetNext();
     Settle();
     ASSERT_EQ(Received("VHUserOption/SetUserOption").size(), 1u);
-    EXPECT_NE(screen.Text("Popups/PopEquip/Equip/Count"), before);
+    EXPECT_NE(screen.Text("Popups/PopEquip/Count"), before);
     EXPECT_EQ(equip.list_inventory_view_avatar_data.back(), extra);
 }
 

@@ -50,16 +50,16 @@ TEST_F(EquipAvatarTest, TheFitTestAndTheEquipTestFollowThePositionUnderTheCostum
         int position; // -1: nothing worn under it
         int itemPair;
         bool fits;
-        std::string toast;
+        const char* toast;
     };
     const Case cases[] = {
         {"weapon over its class", E_EquipType::WEAPON, 1, 0, 1, true, ""},
-        {"weapon over another class", E_EquipType::WEAPON, 1, 0, 2, false, Txt("TXT_SAME_KIND_EQUIP_AVATAR")},
+        {"weapon over another class", E_EquipType::WEAPON, 1, 0, 2, false, "같은 종류의 코스튬에만 사용할 수 있습니다."},
         {"weapon of every class", E_EquipType::WEAPON, 5, 0, 2, true, ""},
-        {"weapon over nothing", E_EquipType::WEAPON, 1, -1, 1, false, Txt("TXT_EMPTY_DONT_EQUIP_AVATAR")},
+        {"weapon over nothing", E_EquipType::WEAPON, 1, -1, 1, false, "해당 부위에 장비를 먼저 장착해 주세요."},
         {"wing over a fitting armour", E_EquipType::WING, 1, 3, 1, true, ""},
-        {"wing over another armour", E_EquipType::WING, 1, 3, 2, false, Txt("TXT_SAME_KIND_EQUIP_AVATAR")},
-        {"wing with only a wing item", E_EquipType::WING, 1, 10, 1, false, Txt("TXT_EMPTY_DONT_EQUIP_AVATAR")},
+        {"wing over another armour", E_EquipType::WING, 1, 3, 2, false, "같은 종류의 코스튬에만 사용할 수 있습니다."},
+        {"wing with only a wing item", E_EquipType::WING, 1, 10, 1, false, "해당 부위에 장비를 먼저 장착해 주세요."},
     };
     for (const Case& c : cases) {
         TakeAllOff();
@@ -199,7 +199,7 @@ TEST_F(EquipAvatarTest, MagicInTheThirdOptionOnlyLooksMagicButCannotBeExtracted)
     EXPECT_TRUE(info.spr_magic->Owner().ActiveSelf());
     EXPECT_TRUE(info.texture_on_magicType[2]->Owner().ActiveSelf());
     info.OnClickExtract();
-    EXPECT_EQ(Toast(), Txt("TXT_EMPTY_MAGIC"));
+    EXPECT_EQ(Toast(), "부여된 마법이 없습니다.");
     EXPECT_FALSE(info.cPopAskMsg->Owner().ActiveSelf());
     // The rewrite warns as for a costume without magic: only the first value counts there.
     equip.OnClickAvatarOption();
@@ -222,7 +222,7 @@ TEST_F(EquipAvatarTest, ExtractionIsOfferedUpToFiftyFiveHeldOptions) {
         info.OnClickExtract();
         EXPECT_EQ(info.cPopAskMsg->Owner().ActiveSelf(), offered) << held;
         EXPECT_EQ(info.eMode == PopAvatarInfo::E_Mode::Magic, offered) << held;
-        EXPECT_EQ(Toast(), offered ? "" : Txt("TXT_LACK_MAGIC_INVEN")) << held;
+        EXPECT_EQ(Toast(), offered ? "" : "마법 보관함이 가득 찼습니다.") << held;
         EXPECT_EQ(info.noti_extract->ActiveSelf(), offered) << held;
         PopStack::Close();
         info.Close();
@@ -252,8 +252,8 @@ TEST_F(EquipAvatarTest, InShapeAndMagicModeTheActionsOnlyToast) {
     PopAvatarInfo& info = Detail(equip, "AV_A_H01");
     server.ClearReceived();
     for (const auto& [enter, toast] : std::vector<std::pair<std::function<void()>, std::string>>{
-             {[&] { info.OnClickShape(); }, Txt("TXT_CANT_WHEN_SHAPE")},
-             {[&] { equip.OnClickAvatarOption(); }, Txt("TXT_CANT_WHEN_MAGIC")}}) {
+             {[&] { info.OnClickShape(); }, "외형 변경 중에는 할 수 없습니다."},
+             {[&] { equip.OnClickAvatarOption(); }, "마법 부여 중에는 할 수 없습니다."}}) {
         info.eMode = PopAvatarInfo::E_Mode::Main;
         enter();
         for (const auto& action : std::vector<std::function<void()>>{[&] { info.OnClickEquip(); },

@@ -72,13 +72,13 @@ TEST_F(EquipDisassembleTest, TheDismantlingTakesTheItemsFromBothSidesAndBringsTh
 
 TEST_F(EquipDisassembleTest, ALegendPickWaitsForTheWarningAndOnlyTheFirstChangedRelicIsSent) {
     GiveItems({{1, "A_0_1"}, {2, "A_RG_2"}});
-    testing_support::PutRelicRow("R_3501", "disassemble", "equipment", "A_0_1", 50);
-    testing_support::PutRelicRecord("R_3501", -1);
-    testing_support::PutRelicRow("R_3502", "disassemble", "equipment", "A_RG_2", 50);
-    testing_support::PutRelicRecord("R_3502", -1);
+    testing_support::PutRelicRow("R_4401", "disassemble", "equipment", "A_0_1", 50);
+    testing_support::PutRelicRecord("R_4401", -1);
+    testing_support::PutRelicRow("R_4402", "disassemble", "equipment", "A_RG_2", 50);
+    testing_support::PutRelicRecord("R_4402", -1);
     RelicManager::Instance().SetRelicBaseRidList();
-    engine.GetRandom().Script({10, 10});
     PopDisassemble& dis = ShowDisassemble(OpenEquip());
+    engine.GetRandom().Script({10, 10}); // after the opening tween's shake
     dis.SetDisassembleEquipDataUid(1);
     dis.SetDisassembleEquipDataUid(2);
     server.ClearReceived();
@@ -91,10 +91,10 @@ TEST_F(EquipDisassembleTest, ALegendPickWaitsForTheWarningAndOnlyTheFirstChanged
     Settle();
     EXPECT_EQ(Received("VHItem/DisassembleItem").size(), 1u);
     EXPECT_EQ(ServerItems(), 0u);
-    EXPECT_EQ(RelicManager::Instance().listChanged_disassemble_equip, (std::vector<std::string>{"R_3501", "R_3502"}));
+    EXPECT_EQ(RelicManager::Instance().listChanged_disassemble_equip, (std::vector<std::string>{"R_4401", "R_4402"}));
     const auto relic = Received("VHRelic/SetRelic");
     ASSERT_EQ(relic.size(), 1u);
-    EXPECT_NE(relic[0].json.find("R_3501"), std::string::npos) << relic[0].json;
+    EXPECT_NE(relic[0].json.find("R_4401"), std::string::npos) << relic[0].json;
 }
 
 TEST_F(EquipDisassembleTest, AListTheServerRefusesChangesNothing) {

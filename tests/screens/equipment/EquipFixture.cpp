@@ -74,6 +74,7 @@ PopEquip& EquipTest::OpenEquip() {
     engine.AdvanceSeconds(1.5);
     Pop().Open(GameType::E_PopupState::POP_EQUIP);
     Settle();
+    engine.AdvanceSeconds(0.5); // the opening tween
     return *Pop().cPopEquip;
 }
 

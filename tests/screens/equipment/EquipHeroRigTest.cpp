@@ -21,6 +21,7 @@ TEST_F(EquipHeroRigTest, TheScreenDressesTheLobbyHeroFromThePageAndRestsItOnClos
     GX::pd->equipped_slot_equip[0][0] = nullptr;
     equip.OnClickClose();
     Settle();
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_EQ(hero.clipName, GX::gd->GetEquipDB("W_BASE")->idle_clip_name) << "dressed again from the page";
 }
 

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -25,8 +26,7 @@ protected:
         GameData::ResetInstance();
         PersistData::ResetInstance();
         AddRow("W_ICON", 2, 2);
-        GX::gd->GlobalTextDBList.TryAdd("TXT_ALL", "공용");
-        GX::gd->GlobalTextDBList.TryAdd("TXT_NEAR", "근접");
+        GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
 
         engine::GameObject& root = engine.CreateObject("Icon");
         icon = &root.AddComponent<EquipIcon>();
@@ -203,7 +203,7 @@ TEST_F(EquipIconTest, ThePairTypeMarkShowsOnlyForWeaponsAndSubWeapons) {
     item->PairType = 1;
     mark.SetData(item.get());
     EXPECT_TRUE(root.ActiveSelf());
-    EXPECT_EQ(mark.lb_pair_type->text, "근접");
+    EXPECT_EQ(mark.lb_pair_type->text, "근거리");
     EXPECT_TRUE(mark.spr_sword->Owner().ActiveSelf());
     EXPECT_FALSE(mark.spr_ranger->Owner().ActiveSelf());
 

@@ -14,6 +14,7 @@
 #include "wire/ItemRecords.h"
 #include "data/EquipTables.h"
 #include "data/JewelTables.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         EquipTest::SetUp();
         LoadUpgradeTables();
+        GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
     }
     /// The detail opened on an owned item from the inventory.
     PopEquipInfo& Open(PopEquip& equip, std::int64_t uid) {
@@ -195,7 +197,7 @@ TEST_F(EquipInfoTest, EnhanceOpensTheEnhancementViewUnlessAtTheMaximumLevel) {
     PopEquipInfo& info = Open(equip, 1);
     item->Level = GX::gd->GetEquipEnhanceMaxLevel(item->EquipId);
     info.OnClickEnhance();
-    EXPECT_EQ(Toast(), Txt("TXT_MAX_LEVEL"));
+    EXPECT_EQ(Toast(), "이미 최대 레벨입니다.");
     EXPECT_FALSE(equip.cPopEnhance->Owner().ActiveSelf());
     item->Level = 1;
     info.OnClickEnhance();
@@ -292,17 +294,18 @@ TEST_F(EquipInfoTest, AReforgeWithoutACostRowLeavesTheConfirmAYesThatOnlyCloses)
     PopEquip& equip = OpenEquip();
     PopEquipInfo& info = Open(equip, 1);
     auto& check = *info.PopCheck;
-    info.OnClickReforge();
+    const std::string reforge = "Popups/PopEquip/PopEquipInfo/Buttons/Reforge";
+    ASSERT_TRUE(screen.Click(reforge));
     ASSERT_TRUE(check.callback_void_yes);
     Open(equip, 2);
     server.ClearReceived();
-    info.OnClickReforge();
+    ASSERT_TRUE(screen.Click(reforge));
     ASSERT_TRUE(check.Owner().ActiveSelf());
     EXPECT_EQ(check.txt_desc->text, "재련을 하시겠습니까?");
     for (std::size_t i = 0; i < check.tr_costgrid->ChildCount(); ++i)
         EXPECT_FALSE(check.tr_costgrid->Child(i)->ActiveSelf()) << "no cost " << i;
     EXPECT_FALSE(check.callback_void_yes);
-    check.OnClickYes();
+    ASSERT_TRUE(screen.Click("Popups/PopConfirm/Yes"));
     Settle();
     EXPECT_FALSE(check.Owner().ActiveSelf());
     EXPECT_TRUE(Received("VHItem/SetReforgeUserItem").empty());
@@ -348,7 +351,7 @@ TEST_F(EquipInfoTest, WhileTheJewelDetailShowsUnequipEnhanceAndDismantleOnlyToas
         ClearToast();
         (info.*press)();
         Settle();
-        EXPECT_EQ(Toast(), Txt("TXT_DONT_USE_ON_JEWEL")) << name;
+        EXPECT_EQ(Toast(), "보석 정보를 닫은 뒤 이용해 주세요.") << name;
         EXPECT_TRUE(info.Owner().ActiveSelf()) << name;
     }
     EXPECT_FALSE(equip.cPopEnhance->Owner().ActiveSelf());

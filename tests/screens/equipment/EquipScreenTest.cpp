@@ -6,6 +6,7 @@
 #include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEquipInfo.h"
 #include "state/AvatarData.h"
+#include "state/UnitData.h"
 #include "platform/Log.h"
 #include "app/PreLoader.h"
 #include "screens/equipment/PopEnhance.h"
@@ -72,25 +73,31 @@ TEST_F(EquipScreenTest, TheCostumeGridHoldsWholeRowsOfFivePastTwentyFive) {
     }
 }
 
-TEST_F(EquipScreenTest, TheStatPanelGlidesAndTheLastClickWins) {
+TEST_F(EquipScreenTest, TheStatButtonShowsTheHerosNumbersAndThePanelGlidesAndTheLastClickWins) {
     PopEquip& equip = OpenEquip();
-    equip.OnClick_Stat();
+    constexpr const char* kStatButton = "Popups/PopEquip/SlotInfo/BtnStat";
+    ASSERT_TRUE(screen.Click(kStatButton));
     EXPECT_TRUE(equip.obj_hero_stat->ActiveSelf());
+    const UnitData& hero = *GX::pd->heroData;
+    EXPECT_EQ(screen.Text("Popups/PopEquip/HeroStat/Base/Att/txt_num"), std::to_string(hero.AttackPoint));
+    EXPECT_EQ(screen.Text("Popups/PopEquip/HeroStat/Base/Hp/txt_num"), std::to_string(hero.MaxHealthPoint));
+    EXPECT_FALSE(screen.Text("Popups/PopEquip/HeroStat/Labels/Total/expObtainAdd/txt_num").empty());
+    EXPECT_FALSE(log.Contains("is null")) << "every label the panel writes is there";
     engine.AdvanceSeconds(0.3);
     EXPECT_FLOAT_EQ(equip.spr_status_bg->height, PopEquip::kPanelOpen);
     EXPECT_LT(equip.widget_status_label->color.a, 1.0f) << "the labels fade in after the height";
     engine.AdvanceSeconds(0.3);
     EXPECT_FLOAT_EQ(equip.widget_status_label->color.a, 1);
     // Closing, then opening again before the closing ends: the panel ends open.
-    equip.OnClick_Stat();
+    ASSERT_TRUE(screen.Click(kStatButton));
     engine.AdvanceSeconds(0.1);
-    equip.OnClick_Stat();
+    ASSERT_TRUE(screen.Click(kStatButton));
     engine.AdvanceSeconds(1);
     EXPECT_TRUE(equip.isViewStat);
     EXPECT_TRUE(equip.obj_hero_stat->ActiveSelf());
     EXPECT_FLOAT_EQ(equip.spr_status_bg->height, PopEquip::kPanelOpen);
     EXPECT_FLOAT_EQ(equip.widget_status_label->color.a, 1);
-    equip.OnClick_Stat();
+    ASSERT_TRUE(screen.Click(kStatButton));
     engine.AdvanceSeconds(1);
     EXPECT_FALSE(equip.obj_hero_stat->ActiveSelf());
     EXPECT_FLOAT_EQ(equip.spr_status_bg->height, PopEquip::kPanelClosed);
@@ -189,7 +196,7 @@ TEST_F(EquipScreenTest, ThreeSortPressesSortByLevelThenSetThenGrade) {
     pd.GetEquipData(1)->Level = 9;
     const auto first = [&] { return pd.equipItemList.front()->equip_uid; };
     const std::vector<std::pair<std::string, std::int64_t>> presses{
-        {Txt("TXT_SORTED_LEVEL"), 1}, {Txt("TXT_SORTED_SET"), 2}, {Txt("TXT_SORTED_GRADE"), 2}};
+        {"레벨순으로 정렬했습니다.", 1}, {"세트순으로 정렬했습니다.", 2}, {"등급순으로 정렬했습니다.", 2}};
     for (std::size_t i = 0; i < presses.size(); ++i) {
         equip.OnClick_Sort();
         EXPECT_EQ(equip.idx_sort_type, static_cast<int>((i + 1) % 3));
@@ -210,7 +217,7 @@ TEST_F(EquipScreenTest, InDismantlingAnEquippedLockedOrJewelledItemOnlyToasts) {
     for (std::int64_t uid : {1, 2, 3}) {
         ClearToast();
         equip.OnClickSlot_EquipItem(pd.GetEquipData(uid));
-        EXPECT_EQ(Toast(), Txt("TXT_DONT_DISSAMBLE")) << uid;
+        EXPECT_EQ(Toast(), "장착 중이거나 잠긴 대상은 분해할 수 없습니다.") << uid;
         EXPECT_TRUE(equip.cPopDisassemble->list_disassemble_equip_uid.empty()) << uid;
     }
     equip.OnClickSlot_EquipItem(pd.GetEquipData(4));

@@ -131,7 +131,7 @@ TEST_F(EquipServerTest, APagePurchaseTakesItsPriceOnceAndWithTooLittleOracleSend
     EXPECT_EQ(server.Account()["tbl_user_option"].value("open_equip_inven_index", 0), 200);
     EXPECT_EQ(PopEquip::OpenInvenPages(), locked + 1);
     EXPECT_FALSE(equip.button_equip_inven_tab[static_cast<std::size_t>(locked)].IsLock());
-    EXPECT_EQ(Toast(), Txt("TXT_OPEN_INVEN"));
+    EXPECT_EQ(Toast(), "보관함이 확장되었습니다.");
     EXPECT_EQ(equip.curInvenIdx, 0) << "the current page stays";
 }
 

@@ -36,6 +36,7 @@ protected:
         auto& gd = *GX::gd;
         gd.SetJewelMakeData(gd.GetJsonData("JewelMakeData.json"));
         gd.InitJewelKeys();
+        gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
     }
     /// Jewel counts on both sides; every other jewel of the table counts 0.
     void SetJewels(const std::map<std::string, int>& counts) {
@@ -205,7 +206,7 @@ TEST_F(JewelTest, ASocketOpensOnlyTheFittingTypeWithOnlyTheItemsPartWhiteAndBack
     // While dismantling a socket only says so.
     equip.eEquipState = E_EquipState::DISASSEMBLE;
     ASSERT_TRUE(screen.Click(kHalls + std::string("0")));
-    EXPECT_EQ(Toast(), Txt("TXT_CANT_HALL_ON_DISSABLE"));
+    EXPECT_EQ(Toast(), "분해 중에는 보석 소켓을 열 수 없습니다.");
     EXPECT_FALSE(info.Owner().ActiveSelf());
 }
 
@@ -240,7 +241,7 @@ TEST_F(JewelTest, SettingTakesOneJewelAndRemovingGivesItBackOnBothSides) {
     auto item = GX::pd->GetEquipData(1);
     EXPECT_EQ(item->JewelSlot[0], "JW_A_01");
     EXPECT_EQ(ClientJewel("JW_A_01"), 1);
-    EXPECT_EQ(Toast(), Txt("TXT_EQUIPED_JEWEL"));
+    EXPECT_EQ(Toast(), "보석을 장착했습니다.");
     EXPECT_TRUE(detail.Owner().ActiveSelf());
     const auto* jewel = GX::gd->GetJewelDB("JW_A_01");
     EXPECT_EQ(detail.lb_jewelHall_stat->text,
@@ -255,7 +256,7 @@ TEST_F(JewelTest, SettingTakesOneJewelAndRemovingGivesItBackOnBothSides) {
     EXPECT_EQ(ServerJewel("JW_A_01"), 2);
     EXPECT_EQ(item->JewelSlot[0], "h");
     EXPECT_EQ(ClientJewel("JW_A_01"), 2);
-    EXPECT_EQ(Toast(), Txt("TXT_UNEQUIPED_JEWEL"));
+    EXPECT_EQ(Toast(), "보석을 해제했습니다.");
     EXPECT_EQ(equip.eEquipState, E_EquipState::MAIN);
 }
 
@@ -333,7 +334,7 @@ TEST_F(JewelTest, MakingQueuesWholeTargetsAndTheWarningsYesSendsTheSourceCountOn
     // 7 owned of a 3-jewel recipe: two pluses, the third refused.
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(screen.Click(kOdin + std::string("Plus")));
     EXPECT_EQ(odin.countTarget, 2);
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_ETHER"));
+    EXPECT_EQ(Toast(), "에테르가 부족합니다.");
     EXPECT_EQ(odin.lb_cost->text, "2,000");
     EXPECT_EQ(odin.lb_countTarget->text, "2");
     EXPECT_EQ(odin.tw_plusEffect->Owner().GetComponent<engine::Texture>()->color, engine::Color::FromBytes(255, 0, 0));
@@ -357,7 +358,7 @@ TEST_F(JewelTest, MakingQueuesWholeTargetsAndTheWarningsYesSendsTheSourceCountOn
     EXPECT_EQ(ClientJewel("JW_A_02"), 3);
     EXPECT_EQ(GX::pd->gold, 3000);
     EXPECT_EQ(odin.countTarget, 0);
-    EXPECT_EQ(Toast(), Txt("TXT_JEWEL_MAKE"));
+    EXPECT_EQ(Toast(), "보석을 합성했습니다.");
     EXPECT_EQ(Cell(equip, 1).lb_own->text, "3");
 
     // One owned of three needed: the last two pictures of the list (hidden slots among them) are gray.
@@ -381,11 +382,11 @@ TEST_F(JewelTest, MakingRefusesTheLastLevelShortGoldAndStopsItsLevelStepsAtNine)
     EXPECT_EQ(odin.lb_cost->color, engine::Color::FromBytes(255, 0, 0)) << "1,000 gold against 500";
     server.ClearReceived();
     ASSERT_TRUE(screen.Click(kOdin + std::string("Merge")));
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_MONEY"));
+    EXPECT_EQ(Toast(), "재화가 부족합니다.");
     EXPECT_FALSE(Pop().cPopOdinWarning->Owner().ActiveSelf());
     // The level-10 cell refuses; the selection stays.
     ASSERT_TRUE(screen.Click(kCells + std::string("9")));
-    EXPECT_EQ(Toast(), Txt("TXT_DONT_MORE_COMBINE_JEWEL"));
+    EXPECT_EQ(Toast(), "더 이상 합성할 수 없는 보석입니다.");
     EXPECT_EQ(equip.selectedJewelInvenIndex, 0);
     EXPECT_EQ(odin.countTarget, 1);
     // A cell click starts the queue again; the steps stop at level index 8 and at 0.
@@ -398,7 +399,7 @@ TEST_F(JewelTest, MakingRefusesTheLastLevelShortGoldAndStopsItsLevelStepsAtNine)
     EXPECT_EQ(equip.selectedJewelInvenIndex, 0);
     // Nothing queued: make refuses.
     ASSERT_TRUE(screen.Click(kOdin + std::string("Merge")));
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_ETHER"));
+    EXPECT_EQ(Toast(), "에테르가 부족합니다.");
     Settle();
     EXPECT_TRUE(Received("VHOdin/JewelMake").empty());
 }
@@ -491,7 +492,7 @@ TEST_F(JewelTest, TheSpareMakingCellsTakeOnlyGoldAsEnoughAndRefuseIndexSeven) {
     EXPECT_EQ(cell.lb_own->text, "");
     cell.SetData(nullptr, 7);
     cell.OnClick();
-    EXPECT_EQ(Toast(), Txt("TXT_DONT_MORE_COMBINE_JEWEL"));
+    EXPECT_EQ(Toast(), "더 이상 합성할 수 없는 보석입니다.");
 }
 
 } // namespace

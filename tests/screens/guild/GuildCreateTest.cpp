@@ -34,9 +34,9 @@ protected:
 TEST_F(GuildCreateTest, EachFailingCheckInOrderToastsAndSendsNothing) {
     OpenForm();
     Affordable(false, 15);
-    EXPECT_EQ(Create(), Txt("TXT_INPUT_2CHAR_ABOVE"));
+    EXPECT_EQ(Create(), "2글자 이상 입력해 주세요.");
     ASSERT_TRUE(screen.Type(G("Create/CreateControls/NameInput"), "새 길드"));
-    EXPECT_EQ(Create(), Txt("TXT_REINPUT_INCLUDE_SPACE")) << "a space is refused";
+    EXPECT_EQ(Create(), "공백이나 특수 문자 없이 다시 입력해 주세요.") << "a space is refused";
     ASSERT_TRUE(screen.Type(G("Create/CreateControls/NameInput"), "가나다라마바사아"));
     EXPECT_EQ(Create(), "라인 엠블렘을 선택해 주세요") << "eight syllables pass the name rule";
     Pick("Line");
@@ -110,7 +110,7 @@ TEST_F(GuildCreateTest, RenamingChecksTheRuleThePriceAndTheServerAndClosesOnSucc
     ASSERT_TRUE(screen.Type(G("NameEditor/NameEditInput"), "가나다라마바사아자"));
     ClearToast();
     ASSERT_TRUE(screen.Click(G("NameEditor/NameConfirm")));
-    EXPECT_EQ(Toast(), Txt("TXT_INPUT_8CHAR_UNDER")) << "the name rule before the price";
+    EXPECT_EQ(Toast(), "8글자 이하로 입력해 주세요.") << "the name rule before the price";
     ASSERT_TRUE(screen.Type(G("NameEditor/NameEditInput"), "새이름"));
     ASSERT_TRUE(screen.Click(G("NameEditor/NameConfirm")));
     EXPECT_EQ(Toast(), "재화가 부족 합니다.");

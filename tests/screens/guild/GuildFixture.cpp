@@ -7,6 +7,9 @@
 #include "ui/LineMsg.h"
 
 #include <fstream>
+#include <initializer_list>
+#include <utility>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -33,7 +36,7 @@ void GuildTest::SetUp() {
     GuildLoadTable<table::GuildMemberGrade>("GuildMemberGrade", gd.dicGuildMemberGradeDB);
     GuildLoadTable<table::GuildHistoryData>("GuildHistoryData", gd.dicGuildHistoryDB);
     GuildLoadTable<table::GuildLevelData>("GuildLevelData", gd.dicGuildLevelDB);
-    GuildLoadTable<table::Global_Kor>("Global_Kor", gd.GlobalTextDBList);
+    gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
     auto& pd = *GX::pd;
     pd.heroName = "용사김철수"; // the fixture account's
     pd.herokingdom = "griffon";

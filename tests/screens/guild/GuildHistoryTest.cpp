@@ -102,7 +102,7 @@ TEST_F(GuildHistoryTest, AttendanceIsClaimedOnceAndItsRewardSkipsGuildExperience
     ClearToast();
     ASSERT_TRUE(screen.Click(G("GuildView/Attend")));
     Settle();
-    EXPECT_EQ(Toast(), Txt("TXT_RECEIVED_REWARD"));
+    EXPECT_EQ(Toast(), "이미 보상을 받았습니다.");
     EXPECT_EQ(Sent("VHGuild/GuildAttendReward"), 1);
 }
 

@@ -117,8 +117,8 @@ TEST_F(GuildJoinTest, SearchAndPagingUseTheGuildNameRuleFromTwoCharacters) {
         std::string text;
         std::string toast; ///< empty: sent
     };
-    for (const Case& c : {Case{"용", Txt("TXT_INPUT_2CHAR_ABOVE")}, Case{"가나다라마바사아자", Txt("TXT_INPUT_8CHAR_UNDER")},
-                          Case{"닫힌!", Txt("TXT_REINPUT_INCLUDE_SPACE")}, Case{"닫힌", ""}}) {
+    for (const Case& c : {Case{"용", "2글자 이상 입력해 주세요."}, Case{"가나다라마바사아자", "8글자 이하로 입력해 주세요."},
+                          Case{"닫힌!", "공백이나 특수 문자 없이 다시 입력해 주세요."}, Case{"닫힌", ""}}) {
         ClearToast();
         const long before = Sent("VHGuild/SearchGuildList");
         ASSERT_TRUE(screen.Type(G("GuildList/Search"), c.text));

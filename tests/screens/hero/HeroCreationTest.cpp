@@ -27,11 +27,7 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         app::InstallHeroLinks();
-        for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"TXT_INPUT_2CHAR_ABOVE", "두 글자 이상 입력하세요"},
-                 {"TXT_REINPUT_INCLUDE_SPACE", "쓸 수 없는 글자가 있습니다"},
-                 {"TXT_INVISIBLE_TEXT", "보이지 않는 글자가 있습니다"}})
-            GX::gd->GlobalTextDBList.TryAdd(key, text);
+        GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
         GX::gd->SetConvertNameDB(GX::gd->GetJsonData("ConvertNameDB.json"));
     }
     void TearDown() override {
@@ -64,8 +60,8 @@ TEST_F(HeroCreationTest, NamesBreakingTheRulesAreRefusedWithTheirToastsAndNothin
         const char* name;
         const char* toast;
     };
-    for (const Case& c : {Case{"가", "두 글자 이상 입력하세요"}, Case{"가 나", "쓸 수 없는 글자가 있습니다"},
-                          Case{"가나!", "쓸 수 없는 글자가 있습니다"}, Case{"가ㄱ", "쓸 수 없는 글자가 있습니다"}}) {
+    for (const Case& c : {Case{"가", "2글자 이상 입력해 주세요."}, Case{"가 나", "공백이나 특수 문자 없이 다시 입력해 주세요."},
+                          Case{"가나!", "공백이나 특수 문자 없이 다시 입력해 주세요."}, Case{"가ㄱ", "공백이나 특수 문자 없이 다시 입력해 주세요."}}) {
         SCOPED_TRACE(c.name);
         GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg.clear();
         screen.Type(InputPath("Input"), c.name);

@@ -40,12 +40,7 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         app::InstallShopLinks();
-        for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"TXT_LACK_COST", "재화가 부족합니다"},
-                 {"TXT_LACK_OPEN_SKILL", "조건이 부족합니다"},
-                 {"TXT_UNLOCK_SKILL_LEVEL", "{0}레벨에 열립니다"},
-                 {"TXT_OPEN_SKILL_LEVEL", "레벨 {0} 달성"}})
-            GX::gd->GlobalTextDBList.TryAdd(key, text);
+        GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
         GX::gd->dicHeroSkillDB.Clear();
     }
     void AddRow(const HeroSkillDB& row) { GX::gd->dicHeroSkillDB.TryAdd(row.skill_id, row); }
@@ -155,7 +150,7 @@ TEST_F(SkillScreenTest, OpeningAKindSelectsTheEquippedSkillOrEquipsTheFirstUnloc
     row->unlock_level = GX::pd->GetHeroLevel() + 1;
     skill.SetSkillSlots();
     screen.Click(Cell(1));
-    EXPECT_EQ(Toast(), std::to_string(row->unlock_level) + "레벨에 열립니다");
+    EXPECT_EQ(Toast(), "레벨 " + std::to_string(row->unlock_level) + " 이상 선택 가능");
     EXPECT_EQ(skill.selectedSkillDB->skill_id, "B0");
 }
 
@@ -251,7 +246,7 @@ TEST_F(SkillScreenTest, APurchaseIsPaidOnceOnADoubleYesAndShortGoodsSendNothing)
     EXPECT_EQ(screen.Text(std::string(kScreen) + "/Condition/Goal"), "10/5");
     server.ClearReceived();
     screen.Click(std::string(kScreen) + "/Condition/Open");
-    EXPECT_EQ(Toast(), "재화가 부족합니다");
+    EXPECT_EQ(Toast(), "비용이 부족합니다.");
     EXPECT_FALSE(screen.Active(std::string(kScreen) + "/OpenSkill"));
     Settle();
     EXPECT_TRUE(Received("VHHeroSkill/BuyHeroSkill").empty());

@@ -18,7 +18,7 @@ void AlchemyTest::SetUp() {
     gd.SetEquipSetData(gd.GetJsonData("EquipSetData.json"));
     gd.SetMatInfoData(gd.GetJsonData("MatInfoData.json"));
     gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
-    gd.GlobalTextDBList.TryAdd("TXT_NOT_ENOUGH_MONEY", "이(가) 부족합니다");
+    gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
     SetOracle(50000);
 }
 
@@ -103,6 +103,7 @@ PopAlchemy& AlchemyTest::OpenAlchemy() {
     PopAlchemy& pop = *Pop().cPopAlchemy;
     pop.OpenUI();
     engine.Frame();
+    engine.AdvanceSeconds(0.5); // the opening tween
     return pop;
 }
 

@@ -64,6 +64,7 @@ TEST_F(AlchemyScreenTest, CloseSelectsTheBrowsedOpenSubSlotsThenRefreshesTheLobb
     EXPECT_EQ(GX::pd->GetAlchemySubId(2), 3);
     EXPECT_EQ(GX::pd->GetAlchemySubId(3), 0);
     EXPECT_FALSE(pop.bAlchemySlotIndex_changed);
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(pop.Owner().ActiveSelf());
 }
 
@@ -78,7 +79,10 @@ TEST_F(AlchemyScreenTest, CloseWithoutChangesSendsOnlyTheLobbyRefresh) {
     Click("Popups/PopAlchemy/Close");
     Settle();
     EXPECT_EQ(PathsSince(mark), (std::vector<std::string>{"VHAccount/RefreshLobby"}));
+    EXPECT_TRUE(PopAnimCtrl::isAnimLock) << "the closing tween holds input";
+    engine.AdvanceSeconds(0.5);
     EXPECT_FALSE(pop.Owner().ActiveSelf());
+    EXPECT_FALSE(PopAnimCtrl::isAnimLock);
 }
 
 TEST_F(AlchemyScreenTest, AFailedSelectStopsTheChainAndTheNextCloseSendsOnlyWhatStillDiffers) {
@@ -115,6 +119,7 @@ TEST_F(AlchemyScreenTest, AFailedSelectStopsTheChainAndTheNextCloseSendsOnlyWhat
               (std::vector<std::string>{"VHAlchemy/AlchemySelectSlot 2/1", "VHAccount/RefreshLobby"}));
     EXPECT_EQ(GX::pd->GetAlchemySubId(2), 1);
     EXPECT_FALSE(pop.bAlchemySlotIndex_changed);
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(pop.Owner().ActiveSelf());
 }
 
@@ -193,7 +198,10 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
               {102, "W_1_101", 1, "~"},       // locked
               {103, "W_1_101", 0, "JW_001"},  // holds a jewel
               {201, "A_RG_2", 0, "~"},
-              {301, "A_RG_3", 0, "~"}});
+              {301, "A_RG_3", 0, "~"},
+              {104, "W_1_101", 0, "~"}, // a second set, for the next extraction
+              {202, "A_RG_2", 0, "~"},
+              {302, "A_RG_3", 0, "~"}});
     PopAlchemy& pop = OpenAlchemy();
     Click(Kind(2) + "/Extract");
     PopAlchemyExtraction& ex = *pop.cPopAlchemyExtraction;
@@ -205,7 +213,7 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     EXPECT_FALSE(screen.Active(E + "/Sets/Set1")) << "only the grade-6 alchemy set";
     EXPECT_EQ(screen.Text(E + "/Sets/Set0/Name"), "수호자의 세트");
     EXPECT_TRUE(screen.Active(E + "/Sets/Set0/Active"));
-    EXPECT_EQ(PopAlchemyExtraction::GetOwnCount_equipment("W_1_101"), 1);
+    EXPECT_EQ(PopAlchemyExtraction::GetOwnCount_equipment("W_1_101"), 2);
     // Each filling starts the set list from its top.
     engine::ScrollView& sets = *ex.scroll_sets;
     const engine::Vec3 top = sets.Owner().GetTransform().LocalPosition();
@@ -215,12 +223,13 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     EXPECT_EQ(sets.Owner().GetTransform().LocalPosition().y, top.y);
 
     Click(E + "/Sets/Set0");
-    EXPECT_EQ(screen.Text(E + "/Sources/Source0/Count"), "1");
+    EXPECT_EQ(screen.Text(E + "/Sources/Source0/Count"), "2");
     EXPECT_FALSE(screen.Active(E + "/Sources/Source3/Icon"));
     Click(E + "/Sources/Source0");
     EXPECT_FALSE(screen.Active(E + "/Sets"));
     EXPECT_TRUE(screen.Active(E + "/Equips/Equip0"));
-    EXPECT_FALSE(screen.Active(E + "/Equips/Equip1")) << "locked and jewelled items are not listed";
+    EXPECT_TRUE(screen.Active(E + "/Equips/Equip1"));
+    EXPECT_FALSE(screen.Active(E + "/Equips/Equip2")) << "locked and jewelled items are not listed";
     Click(E + "/Equips/Equip0");
     Click(E + "/Sources/Source1");
     Click(E + "/Equips/Equip0");
@@ -253,9 +262,9 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     EXPECT_EQ(body.value("material_item_uid_3", ""), "301");
     EXPECT_EQ(body.value("material_item_uid_4", ""), "-1");
     EXPECT_EQ(body.value("material_item_uid_5", ""), "-1");
-    EXPECT_EQ(ServerItems(), (std::vector<std::int64_t>{102, 103}));
+    EXPECT_EQ(ServerItems(), (std::vector<std::int64_t>{102, 103, 104, 202, 302}));
     EXPECT_EQ(ServerOracle(), 48000);
-    EXPECT_EQ(GX::pd->equipItemList.size(), 2u);
+    EXPECT_EQ(GX::pd->equipItemList.size(), 5u);
     EXPECT_EQ(ServerSlot(2, 0).value("alchemy_option_id", std::string()), "1");
     ASSERT_NE(GX::pd->GetAlchemyData(2, 0), nullptr);
     EXPECT_EQ(GX::pd->GetAlchemyData(2, 0)->option_type, 1);
@@ -271,6 +280,11 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     EXPECT_TRUE(screen.Active(E + "/Result/Cells/Cell2"));
     EXPECT_FALSE(screen.Active(E + "/Result/Cells/Cell3"));
     EXPECT_TRUE(result.isAnimating);
+    engine.Frame(); // the cells are laid out
+    const auto place = [&](int i) {
+        return screen.Root().Find(E + "/Result/Cells/Cell" + std::to_string(i))->GetTransform().LocalPosition();
+    };
+    const engine::Vec3 laidOut[] = {place(0), place(1), place(2)};
     result.OnClickClose();
     EXPECT_TRUE(result.Owner().ActiveSelf()) << "closing while it animates does nothing";
     EXPECT_EQ(clips(), std::vector<std::string>{"Sound/UI/extraction_open"});
@@ -292,6 +306,26 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     EXPECT_FALSE(screen.Active(E + "/Result/Cells/Cell0"));
     Click(E + "/Result/Result/Close");
     EXPECT_FALSE(result.Owner().ActiveSelf());
+
+    // The next extraction's result lays its cells out again where the last one flew them off.
+    SetSlots({{2, 0, 1, "~"}});
+    ex.SetData(2, 0);
+    Click(E + "/Sets/Set0");
+    for (int part = 0; part < 3; ++part) {
+        Click(E + "/Sources/Source" + std::to_string(part));
+        Click(E + "/Equips/Equip0");
+    }
+    Click(E + "/ExtractButton");
+    Click(E + "/Confirm/Yes");
+    Settle();
+    ASSERT_EQ(Received("VHAlchemy/AlchemyCreateOption").size(), 2u);
+    ASSERT_TRUE(result.Owner().ActiveSelf());
+    engine.Frame();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(place(i).x, laidOut[i].x);
+        EXPECT_EQ(place(i).y, laidOut[i].y);
+    }
 }
 
 TEST_F(AlchemyScreenTest, TheBadgeOfAKindShowsWhileASetOfItsGradeCanBeExtracted) {

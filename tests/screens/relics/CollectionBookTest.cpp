@@ -172,6 +172,7 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
         row.res_id = texture;
         row.item_type = kind;
         row.collection_set_id = "AV_T_W01/AV_T_H01";
+        row.avatar_rank = 1; // a rank no shipped head piece has
         GX::gd->dicAvatarDB.TryAdd(id, row);
     };
     addAvatar("AV_T_W01", 0, "W_BASE");
@@ -190,12 +191,12 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     EXPECT_EQ(anchor(), lobby.pos_hero_collectionAvatar.Get());
     EXPECT_TRUE(book.objAvatarInfo->ActiveSelf());
     EXPECT_FALSE(book.equipInfo->ActiveSelf());
-    book.OnClickAvatarRank(3);
+    book.OnClickAvatarRank(1);
     ASSERT_EQ(book.listAvatarDB.size(), 1u) << "ALL lists the head pieces";
     EXPECT_EQ(book.listAvatarDB.front()->avatar_id, "AV_T_H01");
     EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE") << "the whole set";
     EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_F");
-    EXPECT_EQ(book.txt_total_num->text, "0/2");
+    EXPECT_EQ(book.txt_total_num->text, "0/12") << "the ten shipped looks and the two added";
 
     book.OnClickAvatarType(E_UI_Tab_Avatar::WEAPON);
     rig.mat_helm->SetMainTexture(std::nullopt);
@@ -205,7 +206,9 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE");
     EXPECT_EQ(texture(rig.mat_wing), "Textures/Equip/Wing/WING_BASE") << "only the weapon is dressed";
     EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE") << "the default helm row";
-    EXPECT_EQ(rig.cHeroPlay->clipName, "idle_greatsword");
+    EXPECT_EQ(rig.cHeroPlay->bone_animation->CurrentClip(), "idle_greatsword") << "the preview plays";
+    EXPECT_EQ(rig.cHeroPlay->clipName, GX::gd->GetEquipDB("W_BASE")->idle_clip_name)
+        << "the lobby hero keeps its own clip";
 
     book.OnClickClose();
     Settle();
@@ -294,13 +297,13 @@ TEST_F(CollectionBookTest, ACostumeSetLongerThanTheCardShowsTheLinesThatFit) {
         AvatarDB row = *GX::gd->GetAvatarDB("AV_A_H01");
         row.avatar_id = row.icon_id = "AV_L_" + std::to_string(i);
         row.item_type = i == 0 ? 2 : 3;
-        row.avatar_rank = 4;
+        row.avatar_rank = 1; // a rank no shipped head piece has
         row.collection_set_id = set;
         GX::gd->dicAvatarDB.TryAdd(row.avatar_id, row);
     }
     PopCollection& book = Open();
     book.OnClickAvatarTap();
-    book.OnClickAvatarRank(4);
+    book.OnClickAvatarRank(1);
     PopCollectionAvatarInfo& card = *book.cPopCollectionAvatarInfo;
     for (const auto& line : card.lb_FixedEffectName) EXPECT_TRUE(line->Owner().Parent()->ActiveSelf());
     std::size_t icons = 0;
@@ -319,6 +322,23 @@ TEST_F(CollectionBookTest, ACostumeSetLongerThanTheCardShowsTheLinesThatFit) {
     EXPECT_TRUE(card.lb_itemName->text.empty());
     cells[0]->OnClick();
     EXPECT_NE(card.lb_itemName->text.find(cells[0]->aDB->data_name), std::string::npos) << card.lb_itemName->text;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CollectionBookTest, TheShippedKnightSetShowsItsPiecesOnTheCostumeCard) {
+    Open();
+    ASSERT_TRUE(screen.Click("Popups/PopCollection/BottomTabs/Avatar"));
+    ASSERT_TRUE(screen.Click("Popups/PopCollection/Avatar/RankTabs/Rank3"));
+    std::vector<std::string> icons;
+    for (int i = 0; i < 5; ++i) {
+        const std::string piece = "Popups/PopCollection/Avatar/Card/Set/Piece" + std::to_string(i);
+        if (screen.Active(piece))
+            icons.push_back(screen.Find(piece + "/spr_icon")->GetComponent<engine::Sprite>()->spriteName);
+    }
+    EXPECT_EQ(icons, (std::vector<std::string>{"AV_A_W01", "AV_A_S01", "AV_A_H01", "AV_A_R01"}));
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST_F(CollectionCellTest, ShortBoxSpaceStopsTheClaimBeforeItIsSent) {
     GX::pd->openBoxInvenNum = 0;
     Click(Cell());
     Settle();
-    EXPECT_EQ(Toast(), "상자 보관함이 부족합니다");
+    EXPECT_EQ(Toast(), "상자 보관함이 가득 찼습니다.");
     EXPECT_TRUE(Received("VHCollection/RewardCollection").empty());
 }
 

@@ -18,7 +18,7 @@ void CollectionBookTest::SetUp() {
     gd.SetRewardData(gd.GetJsonData("RewardData.json"));
     gd.SetAvatarDB(gd.GetJsonData("AvatarDB.json"));
     gd.SetUnitFriendData(gd.GetJsonData("UnitFriendData.json"));
-    gd.GlobalTextDBList.TryAdd("TXT_LACK_BOX_INVEN", "상자 보관함이 부족합니다");
+    gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
     GX::pd->openBoxInvenNum = 10;
 }
 

@@ -26,14 +26,7 @@ protected:
         gd.SetRelicData(gd.GetJsonData("RelicData.json"));
         gd.SetMatInfoData(gd.GetJsonData("MatInfoData.json"));
         gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
-        for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"TXT_ACTIVE", "활성화"},
-                 {"TXT_LEVEL_UP", "레벨업"},
-                 {"TXT_MAX_RELIC", "최대 레벨"},
-                 {"TXT_RELIC_ON", "켜짐"},
-                 {"TXT_RELIC_OFF", "꺼짐"},
-                 {"TXT_NOT_ENOUGH_MONEY", "이(가) 부족합니다"}})
-            gd.GlobalTextDBList.TryAdd(key, text);
+        gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
         RelicManager::Instance().SetRelicBaseRidList();
         SetOracle(1000);
     }
@@ -81,33 +74,50 @@ protected:
         EXPECT_NE(pop, nullptr);
         pop->Owner().SetActive(true);
         engine.Frame();
+        engine.AdvanceSeconds(0.5); // the opening tween
         return *pop;
+    }
+    /// The grid cell that shows the relic (empty when none does).
+    [[nodiscard]] std::string CellOf(PopRelic& pop, const std::string& id) const {
+        auto* items = pop.obj_items.Get();
+        for (std::size_t i = 0; i < items->ChildCount(); ++i)
+            if (const auto* cell = items->Child(i)->GetComponent<RelicItem>();
+                cell->baseRelicDB && cell->baseRelicDB->relic_id == id)
+                return "Popups/PopRelic/Items/" + items->Child(i)->Name();
+        return {};
+    }
+    /// Taps the relic's cell; fails the test when no cell shows it.
+    void TapRelic(PopRelic& pop, const std::string& id) {
+        const std::string cell = CellOf(pop, id);
+        ASSERT_FALSE(cell.empty()) << id << " has no cell";
+        ASSERT_TRUE(screen.Click(cell));
     }
     static constexpr const char* D = "Popups/PopRelic/Detail";
     [[nodiscard]] std::string Toast() const { return GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg; }
 };
 
-TEST_F(RelicScreenTest, TheGridAndTheListTakeOnlyBaseListPositionsBelowTheirCellCount) {
+TEST_F(RelicScreenTest, EveryOrdinaryRelicOfTheListHasItsCellAndEveryActiveOneItsRow) {
     SetRelics({{"R_1001", 2, 0}, {"R_2001", -1, 3}, {"R_4501", 1, 0}, {"R_3701", 1, 0}});
     PopRelic& pop = OpenRelic();
-    const auto& bases = RelicManager::Instance().relicBaseRidList;
-    const auto pos = [&](const std::string& id) { return std::find(bases.begin(), bases.end(), id) - bases.begin(); };
-    ASSERT_GE(pos("R_4501"), 12) << "the added rows stand beyond the twelve grid cells";
+    std::vector<std::string> ordinary;
+    for (const auto& id : RelicManager::Instance().relicBaseRidList)
+        if (GX::gd->GetRelicDB(id)->active_flag == 0) ordinary.push_back(id);
     std::vector<std::string> shown;
     auto* items = pop.obj_items.Get();
     for (std::size_t i = 0; i < items->ChildCount(); ++i)
         if (const auto* cell = items->Child(i)->GetComponent<RelicItem>(); cell->baseRelicDB)
             shown.push_back(cell->baseRelicDB->relic_id);
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), "R_4501"), 0);
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), "R_5001"), 0) << "a relic of another kind";
+    EXPECT_EQ(shown, ordinary) << "every ordinary relic in list order, no other kind";
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "R_4501"), shown.end());
     EXPECT_EQ(shown.front(), "R_1001");
     EXPECT_TRUE(screen.Active("Popups/PopRelic/Items/Item0/Info/Level"));
     EXPECT_EQ(screen.Text("Popups/PopRelic/Items/Item0/Info/Level/Label"), "2");
     EXPECT_FALSE(screen.Active("Popups/PopRelic/Items/Item1/Info/Level"));
-    // The active list: R_1001 and R_3701 (R_4501 stands beyond the eight rows).
+    // The active list, in list order.
     EXPECT_EQ(screen.Text("Popups/PopRelic/Infos/Info0/Name"), "영웅의 증표, Lv.2");
-    EXPECT_EQ(screen.Text("Popups/PopRelic/Infos/Info1/Name"), "탐험가, Lv.1");
-    EXPECT_FALSE(screen.Active("Popups/PopRelic/Infos/Info2"));
+    EXPECT_EQ(screen.Text("Popups/PopRelic/Infos/Info1/Name"), "용사의 검, Lv.1");
+    EXPECT_EQ(screen.Text("Popups/PopRelic/Infos/Info2/Name"), "수호의 부적, Lv.1");
+    EXPECT_FALSE(screen.Active("Popups/PopRelic/Infos/Info3"));
 
     // A tap on a cell selects it; the detail close clears it.
     ASSERT_TRUE(screen.Click("Popups/PopRelic/Items/Item0"));
@@ -121,7 +131,7 @@ TEST_F(RelicScreenTest, TheGridAndTheListTakeOnlyBaseListPositionsBelowTheirCell
 TEST_F(RelicScreenTest, APaidRelicIsActivatedOnceAndThenOffersTheNextLevel) {
     SetRelics({{"R_4501", 0, 0}});
     PopRelic& pop = OpenRelic();
-    pop.Select("R_4501");
+    TapRelic(pop, "R_4501");
     EXPECT_EQ(screen.Text(std::string(D) + "/BuyCaption"), "활성화");
     EXPECT_TRUE(screen.Active(std::string(D) + "/Price"));
     EXPECT_EQ(screen.Text(std::string(D) + "/Price/Amount"), "300");
@@ -133,7 +143,11 @@ TEST_F(RelicScreenTest, APaidRelicIsActivatedOnceAndThenOffersTheNextLevel) {
     ASSERT_TRUE(screen.Active("Popups/PopRelic/BuyRelic"));
     EXPECT_EQ(screen.Text("Popups/PopRelic/BuyRelic/Price"), "300");
     ASSERT_TRUE(screen.Click("Popups/PopRelic/BuyRelic/Yes"));
-    pop.OnClickBuyRelic(); // a second tap while the request is in flight
+    // A second purchase tapped while the request is in flight sends nothing.
+    ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
+    if (screen.Active("Popups/PopRelic/BuyRelic")) {
+        ASSERT_TRUE(screen.Click("Popups/PopRelic/BuyRelic/Yes"));
+    }
     Settle();
     EXPECT_EQ(Received("VHRelic/SetRelic").size(), 1u);
     EXPECT_EQ(ServerOracle(), 700);
@@ -141,7 +155,7 @@ TEST_F(RelicScreenTest, APaidRelicIsActivatedOnceAndThenOffersTheNextLevel) {
     EXPECT_EQ(ServerLevel("R_4501"), 1);
     EXPECT_EQ(GX::pd->GetRelicLevel("R_4501"), 1);
     EXPECT_EQ(screen.Text(std::string(D) + "/Level"), "1");
-    EXPECT_EQ(screen.Text(std::string(D) + "/BuyCaption"), "레벨업");
+    EXPECT_EQ(screen.Text(std::string(D) + "/BuyCaption"), "레벨 업");
     EXPECT_EQ(screen.Text(std::string(D) + "/Price/Amount"), "500");
     EXPECT_EQ(Toast(), "유물레벨이 상승했습니다.");
 }
@@ -150,7 +164,7 @@ TEST_F(RelicScreenTest, AShortBalanceShowsTheMoneyMessageAndSendsNothing) {
     SetRelics({{"R_4501", 1, 0}});
     SetOracle(100);
     PopRelic& pop = OpenRelic();
-    pop.Select("R_4501");
+    TapRelic(pop, "R_4501");
     EXPECT_FALSE(screen.Active(std::string(D) + "/NotiCost"));
     ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
     EXPECT_FALSE(screen.Active("Popups/PopRelic/BuyRelic"));
@@ -175,7 +189,8 @@ TEST_F(RelicScreenTest, TheCellTheBuyButtonAndAShortBalanceEachPlayTheirSound) {
     audio.ClearEvents();
     ASSERT_TRUE(screen.Click("Popups/PopRelic/Items/Item0"));
     EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_slot"});
-    pop.Select("R_4501");
+    TapRelic(pop, "R_4501");
+    EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_slot"});
     ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
     EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_touch"});
     screen.Click("Popups/PopRelic/BuyRelic/No");
@@ -187,7 +202,7 @@ TEST_F(RelicScreenTest, TheCellTheBuyButtonAndAShortBalanceEachPlayTheirSound) {
 TEST_F(RelicScreenTest, AFailedPurchaseLeavesAccountAndPanelAlone) {
     SetRelics({{"R_4501", 0, 0}});
     PopRelic& pop = OpenRelic();
-    pop.Select("R_4501");
+    TapRelic(pop, "R_4501");
     devserver::Fault fail;
     fail.rcode = -1;
     server.SetFault("VHRelic/SetRelic", fail);
@@ -202,14 +217,14 @@ TEST_F(RelicScreenTest, AFailedPurchaseLeavesAccountAndPanelAlone) {
 TEST_F(RelicScreenTest, AFreeRelicShowsItsCounterAndANotObtainedOneItsCondition) {
     SetRelics({{"R_0401", 1, 12}, {"R_2001", -1, 3}});
     PopRelic& pop = OpenRelic();
-    pop.Select("R_0401");
+    TapRelic(pop, "R_0401");
     EXPECT_TRUE(screen.Active(std::string(D) + "/Counter"));
     EXPECT_EQ(screen.Text(std::string(D) + "/Counter"), "12/1,500");
     EXPECT_FALSE(screen.Active(std::string(D) + "/Price"));
     EXPECT_EQ(screen.Text(std::string(D) + "/BuyCaption"), "");
     EXPECT_EQ(screen.Text(std::string(D) + "/GetDesc0"), "몬스터 1,500마리 처치");
 
-    pop.Select("R_2001");
+    TapRelic(pop, "R_2001");
     EXPECT_TRUE(screen.Active(std::string(D) + "/LevelNotOpened"));
     EXPECT_EQ(screen.Text(std::string(D) + "/GetDesc0"), GX::gd->GetRelicDB("R_2001")->get_data_desc);
     EXPECT_EQ(screen.Text(std::string(D) + "/Counter"), "3/10");
@@ -219,11 +234,11 @@ TEST_F(RelicScreenTest, AFreeRelicShowsItsCounterAndANotObtainedOneItsCondition)
 TEST_F(RelicScreenTest, ThePassiveSwitchIsStoredAndSurvivesARestart) {
     SetRelics({{"R_3701", 1, 0}});
     PopRelic& pop = OpenRelic();
-    pop.Select("R_3701");
+    TapRelic(pop, "R_3701");
     ASSERT_TRUE(screen.Active(std::string(D) + "/Passive"));
     EXPECT_TRUE(screen.Active(std::string(D) + "/Passive/On"));
     ASSERT_TRUE(screen.Click(std::string(D) + "/Passive/Switch"));
-    EXPECT_EQ(Toast(), "꺼짐");
+    EXPECT_EQ(Toast(), "유물 효과를 껐습니다.");
     EXPECT_TRUE(screen.Active(std::string(D) + "/Passive/Off"));
     RelicManager::ResetInstance(); // a restart reads the stored switch
     RelicManager::Instance().Init();
@@ -239,6 +254,7 @@ TEST_F(RelicScreenTest, HidingEmptiesTheNewRelicList) {
     EXPECT_TRUE(screen.Active("Popups/PopRelic/Items/Item0/Info/New"));
     ASSERT_TRUE(screen.Click("Popups/PopRelic/Close"));
     Settle();
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(pop.Owner().ActiveSelf());
     EXPECT_FALSE(PopRelic::IsNotiOn_Main());
 }

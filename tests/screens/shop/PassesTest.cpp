@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -56,6 +57,7 @@ protected:
         }
         EXPECT_TRUE(screen.Click("UI/Menu/Month"));
         Settle();
+        engine.AdvanceSeconds(0.5); // the opening tween
         return *Pop().cPopMonth;
     }
 };
@@ -95,6 +97,7 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     EXPECT_TRUE(Received("VHShop/BuyShopItem").empty());
     screen.Click(std::string(kBuy) + "/Close");
     screen.Click("Popups/PopShop/Close");
+    engine.AdvanceSeconds(0.5); // the closing tween
 
     // The pass screen: the jewel pass can be claimed and its badge is on.
     PopMonth& month = OpenMonth();
@@ -111,12 +114,14 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_NE(claims[0].json.find(R"("product_id":"item_jewel_month")"), std::string::npos);
     EXPECT_NE(Jewels().find("JW_A_01=6/"), std::string::npos) << Jewels(); // the account's three and the pass's three
-    EXPECT_EQ(Toast(), Txt("TXT_RECEIVED_MONTH"));
+    EXPECT_EQ(Toast(), "오늘의 보상을 받았습니다.");
     EXPECT_TRUE(Active(std::string(kJewelSlot) + "/TodayDone"));
     EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Button"));
     EXPECT_FALSE(Active(std::string(kJewelSlot) + "/Noti"));
     EXPECT_TRUE(Active(std::string(kJewelSlot) + "/Particle"));
-    const auto& claimEffect = *screen.Find(std::string(kJewelSlot) + "/Particle")->GetComponent<engine::ParticleSystem>();
+    const auto* claimParticle = screen.Find(std::string(kJewelSlot) + "/Particle")->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(claimParticle, nullptr);
+    const auto& claimEffect = *claimParticle;
     EXPECT_TRUE(claimEffect.IsPlaying());
     EXPECT_EQ(claimEffect.PlayCount(), 1);
     EXPECT_EQ(claimEffect.ClearCount(), 1);
@@ -124,7 +129,7 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     // A second claim: refused on the client, and by the server with nothing changed.
     server.ClearReceived();
     month.obj_contents->Child(2)->GetComponent<MonthSlot>()->OnClickGet();
-    EXPECT_EQ(Toast(), Txt("TXT_CANT_RECEIVE_TODAY"));
+    EXPECT_EQ(Toast(), "오늘은 이미 받았습니다.");
     Settle();
     EXPECT_TRUE(Received("VHShop/RewardMonthlyProduct").empty());
     EXPECT_EQ(claimEffect.StopCount(), 1) << "the effect still plays, stopped and cleared first";
@@ -214,6 +219,7 @@ TEST_F(PassesTest, TheVipPageShowsTheRankAndTheProgressToTheNext) {
         row.n64RewardCount = {0, 0, 15003, 0, 0};
         gd.dicVipRankDB.TryAdd(rank, row);
     }
+    gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
     const struct {
         int points;
         int rank;

@@ -18,6 +18,7 @@
 #include "state/MgrTime.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "support/RelicRows.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -69,6 +70,9 @@ TEST_F(PopShopTest, TheGoldButtonOpensTheGoldTabLitAndTheListWaitsForTheLimits) 
     EXPECT_FALSE(Active("Popups/PopShop/Cover"));
     server.ReleaseHeld();
     Settle();
+    EXPECT_TRUE(PopAnimCtrl::isAnimLock) << "the opening tween plays once the limits are in, holding input";
+    engine.AdvanceSeconds(0.5);
+    EXPECT_FALSE(PopAnimCtrl::isAnimLock);
     EXPECT_TRUE(Active("Popups/PopShop/List"));
     EXPECT_EQ(shop.tabIndex, GameType::E_ShopTab::GOLD);
     for (std::size_t i = 0; i < shop.spr_tabs.size(); ++i)
@@ -79,6 +83,8 @@ TEST_F(PopShopTest, TheGoldButtonOpensTheGoldTabLitAndTheListWaitsForTheLimits) 
 
     // Closed, then opened through the plain shop button: the package tab.
     screen.Click("Popups/PopShop/Close");
+    EXPECT_TRUE(PopAnimCtrl::isAnimLock) << "the closing tween";
+    engine.AdvanceSeconds(0.5);
     EXPECT_FALSE(shop.Owner().ActiveSelf());
     screen.Click("UI/Menu/Shop");
     Settle();
@@ -137,7 +143,7 @@ TEST_F(PopShopTest, TheLimitLabelCountsDownAndAPurchaseOverTheLimitIsRefused) {
     server.ClearReceived();
     ClearToast();
     screen.Click(cell);
-    EXPECT_EQ(Toast(), Txt("TXT_CANT_BUY"));
+    EXPECT_EQ(Toast(), "더 이상 구매할 수 없습니다.");
     EXPECT_FALSE(Active(kPackage));
     // The server refuses the fourth too, and changes nothing.
     VHSendManager::Instance().VHShopBuyShopItem(101, 1);
@@ -185,7 +191,7 @@ TEST_F(PopShopTest, TheSingleConfirmTestsCapsThenSpaceThenBalanceInOrder) {
     pd.gold = GX::gd->GetMaxMoney("gold") - 50000;
     pd.oracle = 0;
     EXPECT_FALSE(tryBuy(501));
-    EXPECT_EQ(Toast(), Txt("TXT_MAX_MONEYS"));
+    EXPECT_EQ(Toast(), "보유 한도를 넘어 구매할 수 없습니다.");
     pd.gold = 1000000;
     // A jewel row is never capped: it reaches the balance test.
     EXPECT_FALSE(tryBuy(401));
@@ -204,7 +210,7 @@ TEST_F(PopShopTest, TheSingleConfirmTestsCapsThenSpaceThenBalanceInOrder) {
     };
     fill(5);
     EXPECT_FALSE(tryBuy(301));
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_EQUIP_INVEN"));
+    EXPECT_EQ(Toast(), "장비 보관함이 가득 찼습니다.");
     fill(10);
     EXPECT_TRUE(tryBuy(301));
     // VIP points: 900 of 1000 is not enough (a box row of one place).
@@ -268,7 +274,7 @@ TEST_F(PopShopTest, APackageWithAnItemAndACompanionShowsBothViewersAndTheSpaceTe
     pd.openFriendInvenNum = 1;
     for (int i = 0; i < 1; ++i) pd.friendItemList.push_back(std::make_shared<FriendData>());
     screen.Click(std::string(kPackage) + "/Yes");
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_FRIEND_INVEN"));
+    EXPECT_EQ(Toast(), "동료 보관함이 가득 찼습니다.");
     pd.openFriendInvenNum = 20;
     server.ClearReceived();
     screen.Click(std::string(kPackage) + "/Yes");
@@ -362,7 +368,7 @@ TEST_F(PopShopTest, OnlyAFinishedAdvertBuysTheAdvertRowAndRestartsItsCooldown) {
         ClearToast();
         screen.Click(cell);
         engine.Frame();
-        EXPECT_EQ(Text(std::string(kSingle) + "/CostAds/Text"), Txt("TXT_SHOW_ADS"));
+        EXPECT_EQ(Text(std::string(kSingle) + "/CostAds/Text"), "광고 보기");
         screen.Click(std::string(kSingle) + "/Yes");
         EXPECT_FALSE(Active(kSingle)) << "the confirm closes before the advert";
         platform::PhoneServices::Current().DeliverPending(); // the phone reports the end
@@ -371,7 +377,7 @@ TEST_F(PopShopTest, OnlyAFinishedAdvertBuysTheAdvertRowAndRestartsItsCooldown) {
         EXPECT_EQ(ServerBought(1005), bought + (c.bought ? 1 : 0));
         EXPECT_EQ(cooldowns.IsCooldown(VHGoblinHunterCooldownManager::Kind::GoblinHunter), c.bought);
         if (!c.loaded) {
-            EXPECT_EQ(Toast(), Txt("TXT_DONT_READY_SYSTEM"));
+            EXPECT_EQ(Toast(), "아직 준비되지 않은 기능입니다.");
         }
         if (c.bought) {
             EXPECT_EQ(Toast(), "고블린 사냥꾼 구매 완료");
@@ -381,7 +387,7 @@ TEST_F(PopShopTest, OnlyAFinishedAdvertBuysTheAdvertRowAndRestartsItsCooldown) {
             EXPECT_EQ(Text(std::string(kSingle) + "/CostAds/Text"), "600초");
             const int shown = adverts.shown;
             screen.Click(std::string(kSingle) + "/Yes");
-            EXPECT_EQ(Toast(), Txt("TXT_DONT_READY"));
+            EXPECT_EQ(Toast(), "아직 준비 중입니다. 잠시 후 다시 시도해 주세요.");
             EXPECT_EQ(adverts.shown, shown);
         }
     }
@@ -390,15 +396,15 @@ TEST_F(PopShopTest, OnlyAFinishedAdvertBuysTheAdvertRowAndRestartsItsCooldown) {
 TEST_F(PopShopTest, TheGoblinHunterAdvertRefillsTheStoreCounterOfR0901AndSendsIt) {
     const struct {
         bool active;
-        std::int64_t remain;
         std::size_t uploads;
-    } cases[] = {{true, 4, 1u}, {false, 0, 0u}};
+    } cases[] = {{true, 1u}, {false, 0u}};
+    GX::gd->SetRelicData(GX::gd->GetJsonData("RelicData.json"));
+    const std::int64_t power = static_cast<std::int64_t>(GX::gd->GetRelicDB("R_0901")->power_value);
     PopShop& shop = OnTab("Gold");
     const std::string cell = CellOf(shop, 1005);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.active);
-        testing_support::ActivateRelic("R_0901", 4.0f);
-        if (!c.active) testing_support::PutRelicRecord("R_0901", 0);
+        testing_support::PutRelicRecord("R_0901", c.active ? 1 : 0);
         GX::pd->GetRelicData("R_0901")->remainCount = 1;
         GX::pd->remainCountRelic09 = 1;
         VHGoblinHunterCooldownManager::Instance().cooldownArray = {};
@@ -413,13 +419,13 @@ TEST_F(PopShopTest, TheGoblinHunterAdvertRefillsTheStoreCounterOfR0901AndSendsIt
         platform::PhoneServices::Current().DeliverPending();
         Settle();
         ASSERT_EQ(Purchases(), 1u);
-        EXPECT_EQ(GX::pd->remainCountRelic09, c.remain);
+        EXPECT_EQ(GX::pd->remainCountRelic09, c.active ? power : 0);
         const auto uploads = Received("VHRelic/SetRelic");
         ASSERT_EQ(uploads.size(), c.uploads);
         if (c.active) {
             const auto body = testing_support::ParseJson(uploads[0].json);
             EXPECT_EQ(body.value("relic_id", ""), "R_0901");
-            EXPECT_EQ(body.value("remain_count", -1), 4);
+            EXPECT_EQ(body.value("remain_count", std::int64_t{-1}), power);
         }
     }
 }
@@ -480,7 +486,7 @@ TEST_F(PopShopTest, TheGuildShopRefreshesOnlyOnceItsTimeHasCome) {
     server.ClearReceived();
     shop.OnClickRefreshGuildShop();
     Settle();
-    EXPECT_EQ(Toast(), Txt("TXT_PUB_FREE"));
+    EXPECT_EQ(Toast(), "아직 무료 갱신을 할 수 없습니다.");
     EXPECT_TRUE(Received("VHShop/RefreshGuildShop").empty());
     GX::pd->guild_shop_datetime = 0;
     screen.Click("Popups/PopShop/Tabs/Guild");
@@ -529,7 +535,7 @@ TEST_F(PopShopTest, ACellDrawsItsBadgesAndTheSpecialCountFromTheLimitRecord) {
     EXPECT_EQ(Text(cell + "/Limit"), " [65B9FF]0회 / 0회[-]");
     ClearToast();
     screen.Click(CellOf(shop, 101));
-    EXPECT_EQ(Toast(), Txt("TXT_CANT_BUY"));
+    EXPECT_EQ(Toast(), "더 이상 구매할 수 없습니다.");
 }
 
 TEST_F(PopShopTest, TheServerRefusesWhatTheClientShouldNotSendAndChangesNothing) {

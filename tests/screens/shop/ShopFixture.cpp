@@ -64,6 +64,7 @@ PopShop& ShopTest::OpenShop(const std::string& button) {
     engine.AdvanceSeconds(1.5);
     EXPECT_TRUE(screen.Click(button));
     Settle();
+    engine.AdvanceSeconds(0.5); // the opening tween, which plays once the limits arrive
     return *Pop().cPopShop;
 }
 

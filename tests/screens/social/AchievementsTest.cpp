@@ -183,14 +183,14 @@ TEST_F(AchievementsTest, AFullInventoryAndTheCapSendNothing) {
     server.ClearReceived();
     GX::pd->openEquipInvenNum = 0;
     EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row1/Get"));
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_EQUIP_INVEN"));
+    EXPECT_EQ(Toast(), "장비 보관함이 가득 찼습니다.");
     GX::pd->gold = 1000;
     MatInfoDB gold;
     gold.item_id = "gold";
     gold.max_count = 1500; // 1,000 more would pass it
     GX::gd->dicMatInfoDB.TryAdd("gold", gold);
     EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
-    EXPECT_EQ(Toast(), Txt("TXT_MAX_ACHIEVEMENT"));
+    EXPECT_EQ(Toast(), "보유 한도를 넘어 보상을 받을 수 없습니다.");
     Wait();
     EXPECT_TRUE(Received("VHAchievement/RewardAchievement").empty());
 }

@@ -30,6 +30,7 @@ protected:
         stray.attend_day = 0;
         stray.item_type = "gold";
         gd.listAttendanceDB.push_back(stray);
+        gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
     }
     static void Waiting(int day) {
         auto& pd = *GX::pd;
@@ -71,7 +72,7 @@ TEST_F(AttendanceTest, TheLobbyOpensItWhileTodaysRewardWaitsAndTheClaimReachesTh
 
     screen.PressBack();
     EXPECT_TRUE(screen.Active("Popups/PopAttendance"));
-    EXPECT_EQ(Toast(), Txt("TXT_NEED_GET_ATTEND_REWARD"));
+    EXPECT_EQ(Toast(), "출석 보상을 먼저 받아 주세요.");
 
     const std::int64_t oracle = server.Account()["tbl_user"].value("user_oracle", std::int64_t{0});
     EXPECT_TRUE(screen.Click(day + "1"));

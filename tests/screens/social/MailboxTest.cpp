@@ -44,7 +44,7 @@ TEST_F(MailboxTest, ListsLatestExpiryFirstAndClaimsOneMailIntoTheAccount) {
     EXPECT_EQ(screen.Text("Popups/PopPost/Count"), "읽지 않은 우편 4통");
     EXPECT_FALSE(screen.Active("Popups/PopPost/Empty"));
     ASSERT_NE(Row(9000000003), nullptr);
-    EXPECT_EQ(Row(9000000003)->lb_date->text, Txt("TXT_UNLIMIT"));
+    EXPECT_EQ(Row(9000000003)->lb_date->text, "무제한");
 
     const std::int64_t oracleBefore = ServerUser("user_oracle");
     Row(9000000001)->OnClick();
@@ -55,7 +55,7 @@ TEST_F(MailboxTest, ListsLatestExpiryFirstAndClaimsOneMailIntoTheAccount) {
     EXPECT_EQ(GX::pd->nNewMailCount, 3);
     EXPECT_EQ(ServerMails(), 3u);
     EXPECT_EQ(screen.Text("Popups/PopPost/Count"), "읽지 않은 우편 3통");
-    EXPECT_EQ(Toast(), Txt("TXT_TAKE_REWARD"));
+    EXPECT_EQ(Toast(), "보상을 받았습니다.");
 }
 
 TEST_F(MailboxTest, ClaimAllTakesEveryAttachmentAndEmptiesTheList) {
@@ -78,7 +78,7 @@ TEST_F(MailboxTest, ClaimAllTakesEveryAttachmentAndEmptiesTheList) {
     EXPECT_EQ(server.Account()["tbl_user_box_list"].back()["reward_id"], "RW_BOX_N01");
     EXPECT_TRUE(screen.Active("Popups/PopPost/Empty"));
     EXPECT_EQ(screen.Text("Popups/PopPost/Count"), "읽지 않은 우편 0통");
-    EXPECT_EQ(Toast(), "모든 " + Txt("TXT_TAKE_REWARD"));
+    EXPECT_EQ(Toast(), "모든 보상을 받았습니다.");
     // Nothing is left to claim: a second tap sends nothing.
     server.ClearReceived();
     EXPECT_TRUE(screen.Click("Popups/PopPost/ReceiveAll"));
@@ -123,7 +123,7 @@ TEST_F(MailboxTest, CompanionCostumeJewelAndAdvertMailsReachTheAccountAndThePlay
     ASSERT_NE(GX::pd->GetFriendData(uid), nullptr);
     EXPECT_EQ(GX::pd->GetFriendData(uid)->UnitId, "F_003");
     EXPECT_EQ(GX::pd->GetFriendData(uid)->Level, 5);
-    EXPECT_EQ(Toast(), Txt("TXT_TAKE_REWARD"));
+    EXPECT_EQ(Toast(), "보상을 받았습니다.");
 
     // The costume mail.
     Row(2)->OnClick();
@@ -146,7 +146,7 @@ TEST_F(MailboxTest, CompanionCostumeJewelAndAdvertMailsReachTheAccountAndThePlay
     EXPECT_EQ(account["tbl_user_friend_list"].back()["unit_id"], "F_002");
     EXPECT_EQ(GX::pd->friendItemList.size(), heldBefore + 2);
     EXPECT_EQ(GX::pd->gold, gold + 100);
-    EXPECT_EQ(Toast(), "모든 " + Txt("TXT_TAKE_REWARD"));
+    EXPECT_EQ(Toast(), "모든 보상을 받았습니다.");
 }
 
 TEST_F(MailboxTest, ShortSpaceToastsEquipmentBeforeBoxesAndSendsNothing) {
@@ -155,10 +155,10 @@ TEST_F(MailboxTest, ShortSpaceToastsEquipmentBeforeBoxesAndSendsNothing) {
     GX::pd->openBoxInvenNum = 0;
     server.ClearReceived();
     EXPECT_TRUE(screen.Click("Popups/PopPost/ReceiveAll"));
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_EQUIP_INVEN"));
+    EXPECT_EQ(Toast(), "장비 보관함이 가득 찼습니다.");
     GX::pd->openEquipInvenNum = 40;
     EXPECT_TRUE(screen.Click("Popups/PopPost/ReceiveAll"));
-    EXPECT_EQ(Toast(), Txt("TXT_LACK_BOX_INVEN"));
+    EXPECT_EQ(Toast(), "상자 보관함이 가득 찼습니다.");
     Row(9000000003)->OnClick(); // the box mail alone
     Wait();
     EXPECT_TRUE(Received("VHMail/RewardMailAll").empty());

@@ -1,4 +1,4 @@
-#include "screens/hero/HeroInfo.h"
+#include "ui/HeroInfo.h"
 
 #include "data/GameData.h"
 #include "data/UnitTables.h"

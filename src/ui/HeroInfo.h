@@ -1,15 +1,15 @@
 #pragma once
 // The hero level panel of the battle HUD's tooltip and of the profile: level, monsters
 // killed, play time, fighting stats, the full stat list, bosses killed and the level rates.
-// The widgets are the owner's; an absent one is skipped.
+// A record its owner holds, with the widget references its template gives the owner; an
+// absent widget is skipped.
 
-#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 
-class HeroInfo : public engine::Component {
-public:
+struct HeroInfo {
     engine::Handle<engine::Label> txt_advLevel;
     engine::Handle<engine::Label> txt_killNum;
     engine::Handle<engine::Label> txt_playTime;

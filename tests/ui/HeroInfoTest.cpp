@@ -1,6 +1,6 @@
 // The hero level panel on labels built in code: the figures, the play-time and rate formats,
 // panels without the optional widgets, and a level the table lacks.
-#include "screens/hero/HeroInfo.h"
+#include "ui/HeroInfo.h"
 
 #include "data/GameData.h"
 #include "data/UnitTables.h"
@@ -30,7 +30,7 @@ protected:
         GX::gd->dicHeroLevelDB.TryAdd(7, row);
 
         engine::GameObject& panel = engine.CreateObject("HeroInfo");
-        info = &panel.AddComponent<HeroInfo>();
+        info = &record;
         using LabelField = engine::Handle<engine::Label> HeroInfo::*;
         for (LabelField field : {&HeroInfo::txt_advLevel, &HeroInfo::txt_killNum, &HeroInfo::txt_playTime,
                                  &HeroInfo::txt_bossKilled, &HeroInfo::lb_levelRate_attack,
@@ -41,6 +41,7 @@ protected:
         GameData::ResetInstance();
         PersistData::ResetInstance();
     }
+    HeroInfo record;
     HeroInfo* info = nullptr;
 };
 

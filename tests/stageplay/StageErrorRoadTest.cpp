@@ -1,0 +1,119 @@
+// The road back from a stage that cannot go on, as a player takes it against the local
+// server: a zone clear report the server refuses, answers with a broken reply or never
+// answers (the server stopped), and a return to the app after a long suspension, each
+// open the stage's restart popup over the halted battle; its button goes back to the
+// title, whose login reaches the lobby, and the next stage is cleared.
+
+#include "StagePlayFixture.h"
+#include "app/PopReboot.h"
+#include "battle/GameManager.h"
+#include "data/GameData.h"
+#include "state/GX.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace stageplay {
+namespace {
+
+constexpr const char* kPopup = "GameScene/UIManager/PopReboot";
+
+struct ClearFault {
+    const char* name;
+    std::function<void(devserver::Fault&)> fault; ///< none: the server stops during the first wave
+    const char* popupText;
+};
+
+const ClearFault kClearFaults[] = {
+    {"ServerErrorLevel2", [](auto& f) { f.rcode = 5, f.error_level = 2, f.error_message = "정산 오류"; },
+     "정산 오류"},
+    {"Http500", [](auto& f) { f.http_status = 500; }, "Web Error 입니다. 문의해주세요."},
+    {"CipherTextNotJson", [](auto& f) { f.bad_json = true; }, "Web Error 입니다. 문의해주세요."},
+    {"TruncatedBody", [](auto& f) { f.cut_after = 10; }, "네트워크 연결을 확인해주세요."},
+    {"ClosedBeforeTheReply", [](auto& f) { f.close_before_reply = true; }, "네트워크 연결을 확인해주세요."},
+    {"ServerStopped", nullptr, "네트워크 연결을 확인해주세요."},
+};
+
+class StageErrorRoadTest : public StagePlayTest {
+protected:
+    /// The stage's restart popup, once it shows.
+    const PopReboot* AwaitPopup() {
+        Play(std::string("shown ") + kPopup + "\n");
+        const PopReboot* popup = engine.FindObject(kPopup)->GetComponent<PopReboot>();
+        EXPECT_TRUE(popup && popup->isOpen);
+        return popup;
+    }
+
+    /// The popup's button, the title's login (the server and sign-in remembered), the lobby
+    /// and the zone picker, and the first stage's clear.
+    void RestartAndClearAZone() {
+        const std::string_view newPlayer = client::NewPlayerScript();
+        const std::size_t notice = newPlayer.find("click TitleScene/PopNotice");
+        Play(std::string("click ") + kPopup + "/BtnOk\nsaid scene TitleScene\nclick TitleScene/BtnLogin\n");
+        EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f) << "the restart sets the time scale back";
+        Play(newPlayer.substr(notice, newPlayer.find("said clear 2") - notice));
+        EXPECT_NE(Find("stage ZN_001: clear 1"), nullptr);
+    }
+};
+
+class StageClearFaultRoadTest : public StageErrorRoadTest, public testing::WithParamInterface<ClearFault> {};
+
+TEST_P(StageClearFaultRoadTest, AFailedClearOpensTheRestartPopupWhoseButtonLeadsToTheLobbyAndAClear) {
+    const ClearFault& row = GetParam();
+    StartServer();
+    EnterStage();
+    if (row.fault) {
+        devserver::Fault fault;
+        row.fault(fault);
+        server->SetFault("VHZone/ClearZone", fault);
+    } else {
+        Play("said stage ZN_001: wave 1,\n");
+        server->Stop();
+    }
+    const PopReboot* popup = AwaitPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->strContent, row.popupText);
+    EXPECT_EQ(popup->strSubTitle, "게임 재시작");
+    EXPECT_EQ(Find("stage ZN_001: clear"), nullptr) << "the refused clear does not clear the stage";
+    // The server is well again.
+    if (row.fault)
+        server->ClearFaults();
+    else
+        ASSERT_TRUE(server->Start());
+
+    RestartAndClearAZone();
+    EXPECT_EQ(Received("VHAccount/Login").size(), 2u) << "the title logged in again";
+    for (const auto& r : server->Received())
+        EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+}
+
+INSTANTIATE_TEST_SUITE_P(FaultKinds, StageClearFaultRoadTest, testing::ValuesIn(kClearFaults),
+                         [](const testing::TestParamInfo<ClearFault>& info) { return std::string(info.param.name); });
+
+TEST_F(StageErrorRoadTest, ResumingAfterTheLongPauseOpensTheRestartPopupAndAShorterPauseDoesNot) {
+    StartServer();
+    EnterStage();
+    Play("said stage ZN_001: wave 1,\n");
+    const double longPause = GX::gd->GetGlobalFloat(97);
+    ASSERT_GT(longPause, 1.0);
+
+    engine.Suspend(longPause - 1.0);
+    Play("wait 1\n");
+    EXPECT_EQ(engine.FindObject(kPopup), nullptr) << "a shorter pause resumes the battle";
+    EXPECT_GT(engine.GetTime().TimeScale(), 0.0f);
+
+    engine.Suspend(longPause);
+    const PopReboot* popup = AwaitPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->strTitle, "안내");
+    EXPECT_EQ(popup->strContent, "장시간 입력이 없어 타이틀 화면으로 돌아 갑니다.");
+    EXPECT_EQ(popup->strSubTitle, "게임 재시작");
+    const GameManager* stage = GX::gd->GetGameManagerComponent();
+    EXPECT_TRUE(stage && stage->IsPause()) << "the battle is held under the popup";
+    EXPECT_EQ(engine.GetTime().TimeScale(), 0.0f);
+    RestartAndClearAZone();
+}
+
+} // namespace
+} // namespace stageplay

@@ -1,0 +1,97 @@
+// The third and fourth zones as a new player reaches them, on the shipped account and
+// waves: the third zone's bomber orcs blow themselves up and its shamans summon slimes;
+// the fourth zone's treasure crates take one point a hit and count as kills of their
+// waves, and its turret weakens the party from where it stands; and the hero's active
+// skill, equipped on the account, casts from its button on the stage's HUD.
+
+#include "StagePlayFixture.h"
+#include "battle/BaseUnit.h"
+#include "battle/FixedObject.h"
+#include "battle/HeroUnit.h"
+#include "battle/ShotBase.h"
+#include "skills/SuicideAttackData.h"
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace stageplay {
+namespace {
+
+/// The number in `line` right before `unit` (" kills", " monsters").
+std::int64_t CountBefore(const std::string& line, const std::string& unit) {
+    const auto end = line.find(unit);
+    if (end == std::string::npos) return -1;
+    const auto start = line.rfind(' ', end - 1);
+    return std::strtoll(line.c_str() + start + 1, nullptr, 10);
+}
+
+TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromItsButton) {
+    // What the fight shows, frame by frame; nothing here acts on the stage.
+    std::set<std::string> blasts;                                   ///< units whose self-destruct blast flew
+    std::set<std::string> summoned;                                 ///< summoned monsters
+    std::map<const FixedObject*, std::vector<std::int64_t>> crates; ///< each crate's points, as they change
+    std::set<std::string> weakened; ///< party units under the turret's weakening
+    int activeShots = 0;            ///< frames with a shot of the hero's active skill in flight
+    auto hook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        for (const BaseUnit* unit : engine.FindComponents<BaseUnit>()) {
+            if (unit->isSummonUnit && unit->unitType == E_UnitType::MONSTER)
+                summoned.insert(unit->Owner().Name());
+            if (unit->unitType != E_UnitType::MONSTER && unit->statData.FindStat("mon_weaken"))
+                weakened.insert(unit->Owner().Name());
+        }
+        for (const FixedObject* crate : engine.FindComponents<FixedObject>()) {
+            auto& points = crates[crate];
+            const std::int64_t hp = crate->statData.HealthPoint();
+            if (points.empty() || points.back() != hp) points.push_back(hp);
+        }
+        for (const ShotBase* shot : engine.FindComponents<ShotBase>()) {
+            if (shot->attackStyle == E_AttackStyle::ATTACK_ACTIVE) ++activeShots;
+            const BaseUnit* from = shot->owner.Get();
+            const engine::GameObject* blast = from && from->hasSuicide && from->suicideData
+                                                  ? from->suicideData->suicideShot.Get()
+                                                  : nullptr;
+            if (blast && shot->Owner().Name() == blast->Name()) blasts.insert(from->Owner().Name());
+        }
+    });
+    StartServer();
+    EnterStage();
+    Play("said clear 2\nsaid stage ZN_003: wave 1,\nwait 3\n");
+
+    // The account's active skill is loaded, ready, and cast by a tap on its button.
+    const auto* hero = engine.FindComponent<HeroUnit>();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(hero->bOpened_skill[0]);
+    ASSERT_FALSE(hero->shot_activeList.empty());
+    EXPECT_GE(hero->elapsed_skill_cool_time[0], hero->skill_cool_time[0]) << "ready, never cast";
+    EXPECT_EQ(activeShots, 0) << "nothing casts it but the button";
+    Play("click GameScene/UIManager/Dynamic_Low_Panel/Bottom/Skills/Skill0\nwait 2\n");
+    EXPECT_LT(hero->elapsed_skill_cool_time[0], hero->skill_cool_time[0]) << "the tap started its cool-down";
+    EXPECT_GT(activeShots, 0) << "and its shots flew";
+
+    Play("said clear 3\nsaid stage ZN_004: wave 4 down\n");
+    EXPECT_FALSE(blasts.empty()) << "a self-destruct";
+    EXPECT_FALSE(summoned.empty()) << "a summon";
+    EXPECT_FALSE(weakened.empty()) << "the turret's weakening lands on the party";
+    ASSERT_FALSE(crates.empty());
+    for (const auto& [crate, points] : crates) {
+        (void)crate;
+        // The spawner's stat record comes first; the crate's own three hits replace it.
+        ASSERT_GE(points.size(), 4u);
+        EXPECT_EQ(std::vector<std::int64_t>(points.end() - 4, points.end()),
+                  (std::vector<std::int64_t>{3, 2, 1, 0}))
+            << "one point a hit, whatever the damage";
+    }
+    // Each wave of the fourth zone counts its crate among its kills.
+    for (int wave = 1; wave <= 4; ++wave) {
+        const std::string name = "stage ZN_004: wave " + std::to_string(wave);
+        const Said* up = Find(name + ",");
+        if (!up) up = Find(name + " (elite),");
+        const Said* down = Find(name + " down");
+        ASSERT_TRUE(up && down) << name;
+        EXPECT_EQ(CountBefore(down->line, " kills"), CountBefore(up->line, " monsters")) << name;
+    }
+}
+
+} // namespace
+} // namespace stageplay
