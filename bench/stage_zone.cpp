@@ -4,8 +4,8 @@
 // stage after stage. It reports the hit labels on show and whether the anti-automation
 // pad ever opened (it must not: the run presses no button).
 
-#include "app/StageScreensInstall.h"
-#include "app/UiHooksInstall.h"
+#include "app/wiring/StageScreensInstall.h"
+#include "app/wiring/UiHooksInstall.h"
 #include "battle/Rsc.h"
 #include "battle/BaseUnit.h"
 #include "battle/BossKingUnit.h"

@@ -195,8 +195,8 @@ std::vector<Action> ParseScript(std::string_view text) {
 std::string_view NewPlayerScript() {
     return R"(# A new player: permissions, terms, the first server, guest sign-in, to the lobby,
 # then the zone picker and the first zone, whose battle runs on its own: each clear
-# moves on to the next zone; in the second zone's first wave the hero casts its active
-# skill from the HUD.
+# moves on to the next zone; in the second zone's first wave and again against its boss
+# the hero casts its active skill from the HUD.
 scene LogoScene
 click LogoScene/PermissionManager/Canvas
 scene TitleScene
@@ -214,6 +214,9 @@ click MainScene/Popups/PopZone/Join
 scene GameScene
 said clear 1
 said stage ZN_002: wave 1,
+wait 3
+click GameScene/UIManager/Dynamic_Low_Panel/Bottom/Skills/Skill0
+said stage ZN_002: wave 6 (boss)
 wait 3
 click GameScene/UIManager/Dynamic_Low_Panel/Bottom/Skills/Skill0
 said clear 2

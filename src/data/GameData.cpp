@@ -6,6 +6,8 @@
 #include "platform/SourceDir.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "data/PLogger.h"
+#include "data/UIDungeonResult.h"
+#include "platform/DeploymentSettings.h"
 #include "data/TableReadJob.h"
 #include "engine/Resources.h"
 #include "platform/Log.h"
@@ -55,6 +57,9 @@ GameData::GameData()
       outputFolder(std::string(platform::SourceDir()) + "/Assets/Resources/Data") {
     builtinResources = ReadResourceFile;
     gameSpeedSkillData = std::make_shared<CSkillGameSpeedData>();
+    ui_dungeonResult = std::make_shared<UIDungeonResult>();
+    encryptOption = "?encrypt=true&encryptiontype=AES128&password=" +
+                    platform::DeploymentSettings::Instance().Find("table_password").value_or(std::string());
 }
 #undef VH_BIND_TABLE
 

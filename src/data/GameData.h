@@ -228,6 +228,14 @@ public:
     /// Stops at the first failing table with data::TableError; tables converted before keep
     /// their new files.
     void SaveDB_to_file(std::string_view only = {});
+    /// A table's loader, given its source rows.
+    using DBdelegate = std::function<void(const nlohmann::json&)>;
+    /// Converts one table: its source rows through `loader`, then the container's file
+    /// (written only after the loader succeeded). Compiled for the catalogue's tables.
+    template <class Table, class Container>
+    void SaveToByteFile(std::string_view fileName, const DBdelegate& loader, const Container& container);
+    /// The table-file option text: enciphering on, its kind and the table password.
+    std::string encryptOption;
     /// The rows of a JSON source ("<name>.json").
     [[nodiscard]] nlohmann::json GetJsonData(std::string_view sourceFileName) const;
     /// The text of a source file, its lines joined with "\n".

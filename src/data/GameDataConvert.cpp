@@ -58,19 +58,19 @@ void WriteConvertedTable(const std::string& outputFolder, std::string_view fileN
 
 } // namespace
 
+template <class Table, class Container>
+void GameData::SaveToByteFile(std::string_view fileName, const DBdelegate& loader, const Container& container) {
+    loader(GetJsonData(std::string(fileName) + ".json"));
+    if (!tableCipher) tableCipher = data::TableCipher::Default();
+    WriteConvertedTable(outputFolder, fileName, data::EncodeTable<Table>(container, *tableCipher));
+}
+
 void GameData::SaveDB_to_file(std::string_view only) {
     bool found = only.empty();
-    // A table's source rows through its loader; its file is written only after the loader succeeded.
-    auto load = [&](std::string_view fileName, void (GameData::*loader)(const nlohmann::json&)) {
-        found = true;
-        const nlohmann::json rows = GetJsonData(std::string(fileName) + ".json");
-        (this->*loader)(rows);
-        if (!tableCipher) tableCipher = data::TableCipher::Default();
-    };
 #define VH_SAVE_TABLE(name, field, loader, kind, record)                                                     \
     if (only.empty() || only == #name) {                                                                     \
-        load(#name, &GameData::loader);                                                                      \
-        WriteConvertedTable(outputFolder, #name, data::EncodeTable<table::name>(field, *tableCipher));       \
+        found = true;                                                                                        \
+        SaveToByteFile<table::name>(#name, [this](const nlohmann::json& rows) { loader(rows); }, field);      \
     }
     VH_TABLES(VH_SAVE_TABLE)
 #undef VH_SAVE_TABLE

@@ -225,7 +225,7 @@ TEST_F(RewardedVideoTest, TheSecondServicePausesWithTheAppAndInitialisesOnce) {
 
 // --- the game-speed toggle, without a stage ---
 
-#include "app/StageScreensInstall.h"
+#include "app/wiring/StageScreensInstall.h"
 #include "battle/StageScreens.h"
 #include "battle/UIManager.h"
 #include "screens/content/AdsGamespeed.h"

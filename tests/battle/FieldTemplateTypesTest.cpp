@@ -3,8 +3,8 @@
 // from the player state.
 
 #include "MonsterStageSupport.h"
-#include "app/StageScreensInstall.h"
-#include "app/UiHooksInstall.h"
+#include "app/wiring/StageScreensInstall.h"
+#include "app/wiring/UiHooksInstall.h"
 #include "battle/HeroUnit.h"
 #include "engine/Resources.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,6 @@
 #include "ProcessStateSupport.h"
 
-#include "app/StageScreensInstall.h"
+#include "app/wiring/StageScreensInstall.h"
 #include "battle/Rsc.h"
 #include "data/GameData.h"
 #include "data/ReadOnly.h"

@@ -1,8 +1,8 @@
 #include "StageBuilder.h"
 
 #include "app/PopReboot.h"
-#include "app/StageScreensInstall.h"
-#include "app/UiHooksInstall.h"
+#include "app/wiring/StageScreensInstall.h"
+#include "app/wiring/UiHooksInstall.h"
 #include "battle/BattleCamera.h"
 #include "battle/DropArtifactBox.h"
 #include "battle/FieldTemplateTypes.h"

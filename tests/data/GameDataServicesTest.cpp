@@ -1,4 +1,4 @@
-#include "app/SceneLinksInstall.h"
+#include "app/wiring/SceneLinksInstall.h"
 #include "data/LangMgr.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "data/GameData.h"

@@ -1,5 +1,5 @@
 #include "app/MainScene.h"
-#include "app/SceneLinksInstall.h"
+#include "app/wiring/SceneLinksInstall.h"
 #include "app/TitleScene.h"
 #include "battle/GameManager.h"
 #include "battle/UIManager.h"

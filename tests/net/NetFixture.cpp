@@ -1,7 +1,7 @@
 #include "net/NetFixture.h"
 
 #include "app/MainScene.h"
-#include "app/NetHooksInstall.h"
+#include "app/wiring/NetHooksInstall.h"
 #include "app/TitleScene.h"
 #include "net/PopConnecting.h"
 #include "net/VHRecvManager.h"

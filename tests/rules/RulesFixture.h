@@ -2,7 +2,7 @@
 // A fresh static-data holder, player state and relic table per test, with small
 // helpers that put table rows and loadout entries in place.
 
-#include "app/SceneLinksInstall.h"
+#include "app/wiring/SceneLinksInstall.h"
 #include "data/GameData.h"
 #include "data/GlobalTables.h"
 #include "data/UnitTables.h"

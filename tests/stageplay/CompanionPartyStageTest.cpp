@@ -10,12 +10,15 @@
 #include "engine/Engine.h"
 #include "battle/UnitCamp.h"
 #include "skills/BuffShot.h"
+#include "skills/HitBufKinds.h"
+#include "ui/BuffIconManager.h"
 #include "screens/companions/PopFriend.h"
 #include "state/FriendData.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 namespace stageplay {
 namespace {
@@ -115,6 +118,40 @@ TEST_F(StagePlayTest, TheVeteransCompanionsBuffThePartyAndHealTheHeroOnTheirOwn)
     EXPECT_GE(buffed.size(), 2u) << "and the companions on its line";
     EXPECT_TRUE(healers.contains("F_004") && healers.contains("F_006"))
         << "each healer reaches the hero from its point";
+}
+
+TEST_F(StagePlayTest, ANormalMonsterBurnedByTheVeteransArcherShowsTheBurnOnItsBar) {
+    devserver::Options veteran;
+    veteran.veteran = true;
+    StartServer(nullptr, veteran);
+    // F_002's volley sets the monsters it hits burning; each frame's end, the companions whose
+    // burn sits on a normal monster, and the normal monsters whose own bar shows the burn icon.
+    std::set<std::string> shownOnBar, burnedBy;
+    auto watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        for (const HitBufBurn* burn : engine.FindComponents<HitBufBurn>()) {
+            const BaseUnit* monster = burn->cUnit.Get();
+            const BaseUnit* from = burn->source.Get();
+            if (!monster || !from || burn->isFinished || monster->unitType != E_UnitType::MONSTER ||
+                monster->monType != E_MonType::NORMAL || from->unitType != E_UnitType::FRIEND)
+                continue;
+            burnedBy.insert(from->statData.UnitId());
+            const BuffIconManager* bar = monster->buffMgr.Get();
+            if (bar && monster->hpBar && bar->Owner().IsChildOf(*monster->hpBar) &&
+                std::ranges::any_of(bar->slots, [](const BuffIconSlot& s) { return s.Shown() && s.GetSprite() == "burning"; }))
+                shownOnBar.insert(monster->Owner().Name());
+        }
+    });
+    report = std::make_unique<client::StageReport>(engine);
+    runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
+    engine.GetScenes().Load("LogoScene");
+    Play(client::ToTheLobbyScript());
+    // Into the veteran's zone from the lobby's zone picker, through the stage's first waves.
+    const std::string_view script = client::NewPlayerScript();
+    const auto picker = script.find("click MainScene/UI/Menu/Zone");
+    Play(std::string(script.substr(picker, script.find("said clear 1") - picker)) + "said wave 3 down\n");
+
+    EXPECT_TRUE(burnedBy.contains("F_002")) << "the archer's volley burns a normal monster";
+    EXPECT_FALSE(shownOnBar.empty()) << "whose own bar shows the burn";
 }
 
 } // namespace

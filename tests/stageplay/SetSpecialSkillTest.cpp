@@ -8,10 +8,13 @@
 #include "client/PvpReport.h"
 #include "client/PvpScripts.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "pvp/match/PVPCamp.h"
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PVPHeroUnit.h"
 #include "skills/EquipSetSpecialSkills.h"
+
+#include <string>
 
 namespace stageplay {
 namespace {
@@ -34,6 +37,17 @@ TEST_F(StagePlayTest, TheVeteransSetGrantsItsSpecialSkillAndTheHerosCriticalHits
 TEST_F(StagePlayTest, TheVeteransPvpLoadoutGrantsTheSameSkillOnItsOwnSideOfTheMatch) {
     client::InstallPvpScene(engine);
     StartServer(nullptr, Veteran());
+    // Each frame's end: whether a critical hit of the own hero has run the skill in a match.
+    bool ranByOwnHero = false;
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
+        const PVPCamp* own = match ? match->cPlayerCamp.Get() : nullptr;
+        if (!own || !own->cHero.Get()) return;
+        const auto found = own->dic_equip_set_special_skill.find("stormmind_1");
+        if (found == own->dic_equip_set_special_skill.end()) return;
+        const auto* skill = dynamic_cast<const ESSS_StormMind_I*>(found->second.get());
+        if (skill && skill->hero.Get() && skill->hero.Get() == own->cHero.Get()) ranByOwnHero = true;
+    });
     report = std::make_unique<client::StageReport>(engine);
     const client::PvpReport pvpReport(engine);
     runner = std::make_unique<client::ScriptRunner>(engine, nullptr, client::RunOptions{400.0, false});
@@ -42,7 +56,7 @@ TEST_F(StagePlayTest, TheVeteransPvpLoadoutGrantsTheSameSkillOnItsOwnSideOfTheMa
     const std::string_view road = client::PvpRoadScript();
     const std::string_view starts = "said pvp: the match starts\n";
     Play(road.substr(0, road.find(starts) + starts.size()));
-    Play("wait 60\n");
+    Play("wait 1\n");
 
     const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
     ASSERT_NE(match, nullptr);
@@ -50,10 +64,41 @@ TEST_F(StagePlayTest, TheVeteransPvpLoadoutGrantsTheSameSkillOnItsOwnSideOfTheMa
     ASSERT_TRUE(own && own->cHero.Get());
     ASSERT_TRUE(own->dic_equip_set_special_skill.contains("stormmind_1"));
     EXPECT_TRUE(match->cOpponentCamp->dic_equip_set_special_skill.empty()) << "the opponent wears no set";
-    const auto* skill = dynamic_cast<const ESSS_StormMind_I*>(own->dic_equip_set_special_skill.at("stormmind_1").get());
-    ASSERT_NE(skill, nullptr);
-    ASSERT_NE(skill->hero.Get(), nullptr) << "no critical hit of the hero ran the skill";
-    EXPECT_EQ(skill->hero.Get(), own->cHero.Get());
+    ASSERT_NE(dynamic_cast<const ESSS_StormMind_I*>(own->dic_equip_set_special_skill.at("stormmind_1").get()), nullptr);
+
+    // The first match to its result and back to the PVP lobby, as the road plays it.
+    const std::string_view back = "said pvp: back in the lobby\n";
+    const std::size_t played = road.find(starts) + starts.size();
+    Play(road.substr(played, road.find(back) + back.size() - played));
+    // A critical hit lands on about one hit in eleven, so a short match may see none: the
+    // player plays further matches from the PVP lobby, a few at most, until one does.
+    const auto waitFor = [&](const std::string& prefix, double from) {
+        for (int second = 0; second < 400 && !Find(prefix, from); ++second) Play("wait 1\n");
+        ASSERT_NE(Find(prefix, from), nullptr) << prefix;
+    };
+    // An opponent already fought shows its result instead of its button; the player takes
+    // on the ones the list still offers.
+    const std::string battle = "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/";
+    const auto nextOpponent = [&]() -> std::string {
+        const engine::GameObject* list = engine.FindObject(battle + "OpponentList/contents");
+        for (std::size_t i = 0; list && i < list->ChildCount(); ++i) {
+            const engine::GameObject* slot = list->Child(i);
+            const engine::GameObject* select = slot->FindChild("BtnSelect");
+            if (slot->ActiveSelf() && select && select->ActiveSelf())
+                return battle + "OpponentList/contents/" + slot->Name() + "/BtnSelect";
+        }
+        return {};
+    };
+    for (int more = 0; more < 4 && !ranByOwnHero; ++more) {
+        const std::string opponent = nextOpponent();
+        if (opponent.empty()) break;
+        const double from = engine.GetTime().Now();
+        Play("click " + opponent + "\nwait 1\nclick PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/BtnStartBattle\n");
+        ASSERT_NO_FATAL_FAILURE(waitFor("pvp: result", from));
+        Play("click PVPGameManager/UI Root/UIManager/PVPBattleUI/PvpResult/BtnOK\n");
+        ASSERT_NO_FATAL_FAILURE(waitFor("pvp: back in the lobby", from));
+    }
+    EXPECT_TRUE(ranByOwnHero) << "no critical hit of the own hero ran the skill";
 }
 
 } // namespace

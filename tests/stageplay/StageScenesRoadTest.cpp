@@ -18,6 +18,7 @@
 #include "net/VHSendManager.h"
 #include "data/UnlockTables.h"
 #include "state/GX.h"
+#include "state/TextSplit.h"
 #include "ui/OpenNoticeGame.h"
 
 #include <algorithm>
@@ -81,11 +82,10 @@ TEST_F(StagePlayTest, TheOverlayShowsOnlyWhileARequestWaitsAndTheBattlesLeaveThr
     // A match runs up to its time limit (three minutes) after the intro.
     runner = std::make_unique<client::ScriptRunner>(engine, nullptr, client::RunOptions{400.0, false});
     engine.GetScenes().Load("LogoScene");
+    // The new player's road into the second zone, on its own free map.
     const std::string_view newPlayer = client::NewPlayerScript();
-    Play(newPlayer.substr(0, newPlayer.find("said clear 2")));
-
-    // The second zone, on its own free map.
-    Play("said stage ZN_002: wave 1,\n");
+    const std::size_t againstBoss = newPlayer.find("said stage ZN_002: wave 6");
+    Play(newPlayer.substr(0, againstBoss));
     const GameManager* stage = GX::gd->GetGameManagerComponent();
     ASSERT_NE(stage, nullptr);
     ASSERT_TRUE(stage->curMap);
@@ -93,9 +93,12 @@ TEST_F(StagePlayTest, TheOverlayShowsOnlyWhileARequestWaitsAndTheBattlesLeaveThr
     EXPECT_NE(stage->curMap->GetComponent<ParallaxMap>(), nullptr);
     EXPECT_FALSE(stage->MapBlocked());
 
-    // The return the player reserves is taken at the zone's clear, through the loading scene.
+    // The return the player reserves is taken at the zone's clear, through the loading scene;
+    // the player fights the boss as its road does.
     const std::size_t inStage = said.size();
-    Play("click GameScene/UIManager/GoMain\nsaid clear 2\nscene MainScene\nsaid lobby: the door is open\n");
+    Play("click GameScene/UIManager/GoMain\n");
+    Play(newPlayer.substr(againstBoss, newPlayer.find("said clear 2") - againstBoss));
+    Play("said stage ZN_002: clear\nscene MainScene\nsaid lobby: the door is open\n");
     const std::size_t loading = IndexOf(said, "scene LoadingScene", inStage);
     EXPECT_LT(loading, IndexOf(said, "scene MainScene", inStage)) << "the stage goes to the lobby behind the loading screen";
 
@@ -165,12 +168,15 @@ TEST_F(StagePlayTest, TheThirdZonesClearUnlocksTheDungeonsAndTheStageShowsItsNot
         if (notices.empty() || notices.back() != shown) notices.push_back(shown);
     });
     EnterStage();
-    Play("said clear 2\n");
-    EXPECT_TRUE(std::ranges::none_of(notices, [](const std::string& n) { return n.starts_with("던전"); }))
-        << "the dungeons open with the third zone";
-    Play("said clear 3\nclick GameScene/UIManager/OpenNotice/Close\n");
     const OpenContentsDB* dungeons = GX::gd->dicOpenContentsDB.Find(3);
     ASSERT_TRUE(dungeons && dungeons->condition_type == "clear_zone");
+    const std::string unlocking = state::FormatStageId("ZN_", dungeons->condition_value);
+    const std::string_view newPlayer = client::NewPlayerScript();
+    const std::size_t after = newPlayer.find("said clear 1");
+    Play(newPlayer.substr(after, newPlayer.find("said clear 3") - after));
+    EXPECT_TRUE(std::ranges::none_of(notices, [](const std::string& n) { return n.starts_with("던전"); }))
+        << "the dungeons open with " << unlocking;
+    Play("said stage " + unlocking + ": clear\nclick GameScene/UIManager/OpenNotice/Close\n");
     EXPECT_NE(std::ranges::find(notices, dungeons->desc_name + " icon " + std::to_string(dungeons->unlock_ui_index)),
               notices.end());
     EXPECT_EQ(engine.FindComponent<OpenNoticeGame>(), nullptr) << "its button closes it";

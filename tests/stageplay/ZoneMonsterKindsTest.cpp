@@ -56,7 +56,14 @@ TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromIt
     });
     StartServer();
     EnterStage();
-    Play("said clear 2\nsaid stage ZN_003: wave 1,\nwait 3\n");
+    // The new player's road through the second zone, whose boss the hero fights with its
+    // active skill; the third zone's count of the skill's shots starts as that zone does.
+    const std::string_view newPlayer = client::NewPlayerScript();
+    const std::size_t after = newPlayer.find("said clear 1");
+    Play(newPlayer.substr(after, newPlayer.find("said clear 3") - after));
+    Play("said stage ZN_003: begins\n");
+    activeShots = 0;
+    Play("said stage ZN_003: wave 1,\nwait 3\n");
 
     // The account's active skill is loaded, ready, and cast by a tap on its button.
     const auto* hero = engine.FindComponent<HeroUnit>();

@@ -1,5 +1,5 @@
 #include "StateFixture.h"
-#include "app/SceneLinksInstall.h"
+#include "app/wiring/SceneLinksInstall.h"
 #include "data/ReadOnly.h"
 #include "net/AccountSyncInstall.h"
 #include "net/VHSendCommand.h"

@@ -2,7 +2,7 @@
 #include "ui/GoodsSlots.h"
 #include "state/InventoryRecords.h"
 
-#include "app/SceneLinksInstall.h"
+#include "app/wiring/SceneLinksInstall.h"
 #include "data/GameData.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/EquipTables.h"

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 
@@ -39,6 +40,10 @@ public:
     void ShowEffect();
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The marks, the jewel's icon and the socket's label every socket draws.
+    static void Lookups(engine::ChildLookups& l) {
+        l.Given("obj_lock").Given("obj_hammer").Given("obj_selected").Given("spr_icon").Given("lb_hole");
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("obj_lock", &JewelHallItem::obj_lock)

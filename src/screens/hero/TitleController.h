@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
 #include "engine/ui/Widget.h"
 
@@ -52,6 +53,8 @@ public:
     void CallBackEquipTitle(const T_WEB_ACCOUNT_EQUIP_TITLE& reply);
 
     static void DeclareMethods(engine::MethodTable& m);
+    /// The list scrolls: its cells forward their drags to the scroll view.
+    static void Lookups(engine::ChildLookups& l) { l.Given("objTitleGrid").Given("scrollviewTitle"); }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("parent", &TitleController::parent)

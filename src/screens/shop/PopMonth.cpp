@@ -8,6 +8,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "net/VHRecvManager.h"
 #include "net/VHSendManager.h"
+#include "engine/render/Renderers.h"
 #include "screens/shop/MonthSlot.h"
 #include "screens/shop/PopShopMonth.h"
 #include "screens/shop/ShopSlot.h"

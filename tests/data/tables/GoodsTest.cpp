@@ -1,7 +1,7 @@
 // The goods-string predicates and the money routines.
 
 #include "app/MainScene.h"
-#include "app/SceneLinksInstall.h"
+#include "app/wiring/SceneLinksInstall.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "state/GX.h"

@@ -2,7 +2,7 @@
 // A fresh static-data holder, player state, relic and unlock managers and engine per test, with
 // helpers to add table rows and widgets.
 
-#include "app/SceneLinksInstall.h"
+#include "app/wiring/SceneLinksInstall.h"
 #include "state/OpenManager.h"
 #include "data/GameData.h"
 #include "data/CostumeTables.h"

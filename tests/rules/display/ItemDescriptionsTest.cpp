@@ -375,7 +375,8 @@ TEST_F(DisplayTest, DungeonResultGoodsAreKeptForTheResultBox) {
     T_WEB_CLIENT_GOODS_DATA goods;
     gd.SetUIDungeonResultBox(&goods); // no added goods: nothing
     gd.SetUIDungeonResultBox(nullptr);
-    EXPECT_EQ(gd.ui_dungeonResult, nullptr);
+    ASSERT_NE(gd.ui_dungeonResult, nullptr) << "an empty result from the start";
+    EXPECT_TRUE(gd.ui_dungeonResult->add_goods.empty());
 
     goods.add_goods = std::vector<std::string>{"gold:0:100"};
     gd.SetUIDungeonResultBox(&goods);

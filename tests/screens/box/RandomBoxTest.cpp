@@ -3,9 +3,10 @@
 // with its bonuses, and what refusals, double taps and faults leave behind.
 #include "BoxFixture.h"
 
-#include "app/DungeonLinksInstall.h"
-#include "app/HeroFigureLinksInstall.h"
+#include "app/wiring/DungeonLinksInstall.h"
+#include "app/wiring/HeroFigureLinksInstall.h"
 #include "data/tables/AvatarTables.h"
+#include "engine/render/Renderers.h"
 #include "screens/hero/HeroFigureLinks.h"
 #include "screens/hero/HeroPlay.h"
 #include "screens/hero/UI_SetCostume.h"
@@ -438,6 +439,7 @@ TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFl
     GX::pd->dicServerEquipList[item->equip_uid] = item;
     auto unit = std::make_shared<FriendData>();
     unit->unit_uid = 626262;
+    unit->UnitId = "F_006";
     unit->Rank = 2;
     GX::pd->dicServerFriendList[unit->unit_uid] = unit;
     PopOpenRandomBox& view = View();
@@ -462,6 +464,14 @@ TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFl
     ASSERT_TRUE(screen.Click(std::string(kOpen) + "/Boxes/Box0"));
     EXPECT_TRUE(Active(std::string(kOpen) + "/ClickItem"));
     view.cClickItemPop->Owner().SetActive(false);
+    // The companion's box opens the companion card, which its own button closes.
+    ASSERT_TRUE(screen.Click(std::string(kOpen) + "/Boxes/Box1"));
+    ASSERT_TRUE(screen.Click(std::string(kOpen) + "/Boxes/Box1"));
+    ASSERT_TRUE(Active(std::string(kOpen) + "/ClickFriend"));
+    EXPECT_EQ(screen.SpriteName(std::string(kOpen) + "/ClickFriend/Icon/Portrait"), "F_006");
+    EXPECT_FALSE(screen.Text(std::string(kOpen) + "/ClickFriend/Hp").empty());
+    ASSERT_TRUE(screen.Click(std::string(kOpen) + "/ClickFriend/Close"));
+    EXPECT_FALSE(Active(std::string(kOpen) + "/ClickFriend"));
 
     // The bonus icon of the first box flies to the counter and hides when it lands.
     view.OpenAll();
@@ -472,8 +482,9 @@ TEST_F(RandomBoxTest, AnOpenedItemShowsItsSocketsACompanionItsGradeAndTheBonusFl
     engine.AdvanceSeconds(1.5);
     EXPECT_FALSE(bonus.Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(bonus.Owner().GetTransform().LocalPosition().x, 0.0f);
-    ASSERT_TRUE(view.particle_bonus_goal);
-    EXPECT_TRUE(view.particle_bonus_goal->IsPlaying()) << "the goal effect plays where the bonus lands";
+    ASSERT_TRUE(view.particle_bonusEff && view.particle_bonus_goal) << "both effects are bound";
+    EXPECT_EQ(view.particle_bonusEff->PlayCount(), 1) << "the burst where the bonus showed";
+    EXPECT_EQ(view.particle_bonus_goal->PlayCount(), 1) << "the goal effect when it landed";
     (void)shop;
 }
 

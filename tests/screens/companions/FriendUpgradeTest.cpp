@@ -9,7 +9,7 @@
 #include "engine/render/Renderers.h"
 #include "engine/Resources.h"
 #include "support/ResourceOverlay.h"
-#include "app/ShopLinksInstall.h"
+#include "app/wiring/ShopLinksInstall.h"
 #include "screens/companions/PopFriendRankUp.h"
 #include "screens/companions/PopFriendSell.h"
 #include "screens/companions/PopRebirthFriend.h"
@@ -18,7 +18,7 @@
 #include "screens/companions/ReforgeFriendView.h"
 
 #include "../social/SocialFixture.h"
-#include "app/CompanionLinksInstall.h"
+#include "app/wiring/CompanionLinksInstall.h"
 #include "app/PopupManager.h"
 #include "data/TextFormat.h"
 #include "data/tables/SkillTables.h"

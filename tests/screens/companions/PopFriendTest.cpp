@@ -7,11 +7,11 @@
 
 #include "../social/SocialFixture.h"
 #include "data/tables/UnitTables.h"
-#include "app/CompanionLinksInstall.h"
+#include "app/wiring/CompanionLinksInstall.h"
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"
 #include "app/PreLoader.h"
-#include "app/RelicLinksInstall.h"
+#include "app/wiring/RelicLinksInstall.h"
 #include "screens/companions/PopFriendInfo.h"
 #include "screens/relics/RelicLinks.h"
 #include "net/VHSendManager.h"

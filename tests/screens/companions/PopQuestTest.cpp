@@ -5,7 +5,7 @@
 
 #include "../social/SocialFixture.h"
 #include "app/NoticeManager.h"
-#include "app/RelicLinksInstall.h"
+#include "app/wiring/RelicLinksInstall.h"
 #include "data/TableLoad.h"
 #include "data/tables/FriendTables.h"
 #include "screens/companions/ExpeditionRules.h"

@@ -2,8 +2,8 @@
 // rule rows and reward cell, and the replay prompt.
 #include "screens/dungeon/AdventureMap.h"
 
-#include "app/DungeonLinksInstall.h"
-#include "app/UiHooksInstall.h"
+#include "app/wiring/DungeonLinksInstall.h"
+#include "app/wiring/UiHooksInstall.h"
 #include "screens/dungeon/PopDungeonEnterDaily.h"
 #include "screens/dungeon/UI_ScrollMap.h"
 

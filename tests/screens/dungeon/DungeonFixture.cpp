@@ -1,6 +1,6 @@
 #include "DungeonFixture.h"
 
-#include "app/DungeonLinksInstall.h"
+#include "app/wiring/DungeonLinksInstall.h"
 #include "data/tables/DungeonTables.h"
 #include "data/tables/ZoneTables.h"
 #include "screens/dungeon/DungeonLinks.h"

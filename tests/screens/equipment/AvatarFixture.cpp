@@ -1,6 +1,6 @@
 #include "AvatarFixture.h"
 
-#include "app/HeroFigureLinksInstall.h"
+#include "app/wiring/HeroFigureLinksInstall.h"
 #include "screens/hero/HeroFigureLinks.h"
 #include "state/AvatarAddingOption.h"
 #include "state/MgrTime.h"

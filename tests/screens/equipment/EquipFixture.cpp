@@ -1,6 +1,6 @@
 #include "EquipFixture.h"
 
-#include "app/EquipLinksInstall.h"
+#include "app/wiring/EquipLinksInstall.h"
 #include "state/EquipData.h"
 #include "state/InventoryRecords.h"
 #include "ui/UIReuseGrid.h"

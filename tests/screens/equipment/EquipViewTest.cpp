@@ -99,6 +99,11 @@ TEST_F(EquipViewTest, TheBottomTabIsKeptAcrossItemsAndHidesWithNothingToShow) {
     EXPECT_EQ(card.trf_jewelHall->Child(0)->ActiveSelf(), true);
     EXPECT_EQ(card.trf_jewelHall->Child(1)->ActiveSelf(), true);
     EXPECT_EQ(card.trf_jewelHall->Child(2)->ActiveSelf(), false);
+    engine::GameObject& jewelled = *card.trf_jewelHall->Child(1);
+    EXPECT_TRUE(jewelled.FindChild("Icon")->ActiveSelf()) << "a set jewel shows its icon";
+    EXPECT_EQ(jewelled.FindChild("Icon")->GetComponent<engine::Sprite>()->spriteName,
+              GameData::GetJewelKey(*socketed, 1));
+    EXPECT_EQ(jewelled.FindChild("Label")->GetComponent<engine::Label>()->text, "홈(2)");
     EXPECT_EQ(card.lb_jewelHall_stat->text, "");
     EXPECT_EQ(card.spr_bottom_button[1]->gradientTop, engine::Color::FromBytes(127, 190, 206));
     card.SetData(socketed, Style::VIEW);

@@ -1,7 +1,7 @@
 #include "GuildFixture.h"
 
-#include "app/GuildLinksInstall.h"
-#include "app/SceneLinksInstall.h"
+#include "app/wiring/GuildLinksInstall.h"
+#include "app/wiring/SceneLinksInstall.h"
 #include "data/TableLoad.h"
 #include "platform/SourceDir.h"
 #include "ui/LineMsg.h"

@@ -3,8 +3,8 @@
 // refusal keeping the typed name; and the small hero help pieces.
 #include "lobby/LobbyFixture.h"
 
-#include "app/HeroFigureLinksInstall.h"
-#include "app/HeroLinksInstall.h"
+#include "app/wiring/HeroFigureLinksInstall.h"
+#include "app/wiring/HeroLinksInstall.h"
 #include "platform/SettingsStore.h"
 #include "screens/hero/HeroFigureLinks.h"
 #include "screens/hero/HeroLinks.h"

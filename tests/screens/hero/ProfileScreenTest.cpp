@@ -3,9 +3,10 @@
 // nation choice and the title list with its wear request.
 #include "lobby/LobbyFixture.h"
 
-#include "app/HeroLinksInstall.h"
+#include "app/wiring/HeroLinksInstall.h"
 #include "app/NoticeManager.h"
 #include "data/tables/AchievementTables.h"
+#include "engine/ui/Layout.h"
 #include "platform/SettingsStore.h"
 #include "screens/hero/HeroLinks.h"
 #include "screens/hero/PopHeroInfo.h"
@@ -261,6 +262,13 @@ TEST_F(TitleListTest, ListsByKingdomHidesUnusableGuildTitlesAndLocksByCondition)
     auto* grid = Lobby().Owner().Find(ProfilePath("Titles/Grid"));
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->ChildCount(), 4u) << "1101, 1102, the griffon 1201 and the guild 1301; not 1901";
+    const auto* scroll = grid->GetComponent<engine::ScrollView>();
+    ASSERT_NE(scroll, nullptr) << "the list scrolls";
+    for (std::size_t i = 0; i < grid->ChildCount(); ++i) {
+        const auto* forward = grid->Child(i)->GetComponent<engine::DragForwarder>();
+        ASSERT_NE(forward, nullptr);
+        EXPECT_EQ(forward->scrollView.Get(), scroll) << "a cell's drag moves the list";
+    }
     EXPECT_FALSE(screen.Active(Cell("title_1101/Lock")));
     EXPECT_FALSE(screen.Active(Cell("title_1102/Lock"))) << "level 35 meets 30";
     EXPECT_TRUE(screen.Active(Cell("title_1201/Lock"))) << "level 35 is below 50";

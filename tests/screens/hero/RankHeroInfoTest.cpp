@@ -3,8 +3,8 @@
 // borrows and gives back on close.
 #include "lobby/LobbyFixture.h"
 
-#include "app/DungeonLinksInstall.h"
-#include "app/HeroFigureLinksInstall.h"
+#include "app/wiring/DungeonLinksInstall.h"
+#include "app/wiring/HeroFigureLinksInstall.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/EquipTables.h"
 #include "data/tables/GuildTables.h"

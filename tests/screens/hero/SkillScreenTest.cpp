@@ -3,7 +3,7 @@
 // the close that stores the equipped list.
 #include "lobby/LobbyFixture.h"
 
-#include "app/ShopLinksInstall.h"
+#include "app/wiring/ShopLinksInstall.h"
 #include "data/tables/SkillTables.h"
 #include "screens/hero/PopSkill.h"
 #include "state/UnitData.h"

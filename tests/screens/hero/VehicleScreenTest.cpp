@@ -3,7 +3,7 @@
 // on the vehicle, and refusals that leave the account as it was.
 #include "lobby/LobbyFixture.h"
 
-#include "app/HeroFigureLinksInstall.h"
+#include "app/wiring/HeroFigureLinksInstall.h"
 #include "app/NoticeManager.h"
 #include "data/tables/OptionTables.h"
 #include "data/tables/RelicTables.h"

@@ -1,6 +1,6 @@
 #include "AlchemyFixture.h"
 
-#include "app/ShopLinksInstall.h"
+#include "app/wiring/ShopLinksInstall.h"
 #include "ui/LineMsg.h"
 #include "wire/AccountRecords.h"
 

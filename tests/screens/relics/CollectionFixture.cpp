@@ -1,6 +1,6 @@
 #include "CollectionFixture.h"
 
-#include "app/RelicLinksInstall.h"
+#include "app/wiring/RelicLinksInstall.h"
 #include "data/tables/CollectionTables.h"
 #include "data/tables/EquipTables.h"
 #include "wire/AccountRecords.h"

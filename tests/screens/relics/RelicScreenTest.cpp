@@ -5,7 +5,7 @@
 
 #include "engine/audio/Audio.h"
 
-#include "app/ShopLinksInstall.h"
+#include "app/wiring/ShopLinksInstall.h"
 #include "screens/relics/PopRelic.h"
 #include "state/PersistData.h"
 #include "state/RelicManager.h"

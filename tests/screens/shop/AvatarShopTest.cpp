@@ -3,7 +3,7 @@
 // the frame clock, and the purchase that takes its price once.
 #include "screens/shop/ShopFixture.h"
 
-#include "app/HeroFigureLinksInstall.h"
+#include "app/wiring/HeroFigureLinksInstall.h"
 #include "data/tables/AvatarTables.h"
 #include "engine/Resources.h"
 #include "screens/hero/HeroFigureLinks.h"

@@ -1,6 +1,6 @@
 #include "ShopFixture.h"
 
-#include "app/ShopLinksInstall.h"
+#include "app/wiring/ShopLinksInstall.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "ui/LineMsg.h"
 

@@ -1,6 +1,6 @@
 #include "SocialFixture.h"
 
-#include "app/SocialLinksInstall.h"
+#include "app/wiring/SocialLinksInstall.h"
 #include "screens/equipment/PopEquipView.h"
 #include "ui/MoneyView.h"
 #include "state/MgrAchieve.h"

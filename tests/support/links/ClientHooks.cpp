@@ -1,6 +1,6 @@
 #include "support/ClientHooks.h"
 
-#include "app/SceneLinksInstall.h"
+#include "app/wiring/SceneLinksInstall.h"
 #include "battle/PvpMatchHooks.h"
 #include "battle/StageScreens.h"
 #include "net/AccountSyncInstall.h"

@@ -3,7 +3,7 @@
 // and popups that the units, screens and senders look up, and the uploads of the player
 // state. Each test starts with those alone: the other hook tables a test fills are emptied
 // before the next test, so a test passes in any order exactly as it passes alone.
-#include "app/SceneLinksInstall.h"
+#include "app/wiring/SceneLinksInstall.h"
 #include "net/AccountSyncInstall.h"
 #include "support/ClientHooks.h"
 

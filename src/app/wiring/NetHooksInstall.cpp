@@ -1,4 +1,4 @@
-#include "app/NetHooksInstall.h"
+#include "app/wiring/NetHooksInstall.h"
 
 #include "app/PopReboot.h"
 #include "app/VHPushMessage.h"

@@ -1,6 +1,6 @@
-#include "app/GuildLinksInstall.h"
+#include "app/wiring/GuildLinksInstall.h"
 
-#include "app/HeroFigureLinksInstall.h"
+#include "app/wiring/HeroFigureLinksInstall.h"
 #include "app/MainScene.h"
 #include "data/GameData.h"
 #include "screens/guild/GuildEmblemController.h"

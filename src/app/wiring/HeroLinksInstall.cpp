@@ -1,4 +1,4 @@
-#include "app/HeroLinksInstall.h"
+#include "app/wiring/HeroLinksInstall.h"
 
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"

@@ -1,4 +1,4 @@
-#include "app/CompanionLinksInstall.h"
+#include "app/wiring/CompanionLinksInstall.h"
 
 #include "app/MainScene.h"
 #include "app/PopupManager.h"

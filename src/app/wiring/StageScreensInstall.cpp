@@ -1,4 +1,4 @@
-#include "app/StageScreensInstall.h"
+#include "app/wiring/StageScreensInstall.h"
 
 #include "app/Loading.h"
 #include "app/PopReboot.h"

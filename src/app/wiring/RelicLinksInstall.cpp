@@ -1,4 +1,4 @@
-#include "app/RelicLinksInstall.h"
+#include "app/wiring/RelicLinksInstall.h"
 
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"

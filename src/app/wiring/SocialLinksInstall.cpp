@@ -1,6 +1,6 @@
-#include "app/SocialLinksInstall.h"
+#include "app/wiring/SocialLinksInstall.h"
 
-#include "app/HeroFigureLinksInstall.h"
+#include "app/wiring/HeroFigureLinksInstall.h"
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"
 #include "app/PopupManager.h"

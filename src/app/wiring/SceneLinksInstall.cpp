@@ -1,4 +1,4 @@
-#include "app/SceneLinksInstall.h"
+#include "app/wiring/SceneLinksInstall.h"
 
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"

@@ -1,4 +1,4 @@
-#include "app/UiHooksInstall.h"
+#include "app/wiring/UiHooksInstall.h"
 
 #include "app/Loading.h"
 #include "app/MainScene.h"

@@ -1,10 +1,10 @@
-#include "app/DungeonLinksInstall.h"
+#include "app/wiring/DungeonLinksInstall.h"
 
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
 #include "data/GameData.h"
 #include "screens/dungeon/DungeonLinks.h"
-#include "app/HeroFigureLinksInstall.h"
+#include "app/wiring/HeroFigureLinksInstall.h"
 #include "state/GX.h"
 #include "ui/BackgroundManager.h"
 #include "ui/InterfaceAnim.h"

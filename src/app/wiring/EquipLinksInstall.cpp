@@ -1,4 +1,4 @@
-#include "app/EquipLinksInstall.h"
+#include "app/wiring/EquipLinksInstall.h"
 
 #include "app/MainScene.h"
 #include "app/PreLoader.h"

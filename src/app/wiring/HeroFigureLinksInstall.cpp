@@ -1,4 +1,4 @@
-#include "app/HeroFigureLinksInstall.h"
+#include "app/wiring/HeroFigureLinksInstall.h"
 
 #include "app/MainScene.h"
 #include "app/NoticeManager.h"

@@ -1,4 +1,4 @@
-#include "app/ShopLinksInstall.h"
+#include "app/wiring/ShopLinksInstall.h"
 
 #include "app/MainScene.h"
 #include "data/GameData.h"
