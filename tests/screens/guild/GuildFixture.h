@@ -29,8 +29,6 @@ protected:
     void ReopenGuild();
     static std::string G(const std::string& path);
     std::string Toast() const;
-    /// The shipped text of a key.
-    static std::string Txt(const char* key) { return GX::gd->GetTxt(key); }
     void ClearToast();
 
     /// A request of another account of the server's fixtures; its reply's RCODE.

@@ -26,8 +26,6 @@ protected:
     [[nodiscard]] int ServerBought(int row) const;
     /// The last toast, and how long it shows.
     [[nodiscard]] std::string Toast() const;
-    /// The shipped text of a key.
-    static std::string Txt(const char* key) { return GX::gd->GetTxt(key); }
     [[nodiscard]] float ToastSeconds() const;
     /// Forgets the last toast.
     void ClearToast();

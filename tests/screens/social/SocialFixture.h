@@ -20,8 +20,6 @@ protected:
     MainScene& Lobby();
     /// The toast line's text.
     std::string Toast();
-    /// The shipped text of a key.
-    static std::string Txt(const char* key) { return GX::gd->GetTxt(key); }
     /// Runs frames until every exchange has ended.
     void Wait();
 
