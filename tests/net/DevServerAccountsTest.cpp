@@ -100,7 +100,14 @@ public:
     }
 };
 
+/// The kingdom and sex codes of a hero record name rows of the code-name table.
+void CheckHeroCodes(Resolver& r, const std::string& who, const Json& a, const char* record) {
+    r.Member(who, a, record, "user_kingdom", "ConvertNameDB", "key");
+    r.Member(who, a, record, "user_sex", "ConvertNameDB", "key");
+}
+
 void CheckOwnAccount(Resolver& r, const std::string& who, const Json& a) {
+    CheckHeroCodes(r, who, a, "tbl_user");
     r.Rows(who, a, "tbl_user_item_list", "item_id", "EquipDB", "equip_id");
     r.Rows(who, a, "tbl_user_avatar_list", "avatar_id", "AvatarDB", "avatar_id");
     r.Rows(who, a, "tbl_user_avatar_list", "s_avatar_id", "AvatarDB", "avatar_id");
@@ -137,6 +144,7 @@ void CheckOwnAccount(Resolver& r, const std::string& who, const Json& a) {
 }
 
 void CheckOtherAccount(Resolver& r, const std::string& who, const Json& a) {
+    CheckHeroCodes(r, who, a, "tbl_user_other_info");
     r.Rows(who, a, "tbl_user_item_list_other_info", "item_id", "EquipDB", "equip_id");
     r.Rows(who, a, "tbl_user_friend_list_other_info", "unit_id", "UnitFriendData", "unit_id");
     r.Rows(who, a, "tbl_user_avatar_list_other_info", "avatar_id", "AvatarDB", "avatar_id");
@@ -188,6 +196,11 @@ TEST_F(DevServerAccountsTest, EveryIdOfTheAccountsNamesAShippedRowAndEveryLoadou
         CheckOwnAccount(r, veteran ? "veteran" : "account", account);
         for (const auto& [index, other] : account["other_accounts"].items()) CheckOtherAccount(r, "player " + index, other);
     }
+    const Json guilds = ReadSourceJson("tools/devserver/fixtures/guilds.json");
+    for (const auto& [index, user] : guilds["users"].items())
+        r.Id("guild player " + index + " kingdom", user.value("kingdom", std::string()), "ConvertNameDB", "key");
+    for (const auto& guild : guilds["guilds"])
+        r.Id("guild " + AsText(guild["guild_uid"]) + " kingdom", guild.value("guild_kingdom", std::string()), "ConvertNameDB", "key");
     EXPECT_TRUE(r.faults.empty()) << Lines(r.faults);
 }
 

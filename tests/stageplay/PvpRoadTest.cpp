@@ -1,7 +1,8 @@
 // The PVP road as a player plays it against the local server: from the lobby through the
 // dungeon list's PVP button into the PVP lobby, the first offered opponent, a companion
 // placed in the PVP party, the ready screen's start, a whole match on its own and its result, back to the PVP lobby and out
-// to the main scene; the server's account holds the match afterwards.
+// to the main scene; the server's account holds the match afterwards. And a PVP skill the
+// account has learnt, picked on the ready screen's skill screen and saved by its close.
 
 #include "StagePlayFixture.h"
 #include "client/DungeonScripts.h"
@@ -63,6 +64,33 @@ TEST_F(StagePlayTest, ThePvpRoadPlaysOneMatchAndTheServerHoldsIt) {
     for (const char* step :
          {"pvp: lobby", "pvp: opponent chosen", "pvp: the match starts", "pvp: back in the lobby"})
         EXPECT_NE(Find(step), nullptr) << step;
+    for (const auto& r : server->Received())
+        EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+}
+
+TEST_F(StagePlayTest, APvpSkillTheAccountLearntIsPickedOnTheReadyScreenAndSaved) {
+    client::InstallPvpScene(engine);
+    StartServer();
+    report = std::make_unique<client::StageReport>(engine);
+    const client::PvpReport pvpReport(engine);
+    runner = std::make_unique<client::ScriptRunner>(engine, nullptr, client::RunOptions{120.0, false});
+    engine.GetScenes().Load("LogoScene");
+    Play(client::ToTheLobbyScript());
+    const std::string_view road = client::PvpRoadScript();
+    const std::string_view chosen = "said pvp: opponent chosen\n";
+    Play(road.substr(0, road.find(chosen) + chosen.size()));
+    // Without a PVP weapon the skill screen opens on the near class, whose active skill the
+    // shipped account has learnt.
+    Play(R"(click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/Button/Grid/SKILL
+wait 1
+click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/SubPop/PVPPopSkill/HeroSkillSlot/ACTIVE
+click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/SubPop/PVPPopSkill/SkillList/Grid/Slot_0
+click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/SubPop/PVPPopSkill/BtnClose
+wait 1
+)");
+    ASSERT_EQ(Received("VHUserOption/SetUserSkill").size(), 1u);
+    const std::string saved = server->Account()["tbl_user_option"].value("pvp_skill_list", std::string());
+    EXPECT_EQ(saved.substr(0, saved.find('/', saved.find('/') + 1)), "~/HS_N_ACTIVE") << saved;
     for (const auto& r : server->Received())
         EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
 }

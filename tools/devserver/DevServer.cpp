@@ -42,6 +42,21 @@ namespace devserver {
     return nlohmann::ordered_json::array({std::move(value)});
 }
 
+namespace {
+constexpr std::size_t kSpareAccountMembers = 64; // more than the areas of one request add
+} // namespace
+
+void MakeRoom(nlohmann::ordered_json& account) {
+    if (account.is_object())
+        account.get_ref<nlohmann::ordered_json::object_t&>().reserve(account.size() + kSpareAccountMembers);
+}
+
+nlohmann::ordered_json EditableCopy(const nlohmann::ordered_json& account) {
+    nlohmann::ordered_json copy = account;
+    MakeRoom(copy);
+    return copy;
+}
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -135,7 +150,6 @@ void SetCutContent(httplib::Response& res, std::string body, std::size_t cut, co
 
 constexpr auto kLogPath = "VHApi/InsertClientLog";
 constexpr auto kLoginPath = "VHAccount/Login";
-constexpr std::size_t kSpareAccountMembers = 64;      // more than the areas of one request add
 constexpr auto kHoldLimit = std::chrono::seconds(60); // a forgotten hold never wedges a test run
 
 } // namespace
@@ -586,11 +600,8 @@ DevServer::Reply DevServer::HandleLocked(const std::string& path, const std::str
             return std::string();
         });
     if (rcode == 0 && route && !areas.empty() && !fault.rdata && !fault.no_rdata) {
-        // The account is an ordered map kept in one vector, and the areas hold references
-        // into it while they add members: room made for the members a request may add keeps
-        // every reference in place.
-        if (account_.is_object())
-            account_.get_ref<Json::object_t&>().reserve(account_.size() + kSpareAccountMembers);
+        // The areas hold references into the account while they add members.
+        MakeRoom(account_);
         played = route->contains("rdata") ? Resolve((*route)["rdata"], request) : Json::object();
         for (const auto& area : areas) {
             std::string refused = area(played);

@@ -183,7 +183,7 @@ std::string ShapeTransAvatar(Json& account, const Json& request, Json& rdata) {
 std::string SetMagicOptionAvatar(Json& account, const Json& request, Json& rdata, std::uint64_t& seed) {
     const std::string avatarId = Text(request, "avatar_id");
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json* avatar = OwnedAvatar(p.account, avatarId);
     if (!avatar) return "the costume is not owned";
     const Json* row = RowWhere("AvatarDB", "avatar_id", avatarId);
@@ -214,7 +214,7 @@ std::string SetMagicOptionAvatar(Json& account, const Json& request, Json& rdata
 std::string ExtractMagicOption(Json& account, const Json& request, Json& rdata) {
     const std::string avatarId = Text(request, "avatar_id");
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json* avatar = OwnedAvatar(p.account, avatarId);
     if (!avatar) return "the costume is not owned";
     const std::string magic = Str(*avatar, "avatar_option_list");
@@ -262,7 +262,7 @@ std::string SellAvatarMagicOption(Json& account, const Json& request, Json& rdat
     const auto uid = WholeNumber(request, "avatar_option_uid");
     if (!uid) return "avatar_option_uid is missing";
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     if (!OwnedAvatarOption(p.account, *uid)) return "the option is not owned";
     DropAvatarOption(p.account, *uid);
     if (!AddMoney(p, "oracle", GlobalValue(49))) return "the proceeds cannot be paid";

@@ -117,7 +117,7 @@ std::string BoxReward(Json& account, const Json& request, Json& rdata, int& refu
     const auto uid = RequestInt(request, "box_uid");
     if (!uid) return "box_uid is not a whole number";
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json& boxes = ListOf(p.account, "tbl_user_box_list");
     const auto it = std::find_if(boxes.begin(), boxes.end(), [&](const Json& b) { return Int(b, "box_uid") == *uid; });
     if (it == boxes.end()) {
@@ -135,7 +135,7 @@ std::string BoxReward(Json& account, const Json& request, Json& rdata, int& refu
 
 std::string AllBoxReward(Json& account, Json& rdata) {
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     const Json boxes = ListOf(p.account, "tbl_user_box_list");
     if (boxes.empty()) return "no box is held";
     SetMember(p.account, "tbl_user_box_list", Json::array());
@@ -179,7 +179,7 @@ std::string DisassembleItem(Json& account, const Json& request, Json& rdata) {
     const auto it = request.find("disassemble_item_uid_array");
     if (it == request.end() || !it->is_array() || it->empty()) return "disassemble_item_uid_array is empty";
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json& items = ListOf(p.account, "tbl_user_item_list");
     Json del = Json::array(), uids = Json::array();
     std::int64_t pieces = 0;
@@ -211,7 +211,7 @@ std::string DisassembleItem(Json& account, const Json& request, Json& rdata) {
 /// Six more box slots for the oracle of the BoxLockData row of the slots open.
 std::string AddBoxInven(Json& account, Json& rdata) {
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json& option = Option(p.account);
     const std::int64_t open = Int(option, "open_box_inven_index");
     if (open >= kMaxBoxSlots) return "the box storage cannot grow further";
@@ -288,7 +288,7 @@ std::string BuyRandomBox(Json& account, const Json& request, Json& rdata) {
     if (!row) return "unknown random box " + id->get<std::string>();
 
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json& option = Option(p.account);
     if (*free == 1) {
         const std::string field = FreeField(Str(*row, "id"));

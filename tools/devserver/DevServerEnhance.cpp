@@ -119,7 +119,7 @@ std::string DevServer::EnhanceLocked(const std::string& path, const Json& reques
         const auto uid = WholeNumber(request, "item_uid");
         if (!uid) return "item_uid is missing";
         EnhanceRun run;
-        run.p.account = account_;
+        run.p.account = EditableCopy(account_);
         run.uid = *uid;
         Json* item = OwnedItem(run.p.account, *uid);
         if (!item) return "the item is not owned";

@@ -119,7 +119,7 @@ bool ExpeditionTravelling(const Json& board, std::int64_t uid) {
 std::string ExpeditionRefresh(Json& account, const Json& request, Json& rdata) {
     const auto free = WholeNumber(request, "is_free");
     if (!free || (*free != 0 && *free != 1)) return "is_free is not 0 or 1";
-    Purchase p{account};
+    Purchase p{EditableCopy(account)};
     Json& board = ExpeditionBoard(p.account, rdata);
     ExpeditionReset(board);
     if (*free == 1) {
@@ -139,7 +139,7 @@ std::string ExpeditionRefresh(Json& account, const Json& request, Json& rdata) {
 }
 
 std::string ExpeditionEnter(Json& account, const Json& request, Json& rdata) {
-    Purchase p{account};
+    Purchase p{EditableCopy(account)};
     Json& board = ExpeditionBoard(p.account, rdata);
     std::string refused;
     Json* slot = ExpeditionSlot(board, request, refused);
@@ -220,7 +220,7 @@ void ExpeditionPay(Purchase& p, const std::string& reward, std::int64_t grade) {
 std::string ExpeditionFinish(Json& account, const Json& request, Json& rdata, std::uint64_t& rolls) {
     const auto flag = WholeNumber(request, "quick_clear_flag");
     if (!flag || (*flag != 1 && *flag != 2)) return "quick_clear_flag is not 1 or 2";
-    Purchase p{account};
+    Purchase p{EditableCopy(account)};
     Json& board = ExpeditionBoard(p.account, rdata);
     std::string refused;
     Json* slot = ExpeditionSlot(board, request, refused);

@@ -96,7 +96,7 @@ std::string Disassemble(Json& account, const Json& request, Json& rdata) {
     if (parts.empty()) return "friend_list is empty";
     if (parts.size() > kUpgradeMaxSale) return "more than 100 companions";
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     std::set<std::int64_t> seen;
     Json del = Json::array();
     std::int64_t gold = 0;
@@ -153,7 +153,7 @@ std::string RankUp(Json& account, const Json& request, Json& rdata) {
     const auto material = WholeNumber(request, "material_unit_uid");
     if (!uid || !material) return "unit_uid or material_unit_uid is missing";
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json* target = UpgradeOwned(p.account, *uid);
     if (!target) return "the companion is not owned";
     const std::int64_t grade = UpgradeGrade(*target);
@@ -192,7 +192,7 @@ std::string RebirthUserFriend(Json& account, const Json& request, Json& rdata) {
     if (!uid) return "unit_uid is missing";
     const std::vector<std::string> picks = Split(Text(request, "uid_list"), ';');
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json* target = UpgradeOwned(p.account, *uid);
     if (!target) return "the companion is not owned";
     const std::int64_t grade = UpgradeGrade(*target);
@@ -270,7 +270,7 @@ std::string SetReforgeUserFriend(Json& account, const Json& request, Json& rdata
     const auto uid = WholeNumber(request, "unit_uid");
     if (!uid) return "unit_uid is missing";
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json* unit = UpgradeOwned(p.account, *uid);
     if (!unit) return "the companion is not owned";
     if (UpgradePending(*unit)) return "a reforge result is pending";

@@ -32,7 +32,7 @@ std::string BuyHeroSkill(Json& account, const Json& request, Json& rdata) {
     const std::string kind = Str(*row, *instant ? "instant_cost_type" : "cost_type");
     const std::int64_t cost = Int(*row, *instant ? "instant_cost_value" : "cost_value");
     if (*instant && kind == "~") return "the skill has no instant unlock";
-    Purchase p{account};
+    Purchase p{EditableCopy(account)};
     if (cost > 0)
         if (std::string refused = Pay(p, kind, cost); !refused.empty()) return refused;
     Json unlocked = owned ? *owned : Json{{"skill_id", id}, {"skill_level", 0}, {"skill_require_count", 0}};

@@ -115,7 +115,7 @@ bool DevServer::IsJewelPath(const std::string& path) {
 std::string DevServer::JewelLocked(const std::string& path, const Json& request, Json& rdata) {
     try {
         Purchase p;
-        p.account = account_;
+        p.account = EditableCopy(account_);
         Json reply = Json::object();
         std::string refused;
         if (path == "VHItem/SellJewel") refused = JewelSell(p, request, reply);

@@ -66,7 +66,7 @@ std::string DevServer::OdinPowerLocked(const Json& request, Json& rdata) {
         if (!sourceUid || !targetUid) return "source_uid or target_uid is missing";
         if (*sourceUid == *targetUid) return "the source and the target are one item";
         shopkit::Purchase p;
-        p.account = account_;
+        p.account = EditableCopy(account_);
         const Json* source = shopkit::OwnedItem(p.account, *sourceUid);
         const Json* target = shopkit::OwnedItem(p.account, *targetUid);
         if (!source || !target) return "an item is not owned";

@@ -84,7 +84,7 @@ std::string SetReforgeUserItem(Json& account, const Json& request, Json& rdata) 
     const auto uid = WholeNumber(request, "item_uid");
     if (!uid) return "item_uid is missing";
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json* item = OwnedItem(p.account, *uid);
     if (!item) return "the item is not owned";
     if (ReforgePending(*item)) return "a reforge result is pending";
@@ -160,7 +160,7 @@ std::string ConfirmReforgeUserItem(Json& account, const Json& request, Json& rda
         if (auto refused = ReforgeApply(*item); !refused.empty()) return refused;
     SetMember(*item, "item_wait_reforge_value", "~");
     Purchase p;
-    p.account = changed;
+    p.account = EditableCopy(changed);
     Json goods = GoodsData(p);
     SetMember(goods, "tbl_user_item_list", ArrayOf(*item));
     rdata = ObjectOf({{"tbl_user_item_list", ArrayOf(*item)}, {"goods_data", goods}, {"new_reforge_confirm_flag", *flag}});

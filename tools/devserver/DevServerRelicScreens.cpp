@@ -207,7 +207,7 @@ bool DevServer::IsAlchemyShopPurchase(const std::string& path, const Json& reque
 }
 
 std::string DevServer::RelicScreensLocked(const std::string& path, const Json& request, Json& rdata) {
-    Json account = account_; // changed as a copy: a refusal leaves the account as it was
+    Json account = EditableCopy(account_); // changed as a copy: a refusal leaves the account as it was
     // The lists these requests add to are made before any reference into the copy is taken:
     // adding a member to the account moves its records.
     for (const char* list : {"tbl_user_alchemy_list", "tbl_user_item_list", "tbl_user_box_list"})

@@ -338,7 +338,7 @@ std::string BuyShopItem(Json& account, const Json& request, Json& rdata) {
     if (!row) return "unknown shop row " + std::to_string(*index);
 
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json* limit = LimitOf(p.account, *index);
     if (Int(*row, "default_view") == 0 &&
         (!limit || Int(*limit, "user_buy_count") >= Int(*limit, "period_limit")))
@@ -401,7 +401,7 @@ std::string RewardMonthlyProduct(Json& account, const Json& request, Json& rdata
     if (it == request.end() || !it->is_string()) return "product_id is missing";
     const std::string id = it->get<std::string>();
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json* pass = PassOf(p.account, id);
     if (!IsRunning(pass)) return "the pass does not run";
     if (id == kGameSpeedPass || id == kFreeTicketPass || id == kGoblinPass) return "the pass has nothing to claim";
@@ -426,7 +426,7 @@ std::string BuyShopAvatar(Json& account, const Json& request, Json& rdata) {
     const Json* row = RowWhere("AvatarShopData", "avatarshop_id", *index);
     if (!row) return "unknown costume shop row " + std::to_string(*index);
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     if (auto refused = Pay(p, Str(*row, "cost_type"), Int(*row, "cost_value")); !refused.empty()) return refused;
     // Every listed costume, then the bonus costume and the bonus currencies.
     std::vector<std::string> ids = Split(Str(*row, "avatar_id_list"), '/');
@@ -504,7 +504,7 @@ std::string BuyInventoryPage(Json& account, const char* openField, Json& rdata) 
     constexpr std::int64_t kPageSlots = 100;
     constexpr std::int64_t kMaxBoughtSlots = 300;
     Purchase p;
-    p.account = account;
+    p.account = EditableCopy(account);
     Json& option = p.account["tbl_user_option"];
     const std::int64_t open = Int(option, openField);
     if (open >= kMaxBoughtSlots) return "the inventory cannot be bought further";

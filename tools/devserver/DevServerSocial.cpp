@@ -238,7 +238,7 @@ std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ord
     // it; a refused reward leaves the account as it was.
     const auto grantThen = [&](const std::vector<std::pair<std::string, std::int64_t>>& rewards, bool withOption,
                                const std::function<void(Json&)>& change) -> std::string {
-        shopkit::Purchase p{account_};
+        shopkit::Purchase p{EditableCopy(account_)};
         std::int64_t boxUids = boxCounter_;
         for (const auto& [kind, amount] : rewards)
             if (std::string refused = shopkit::GiveReward(p, kind, amount, boxUids); !refused.empty()) return refused;

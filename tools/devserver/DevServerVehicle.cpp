@@ -32,7 +32,7 @@ std::string VehicleBuy(Json& account, const Json& request, Json& rdata) {
     if (!row) return "unknown vehicle " + id;
     const std::int64_t type = Int(*row, "vehicle_type");
     if (type == -1 || type == 99) return "the vehicle is not on sale";
-    Purchase p{account};
+    Purchase p{EditableCopy(account)};
     if (std::string refused = Pay(p, Str(*row, "cost_type"), Int(*row, "cost")); !refused.empty()) return refused;
     Json vehicle;
     if (Json* owned = OwnedVehicle(p.account, id)) {

@@ -19,5 +19,12 @@ void SetMember(nlohmann::ordered_json& object, const char* key, nlohmann::ordere
     std::initializer_list<std::pair<const char*, nlohmann::ordered_json>> members);
 /// A one-element array: nlohmann::ordered_json::array({value}).
 [[nodiscard]] nlohmann::ordered_json ArrayOf(nlohmann::ordered_json value);
+/// Room in an account object for the members one request may add. The object keeps its
+/// members in one vector, so adding a member to a full one moves every record, and a handler
+/// that holds a reference into the account while a helper adds a member would be left with a
+/// dangling one.
+void MakeRoom(nlohmann::ordered_json& account);
+/// A copy of an account that a request changes, with that room made.
+[[nodiscard]] nlohmann::ordered_json EditableCopy(const nlohmann::ordered_json& account);
 
 } // namespace devserver

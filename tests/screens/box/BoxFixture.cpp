@@ -4,7 +4,6 @@
 #include "state/InventoryRecords.h"
 #include "wire/AccountRecords.h"
 
-#include <initializer_list>
 #include <memory>
 #include <utility>
 

@@ -6,7 +6,6 @@
 #include "ui/UIReuseGrid.h"
 #include "wire/AccountRecords.h"
 
-#include <initializer_list>
 #include <memory>
 
 EquipTest::EquipTest() = default;

@@ -39,7 +39,7 @@ void GuildTest::SetUp() {
     gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
     auto& pd = *GX::pd;
     pd.heroName = "용사김철수"; // the fixture account's
-    pd.herokingdom = "north";
+    pd.herokingdom = "griffon";
     pd.heroData = std::make_shared<UnitData>();
     pd.heroData->Level = 15;
 }

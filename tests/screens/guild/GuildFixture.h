@@ -1,6 +1,6 @@
 #pragma once
 // The guild screen in the lobby against the local server's guilds: the player 1001 of the
-// kingdom "north" without a guild, the guild tables of the game data, and helpers to act as
+// kingdom "griffon" without a guild, the guild tables of the game data, and helpers to act as
 // another account of the server's guild fixtures and to read the server's guild state.
 
 #include "lobby/LobbyFixture.h"

@@ -157,7 +157,7 @@ TEST_F(GuildJoinTest, AMemberSeesOtherGuildsOverTheGuildViewWithoutJoinButtons) 
     EXPECT_TRUE(screen.Active(G("GuildList/HaveGuildBg")));
     EXPECT_TRUE(screen.Active(G("GuildView")));
     ASSERT_EQ(Sent("VHGuild/GetGuildList"), 1);
-    EXPECT_EQ(testing_support::ParseOrderedJson(Received("VHGuild/GetGuildList")[0].json)["guild_kingdom"], "north");
+    EXPECT_EQ(testing_support::ParseOrderedJson(Received("VHGuild/GetGuildList")[0].json)["guild_kingdom"], "griffon");
     EXPECT_EQ(Names().size(), 4u);
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(screen.Active(Row(i, "Join"))) << i;

@@ -4,7 +4,6 @@
 #include "support/JsonText.h"
 
 #include <string>
-#include <tuple>
 
 namespace {
 
@@ -49,14 +48,6 @@ TEST_F(GuildRequestTest, AnApprovedApplicantBecomesAMemberAndTheRowKeepsItsOutco
 }
 
 TEST_F(GuildRequestTest, AMembersAndAnApplicantsInfoOpenTheirHeroInTheLobbysViewer) {
-    server.EditAccount([](nlohmann::ordered_json& account) {
-        for (const auto& [index, name, level] : {std::tuple{"1002", "단장", 40}, {"1007", "지원자", 18}})
-            account["other_accounts"][index] = testing_support::ParseOrderedJson(
-                R"({"tbl_user_other_info": {"hero_name": ")" + std::string(name) + R"(", "user_level": )" +
-                std::to_string(level) + R"(, "user_kingdom": "north", "user_sex": "male", "country": "KR"},
-                    "tbl_user_option_other_info": {"hero_skill_list": "", "user_total_stat": "", "equip_item_list": "",
-                                                   "equip_avatar_list": "", "equip_friend_list": ""}})");
-    });
     OpenRequests();
     const std::string viewer = "Popups/PopRankHeroInfo";
     ASSERT_TRUE(screen.Click(Row("Info")));

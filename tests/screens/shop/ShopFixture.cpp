@@ -4,7 +4,6 @@
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "ui/LineMsg.h"
 
-#include <initializer_list>
 #include <utility>
 
 ShopTest::ShopTest() = default;

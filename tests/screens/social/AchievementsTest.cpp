@@ -20,11 +20,11 @@ class AchievementsTest : public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
-        // The kill chain of the server's tables, and chains whose progress the client computes.
-        Row("KILLMN_0001", 1, "kill_monster", 100, "KILLMN_0002", "gold", 1000);
-        Row("KILLMN_0002", 1, "kill_monster", 1000, "KILLMN_0003", "gold", 5000);
-        Row("KILLMN_0003", 1, "kill_monster", 10000, "~", "oracle", 50);
-        Row("EQUIPX_0001", 1, "hero_level", 1, "~", "equip:W_1", 1015);
+        auto& gd = *GX::gd;
+        gd.SetAchievementData(gd.GetJsonData("AchievementData.json"));
+        gd.SetJewelData(gd.GetJsonData("JewelData.json"));
+        // Two chains no shipped row shows, which the client alone reads: an advert reward and a
+        // chain without a target.
         Row("ADVMXX_0001", 1, "hero_level", 20, "~", "ADVM", 2);
         Row("ZEROXX_0001", 2, "kill_monster", 0, "~", "oracle", 0);
         GX::pd->heroData->Level = 15; // the server's account record says so too
@@ -42,6 +42,8 @@ protected:
         row.Count1 = count;
         GX::gd->achieveDBList.TryAdd(id, row);
     }
+    /// The name a chain's row shows.
+    static std::string Name(const char* id) { return GX::gd->achieveDBList.Find(id)->Name; }
     PopAchieve& Opened() {
         Lobby();
         auto& pop = *screen.Find("Popups/PopAchieve")->GetComponent<PopAchieve>();
@@ -68,20 +70,20 @@ TEST_F(AchievementsTest, ATabListsWaitingRewardsFirstAndAClaimMovesTheChainOn) {
     EXPECT_EQ(pop.tabType, 8);
     EXPECT_FALSE(RowShows(0, "")) << "no chain on the event tab";
     EXPECT_EQ(Badge("Tab_01_1"), "2");
-    EXPECT_EQ(Badge("Tab_02_2"), "1");
+    EXPECT_EQ(Badge("Tab_02_2"), "2");
     EXPECT_EQ(Badge("Tab_00_8"), "");
     EXPECT_EQ(screen.Text("Popups/PopAchieve/Tabs/Tab_01_1/Label"), "일일업적");
 
     EXPECT_TRUE(screen.Click("Popups/PopAchieve/Tabs/Tab_01_1"));
     EXPECT_EQ(pop.tabType, 1);
     // The two reached chains in table order, then the one in progress.
-    EXPECT_EQ(RowText(0, "Name"), "KILLMN_0001");
-    EXPECT_EQ(RowText(1, "Name"), "EQUIPX_0001");
+    EXPECT_EQ(RowText(0, "Name"), Name("KILLMN_0001"));
+    EXPECT_EQ(RowText(1, "Name"), Name("EQUIPS_0001"));
     EXPECT_EQ(RowText(2, "Name"), "ADVMXX_0001");
     EXPECT_FALSE(RowShows(3, ""));
     EXPECT_EQ(RowText(0, "Target"), "100/100") << "progress past the target shows the target";
     EXPECT_EQ(RowText(1, "Target"), "1/1");
-    EXPECT_EQ(RowText(1, "RewardCount"), "LV.15");
+    EXPECT_EQ(RowText(1, "RewardCount"), "LV.1");
     EXPECT_TRUE(RowShows(2, "AdvM"));
     EXPECT_EQ(RowText(2, "Target"), "15/20");
     EXPECT_TRUE(RowShows(0, "Get"));
@@ -96,41 +98,32 @@ TEST_F(AchievementsTest, ATabListsWaitingRewardsFirstAndAClaimMovesTheChainOn) {
     EXPECT_EQ(MoneyViewShown(), "gold:1,000") << "the lobby's goods popup shows the reward";
     // The chain moved on to its second row, which is not reached: it is listed among the
     // chains in progress, and the tab's badge dropped.
-    EXPECT_EQ(RowText(0, "Name"), "EQUIPX_0001");
-    EXPECT_EQ(RowText(1, "Name"), "KILLMN_0002");
+    EXPECT_EQ(RowText(0, "Name"), Name("EQUIPS_0001"));
+    EXPECT_EQ(RowText(1, "Name"), Name("KILLMN_0002"));
     EXPECT_EQ(RowText(1, "Target"), "500/1000");
     EXPECT_TRUE(RowShows(1, "Ing"));
     EXPECT_EQ(Badge("Tab_01_1"), "1");
 }
 
-TEST_F(AchievementsTest, ChainsTheClientCountsFromTheHeroAreTakenWithTheirJewelAndAdvertRewards) {
-    // The server's hero chain, whose stored goal is 0 while the hero's level 15 passes its 10;
-    // and two chains the server is given as well, with a jewel and an advert reward.
-    Row("HEROLV_0001", 3, "hero_level", 10, "HEROLV_0002", "oracle", 10);
-    Row("JEWELX_0001", 3, "hero_level", 1, "~", "jewel:JW_A_01", 2);
+TEST_F(AchievementsTest, ChainsTheClientCountsFromTheHeroAreTakenWithTheirOracleAndAdvertRewards) {
+    // The shipped hero chain, whose stored goal is 0 while the hero's level 15 passes its 10;
+    // and a chain with an advert reward, which no shipped row pays, on both sides.
     Row("ADVMYY_0001", 3, "hero_level", 15, "~", "ADVM", 3);
-    JewelDB jewel;
-    jewel.JewelID = "JW_A_01";
-    GX::gd->jewelDBDic.TryAdd("JW_A_01", jewel);
     server.EditAccount([](nlohmann::ordered_json& account) {
-        for (const auto& [id, item, count] : {std::tuple{"JEWELX_0001", "jewel:JW_A_01", 2}, std::tuple{"ADVMYY_0001", "ADVM", 3}})
-            account["$achievement"].push_back({{"tab_type", 3},
-                                               {"achievement_id", id},
-                                               {"activate_flag", 0},
-                                               {"activate_id", "~"},
-                                               {"target_class", "hero_level"},
-                                               {"target_01", "~"},
-                                               {"target_02", "~"},
-                                               {"target_count", count == 2 ? 1 : 15},
-                                               {"item_type", item},
-                                               {"item_count", count}});
-        // The hero chain on the server's tab 3 too, as the client's row here places it.
-        for (auto& row : account["$achievement"])
-            if (row["achievement_id"] == "HEROLV_0001") row["tab_type"] = 3;
+        account["$achievement"].push_back({{"tab_type", 3},
+                                           {"achievement_id", "ADVMYY_0001"},
+                                           {"activate_flag", 0},
+                                           {"activate_id", "~"},
+                                           {"target_class", "hero_level"},
+                                           {"target_01", "~"},
+                                           {"target_02", "~"},
+                                           {"target_count", 15},
+                                           {"item_type", "ADVM"},
+                                           {"item_count", 3}});
     });
     Opened();
-    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Tabs/Tab_03_3"));
-    EXPECT_EQ(RowText(0, "Name"), "HEROLV_0001");
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Tabs/Tab_02_2"));
+    EXPECT_EQ(RowText(0, "Name"), Name("HEROLV_0001"));
     EXPECT_EQ(RowText(0, "Target"), "10/10");
     ASSERT_TRUE(RowShows(0, "Get"));
 
@@ -142,58 +135,46 @@ TEST_F(AchievementsTest, ChainsTheClientCountsFromTheHeroAreTakenWithTheirJewelA
     EXPECT_EQ(server.Account()["tbl_user"]["user_oracle"], oracle + 10);
     EXPECT_EQ(GX::pd->oracle, oracle + 10);
     EXPECT_EQ(GX::pd->GetAchieveLevel("HEROLV_0001"), 2);
-    // The two other chains are next, the jewel's first; each claim draws the list again.
-    EXPECT_EQ(RowText(0, "Name"), "JEWELX_0001");
-    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
-    Wait();
-    EXPECT_EQ(MoneyViewShown(), "jw_a_01:2");
-    EXPECT_EQ(RowText(0, "Name"), "ADVMYY_0001");
+    // The chain moved on to a level the hero has not reached.
+    EXPECT_EQ(RowText(1, "Name"), Name("HEROLV_0002"));
+    EXPECT_TRUE(RowShows(1, "Ing"));
+
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Tabs/Tab_03_3"));
+    ASSERT_EQ(RowText(0, "Name"), "ADVMYY_0001");
     EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
     Wait();
     EXPECT_EQ(MoneyViewShown(), "advm:3");
-    const auto after = server.Account();
-    // The account's three and the reward's two.
-    EXPECT_NE(after["tbl_user_jewel"]["jewel_string"].get<std::string>().find("JW_A_01=5/"), std::string::npos);
-    EXPECT_EQ(GX::pd->jewelDic.Find("JW_A_01") ? *GX::pd->jewelDic.Find("JW_A_01") : 0, 5);
-    EXPECT_EQ(after["$goods"]["ADVM"], 3);
-    EXPECT_EQ(GX::pd->GetAchieveLevel("JEWELX_0001"), 2);
+    EXPECT_EQ(server.Account()["$goods"]["ADVM"], 3);
     EXPECT_EQ(GX::pd->GetAchieveLevel("ADVMYY_0001"), 2);
 }
 
 TEST_F(AchievementsTest, AnItemRewardShowsTheNewItemsCardAndAJewelRewardTheGoodsPopup) {
-    // Two reached chains of the server's: an item and a jewel.
-    Row("KILLEQ_0001", 3, "kill_monster", 10, "~", "equip:W_2_0", 1015);
-    Row("KILLJW_0001", 3, "kill_monster", 10, "~", "JW_A_01", 2);
-    server.EditAccount([](nlohmann::ordered_json& account) {
-        for (const auto& [id, item, count] : {std::tuple{"KILLEQ_0001", "equip:W_2_0", 1015}, {"KILLJW_0001", "JW_A_01", 2}}) {
-            account["$achievement"].push_back({{"tab_type", 3}, {"achievement_id", id}, {"target_class", "kill_monster"},
-                                               {"target_count", 10}, {"activate_id", "~"}, {"item_type", item},
-                                               {"item_count", count}});
-            account["tbl_user_achievement_list"].push_back({{"user_index", 1001}, {"achievement_id", id},
-                                                            {"achievement_level", 1}, {"achievement_status", 1},
-                                                            {"achievement_goal", 10}});
-        }
-    });
+    // The shipped supply chain, both rows reached by the hero's level: a ring, then jewels.
     Opened();
-    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Tabs/Tab_03_3"));
-    ASSERT_EQ(RowText(0, "Name"), "KILLEQ_0001");
-    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Tabs/Tab_01_1"));
+    ASSERT_EQ(RowText(1, "Name"), Name("EQUIPS_0001"));
+    const std::size_t held = server.Account()["tbl_user_item_list"].size();
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row1/Get"));
     Wait();
     const auto items = server.Account()["tbl_user_item_list"];
-    ASSERT_FALSE(items.empty());
+    ASSERT_EQ(items.size(), held + 1);
     const auto card = ItemCardShown();
     ASSERT_NE(card, nullptr) << "the lobby's item card shows the new item";
     EXPECT_EQ(card->equip_uid, items.back()["item_uid"].get<std::int64_t>());
-    EXPECT_EQ(card->EquipId, "W_2_0");
+    EXPECT_EQ(card->EquipId, "A_RG_2");
     EXPECT_EQ(screen.Find("Popups/PopEquipView")->GetComponent<PopEquipView>()->viewStyle,
               PopEquipView::E_EquipViewStyle::GET_NEW);
     EXPECT_EQ(MoneyViewShown(), "");
 
-    // The jewel claim.
-    ASSERT_EQ(RowText(0, "Name"), "KILLJW_0001");
-    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row0/Get"));
+    // The chain's second row, the jewel claim.
+    ASSERT_EQ(RowText(1, "Name"), Name("EQUIPS_0002"));
+    const auto jewels = [] { return GX::pd->jewelDic.Find("JW_A_02") ? *GX::pd->jewelDic.Find("JW_A_02") : 0; };
+    const auto before = jewels();
+    EXPECT_TRUE(screen.Click("Popups/PopAchieve/Contents/Row1/Get"));
     Wait();
-    EXPECT_EQ(MoneyViewShown(), "jw_a_01:2") << "the goods popup shows the jewel and its count";
+    EXPECT_EQ(MoneyViewShown(), "jw_a_02:2") << "the goods popup shows the jewel and its count";
+    EXPECT_EQ(jewels(), before + 2);
+    EXPECT_EQ(GX::pd->GetAchieveLevel("EQUIPS_0001"), 3) << "both rows of the chain taken";
 }
 
 TEST_F(AchievementsTest, AFullInventoryAndTheCapSendNothing) {
@@ -216,17 +197,18 @@ TEST_F(AchievementsTest, AFullInventoryAndTheCapSendNothing) {
 
 TEST_F(AchievementsTest, OddRepliesAndNamesAreSurvived) {
     auto& pop = Opened();
-    // A chain without a target reads as reached, with a full bar.
+    // A chain without a target reads as reached, with a full bar (after the reached hero chain).
     EXPECT_TRUE(screen.Click("Popups/PopAchieve/Tabs/Tab_02_2"));
-    EXPECT_EQ(RowText(0, "Target"), "0/0");
-    EXPECT_FLOAT_EQ(screen.Find("Popups/PopAchieve/Contents/Row0/Bar")->GetComponent<engine::Slider>()->value, 1.0f);
+    ASSERT_EQ(RowText(1, "Name"), "ZEROXX_0001");
+    EXPECT_EQ(RowText(1, "Target"), "0/0");
+    EXPECT_FLOAT_EQ(screen.Find("Popups/PopAchieve/Contents/Row1/Bar")->GetComponent<engine::Slider>()->value, 1.0f);
     // A tab name without a digit at index 7 changes nothing.
     auto& stray = pop.Owner().AddChild("Tab");
     pop.OnClickTabType(stray);
     EXPECT_EQ(pop.tabType, 2);
 
     // Rewards without a readable first good show no popup, but the screen redraws.
-    auto* slot = screen.Find("Popups/PopAchieve/Contents/Row0")->GetComponent<AchieveSlot>();
+    auto* slot = screen.Find("Popups/PopAchieve/Contents/Row1")->GetComponent<AchieveSlot>();
     for (const std::vector<std::string>& added :
          {std::vector<std::string>{}, std::vector<std::string>{"gold:0"}, std::vector<std::string>{"user_item:W_1:999"}}) {
         T_WEB_ACHIEVEMENT_REWARD_ACHIEVEMENT reply;
@@ -237,7 +219,7 @@ TEST_F(AchievementsTest, OddRepliesAndNamesAreSurvived) {
     }
     EXPECT_EQ(MoneyViewShown(), "");
     EXPECT_EQ(ItemCardShown(), nullptr);
-    EXPECT_EQ(RowText(0, "Name"), "ZEROXX_0001");
+    EXPECT_EQ(RowText(1, "Name"), "ZEROXX_0001");
 }
 
 } // namespace

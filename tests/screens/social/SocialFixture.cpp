@@ -14,9 +14,10 @@ void SocialTest::SetUp() {
     app::InstallSocialLinks();
     auto& pd = *GX::pd;
     pd.user_index = 1001;
-    pd.openEquipInvenNum = 40;
+    // The inventory sizes of the account's option record, which this login does not load.
+    pd.openEquipInvenNum = 100;
     pd.openBoxInvenNum = 20;
-    pd.openFriendInvenNum = 20;
+    pd.openFriendInvenNum = 100;
     GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
 }
 

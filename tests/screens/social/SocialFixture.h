@@ -1,6 +1,6 @@
 #pragma once
 // The lobby built from its template against the local game server, with the social
-// screens' links installed and the few tables and inventory sizes they read.
+// screens' links installed and the shipped texts they show.
 
 #include "lobby/LobbyFixture.h"
 #include "state/PersistData.h"
