@@ -2,6 +2,7 @@
 #include "engine/template/TemplateFields.h"
 
 #include "battle/BaseUnit.h"
+#include "battle/FixedObject.h"
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "data/GameData.h"
@@ -156,15 +157,24 @@ BaseUnit* MonsterSpawnMgr::Create(const std::string& uid, bool bBossWeight) {
         object->Destroy();
         return nullptr;
     }
-    unit->statData.UnitId(uid);
-    unit->gm = stage;
-    unit->camp = stage ? static_cast<BaseCamp*>(stage->monCamp.Get()) : nullptr;
-    unit->targetLayer = engine::Layers::Mask({unitLayer});
-    unit->unitType = E_UnitType::MONSTER;
-    unit->direction = -1;
-    unit->isDead = false;
-    MakeUnitData(unit, bBossWeight);
+    Wire(*unit, uid, stage ? static_cast<BaseCamp*>(stage->monCamp.Get()) : nullptr, bBossWeight);
+    // A body of several units fights with all of them, on the same row; the wave counts
+    // the body once, so only the unit on its root reports its death to the camp.
+    if (const auto* body = object->GetComponent<OneInBody>())
+        for (const auto& handle : body->unitList)
+            if (BaseUnit* part = handle.Get(); part && part != unit) Wire(*part, uid, nullptr, bBossWeight);
     return unit;
+}
+
+void MonsterSpawnMgr::Wire(BaseUnit& unit, const std::string& uid, BaseCamp* camp, bool bBossWeight) {
+    unit.statData.UnitId(uid);
+    unit.gm = gm.Get();
+    unit.camp = camp;
+    unit.targetLayer = engine::Layers::Mask({unitLayer});
+    unit.unitType = E_UnitType::MONSTER;
+    unit.direction = -1;
+    unit.isDead = false;
+    MakeUnitData(&unit, bBossWeight);
 }
 
 void MonsterSpawnMgr::MakeUnitData(BaseUnit* unit, bool bBossWeight) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class BaseCamp;
 class BaseUnit;
 class GameManager;
 
@@ -107,6 +108,8 @@ private:
     void OnCreate() override;
     [[nodiscard]] const std::string& MonsterTemplatePath(const std::string& uid);
     BaseUnit* Create(const std::string& uid, bool bBossWeight);
+    /// Makes a created unit a wave monster of `uid` reporting to `camp`, with its row's stats.
+    void Wire(BaseUnit& unit, const std::string& uid, BaseCamp* camp, bool bBossWeight);
     /// The entry's points, loaded on first use; null when its template does not exist.
     const SpawnEntry* LoadEntry(const std::string& entryId);
 };

@@ -16,6 +16,7 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 
+#include <utility>
 #include <vector>
 
 namespace monster_test {
@@ -238,19 +239,30 @@ TEST_F(FixedObjectTest, ADungeonBossObjectStopsThePartyAndClearsAtOnce) {
 }
 
 TEST_F(FixedObjectTest, OneInBodyBlowsApartWhatIsLeftWhenDisabled) {
-    engine::GameObject* pair =
-        engine::TemplateLibrary::Of(engine).Instantiate("Prefabs/Unit/Monster/M_602/M_602", stage.layers[2]);
-    auto* body = pair->GetComponent<OneInBody>();
-    ASSERT_EQ(body->unitList.size(), 2u);
-    engine::Handle<BaseUnit> tail = body->unitList[1];
-    ASSERT_TRUE(tail);
-    body->unitList[0]->Owner().Destroy();
-    engine.Frame();
-    EXPECT_FALSE(body->unitList[0]);
-    EXPECT_TRUE(tail) << "enabled: nothing";
+    // The shipped two-part monster: the head on the root, the body tying the tail to it.
+    const auto make = [&] {
+        engine::GameObject* pair =
+            engine::TemplateLibrary::Of(engine).Instantiate("Prefabs/Unit/Monster/M_602/M_602", stage.layers[2]);
+        auto* body = pair->GetComponent<OneInBody>();
+        EXPECT_EQ(body->unitList.size(), 1u);
+        return std::pair{engine::Handle<BaseUnit>(pair->GetComponent<BaseUnit>()), body};
+    };
+    auto [head, body] = make();
+    ASSERT_TRUE(head && body && body->unitList[0]);
+    engine::Handle<BaseUnit> tail = body->unitList[0];
     body->SetEnabled(false);
     engine.Frame();
-    EXPECT_FALSE(tail);
+    EXPECT_FALSE(tail) << "disabled: blown apart";
+    EXPECT_TRUE(head) << "only what it ties";
+
+    auto [head2, body2] = make();
+    ASSERT_TRUE(head2 && body2 && body2->unitList[0]);
+    body2->unitList[0]->Owner().Destroy();
+    engine.Frame();
+    EXPECT_TRUE(head2) << "enabled: nothing";
+    body2->SetEnabled(false);
+    engine.Frame();
+    EXPECT_TRUE(head2) << "its units already gone: nothing";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "data/GameData.h"
 #include "data/tables/DungeonTables.h"
 #include "data/tables/UnitTables.h"
+#include "engine/physics/Layers.h"
 #include "engine/template/TemplateLibrary.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -135,6 +136,43 @@ TEST_F(MonsterSpawnTest, ADroppingMonsterHidesUntilATargetIsInReachThenFallsIn) 
     engine.AdvanceSeconds(0.6);
     EXPECT_FALSE(monster->isApear);
     EXPECT_NEAR(body->GetTransform().Position().y, 0.0f, 1e-4f);
+}
+
+TEST_F(MonsterSpawnTest, AMonsterOfSeveralUnitsOnOneBodyFightsWithAllCountsOnceAndFallsWithItsRoot) {
+    // The shipped two-part stationary monster: its head on the root, its tail below it.
+    stage.spawner->monWeight = {1.0f, 1.0f, 1.0f, 1.0f};
+    BaseUnit* head = stage.spawner->CreateMonster("M_602");
+    ASSERT_NE(head, nullptr) << "the spawner takes the unit on the template's root";
+    engine::GameObject* tailObject = head->Owner().FindChild("Tail");
+    ASSERT_NE(tailObject, nullptr);
+    auto* tail = tailObject->GetComponent<BaseUnit>();
+    ASSERT_NE(tail, nullptr);
+    const MonDB& row = *GX::gd->GetUnitMonDB("M_602");
+    for (const BaseUnit* part : {head, tail}) {
+        EXPECT_EQ(part->targetLayer, engine::Layers::Mask({"UnitLayer"})) << "both fight the party";
+        EXPECT_EQ(part->unitType, E_UnitType::MONSTER);
+        EXPECT_EQ(part->gm.Get(), head->gm.Get());
+        EXPECT_EQ(part->statData.MaxHealthPoint(), static_cast<std::int64_t>(row.health_point))
+            << "both on the row, not the template's own numbers";
+    }
+    engine.Frame();
+
+    // The body is one monster of its wave: the tail's loss counts nothing, the head's counts it.
+    stage.camp->totalMonCount = 2;
+    const engine::Handle<BaseUnit> tailHandle(tail);
+    tail->SetHealthPoint(-tail->statData.HealthPoint());
+    engine.Frame();
+    EXPECT_FALSE(tailHandle) << "the tail falls alone";
+    EXPECT_EQ(stage.camp->totalMonCount, 2);
+    EXPECT_FALSE(head->isDead);
+
+    BaseUnit* second = stage.spawner->CreateMonster("M_602");
+    const engine::Handle<BaseUnit> secondTail(second->Owner().FindChild("Tail")->GetComponent<BaseUnit>());
+    engine.Frame();
+    second->SetHealthPoint(-second->statData.HealthPoint());
+    engine.Frame();
+    EXPECT_EQ(stage.camp->totalMonCount, 1);
+    EXPECT_FALSE(secondTail) << "the head's death blows the whole body apart";
 }
 
 } // namespace

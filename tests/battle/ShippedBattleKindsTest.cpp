@@ -271,6 +271,43 @@ TEST(ShippedBattleKindsTest, EveryUnitAndShotKindHasAUserTheShippedContentPlaces
             << row["unit_id"] << " stands nowhere";
 }
 
+/// Whether a template object carries a monster unit kind itself.
+bool CarriesUnit(const json& object) {
+    for (const json& component : object.value("components", json::array()))
+        if (kUnitComponents.contains(component.value("type", ""))) return true;
+    return false;
+}
+
+/// Whether a template carries `type` anywhere in its tree.
+bool Holds(const json& object, const std::string& type) {
+    for (const json& component : object.value("components", json::array()))
+        if (component.value("type", "") == type) return true;
+    for (const json& child : object.value("children", json::array()))
+        if (Holds(child, type)) return true;
+    return false;
+}
+
+TEST(ShippedBattleKindsTest, EveryStationaryTemplateStandsInTheShippedContentAsOneUnitOnItsRoot) {
+    const KindUsers walk = ShippedUsers();
+    for (const auto& entry : fs::directory_iterator(Resources() / "Prefabs/Unit/Monster")) {
+        const std::string id = entry.path().filename().string();
+        const json unit = Template("Prefabs/Unit/Monster/" + id + "/" + id);
+        if (unit.is_null() || !(Holds(unit, "FixedUnit") || Holds(unit, "FixedObject"))) continue;
+        EXPECT_TRUE(walk.placed.contains(id)) << id << " stands still and stands nowhere";
+    }
+    // The spawner takes the unit on the root of the monster's template; a template whose
+    // units all sit below it yields no monster at all.
+    for (const json& zone : Table("ZoneDB"))
+        for (const char* list : {"normal_wave", "elite_wave", "boss_wave"})
+            for (const std::string& wave : Ids(zone[list]))
+                for (const std::string& id : SpawnUids(Template("Prefabs/ZoneEntry/" + wave))) {
+                    const json unit = Template("Prefabs/Unit/Monster/" + id + "/" + id);
+                    EXPECT_TRUE(unit.is_object() && CarriesUnit(unit))
+                        << wave << " of " << zone["zone_id"] << " places " << id
+                        << ", whose template carries no unit on its root";
+                }
+}
+
 TEST(ShippedBattleKindsTest, MonstersThatNeverWalkStandOnlyInZonesWhoseMapIsOpen) {
     // A blocked map holds the party inside its bounds while the waves spawn ahead of the
     // hero, beyond them: walkers come in, but a monster that never walks is never reached

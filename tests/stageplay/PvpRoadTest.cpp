@@ -2,15 +2,24 @@
 // dungeon list's PVP button into the PVP lobby, the first offered opponent, a companion
 // placed in the PVP party, the ready screen's start, a whole match on its own and its result, back to the PVP lobby and out
 // to the main scene; the server's account holds the match afterwards. And a PVP skill the
-// account has learnt, picked on the ready screen's skill screen and saved by its close.
+// account has learnt, picked on the ready screen's skill screen and saved by its close; and
+// a skill the veteran unlocks and picks for PVP fires its shots in the match.
 
 #include "StagePlayFixture.h"
+#include "battle/BaseUnit.h"
+#include "battle/HeroUnit.h"
+#include "battle/ShotBase.h"
 #include "client/DungeonScripts.h"
 #include "client/PvpReport.h"
 #include "client/PvpScripts.h"
+#include "engine/Engine.h"
+#include "pvp/match/PVPCamp.h"
+#include "pvp/match/PVPGameManager.h"
+#include "pvp/match/PVPHeroUnit.h"
 #include "support/JsonText.h"
 
 #include <algorithm>
+#include <set>
 
 namespace stageplay {
 namespace {
@@ -93,6 +102,53 @@ wait 1
     EXPECT_EQ(saved.substr(0, saved.find('/', saved.find('/') + 1)), "~/HS_N_ACTIVE") << saved;
     for (const auto& r : server->Received())
         EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+}
+
+TEST_F(StagePlayTest, TheVeteransActiveSkillUnlockedAndPickedForPvpFiresItsShotInTheMatch) {
+    client::InstallPvpScene(engine);
+    StartServer(nullptr, Veteran());
+    // Each frame's end: the own hero's shots in flight, by the attack they belong to.
+    std::set<E_AttackStyle> styles;
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
+        const PVPCamp* own = match ? match->cPlayerCamp.Get() : nullptr;
+        const BaseUnit* hero = own ? own->cHero.Get() : nullptr;
+        if (!hero) return;
+        for (const ShotBase* shot : engine.FindComponents<ShotBase>())
+            if (shot->owner.Get() == hero) styles.insert(shot->attackStyle);
+    });
+    report = std::make_unique<client::StageReport>(engine);
+    const client::PvpReport pvpReport(engine);
+    runner = std::make_unique<client::ScriptRunner>(engine, nullptr, client::RunOptions{400.0, false});
+    engine.GetScenes().Load("LogoScene");
+    Play(client::ToTheLobbyScript());
+    // The veteran unlocks the warrior's active skill for gold on the lobby's skill screen;
+    // then, on the PVP road's ready screen, puts it into the PVP loadout before the start.
+    const std::string lobby = "MainScene/Popups/PopSkill/";
+    Play("click MainScene/UI/Menu/Skill\nwait 1\nclick " + lobby + "ClassTabs/Warrior\nclick " + lobby +
+         "KindTabs/Active\nclick " + lobby + "Cells/Cell0\nclick " + lobby + "Condition/Open\nwait 1\nclick " + lobby +
+         "OpenSkill/Yes\nwait 1\nclick " + lobby + "Close\nwait 1\n");
+    ASSERT_EQ(Received("VHHeroSkill/BuyHeroSkill").size(), 1u);
+    const std::string road(client::PvpRoadScript());
+    const std::string ready = "PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/";
+    const std::string start = "click " + ready + "BtnStartBattle\n";
+    const std::string result = "said pvp: result\n";
+    ASSERT_NE(road.find(start), std::string::npos);
+    Play(road.substr(0, road.find(start)));
+    const std::size_t savedBefore = Received("VHUserOption/SetUserSkill").size();
+    const std::string skills = ready + "SubPop/PVPPopSkill/";
+    Play("click " + ready + "Button/Grid/SKILL\nwait 1\nclick " + skills + "HeroSkillSlot/ACTIVE\nclick " + skills +
+         "SkillList/Grid/Slot_0\nclick " + skills + "BtnClose\nwait 1\n");
+    ASSERT_EQ(Received("VHUserOption/SetUserSkill").size(), savedBefore + 1) << "the close saves the changed loadout";
+    Play(road.substr(road.find(start), road.find(result) + result.size() - road.find(start)));
+
+    const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
+    ASSERT_NE(match, nullptr);
+    const auto* hero = dynamic_cast<const HeroUnit*>(match->cPlayerCamp->cHero.Get());
+    ASSERT_NE(hero, nullptr);
+    ASSERT_FALSE(hero->shot_activeList.empty()) << "the match hero carries the picked skill";
+    // Its clip is on the match's rig, and the clip's event fires the skill's shot.
+    EXPECT_TRUE(styles.contains(E_AttackStyle::ATTACK_ACTIVE)) << "the active skill fired no shot in the match";
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // waves: the third zone's bomber orcs blow themselves up and its shamans summon slimes;
 // the fourth zone's treasure crates take one point a hit and count as kills of their
 // waves, and its turret weakens the party from where it stands; and the hero's active
-// skill, equipped on the account, casts from its button on the stage's HUD.
+// skill, equipped on the account, casts from its button on the stage's HUD. In the fifth
+// zone, reached by the veteran, the two-part worm fights with its head and its tail and
+// counts once among its wave's kills.
 
 #include "StagePlayFixture.h"
 #include "battle/BaseUnit.h"
@@ -98,6 +100,33 @@ TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromIt
         ASSERT_TRUE(up && down) << name;
         EXPECT_EQ(CountBefore(down->line, " kills"), CountBefore(up->line, " monsters")) << name;
     }
+}
+
+TEST_F(StagePlayTest, TheFifthZonesWormFightsWithHeadAndTailAndItsWaveCountsTheBodyOnce) {
+    // What the fight shows, frame by frame; nothing here acts on the stage.
+    std::set<std::string> tailShots; ///< shots the worm's tails fired
+    std::set<std::string> worms;     ///< the worms spawned
+    auto hook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        for (const ShotBase* shot : engine.FindComponents<ShotBase>()) {
+            const BaseUnit* from = shot->owner.Get();
+            if (from && from->Owner().Name() == "Tail" && from->statData.UnitId() == "M_602")
+                tailShots.insert(shot->Owner().Name());
+        }
+        for (const BaseUnit* unit : engine.FindComponents<BaseUnit>())
+            if (unit->statData.UnitId() == "M_602" && unit->Owner().Name() != "Tail") worms.insert(unit->Owner().Name());
+    });
+    // The veteran's party plays on from the first zone by itself, a zone a clear.
+    StartServer(nullptr, Veteran());
+    EnterStage();
+    for (const char* line : {"said stage ZN_002: begins\n", "said stage ZN_003: begins\n", "said stage ZN_004: begins\n",
+                             "said stage ZN_005: begins\n", "said stage ZN_005: wave 2 down\n"})
+        Play(line);
+    EXPECT_FALSE(worms.empty());
+    EXPECT_FALSE(tailShots.empty()) << "the tail fights beside the head";
+    const Said* up = Find("stage ZN_005: wave 2,");
+    const Said* down = Find("stage ZN_005: wave 2 down");
+    ASSERT_TRUE(up && down);
+    EXPECT_EQ(CountBefore(down->line, " kills"), CountBefore(up->line, " monsters")) << "the body counts once";
 }
 
 } // namespace

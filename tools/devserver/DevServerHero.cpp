@@ -28,7 +28,8 @@ std::string BuyHeroSkill(Json& account, const Json& request, Json& rdata) {
     Json* owned = nullptr;
     for (auto& skill : skills)
         if (Str(skill, "skill_id") == id) owned = &skill;
-    if (owned && Int(*owned, "skill_level") >= 1) return "the skill is unlocked already";
+    // Only level 1 is learnt; any other level is a skill still to unlock.
+    if (owned && Int(*owned, "skill_level") == 1) return "the skill is unlocked already";
     const std::string kind = Str(*row, *instant ? "instant_cost_type" : "cost_type");
     const std::int64_t cost = Int(*row, *instant ? "instant_cost_value" : "cost_value");
     if (*instant && kind == "~") return "the skill has no instant unlock";
