@@ -149,9 +149,6 @@ TEST_F(RandomBoxTest, TimeSalePagesWrapAndUnknownEntriesAreSkipped) {
 }
 
 TEST_F(RandomBoxTest, ATimeSaleShowsItsCompanionModelOrItsEquipmentAndClosingRemovesTheModel) {
-    testing_support::ResourceOverlay resources(engine.GetResources().Root());
-    resources.Put("Prefabs/UI/Friend/F_002.json", R"({"name": "F_002"})");
-    engine.GetResources().SetRoot(resources.Root());
     const std::int64_t end = 9000000000;
     PopRandomBox& shop = OpenShop({{{"randombox_id", "RB_FRIEND_FREE"}, {"end_datetime", end}},
                                    {{"randombox_id", "RB_EQUIP_PREMIUM"}, {"end_datetime", end}}});
@@ -159,6 +156,7 @@ TEST_F(RandomBoxTest, ATimeSaleShowsItsCompanionModelOrItsEquipmentAndClosingRem
     ASSERT_EQ(shop.BoxType, PopRandomBox::RandomBoxType::e_Timesale);
     engine::GameObject* model = shop.curUnit.Get();
     ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Name(), "F_002") << "the shipped model of the sale's companion";
     EXPECT_EQ(model->Parent(), shop.obj_Pos.Get());
     EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, 1.2f);
     EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().y, 1.2f);
@@ -183,7 +181,6 @@ TEST_F(RandomBoxTest, ATimeSaleShowsItsCompanionModelOrItsEquipmentAndClosingRem
     engine.AdvanceSeconds(2);
     EXPECT_FALSE(shown);
     EXPECT_FALSE(shop.Owner().ActiveSelf());
-    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 }
 
 TEST_F(RandomBoxTest, ACostumeTimeSaleDressesTheLobbyHeroUntilAnotherTabOrTheClose) {
