@@ -16,10 +16,8 @@
 #include "state/EquipData.h"
 #include "state/FriendData.h"
 #include "state/MgrTime.h"
-#include "engine/Resources.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Layout.h"
-#include "support/ResourceOverlay.h"
 
 namespace {
 
@@ -185,10 +183,6 @@ TEST_F(RandomBoxTest, ATimeSaleShowsItsCompanionModelOrItsEquipmentAndClosingRem
 
 TEST_F(RandomBoxTest, ACostumeTimeSaleDressesTheLobbyHeroUntilAnotherTabOrTheClose) {
     app::InstallHeroFigureLinks();
-    testing_support::ResourceOverlay resources(engine.GetResources().Root());
-    for (const char* path : {"Textures/Equip/Weapon/res_AV_A_W01.png", "Textures/Equip/Helm/res_AV_A_H01.png"})
-        resources.Put(path, "png");
-    engine.GetResources().SetRoot(resources.Root());
     GX::gd->LoadHeroBaseTexture();
     GX::pd->heroSex = "m";
     const std::int64_t end = 9000000000;
@@ -212,7 +206,6 @@ TEST_F(RandomBoxTest, ACostumeTimeSaleDressesTheLobbyHeroUntilAnotherTabOrTheClo
     engine.AdvanceSeconds(2);
     EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_M");
     EXPECT_EQ(heroAt(), screen.Find("UI/Hero/pos_hero_main"));
-    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 }
 
 TEST_F(RandomBoxTest, AFreeBoxIsFreeOnlyOnceItsTimeHasPassedAndTheFreeStateClearsTenPlusOne) {
