@@ -1,6 +1,6 @@
 // Every resource the client names is shipped: each path the sources write out whole, and each
 // path built from an id the shipped tables hold (the companions' preview and model templates, the
-// costume and basic weapon pictures, the set-frame pictures). A missing one shows nothing at run
+// costume and basic weapon pictures and effects, the set-frame pictures). A missing one shows nothing at run
 // time and at most logs a line, so it fails here.
 #include "AppFixture.h"
 #include "data/GameData.h"
@@ -79,7 +79,7 @@ TEST_F(ShippedResourcesTest, EveryResourcePathTheSourcesWriteOutIsShipped) {
     EXPECT_GT(seen.size(), 40u) << "the sources' paths were found (the test runs from the source folder)";
 }
 
-TEST_F(ShippedResourcesTest, EveryPreviewModelAndPictureTheTablesNameIsShipped) {
+TEST_F(ShippedResourcesTest, EveryPreviewModelPictureAndEffectTheTablesNameIsShipped) {
     ASSERT_TRUE(GX::gd->LoadDB()) << GX::gd->lastLoadError;
     auto& library = engine::TemplateLibrary::Of(engine);
 
@@ -98,25 +98,41 @@ TEST_F(ShippedResourcesTest, EveryPreviewModelAndPictureTheTablesNameIsShipped) 
     for (const std::string_view style : kEquipSetMarkStyles)
         EXPECT_TRUE(GameData::LoadTexture(std::string(kEquipSetMarkFolder) + std::string(style))) << style;
 
-    // A costume dresses its slot's parts from its row's ids ("~" keeps the part's base picture).
+    // A costume dresses its slot's parts from its row's ids ("~" keeps the part's base picture;
+    // the battle hero takes the muffler with the sub weapon, the lobby's figure with the armour),
+    // and a weapon, helm or armour costume may carry an effect.
     using Kind = GameType::E_EquipType;
     const auto parts = [](const AvatarDB& row) -> std::vector<std::pair<std::string, std::string>> {
         switch (static_cast<Kind>(row.item_type)) {
         case Kind::WEAPON: return {{"Weapon", row.res_id}};
         case Kind::SUB: return {{"Sub", row.res_id}, {"Muffler", row.muffler_id}};
         case Kind::HELM: return {{"Helm", row.res_id}, {"HeadTail", row.headtail_id}};
-        case Kind::ARMOR: return {{"Armor", row.res_id}, {"Body", row.body_id}};
+        case Kind::ARMOR: return {{"Armor", row.res_id}, {"Body", row.body_id}, {"Muffler", row.muffler_id}};
         case Kind::WING: return {{"Wing", row.wing_id}, {"BackDeco", row.backdeco_id}};
         default: return {};
         }
     };
+    const auto effectFolder = [](std::int32_t kind) -> std::string {
+        switch (static_cast<Kind>(kind)) {
+        case Kind::WEAPON: return "Prefabs/EquipEffect/Weapon/";
+        case Kind::HELM: return "Prefabs/EquipEffect/Helm/";
+        case Kind::ARMOR: return "Prefabs/EquipEffect/Armor/";
+        default: return {};
+        }
+    };
+    const auto expectEffect = [&](const std::string& id, std::int32_t kind, const std::string& effect) {
+        if (effect == "~" || effectFolder(kind).empty()) return;
+        EXPECT_NE(library.Load(effectFolder(kind) + effect), nullptr) << id << " names the effect " << effect;
+    };
     ASSERT_FALSE(GX::gd->dicAvatarDB.empty());
-    for (const auto& [id, row] : GX::gd->dicAvatarDB)
+    for (const auto& [id, row] : GX::gd->dicAvatarDB) {
         for (const auto& [folder, picture] : parts(row))
             if (picture != "~") {
                 EXPECT_TRUE(GameData::LoadTexture("Textures/Equip/" + folder + "/" + picture))
                     << id << " names Textures/Equip/" << folder << "/" << picture;
             }
+        expectEffect(id, row.item_type, row.effect_id);
+    }
 
     // A weapon without a costume shows the basic look of its family.
     for (const auto& [id, row] : GX::gd->dicEquipDB) {
@@ -124,6 +140,7 @@ TEST_F(ShippedResourcesTest, EveryPreviewModelAndPictureTheTablesNameIsShipped) 
         const EquipDB* basic = GX::gd->GetBasicWeaponDB(row);
         ASSERT_NE(basic, nullptr) << id;
         EXPECT_TRUE(GameData::LoadTexture("Textures/Equip/Weapon/" + basic->res_id)) << id << " looks like " << basic->equip_id;
+        expectEffect(basic->equip_id, basic->item_type, basic->effect_id);
     }
 }
 
