@@ -7,9 +7,11 @@
 #include "battle/FieldTemplateTypes.h"
 #include "battle/FriendUnit.h"
 #include "battle/ParallaxMap.h"
+#include "battle/VehicleUnit.h"
 #include "data/GameData.h"
 #include "data/tables/DungeonTables.h"
 #include "data/tables/UnitTables.h"
+#include "data/tables/VehicleTables.h"
 #include "data/tables/ZoneTables.h"
 #include "engine/template/BindingChecks.h"
 #include "state/GX.h"
@@ -145,8 +147,9 @@ TEST_F(ShippedTemplatesTest, EveryLiteralPathAClassLooksUpBelowItsOwnObjectIsDec
 }
 
 // The tables name templates by id: every zone's and tower floor's map, every dungeon entry's
-// map ("Map" and its number) and every companion kind the table keeps have theirs.
-TEST_F(ShippedTemplatesTest, EveryMapAndCompanionTheTablesNameHasItsTemplate) {
+// map ("Map" and its number), every companion kind the table keeps and every vehicle the hero
+// rides into a stage have theirs.
+TEST_F(ShippedTemplatesTest, EveryMapCompanionAndVehicleTheTablesNameHasItsTemplate) {
     ASSERT_TRUE(GX::gd->LoadDB()) << GX::gd->lastLoadError;
     auto& library = engine::TemplateLibrary::Of(engine);
     const auto isMap = [&](const std::string& name) {
@@ -162,6 +165,11 @@ TEST_F(ShippedTemplatesTest, EveryMapAndCompanionTheTablesNameHasItsTemplate) {
     for (const auto& [id, companion] : GX::gd->dicUnitFriendDB) {
         const engine::GameObject* unit = library.Load("Prefabs/Unit/Friend/" + id + "/" + id);
         EXPECT_TRUE(unit && unit->GetComponent<FriendUnit>()) << id;
+    }
+    ASSERT_FALSE(GX::gd->vehicleDBDic.empty());
+    for (const auto& [id, vehicle] : GX::gd->vehicleDBDic) {
+        const engine::GameObject* unit = library.Load("Prefabs/Unit/Vehicle/" + vehicle.res_id + "/" + vehicle.res_id);
+        EXPECT_TRUE(unit && unit->GetComponent<VehicleUnit>()) << id << " rides " << vehicle.res_id;
     }
 }
 
