@@ -1,12 +1,14 @@
 // Every resource the client names is shipped: each path the sources write out whole, and each
 // path built from an id the shipped tables hold (the companions' preview and model templates, the
-// costume and basic weapon pictures and effects, the set-frame pictures). A missing one shows nothing at run
+// costume and basic weapon pictures and effects, the costumes' magic-option marks, the package
+// banners, the set-frame pictures). A missing one shows nothing at run
 // time and at most logs a line, so it fails here.
 #include "AppFixture.h"
 #include "data/GameData.h"
 #include "data/GameType.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/EquipTables.h"
+#include "data/tables/ShopTables.h"
 #include "data/tables/UnitTables.h"
 #include "engine/anim/FrameAnimator.h"
 #include "engine/render/Renderers.h"
@@ -132,7 +134,15 @@ TEST_F(ShippedResourcesTest, EveryPreviewModelPictureAndEffectTheTablesNameIsShi
                     << id << " names Textures/Equip/" << folder << "/" << picture;
             }
         expectEffect(id, row.item_type, row.effect_id);
+        // The costume card's magic-option mark of its part (the parts with one).
+        if (row.item_type >= 0 && row.item_type <= static_cast<std::int32_t>(Kind::ARMOR)) {
+            EXPECT_TRUE(GameData::GetMagicTextureType(row.item_type, std::nullopt)) << id << "'s magic-option mark";
+        }
     }
+
+    ASSERT_FALSE(GX::gd->packageUIDBList.empty());
+    for (const PackageUIDB& banner : GX::gd->packageUIDBList)
+        EXPECT_TRUE(GameData::LoadTexture("Textures/Package/" + banner.Icon)) << "the package banner " << banner.Icon;
 
     // A weapon without a costume shows the basic look of its family.
     for (const auto& [id, row] : GX::gd->dicEquipDB) {
