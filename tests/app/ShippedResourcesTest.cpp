@@ -1,7 +1,7 @@
 // Every resource the client names is shipped: each path the sources write out whole, and each
 // path built from an id the shipped tables hold (the companions' preview and model templates, the
-// costume and basic weapon pictures and effects, the costumes' magic-option marks, the package
-// banners, the set-frame pictures). A missing one shows nothing at run
+// costume and basic weapon pictures and effects, the costumes' magic-option marks, the shop
+// decorations, the package banners, the set-frame pictures). A missing one shows nothing at run
 // time and at most logs a line, so it fails here.
 #include "AppFixture.h"
 #include "data/GameData.h"
@@ -139,6 +139,13 @@ TEST_F(ShippedResourcesTest, EveryPreviewModelPictureAndEffectTheTablesNameIsShi
             EXPECT_TRUE(GameData::GetMagicTextureType(row.item_type, std::nullopt)) << id << "'s magic-option mark";
         }
     }
+
+    // A shop row's decoration, and a monthly pass's panel.
+    for (const auto& [index, row] : GX::gd->dicNewShopDB)
+        if (row.ui_prefab_name != "~") {
+            EXPECT_NE(library.Load("Prefabs/UI/Shop/" + row.ui_prefab_name), nullptr)
+                << "shop row " << index << " names the decoration " << row.ui_prefab_name;
+        }
 
     ASSERT_FALSE(GX::gd->packageUIDBList.empty());
     for (const PackageUIDB& banner : GX::gd->packageUIDBList)
