@@ -14,8 +14,13 @@ VehiclePlay::VehiclePlay() : gd(&GameData::GetInstance()) {}
 
 VehiclePlay::VehiclePlay(const VehiclePlay&) = default;
 
+GameData& VehiclePlay::Data() {
+    gd = &GameData::GetInstance();
+    return *gd;
+}
+
 void VehiclePlay::OnCreate() {
-    gd = &GameData::GetInstance(); // the holder of now, not the one a template was copied under
+    Data(); // the holder of now, not the one a template was copied under
     for (const auto& part : animator_parts)
         if (engine::FrameAnimator* animator = part.Get())
             if (auto* sprite = animator->GetComponent<engine::SpriteRenderer>())
@@ -81,14 +86,14 @@ void VehiclePlay::Play() {
 }
 
 void VehiclePlay::Play(const std::string& equipId) {
-    const EquipDB* row = gd ? gd->GetEquipDB(equipId) : nullptr;
+    const EquipDB* row = Data().GetEquipDB(equipId);
     if (!row) return;
     bone_clipName = row->idle_clip_name;
     Play();
 }
 
 void VehiclePlay::PlayAvatar(const std::string& avatarId, bool isPreview) {
-    const AvatarDB* row = gd ? gd->GetAvatarDB(avatarId) : nullptr;
+    const AvatarDB* row = Data().GetAvatarDB(avatarId);
     if (!row) return;
     if (!isPreview) bone_clipName = row->idle_clip_name;
     Play();
@@ -123,12 +128,12 @@ void VehiclePlay::AttachCostumeEffect(std::int32_t type, const std::string& effI
     engine::Handle<engine::GameObject>* slot = EffectSlot(type);
     if (!slot) return;
     RemoveCostumeEffect(type);
-    if (effId == "~" || effId.empty() || !gd) return;
+    if (effId == "~" || effId.empty()) return;
     const VehicleHeroBone* bones = heroBone.Get();
     if (!bones) return;
     const auto kind = static_cast<E_EquipType>(type);
     const engine::Handle<engine::GameObject>& at = kind == E_EquipType::WEAPON ? bones->t_bone_weapon
                                                    : kind == E_EquipType::HELM ? bones->t_bone_helm
                                                                                : bones->t_bone_armor;
-    *slot = gd->AttachCostumeEffect(at.Get(), kind, effId, sort_order);
+    *slot = Data().AttachCostumeEffect(at.Get(), kind, effId, sort_order);
 }

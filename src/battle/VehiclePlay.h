@@ -65,4 +65,7 @@ private:
     void OnShow() override { Play(); }
     void MakeBoneHeros();
     engine::Handle<engine::GameObject>* EffectSlot(std::int32_t type);
+    /// The static data of now, kept in `gd`: a copy of a template loaded before the tables were
+    /// reloaded still holds the old holder until its creation step runs.
+    GameData& Data();
 };

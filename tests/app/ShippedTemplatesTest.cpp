@@ -8,10 +8,14 @@
 #include "battle/FieldTemplateTypes.h"
 #include "battle/FriendUnit.h"
 #include "battle/ParallaxMap.h"
+#include "battle/VehiclePlay.h"
+#include "battle/VehicleUnit.h"
 #include "data/GameData.h"
 #include "data/tables/DungeonTables.h"
 #include "data/tables/UnitTables.h"
+#include "data/tables/VehicleTables.h"
 #include "data/tables/ZoneTables.h"
+#include "engine/anim/FrameAnimator.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/template/BindingChecks.h"
 #include "state/GX.h"
@@ -159,8 +163,9 @@ TEST_F(ShippedTemplatesTest, EveryLiteralPathAClassLooksUpBelowItsOwnObjectIsDec
 }
 
 // The tables name templates by id: every zone's and tower floor's map, every dungeon entry's
-// map ("Map" and its number) and every companion kind the table keeps have theirs.
-TEST_F(ShippedTemplatesTest, EveryMapAndCompanionTheTablesNameHasItsTemplate) {
+// map ("Map" and its number), every companion kind the table keeps and every vehicle (its stage
+// unit, its lobby figure and its preview) have theirs.
+TEST_F(ShippedTemplatesTest, EveryMapCompanionAndVehicleTheTablesNameHasItsTemplate) {
     ASSERT_TRUE(GX::gd->LoadDB()) << GX::gd->lastLoadError;
     auto& library = engine::TemplateLibrary::Of(engine);
     const auto isMap = [&](const std::string& name) {
@@ -176,6 +181,18 @@ TEST_F(ShippedTemplatesTest, EveryMapAndCompanionTheTablesNameHasItsTemplate) {
     for (const auto& [id, companion] : GX::gd->dicUnitFriendDB) {
         const engine::GameObject* unit = library.Load("Prefabs/Unit/Friend/" + id + "/" + id);
         EXPECT_TRUE(unit && unit->GetComponent<FriendUnit>()) << id;
+    }
+    ASSERT_FALSE(GX::gd->vehicleDBDic.empty());
+    for (const auto& [id, vehicle] : GX::gd->vehicleDBDic) {
+        const engine::GameObject* unit = library.Load("Prefabs/Unit/Vehicle/" + vehicle.res_id + "/" + vehicle.res_id);
+        EXPECT_TRUE(unit && unit->GetComponent<VehicleUnit>()) << id << " rides " << vehicle.res_id;
+        // The lobby's figure of the ridden vehicle carries its two riders; the vehicle screen's
+        // preview is an animated figure.
+        const engine::GameObject* figure = library.Load("Prefabs/UI/Main/VehicleHero/" + vehicle.res_id);
+        const auto* play = figure ? figure->GetComponent<VehiclePlay>() : nullptr;
+        EXPECT_TRUE(play && play->tr_bone_heros.size() == 2 && !play->animator_parts.empty()) << id << "'s lobby figure";
+        const engine::GameObject* preview = library.Load("Prefabs/UI/Main/Vehicle/" + vehicle.res_id);
+        EXPECT_TRUE(preview && preview->GetComponentInChildren<engine::FrameAnimator>(true)) << id << "'s preview";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "HeroTestSupport.h"
 #include "battle/VehiclePlay.h"
+#include "data/tables/EquipTables.h"
 #include "data/tables/SkillTables.h"
 #include "data/tables/VehicleTables.h"
 #include "state/InventoryRecords.h"
@@ -193,6 +194,19 @@ TEST_F(VehicleUnitTest, TheDisplayModelCarriesTwoRidersOnTheUiLayerAndSwapsTheir
         EXPECT_FALSE(oldHandle.Get()) << "the old effect goes";
         EXPECT_FALSE(display.bone_eff_weapon.Get()) << "and none comes for '" << none << "'";
     }
+
+    // The tables reloaded: a copy made under a hidden parent, played before its creation step,
+    // reads the static data of now, not the holder the template was loaded under.
+    GameData::ResetInstance();
+    EquipDB sword;
+    sword.equip_id = "W_1";
+    sword.idle_clip_name = "idle_w";
+    GX::gd->dicEquipDB.TryAdd("W_1", sword);
+    engine::GameObject& hidden = engine.CreateObject("Hidden");
+    hidden.SetActive(false);
+    VehiclePlay& copy = *Library().Instantiate("Test/Display", &hidden)->GetComponent<VehiclePlay>();
+    copy.Play("W_1");
+    EXPECT_EQ(copy.bone_clipName, "idle_w");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "screens/equipment/EquipIcon.h"
+#include "screens/equipment/EquipSetMarks.h"
 #include "screens/shop/ShopWidgets.h"
 #include "state/AvatarData.h"
 #include "state/EquipData.h"
@@ -143,7 +144,7 @@ void PVPSlot_Equipped_Equip::SetUI_EquippedSlot_EffectForSet(const std::string& 
         return;
     }
     if (!cEquipData || cEquipData->EquipSetId == "~" || cEquipData->EquipSetId != setId) return;
-    picture->texture = "Textures/EquipSlotEffect/" + textureName;
+    picture->texture = std::string(kEquipSetMarkFolder) + textureName;
     picture->Owner().SetActive(true);
 }
 

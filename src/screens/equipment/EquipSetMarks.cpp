@@ -10,9 +10,9 @@ std::vector<EquipSetMark> EquipSetMarks(bool isPvp) {
     for (const auto& [setId, pieces] : gd.GetDicSetID(isPvp)) {
         const std::int32_t active = gd.GetActivatingEquipSetCount(setId, isPvp);
         if (active >= 2 && pieces == 1) {
-            marks.push_back({setId, "bg_select_3"});
+            marks.push_back({setId, std::string(kEquipSetMarkStyles[2])});
         } else if (pieces >= 2) {
-            marks.push_back({setId, firstGiven ? "bg_select_2" : "bg_select_1"});
+            marks.push_back({setId, std::string(kEquipSetMarkStyles[firstGiven ? 1 : 0])});
             firstGiven = true;
         }
     }

@@ -893,7 +893,7 @@ void PopEquip::SetUIEquipSlotEffectForSet(const std::string& setId, const std::s
         auto* frame = equipSlotSetEffList[static_cast<std::size_t>(p)].Get();
         if (!frame) continue;
         // The frame shows either way; it takes the picture only when the resource is one.
-        if (const auto picture = GameData::LoadTexture("Textures/EquipSlotEffect/" + textureName))
+        if (const auto picture = GameData::LoadTexture(std::string(kEquipSetMarkFolder) + textureName))
             frame->texture = *picture;
         frame->Owner().SetActive(true);
     }

@@ -16,10 +16,8 @@
 #include "state/EquipData.h"
 #include "state/FriendData.h"
 #include "state/MgrTime.h"
-#include "engine/Resources.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Layout.h"
-#include "support/ResourceOverlay.h"
 
 namespace {
 
@@ -149,9 +147,6 @@ TEST_F(RandomBoxTest, TimeSalePagesWrapAndUnknownEntriesAreSkipped) {
 }
 
 TEST_F(RandomBoxTest, ATimeSaleShowsItsCompanionModelOrItsEquipmentAndClosingRemovesTheModel) {
-    testing_support::ResourceOverlay resources(engine.GetResources().Root());
-    resources.Put("Prefabs/UI/Friend/F_002.json", R"({"name": "F_002"})");
-    engine.GetResources().SetRoot(resources.Root());
     const std::int64_t end = 9000000000;
     PopRandomBox& shop = OpenShop({{{"randombox_id", "RB_FRIEND_FREE"}, {"end_datetime", end}},
                                    {{"randombox_id", "RB_EQUIP_PREMIUM"}, {"end_datetime", end}}});
@@ -159,6 +154,7 @@ TEST_F(RandomBoxTest, ATimeSaleShowsItsCompanionModelOrItsEquipmentAndClosingRem
     ASSERT_EQ(shop.BoxType, PopRandomBox::RandomBoxType::e_Timesale);
     engine::GameObject* model = shop.curUnit.Get();
     ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Name(), "F_002") << "the shipped model of the sale's companion";
     EXPECT_EQ(model->Parent(), shop.obj_Pos.Get());
     EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, 1.2f);
     EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().y, 1.2f);
@@ -183,15 +179,10 @@ TEST_F(RandomBoxTest, ATimeSaleShowsItsCompanionModelOrItsEquipmentAndClosingRem
     engine.AdvanceSeconds(2);
     EXPECT_FALSE(shown);
     EXPECT_FALSE(shop.Owner().ActiveSelf());
-    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 }
 
 TEST_F(RandomBoxTest, ACostumeTimeSaleDressesTheLobbyHeroUntilAnotherTabOrTheClose) {
     app::InstallHeroFigureLinks();
-    testing_support::ResourceOverlay resources(engine.GetResources().Root());
-    for (const char* path : {"Textures/Equip/Weapon/res_AV_A_W01.png", "Textures/Equip/Helm/res_AV_A_H01.png"})
-        resources.Put(path, "png");
-    engine.GetResources().SetRoot(resources.Root());
     GX::gd->LoadHeroBaseTexture();
     GX::pd->heroSex = "m";
     const std::int64_t end = 9000000000;
@@ -215,7 +206,6 @@ TEST_F(RandomBoxTest, ACostumeTimeSaleDressesTheLobbyHeroUntilAnotherTabOrTheClo
     engine.AdvanceSeconds(2);
     EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_M");
     EXPECT_EQ(heroAt(), screen.Find("UI/Hero/pos_hero_main"));
-    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 }
 
 TEST_F(RandomBoxTest, AFreeBoxIsFreeOnlyOnceItsTimeHasPassedAndTheFreeStateClearsTenPlusOne) {

@@ -189,8 +189,9 @@ TEST_F(FriendCardsTest, TheCardShowsEachCompanionThenClosesAfterTheLast) {
     EXPECT_FALSE(screen.Active(v + "Stat/Att"));
     EXPECT_TRUE(screen.Active("Share"));
     EXPECT_TRUE(screen.Active(v + "Rank/R2"));
-    EXPECT_EQ(LogCount("no companion preview Prefabs/UI/Main/Friends/F_006"), 1)
-        << "no preview template ships";
+    ASSERT_NE(card.curUnit.Get(), nullptr);
+    EXPECT_EQ(card.curUnit->Name(), "F_006") << "the first companion's preview";
+    EXPECT_EQ(LogCount("no companion preview"), 0);
 
     ASSERT_TRUE(screen.Click(v + "Ok"));
     EXPECT_TRUE(screen.Active(v + "Stat/Att"));

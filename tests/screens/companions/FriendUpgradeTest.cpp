@@ -2,13 +2,13 @@
 // with its choice, each with the account on both sides before and after, the refusals and
 // the double taps that must send one request.
 #include "screens/companions/FriendDetailedStatView.h"
+#include "screens/companions/FriendItem.h"
 #include "screens/companions/FriendSkillSlot.h"
 #include "screens/companions/PopFriend.h"
 #include "screens/companions/PopFriendInfoDetail.h"
 #include "screens/companions/PopFriendInfo.h"
 #include "engine/render/Renderers.h"
-#include "engine/Resources.h"
-#include "support/ResourceOverlay.h"
+#include "engine/anim/FrameAnimator.h"
 #include "app/wiring/ShopLinksInstall.h"
 #include "screens/companions/PopFriendRankUp.h"
 #include "screens/companions/PopFriendSell.h"
@@ -35,6 +35,7 @@
 #include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
 
 namespace {
@@ -66,8 +67,15 @@ protected:
     PopFriend& Screen() { return *Pop().cPopFriend; }
     PopFriendInfo& Info() { return *Screen().cPopFriendInfo; }
 
-    /// The companions on both sides, no party on either, none new; the lobby entered.
+    /// The companions on both sides, no party on either, none new; the lobby entered and the
+    /// companion screen shown.
     void Give(const std::vector<Mate>& mates) {
+        Seed(mates);
+        Screen().Owner().SetActive(true);
+        engine.Frame();
+    }
+    /// The companions on both sides, no party on either, none new; the lobby entered.
+    void Seed(const std::vector<Mate>& mates) {
         Lobby();
         auto list = nlohmann::ordered_json::array();
         std::vector<T_WEB_USER_FRIEND> rows;
@@ -111,8 +119,6 @@ protected:
         pd.openFriendInvenNum = 300;
         GX::gd->newFriendItemList.clear();
         GX::gd->AdvatureData = std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>();
-        Screen().Owner().SetActive(true);
-        engine.Frame();
     }
     void SetMoney(const std::string& field, std::int64_t amount, std::int64_t& client) {
         server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user"][field] = amount; });
@@ -220,11 +226,53 @@ TEST_F(FriendUpgradeTest, TheDetailsButtonsPutTheCompanionInThePartyAndTakeItOut
     EXPECT_FALSE(placed.Owner().ActiveSelf());
 }
 
+// Every companion kind the table keeps, opened from the lobby's menu, its grade tab and its
+// inventory cell by taps, shows its own animated preview under the detail's model anchor, and the
+// close button takes it away.
+TEST_F(FriendUpgradeTest, ADetailOpenedByTapsShowsThePreviewOfEveryCompanionKind) {
+    std::vector<Mate> mates;
+    for (const auto& [id, row] : GX::gd->dicUnitFriendDB) mates.push_back({static_cast<std::int64_t>(mates.size()) + 1, id});
+    ASSERT_GE(mates.size(), 7u);
+    Seed(mates);
+    platform::LogCapture log;
+    ASSERT_TRUE(screen.Click("UI/Menu/Friend"));
+    Wait();
+    ASSERT_TRUE(Screen().Owner().ActiveInHierarchy()) << "the menu opens the companion screen";
+    std::set<std::string> previewed;
+    for (std::size_t tab = 0; tab < Screen().tr_grade_tab->ChildCount(); ++tab) {
+        ASSERT_TRUE(screen.Click("Popups/PopFriend/GradeTabs/Tab" + std::to_string(tab)));
+        std::vector<engine::Handle<engine::GameObject>> cells;
+        for (auto* c : Screen().grid_inventory_slots->CellListData())
+            if (auto* item = dynamic_cast<FriendItem*>(c); item && item->friendData) cells.emplace_back(&item->Owner());
+        for (const auto& cell : cells) {
+            ASSERT_TRUE(cell);
+            const std::string id = cell->GetComponent<FriendItem>()->friendData->UnitId;
+            SCOPED_TRACE(id);
+            auto* button = cell->GetComponent<engine::Button>();
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->Tap()) << "the cell is shown";
+            ASSERT_TRUE(Info().Owner().ActiveInHierarchy());
+            engine::GameObject* preview = Info().curUnit.Get();
+            ASSERT_NE(preview, nullptr);
+            EXPECT_EQ(preview->Name(), id);
+            EXPECT_EQ(preview->Parent(), Info().t_unit.Get());
+            auto* animator = preview->GetComponentInChildren<engine::FrameAnimator>(true);
+            ASSERT_NE(animator, nullptr);
+            EXPECT_TRUE(animator->IsPlaying("idle"));
+            EXPECT_NE(preview->GetComponentInChildren<engine::SpriteRenderer>(true), nullptr);
+            engine::Handle<engine::GameObject> shown(preview);
+            Tap(Info(), "Close");
+            engine.Frame();
+            EXPECT_FALSE(Info().Owner().ActiveSelf());
+            EXPECT_FALSE(shown) << "closing destroys the preview";
+            previewed.insert(id);
+        }
+    }
+    EXPECT_EQ(previewed.size(), mates.size()) << "every kind sits under one grade tab";
+    EXPECT_FALSE(log.Contains("preview")) << "every kind has its preview template";
+}
+
 TEST_F(FriendUpgradeTest, TheDetailSortsItsPreviewAndRedrawsItsStatsAfterALevelChange) {
-    testing_support::ResourceOverlay resources(engine.GetResources().Root());
-    resources.Put("Prefabs/UI/Main/Friends/F_002.json",
-                  R"({"name": "F_002", "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"}]}]})");
-    engine.GetResources().SetRoot(resources.Root());
     Give({{11, "F_002"}});
     auto& info = OpenDetail(11);
     if (engine::GameObject* shown = info.curUnit.Get()) shown->Destroy();
@@ -239,7 +287,6 @@ TEST_F(FriendUpgradeTest, TheDetailSortsItsPreviewAndRedrawsItsStatsAfterALevelC
     GX::pd->gold = 4321;
     info.RefreshUISendLevelUp();
     EXPECT_EQ(screen.Text("UI/TopBar/Gold"), "4,321");
-    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 }
 
 TEST_F(FriendUpgradeTest, RankSixToastsAndTheBreakdownOpensThroughTheLobbysRegistry) {

@@ -10,8 +10,6 @@
 #include "platform/Log.h"
 #include "app/PreLoader.h"
 #include "screens/equipment/PopEnhance.h"
-#include "engine/Resources.h"
-#include "support/ResourceOverlay.h"
 
 namespace {
 
@@ -303,19 +301,16 @@ TEST_F(EquipScreenTest, ASetFrameShowsAndTakesItsPictureOnlyWhenThePictureExists
     page[2] = GX::pd->GetEquipData(22);
     engine::Texture& frame = *equip.equipSlotSetEffList[0];
     frame.Owner().SetActive(false);
-    equip.SetUIEquipSlotEffectForSet("SET_T", "bg_select_1");
+    // Every style the marks use ships its picture; a name without one shows the frame bare.
+    equip.SetUIEquipSlotEffectForSet("SET_T", "bg_select_none");
     EXPECT_TRUE(frame.Owner().ActiveSelf()) << "shown without its picture";
     EXPECT_EQ(frame.texture, "");
 
-    testing_support::ResourceOverlay resources(engine.GetResources().Root());
-    resources.Put("Textures/EquipSlotEffect/bg_select_1.png", "png");
-    engine.GetResources().SetRoot(resources.Root());
     equip.SetUIEquipSlotEffectForSet("SET_T", "bg_select_1");
     EXPECT_EQ(frame.texture, "Textures/EquipSlotEffect/bg_select_1");
     EXPECT_EQ(equip.equipSlotSetEffList[2]->texture, "Textures/EquipSlotEffect/bg_select_1");
     EXPECT_FALSE(equip.equipSlotSetEffList[1]->Owner().ActiveSelf() &&
                  !equip.equipSlotSetEffList[1]->texture.empty());
-    engine.GetResources().SetRoot(engine::Resources::DefaultRoot());
 }
 
 TEST_F(EquipScreenTest, HidingTheScreenOrTheEnhancementPutsTheLobbyWaitIndicatorBackToIdle) {
