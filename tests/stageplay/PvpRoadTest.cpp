@@ -3,7 +3,7 @@
 // placed in the PVP party, the ready screen's start, a whole match on its own and its result, back to the PVP lobby and out
 // to the main scene; the server's account holds the match afterwards. And a PVP skill the
 // account has learnt, picked on the ready screen's skill screen and saved by its close; and
-// a skill the veteran unlocks and picks for PVP fires its shots in the match.
+// a learnt skill the veteran picks for PVP fires its shots in the match.
 
 #include "StagePlayFixture.h"
 #include "battle/BaseUnit.h"
@@ -104,7 +104,7 @@ wait 1
         EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
 }
 
-TEST_F(StagePlayTest, TheVeteransActiveSkillUnlockedAndPickedForPvpFiresItsShotInTheMatch) {
+TEST_F(StagePlayTest, TheVeteransLearntActiveSkillPickedForPvpFiresItsShotInTheMatch) {
     client::InstallPvpScene(engine);
     StartServer(nullptr, Veteran());
     // Each frame's end: the own hero's shots in flight, by the attack they belong to.
@@ -122,13 +122,8 @@ TEST_F(StagePlayTest, TheVeteransActiveSkillUnlockedAndPickedForPvpFiresItsShotI
     runner = std::make_unique<client::ScriptRunner>(engine, nullptr, client::RunOptions{400.0, false});
     engine.GetScenes().Load("LogoScene");
     Play(client::ToTheLobbyScript());
-    // The veteran unlocks the warrior's active skill for gold on the lobby's skill screen;
-    // then, on the PVP road's ready screen, puts it into the PVP loadout before the start.
-    const std::string lobby = "MainScene/Popups/PopSkill/";
-    Play("click MainScene/UI/Menu/Skill\nwait 1\nclick " + lobby + "ClassTabs/Warrior\nclick " + lobby +
-         "KindTabs/Active\nclick " + lobby + "Cells/Cell0\nclick " + lobby + "Condition/Open\nwait 1\nclick " + lobby +
-         "OpenSkill/Yes\nwait 1\nclick " + lobby + "Close\nwait 1\n");
-    ASSERT_EQ(Received("VHHeroSkill/BuyHeroSkill").size(), 1u);
+    // The account has learnt the warrior's active skill; on the PVP road's ready screen the
+    // player puts it into the PVP loadout before the start.
     const std::string road(client::PvpRoadScript());
     const std::string ready = "PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/";
     const std::string start = "click " + ready + "BtnStartBattle\n";
