@@ -34,19 +34,20 @@ PvpOfflineTest::PvpOfflineTest() {
 
 PvpOfflineTest::~PvpOfflineTest() {
     platform::NetworkReachability::Override(std::nullopt);
-    PopAnimCtrl::isAnimLock = false;
     PVPPopStack::Reset();
+    PopAnimCtrl::isAnimLock = false; // the closes the reset runs may start a tween
 }
 
 PvpLobbyTest::PvpLobbyTest() {
     client::InstallPvpScene(engine);
     PVPPopStack::Reset(); // the stack outlives scenes and tests
+    PopAnimCtrl::isAnimLock = false; // the closes the reset runs may start a tween
 }
 
 PvpLobbyTest::~PvpLobbyTest() {
     platform::NetworkReachability::Override(std::nullopt);
-    PopAnimCtrl::isAnimLock = false;
     PVPPopStack::Reset();
+    PopAnimCtrl::isAnimLock = false;
 }
 
 bool PvpLobbyTest::Until(const std::function<bool()>& done) { return testing_support::FramesUntil(engine, done); }

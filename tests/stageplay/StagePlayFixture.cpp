@@ -11,6 +11,7 @@
 #include "state/PStageClear.h"
 #include "state/PTestManager.h"
 #include "state/RelicManager.h"
+#include "ui/PopAnimCtrl.h"
 #include "support/JsonText.h"
 
 #include <fstream>
@@ -76,6 +77,7 @@ StagePlayTest::~StagePlayTest() {
 }
 
 void StagePlayTest::ResetBattleHolders() {
+    PopAnimCtrl::isAnimLock = false; // a popup tween a previous test left running holds every tap
     RelicManager::ResetInstance();
     ReadOnly::ResetInstance();
     PTestManager::ResetInstance();
