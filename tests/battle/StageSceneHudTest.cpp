@@ -318,6 +318,7 @@ TEST_F(StageTest, TheShippedUnitBarsCarryTheirStatusIconRows) {
     auto* burn = dynamic_cast<HitBufBurn*>(ShotBase::CreateBuff(E_HitOption::BURN, monster));
     ASSERT_NE(burn, nullptr) << "the shipped burn effect";
     burn->Run(monster, 1'000, 0, 0, 0, 3.0f, 10.0f, "hero");
+    const engine::Handle<BuffIconManager> kept(row);
     const auto shows = [](const BuffIconManager& icons, const std::string& icon) {
         return std::ranges::any_of(icons.slots, [&](const BuffIconSlot& s) { return s.Shown() && s.GetSprite() == icon; });
     };
@@ -327,7 +328,10 @@ TEST_F(StageTest, TheShippedUnitBarsCarryTheirStatusIconRows) {
     hud.RefreshMonBufUI(monster);
     EXPECT_TRUE(shows(*hud.bufMgr_mon, "burning")) << "the HUD's monster row mirrors the bar";
     engine.AdvanceSeconds(3.5);
-    EXPECT_FALSE(shows(*row, "burning")) << "the icon goes with the burn";
+    // The icon goes with the burn; a monster the burn killed took its bar and row with it.
+    if (kept) {
+        EXPECT_FALSE(shows(*kept, "burning")) << "the icon goes with the burn";
+    }
 
     const engine::GameObject* companionBar = Rsc::Instance("HpSpBar");
     ASSERT_NE(companionBar, nullptr);
