@@ -375,14 +375,19 @@ bool ScriptRunner::Step(const Action& action) {
         return RunUntil([&] { return engine_.GetScenes().ActiveName() == action.path; }, options_.stepTimeout,
                         where);
     case Action::Kind::Text:
-    case Action::Kind::TextNot:
-        return RunUntil(
+    case Action::Kind::TextNot: {
+        std::string reads = "no label there";
+        const bool ok = RunUntil(
             [&] {
                 auto* o = object();
                 auto* label = o ? o->GetComponent<engine::Label>() : nullptr;
+                reads = label ? "it reads \"" + label->PlainText() + "\"" : "no label there";
                 return label && (label->PlainText() == action.text) == (action.kind == Action::Kind::Text);
             },
             options_.stepTimeout, where);
+        if (!ok) failure_ += "; " + reads; // what the label showed instead, to mend the script by
+        return ok;
+    }
     case Action::Kind::Shown:
         return RunUntil([&] { return object() != nullptr; }, options_.stepTimeout, where);
     case Action::Kind::Said:

@@ -1,7 +1,6 @@
 // A player buys from the shop by taps, from boot on, against the local server: a currency
 // row through the lobby's gold button, and a costume from the shop's costume tab.
 #include "../ScriptFixture.h"
-#include "client/ClientScript.h"
 #include "state/GX.h"
 #include "state/AvatarData.h"
 #include "state/PersistData.h"
@@ -12,18 +11,7 @@
 
 namespace {
 
-class ShopScriptTest : public ScriptTest {
-protected:
-    /// Boots a new player into the lobby, then plays the steps.
-    void PlayFromTheLobby(std::string_view steps) {
-        const std::string_view start = client::NewPlayerScript();
-        std::string script(start.substr(0, start.find("click MainScene/UI/Menu/Zone")));
-        script += steps;
-        engine.GetScenes().Load("LogoScene");
-        client::ScriptRunner runner(engine, nullptr);
-        ASSERT_TRUE(runner.Run(client::ParseScript(script))) << runner.Failure();
-    }
-};
+using ShopScriptTest = ScriptTest;
 
 TEST_F(ShopScriptTest, APlayerBuysGoldThroughTheGoldButton) {
     server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["user_oracle"] = 1000; });
