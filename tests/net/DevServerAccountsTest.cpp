@@ -228,7 +228,14 @@ TEST_F(DevServerAccountsTest, EveryPlayerAFixtureListsAnswersTheOtherPlayerReque
             const auto info = wire::Read<T_WEB_ACCOUNT_OTHER_USER_INFO>(reply["RDATA"]);
             if (!info.tbl_user_other_info || info.tbl_user_other_info->hero_name.empty())
                 faults.push_back(who + ": no hero name");
-            if (!info.tbl_user_option_other_info) faults.push_back(who + ": no loadout record");
+            if (!info.tbl_user_option_other_info) {
+                faults.push_back(who + ": no loadout record");
+                continue;
+            }
+            // The hero viewer fills the hero from this text: fourteen values, or an error line.
+            if (Split(info.tbl_user_option_other_info->user_total_stat, '/').size() != 14)
+                faults.push_back(who + ": the hero stat text \"" + info.tbl_user_option_other_info->user_total_stat +
+                                 "\" is not fourteen values");
         } catch (const std::exception& e) {
             faults.push_back(who + ": the reply does not read: " + e.what());
         }

@@ -1,11 +1,15 @@
 // The client's own script, from boot on against the local server: the player opens the
 // equipment screen from the lobby, turns to the second loadout page, equips the weapon
-// there from its detail and closes the screen, which refreshes the lobby.
+// there from its detail and closes the screen, which refreshes the lobby; and the hero stat
+// panel and the costume tab's page widgets, as a player opens them.
 #include "../ScriptFixture.h"
 #include "client/ClientScript.h"
 #include "data/GameData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "engine/ui/Widget.h"
+#include "platform/Log.h"
+#include "state/UnitData.h"
 #include "support/LocalServer.h"
 
 #include <nlohmann/json.hpp>
@@ -52,6 +56,37 @@ TEST_F(EquipScriptTest, APlayerEquipsTheWeaponOnTheSecondPageAndClosesTheScreen)
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "VHItem/EquipUserItem"), 1);
     EXPECT_NE(std::find(equipped, paths.end(), "VHAccount/RefreshLobby"), paths.end())
         << "closing the screen refreshes the lobby";
+}
+
+// The stat button opens the hero's numbers; the costume tab shows its page label, arrows, hero
+// point and count, and its arrow turns the page.
+TEST_F(EquipScriptTest, TheStatPanelShowsTheHerosNumbersAndTheCostumeTabItsPageWidgets) {
+    platform::LogCapture log;
+    PlayFromTheLobby(R"(click MainScene/UI/Menu/Equip
+click MainScene/Popups/PopEquip/SlotInfo/BtnStat
+shown MainScene/Popups/PopEquip/HeroStat/Base/Att/txt_num
+wait 1
+)");
+    if (HasFatalFailure()) return;
+    const UnitData& hero = *GX::pd->heroData;
+    Play("text MainScene/Popups/PopEquip/HeroStat/Base/Att/txt_num " + std::to_string(hero.AttackPoint) +
+         "\ntext MainScene/Popups/PopEquip/HeroStat/Base/Hp/txt_num " + std::to_string(hero.MaxHealthPoint) + "\n");
+    EXPECT_FALSE(log.Contains("is null")) << "every label the panel writes is there";
+
+    Play(R"(click MainScene/Popups/PopEquip/StatTabs/Avatar
+text MainScene/Popups/PopEquip/SlotPage/SlotNum 1
+shown MainScene/Popups/PopEquip/SlotPage/PageArrows/Dots
+shown MainScene/Popups/PopEquip/SlotPage/HeroPoint
+text MainScene/Popups/PopEquip/Count 2/2
+click MainScene/Popups/PopEquip/SlotPage/PageArrows/Next
+text MainScene/Popups/PopEquip/SlotPage/SlotNum 2
+click MainScene/Popups/PopEquip/SlotPage/PageArrows/Prev
+text MainScene/Popups/PopEquip/SlotPage/SlotNum 1
+)");
+    if (HasFatalFailure()) return;
+    const engine::GameObject* point = engine.FindObject("MainScene/Popups/PopEquip/SlotPage/HeroPoint");
+    ASSERT_NE(point, nullptr);
+    EXPECT_NE(point->GetComponent<engine::Label>()->PlainText(), "") << "the costume page's hero point";
 }
 
 } // namespace
