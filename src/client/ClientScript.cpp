@@ -90,6 +90,8 @@ std::string Action::Describe() const {
         return "tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
     case Kind::Back:
         return "back";
+    case Kind::Settle:
+        return "settle";
     case Kind::Wait:
         return "wait " + std::to_string(seconds) + " s";
     case Kind::Scene:
@@ -179,6 +181,8 @@ std::vector<Action> ParseScript(std::string_view text) {
             action.text = rest;
         } else if (verb == "back") {
             action.kind = Action::Kind::Back;
+        } else if (verb == "settle") {
+            action.kind = Action::Kind::Settle;
         } else if (verb == "wait") {
             char* end = nullptr;
             action.seconds = std::strtod(rest.c_str(), &end);
@@ -366,6 +370,9 @@ bool ScriptRunner::Step(const Action& action) {
         engine_.GetInput().PressKey(engine_.GetTime().FrameCount() + 1, engine::Key::Back);
         OneFrame();
         return true;
+    case Action::Kind::Settle: // a frame at least, then none of the client's requests waits for its reply
+        OneFrame();
+        return RunUntil([] { return platform::HttpClient::Instance().Pending() == 0; }, options_.stepTimeout, where);
     case Action::Kind::Wait: {
         const double until = engine_.GetTime().UnscaledNow() + action.seconds;
         return RunUntil([&] { return engine_.GetTime().UnscaledNow() >= until; }, action.seconds + 1.0,

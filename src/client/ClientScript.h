@@ -12,6 +12,7 @@
 //                         through the engine's input
 //   back                  press the back key
 //   wait SECONDS          let virtual time pass
+//   settle                wait until none of the client's requests waits for its reply
 //   scene NAME            wait until the scene NAME is active
 //   text PATH TEXT        wait until the label at PATH reads TEXT
 //   textnot PATH TEXT     wait until the label at PATH reads anything but TEXT
@@ -40,7 +41,7 @@ enum class Key;
 namespace client {
 
 struct Action {
-    enum class Kind { Click, Type, Submit, Drag, Key, Tap, Back, Wait, Scene, Text, TextNot, Shown, Said, Logged };
+    enum class Kind { Click, Type, Submit, Drag, Key, Tap, Back, Settle, Wait, Scene, Text, TextNot, Shown, Said, Logged };
     Kind kind = Kind::Wait;
     std::string path; ///< object path, or scene name
     std::string text; ///< typed or expected text

@@ -41,9 +41,9 @@ shown MainScene/Popups/PopConfirm
 click MainScene/Popups/PopConfirm/Yes
 shown MainScene/Popups/PopFriend/PopReforgeFriend
 click MainScene/Popups/PopFriend/PopReforgeFriend/After/Select
-wait 0.5
+settle
 click MainScene/Popups/PopFriend/PopFriendInfo/Buttons/UnParty
-wait 0.5
+settle
 click "MainScene/Popups/PopFriend/Inventory/Grid/CellTemplate: 0x0"
 click MainScene/Popups/PopFriend/PopFriendInfo/Buttons/Party
 shown MainScene/Popups/PopFriend/Party/Ok
@@ -53,7 +53,7 @@ click "MainScene/Popups/PopFriend/Inventory/Grid/CellTemplate: 0x0"
 click MainScene/Popups/PopFriend/PopFriendInfo/Buttons/Lock
 shown MainScene/Popups/PopFriend/PopFriendInfo/Buttons/Lock/On
 click MainScene/Popups/PopFriend/PopFriendInfo/Close
-wait 0.5
+settle
 )");
     if (HasFatalFailure()) return;
     const auto mage = Companion(server, kMage);
