@@ -388,7 +388,7 @@ bool ScriptRunner::Step(const Action& action) {
             [&] {
                 auto* o = object();
                 auto* label = o ? o->GetComponent<engine::Label>() : nullptr;
-                reads = label ? "it reads \"" + label->PlainText() + "\"" : "no label there";
+                if (label) reads = "it read \"" + label->PlainText() + "\" when last shown";
                 return label && (label->PlainText() == action.text) == (action.kind == Action::Kind::Text);
             },
             options_.stepTimeout, where);
