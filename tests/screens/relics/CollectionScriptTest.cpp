@@ -1,14 +1,17 @@
 // The client as it ships opens the collection book from the lobby: the preview outfit and the
 // costume card's default pieces come from the shipped equipment table, so the book logs no
-// error and posts no client log.
+// error and posts no client log; a costume set's card shows its costumes.
 #include "../ScriptFixture.h"
 #include "app/MainScene.h"
 #include "client/ClientScript.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Widget.h"
 #include "platform/Log.h"
 #include "screens/hero/UI_SetCostume.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +53,23 @@ click MainScene/Popups/PopCollection/BottomTabs/Equip
     EXPECT_TRUE(std::none_of(received.begin(), received.end(),
                              [](const auto& r) { return r.path == "VHApi/InsertClientLog"; }))
         << "no client log is posted";
+}
+
+// The costume tab's rank-three page shows the shipped knight set, whose card shows one icon
+// per costume of the set.
+TEST_F(CollectionScriptTest, TheKnightSetsCardShowsItsCostumesIcons) {
+    PlayFromTheLobby(R"(click MainScene/UI/Menu/Collect
+click MainScene/Popups/PopCollection/BottomTabs/Avatar
+click MainScene/Popups/PopCollection/Avatar/RankTabs/Rank3
+shown MainScene/Popups/PopCollection/Avatar/Card/Set/Piece3
+)");
+    if (HasFatalFailure()) return;
+    std::vector<std::string> icons;
+    for (int i = 0; i < 5; ++i)
+        if (const engine::GameObject* piece =
+                engine.FindObject("MainScene/Popups/PopCollection/Avatar/Card/Set/Piece" + std::to_string(i) + "/spr_icon"))
+            icons.push_back(piece->GetComponent<engine::Sprite>()->spriteName);
+    EXPECT_EQ(icons, (std::vector<std::string>{"AV_A_W01", "AV_A_S01", "AV_A_H01", "AV_A_R01"}));
 }
 
 } // namespace
