@@ -204,6 +204,12 @@ TEST_F(PopZoneTest, ALockedZoneIsNotEnteredAndAnOpenOneGoesThroughTheServerToThe
     EXPECT_TRUE(GX::pd->IsJoinedZone());
     // The reply's zone row is the player's and its drop reward the stage's.
     ASSERT_TRUE(GX::pd->dicHeroZones.contains("ZN_002"));
+    // Its boss drops the zone's oracle.
+    const auto& drops = GX::pd->list_dungeonBoxData;
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0]->reward_id, "oracle");
+    EXPECT_EQ(drops[0]->value, 20);
+    EXPECT_EQ(drops[0]->RewardType, GameType::E_RewardType::MONEY);
     EXPECT_FALSE(VHRecvManager::Instance().callback_zone_enter_zone.IsSet());
     EXPECT_TRUE(screen.Active("Background/Door")) << "the door closes for the stage";
     engine.AdvanceSeconds(0.5);

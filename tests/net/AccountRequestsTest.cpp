@@ -77,7 +77,7 @@ TEST_F(AccountRequestsTest, TheAccountRowIsAppliedWithOrWithoutAWaitingScreen) {
     Settle();
     ASSERT_TRUE(other && other->tbl_user_other_info && other->tbl_global_user_other_info);
     EXPECT_EQ(other->tbl_user_other_info->hero_name, "rival");
-    EXPECT_EQ(other->tbl_global_user_other_info->portrait_edge, "E_01");
+    EXPECT_EQ(other->tbl_global_user_other_info->portrait_edge, "R_9001");
     ASSERT_TRUE(rebirth && rebirth->pre_rebirth_data);
     EXPECT_EQ(rebirth->rebirth_stage, 7);
     EXPECT_EQ(rebirth->pre_rebirth_data->rebirth_gold, 840) << "700 and its 20 %";

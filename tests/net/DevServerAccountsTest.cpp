@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,6 +41,40 @@ const std::set<std::string>& Keys(const std::string& table, const std::string& c
 
 std::string AsText(const Json& v) {
     return v.is_string() ? v.get<std::string>() : v.is_null() ? std::string() : testing_support::DumpJson(v);
+}
+
+bool Whole(const std::string& text) {
+    return !text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+/// The conversation keys of the shipped templates (their `DialogueBundlesObject` parts).
+const std::set<std::string>& ConversationKeys() {
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> found;
+        const std::function<void(const Json&)> walk = [&](const Json& node) {
+            if (node.is_object()) {
+                if (node.value("type", Json()) == "DialogueBundlesObject" && node.contains("key"))
+                    found.insert(AsText(node["key"]));
+                for (const auto& [k, v] : node.items()) walk(v);
+            } else if (node.is_array()) {
+                for (const auto& v : node) walk(v);
+            }
+        };
+        const auto root = std::filesystem::path(platform::SourceDir()) / "Assets/Resources";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                walk(ReadSourceJson(std::filesystem::relative(entry.path(), platform::SourceDir()).string()));
+        return found;
+    }();
+    return keys;
+}
+
+/// The pass ids of the shop: the references of its monthly rows.
+std::set<std::string> PassIds() {
+    std::set<std::string> ids;
+    for (const auto& row : ReadSourceJson("Data/Json/NewShopData.json"))
+        if (row.value("ui_sub_popup_type", std::string()) == "month") ids.insert(row.value("data_ref", std::string()));
+    return ids;
 }
 
 std::vector<std::string> Split(const std::string& text, char by) {
@@ -86,6 +123,50 @@ public:
         for (const auto& uid : Split(text, '/'))
             if (uid != "~" && !owned.contains(uid)) faults.push_back(where + ": " + uid + " is not in " + list);
     }
+    /// A reward text of a zone, tower or dungeon record: "kind=count/" entries, each kind a
+    /// money kind or a random box with its grade or level.
+    void RewardText(const std::string& where, const std::string& text) {
+        if (text.empty() || text == "~") return;
+        for (const auto& entry : Split(text, '/')) {
+            const auto eq = entry.find('=');
+            const std::string count = eq == std::string::npos ? std::string() : entry.substr(eq + 1);
+            if (!Whole(count) || std::stoll(count) < 1) {
+                faults.push_back(where + ": " + entry + " is no reward entry with its count");
+                continue;
+            }
+            const std::string type = entry.substr(0, eq);
+            if (type.starts_with("ERand:") || type.starts_with("JWRand:")) {
+                const auto first = type.find(':');
+                if (!Whole(type.substr(first + 1, type.find(':', first + 1) - first - 1)))
+                    faults.push_back(where + ": " + type + " has no grade or level");
+            } else {
+                Id(where, type, "ConvertNameDB", "key");
+            }
+        }
+    }
+    /// A "/" list of hero-skill ids ("~" for an empty cell).
+    void Skills(const std::string& where, const std::string& list) {
+        for (const auto& id : Split(list, '/')) Id(where, id, "HeroSkillDB", "skill_id");
+    }
+    /// The jewel sockets of an item: closed ("~"), open ("h") or holding a jewel.
+    void Sockets(const std::string& where, const Json& item) {
+        for (int i = 1; i <= 5; ++i) {
+            const std::string slot = item.value("item_jewel_slot_" + std::to_string(i), std::string("~"));
+            if (slot != "h") Id(where + " item_jewel_slot_" + std::to_string(i), slot, "JewelData", "jewel_id");
+        }
+    }
+    /// A player's picture and frame: "~" or a relic of the portrait kind (8) or the frame kind (9).
+    void Portrait(const std::string& where, const Json& row) {
+        for (const auto& [field, kind] : {std::pair{"user_portrait", 8}, std::pair{"portrait_edge", 9}}) {
+            const std::string id = row.contains(field) ? AsText(row[field]) : std::string("~");
+            if (id == "~" || id.empty()) continue;
+            static const Json relics = ReadSourceJson("Data/Json/RelicData.json");
+            const auto relic = std::find_if(relics.begin(), relics.end(),
+                                            [&](const Json& r) { return r.value("relic_id", std::string()) == id; });
+            if (relic == relics.end() || relic->value("active_flag", -1) != kind)
+                faults.push_back(where + " " + field + ": " + id + " is no relic of kind " + std::to_string(kind));
+        }
+    }
     /// An item type string of a mail or reward row.
     void ItemType(const std::string& where, const std::string& type) {
         const auto colon = type.find(':');
@@ -125,15 +206,46 @@ void CheckOwnAccount(Resolver& r, const std::string& who, const Json& a) {
     r.Rows(who, a, "tbl_dungeon_ranking", "dungeon_id", "ExtraDungeonData", "dungeon_id");
     r.Rows(who, a, "tbl_server_shop_limit_list", "newshop_index", "NewShopData", "newshop_index");
     r.Rows(who, a, "tbl_user_achievement_list", "achievement_id", "AchievementData", "achievement_id");
+    r.Rows(who, a, "tbl_user_vehicle_list", "s_vehicle_id", "VehicleData", "vehicle_id");
+    r.Rows(who, a, "tbl_server_event_add_goods_list", "goods_type", "ConvertNameDB", "key");
     r.Member(who, a, "tbl_user_option", "equip_vehicle", "VehicleData", "vehicle_id");
     r.Member(who, a, "offline_data", "target_zone", "ZoneDB", "zone_id");
     r.Member(who, a, "tbl_user_challenge_tower", "current_challenge_tower_id", "ZoneDB", "zone_id");
+    if (const auto title = a["tbl_user"].value("user_title", 0); title != 0)
+        r.Id(who + " tbl_user.user_title", std::to_string(title), "TitleData", "title_id");
+    for (const auto& item : a.value("tbl_user_item_list", Json::array())) r.Sockets(who + " item " + AsText(item["item_uid"]), item);
+    for (const auto& row : a.value("tbl_user_alchemy_list", Json::array())) {
+        bool found = false;
+        for (const auto& slot : ReadSourceJson("Data/Json/AlchemyDB.json"))
+            found |= slot["alchemy_id"] == row["alchemy_id"] && slot["alchemy_sub_id"] == row["alchemy_index"];
+        if (!found)
+            r.faults.push_back(who + " tbl_user_alchemy_list: slot " + AsText(row["alchemy_id"]) + "/" +
+                               AsText(row["alchemy_index"]) + " is no AlchemyDB row");
+    }
+    // What the client plays and shows of them: a zone's and the tower's drops, the passes,
+    // the stored speech lines.
+    for (const auto& zone : a.value("tbl_user_zone_list", Json::array()))
+        r.RewardText(who + " tbl_user_zone_list " + AsText(zone["zone_id"]) + ".reward_id", zone.value("reward_id", std::string()));
+    for (const auto& dungeon : a.value("tbl_user_dungeon_list", Json::array()))
+        r.RewardText(who + " tbl_user_dungeon_list " + AsText(dungeon["dungeon_id"]) + ".reward_id",
+                     dungeon.value("reward_id", std::string()));
+    r.RewardText(who + " tbl_user_challenge_tower.reward_id",
+                 a.value("tbl_user_challenge_tower", Json::object()).value("reward_id", std::string()));
+    const auto passes = PassIds();
+    for (const auto& pass : a.value("tbl_user_monthly_product_list", Json::array()))
+        if (!passes.contains(AsText(pass["product_id"])))
+            r.faults.push_back(who + " tbl_user_monthly_product_list: " + AsText(pass["product_id"]) + " is no pass of the shop");
+    for (const auto& speech : a.value("tbl_user_speech_list", Json::array()))
+        if (!ConversationKeys().contains(AsText(speech["key_string"])))
+            r.faults.push_back(who + " tbl_user_speech_list: " + AsText(speech["key_string"]) + " is no shipped conversation");
     if (const auto jewels = a.find("tbl_user_jewel"); jewels != a.end())
         for (const auto& entry : Split(jewels->value("jewel_string", std::string()), '/'))
             r.Id(who + " tbl_user_jewel", entry.substr(0, entry.find('=')), "JewelData", "jewel_id");
     if (const auto mails = a.find("tbl_user_mail_list"); mails != a.end())
         for (const auto& mail : *mails) r.ItemType(who + " tbl_user_mail_list", mail.value("reward_item", std::string()));
     const Json option = a.value("tbl_user_option", Json::object());
+    r.Skills(who + " hero_skill_list", option.value("hero_skill_list", std::string()));
+    r.Skills(who + " pvp_skill_list", option.value("pvp_skill_list", std::string()));
     for (int page = 1; page <= 5; ++page) {
         const std::string n = std::to_string(page);
         r.Uids(who + " equip_item_list_" + n, option.value("equip_item_list_" + n, std::string()), a,
@@ -149,7 +261,12 @@ void CheckOtherAccount(Resolver& r, const std::string& who, const Json& a) {
     r.Rows(who, a, "tbl_user_friend_list_other_info", "unit_id", "UnitFriendData", "unit_id");
     r.Rows(who, a, "tbl_user_avatar_list_other_info", "avatar_id", "AvatarDB", "avatar_id");
     r.Rows(who, a, "tbl_pvp_ranking_list", "pvp_tier_id", "PvpTierDB", "tier_id");
+    r.Portrait(who, a.value("tbl_global_user_other_info", Json::object()));
+    for (const auto& item : a.value("tbl_user_item_list_other_info", Json::array()))
+        r.Sockets(who + " item " + AsText(item["item_uid"]), item);
     const Json option = a.value("tbl_user_option_other_info", Json::object());
+    r.Skills(who + " hero_skill_list", option.value("hero_skill_list", std::string()));
+    r.Skills(who + " pvp_skill_list", option.value("pvp_skill_list", std::string()));
     for (const char* list : {"equip_item_list", "pvp_item_list"})
         r.Uids(who + " " + list, option.value(list, std::string()), a, "tbl_user_item_list_other_info", "item_uid");
     for (const char* list : {"equip_friend_list", "pvp_friend_list"})
@@ -166,9 +283,10 @@ class DevServerAccountsTest : public testing::Test {
 protected:
     std::unique_ptr<devserver::DevServer> server;
 
-    void Start(bool veteran = false) {
+    void Start(bool veteran = false, bool newPlayer = false) {
         devserver::Options options;
         options.veteran = veteran;
+        options.new_player = newPlayer;
         server = std::make_unique<devserver::DevServer>(std::move(options));
         server->IssueSession();
     }
@@ -190,17 +308,39 @@ protected:
 
 TEST_F(DevServerAccountsTest, EveryIdOfTheAccountsNamesAShippedRowAndEveryLoadoutUidAnOwnedRecord) {
     Resolver r;
-    for (const bool veteran : {false, true}) {
-        Start(veteran);
+    for (const char* start : {"account", "veteran", "new player"}) {
+        Start(start == std::string("veteran"), start == std::string("new player"));
         const Json account = Account();
-        CheckOwnAccount(r, veteran ? "veteran" : "account", account);
+        CheckOwnAccount(r, start, account);
         for (const auto& [index, other] : account["other_accounts"].items()) CheckOtherAccount(r, "player " + index, other);
+        for (const auto& [board, rows] : account["social_rankers"].items())
+            for (const auto& row : rows) r.Portrait(board + " ranker " + AsText(row["user_index"]), row);
+        r.Portrait("pvp standing", account["pvp_standing"]);
+        r.Id("pvp standing tier", AsText(account["pvp_standing"]["pvp_tier_id"]), "PvpTierDB", "tier_id");
     }
     const Json guilds = ReadSourceJson("tools/devserver/fixtures/guilds.json");
     for (const auto& [index, user] : guilds["users"].items())
         r.Id("guild player " + index + " kingdom", user.value("kingdom", std::string()), "ConvertNameDB", "key");
-    for (const auto& guild : guilds["guilds"])
-        r.Id("guild " + AsText(guild["guild_uid"]) + " kingdom", guild.value("guild_kingdom", std::string()), "ConvertNameDB", "key");
+    // A guild's emblem: each part an emblem of its place and a colour.
+    std::map<std::string, std::string> emblemPlace;
+    for (const auto& row : ReadSourceJson("Data/Json/GuildEmblemData.json")) emblemPlace[AsText(row["guildemblem_id"])] = row["type"];
+    for (const auto& guild : guilds["guilds"]) {
+        const std::string who = "guild " + AsText(guild["guild_uid"]);
+        r.Id(who + " kingdom", guild.value("guild_kingdom", std::string()), "ConvertNameDB", "key");
+        r.Id(who + " level", AsText(guild["guild_level"]), "GuildLevelData", "guild_level");
+        for (const char* place : {"front", "line", "back"}) {
+            const std::string mark = AsText(guild[std::string("guild_mark_") + place]);
+            if (emblemPlace[mark] != place) r.faults.push_back(who + " " + place + " emblem " + mark + " is no emblem of that place");
+            r.Id(who + " " + place + " colour", AsText(guild[std::string("guild_mark_") + place + "_color"]),
+                 "GuildEmblemColorData", "guildemblem_id");
+        }
+    }
+    for (const auto& member : guilds["members"])
+        if (member["user_grade"] != -1) // an applicant
+            r.Id("guild member " + AsText(member["user_index"]) + " grade", AsText(member["user_grade"]), "GuildMemberGrade", "grade");
+    for (const auto& line : guilds["history"])
+        r.Id("guild history of " + AsText(line["user_index"]), AsText(line["message_type"]), "GuildHistoryData", "history_index");
+    for (const auto& line : guilds["chat"]) r.Portrait("guild chat of " + AsText(line["user_index"]), line);
     EXPECT_TRUE(r.faults.empty()) << Lines(r.faults);
 }
 

@@ -239,7 +239,8 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
     EXPECT_EQ(pd.dicAlchemy.size(), 1u);
     EXPECT_TRUE(pd.IsOwnVehicle("V_001"));
     EXPECT_EQ(pd.dicHeroZones.count("ZN_001"), 1u);
-    EXPECT_EQ(pd.dicMonth.count("m1"), 1u);
+    ASSERT_EQ(pd.dicMonth.count("freeticket_month"), 1u);
+    EXPECT_EQ(pd.dicMonth.at("freeticket_month")->nRemainDays, 2) << "the free-ticket pass runs another day";
     EXPECT_TRUE(pd.IsOfflineModeReward());
 }
 

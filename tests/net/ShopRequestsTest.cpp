@@ -13,6 +13,12 @@ protected:
 };
 
 TEST_F(ShopRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
+    // The claim needs a pass with a daily good, running and not yet claimed today.
+    server.EditAccount([](nlohmann::ordered_json& a) {
+        a["tbl_user_monthly_product_list"].push_back({{"product_id", "item_jewel_month"}, {"reward_flag", 0},
+                                                      {"remain_reward_second", 0}, {"expire_second", 86400},
+                                                      {"expire_date", 1800000000}});
+    });
     const RequestAreaTest::Case cases[] = {
         {"VHBox/BoxReward", [](auto& s) { s.VHBoxBoxReward(9000000000LL); }, R"("box_uid":9000000000)"},
         {"VHBox/AllBoxReward", [](auto& s) { s.VHBoxAllBoxReward(); }, ""},
@@ -27,8 +33,8 @@ TEST_F(ShopRequestsTest, EverySenderPostsItsBodyAndEveryReplyReachesItsSlot) {
         {"VHShop/BuyShopItem", [](auto& s) { s.VHShopBuyShopItem(1005, 1); },
          R"("new_shop_index":1005,"buy_count":1)"},
         {"VHShop/GetMonthlyProductList", [](auto& s) { s.VHShopGetMonthlyProductList(); }, ""},
-        {"VHShop/RewardMonthlyProduct", [](auto& s) { s.VHShopRewardMonthlyProduct("m1"); },
-         R"("product_id":"m1")"},
+        {"VHShop/RewardMonthlyProduct", [](auto& s) { s.VHShopRewardMonthlyProduct("item_jewel_month"); },
+         R"("product_id":"item_jewel_month")"},
         {"VHShop/BuyShopAvatar", [](auto& s) { s.VHShopBuyShopAvatar(3); }, R"("avatar_shop_index":3)"},
         {"VHShop/RefreshGuildShop", [](auto& s) { s.VHShopRefreshGuildShop(); }, ""},
         {"VHCoupon/CouponReward", [](auto& s) { s.VHCouponReward("ABC-123"); }, R"("coupon_uid":"ABC-123")"},

@@ -39,7 +39,7 @@ std::string Listing(const std::vector<std::string>& lines) {
 const std::vector<Kill> kRecordedKills = {
     {276, 4323},  {372, 4324},  {581, 4325},  {625, 4327},  {931, 4329},  {1301, 4330},
     {1488, 4332}, {1619, 4334}, {1897, 4335}, {1926, 4336}, {2481, 4337}, {2668, 4338},
-    {2797, 4339}, {3864, 4340}, {217, 4323},  {312, 4324},  {338, 4325}};
+    {2797, 4339}, {3864, 4340}, {216, 4322},  {311, 4323},  {398, 4325}};
 const std::vector<std::string> kRecordedLines = {
     "0 stage ZN_001: begins, hero level 15",
     "120 stage ZN_001: wave 1, 3 monsters",
@@ -58,7 +58,7 @@ const std::vector<std::string> kRecordedLines = {
     "damage hero 9,756, F_001 1,316",
     "0 stage ZN_002: begins, hero level 15",
     "120 stage ZN_002: wave 1, 4 monsters",
-    "338 stage ZN_002: wave 1 down, 4 kills, +320 gold, +120 exp",
+    "398 stage ZN_002: wave 1 down, 4 kills, +320 gold, +120 exp",
 };
 constexpr std::int64_t kRecordedGold = 5184, kRecordedExp = 1176, kRecordedOracle = 0;
 

@@ -80,6 +80,23 @@ Json GoodsOf(const Json& user, std::int64_t gold, std::int64_t exp, std::int64_t
     return ObjectOf({{"tbl_user", user}, {"client_goods_data", ObjectOf({{"add_goods", added}})}});
 }
 
+/// The drop reward of a zone as a reward text ("kind=count/" entries): each money kind the
+/// zone's reward row shows other than gold (which its kills and its clear pay), at the most
+/// that row names for it.
+std::string ZoneDropReward(const std::string& zone) {
+    const Json* row = shopkit::RowWhere("ZoneRewardDB", "zone_id", zone);
+    if (!row) return {};
+    std::string text;
+    for (int i = 1; i <= 15; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string kind = shopkit::Str(*row, ("reward_type_" + n).c_str());
+        const std::int64_t most = shopkit::Int(*row, ("reward_max_" + n).c_str());
+        if (kind == "gold" || shopkit::UserField(kind).empty() || most <= 0) continue;
+        text += kind + "=" + std::to_string(most) + "/";
+    }
+    return text;
+}
+
 /// Pays a cleared dungeon run the sure rewards (rate 100) of its level's reward row, each
 /// at its least amount, so that a run's pay is the same every time; adds them to the bundle.
 void PayDungeonReward(Json& user, const std::string& dungeon, std::int64_t level, Json& goods) {
@@ -120,12 +137,11 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
     if (path == "VHZone/EnterZone" || path == "VHZone/ClearZone") {
         const std::string zone = Text(request, "zone_id");
         if (zone.empty()) return "zone_id is missing";
-        // A zone first entered gets the drop reward named after it.
-        const std::string number = zone.size() > 3 ? zone.substr(3) : zone;
+        // A zone first entered gets its drop reward.
         Json& row = RowOf(account_["tbl_user_zone_list"], "zone_id", zone,
                           ObjectOf({{"zone_id", zone},
                            {"user_status", 1},
-                           {"reward_id", "RW_Z_" + number},
+                           {"reward_id", ZoneDropReward(zone)},
                            {"total_clear_count", 0}}));
         if (path == "VHZone/ClearZone") {
             const auto gold = WholeNumber(request, "add_gold");

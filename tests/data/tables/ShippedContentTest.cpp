@@ -3,16 +3,20 @@
 // the columns that name rows of other tables name rows that exist.
 
 #include "TablesTestSupport.h"
+#include "data/EquipTables.h"
 #include "data/RelicTables.h"
+#include "data/SkillTables.h"
 #include "platform/SourceDir.h"
 #include "rules/display/GameDataDisplay.h"
 #include "screens/relics/PopRelic.h"
 #include "state/PersistData.h"
+#include "state/RelicManager.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -120,6 +124,22 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
 
 bool Named(const std::string& id) {
     return id != "~" && id != "0" && !id.empty();
+}
+
+/// The hero skills that relics upgrade, in the order of their relics: the third and
+/// fourth class's five skills.
+const std::vector<std::pair<std::string, std::string>>& SkillUpgrades() {
+    static const std::vector<std::pair<std::string, std::string>> upgrades{
+        {"R_2501", "S_H_301"}, {"R_2601", "S_H_302"}, {"R_2701", "S_H_303"}, {"R_2801", "S_H_304"},
+        {"R_2901", "S_H_305"}, {"R_3001", "S_H_401"}, {"R_3101", "S_H_402"}, {"R_3201", "S_H_403"},
+        {"R_3301", "S_H_404"}, {"R_3401", "S_H_405"}};
+    return upgrades;
+}
+
+std::optional<std::string> SkillOfUpgrade(const std::string& relic) {
+    for (const auto& [id, skill] : SkillUpgrades())
+        if (id == relic) return skill;
+    return std::nullopt;
 }
 
 } // namespace
@@ -267,17 +287,20 @@ TEST_F(ShippedContent, EveryRelicIdTheCodeReadsHasARowOfThatMeaning) {
     EXPECT_NE(gd().dicConvertNameDB.Find(paid->active_cost_type), nullptr) << paid->active_cost_type;
     EXPECT_GT(paid->active_cost, 0);
 
-    // Every relic id of the sources that has a row: the screen's sets, the runes and the
-    // hero-skill upgrades hold their rows to their kind.
-    const std::set<std::string> skillRelics{"R_2501", "R_2601", "R_2701", "R_2801", "R_2901",
-                                            "R_3001", "R_3101", "R_3201", "R_3301", "R_3401"};
-    const std::set<std::string> counting{"kill_mon", "clear_count", "obtained", "capture"};
+    // Every relic id of the sources: a rune or a hero-skill upgrade has an enabled ordinary
+    // row, and every id with a row (the screen's counted sets among them) holds it to its kind.
     const auto ids = LiteralsInSources(std::regex("\"(R_[0-9]{4})\""));
     ASSERT_GT(ids.size(), 40u) << "the sources were not found";
+    const std::set<std::string> counting{"kill_mon", "clear_count", "obtained", "capture"};
     for (const auto& [id, where] : ids) {
-        const RelicDB* row = relics.Find(id);
-        if (!row) continue;
         SCOPED_TRACE(id + " (" + where + ")");
+        const RelicDB* row = relics.Find(id);
+        if (GameDataDisplay::IsRune(id) || SkillOfUpgrade(id)) {
+            ASSERT_NE(row, nullptr) << "no row";
+            EXPECT_EQ(row->enable_flag, 1);
+            EXPECT_EQ(row->active_flag, 0) << "shown on the relic screen";
+        }
+        if (!row) continue;
         const RelicCollectionDB* collection = gd().dicRelicCollectionDB.Find(id);
         if (PopRelic::IsCounting(id)) {
             EXPECT_TRUE(counting.contains(row->target_class)) << row->target_class;
@@ -292,18 +315,65 @@ TEST_F(ShippedContent, EveryRelicIdTheCodeReadsHasARowOfThatMeaning) {
                                                                    : "friend_unique";
             EXPECT_EQ(collection->count_type, kind);
         }
+        if (GameDataDisplay::IsRune(id)) {
+            EXPECT_NE(row->relic_data_desc.find("{0}"), std::string::npos)
+                << "a rune's description shows its count: " << row->relic_data_desc;
+        }
         if (GameDataDisplay::IsVehicleRune(id)) {
-            EXPECT_NE(gd().GetRelicVehicleDB(static_cast<std::int32_t>(row->power_value), 1), nullptr)
-                << "a vehicle rune names a vehicle type";
+            const auto type = static_cast<std::int32_t>(row->power_value);
+            EXPECT_NE(gd().GetRelicVehicleDB(type, 1), nullptr) << "a vehicle rune names a vehicle type";
+            bool offered = false;
+            for (const auto& vehicle : Sample("VehicleData")) offered |= vehicle.at("vehicle_type") == type;
+            EXPECT_TRUE(offered) << "no vehicle of type " << type;
         }
-        if (skillRelics.contains(id)) {
-            EXPECT_NE(row->skill_index_ui, "~") << "a hero-skill upgrade names its skill";
+        if (const auto skill = SkillOfUpgrade(id)) {
+            EXPECT_EQ(row->skill_index_ui, *skill) << "a hero-skill upgrade names its skill";
         }
+    }
+    // The equipment rune an item's card names counts the collections of the item's grade.
+    for (const std::int32_t grade : {4, 5, 6, 7, 8}) {
+        EquipDB item;
+        item.common_grade = grade;
+        const RelicDB* rune = gd().GetRelicDB_rune(&item);
+        ASSERT_NE(rune, nullptr) << "grade " << grade;
+        const RelicCollectionDB* counted = gd().dicRelicCollectionDB.Find(rune->relic_id);
+        ASSERT_NE(counted, nullptr) << rune->relic_id;
+        EXPECT_EQ(counted->count_grade, grade) << rune->relic_id;
     }
     // A collection relic is a rune of its kind.
     for (const auto& [id, collection] : gd().dicRelicCollectionDB)
         EXPECT_TRUE(GameDataDisplay::IsEquipRune(id) || GameDataDisplay::IsAvatarRune(id) || GameDataDisplay::IsFriendRune(id))
             << id << " counts a collection but is no rune";
+}
+
+// With the shipped relics, each hero-skill upgrade once active upgrades its skill and
+// no other: the battle asks for the skill's upgraded id, and the skill's card finds the relic.
+TEST_F(ShippedContent, AnActiveHeroSkillRelicUpgradesItsSkill) {
+    RelicManager::ResetInstance();
+    auto& relics = RelicManager::Instance();
+    relics.SetRelicBaseRidList();
+    const auto& upgrades = SkillUpgrades();
+    for (std::size_t i = 0; i < upgrades.size(); ++i) {
+        const auto& [relic, skill] = upgrades[i];
+        SCOPED_TRACE(relic);
+        pd().relicDic.clear();
+        auto& record = pd().relicDic[relic];
+        record = std::make_shared<RelicData>();
+        record->level = 0; // obtained, not active
+        SkillDB card;
+        card.SkillId = skill;
+        EXPECT_EQ(relics.GetSkillIdByRelic(skill), skill) << "not active";
+        EXPECT_EQ(relics.GetRelicDBBySkillIndexUI(&card), nullptr);
+
+        record->level = 1;
+        for (std::size_t j = 0; j < upgrades.size(); ++j)
+            EXPECT_EQ(relics.IsRelicSkillUpgraded(static_cast<std::int32_t>(10 + j)), i == j) << upgrades[j].second;
+        EXPECT_EQ(relics.GetSkillIdByRelic(skill), skill + "_R");
+        const RelicDB* found = relics.GetRelicDBBySkillIndexUI(&card);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->relic_id, relic);
+    }
+    RelicManager::ResetInstance();
 }
 
 // The shop rows and the zone the code finds by a fixed key exist.

@@ -10,6 +10,7 @@
 #include "state/PersistData.h"
 #include "state/RelicManager.h"
 #include "wire/AccountRecords.h"
+#include "wire/Wire.h"
 #include "data/RelicTables.h"
 
 #include <nlohmann/json.hpp>
@@ -260,3 +261,31 @@ TEST_F(RelicScreenTest, HidingEmptiesTheNewRelicList) {
 }
 
 } // namespace
+
+TEST_F(RelicScreenTest, ARuneShowsItsCollectionCountAsItsLevelAndTheBonusOfThatCount) {
+    // The rune of the lower grades counts the account's grade-2 collection and companions.
+    auto& gd = *GX::gd;
+    gd.SetRelicCollectionDB(gd.GetJsonData("RelicCollectionDB.json"));
+    gd.SetCollectionDB(gd.GetJsonData("CollectionDB.json"));
+    gd.SetUnitFriendData(gd.GetJsonData("UnitFriendData.json"));
+    // The account's collections, as its load applies them.
+    std::vector<T_WEB_USER_COLLECTION> collections;
+    const auto account = server.Account();
+    for (const auto& row : account["tbl_user_collection_list"])
+        collections.push_back(wire::Read<T_WEB_USER_COLLECTION>(row));
+    ASSERT_FALSE(collections.empty());
+    GX::pd->SetUserCollectionList_at_first(&collections);
+    SetRelics({{"R_1005", 1, 0}});
+    PopRelic& pop = OpenRelic();
+    TapRelic(pop, "R_1005");
+    const std::int32_t count = RelicManager::Instance().GetCollectionCount("R_1005");
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(screen.Text(std::string(D) + "/Level"), std::to_string(count));
+    EXPECT_EQ(screen.Text(CellOf(pop, "R_1005") + "/Info/Level/Label"), std::to_string(count));
+    EXPECT_EQ(screen.Text(std::string(D) + "/DescCurrent"),
+              std::to_string(count) + "개 수집: 공격력 +" + std::to_string(2 * count) + ", 방어력 +" + std::to_string(count));
+    // A rune has one level: the next step is one more counted thing.
+    EXPECT_EQ(screen.Text(std::string(D) + "/DescNext"), std::to_string(count + 1) + "개 수집: 공격력 +" +
+                                                               std::to_string(2 * (count + 1)) + ", 방어력 +" +
+                                                               std::to_string(count + 1));
+}
