@@ -1,13 +1,14 @@
 // The small moving parts the lobby template carries, played by taps on the shipped layout:
 // the left bar's quick panel and its remembered side, the backdrop scenery's clips, the
-// credits' black opening, the pressed menu button's highlight and the logout confirm that
-// stands on the popup stack.
+// credits' black opening, the pressed menu button's highlight, the logout confirm that
+// stands on the popup stack and the guide's topic column that scrolls within its box.
 #include "LobbyFixture.h"
 
 #include "app/PopMyAccount.h"
 #include "engine/anim/BoneAnimator.h"
 #include "engine/ui/Widget.h"
 #include "ui/TweenControllers.h"
+#include "ui/UIReuseGrid.h"
 
 namespace {
 
@@ -120,6 +121,30 @@ TEST_F(LobbyDecorationsTest, TheLogoutConfirmClosesByItsCancelOrTheBackKeyAndLea
     ASSERT_TRUE(screen.Click("Popups/PopMyAccount/LogoutConfirm/Ok"));
     engine.Frame();
     EXPECT_EQ(engine.GetScenes().ActiveName(), "TitleScene");
+}
+
+TEST_F(LobbyDecorationsTest, TheGuideTopicsScrollByDragsOverTheirButtonsWithinTheirColumn) {
+    Opened();
+    FromOption("OnClickOpenGuide");
+    ASSERT_TRUE(screen.Active("Popups/PopGuide"));
+    engine::GameObject& column = *screen.Find("Popups/PopGuide/ContentList");
+    auto drag = [&](const char* button, float dy) {
+        auto* forwarder = screen.Find(std::string("Popups/PopGuide/ContentList/Buttons/") + button)->GetComponent<UIReuseDragScrollView>();
+        ASSERT_TRUE(forwarder);
+        forwarder->OnPress(true);
+        forwarder->OnDrag({0, dy});
+        forwarder->OnPress(false);
+        engine.AdvanceSeconds(2);
+    };
+    auto y = [&] { return column.GetTransform().LocalPosition().y; };
+    drag("equip", 100);
+    EXPECT_GT(y(), 0) << "a drag over a topic moves the column";
+    // The column's box ends at 610 below its top however its buttons lie: pushed far up, its
+    // end stops at the clip's bottom edge (315 below the column's place).
+    drag("guide_alchemy", 2000);
+    EXPECT_NEAR(y(), 610 - 315, 0.5);
+    drag("guide_alchemy", -4000);
+    EXPECT_LE(y(), 0) << "and back down to its top";
 }
 
 } // namespace
