@@ -16,7 +16,6 @@
 #include "ui/PopHighGrade.h"
 #include "ui/PopMessageBox.h"
 #include "ui/PopSubFunc.h"
-#include "ui/PopSubOk.h"
 #include "ui/UITextureGradientChangable.h"
 #include "ui/UiWidgetTypes.h"
 
@@ -41,7 +40,6 @@ void RegisterUiTemplateTypes() {
         TemplateTypes::Register<PopGuide>();
         TemplateTypes::Register<PopExit>();
         TemplateTypes::Register<PopSubFunc>();
-        TemplateTypes::Register<PopSubOk>();
         return true;
     }();
     (void)once;

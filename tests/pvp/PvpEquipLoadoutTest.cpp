@@ -1,7 +1,7 @@
 // The PVP equipment screen against the local server: equipping items and costumes into the
 // PVP loadout (page 99) through the two details, the ring positions, locked positions, the
-// lists with their pages and tabs, the shape transfer, and the close through the owner's
-// reload.
+// lists with their pages and tabs (scrolled on the scene's own screen by drags over their
+// cells), the shape transfer, and the close through the owner's reload.
 #include "PvpLoadoutFixture.h"
 
 #include "data/GameData.h"
@@ -10,6 +10,8 @@
 #include "pvp/loadout/PVPPopEquip_AvatarInfo.h"
 #include "pvp/loadout/PVPPopEquip_EquipInfo.h"
 #include "pvp/match/PVPHeroUnit.h"
+#include "pvp/match/PVPPopReadyBattle.h"
+#include "pvp/match/PVPPopupManager.h"
 #include "state/AvatarData.h"
 #include "state/EquipData.h"
 
@@ -110,6 +112,30 @@ protected:
         });
         screen.OpenUI();
         return screen;
+    }
+    /// The scene's own equipment screen, opened by the ready screen's button.
+    PVPPopEquip& OpenShipped() {
+        PickOpponent();
+        PVPPopReadyBattle& ready = *Ui().cPopupManager->cPopReadyBattle.Get();
+        testing_support::ScreenHarness readyScreen(engine, &ready.Owner());
+        EXPECT_TRUE(readyScreen.Click("Button/Grid/EQUIP"));
+        PVPPopEquip& screen = *ready.cPopEquip.Get();
+        EXPECT_TRUE(screen.Owner().ActiveSelf());
+        harness.SetRoot(screen.Owner());
+        return screen;
+    }
+    /// A finger pressed on the first shown cell of the list, moved by `delta` and lifted: the
+    /// cell's drag forwarder hands the three events to its scroll view.
+    static bool DragOverCell(UIReuseGrid* grid, engine::Vec2 delta) {
+        for (UIReuseScrollViewCell* cell : grid->CellListData()) {
+            auto* forwarder = cell->Owner().GetComponent<UIReuseDragScrollView>();
+            if (!cell->Owner().ActiveSelf() || !forwarder) continue;
+            forwarder->OnPress(true);
+            forwarder->OnDrag(delta);
+            forwarder->OnPress(false);
+            return true;
+        }
+        return false;
     }
     static std::shared_ptr<EquipData> Item(std::int64_t uid) { return GX::pd->GetEquipData(uid); }
     static std::shared_ptr<AvatarData> Costume(const std::string& id) { return GX::pd->GetAvatarData(id); }
@@ -240,20 +266,17 @@ TEST_F(PvpEquipLoadoutTest, ListsPageByAHundredUnderThePartTabsAndShareOneSortIn
     EXPECT_EQ(ToastText(), "종류순으로 정렬했습니다.");
 }
 
-TEST_F(PvpEquipLoadoutTest, BothListsScrollPastTheirFirstRows) {
+TEST_F(PvpEquipLoadoutTest, BothListsOfTheShippedScreenScrollPastTheirFirstRowsByDragsOverTheirCells) {
     for (int i = 0; i < 40; ++i) {
         auto ring = std::make_shared<EquipData>(*Item(kRing1));
         ring->equip_uid = 9000 + i;
         GX::pd->equipItemList.push_back(ring);
     }
-    PVPPopEquip& screen = Open();
+    PVPPopEquip& screen = OpenShipped();
     ASSERT_TRUE(harness.Click("Equip/EquipPartTab/RING"));
     ASSERT_EQ(screen.list_current_view_equip.size(), 43u);
     // The view holds four rows of five: 500 units up shows rows six to nine.
-    UIReuseScrollView& items = *screen.scrollView_equip.Get();
-    items.Press(true);
-    items.Drag({0, 500});
-    items.Press(false);
+    ASSERT_TRUE(DragOverCell(screen.grid_equip.Get(), {0, 500}));
     Settle();
     bool sawLastItem = false;
     for (UIReuseScrollViewCell* cell : screen.grid_equip->CellListData()) {
@@ -266,9 +289,7 @@ TEST_F(PvpEquipLoadoutTest, BothListsScrollPastTheirFirstRows) {
     ASSERT_EQ(screen.grid_avatar->MaxCellData(), 25);
     UIReuseScrollView& costumes = *screen.scrollView_avatar.Get();
     EXPECT_TRUE(costumes.Enabled()) << "25 entries are more than the 20 that fit";
-    costumes.Press(true);
-    costumes.Drag({0, 100});
-    costumes.Press(false);
+    ASSERT_TRUE(DragOverCell(screen.grid_avatar.Get(), {0, 100}));
     Settle();
     EXPECT_GE(costumes.Owner().GetTransform().LocalPosition().y, 100) << "the fifth row in view";
 }

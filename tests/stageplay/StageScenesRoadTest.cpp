@@ -1,7 +1,8 @@
 // The stage scene's own pieces as a player meets them against the local server: the
 // request overlay shows only while a request waits and only in the lobby, the stage and
 // PVP; the stage and PVP go back to the lobby through the loading scene; the second
-// zone stands on its own free map and a tower floor on its blocked map.
+// zone stands on its own free map and a tower floor on its blocked map; the boss warning
+// glows, pulses and plays its siren.
 
 #include "StagePlayFixture.h"
 #include "app/Loading.h"
@@ -10,6 +11,8 @@
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "battle/ParallaxMap.h"
+#include "battle/UIManager.h"
+#include "engine/anim/FrameAnimator.h"
 #include "client/DungeonScripts.h"
 #include "client/PvpReport.h"
 #include "client/PvpScripts.h"
@@ -203,6 +206,48 @@ TEST_F(StagePlayTest, TheZoneBossTintsTheBossBackdropWhileItLives) {
     const auto* boss = engine::TemplateLibrary::Of(engine).Load("Prefabs/Unit/Monster/M_201/M_201")->GetComponent<BossUnit>();
     ASSERT_TRUE(boss && boss->useBgColor);
     EXPECT_EQ(tint, boss->bossBgColor) << "tinted the boss's colour";
+}
+
+TEST_F(StagePlayTest, TheBossWarningGlowsPulsesAndRestartsItsSiren) {
+    StartServer();
+    // While the warning shows: its siren's frame when it first shows, and the range of the
+    // glow's and the edges' alphas.
+    int shows = 0, firstSirenFrame = -1;
+    bool sirenPlaying = true, wasShown = false;
+    float glowLow = 1, glowHigh = 0, edgeLow = 1, edgeHigh = 0;
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const GameManager* stage = GX::gd->GetGameManagerComponent();
+        const UIManager* hud = stage ? stage->um.Get() : nullptr;
+        engine::GameObject* warning = hud ? hud->scene_warning.Get() : nullptr;
+        const bool shown = warning && warning->ActiveInHierarchy();
+        if (shown) {
+            const auto* siren = warning->Find("Siren")->GetComponent<engine::FrameAnimator>();
+            if (!wasShown) {
+                ++shows;
+                if (firstSirenFrame < 0) firstSirenFrame = siren->CurrentFrame();
+            }
+            sirenPlaying = sirenPlaying && siren->IsPlaying("siren");
+            const float glow = warning->Find("Glow")->GetComponent<engine::SpriteRenderer>()->color.a;
+            glowLow = std::min(glowLow, glow);
+            glowHigh = std::max(glowHigh, glow);
+            for (const char* edge : {"Edges/Top", "Edges/Bottom"}) {
+                const float a = warning->Find(edge)->GetComponent<engine::SpriteRenderer>()->color.a;
+                edgeLow = std::min(edgeLow, a);
+                edgeHigh = std::max(edgeHigh, a);
+            }
+        }
+        wasShown = shown;
+    });
+    EnterStage();
+    Play("said stage ZN_001: boss down\n");
+    ASSERT_GE(shows, 1) << "the zone's boss is announced";
+    EXPECT_EQ(firstSirenFrame, 0) << "the siren starts from its first frame";
+    EXPECT_TRUE(sirenPlaying);
+    EXPECT_LT(glowLow, 0.5f) << "the glow swings down";
+    EXPECT_GT(glowHigh, 0.9f) << "and back";
+    EXPECT_GE(edgeLow, 0.2f - 1e-4f);
+    EXPECT_LE(edgeHigh, 1.0f + 1e-4f);
+    EXPECT_LT(edgeLow, 0.6f) << "the edges pulse";
 }
 
 } // namespace

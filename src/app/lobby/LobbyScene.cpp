@@ -66,6 +66,7 @@
 #include "ui/PopGetReward.h"
 #include "ui/PopHighGrade.h"
 #include "ui/PopMultiMatResult.h"
+#include "ui/PopSubOk.h"
 #include "ui/PopUserCode.h"
 #include "ui/ServerMessageSlot.h"
 #include "ui/UiTemplateTypes.h"
@@ -119,6 +120,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopMaterial>(); // its cells: RegisterEquipmentScreenTypes
         TemplateTypes::Register<PopGetReward>();
         TemplateTypes::Register<PopMultiMatResult>();
+        TemplateTypes::Register<PopSubOk>();
         TemplateTypes::Register<ServerMessageSlot>();
         return true;
     }();
