@@ -5,7 +5,11 @@
 #include "support/LocalServer.h"
 #include "ui/PopAnimCtrl.h"
 
-ScriptTest::ScriptTest() {
+#include <utility>
+
+ScriptTest::ScriptTest() : ScriptTest(devserver::Options{}) {}
+
+ScriptTest::ScriptTest(devserver::Options options) : server(std::move(options)) {
     // A popup tween or fade that a previous test left running holds every tap.
     PopAnimCtrl::isAnimLock = false;
     TitleConnection::Install(nullptr); // the game server protocol

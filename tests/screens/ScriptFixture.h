@@ -8,7 +8,9 @@
 class ScriptTest : public AppFixture {
 protected:
     ScriptTest();
+    /// Against a server of the options (say, the veteran's account).
+    explicit ScriptTest(devserver::Options options);
     ~ScriptTest() override;
 
-    devserver::DevServer server{devserver::Options{}};
+    devserver::DevServer server;
 };
