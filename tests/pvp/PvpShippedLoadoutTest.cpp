@@ -57,10 +57,7 @@ protected:
         });
         ASSERT_FALSE(HasFailure());
         GX::pd->heroData->Level = 30;
-        auto learnt = std::make_shared<T_WEB_USER_HERO_SKILL>();
-        learnt->skill_id = "HS_N_ACTIVE";
-        learnt->skill_level = 1;
-        GX::pd->dicHeroSkills["HS_N_ACTIVE"] = learnt;
+        ASSERT_TRUE(GX::pd->dicHeroSkills.contains("HS_N_ACTIVE")) << "the account has learnt the active skill";
         GX::gd->AdvatureData = std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>(); // no expedition runs
         PickOpponent();
         ASSERT_FALSE(HasFailure());

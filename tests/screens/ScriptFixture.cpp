@@ -7,6 +7,7 @@
 #include "ui/PopAnimCtrl.h"
 
 #include <string>
+#include <utility>
 
 ScriptTest::ScriptTest() : ScriptTest(devserver::Options{}) {}
 

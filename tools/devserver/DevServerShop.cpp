@@ -347,6 +347,12 @@ std::string BuyShopItem(Json& account, const Json& request, Json& rdata) {
     const bool pass = Str(*row, "ui_sub_popup_type") == "month";
     if (pass && ref != kGameSpeedPass && IsRunning(PassOf(p.account, ref))) return "the pass still runs";
     if (auto refused = Pay(p, Str(*row, "cost_type"), Int(*row, "cost_value")); !refused.empty()) return refused;
+    // Oracle, the paid currency, spent on a shop row counts one VIP point a unit toward the
+    // VIP rank (the accumulated points, not the spendable ones).
+    if (Str(*row, "cost_type") == "oracle") {
+        Json& user = p.account["tbl_user"];
+        SetMember(user, "vip_point", Int(user, "vip_point") + Int(*row, "cost_value"));
+    }
 
     const std::string item = Str(*row, "item_id");
     if (pass) {

@@ -18,7 +18,7 @@ TEST_F(AttendanceTables, ListsKeepEveryRowInOrder) {
     std::vector<int> days;
     for (const auto& row : gd().listAccumulateDB)
         days.push_back(row.target_day);
-    EXPECT_THAT(days, ElementsAre(7, 14, 14, 21, 28));
+    EXPECT_THAT(days, ElementsAre(7, 14, 14, 21, 28, 35, 42, 49, 56));
     const AttendanceDB& day7 = gd().listAttendanceDB[6];
     EXPECT_EQ(day7.attend_group, 1);
     EXPECT_EQ(day7.attend_day, 7);

@@ -82,8 +82,12 @@ TEST_F(DungeonEntryTest, TheListShowsTheScheduledRaidsAndTheEntryWrapsItsLevelsA
 }
 
 TEST_F(DungeonEntryTest, TheDailyDungeonOpensTheDailyEntryWhoseLevelsCycleWithoutPractice) {
-    for (int level = 2; level <= 3; ++level) AddDungeon("DG_GOLD", 1, level, 1000 + level);
-    GX::gd->dicExtraDungeonMaxLevel.TryAdd("DG_GOLD", 3);
+    // The shipped dungeons, whose daily gold dungeon has levels 1 to 3.
+    auto& gd = *GX::gd;
+    gd.SetExtraDungeonData(gd.GetJsonData("ExtraDungeonData.json"));
+    gd.SetExtraDungeonEntryData(gd.GetJsonData("ExtraDungeonEntryData.json"));
+    gd.InitExtraDungeonMaxLevel();
+    ASSERT_EQ(*gd.dicExtraDungeonMaxLevel.Find("DG_GOLD"), 3);
     OpenList();
     ASSERT_TRUE(screen.Click("Popups/PopDungeon/Main/List/Cells/Slot1"));
     engine.AdvanceSeconds(1.2);

@@ -209,52 +209,60 @@ TEST_F(PassesTest, SlotsDrawDaysLeftAndAPassWithoutARowIsLocked) {
 
 TEST_F(PassesTest, TheVipPageShowsTheRankAndTheProgressToTheNext) {
     auto& gd = *GX::gd;
-    for (const auto& [rank, amount] : std::initializer_list<std::pair<int, int>>{{1, 0}, {2, 100}, {3, 500}}) {
-        VipRankDB row;
-        row.vip_rank = rank;
-        row.vip_amount = amount;
-        row.nAddEquipInven = rank == 2 ? 5 : 0;
-        row.strVipDesc = "desc " + std::to_string(rank);
-        row.strRewardItem = {"gold", "~", "equip:W_2_0", "~", "~"};
-        row.n64RewardCount = {0, 0, 15003, 0, 0};
-        gd.dicVipRankDB.TryAdd(rank, row);
-    }
-    gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
-    const struct {
-        int points;
-        int rank;
-    } ranks[] = {{150, 2}, {99, 1}, {500, 3}};
-    for (const auto& c : ranks) {
-        GX::pd->vipPoint = c.points;
-        EXPECT_EQ(gd.GetVipRank(), c.rank) << c.points;
-    }
-    Enter();
+    gd.SetVipRankData(gd.GetJsonData("VipRankData.json"));
+    // The account's 10 VIP points grow by the oracle a gold pouch (50) costs.
+    const auto buyPouch = [&] {
+        screen.Click(Cell(0));
+        screen.Click("Popups/PopShop/BuySingle/Yes");
+        Settle();
+    };
+    OpenShop("UI/Menu/_shop_gold");
+    buyPouch();
+    EXPECT_EQ(server.Account()["tbl_user"].value("vip_point", 0), 60);
+    EXPECT_EQ(GX::pd->vipPoint, 60);
+    screen.Click("Popups/PopShop/Close");
     Settle();
-    engine.AdvanceSeconds(1.5);
-    GX::pd->vipPoint = 150;
+    engine.AdvanceSeconds(1.0);
+    ASSERT_TRUE(screen.Click("UI/Menu/Vip"));
+    ASSERT_TRUE(Pop().cPopVip->Owner().ActiveSelf());
+    EXPECT_EQ(Text("Popups/PopVip/Rank"), "1");
+    EXPECT_EQ(Text("Popups/PopVip/NextRank"), "2");
+    EXPECT_EQ(Text("Popups/PopVip/NextDesc"), "40 결제 시 [FFBC45FF]VIP 2[-] 달성");
+    EXPECT_EQ(Text("Popups/PopVip/Gauge"), "60[BFBFBFFF] / 100[-]");
+    EXPECT_EQ(Text("Popups/PopVip/Detail/Text"), "VIP 1 달성 시 받는 혜택입니다.\n\nVIP 1 혜택");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(Active("Popups/PopVip/Gifts/Gift" + std::to_string(i))) << "rank 1 gives no gift";
+
+    // A second pouch: 110 points, VIP 2 of 100, on the way to VIP 3 at 300.
+    OpenShop("UI/Menu/_shop_gold"); // the lobby entered again
+    buyPouch();
+    ASSERT_EQ(GX::pd->vipPoint, 110);
+    screen.Click("Popups/PopShop/Close");
+    Settle();
+    engine.AdvanceSeconds(1.0);
     ASSERT_TRUE(screen.Click("UI/Menu/Vip"));
     PopVip& vip = *Pop().cPopVip;
-    ASSERT_TRUE(vip.Owner().ActiveSelf());
     EXPECT_EQ(Text("Popups/PopVip/Rank"), "2");
     EXPECT_EQ(Text("Popups/PopVip/NextRank"), "3");
-    EXPECT_EQ(Text("Popups/PopVip/NextDesc"), "350 결제 시 [FFBC45FF]VIP 3[-] 달성");
-    EXPECT_EQ(Text("Popups/PopVip/Gauge"), "150[BFBFBFFF] / 500[-]");
-    EXPECT_EQ(Text("Popups/PopVip/Detail/Text"), "VIP 2 달성 시 받는 혜택입니다.\n\n장비 보관함 +5\ndesc 2");
-    // Gifts keep their places; the equipment gift counts its level.
-    EXPECT_TRUE(Active("Popups/PopVip/Gifts/Gift0"));
-    EXPECT_EQ(Text("Popups/PopVip/Gifts/Gift0/Count"), "");
-    EXPECT_FALSE(Active("Popups/PopVip/Gifts/Gift1"));
-    EXPECT_EQ(Text("Popups/PopVip/Gifts/Gift2/Count"), "LV.3");
+    EXPECT_EQ(Text("Popups/PopVip/NextDesc"), "190 결제 시 [FFBC45FF]VIP 3[-] 달성");
+    EXPECT_EQ(Text("Popups/PopVip/Gauge"), "110[BFBFBFFF] / 300[-]");
+    EXPECT_EQ(Text("Popups/PopVip/Detail/Text"), "VIP 2 달성 시 받는 혜택입니다.\n\n상자 보관함 +12\nVIP 2 혜택");
+    // Gifts keep their places: oracle, soul stones, a box and gold; the fifth is empty.
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Active("Popups/PopVip/Gifts/Gift" + std::to_string(i))) << i;
+    EXPECT_FALSE(Active("Popups/PopVip/Gifts/Gift4"));
+    EXPECT_EQ(Text("Popups/PopVip/Gifts/Gift0/Count"), "100");
     // Leafing back to 1 keeps the next rank at 3; past the ends it only redraws.
     screen.Click("Popups/PopVip/Left");
     screen.Click("Popups/PopVip/Left");
     EXPECT_EQ(vip.benefitRank, 1);
     EXPECT_EQ(Text("Popups/PopVip/NextRank"), "3");
-    EXPECT_EQ(Text("Popups/PopVip/Detail/Text"), "VIP 1 달성 시 받는 혜택입니다.\n\ndesc 1");
-    GX::pd->vipPoint = 500;
-    vip.Make();
-    EXPECT_EQ(Text("Popups/PopVip/NextRank"), "MAX");
-    EXPECT_EQ(Text("Popups/PopVip/Gauge"), "MAX");
+    EXPECT_EQ(Text("Popups/PopVip/Detail/Text"), "VIP 1 달성 시 받는 혜택입니다.\n\nVIP 1 혜택");
+    // Leafing up to the top rank (and once past it) lists every slot bonus it grants.
+    for (int i = 0; i < 10; ++i) screen.Click("Popups/PopVip/Right");
+    EXPECT_EQ(vip.benefitRank, 10);
+    EXPECT_EQ(Text("Popups/PopVip/NextRank"), "10");
+    EXPECT_EQ(Text("Popups/PopVip/Detail/Text"),
+              "VIP 10 달성 시 받는 혜택입니다.\n\n장비 보관함 +400\n동료 보관함 +300\n상자 보관함 +108\n고블린 사냥 +8회\nVIP 10 혜택");
 }
 
 TEST_F(PassesTest, ACouponIsSentTrimmedAndTheServerTellsWhetherItWorked) {

@@ -16,38 +16,23 @@ protected:
         SetGlobal(102, "1");
         auto& gd = *GX::gd;
         gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
-        for (int day = 1; day <= 3; ++day) {
-            AttendanceDB row;
-            row.attend_group = 1;
-            row.attend_day = day;
-            row.item_type = day == 3 ? "box:RW_BOX_N01" : "oracle";
-            row.item_count = day == 1 ? 100 : day == 2 ? 30 : 1;
-            row.vip_rank = day == 3 ? 2 : 0;
-            gd.listAttendanceDB.push_back(row);
-        }
-        AttendanceDB stray; // a day before the first: no cell
-        stray.attend_group = 1;
+        gd.SetAttendanceData(gd.GetJsonData("AttendanceData.json"));
+        gd.SetAccumulateData(gd.GetJsonData("AccumulateData.json"));
+        // A row of a day before the first, which no shipped table holds: it takes no cell.
+        AttendanceDB stray;
+        stray.attend_group = 2;
         stray.attend_day = 0;
         stray.item_type = "gold";
         gd.listAttendanceDB.push_back(stray);
         gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
     }
-    static void Waiting(int day) {
+    /// Today's reward waits on a day of a group (the shipped group 1 fills all 28 cells,
+    /// group 2 the first week).
+    static void Waiting(int day, int group = 1) {
         auto& pd = *GX::pd;
-        pd.attendGroup = 1;
+        pd.attendGroup = group;
         pd.attendDay = day;
         pd.isAttendReward = true;
-    }
-    static void Accumulated(int count) {
-        auto& rows = GX::gd->listAccumulateDB;
-        rows.clear();
-        for (int i = 1; i <= count; ++i) {
-            AccumulateDB row;
-            row.target_day = 5 * i;
-            row.item_type = "oracle";
-            row.item_count = i;
-            rows.push_back(row);
-        }
     }
     std::string Cell(int i, const char* what) {
         return "Popups/PopAttendance/Accumulated/Cell" + std::to_string(i) + (*what ? "/" : "") + what;
@@ -67,8 +52,7 @@ TEST_F(AttendanceTest, TheLobbyOpensItWhileTodaysRewardWaitsAndTheClaimReachesTh
     EXPECT_TRUE(screen.Active(day + "0/Check"));
     EXPECT_FALSE(screen.Active(day + "1/Check"));
     EXPECT_TRUE(screen.Active("Popups/PopAttendance/TodayEffect"));
-    EXPECT_EQ(screen.Text(day + "2/Vip/Label"), "VIP2 X2");
-    EXPECT_FALSE(screen.Active(day + "3/Icon")) << "the stray day-0 row took no cell";
+    EXPECT_EQ(screen.Text(day + "6/Vip/Label"), "VIP3 X2");
 
     screen.PressBack();
     EXPECT_TRUE(screen.Active("Popups/PopAttendance"));
@@ -133,8 +117,7 @@ TEST_F(AttendanceTest, APressedDayShowsItsRewardTooltipOnTheOtherHalfOfTheScreen
 // Through the shipped template's bindings: a pressed day or accumulated cell shows its
 // reward, and lifting the finger or dragging it off the cell hides it.
 TEST_F(AttendanceTest, ReleasingOrDraggingOffAPressedCellHidesItsTooltip) {
-    Waiting(2);
-    Accumulated(3);
+    Waiting(2, 2);
     Lobby();
     ASSERT_TRUE(screen.Active("Popups/PopAttendance"));
     const std::string tip = "Popups/PopAttendance/Tooltip";
@@ -143,10 +126,10 @@ TEST_F(AttendanceTest, ReleasingOrDraggingOffAPressedCellHidesItsTooltip) {
         const char* count;
         bool dragOut;
     } cases[] = {
-        {"Popups/PopAttendance/Calendar/Day1", "30", false},
+        {"Popups/PopAttendance/Calendar/Day0", "100", false}, // day 1, not the stray day-0 row
         {"Popups/PopAttendance/Calendar/Day1", "30", true},
-        {"Popups/PopAttendance/Accumulated/Cell2", "3", false},
-        {"Popups/PopAttendance/Accumulated/Cell2", "3", true},
+        {"Popups/PopAttendance/Accumulated/Cell2", "100,000", false},
+        {"Popups/PopAttendance/Accumulated/Cell3", "1", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.cell) + (c.dragOut ? ", dragged off" : ", released"));
@@ -157,7 +140,7 @@ TEST_F(AttendanceTest, ReleasingOrDraggingOffAPressedCellHidesItsTooltip) {
         EXPECT_FALSE(screen.Active(tip));
     }
     // A cell the table gives no row shows no tooltip.
-    ASSERT_TRUE(screen.Press("Popups/PopAttendance/Calendar/Day5", true));
+    ASSERT_TRUE(screen.Press("Popups/PopAttendance/Calendar/Day10", true));
     EXPECT_FALSE(screen.Active(tip));
 }
 
@@ -181,21 +164,21 @@ TEST_F(AttendanceTest, TheAccumulatedPageShowsTakenClaimableAndPlainCells) {
     auto& pop = *Pop().cPopAttendance;
     pop.Open();
     auto& pd = *GX::pd;
-    Accumulated(10); // 5, 10, ... 50 days on pages of 7 cells
+    // The shipped 9 rows (7, 14, 14, 21, ... 56 days) on pages of 7 cells.
     struct Case {
         int reached, taken;
         std::vector<std::string> days;   ///< the day labels of the page
         std::vector<bool> checked;
         int claimable;                   ///< the claimable cell, -1 for none
     };
-    const std::vector<std::string> first{"누적 5일", "누적 10일", "누적 15일", "누적 20일", "누적 25일", "누적 30일", "누적 35일"};
-    const std::vector<std::string> last{"누적 40일", "누적 45일", "누적 50일", "", "", "", ""};
+    const std::vector<std::string> first{"누적 7일", "누적 14일", "누적 14일", "누적 21일", "누적 28일", "누적 35일", "누적 42일"};
+    const std::vector<std::string> last{"누적 49일", "누적 56일", "", "", "", "", ""};
     const Case cases[] = {
-        {12, 5, first, {true, false, false, false, false, false, false}, 1},
-        {12, 0, first, {false, false, false, false, false, false, false}, 0}, // two reached: the first only
-        {12, 5, first, {true, false, false, false, false, false, false}, 1},
-        {50, 50, last, {true, true, true, false, false, false, false}, -1},   // every reward taken
-        {41, 35, last, {false, false, false, false, false, false, false}, 0},
+        {16, 7, first, {true, false, false, false, false, false, false}, 1},
+        {16, 0, first, {false, false, false, false, false, false, false}, 0}, // two reached: the first only
+        {16, 14, first, {true, true, true, false, false, false, false}, -1},  // both 14-day rows taken
+        {56, 56, last, {true, true, false, false, false, false, false}, -1},  // every reward taken
+        {50, 42, last, {false, false, false, false, false, false, false}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.reached) + "/" + std::to_string(c.taken));
@@ -211,14 +194,13 @@ TEST_F(AttendanceTest, TheAccumulatedPageShowsTakenClaimableAndPlainCells) {
         EXPECT_EQ(screen.Active("Popups/PopAttendance/AccumEffect"), c.claimable >= 0);
         EXPECT_EQ(screen.Text("Popups/PopAttendance/AccumulateDays"), "누적 " + std::to_string(c.reached) + "일");
     }
-    // Without accumulated rows nothing is shown.
+    // Without accumulated rows (no shipped table is empty) nothing is shown.
     GX::gd->listAccumulateDB.clear();
     pop.Make();
     EXPECT_EQ(screen.Text(Cell(0, "Day")), "");
 }
 
 TEST_F(AttendanceTest, AScreenWithoutAccumulatedCellsStillDraws) {
-    Accumulated(3);
     Waiting(2);
     auto& object = engine.CreateObject("Bare");
     object.SetActive(false);

@@ -4,6 +4,8 @@
 #include "screens/equipment/PopEquipView.h"
 #include "ui/MoneyView.h"
 #include "state/MgrAchieve.h"
+#include "wire/AccountRecords.h"
+#include "wire/Wire.h"
 
 SocialTest::SocialTest() = default;
 SocialTest::~SocialTest() = default;
@@ -14,10 +16,9 @@ void SocialTest::SetUp() {
     app::InstallSocialLinks();
     auto& pd = *GX::pd;
     pd.user_index = 1001;
-    // The inventory sizes of the account's option record, which this login does not load.
-    pd.openEquipInvenNum = 100;
-    pd.openBoxInvenNum = 20;
-    pd.openFriendInvenNum = 100;
+    // The account's option record as the login's option link stores it (inventory sizes,
+    // attendance, the hero's skills).
+    pd.SetUserOption(wire::Read<T_WEB_USER_OPTION>(server.Account()["tbl_user_option"]));
     GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
 }
 
