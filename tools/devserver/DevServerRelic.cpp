@@ -81,9 +81,11 @@ std::string DevServer::RelicLocked(const Json& request, Json& rdata) {
     if (!level || !equip || !count || !remain) return "a relic member is not a whole number";
     if (*level < -1) return "relic_level is below -1";
 
-    Json& user = account_["tbl_user"];
+    // The list first: inserting it into the account would move the members a reference taken
+    // before it points at.
     Json& list = account_["tbl_user_relic_list"];
     if (!list.is_array()) list = Json::array();
+    Json& user = account_["tbl_user"];
     const Json* held = nullptr;
     for (const auto& row : list)
         if (row.value("relic_id", std::string()) == rid) held = &row;
