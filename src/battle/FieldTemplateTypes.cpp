@@ -1,4 +1,5 @@
 #include "battle/RewardedAdManager.h"
+#include "battle/AvatarCustomWeapon.h"
 #include "battle/FieldTemplateTypes.h"
 
 #include "battle/ResourcePool.h"
@@ -26,6 +27,8 @@
 void RegisterFieldTemplateTypes() {
     engine::RegisterEngineTemplateTypes();
     engine::TemplateTypes::Register<GameManager>();
+    engine::TemplateTypes::Register<PreloadCashe>(); // the stage scene's preload holder
+    engine::TemplateTypes::Register<AvatarCustomWeapon>(); // on weapon costume effects, which the hero wears in a stage
     engine::TemplateTypes::Register<RewardedAdManager>();
     engine::TemplateTypes::Register<UnitCamp>();
     engine::TemplateTypes::Register<MonCamp>();

@@ -18,6 +18,13 @@ public:
     engine::Handle<engine::TextInput> inputField;
 
     void Close() override;
+    /// The OK button.
+    void OnClickOk() { Close(); }
+
+    static void DeclareMethods(engine::MethodTable& m) {
+        PopSubBase::DeclareMethods(m);
+        m.Add("OnClickOk", &PopUserCode::OnClickOk);
+    }
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

@@ -34,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -194,6 +195,63 @@ TEST_F(ShippedTemplatesTest, EveryMapCompanionAndVehicleTheTablesNameHasItsTempl
         const engine::GameObject* preview = library.Load("Prefabs/UI/Main/Vehicle/" + vehicle.res_id);
         EXPECT_TRUE(preview && preview->GetComponentInChildren<engine::FrameAnimator>(true)) << id << "'s preview";
     }
+}
+
+// A registered class that no shipped template carries is a component the client can build but
+// no player meets: a popup with no layout, a cell no list holds. Each class is carried by at least
+// one shipped template (the tool scenes count in developer builds, which also register their
+// classes), unless it is listed below with the reason no template carries it.
+TEST_F(ShippedTemplatesTest, EveryRegisteredClassIsCarriedByAShippedTemplate) {
+    // Classes no template carries, with the reason.
+    static const std::map<std::string, std::string, std::less<>> kNotCarried = {
+        {"Renderer", "the base of the mesh and sprite renderers; a template carries one of those"},
+        {"DragForwarder", "added at run time by the title list to each cell it makes"},
+        {"SpriteCollection", "the sheet a toolkit sprite looks a sprite name up in; the one lookup by name is the HUD buff "
+                             "slot's, whose shipped slots draw with their UI sprite"},
+#if !defined(VH_DEVELOPER_REQUESTS)
+        {"DataConnectorManager", "loads the tables for a scene opened directly; only the tool scenes of developer builds "
+                                 "carry it"},
+#endif
+    };
+    // Classes whose placement in the battle, skill, toolkit and PVP templates is under way in
+    // parallel; this list empties as they ship.
+    static const std::set<std::string, std::less<>> kPlacedByTheOtherLayoutWork = {
+        "AlterSprite", "AnimationTimeCheck", "BackgroundPlay", "BoneEquip", "BoneSwapMaterial", "BurrowApear",
+        "ButtonPressHighlight", "CenterLabelTweening", "CoinLabel", "CounterEffect", "CriticalLabel",
+        "CustomColor", "CustomDelayedSpriteAnimator", "CustomHSVBoneColor", "CustomHSVBoneColorAnimator",
+        "CustomHSVColorAnimator", "CustomHSVColor_Transparent", "CustomMaterial", "CustomUIClipper",
+        "CustomUIScrollView", "DelayedObjectActiveMgr", "DialogBox", "DialogueBundlesObject", "DialogueSystem",
+        "DisableColor", "DropApear", "DropCardAni", "EffectLevelUp", "EquipSub", "FadeInOut", "FadingObject",
+        "FadingObjectPlus", "GageScroll", "GridCustom", "HelpSlotItem", "HitBufSlow", "HitOptionBleeding",
+        "HitOptionBlood", "HitOptionBurn", "HitOptionDie", "HitOptionElectricShock", "HitOptionFreezing",
+        "HitOptionKnockback", "HitOptionKnockdown", "HitOptionPoisoning", "HitOptionSlow",
+        "InfiniteScrollViewObject", "JumpApear", "LineAttackData", "MapEffectLighting", "MatIconSlot",
+        "MiniDialogue", "MoveApear", "MovingBackground", "NewMoveAppear", "OBJ_Disable", "PFadeInOff",
+        "Parallax", "ParallaxObjects", "PartsUnit", "PassiveDash", "PassiveDivine", "PassiveEliteDamage",
+        "PingPongObj", "PingPongUiColor", "PingPongUiTextColor", "PlayBone", "PopBase", "PopSubFunc",
+        "PopSubOk", "RainPack", "RectMover", "RenderOrder", "RenderQueue", "ReuseGenericItemSlot", "SceneUnit",
+        "Scene_CounterEffect", "Scene_SkillEffect", "Scene_SpeedUp", "SideTalkingSystem", "SkillActive",
+        "SkillS_H_203", "SkillS_H_204", "SpriteAttachPoint", "SpritePingPongAlpha", "StartFade", "TC_Disable",
+        "TC_Enable", "TC_InOut", "TC_Rewind", "TC_Visible", "TK_Rewind", "TeleportOption", "TwAlpha",
+        "UIReuseDragScrollView", "UiFadeAlpha", "UiRewind", "UnitMoveOption",
+    };
+    const auto shipped = LoadShipped();
+    std::set<std::string, std::less<>> carried;
+    const std::function<void(const engine::TemplateNode&)> collect = [&](const engine::TemplateNode& node) {
+        for (const engine::TemplateComponent& component : node.components) carried.insert(component.type);
+        for (const engine::TemplateNode& child : node.children) collect(child);
+    };
+    for (const auto& [path, data] : shipped) collect(data.Root());
+    std::size_t registered = 0;
+    engine::TemplateTypes::ForEach([&](const std::string& type, const engine::ComponentFields&) {
+        ++registered;
+        const bool excepted = kNotCarried.contains(type) || kPlacedByTheOtherLayoutWork.contains(type);
+        if (carried.contains(type))
+            EXPECT_FALSE(excepted) << type << " is carried by a shipped template and is still listed as not carried";
+        else
+            EXPECT_TRUE(excepted) << type << " is registered for templates and no shipped template carries it";
+    });
+    EXPECT_GT(registered, 400u) << "the client's classes were registered";
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "engine/ui/WidgetTweens.h"
 #include "screens/guild/GuildEmblemController.h"
 #include "screens/hero/AvatarCells.h"
-#include "screens/hero/AvatarCustomWeapon.h"
+#include "battle/AvatarCustomWeapon.h"
 #include "screens/hero/HeroPlay.h"
 #include "screens/hero/MaxLevelDesc.h"
 #include "screens/hero/PopDecision.h"

@@ -4,7 +4,7 @@
 
 #include "battle/ShotBase.h"
 #include "screens/hero/AvatarCells.h"
-#include "screens/hero/AvatarCustomWeapon.h"
+#include "battle/AvatarCustomWeapon.h"
 
 namespace {
 

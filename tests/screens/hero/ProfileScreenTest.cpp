@@ -5,6 +5,8 @@
 
 #include "app/wiring/HeroLinksInstall.h"
 #include "app/NoticeManager.h"
+#include "app/PopupManager.h"
+#include "ui/GoodsSlots.h"
 #include "data/tables/AchievementTables.h"
 #include "engine/ui/Layout.h"
 #include "platform/SettingsStore.h"
@@ -109,6 +111,39 @@ TEST_F(ProfileScreenTest, TheLobbysInfoButtonOpensTheProfileWithTheHerosLevelKil
     EXPECT_EQ(screen.Text(ProfilePath("HeroInfo/Level")), std::to_string(GX::pd->GetHeroLevel()));
     EXPECT_EQ(screen.Text(ProfilePath("HeroInfo/KillNum")), "321");
     EXPECT_EQ(screen.Text(ProfilePath("HeroInfo/PlayTime")), "01:02:05");
+}
+
+// The level panel's help: a tap shows the max-level description, which hides by itself after
+// two real seconds (a second tap does not restart it, and a paused game does not hold it); a
+// pressed level-rate label shows its tooltip beside it until released.
+TEST_F(ProfileScreenTest, TheLevelPanelShowsItsMaxLevelHelpForTwoSecondsAndTheRateTooltipsWhilePressed) {
+    Enter();
+    Settle();
+    engine.AdvanceSeconds(1.5); // the lobby's opening tweens end
+    ASSERT_TRUE(screen.Click("UI/Menu/Info"));
+    engine.Frame();
+    const std::string desc = ProfilePath("HeroInfo/MaxLevel/Desc");
+    EXPECT_FALSE(screen.Active(desc));
+    ASSERT_TRUE(screen.Click(ProfilePath("HeroInfo/MaxLevel/Show")));
+    EXPECT_TRUE(screen.Active(desc));
+    engine.GetTime().SetTimeScale(0.0f);
+    engine.AdvanceSeconds(1.5);
+    ASSERT_TRUE(screen.Click(ProfilePath("HeroInfo/MaxLevel/Show")));
+    EXPECT_TRUE(screen.Active(desc));
+    engine.AdvanceSeconds(0.6);
+    EXPECT_FALSE(screen.Active(desc)) << "hidden two seconds after the first tap";
+    engine.GetTime().SetTimeScale(1.0f);
+
+    // The shared tooltip moves under the widget it opens beside, so it is read through the lobby.
+    GenericToolTip* tooltip = Lobby().pop->cToolTip.Get();
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_TRUE(screen.Press(ProfilePath("HeroInfo/LevelRate/Attack"), true));
+    engine.Frame();
+    EXPECT_TRUE(tooltip->Owner().ActiveInHierarchy());
+    EXPECT_EQ(tooltip->lb_Title->text, "공격력 보너스");
+    ASSERT_TRUE(screen.Press(ProfilePath("HeroInfo/LevelRate/Attack"), false));
+    engine.Frame();
+    EXPECT_FALSE(tooltip->Owner().ActiveSelf());
 }
 
 TEST_F(ProfileScreenTest, TheCloseSendsTheChangedPortraitThenEdgeOneRequestAtATime) {

@@ -1,4 +1,4 @@
-#include "screens/hero/AvatarCustomWeapon.h"
+#include "battle/AvatarCustomWeapon.h"
 
 #include "battle/ShotBase.h"
 
