@@ -206,34 +206,28 @@ TEST_F(ShippedTemplatesTest, EveryRegisteredClassIsCarriedByAShippedTemplate) {
     static const std::map<std::string, std::string, std::less<>> kNotCarried = {
         {"Renderer", "the base of the mesh and sprite renderers; a template carries one of those"},
         {"DragForwarder", "added at run time by the title list to each cell it makes"},
+        {"PopBase", "the base of every lobby full screen; a template carries the screen's own class"},
+        {"ReuseGenericItemSlot", "the base of the box list's cells, which carry SlotBoxItem; a plain cell has no "
+                                 "handler to draw it"},
         {"SpriteCollection", "the sheet a toolkit sprite looks a sprite name up in; the one lookup by name is the HUD buff "
                              "slot's, whose shipped slots draw with their UI sprite"},
 #if !defined(VH_DEVELOPER_REQUESTS)
         {"DataConnectorManager", "loads the tables for a scene opened directly; only the tool scenes of developer builds "
                                  "carry it"},
+        {"AnimationTimeCheck", "reports a figure's clip times; only the unit tool scene of developer builds carries it"},
 #endif
     };
     // Classes whose placement in the battle, skill, toolkit and PVP templates is under way in
     // parallel; this list empties as they ship.
     static const std::set<std::string, std::less<>> kPlacedByTheOtherLayoutWork = {
-        "AlterSprite", "AnimationTimeCheck", "BackgroundPlay", "BoneEquip", "BoneSwapMaterial", "BurrowApear",
-        "ButtonPressHighlight", "CenterLabelTweening", "CoinLabel", "CounterEffect", "CriticalLabel",
-        "CustomColor", "CustomDelayedSpriteAnimator", "CustomHSVBoneColor", "CustomHSVBoneColorAnimator",
-        "CustomHSVColorAnimator", "CustomHSVColor_Transparent", "CustomMaterial", "CustomUIClipper",
-        "CustomUIScrollView", "DelayedObjectActiveMgr", "DialogBox", "DialogueBundlesObject", "DialogueSystem",
-        "DisableColor", "DropApear", "DropCardAni", "EffectLevelUp", "EquipSub", "FadeInOut", "FadingObject",
-        "FadingObjectPlus", "GageScroll", "GridCustom", "HelpSlotItem", "HitBufSlow", "HitOptionBleeding",
-        "HitOptionBlood", "HitOptionBurn", "HitOptionDie", "HitOptionElectricShock", "HitOptionFreezing",
-        "HitOptionKnockback", "HitOptionKnockdown", "HitOptionPoisoning", "HitOptionSlow",
-        "InfiniteScrollViewObject", "JumpApear", "LineAttackData", "MapEffectLighting", "MatIconSlot",
-        "MiniDialogue", "MoveApear", "MovingBackground", "NewMoveAppear", "OBJ_Disable", "PFadeInOff",
-        "Parallax", "ParallaxObjects", "PartsUnit", "PassiveDash", "PassiveDivine", "PassiveEliteDamage",
-        "PingPongObj", "PingPongUiColor", "PingPongUiTextColor", "PlayBone", "PopBase", "PopSubFunc",
-        "PopSubOk", "RainPack", "RectMover", "RenderOrder", "RenderQueue", "ReuseGenericItemSlot", "SceneUnit",
+        "BoneEquip", "BoneSwapMaterial", "BurrowApear", "CoinLabel", "CriticalLabel", "CustomColor",
+        "DialogBox", "DialogueBundlesObject", "DialogueSystem", "DropApear", "DropCardAni", "EquipSub",
+        "HitBufSlow", "HitOptionBleeding", "HitOptionBlood", "HitOptionBurn", "HitOptionDie",
+        "HitOptionElectricShock", "HitOptionFreezing", "HitOptionKnockback", "HitOptionKnockdown",
+        "HitOptionPoisoning", "HitOptionSlow", "JumpApear", "LineAttackData", "MiniDialogue", "MoveApear",
+        "NewMoveAppear", "PartsUnit", "PassiveDash", "PassiveDivine", "PassiveEliteDamage", "SceneUnit",
         "Scene_CounterEffect", "Scene_SkillEffect", "Scene_SpeedUp", "SideTalkingSystem", "SkillActive",
-        "SkillS_H_203", "SkillS_H_204", "SpriteAttachPoint", "SpritePingPongAlpha", "StartFade", "TC_Disable",
-        "TC_Enable", "TC_InOut", "TC_Rewind", "TC_Visible", "TK_Rewind", "TeleportOption", "TwAlpha",
-        "UIReuseDragScrollView", "UiFadeAlpha", "UiRewind", "UnitMoveOption",
+        "SkillS_H_203", "SkillS_H_204", "SpriteAttachPoint", "StartFade", "TeleportOption", "UnitMoveOption",
     };
     const auto shipped = LoadShipped();
     std::set<std::string, std::less<>> carried;
