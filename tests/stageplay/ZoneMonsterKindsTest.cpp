@@ -3,7 +3,8 @@
 // its shamans rush in and summon;
 // the fourth zone's treasure crates take one point a hit and count as kills of their
 // waves, and its turret weakens the party from where it stands; and the hero's active
-// skill, equipped on the account, casts from its button on the stage's HUD. In the fifth
+// skill, equipped on the account, casts from its button on the stage's HUD, and the hero's
+// frost bolts freeze and its skill's pads poison the monsters they hit. In the fifth
 // zone, reached by the veteran, the two-part worm fights with its head and its tail and
 // counts once among its wave's kills.
 
@@ -40,8 +41,12 @@ TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromIt
     std::set<std::string> charging; ///< units with their charge's dust trail shown
     std::set<std::string> rushing;  ///< units under their entry rush's speed
     int entryEffects = 0;           ///< frames with an entry effect piece on a unit
+    std::set<E_BufState> afflicted; ///< the status effects seen on monsters
     auto hook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
         for (const BaseUnit* unit : engine.FindComponents<BaseUnit>()) {
+            if (unit->unitType == E_UnitType::MONSTER)
+                for (int slot = 0; slot < static_cast<int>(E_BufState::LEN); ++slot)
+                    if (unit->GetDebuf(static_cast<E_BufState>(slot))) afflicted.insert(static_cast<E_BufState>(slot));
             if (const auto* charge = unit->GetComponent<NewMoveAppear>())
                 if (charge->appearObject && charge->appearObject->ActiveInHierarchy())
                     charging.insert(unit->Owner().Name());
@@ -95,6 +100,9 @@ TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromIt
     EXPECT_FALSE(charging.empty()) << "a bomber's charge";
     EXPECT_FALSE(rushing.empty()) << "a shaman's entry rush";
     EXPECT_GT(entryEffects, 0) << "the entries' effect pieces";
+    // The magician's frost bolts freeze and its skill's pads poison the monsters they hit.
+    EXPECT_TRUE(afflicted.contains(E_BufState::FREEZING));
+    EXPECT_TRUE(afflicted.contains(E_BufState::POISONING));
     EXPECT_FALSE(weakened.empty()) << "the turret's weakening lands on the party";
     ASSERT_FALSE(crates.empty());
     for (const auto& [crate, points] : crates) {
@@ -157,8 +165,9 @@ TEST_F(StagePlayTest, TheFifthZonesWormFightsWithHeadAndTailAndItsWaveCountsTheB
     for (const char* line : {"said stage ZN_002: begins\n", "said stage ZN_003: begins\n", "said stage ZN_004: begins\n",
                              "said stage ZN_005: begins\n"})
         Play(line);
-    // The zone's normal waves come in a drawn order; the stage plays on until the worm's wave is down.
-    for (int i = 0; i < 120 && !(wormAt >= 0 && Find(wormWave + " down", wormAt)); ++i)
+    // The zone's normal waves come in a drawn order; the stage plays on until the worm's wave is
+    // down and the orcs' wave has come.
+    for (int i = 0; i < 120 && !(wormAt >= 0 && Find(wormWave + " down", wormAt) && !leaping.empty()); ++i)
         Play("wait 5\n");
     ASSERT_GE(wormAt, 0) << "a worm in a normal wave";
     EXPECT_FALSE(tailShots.empty()) << "the tail fights beside the head";
