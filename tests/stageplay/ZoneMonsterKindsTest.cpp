@@ -11,6 +11,7 @@
 #include "StagePlayFixture.h"
 #include "battle/BaseApear.h"
 #include "battle/BaseUnit.h"
+#include "battle/PartsUnit.h"
 #include "battle/FixedObject.h"
 #include "battle/HeroUnit.h"
 #include "battle/ShotBase.h"
@@ -131,6 +132,7 @@ TEST_F(StagePlayTest, TheFifthZonesWormFightsWithHeadAndTailAndItsWaveCountsTheB
     std::set<const BaseUnit*> wormUnits;
     std::set<std::string> leaping;   ///< units in the air in their entry leap
     std::set<std::string> dropping;  ///< units falling in from above
+    std::set<std::string> clubbed;   ///< units whose body part plays the body's clip
     std::string wormWave;            ///< the wave line under which the first worm came
     double wormAt = -1;
     auto hook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
@@ -143,6 +145,9 @@ TEST_F(StagePlayTest, TheFifthZonesWormFightsWithHeadAndTailAndItsWaveCountsTheB
             const std::string& name = unit->Owner().Name();
             if (unit->GetComponent<JumpApear>() && unit->isApear && unit->isAir) leaping.insert(name);
             if (unit->GetComponent<DropApear>() && unit->isApear) dropping.insert(name);
+            if (const PartsUnit* parts = unit->partsUnit.Get(); parts && unit->animator && unit->animator->CurrentClip())
+                for (const auto& part : parts->parts_animatorList)
+                    if (part && part->IsPlaying(unit->animator->CurrentClip()->name)) clubbed.insert(name);
             if (unit->statData.UnitId() != "M_602" || name == "Tail") continue;
             if (!wormUnits.insert(unit).second || wormAt >= 0) continue;
             worms.insert(name);
@@ -175,9 +180,11 @@ TEST_F(StagePlayTest, TheFifthZonesWormFightsWithHeadAndTailAndItsWaveCountsTheB
     const Said* down = Find(wormWave + " down", wormAt);
     ASSERT_TRUE(up && down) << wormWave;
     EXPECT_EQ(CountBefore(down->line, " kills"), CountBefore(up->line, " monsters")) << "the body counts once";
-    // The zone's orc fighters leap in and its big slimes drop in.
+    // The zone's orc fighters leap in and swing their clubs with their bodies, and its big slimes
+    // drop in.
     EXPECT_FALSE(leaping.empty()) << "an orc's leap";
     EXPECT_FALSE(dropping.empty()) << "a slime's fall";
+    EXPECT_FALSE(clubbed.empty()) << "a club playing its orc's clip";
 }
 
 } // namespace
