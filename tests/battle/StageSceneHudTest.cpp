@@ -1,6 +1,7 @@
 // The stage scene's template: the two background effects, the zone clear banner, the
 // field's mystery box with its offer and the buff banner, linked as the stage uses them;
-// and the camera-locked overlays, hidden until shown, each playing its sequence when shown.
+// and the camera-locked overlays, hidden until shown, each playing its sequence when shown;
+// and the side talk, whose wake-up conversation its developer entry starts.
 
 #include "StageFixture.h"
 #include "battle/DropArtifactBox.h"
@@ -13,6 +14,10 @@
 #include "battle/BackgroundEffectMgr.h"
 #include "battle/ParallaxMap.h"
 #include "battle/SceneOverlays.h"
+#include "engine/Input.h"
+#include "ui/MiniDialogue.h"
+#include "ui/SideTalkingSystem.h"
+#include "state/PersistData.h"
 #include "engine/anim/BoneAnimator.h"
 #include "battle/HitedLabel2.h"
 #include "screens/content/AdsGamespeed.h"
@@ -37,6 +42,44 @@
 
 namespace stage_test {
 namespace {
+
+TEST_F(StageTest, TheSideTalksWakeUpConversationPlaysOnItsPanelsUnderTheTalkLock) {
+    engine::GameObject* scene = ShippedStageScene();
+    ASSERT_NE(scene, nullptr);
+    engine.Frame();
+    GX::pd->heroName = "용사";
+    auto* talk = scene->Find("UIManager/SideTalk")->GetComponent<SideTalkingSystem>();
+    ASSERT_NE(talk, nullptr);
+    ASSERT_TRUE(talk->leftDialogue && talk->rightDialogue && talk->dialogueSystem);
+    MiniDialogue& left = *talk->leftDialogue;
+    MiniDialogue& right = *talk->rightDialogue;
+    EXPECT_EQ(left.state, MiniDialogue::DialogueState::Hide);
+    talk->TestWakeUpHero();
+    EXPECT_TRUE(SideTalkingSystem::isTalkingLock);
+    EXPECT_EQ(left.state, MiniDialogue::DialogueState::Say);
+    EXPECT_EQ(left.labelName->text, "마을 촌장");
+    auto touch = [&] {
+        engine.GetInput().Tap(engine.GetTime().FrameCount() + 1, {0, 0});
+        engine.AdvanceSeconds(0.1);
+    };
+    engine.AdvanceSeconds(2.0);
+    EXPECT_EQ(left.labelTxt->text, "정신이 드는가?") << "typed out";
+    for (int i = 0; i < 10 && right.state != MiniDialogue::DialogueState::Say; ++i) {
+        touch();
+        engine.AdvanceSeconds(2.0);
+    }
+    EXPECT_EQ(right.state, MiniDialogue::DialogueState::Say) << "the hero answers on the right";
+    EXPECT_EQ(right.labelName->text, "용사");
+    EXPECT_EQ(left.state, MiniDialogue::DialogueState::Wait);
+    for (int i = 0; i < 20 && SideTalkingSystem::isTalkingLock; ++i) {
+        touch();
+        engine.AdvanceSeconds(2.0);
+    }
+    EXPECT_FALSE(SideTalkingSystem::isTalkingLock) << "the conversation's end frees the input";
+    EXPECT_EQ(left.state, MiniDialogue::DialogueState::Hide);
+    EXPECT_EQ(right.state, MiniDialogue::DialogueState::Hide);
+    SideTalkingSystem::isTalkingLock = false;
+}
 
 TEST_F(StageTest, TheSceneCarriesTheCounterFlashTheSkillCutInAndTheSpeedUpBannerHiddenUntilShown) {
     engine::GameObject* scene = ShippedStageScene();
