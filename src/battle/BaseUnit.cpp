@@ -199,7 +199,7 @@ void BaseUnit::OnStart() {
         attackDelayTime = attackElapsedTime = statData.AttackDelay();
         currRushTime = rushCoolTime;
     }
-    groundPosY = GetTransform().LocalPosition().y;
+    groundPosY = GetTransform().Position().y;
     if (GameManager* stage = gm.Get(); stage && stage->sceneType == GameType::E_SceneType::GAME_PLAY)
         AttachHpBar("HpBar", false);
     AttachRush();

@@ -81,7 +81,7 @@ void BossKingUnit::InitAnimator() {
 }
 
 void BossKingUnit::OnStart() {
-    groundPosY = GetTransform().LocalPosition().y;
+    groundPosY = GetTransform().Position().y;
     GameManager* stage = gm.Get();
     const auto scene = stage ? stage->sceneType : GX::gd->curScene;
     if (scene == GameType::E_SceneType::GAME_PLAY && stage)

@@ -62,7 +62,7 @@ void EliteUnit::OnStart() {
     direction = -1;
     unitType = E_UnitType::MONSTER;
     if (shotRange == 0.0f) shotRange = 0.5f;
-    groundPosY = GetTransform().LocalPosition().y;
+    groundPosY = GetTransform().Position().y;
     const GameManager* stage = gm.Get();
     const auto scene = stage ? stage->sceneType : GameType::E_SceneType::GAME_PLAY;
     if (scene == GameType::E_SceneType::GAME_PLAY || scene == GameType::E_SceneType::INTRO) {
@@ -204,7 +204,7 @@ void BossUnit::OnStart() {
     direction = -1;
     unitType = E_UnitType::MONSTER;
     SetShotRange();
-    groundPosY = GetTransform().LocalPosition().y;
+    groundPosY = GetTransform().Position().y;
     if (!GetComponent<BaseApear>()) ApearComplete();
     if (useBoneEquip) LoadBoneEquip();
     if (useBgColor && stage)

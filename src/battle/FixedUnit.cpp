@@ -42,7 +42,7 @@ void FixedUnit::OnStart() {
     if (scene == GameType::E_SceneType::INTRO || !GX::gd->isLoaded) {
         FaceByLayer();
     }
-    groundPosY = GetTransform().LocalPosition().y;
+    groundPosY = GetTransform().Position().y;
     if (scene == GameType::E_SceneType::GAME_PLAY) {
         if (!hideHpBar) AttachHpBar("HpBar", false);
         if (monType == E_MonType::BOSS && stage)

@@ -129,7 +129,7 @@ void HeroUnit::OnStart() {
         dashCoolTime = 1.0f;
         if (UnitCamp* party = Party()) party->cHero = this;
     }
-    groundPosY = GetTransform().LocalPosition().y;
+    groundPosY = GetTransform().Position().y;
     OnRushIfYouUseMeleeWeapon();
     AttachRush();
     if (stage) {

@@ -75,17 +75,19 @@ protected:
 class Scene_StageClear : public CameraLockedOverlay {
 public:
     engine::Handle<engine::SpriteRenderer> spr_bg2;
-    engine::Handle<engine::GameObject> t_spr_bg2; ///< the background's object, taken when created
+    engine::Handle<engine::GameObject> t_spr_bg2; ///< the background's object; the sprite's own when not given
 
     static void DeclareMethods(engine::MethodTable& m) { m.Add("OnComplete", &Scene_StageClear::OnComplete); }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("gm", &Scene_StageClear::gm).Add("spr_bg2", &Scene_StageClear::spr_bg2);
+        f.Add("gm", &Scene_StageClear::gm)
+            .Add("spr_bg2", &Scene_StageClear::spr_bg2)
+            .Add("t_spr_bg2", &Scene_StageClear::t_spr_bg2);
     }
 
 private:
     void OnCreate() override {
-        t_spr_bg2 = Background(spr_bg2);
+        if (!t_spr_bg2) t_spr_bg2 = Background(spr_bg2);
         TakeCamera(spr_bg2.Get(), true);
     }
     void OnShow() override;
@@ -95,17 +97,19 @@ private:
 class Scene_CounterEffect : public CameraLockedOverlay {
 public:
     engine::Handle<engine::SpriteRenderer> spr_bg;
-    engine::Handle<engine::GameObject> t_spr_bg; ///< the background's object, taken when created
+    engine::Handle<engine::GameObject> t_spr_bg; ///< the background's object; the sprite's own when not given
 
     void OnFlash();
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("gm", &Scene_CounterEffect::gm).Add("spr_bg", &Scene_CounterEffect::spr_bg);
+        f.Add("gm", &Scene_CounterEffect::gm)
+            .Add("spr_bg", &Scene_CounterEffect::spr_bg)
+            .Add("t_spr_bg", &Scene_CounterEffect::t_spr_bg);
     }
 
 private:
     void OnCreate() override {
-        t_spr_bg = Background(spr_bg);
+        if (!t_spr_bg) t_spr_bg = Background(spr_bg);
         TakeCamera(spr_bg.Get(), true);
     }
     void OnShow() override { OnFlash(); }
@@ -115,7 +119,7 @@ private:
 class Scene_SkillEffect : public CameraLockedOverlay {
 public:
     engine::Handle<engine::SpriteRenderer> spr_bg, spr_bg2;
-    engine::Handle<engine::GameObject> t_spr_bg2; ///< the second background's object, taken when created
+    engine::Handle<engine::GameObject> t_spr_bg2; ///< the second background's object; the sprite's own when not given
     float pauseTime = 0.3f; ///< real seconds of hit-stop
     bool bStop = false;
     float elapsedTime = 0.0f;
@@ -128,12 +132,13 @@ public:
         f.Add("gm", &Scene_SkillEffect::gm)
             .Add("spr_bg", &Scene_SkillEffect::spr_bg)
             .Add("spr_bg2", &Scene_SkillEffect::spr_bg2)
+            .Add("t_spr_bg2", &Scene_SkillEffect::t_spr_bg2)
             .Add("pauseTime", &Scene_SkillEffect::pauseTime);
     }
 
 private:
     void OnCreate() override {
-        t_spr_bg2 = Background(spr_bg2);
+        if (!t_spr_bg2) t_spr_bg2 = Background(spr_bg2);
         TakeCamera(spr_bg2.Get(), true);
     }
     void OnShow() override;
@@ -144,7 +149,7 @@ private:
 class Scene_SpeedUp : public CameraLockedOverlay {
 public:
     engine::Handle<engine::SpriteRenderer> spr_bg;
-    engine::Handle<engine::GameObject> t_spr_bg; ///< the background's object, taken when created
+    engine::Handle<engine::GameObject> t_spr_bg; ///< the background's object; the sprite's own when not given
     engine::Handle<engine::BoneAnimator> bone_animation;
 
     void Play();
@@ -153,12 +158,13 @@ public:
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("gm", &Scene_SpeedUp::gm)
             .Add("spr_bg", &Scene_SpeedUp::spr_bg)
+            .Add("t_spr_bg", &Scene_SpeedUp::t_spr_bg)
             .Add("bone_animation", &Scene_SpeedUp::bone_animation);
     }
 
 private:
     void OnCreate() override {
-        t_spr_bg = Background(spr_bg);
+        if (!t_spr_bg) t_spr_bg = Background(spr_bg);
         TakeCamera(nullptr, false);
     }
     void OnUpdate() override { Follow(bone_animation ? &bone_animation->Owner() : nullptr); }

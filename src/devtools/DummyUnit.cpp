@@ -20,7 +20,7 @@ void DummyUnit::OnStart() {
         statData.MaxHealthPoint(statData.HealthPoint());
         FaceByLayer();
     }
-    groundPosY = GetTransform().LocalPosition().y;
+    groundPosY = GetTransform().Position().y;
     unitType2 = E_UnitType2::FIXED_UNIT;
     AttachHpBar("HpBar", false);
     if (auto* parts = Owner().GetComponent<PartsUnit>()) {

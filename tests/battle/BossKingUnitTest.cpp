@@ -11,6 +11,7 @@
 #include "support/EngineTest.h"
 #include "data/GameData.h"
 #include "engine/template/TemplateLibrary.h"
+#include "battle/TeleportOption.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 
@@ -29,9 +30,7 @@ protected:
         engine.Frame();
         counting = &engine.CreateObject("Camp").AddComponent<DeadCountingCamp>();
         KindProbe::ran.clear();
-        king = engine::TemplateLibrary::Of(engine)
-                   .Instantiate("Prefabs/Unit/Monster/M_401/M_401", stage.layers[2])
-                   ->GetComponent<BossKingUnit>();
+        king = ShippedKing();
         king->gm = stage.gm;
         king->camp = counting;
         king->targetLayer = engine::Layers::Mask({"UnitLayer"});
@@ -39,6 +38,14 @@ protected:
         king->GetTransform().SetLocalPosition({20, 0, 0});
         king->statData.MaxHealthPoint(1000);
         king->statData.HealthPoint(1000);
+    }
+    /// The shipped golem king without its teleport, which would give a killing blow back 30 % of
+    /// its hit points: these cases look at its entrance, fight and death.
+    BossKingUnit* ShippedKing() {
+        engine::GameObject* object =
+            engine::TemplateLibrary::Of(engine).Instantiate("Prefabs/Unit/Monster/M_401/M_401", stage.layers[2]);
+        if (auto* teleport = object->GetComponent<TeleportOption>()) teleport->Destroy();
+        return object->GetComponent<BossKingUnit>();
     }
     ~BossKingUnitTest() override {
         PersistData::ResetInstance();
@@ -125,9 +132,7 @@ TEST_F(BossKingUnitTest, CoolDownClocksRunWhileItWalks) {
 TEST_F(BossKingUnitTest, IdleFollowsTheEntranceUnlessDead) {
     for (const bool dies : {false, true}) {
         SCOPED_TRACE(dies ? "dies" : "lives");
-        BossKingUnit* unit = engine::TemplateLibrary::Of(engine)
-                                 .Instantiate("Prefabs/Unit/Monster/M_401/M_401", stage.layers[2])
-                                 ->GetComponent<BossKingUnit>();
+        BossKingUnit* unit = ShippedKing();
         unit->gm = stage.gm;
         unit->GetTransform().SetLocalPosition({30, 0, 0});
         engine.Frame();
@@ -187,9 +192,7 @@ TEST_F(BossKingUnitTest, TheLastBossReportsLaterWithManyDungeonBoxes) {
     engine.Frame();
     for (const auto& [boxes, wait] : {std::pair{8, 4.5}, std::pair{5, 3.0}}) {
         SCOPED_TRACE(boxes);
-        BossKingUnit* unit = engine::TemplateLibrary::Of(engine)
-                                 .Instantiate("Prefabs/Unit/Monster/M_401/M_401", stage.layers[2])
-                                 ->GetComponent<BossKingUnit>();
+        BossKingUnit* unit = ShippedKing();
         unit->gm = stage.gm;
         unit->camp = counting;
         unit->statData.MaxHealthPoint(10);

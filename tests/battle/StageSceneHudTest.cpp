@@ -1,5 +1,7 @@
 // The stage scene's template: the two background effects, the zone clear banner, the
-// field's mystery box with its offer and the buff banner, linked as the stage uses them.
+// field's mystery box with its offer and the buff banner, linked as the stage uses them;
+// and the camera-locked overlays, hidden until shown, each playing its sequence when shown;
+// and the side talk, whose wake-up conversation its developer entry starts.
 
 #include "StageFixture.h"
 #include "battle/DropArtifactBox.h"
@@ -11,6 +13,12 @@
 #include "screens/content/PopClear.h"
 #include "battle/BackgroundEffectMgr.h"
 #include "battle/ParallaxMap.h"
+#include "battle/SceneOverlays.h"
+#include "engine/Input.h"
+#include "ui/MiniDialogue.h"
+#include "ui/SideTalkingSystem.h"
+#include "state/PersistData.h"
+#include "engine/anim/BoneAnimator.h"
 #include "battle/HitedLabel2.h"
 #include "screens/content/AdsGamespeed.h"
 #include "ui/HeroInfo.h"
@@ -34,6 +42,98 @@
 
 namespace stage_test {
 namespace {
+
+TEST_F(StageTest, TheSideTalksWakeUpConversationPlaysOnItsPanelsUnderTheTalkLock) {
+    engine::GameObject* scene = ShippedStageScene();
+    ASSERT_NE(scene, nullptr);
+    engine.Frame();
+    GX::pd->heroName = "용사";
+    auto* talk = scene->Find("UIManager/SideTalk")->GetComponent<SideTalkingSystem>();
+    ASSERT_NE(talk, nullptr);
+    ASSERT_TRUE(talk->leftDialogue && talk->rightDialogue && talk->dialogueSystem);
+    MiniDialogue& left = *talk->leftDialogue;
+    MiniDialogue& right = *talk->rightDialogue;
+    EXPECT_EQ(left.state, MiniDialogue::DialogueState::Hide);
+    talk->TestWakeUpHero();
+    EXPECT_TRUE(SideTalkingSystem::isTalkingLock);
+    EXPECT_EQ(left.state, MiniDialogue::DialogueState::Say);
+    EXPECT_EQ(left.labelName->text, "마을 촌장");
+    auto touch = [&] {
+        engine.GetInput().Tap(engine.GetTime().FrameCount() + 1, {0, 0});
+        engine.AdvanceSeconds(0.1);
+    };
+    engine.AdvanceSeconds(2.0);
+    EXPECT_EQ(left.labelTxt->text, "정신이 드는가?") << "typed out";
+    for (int i = 0; i < 10 && right.state != MiniDialogue::DialogueState::Say; ++i) {
+        touch();
+        engine.AdvanceSeconds(2.0);
+    }
+    EXPECT_EQ(right.state, MiniDialogue::DialogueState::Say) << "the hero answers on the right";
+    EXPECT_EQ(right.labelName->text, "용사");
+    EXPECT_EQ(left.state, MiniDialogue::DialogueState::Wait);
+    for (int i = 0; i < 20 && SideTalkingSystem::isTalkingLock; ++i) {
+        touch();
+        engine.AdvanceSeconds(2.0);
+    }
+    EXPECT_FALSE(SideTalkingSystem::isTalkingLock) << "the conversation's end frees the input";
+    EXPECT_EQ(left.state, MiniDialogue::DialogueState::Hide);
+    EXPECT_EQ(right.state, MiniDialogue::DialogueState::Hide);
+    SideTalkingSystem::isTalkingLock = false;
+}
+
+TEST_F(StageTest, TheSceneCarriesTheCounterFlashTheSkillCutInAndTheSpeedUpBannerHiddenUntilShown) {
+    engine::GameObject* scene = ShippedStageScene();
+    ASSERT_NE(scene, nullptr);
+    auto* stage = scene->Find("GameManager")->GetComponent<GameManager>();
+    ASSERT_NE(stage, nullptr);
+    engine.Frame();
+    auto* counter = scene->Find("UIManager/CounterEffect")->GetComponent<Scene_CounterEffect>();
+    auto* skill = scene->Find("UIManager/SkillEffect")->GetComponent<Scene_SkillEffect>();
+    auto* speed = scene->Find("UIManager/SpeedUp")->GetComponent<Scene_SpeedUp>();
+    ASSERT_TRUE(counter && skill && speed);
+    for (const CameraLockedOverlay* overlay : {static_cast<const CameraLockedOverlay*>(counter),
+                                               static_cast<const CameraLockedOverlay*>(skill),
+                                               static_cast<const CameraLockedOverlay*>(speed)}) {
+        SCOPED_TRACE(overlay->Owner().Name());
+        EXPECT_FALSE(overlay->Owner().ActiveSelf()) << "hidden until shown";
+        EXPECT_EQ(overlay->gm.Get(), stage);
+    }
+    ASSERT_TRUE(counter->spr_bg && counter->t_spr_bg && skill->spr_bg && skill->spr_bg2 && skill->t_spr_bg2);
+    ASSERT_TRUE(speed->bone_animation && speed->t_spr_bg);
+    EXPECT_EQ(counter->t_spr_bg.Get(), &counter->spr_bg->Owner());
+    EXPECT_EQ(skill->t_spr_bg2.Get(), &skill->spr_bg2->Owner());
+
+    // The counter flash follows the camera, fades out in 0.2 s and hides itself.
+    engine::Transform& camera = stage->t_cam->GetTransform();
+    camera.SetPosition({7.0f, camera.Position().y, camera.Position().z});
+    counter->Owner().SetActive(true);
+    EXPECT_EQ(counter->t_cam.Get(), stage->t_cam.Get()) << "taken when first shown";
+    EXPECT_FLOAT_EQ(counter->spr_bg->color.a, 1.0f);
+    engine.Frame();
+    EXPECT_FLOAT_EQ(counter->t_spr_bg->GetTransform().Position().x, 7.0f);
+    for (int i = 0; i < 20; ++i)
+        engine.Frame();
+    EXPECT_FALSE(counter->Owner().ActiveSelf());
+
+    // The skill cut-in freezes the battle shortly after it shows, and hides itself after.
+    skill->Owner().SetActive(true);
+    EXPECT_EQ(skill->t_cam.Get(), stage->t_cam.Get());
+    for (int i = 0; i < 6; ++i)
+        engine.Frame();
+    EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 0.0f) << "the hit-stop";
+    for (int i = 0; i < 120 && skill->Owner().ActiveSelf(); ++i)
+        engine.Frame();
+    EXPECT_FALSE(skill->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 1.0f);
+
+    // The speed-up banner plays its bone clip while it is on.
+    speed->Owner().SetActive(true);
+    EXPECT_EQ(speed->t_cam.Get(), stage->t_cam.Get());
+    speed->Play();
+    EXPECT_TRUE(speed->bone_animation->IsPlaying(speed->bone_animation->defaultClip));
+    speed->Stop();
+    EXPECT_FALSE(speed->bone_animation->IsPlaying());
+}
 
 TEST_F(StageTest, TheSceneCarriesBothBackgroundEffectsTheClearBannerAndTheMysteryBoxOffer) {
     engine::GameObject* scene = ShippedStageScene();

@@ -1,8 +1,10 @@
 // A zone whose boss wave brings the king boss, played from the lobby through the
-// clear: the clear report waits out the king's death, then the next zone loads.
+// clear: at 30 % of its hit points the king is healed back to 30 % and steps away once; the
+// clear report waits out its death, then the next zone loads.
 
 #include "StagePlayFixture.h"
 #include "battle/BossKingUnit.h"
+#include "battle/TeleportOption.h"
 #include "engine/template/TemplateLibrary.h"
 #include "platform/SourceDir.h"
 #include "support/JsonText.h"
@@ -24,8 +26,11 @@ TEST_F(StagePlayTest, TheKingBossesDeathDelaysTheZoneClearByThreeSeconds) {
     engine::TemplateLibrary::Of(engine).Add("Prefabs/Unit/Monster/M_201/M_201", king);
 
     std::optional<double> kingDown, reported;
+    bool teleported = false;
     engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
         const auto* unit = engine.FindComponent<BossKingUnit>();
+        if (const auto* teleport = unit ? unit->GetComponent<TeleportOption>() : nullptr; teleport && teleport->bTeleported)
+            teleported = true;
         if (!kingDown && unit && unit->statData.HealthPoint() <= 0) kingDown = engine.GetTime().Now();
         if (!reported && !clears.empty()) reported = engine.GetTime().Now();
     });
@@ -33,6 +38,7 @@ TEST_F(StagePlayTest, TheKingBossesDeathDelaysTheZoneClearByThreeSeconds) {
     Play("said clear 1\nsaid stage ZN_002: begins\n");
 
     ASSERT_TRUE(kingDown && reported);
+    EXPECT_TRUE(teleported) << "the king's teleport at 30 %";
     EXPECT_NEAR(*reported - *kingDown, 3.0, kKingFrame * 1.5) << "not before the king's death ends";
     const auto reports = Received("VHZone/ClearZone");
     ASSERT_EQ(reports.size(), 1u);

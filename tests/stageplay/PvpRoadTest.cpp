@@ -3,7 +3,8 @@
 // placed in the PVP party, the ready screen's start, a whole match on its own and its result, back to the PVP lobby and out
 // to the main scene; the server's account holds the match afterwards. And a PVP skill the
 // account has learnt, picked on the ready screen's skill screen and saved by its close; and
-// a learnt skill the veteran picks for PVP fires its shots in the match.
+// a learnt skill the veteran picks for PVP fires its shots in the match, and so does a special
+// skill the veteran learns in the lobby and picks for PVP.
 
 #include "StagePlayFixture.h"
 #include "battle/BaseUnit.h"
@@ -144,6 +145,54 @@ TEST_F(StagePlayTest, TheVeteransLearntActiveSkillPickedForPvpFiresItsShotInTheM
     ASSERT_FALSE(hero->shot_activeList.empty()) << "the match hero carries the picked skill";
     // Its clip is on the match's rig, and the clip's event fires the skill's shot.
     EXPECT_TRUE(styles.contains(E_AttackStyle::ATTACK_ACTIVE)) << "the active skill fired no shot in the match";
+}
+
+TEST_F(StagePlayTest, ASpecialSkillTheVeteranLearnsAndPicksForPvpFiresInTheMatch) {
+    client::InstallPvpScene(engine);
+    StartServer(nullptr, Veteran());
+    // Each frame's end: the attacks of the own hero's shots in flight.
+    std::set<E_AttackStyle> styles;
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
+        const PVPCamp* own = match ? match->cPlayerCamp.Get() : nullptr;
+        const BaseUnit* hero = own ? own->cHero.Get() : nullptr;
+        if (!hero) return;
+        for (const ShotBase* shot : engine.FindComponents<ShotBase>())
+            if (shot->owner.Get() == hero) styles.insert(shot->attackStyle);
+    });
+    report = std::make_unique<client::StageReport>(engine);
+    const client::PvpReport pvpReport(engine);
+    runner = std::make_unique<client::ScriptRunner>(engine, nullptr, client::RunOptions{400.0, false});
+    engine.GetScenes().Load("LogoScene");
+    Play(client::ToTheLobbyScript());
+    // The veteran, short of the special skill's stage goal, learns it at once for immortal coins on the
+    // lobby's skill screen.
+    const std::string lobby = "MainScene/Popups/PopSkill/";
+    Play("click MainScene/UI/Menu/Skill\nwait 1\nclick " + lobby + "ClassTabs/Warrior\nclick " + lobby +
+         "KindTabs/Special\nclick " + lobby + "Cells/Cell0\nclick " + lobby + "Instant\nwait 1\nclick " + lobby +
+         "OpenSkill/Yes\nwait 1\nclick " + lobby + "Close\nwait 1\n");
+    ASSERT_EQ(Received("VHHeroSkill/BuyHeroSkill").size(), 1u);
+    // On the PVP road's ready screen the player puts it into the PVP loadout before the start.
+    const std::string road(client::PvpRoadScript());
+    const std::string ready = "PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/";
+    const std::string start = "click " + ready + "BtnStartBattle\n";
+    const std::string result = "said pvp: result\n";
+    ASSERT_NE(road.find(start), std::string::npos);
+    Play(road.substr(0, road.find(start)));
+    const std::string skills = ready + "SubPop/PVPPopSkill/";
+    Play("click " + ready + "Button/Grid/SKILL\nwait 1\nclick " + skills + "HeroSkillSlot/SPECIAL\nclick " + skills +
+         "SkillList/Grid/Slot_0\nclick " + skills + "BtnClose\nwait 1\n");
+    const std::string saved = server->Account()["tbl_user_option"].value("pvp_skill_list", std::string());
+    EXPECT_NE(saved.find("HS_N_SPECIAL"), std::string::npos) << saved;
+    Play(road.substr(road.find(start), road.find(result) + result.size() - road.find(start)));
+
+    const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
+    ASSERT_NE(match, nullptr);
+    const auto* hero = dynamic_cast<const HeroUnit*>(match->cPlayerCamp->cHero.Get());
+    ASSERT_NE(hero, nullptr);
+    // The special skill's template is shared by every class.
+    ASSERT_FALSE(hero->shot_specialList.empty()) << "the match hero carries the picked special skill";
+    EXPECT_TRUE(styles.contains(E_AttackStyle::ATTACK_SPECIAL)) << "the special skill fired no shot in the match";
 }
 
 } // namespace

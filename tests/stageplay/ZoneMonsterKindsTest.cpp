@@ -1,13 +1,17 @@
 // The third and fourth zones as a new player reaches them, on the shipped account and
-// waves: the third zone's bomber orcs blow themselves up and its shamans summon slimes;
+// waves: the third zone's bomber orcs charge in behind a dust trail and blow themselves up,
+// its shamans rush in and summon;
 // the fourth zone's treasure crates take one point a hit and count as kills of their
 // waves, and its turret weakens the party from where it stands; and the hero's active
-// skill, equipped on the account, casts from its button on the stage's HUD. In the fifth
+// skill, equipped on the account, casts from its button on the stage's HUD, and the hero's
+// frost bolts freeze and its skill's pads poison the monsters they hit. In the fifth
 // zone, reached by the veteran, the two-part worm fights with its head and its tail and
 // counts once among its wave's kills.
 
 #include "StagePlayFixture.h"
+#include "battle/BaseApear.h"
 #include "battle/BaseUnit.h"
+#include "battle/PartsUnit.h"
 #include "battle/FixedObject.h"
 #include "battle/HeroUnit.h"
 #include "battle/ShotBase.h"
@@ -35,8 +39,21 @@ TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromIt
     std::map<const FixedObject*, std::vector<std::int64_t>> crates; ///< each crate's points, as they change
     std::set<std::string> weakened; ///< party units under the turret's weakening
     int activeShots = 0;            ///< frames with a shot of the hero's active skill in flight
+    std::set<std::string> charging; ///< units with their charge's dust trail shown
+    std::set<std::string> rushing;  ///< units under their entry rush's speed
+    int entryEffects = 0;           ///< frames with an entry effect piece on a unit
+    std::set<E_BufState> afflicted; ///< the status effects seen on monsters
     auto hook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
         for (const BaseUnit* unit : engine.FindComponents<BaseUnit>()) {
+            if (unit->unitType == E_UnitType::MONSTER)
+                for (int slot = 0; slot < static_cast<int>(E_BufState::LEN); ++slot)
+                    if (unit->GetDebuf(static_cast<E_BufState>(slot))) afflicted.insert(static_cast<E_BufState>(slot));
+            if (const auto* charge = unit->GetComponent<NewMoveAppear>())
+                if (charge->appearObject && charge->appearObject->ActiveInHierarchy())
+                    charging.insert(unit->Owner().Name());
+            if (unit->GetComponent<MoveApear>() && unit->statData.FindStat("MoveAppear"))
+                rushing.insert(unit->Owner().Name());
+            if (unit->Owner().FindChild("appear_dust") || unit->Owner().FindChild("appear_land")) ++entryEffects;
             if (unit->isSummonUnit && unit->unitType == E_UnitType::MONSTER)
                 summoned.insert(unit->Owner().Name());
             if (unit->unitType != E_UnitType::MONSTER && unit->statData.FindStat("mon_weaken"))
@@ -81,6 +98,12 @@ TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromIt
     Play("said clear 3\nsaid stage ZN_004: wave 4 down\n");
     EXPECT_FALSE(blasts.empty()) << "a self-destruct";
     EXPECT_FALSE(summoned.empty()) << "a summon";
+    EXPECT_FALSE(charging.empty()) << "a bomber's charge";
+    EXPECT_FALSE(rushing.empty()) << "a shaman's entry rush";
+    EXPECT_GT(entryEffects, 0) << "the entries' effect pieces";
+    // The magician's frost bolts freeze and its skill's pads poison the monsters they hit.
+    EXPECT_TRUE(afflicted.contains(E_BufState::FREEZING));
+    EXPECT_TRUE(afflicted.contains(E_BufState::POISONING));
     EXPECT_FALSE(weakened.empty()) << "the turret's weakening lands on the party";
     ASSERT_FALSE(crates.empty());
     for (const auto& [crate, points] : crates) {
@@ -106,27 +129,62 @@ TEST_F(StagePlayTest, TheFifthZonesWormFightsWithHeadAndTailAndItsWaveCountsTheB
     // What the fight shows, frame by frame; nothing here acts on the stage.
     std::set<std::string> tailShots; ///< shots the worm's tails fired
     std::set<std::string> worms;     ///< the worms spawned
+    std::set<const BaseUnit*> wormUnits;
+    std::set<std::string> leaping;   ///< units in the air in their entry leap
+    std::set<std::string> dropping;  ///< units falling in from above
+    std::set<std::string> clubbed;   ///< units whose body part plays the body's clip
+    std::string wormWave;            ///< the wave line under which the first worm came
+    double wormAt = -1;
     auto hook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
         for (const ShotBase* shot : engine.FindComponents<ShotBase>()) {
             const BaseUnit* from = shot->owner.Get();
             if (from && from->Owner().Name() == "Tail" && from->statData.UnitId() == "M_602")
                 tailShots.insert(shot->Owner().Name());
         }
-        for (const BaseUnit* unit : engine.FindComponents<BaseUnit>())
-            if (unit->statData.UnitId() == "M_602" && unit->Owner().Name() != "Tail") worms.insert(unit->Owner().Name());
+        for (const BaseUnit* unit : engine.FindComponents<BaseUnit>()) {
+            const std::string& name = unit->Owner().Name();
+            if (unit->GetComponent<JumpApear>() && unit->isApear && unit->isAir) leaping.insert(name);
+            if (unit->GetComponent<DropApear>() && unit->isApear) dropping.insert(name);
+            if (const PartsUnit* parts = unit->partsUnit.Get(); parts && unit->animator && unit->animator->CurrentClip())
+                for (const auto& part : parts->parts_animatorList)
+                    if (part && part->IsPlaying(unit->animator->CurrentClip()->name)) clubbed.insert(name);
+            if (unit->statData.UnitId() != "M_602" || name == "Tail") continue;
+            if (!wormUnits.insert(unit).second || wormAt >= 0) continue;
+            worms.insert(name);
+            for (auto line = said.rbegin(); line != said.rend(); ++line)
+                if (line->line.starts_with("stage ZN_005: wave ")) {
+                    if (line->line.find("(boss)") != std::string::npos) break; // a summoned one
+                    if (line->line.find(" down") != std::string::npos) {
+                        wormUnits.erase(unit); // spawned before its wave's line: looked at again next frame
+                        break;
+                    }
+                    wormWave = line->line.substr(0, line->line.find(','));
+                    wormAt = line->at;
+                    break;
+                }
+        }
     });
     // The veteran's party plays on from the first zone by itself, a zone a clear.
     StartServer(nullptr, Veteran());
     EnterStage();
     for (const char* line : {"said stage ZN_002: begins\n", "said stage ZN_003: begins\n", "said stage ZN_004: begins\n",
-                             "said stage ZN_005: begins\n", "said stage ZN_005: wave 2 down\n"})
+                             "said stage ZN_005: begins\n"})
         Play(line);
-    EXPECT_FALSE(worms.empty());
+    // The zone's normal waves come in a drawn order; the stage plays on until the worm's wave is
+    // down and the orcs' wave has come.
+    for (int i = 0; i < 120 && !(wormAt >= 0 && Find(wormWave + " down", wormAt) && !leaping.empty()); ++i)
+        Play("wait 5\n");
+    ASSERT_GE(wormAt, 0) << "a worm in a normal wave";
     EXPECT_FALSE(tailShots.empty()) << "the tail fights beside the head";
-    const Said* up = Find("stage ZN_005: wave 2,");
-    const Said* down = Find("stage ZN_005: wave 2 down");
-    ASSERT_TRUE(up && down);
+    const Said* up = Find(wormWave + ",", wormAt);
+    const Said* down = Find(wormWave + " down", wormAt);
+    ASSERT_TRUE(up && down) << wormWave;
     EXPECT_EQ(CountBefore(down->line, " kills"), CountBefore(up->line, " monsters")) << "the body counts once";
+    // The zone's orc fighters leap in and swing their clubs with their bodies, and its big slimes
+    // drop in.
+    EXPECT_FALSE(leaping.empty()) << "an orc's leap";
+    EXPECT_FALSE(dropping.empty()) << "a slime's fall";
+    EXPECT_FALSE(clubbed.empty()) << "a club playing its orc's clip";
 }
 
 } // namespace

@@ -188,8 +188,9 @@ void PVPHeroUnit::SetSkill() {
     const auto& row = option.pvp_user_skills[static_cast<std::size_t>(heroClass - 1)];
     LoadSkill_NormalAttack(row[0], heroClass);
     LoadSkill_Active(row[1], heroClass);
-    LoadSkill_Special(row[2], heroClass);
-    LoadSkill_Buff(row[3], heroClass);
+    // Special and buff skills share one template for all classes (class 0), as on the stage.
+    LoadSkill_Special(row[2], 0);
+    LoadSkill_Buff(row[3], 0);
     SetVehicleSkillEffect();
 }
 
