@@ -206,6 +206,9 @@ TEST_F(ShippedTemplatesTest, EveryRegisteredClassIsCarriedByAShippedTemplate) {
     static const std::map<std::string, std::string, std::less<>> kNotCarried = {
         {"Renderer", "the base of the mesh and sprite renderers; a template carries one of those"},
         {"DragForwarder", "added at run time by the title list to each cell it makes"},
+        {"CoinLabel", "no code path shows it: \"whether templates still use them is the implementer's choice\""},
+        {"CriticalLabel", "no code path shows it: \"whether templates still use them is the implementer's choice\""},
+        {"SkillActive", "the base of the timed skill objects; the templates carry SkillS_H_203 and SkillS_H_204"},
         {"PopBase", "the base of every lobby full screen; a template carries the screen's own class"},
         {"ReuseGenericItemSlot", "the base of the box list's cells, which carry SlotBoxItem; a plain cell has no "
                                  "handler to draw it"},
@@ -219,16 +222,7 @@ TEST_F(ShippedTemplatesTest, EveryRegisteredClassIsCarriedByAShippedTemplate) {
     };
     // Classes whose placement in the battle, skill, toolkit and PVP templates is under way in
     // parallel; this list empties as they ship.
-    static const std::set<std::string, std::less<>> kPlacedByTheOtherLayoutWork = {
-        "BoneEquip", "BoneSwapMaterial", "BurrowApear", "CoinLabel", "CriticalLabel", "CustomColor",
-        "DialogBox", "DialogueBundlesObject", "DialogueSystem", "DropApear", "DropCardAni", "EquipSub",
-        "HitBufSlow", "HitOptionBleeding", "HitOptionBlood", "HitOptionBurn", "HitOptionDie",
-        "HitOptionElectricShock", "HitOptionFreezing", "HitOptionKnockback", "HitOptionKnockdown",
-        "HitOptionPoisoning", "HitOptionSlow", "JumpApear", "LineAttackData", "MiniDialogue", "MoveApear",
-        "NewMoveAppear", "PartsUnit", "PassiveDash", "PassiveDivine", "PassiveEliteDamage", "SceneUnit",
-        "Scene_CounterEffect", "Scene_SkillEffect", "Scene_SpeedUp", "SideTalkingSystem", "SkillActive",
-        "SkillS_H_203", "SkillS_H_204", "SpriteAttachPoint", "StartFade", "TeleportOption", "UnitMoveOption",
-    };
+    static const std::set<std::string, std::less<>> kPlacedByTheOtherLayoutWork = {"BoneEquip", "UnitMoveOption"};
     const auto shipped = LoadShipped();
     std::set<std::string, std::less<>> carried;
     const std::function<void(const engine::TemplateNode&)> collect = [&](const engine::TemplateNode& node) {

@@ -39,7 +39,7 @@ std::string Listing(const std::vector<std::string>& lines) {
 const std::vector<Kill> kRecordedKills = {
     {276, 4323},  {372, 4324},  {581, 4325},  {625, 4327},  {931, 4329},  {1297, 4330},
     {1484, 4332}, {1603, 4333}, {1908, 4335}, {2280, 4336}, {2467, 4337}, {2683, 4338},
-    {3778, 4339}, {276, 4323},  {372, 4324}};
+    {3778, 4339}, {276, 4324},  {459, 4325}};
 const std::vector<std::string> kRecordedLines = {
     "0 stage ZN_001: begins, hero level 15",
     "120 stage ZN_001: wave 1, 3 monsters",
@@ -57,8 +57,8 @@ const std::vector<std::string> kRecordedLines = {
     "- stage ZN_001: clear 1, +5120 gold, +1152 exp in the stage; gold 9000005120, hero level 15; "
     "damage hero 9,100, F_001 1,243",
     "0 stage ZN_002: begins, hero level 15",
-    "120 stage ZN_002: wave 1, 3 monsters",
-    "372 stage ZN_002: wave 1 down, 3 kills, +192 gold, +72 exp",
+    "120 stage ZN_002: wave 1, 4 monsters",
+    "459 stage ZN_002: wave 1 down, 4 kills, +320 gold, +120 exp",
 };
 constexpr std::int64_t kRecordedGold = 5120, kRecordedExp = 1152, kRecordedOracle = 0;
 
