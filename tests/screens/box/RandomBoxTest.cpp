@@ -121,6 +121,28 @@ TEST_F(RandomBoxTest, ATabsCellsRiseAndFadeInOneAfterAnotherAndTheCoinStripSlide
     EXPECT_FLOAT_EQ(strip.LocalPosition().x, 24.0f);
 }
 
+// The time-sale cell rises and fades in at once when its tab is chosen.
+TEST_F(RandomBoxTest, TheTimeSaleCellRisesAndFadesInWithoutDelay) {
+    OpenShop({{{"randombox_id", "RB_FRIEND_FREE"}, {"end_datetime", 9000000000}}});
+    engine::GameObject& cell = *screen.Find(std::string(kMain) + "/Panels/TimeSale/Sale/Slot");
+    const auto alpha = [&] { return cell.GetComponent<engine::Panel>()->alpha; };
+    ASSERT_TRUE(screen.Toggle(std::string(kMain) + "/Tabs/Equip"));
+    engine.AdvanceSeconds(0.5);
+    ASSERT_TRUE(screen.Toggle(std::string(kMain) + "/Tabs/TimeSale"));
+    EXPECT_EQ(alpha(), 0.0f);
+    const float start = cell.GetTransform().LocalPosition().y;
+    EXPECT_GE(start, -70.0f);
+    EXPECT_LE(start, 60.0f);
+    engine.AdvanceSeconds(0.05);
+    EXPECT_GT(alpha(), 0.0f) << "no delay";
+    if (start != 0.0f) {
+        EXPECT_NE(cell.GetTransform().LocalPosition().y, start);
+    }
+    engine.AdvanceSeconds(0.3);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    EXPECT_NEAR(cell.GetTransform().Position().y, 0.0f, 1e-3);
+}
+
 TEST_F(RandomBoxTest, TimeSalePagesWrapAndUnknownEntriesAreSkipped) {
     const std::int64_t end = 9000000000;
     PopRandomBox& shop = OpenShop({{{"randombox_id", "RB_EQUIP_PREMIUM"}, {"end_datetime", end}},
