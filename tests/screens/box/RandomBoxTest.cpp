@@ -46,7 +46,7 @@ protected:
             a["tbl_user_option"]["next_reset_free_avatar_randombox"] = other;
         });
     }
-    /// The shop opened from the lobby, past its opening fade.
+    /// The shop opened by its lobby menu button, past its opening fade.
     PopRandomBox& OpenShop(const nlohmann::ordered_json& sales = nlohmann::ordered_json::array()) {
         Enter();
         server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_server_random_box_list"] = sales; });
@@ -54,7 +54,7 @@ protected:
         FreeEquipPlaces(20);
         Settle();
         engine.AdvanceSeconds(1.5);
-        Pop().Open(GameType::E_PopupState::POP_RANDOMBOX);
+        EXPECT_TRUE(screen.Click("UI/Menu/Randombox"));
         Settle();
         engine.AdvanceSeconds(2);
         return *Pop().cPopRandomBox;

@@ -370,7 +370,7 @@ TEST_F(AlchemyScreenTest, TheCirclesSetsAndItemsAreLaidOutAgainWhenFilled) {
     engine.AdvanceSeconds(0.5);
     ASSERT_FALSE(pop.Owner().ActiveSelf());
     const_cast<AlchemyDB*>(GX::gd->GetAlchemyDB(1, 2))->ui_show = 0;
-    pop.OpenUI();
+    Click("UI/Menu/Extraction");
     engine.Frame();
     engine.AdvanceSeconds(0.5);
     EXPECT_FALSE(screen.Active(Kind(1) + "/Circles/Circle2"));
