@@ -10,9 +10,15 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "battle/GameManager.h"
+#include "engine/anim/BoneAnimator.h"
+#include "engine/render/Renderers.h"
 
 namespace battle_test {
 namespace {
+
+engine::SpriteRenderer* Background(engine::GameObject& overlay) {
+    return &overlay.AddChild("Bg").AddComponent<engine::SpriteRenderer>();
+}
 
 class SceneOverlayTest : public BattleTest {
 protected:
@@ -89,6 +95,83 @@ TEST_F(SceneOverlayTest, TheSkillHitStopLastsItsRealSecondsAtDoubleSpeedAndEndsW
     ASSERT_FLOAT_EQ(engine.GetTime().TimeScale(), 0.0f);
     object.SetActive(false);
     EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 2.0f);
+}
+
+// The four camera-locked overlays keep their background's object and the camera from creation;
+// all but the banner put the background at the camera then; every frame the background (the
+// banner's animation) keeps the camera's x, its own y.
+TEST_F(SceneOverlayTest, TheCameraLockedBackgroundsAreTakenAtCreationAndKeepTheCamerasX) {
+    struct Made {
+        CameraLockedOverlay* overlay;
+        engine::GameObject* background;
+        engine::GameObject* follower; // what keeps the camera's x
+        const engine::Handle<engine::GameObject>* taken; // the overlay's background object
+    };
+    using Make = Made (*)(engine::GameObject&, GameManager*);
+    struct Case {
+        const char* name;
+        Make make;
+        bool placed; // the background put at the camera at creation
+    };
+    const Case cases[] = {
+        {"clear",
+         [](engine::GameObject& o, GameManager* stage) {
+             auto& c = o.AddComponent<Scene_StageClear>();
+             c.gm = stage;
+             c.spr_bg2 = Background(o);
+             return Made{&c, &c.spr_bg2->Owner(), &c.spr_bg2->Owner(), &c.t_spr_bg2};
+         },
+         true},
+        {"counter",
+         [](engine::GameObject& o, GameManager* stage) {
+             auto& c = o.AddComponent<Scene_CounterEffect>();
+             c.gm = stage;
+             c.spr_bg = Background(o);
+             return Made{&c, &c.spr_bg->Owner(), &c.spr_bg->Owner(), &c.t_spr_bg};
+         },
+         true},
+        {"skill",
+         [](engine::GameObject& o, GameManager* stage) {
+             auto& c = o.AddComponent<Scene_SkillEffect>();
+             c.gm = stage;
+             c.spr_bg = Background(o);
+             c.spr_bg2 = Background(o);
+             return Made{&c, &c.spr_bg2->Owner(), &c.spr_bg2->Owner(), &c.t_spr_bg2};
+         },
+         true},
+        {"speed-up",
+         [](engine::GameObject& o, GameManager* stage) {
+             auto& c = o.AddComponent<Scene_SpeedUp>();
+             c.gm = stage;
+             c.spr_bg = Background(o);
+             c.bone_animation = &o.AddChild("Banner").AddComponent<engine::BoneAnimator>();
+             return Made{&c, &c.spr_bg->Owner(), &c.bone_animation->Owner(), &c.t_spr_bg};
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->GetTransform().SetPosition({3, 1, 0});
+        auto& object = engine.CreateObject(c.name);
+        object.SetActive(false);
+        const Made made = c.make(object, gm);
+        made.background->GetTransform().SetLocalPosition({0, 5, 0});
+        made.follower->GetTransform().SetLocalPosition({0, 5, 0});
+        object.SetActive(true);
+        EXPECT_EQ(made.overlay->t_cam.Get(), camera);
+        EXPECT_EQ(made.taken->Get(), made.background);
+        const engine::Vec3 created = made.background->GetTransform().Position();
+        EXPECT_FLOAT_EQ(created.x, c.placed ? 3.0f : 0.0f);
+        EXPECT_FLOAT_EQ(created.y, c.placed ? 1.0f : 5.0f);
+
+        camera->GetTransform().SetPosition({8, -2, 0});
+        engine.Frame();
+        const engine::Vec3 followed = made.follower->GetTransform().Position();
+        EXPECT_FLOAT_EQ(followed.x, 8.0f);
+        EXPECT_FLOAT_EQ(followed.y, c.placed ? 1.0f : 5.0f) << "its own height kept";
+        object.Destroy();
+        engine.Frame();
+    }
 }
 
 } // namespace

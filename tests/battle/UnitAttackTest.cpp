@@ -8,6 +8,7 @@
 #include "support/JsonText.h"
 #include <nlohmann/json.hpp>
 #include "battle/BaseUnit.h"
+#include "battle/ShotBase.h"
 #include "battle/GameManager.h"
 #include "engine/template/TemplateLibrary.h"
 #include "skills/AttackShot.h"
@@ -185,6 +186,10 @@ TEST_F(UnitAttackTest, SlidesSkipPvpKnockDownsAndTheLeftBound) {
     Advance(0.5);
     EXPECT_NEAR(unit.GetTransform().LocalPosition().x, 0.5f, 1e-4f);
     EXPECT_FALSE(unit.tweenSlide) << "the slide clears itself at its end";
+    // The slide is a shot option of the common base, whose unit no step fills.
+    const auto* option = templ->GetComponent<ShotOptionBase>();
+    ASSERT_EQ(option, templ->GetComponent<ShotOptionSlide>());
+    EXPECT_FALSE(option->cUnit);
 
     BaseUnit& left = Spawn("Test/Unit", -2.8f, -1);
     left.Slide(templ);

@@ -27,6 +27,8 @@
 #include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
 #include "state/GX.h"
+#include "battle/UIManager.h"
+#include "engine/ui/Widget.h"
 #include "platform/SourceDir.h"
 #include "skills/SpecialSkillSide.h"
 #include "support/JsonText.h"
@@ -251,10 +253,18 @@ TEST_F(EquipSpecialSkillTest, SkuldTwoAndTheUndeadRules) {
     EXPECT_TRUE(InSlot(2)->hasSuicide);
     EXPECT_FALSE(InSlot(5)->hasSuicide);
 
+    // The refill redraws the hero's gauge at once, even while its last change still tweens.
+    auto& hpLabel = engine.CreateObject("HpNum").AddComponent<engine::Label>();
+    hud->txt_hp_num = &hpLabel;
+    hud->spr_hp_fg = &engine.CreateObject("HpFill").AddComponent<engine::Sprite>();
+    hud->SetUIHeroHpGage(true);
+    ASSERT_FALSE(hpLabel.text.empty());
     const std::int64_t heroMax = hero->statData.MaxHealthPoint();
     Apply("demon_bone_cloth_1", 1);
     EXPECT_EQ(hero->statData.MaxHealthPoint(), heroMax + 2 * (heroMax / 10));
     EXPECT_EQ(hero->statData.HealthPoint(), hero->statData.MaxHealthPoint());
+    const std::string full = std::to_string(hero->statData.MaxHealthPoint());
+    EXPECT_EQ(hpLabel.text, full + "/" + full);
     const std::int64_t max = InSlot(0)->statData.MaxHealthPoint();
     EXPECT_EQ(InSlot(0)->statData.HealthPoint(), max - max / 2);
 }

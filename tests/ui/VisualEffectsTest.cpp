@@ -7,7 +7,13 @@
 #include "engine/ui/WidgetTweens.h"
 #include "state/GX.h"
 #include "support/EngineTest.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/template/TemplateLibrary.h"
+#include "support/JsonText.h"
 #include "ui/BombPack.h"
+#include "ui/ConstShader.h"
+#include "ui/CustomColor.h"
+#include "ui/VisualEffectTypes.h"
 #include "ui/CustomHSVColor.h"
 #include "ui/FadeAnimators.h"
 #include "ui/HSVColorAnimators.h"
@@ -455,6 +461,50 @@ TEST_F(VisualEffectsTest, TheBoneHsvPutsTheSharedMaterialsBackWhenItGoes) {
     engine.Frame();
     EXPECT_EQ(shared->GetShader(), &plain);
     EXPECT_FLOAT_EQ(shared->GetFloat("_HueShift"), 1);
+}
+
+// A template names the material to copy and the body materials to shift by path: the copy
+// replaces the renderer's material and takes the tint when it is the tint shader's; the shifted
+// materials get the HSV shader until the object goes.
+TEST_F(VisualEffectsTest, TheCopiedAndShiftedMaterialsAreNamedByTheTemplate) {
+    RegisterVisualEffectTypes();
+    auto& materials = engine::MaterialLibrary::Of(engine);
+    const engine::Shader& plain = engine::Shader::Register("Sprites/Default");
+    const engine::Shader& tinted = engine::Shader::Register(ConstShader::kUnlitTint);
+    const auto tint = std::make_shared<engine::Material>(&tinted, "Test/Tint");
+    const auto body = std::make_shared<engine::Material>(&plain, "Test/Body");
+    materials.Add("Test/Tint", tint);
+    materials.Add("Test/Body", body);
+    const engine::Color untinted = tint->GetColor(CustomColor::kAddColor);
+    auto& templates = engine::TemplateLibrary::Of(engine);
+    templates.Add("Test/Copied", testing_support::ParseJson(R"({
+        "name": "Copied",
+        "components": [{"type": "CustomMaterial", "customMaterial": "Test/Tint", "add": [0.5, 0, 0, 0]}],
+        "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"}]}]
+    })"));
+    templates.Add("Test/Shifted", testing_support::ParseJson(R"({
+        "name": "Shifted",
+        "components": [{"type": "CustomHSVBoneColor", "targetMaterials": ["Test/Body"], "hue": 0.25}]
+    })"));
+
+    engine::GameObject* copied = templates.Instantiate("Test/Copied");
+    ASSERT_NE(copied, nullptr);
+    const engine::MaterialPtr& own =
+        copied->GetComponentInChildren<engine::SpriteRenderer>()->SharedMaterial();
+    ASSERT_TRUE(own);
+    EXPECT_NE(own, tint) << "a copy, not the named material";
+    EXPECT_EQ(own->GetShader(), tint->GetShader());
+    EXPECT_FLOAT_EQ(own->GetColor(CustomColor::kAddColor).r, 0.5f);
+    EXPECT_FLOAT_EQ(tint->GetColor(CustomColor::kAddColor).r, untinted.r)
+        << "the named material keeps its colour";
+
+    engine::GameObject* shifted = templates.Instantiate("Test/Shifted");
+    ASSERT_NE(shifted, nullptr);
+    EXPECT_EQ(body->GetShader()->Name(), ConstShader::kHsv);
+    EXPECT_FLOAT_EQ(body->GetFloat("_HueShift"), 0.25f);
+    shifted->Destroy();
+    engine.Frame();
+    EXPECT_EQ(body->GetShader(), &plain);
 }
 
 TEST_F(VisualEffectsTest, OrdersAndTexturesFollowTheirTemplates) {

@@ -46,7 +46,7 @@ protected:
             a["tbl_user_option"]["next_reset_free_avatar_randombox"] = other;
         });
     }
-    /// The shop opened from the lobby, past its opening fade.
+    /// The shop opened by its lobby menu button, past its opening fade.
     PopRandomBox& OpenShop(const nlohmann::ordered_json& sales = nlohmann::ordered_json::array()) {
         Enter();
         server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_server_random_box_list"] = sales; });
@@ -54,7 +54,7 @@ protected:
         FreeEquipPlaces(20);
         Settle();
         engine.AdvanceSeconds(1.5);
-        Pop().Open(GameType::E_PopupState::POP_RANDOMBOX);
+        EXPECT_TRUE(screen.Click("UI/Menu/Randombox"));
         Settle();
         engine.AdvanceSeconds(2);
         return *Pop().cPopRandomBox;
@@ -119,6 +119,28 @@ TEST_F(RandomBoxTest, ATabsCellsRiseAndFadeInOneAfterAnotherAndTheCoinStripSlide
     EXPECT_FLOAT_EQ(strip.LocalPosition().x, -300.0f);
     engine.AdvanceSeconds(0.35);
     EXPECT_FLOAT_EQ(strip.LocalPosition().x, 24.0f);
+}
+
+// The time-sale cell rises and fades in at once when its tab is chosen.
+TEST_F(RandomBoxTest, TheTimeSaleCellRisesAndFadesInWithoutDelay) {
+    OpenShop({{{"randombox_id", "RB_FRIEND_FREE"}, {"end_datetime", 9000000000}}});
+    engine::GameObject& cell = *screen.Find(std::string(kMain) + "/Panels/TimeSale/Sale/Slot");
+    const auto alpha = [&] { return cell.GetComponent<engine::Panel>()->alpha; };
+    ASSERT_TRUE(screen.Toggle(std::string(kMain) + "/Tabs/Equip"));
+    engine.AdvanceSeconds(0.5);
+    ASSERT_TRUE(screen.Toggle(std::string(kMain) + "/Tabs/TimeSale"));
+    EXPECT_EQ(alpha(), 0.0f);
+    const float start = cell.GetTransform().LocalPosition().y;
+    EXPECT_GE(start, -70.0f);
+    EXPECT_LE(start, 60.0f);
+    engine.AdvanceSeconds(0.05);
+    EXPECT_GT(alpha(), 0.0f) << "no delay";
+    if (start != 0.0f) {
+        EXPECT_NE(cell.GetTransform().LocalPosition().y, start);
+    }
+    engine.AdvanceSeconds(0.3);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    EXPECT_NEAR(cell.GetTransform().Position().y, 0.0f, 1e-3);
 }
 
 TEST_F(RandomBoxTest, TimeSalePagesWrapAndUnknownEntriesAreSkipped) {

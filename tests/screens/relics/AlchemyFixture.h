@@ -32,7 +32,7 @@ protected:
     void SetItems(const std::vector<std::tuple<std::int64_t, std::string, int, std::string>>& items);
     [[nodiscard]] std::vector<std::int64_t> ServerItems() const;
 
-    /// The lobby with its door open and the alchemy screen shown.
+    /// The lobby with its door open and the alchemy screen shown by its menu button.
     PopAlchemy& OpenAlchemy();
     static std::string Kind(int k);
     [[nodiscard]] std::string Toast() const;

@@ -4,6 +4,7 @@
 #include "AlchemyFixture.h"
 
 #include "data/tables/AlchemyTables.h"
+#include "data/tables/CollectionTables.h"
 #include "engine/audio/Audio.h"
 
 #include "screens/relics/AlchemyOpenSlot.h"
@@ -326,6 +327,55 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
         EXPECT_EQ(place(i).x, laidOut[i].x);
         EXPECT_EQ(place(i).y, laidOut[i].y);
     }
+}
+
+// The circles, the set list and the item list are laid out again whenever they are filled, so
+// a cell shown after the list was first laid out takes its place in the row.
+TEST_F(AlchemyScreenTest, TheCirclesSetsAndItemsAreLaidOutAgainWhenFilled) {
+    const auto x = [&](const std::string& path) {
+        return screen.Root().Find(path)->GetTransform().LocalPosition().x;
+    };
+    SetSlots({{1, 0, 1, "~"}, {2, 0, 1, "~"}});
+    SetItems({{201, "A_RG_2", 0, "~"}, {101, "W_1_101", 0, "~"}, {102, "W_1_101", 0, "~"}});
+    // The shipped tables have one alchemy set per grade; a second grade-6 set (a copy of the
+    // shipped one) makes kind 2's set list longer than kind 1's.
+    CollectionDB second = *GX::gd->dicCollectionDB.Find("COL_SET02");
+    second.collection_id = "COL_SET02_COPY";
+    GX::gd->dicCollectionDB.TryAdd(second.collection_id, second);
+    PopAlchemy& pop = OpenAlchemy();
+    EXPECT_FALSE(screen.Active(Kind(3) + "/Circles/Circle4")) << "kind 3 has no fifth sub slot";
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(x(Kind(3) + "/Circles/Circle" + std::to_string(s)), 30.0f * s) << s;
+
+    const std::string E = "Popups/PopAlchemy/Extraction";
+    Click(Kind(1) + "/Extract");
+    EXPECT_FALSE(screen.Active(E + "/Sets/Set1"));
+    Click(E + "/Close");
+    Click(Kind(2) + "/Extract");
+    ASSERT_TRUE(screen.Active(E + "/Sets/Set1"));
+    EXPECT_EQ(x(E + "/Sets/Set1"), 120.0f);
+
+    // One free item of the second part first, then two of the first part.
+    Click(E + "/Sets/Set0");
+    Click(E + "/Sources/Source1");
+    EXPECT_FALSE(screen.Active(E + "/Equips/Equip1"));
+    Click(E + "/ReturnSet");
+    Click(E + "/Sources/Source0");
+    ASSERT_TRUE(screen.Active(E + "/Equips/Equip1"));
+    EXPECT_EQ(x(E + "/Equips/Equip1"), 100.0f);
+
+    // A sub slot whose row is taken off the screen between two showings closes the circles' gap.
+    Click(E + "/Close");
+    Click("Popups/PopAlchemy/Close");
+    Settle();
+    engine.AdvanceSeconds(0.5);
+    ASSERT_FALSE(pop.Owner().ActiveSelf());
+    const_cast<AlchemyDB*>(GX::gd->GetAlchemyDB(1, 2))->ui_show = 0;
+    Click("UI/Menu/Extraction");
+    engine.Frame();
+    engine.AdvanceSeconds(0.5);
+    EXPECT_FALSE(screen.Active(Kind(1) + "/Circles/Circle2"));
+    EXPECT_EQ(x(Kind(1) + "/Circles/Circle3"), 60.0f);
+    EXPECT_EQ(x(Kind(1) + "/Circles/Circle4"), 90.0f);
 }
 
 TEST_F(AlchemyScreenTest, TheBadgeOfAKindShowsWhileASetOfItsGradeCanBeExtracted) {
