@@ -34,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -107,6 +108,44 @@ TEST_F(ShippedTemplatesTest, EveryBindingReachesWhatItNames) {
         for (const std::string& fault : faults.wrongClass) ADD_FAILURE() << "wrong class: " << fault;
         for (const std::string& fault : faults.missingResources) ADD_FAILURE() << "missing resource: " << fault;
     }
+}
+
+// The classes whose unset references are not yet reviewed: each still leaves some reference unset
+// in a shipped template, and is to be either mended in its layouts or declared optional (with its
+// reason) in its field list. The check skips their faults until then; every other class is held to it.
+const std::set<std::string, std::less<>> kUnsetReferencesNotYetReviewed = {
+    "AttendanceSlot", "AvatarOptionItem", "EquipItem", "FriendIcon", "FriendToolTip", "HeroPlay",
+    "PopAvatarInfo", "PopBoxResultView", "PopConsecutiveResult", "PopEnhance", "PopEquipInfo",
+    "PopFriendInfo", "PopFriendSell", "PopHeroInfo", "PopOdinJewel", "PopRankResult", "PopShopMonth",
+    "RebirthMatSlot", "SlotOpenRandomBoxItem", "StaffRoll", "TitleController", "UIManager", "UI_SetCostume",
+    "VehiclePlay", "VehicleSkillInfo", "VehicleSlot", "VehicleUnit", "BuffIconManager",
+    // Open and close tweens: the popup object carries no PopAnimCtrl.
+    "PopAchieve", "PopAttendance", "PopCollection", "PopFriend", "PopGetReward", "PopGuide", "PopMaterial",
+    "PopMessageBox", "PopMultiMatResult", "PopOption", "PopPost", "PopRankHeroInfo", "PopRanking",
+    "PopRefund", "PopVehicle", "PopVehicleStat",
+    // Effects whose templates carry no animator or sprite for the reference to name.
+    "BoneGuard", "DropItem", "LevelUpEffect", "SpeedUpEffect", "HitBufBleeding", "HitBufBurn",
+    "HitBufElectricShock", "HitBufFreez", "HitBufHpDot", "HitBufKnockback", "HitBufKnockdown",
+    "HitBufPoisoning", "HitBufStun",
+};
+
+// Every reference field a class holds is given in every shipped template, unless the class declares
+// it optional with its reason: an unset reference reads as null, and the code skips it silently.
+TEST_F(ShippedTemplatesTest, EveryRequiredReferenceIsGiven) {
+    const auto shipped = LoadShipped();
+    auto& library = engine::TemplateLibrary::Of(engine);
+    std::set<std::string, std::less<>> stillUnset;
+    for (const auto& [path, data] : shipped) {
+        const engine::GameObject* built = library.Find(path);
+        if (!built) continue; // its load failed above
+        for (const std::string& fault : engine::FindBindingFaults(data, *built).unsetReferences) {
+            const std::string owner = fault.substr(0, fault.find('.'));
+            if (kUnsetReferencesNotYetReviewed.contains(owner)) stillUnset.insert(owner);
+            else ADD_FAILURE() << "unset reference: " << fault;
+        }
+    }
+    for (const std::string& owner : kUnsetReferencesNotYetReviewed)
+        EXPECT_TRUE(stillUnset.contains(owner)) << owner << " leaves no reference unset: take it off the list";
 }
 
 // The bodies name the hero's part materials in code, not in a template: the hero's own set and
