@@ -110,23 +110,19 @@ TEST_F(ShippedTemplatesTest, EveryBindingReachesWhatItNames) {
     }
 }
 
-// The classes whose unset references are not yet reviewed: each still leaves some reference unset
-// in a shipped template, and is to be either mended in its layouts or declared optional (with its
-// reason) in its field list. The check skips their faults until then; every other class is held to it.
-const std::set<std::string, std::less<>> kUnsetReferencesNotYetReviewed = {
-    "AttendanceSlot", "AvatarOptionItem", "EquipItem", "FriendIcon", "FriendToolTip", "HeroPlay",
-    "PopAvatarInfo", "PopBoxResultView", "PopConsecutiveResult", "PopEnhance", "PopEquipInfo",
-    "PopFriendInfo", "PopFriendSell", "PopHeroInfo", "PopOdinJewel", "PopRankResult", "PopShopMonth",
-    "RebirthMatSlot", "SlotOpenRandomBoxItem", "StaffRoll", "TitleController", "UIManager", "UI_SetCostume",
-    "VehiclePlay", "VehicleSkillInfo", "VehicleSlot", "VehicleUnit", "BuffIconManager",
-    // Open and close tweens: the popup object carries no PopAnimCtrl.
+// The classes whose unset references are not yet mended: each still leaves some reference unset in a
+// shipped template, and is to be either mended in its layouts or declared optional (with its reason)
+// in its field list. The check skips their faults until then; every other class is held to it.
+const std::set<std::string, std::less<>> kUnsetReferencesNotYetMended = {
+    // The popup object carries no PopAnimCtrl, so the open and close tweens its screen plays are
+    // skipped; once given, the screen tests wait the tweens out.
     "PopAchieve", "PopAttendance", "PopCollection", "PopFriend", "PopGetReward", "PopGuide", "PopMaterial",
     "PopMessageBox", "PopMultiMatResult", "PopOption", "PopPost", "PopRankHeroInfo", "PopRanking",
     "PopRefund", "PopVehicle", "PopVehicleStat",
-    // Effects whose templates carry no animator or sprite for the reference to name.
-    "BoneGuard", "DropItem", "LevelUpEffect", "SpeedUpEffect", "HitBufBleeding", "HitBufBurn",
-    "HitBufElectricShock", "HitBufFreez", "HitBufHpDot", "HitBufKnockback", "HitBufKnockdown",
-    "HitBufPoisoning", "HitBufStun",
+    // Effects whose templates carry no animator or sprite for the reference to name (the vehicles' and
+    // the PVP hero's guard, level-up and speed-up children, the status-effect templates).
+    "BoneGuard", "LevelUpEffect", "SpeedUpEffect", "HitBufBleeding", "HitBufBurn", "HitBufElectricShock",
+    "HitBufFreez", "HitBufHpDot", "HitBufKnockback", "HitBufKnockdown", "HitBufPoisoning", "HitBufStun",
 };
 
 // Every reference field a class holds is given in every shipped template, unless the class declares
@@ -140,11 +136,11 @@ TEST_F(ShippedTemplatesTest, EveryRequiredReferenceIsGiven) {
         if (!built) continue; // its load failed above
         for (const std::string& fault : engine::FindBindingFaults(data, *built).unsetReferences) {
             const std::string owner = fault.substr(0, fault.find('.'));
-            if (kUnsetReferencesNotYetReviewed.contains(owner)) stillUnset.insert(owner);
+            if (kUnsetReferencesNotYetMended.contains(owner)) stillUnset.insert(owner);
             else ADD_FAILURE() << "unset reference: " << fault;
         }
     }
-    for (const std::string& owner : kUnsetReferencesNotYetReviewed)
+    for (const std::string& owner : kUnsetReferencesNotYetMended)
         EXPECT_TRUE(stillUnset.contains(owner)) << owner << " leaves no reference unset: take it off the list";
 }
 
