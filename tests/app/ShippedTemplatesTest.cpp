@@ -114,14 +114,9 @@ TEST_F(ShippedTemplatesTest, EveryBindingReachesWhatItNames) {
 // shipped template, and is to be either mended in its layouts or declared optional (with its reason)
 // in its field list. The check skips their faults until then; every other class is held to it.
 const std::set<std::string, std::less<>> kUnsetReferencesNotYetMended = {
-    // The popup object carries no PopAnimCtrl, so the open and close tweens its screen plays are
-    // skipped; once given, the screen tests wait the tweens out.
-    "PopAchieve", "PopAttendance", "PopCollection", "PopFriend", "PopGetReward", "PopGuide", "PopMaterial",
-    "PopMessageBox", "PopMultiMatResult", "PopOption", "PopPost", "PopRankHeroInfo", "PopRanking",
-    "PopRefund", "PopVehicle", "PopVehicleStat",
-    // Effects whose templates carry no animator or sprite for the reference to name (the vehicles' and
-    // the PVP hero's guard, level-up and speed-up children, the status-effect templates).
-    "BoneGuard", "LevelUpEffect", "SpeedUpEffect", "HitBufBleeding", "HitBufBurn", "HitBufElectricShock",
+    // Effects whose templates carry no animator for the reference to name (the level-up and speed-up
+    // children of the units, the status-effect templates).
+    "LevelUpEffect", "SpeedUpEffect", "HitBufBleeding", "HitBufBurn", "HitBufElectricShock",
     "HitBufFreez", "HitBufHpDot", "HitBufKnockback", "HitBufKnockdown", "HitBufPoisoning", "HitBufStun",
 };
 
