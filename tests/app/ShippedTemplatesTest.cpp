@@ -114,10 +114,12 @@ TEST_F(ShippedTemplatesTest, EveryBindingReachesWhatItNames) {
 // shipped template, and is to be either mended in its layouts or declared optional (with its reason)
 // in its field list. The check skips their faults until then; every other class is held to it.
 const std::set<std::string, std::less<>> kUnsetReferencesNotYetMended = {
-    // Effects whose templates carry no animator for the reference to name (the level-up and speed-up
-    // children of the units, the status-effect templates).
-    "LevelUpEffect", "SpeedUpEffect", "HitBufBleeding", "HitBufBurn", "HitBufElectricShock",
-    "HitBufFreez", "HitBufHpDot", "HitBufKnockback", "HitBufKnockdown", "HitBufPoisoning", "HitBufStun",
+    // The hero's and the vehicles' level-up and speed-up children carry no sprite animator: the body
+    // lookup (BaseUnit::InitBodyAnimator) takes the first sprite animator below the unit, inactive
+    // children included, so one there would stand in for a bone-animated hero's body.
+    "LevelUpEffect", "SpeedUpEffect",
+    // A knock-back or knock-down moves the unit and shows no effect sprite of its own.
+    "HitBufKnockback", "HitBufKnockdown",
 };
 
 // Every reference field a class holds is given in every shipped template, unless the class declares
