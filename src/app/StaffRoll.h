@@ -44,7 +44,7 @@ public:
         f.Add("main", &StaffRoll::main)
             .Add("contents", &StaffRoll::contents)
             .Add("speed", &StaffRoll::speed)
-            .Add("background", &StaffRoll::background)
+            .Add("background", &StaffRoll::background, engine::Optional("credits without an animated background"))
             .Add("audioClip", &StaffRoll::audioClip)
             .Add("objTween", &StaffRoll::objTween);
     }

@@ -35,7 +35,8 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("objs_toOff", &VHCapture::objs_toOff)
-            .Add("ui_toZeroAlpha", &VHCapture::ui_toZeroAlpha)
+            .Add("ui_toZeroAlpha", &VHCapture::ui_toZeroAlpha,
+                 engine::Optional("the scene lists the widgets a capture fades; it may list none"))
             .Add("waitTime", &VHCapture::waitTime);
     }
 

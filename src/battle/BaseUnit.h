@@ -328,7 +328,8 @@ public:
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("tr_bone_vehicles", &BaseUnit::tr_bone_vehicles)
+        f.Add("tr_bone_vehicles", &BaseUnit::tr_bone_vehicles,
+             engine::Optional("only a vehicle unit has rider mount points; an empty list hangs no rider rig"))
             .Add("isGroup", &BaseUnit::isGroup)
             .Add("isDungeonBoss", &BaseUnit::isDungeonBoss)
             .Add("ignoreHitAni", &BaseUnit::ignoreHitAni)

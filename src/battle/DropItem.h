@@ -56,7 +56,7 @@ public:
         f.Add("flyingTime", &DropItem::flyingTime)
             .Add("clearTime", &DropItem::clearTime)
             .Add("rand_y", &DropItem::rand_y)
-            .Add("animator", &DropItem::animator)
+            .Add("animator", &DropItem::animator, engine::Optional("a money item without a sprite animation"))
             .Add("itemType", &DropItem::itemType)
             .Add("snd_obtain", &DropItem::snd_obtain);
     }

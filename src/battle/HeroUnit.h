@@ -272,10 +272,14 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         BaseUnit::Fields(f);
-        f.Add("t_bone_weapon", &HeroUnit::t_bone_weapon)
-            .Add("t_bone_helm", &HeroUnit::t_bone_helm)
-            .Add("t_bone_armor", &HeroUnit::t_bone_armor)
-            .Add("bone_eff2_weapon", &HeroUnit::bone_eff2_weapon);
+        f.Add("t_bone_weapon", &HeroUnit::t_bone_weapon,
+             engine::Optional("a ridden vehicle takes its rider rig's attach point; the hero template gives its own"))
+            .Add("t_bone_helm", &HeroUnit::t_bone_helm,
+                 engine::Optional("a ridden vehicle takes its rider rig's attach point; the hero template gives its own"))
+            .Add("t_bone_armor", &HeroUnit::t_bone_armor,
+                 engine::Optional("a ridden vehicle takes its rider rig's attach point; the hero template gives its own"))
+            .Add("bone_eff2_weapon", &HeroUnit::bone_eff2_weapon,
+                 engine::Optional("a hero without a second weapon effect shows none"));
     }
 
     // Bodies play clips through these (a vehicle plays them on its rider rigs).

@@ -74,7 +74,8 @@ public:
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("txt_num", &HitedLabel2::txt_num)
+        f.Add("txt_num", &HitedLabel2::txt_num,
+             engine::Optional("without one the label takes the text among its children"))
             .Add("moveHeight", &HitedLabel2::moveHeight)
             .Add("maxHeight", &HitedLabel2::maxHeight);
     }

@@ -344,7 +344,8 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("shotType", &ShotBase::shotType)
-            .Add("pos_shot", &ShotBase::pos_shot)
+            .Add("pos_shot", &ShotBase::pos_shot,
+                 engine::Optional("a marker of the template that no shot operation reads"))
             .Add("isVehicleShot", &ShotBase::isVehicleShot)
             .Add("prefab_motionEffect", &ShotBase::prefab_motionEffect)
             .Add("snd_motion", &ShotBase::snd_motion)

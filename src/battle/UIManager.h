@@ -429,8 +429,10 @@ public:
             .Add("txt_exp_tooltip", &UIManager::txt_exp_tooltip)
             .Add("txt_equipPoint", &UIManager::txt_equipPoint)
             .Add("txt_reserveMain", &UIManager::txt_reserveMain)
-            .Add("txt_skillRemainTime", &UIManager::txt_skillRemainTime)
-            .Add("txt_fifthSkillRemainTime", &UIManager::txt_fifthSkillRemainTime)
+            .Add("txt_skillRemainTime", &UIManager::txt_skillRemainTime,
+                 engine::Optional("taken from the buff slot that shows the timed skill buff when it starts"))
+            .Add("txt_fifthSkillRemainTime", &UIManager::txt_fifthSkillRemainTime,
+                 engine::Optional("taken from the buff slot that shows the fifth skill's buff when it starts"))
             .Add("cPartialUIBtnStatDecrease", &UIManager::cPartialUIBtnStatDecrease);
     }
 

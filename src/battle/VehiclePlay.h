@@ -53,7 +53,8 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("animator_parts", &VehiclePlay::animator_parts)
-            .Add("sprites", &VehiclePlay::sprites)
+            .Add("sprites", &VehiclePlay::sprites,
+                 engine::Optional("a vehicle whose parts all animate has no still parts"))
             .Add("tr_bone_heros", &VehiclePlay::tr_bone_heros)
             .Add("clipName", &VehiclePlay::clipName)
             .Add("bone_clipName", &VehiclePlay::bone_clipName)

@@ -367,6 +367,8 @@ bool ScriptRunner::Step(const Action& action) {
         return true;
     }
     case Action::Kind::Back:
+        // Pressed once the client takes input, as a tap is: a popup's tween or a request holds it.
+        if (!RunUntil([] { return !GX::gd->IsConnecting(); }, options_.stepTimeout, where)) return false;
         engine_.GetInput().PressKey(engine_.GetTime().FrameCount() + 1, engine::Key::Back);
         OneFrame();
         return true;

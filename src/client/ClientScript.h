@@ -10,7 +10,7 @@
 //                         M, I, A, Q, F, H
 //   tap X Y               touch the screen at the pixel (X, Y), counted from the bottom left,
 //                         through the engine's input
-//   back                  press the back key
+//   back                  press the back key (once the client takes input: no tween or request holds it)
 //   wait SECONDS          let virtual time pass
 //   settle                wait until none of the client's requests waits for its reply
 //   scene NAME            wait until the scene NAME is active

@@ -89,7 +89,7 @@ script actions, one per line ("#" starts a comment):
                        Up, Down, M, I, A, Q, F, H
   tap X Y              touch the screen at the pixel (X, Y), counted from the
                        bottom left of the 1280 x 720 screen
-  back                 press the back key
+  back                 press the back key (waits until the client takes input)
   wait SECONDS         let time pass
   scene NAME           wait until the scene is active
   text PATH TEXT       wait until the label at PATH reads TEXT

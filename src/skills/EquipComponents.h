@@ -47,7 +47,8 @@ public:
             .Add("clip_name_back", &EquipWeapon::clip_name_back)
             .Add("shot_skill", &EquipWeapon::shot_skill)
             .Add("stopRange", &EquipWeapon::stopRange)
-            .Add("pos_shot_skill", &EquipWeapon::pos_shot_skill);
+            .Add("pos_shot_skill", &EquipWeapon::pos_shot_skill,
+                 engine::Optional("no operation reads it; the hero's own marker of that name is the skill muzzle"));
     }
 };
 

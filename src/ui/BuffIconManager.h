@@ -38,7 +38,8 @@ struct BuffIconSlot {
             .Add("totalTime", &BuffIconSlot::totalTime)
             .Add("currTime", &BuffIconSlot::currTime)
             .Add("icon", &BuffIconSlot::icon)
-            .Add("icon_frameSprite", &BuffIconSlot::icon_frameSprite)
+            .Add("icon_frameSprite", &BuffIconSlot::icon_frameSprite,
+                 engine::Optional("a slot shows its icon through the widget sprite icon when it has one"))
             .Add("icon_alpha", &BuffIconSlot::icon_alpha)
             .Add("label", &BuffIconSlot::label)
             .Add("go", &BuffIconSlot::go);

@@ -46,9 +46,12 @@ public:
             .Add("isBoneAnimation", &FadeAlpha::isBoneAnimation)
             .Add("autoFindList", &FadeAlpha::autoFindList)
             .Add("FadeAlphaComplete", &FadeAlpha::FadeAlphaComplete)
-            .Add("widgetList", &FadeAlpha::widgetList)
-            .Add("frameSpriteList", &FadeAlpha::frameSpriteList)
-            .Add("boneList", &FadeAlpha::boneList);
+            .Add("widgetList", &FadeAlpha::widgetList,
+                 engine::Optional("filled from the object's children at start when its kind's flag is set"))
+            .Add("frameSpriteList", &FadeAlpha::frameSpriteList,
+                 engine::Optional("filled from the object's children at start when its kind's flag is set"))
+            .Add("boneList", &FadeAlpha::boneList,
+                 engine::Optional("filled from the object's children at start when its kind's flag is set"));
     }
 
 private:

@@ -59,8 +59,10 @@ public:
             .Add("autoSetStartVector", &PopAnimCtrl::autoSetStartVector)
             .Add("startVector", &PopAnimCtrl::startVector)
             .Add("duration", &PopAnimCtrl::duration)
-            .Add("afterEffectObject", &PopAnimCtrl::afterEffectObject)
-            .Add("mPanel", &PopAnimCtrl::mPanel);
+            .Add("afterEffectObject", &PopAnimCtrl::afterEffectObject,
+                 engine::Optional("a popup with nothing to show once its opening ends"))
+            .Add("mPanel", &PopAnimCtrl::mPanel,
+                 engine::Optional("the alpha fade takes the panel on its own object when it starts"));
     }
 
 private:

@@ -45,7 +45,7 @@ public:
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("anim", &PopConfirmFunc::anim)
+        f.Add("anim", &PopConfirmFunc::anim, engine::Optional("a confirm dialog may have no open animation"))
             .Add("txt_title", &PopConfirmFunc::txt_title)
             .Add("spr_icon", &PopConfirmFunc::spr_icon)
             .Add("txt_desc", &PopConfirmFunc::txt_desc)

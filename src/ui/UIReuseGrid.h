@@ -113,8 +113,10 @@ public:
             .Add("disableDragIfFits", &UIReuseScrollView::disableDragIfFits)
             .Add("scrollWheelFactor", &UIReuseScrollView::scrollWheelFactor)
             .Add("momentumAmount", &UIReuseScrollView::momentumAmount)
-            .Add("horizontalScrollBar", &UIReuseScrollView::horizontalScrollBar)
-            .Add("verticalScrollBar", &UIReuseScrollView::verticalScrollBar)
+            .Add("horizontalScrollBar", &UIReuseScrollView::horizontalScrollBar,
+                 engine::Optional("a view without this bar scrolls by dragging alone"))
+            .Add("verticalScrollBar", &UIReuseScrollView::verticalScrollBar,
+                 engine::Optional("a view without this bar scrolls by dragging alone"))
             .Add("customMovement", &UIReuseScrollView::customMovement)
             .Add("onDragFinished", &UIReuseScrollView::onDragFinished);
     }
@@ -204,7 +206,8 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("m_ReuseScrollView", &UIReuseGrid::m_ReuseScrollView)
-            .Add("m_cellTemplate", &UIReuseGrid::m_cellTemplate)
+            .Add("m_cellTemplate", &UIReuseGrid::m_cellTemplate,
+                 engine::Optional("without one the grid copies its first child as the cell"))
             .Add("m_cellWidth", &UIReuseGrid::m_cellWidth)
             .Add("m_cellHeight", &UIReuseGrid::m_cellHeight)
             .Add("m_InitCreateData", &UIReuseGrid::m_InitCreateData)

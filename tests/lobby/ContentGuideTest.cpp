@@ -44,7 +44,9 @@ TEST_F(ContentGuideTest, AContentOpensOnItsFirstPageAndTheArrowsWrapBothWays) {
     Arrow("Right");
     EXPECT_EQ(Page(), "1/3") << "right from the last page wraps to the first";
 
+    engine.AdvanceSeconds(0.5); // the opening tween has ended
     screen.PressBack();
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(guide.Owner().ActiveSelf());
     EXPECT_TRUE(PopStack::IsEmpty());
 }

@@ -55,7 +55,9 @@ TEST_F(RewardPopupsTest, AShortListFillsItsFirstSlotsPlaysTheSoundAndTheBackKeyC
     EXPECT_EQ(Shown(reward.slots), (std::vector<int>{1}));
     EXPECT_EQ(reward.slots[0]->lbl_value->text, "");
 
+    engine.AdvanceSeconds(0.5); // the opening tween has ended
     screen.PressBack();
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(reward.Owner().ActiveSelf());
     EXPECT_TRUE(PopStack::IsEmpty());
 }
@@ -89,7 +91,9 @@ TEST_F(RewardPopupsTest, ALongListSumsGoldAndOracleAndShowsTheRestInSlots) {
     EXPECT_EQ(many.types, (std::vector<std::string>{"mat_0"}));
     EXPECT_EQ(many.amounts, (std::vector<std::int64_t>{5}));
 
+    engine.AdvanceSeconds(0.5); // the opening tween has ended
     screen.PressBack();
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(many.Owner().ActiveSelf());
     EXPECT_TRUE(PopStack::IsEmpty());
 }

@@ -90,7 +90,8 @@ public:
             .Add("color", &SpriteRenderer::color)
             .Add("flipX", &SpriteRenderer::flipX)
             .Add("flipY", &SpriteRenderer::flipY)
-            .Add("collection", &SpriteRenderer::collection);
+            .Add("collection", &SpriteRenderer::collection,
+                 Optional("a renderer that keeps its template's sprite needs none; SetSprite then changes nothing"));
     }
 };
 

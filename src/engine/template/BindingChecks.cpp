@@ -38,6 +38,8 @@ public:
             const std::string at = where + ": " + component.type;
             Record(component.fields, written.components[i].fields, at);
             Events(written.components[i].fields, at);
+            if (const ComponentFields* fields = TemplateTypes::Find(component.type); fields && fields->fields)
+                Unset(*fields->fields(), component.fields, written.components[i].fields, component.type, where);
         }
         for (std::size_t i = 0; i < source.children.size() && i < written.children.size(); ++i)
             Node(source.children[i], written.children[i], where + "/" + source.children[i].name);
@@ -68,6 +70,37 @@ private:
         } else if (given.is_array() && written.is_array()) {
             for (std::size_t i = 0; i < given.size() && i < written.size(); ++i)
                 Record(given[i], written[i], at + "[" + std::to_string(i) + "]");
+        }
+    }
+
+    /// Walks a class's reference fields (and those of the records it holds) beside what the file
+    /// gives and what the built component writes back: a required reference is unset when it
+    /// writes back as null and the file named no object for it (a named object of the wrong
+    /// class is the class check's), or when a required list of references is empty.
+    void Unset(const detail::FieldList& list, const Json& given, const Json& written, const std::string& owner,
+               const std::string& where) {
+        static const Json kNone;
+        for (const detail::FieldEntry& entry : list.Entries()) {
+            if (!entry.record && (!entry.reference || !entry.optional.empty())) continue;
+            const auto w = written.find(entry.name);
+            if (w == written.end()) continue;
+            const auto g = given.is_object() ? given.find(entry.name) : given.end();
+            const Json& gave = given.is_object() && g != given.end() ? *g : kNone;
+            const std::string field = owner + "." + entry.name;
+            if (entry.record) {
+                if (w->is_object()) Unset(*entry.record(), gave, *w, field, where);
+                else if (w->is_array())
+                    for (std::size_t i = 0; i < w->size(); ++i)
+                        Unset(*entry.record(), gave.is_array() && i < gave.size() ? gave[i] : kNone, (*w)[i],
+                              field + "[" + std::to_string(i) + "]", where);
+            } else if (w->is_array()) {
+                if (w->empty()) faults_.unsetReferences.push_back(field + " (an empty list) at " + where);
+                for (std::size_t i = 0; i < w->size(); ++i)
+                    if ((*w)[i].is_null() && !(gave.is_array() && i < gave.size() && IsRef(gave[i])))
+                        faults_.unsetReferences.push_back(field + "[" + std::to_string(i) + "] at " + where);
+            } else if (w->is_null() && !IsRef(gave)) {
+                faults_.unsetReferences.push_back(field + " at " + where);
+            }
         }
     }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -26,6 +27,16 @@ public:
 
 template <class T>
 class FieldTable;
+
+/// @brief Marks a reference field that a template may leave unset, with why: the class falls back
+/// when it is null, or the template decides whether the object is there. Every other reference
+/// field must be given in every shipped template (the shipped-template check holds them to it).
+///
+///     f.Add("spr_badge", &Slot::spr_badge, Optional("a slot without a badge hides none"));
+struct Optional {
+    constexpr explicit Optional(std::string_view why) : reason(why) {}
+    std::string_view reason;
+};
 
 /// @brief A reference to another template by its resource path ("Prefabs/Shot/Arrow"), loaded on
 /// first use from the current engine's template library. Written as the path text.

@@ -29,6 +29,8 @@ namespace engine {
 
 class GameObject;
 class Template;
+template <class T>
+class Handle;
 
 using Json = nlohmann::json;
 
@@ -66,6 +68,34 @@ concept HasFields = requires(FieldTable<V>& table) {
 };
 
 namespace detail {
+class FieldList;
+template <class V>
+const FieldList* RecordList();
+
+/// What the reference check needs to know of a value kind: whether it is a handle (or a list of
+/// handles), and the fields of a record it holds (or holds a list of).
+template <class V>
+struct FieldShape {
+    static constexpr bool kReference = false;
+    static constexpr const FieldList* (*kRecord)() = nullptr;
+};
+template <class T>
+struct FieldShape<Handle<T>> {
+    static constexpr bool kReference = true;
+    static constexpr const FieldList* (*kRecord)() = nullptr;
+};
+template <HasFields V>
+struct FieldShape<V> {
+    static constexpr bool kReference = false;
+    static constexpr const FieldList* (*kRecord)() = &RecordList<V>;
+};
+template <class V>
+struct FieldShape<std::vector<V>> : FieldShape<V> {};
+template <class V, std::size_t N>
+struct FieldShape<std::array<V, N>> : FieldShape<V> {};
+template <class V>
+struct FieldShape<std::shared_ptr<V>> : FieldShape<V> {};
+
 /// The codec of one value kind, type-erased to the value's address: one copy per kind of value,
 /// shared by every field of that kind in every table.
 template <class V>
@@ -88,6 +118,10 @@ struct FieldEntry {
     unsigned char member[sizeof(int FieldReader::*)] = {}; ///< the member pointer, as its bytes
     std::function<void(void*, const Json&, FieldReader&)> readProperty;
     std::function<Json(const void*, const FieldWriter&)> writeProperty;
+    bool reference = false; ///< a handle, or a list of handles
+    /// Why a template may leave this reference unset; empty when every template must give it.
+    std::string optional;
+    const FieldList* (*record)() = nullptr; ///< the fields of the record it holds, if any
 };
 
 /// @brief The ordered fields of one type, type-erased: the reading and writing loops are compiled
@@ -105,7 +139,8 @@ public:
     /// A data member: `member` points at its member pointer (of FieldEntry::member's size).
     void AddMember(std::string_view name, void* (*at)(const FieldEntry&, void*),
                    void (*readValue)(void*, const Json&, FieldReader&),
-                   Json (*writeValue)(const void*, const FieldWriter&), const void* member);
+                   Json (*writeValue)(const void*, const FieldWriter&), const void* member,
+                   bool reference, const FieldList* (*record)(), std::string_view optional);
     /// Reads every field present in `json`; absent fields keep their values.
     void Read(void* object, const Json& json, FieldReader& reader) const;
     /// Writes every field, in table order.
@@ -132,10 +167,14 @@ public:
     /// which keeps each call in a Fields function small.
     template <class V, class B>
     requires std::is_base_of_v<B, T> FieldTable& Add(std::string_view name, V B::*member) {
-        V T::*own = member;
-        static_assert(sizeof(own) == sizeof(Field::member), "a data member pointer of another size");
-        list_.AddMember(name, &MemberAt<V>, &detail::ReadValue<V>, &detail::WriteValue<V>, &own);
-        return *this;
+        return AddMember(name, member, {});
+    }
+
+    /// A reference member that a template may leave unset, with the reason (engine::Optional).
+    template <class V, class B>
+    requires std::is_base_of_v<B, T> FieldTable& Add(std::string_view name, V B::*member, Optional optional) {
+        static_assert(detail::FieldShape<V>::kReference, "only a reference field is declared optional");
+        return AddMember(name, member, optional.reason);
     }
 
     /// A value reached through a getter and a setter (properties with side effects).
@@ -151,6 +190,8 @@ public:
         field.writeProperty = [get](const void* object, const FieldWriter& writer) {
             return FieldCodec<V>::Write(get(*static_cast<const T*>(object)), writer);
         };
+        field.reference = detail::FieldShape<V>::kReference;
+        field.record = detail::FieldShape<V>::kRecord;
         list_.Add(std::move(field));
         return *this;
     }
@@ -164,8 +205,18 @@ public:
 
     [[nodiscard]] const std::vector<Field>& Fields() const { return list_.Entries(); }
     [[nodiscard]] bool Has(std::string_view name) const { return list_.Has(name); }
+    [[nodiscard]] const detail::FieldList& List() const { return list_; }
 
 private:
+    template <class V, class B>
+    FieldTable& AddMember(std::string_view name, V B::*member, std::string_view optional) {
+        V T::*own = member;
+        static_assert(sizeof(own) == sizeof(Field::member), "a data member pointer of another size");
+        list_.AddMember(name, &MemberAt<V>, &detail::ReadValue<V>, &detail::WriteValue<V>, &own,
+                        detail::FieldShape<V>::kReference, detail::FieldShape<V>::kRecord, optional);
+        return *this;
+    }
+
     template <class V>
     static void* MemberAt(const Field& field, void* object) {
         V T::*own;
@@ -186,6 +237,13 @@ const FieldTable<T>& FieldsOf() {
     }();
     return table;
 }
+
+namespace detail {
+template <class V>
+const FieldList* RecordList() {
+    return &FieldsOf<V>().List();
+}
+} // namespace detail
 
 // --- Codecs of plain values ----------------------------------------------------------------------
 

@@ -23,6 +23,8 @@ struct ComponentFields {
     void (*write)(const Component&, Json&, const FieldWriter&) = nullptr;
     /// The child paths the class looks up; null when it declares none.
     const ChildLookups* (*lookups)() = nullptr;
+    /// The class's field list; null when it has no template fields.
+    const detail::FieldList* (*fields)() = nullptr;
 };
 
 /// @brief The component classes that templates can hold, by class name.
@@ -45,6 +47,7 @@ public:
         fields.write = [](const Component& c, Json& json, const FieldWriter& writer) {
             if constexpr (HasFields<T>) FieldsOf<T>().Write(static_cast<const T&>(c), json, writer);
         };
+        if constexpr (HasFields<T>) fields.fields = &detail::RecordList<T>;
         if constexpr (HasLookups<T>) {
             fields.lookups = []() -> const ChildLookups* {
                 static const ChildLookups declared = [] {

@@ -143,8 +143,10 @@ public:
             .Add("restrictWithinPanel", &ScrollView::restrictWithinPanel)
             .Add("momentumAmount", &ScrollView::momentumAmount)
             .Add("disableDragIfFits", &ScrollView::disableDragIfFits)
-            .Add("horizontalScrollBar", &ScrollView::horizontalScrollBar)
-            .Add("verticalScrollBar", &ScrollView::verticalScrollBar)
+            .Add("horizontalScrollBar", &ScrollView::horizontalScrollBar,
+                 Optional("a view without this bar scrolls by dragging alone"))
+            .Add("verticalScrollBar", &ScrollView::verticalScrollBar,
+                 Optional("a view without this bar scrolls by dragging alone"))
             .Add("onDragFinished", &ScrollView::onDragFinished);
     }
 

@@ -35,8 +35,11 @@ public:
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("spr_icon", &FriendIcon::spr_icon)
             .Add("spr_icon_grade", &FriendIcon::spr_icon_grade)
-            .Add("obj_equipped", &FriendIcon::obj_equipped)
-            .Add("obj_lock", &FriendIcon::obj_lock)
-            .Add("t_rank", &FriendIcon::t_rank);
+            .Add("obj_equipped", &FriendIcon::obj_equipped,
+                 engine::Optional("an owner may show no party mark; an absent widget is skipped"))
+            .Add("obj_lock", &FriendIcon::obj_lock,
+                 engine::Optional("an owner may show no lock mark; an absent widget is skipped"))
+            .Add("t_rank", &FriendIcon::t_rank,
+                 engine::Optional("an owner may show no rank marks; an absent widget is skipped"));
     }
 };

@@ -151,7 +151,8 @@ public:
             .Add("cPopFriendSell", &PopFriend::cPopFriendSell)
             .Add("snd_slot", &PopFriend::snd_slot)
             .Add("toolTip", &PopFriend::toolTip)
-            .Add("noti_contents", &PopFriend::noti_contents)
+            .Add("noti_contents", &PopFriend::noti_contents,
+                 engine::Optional("the tabs' red dots may be fewer than the tabs or hold empty entries"))
             .Add("inputField_partyName", &PopFriend::inputField_partyName)
             .Add("popReforgeFriend", &PopFriend::popReforgeFriend);
     }

@@ -117,7 +117,8 @@ public:
             .Add("lb_defense", &PopFriendInfo::lb_defense)
             .Add("lb_health", &PopFriendInfo::lb_health)
             .Add("detailedStatView", &PopFriendInfo::detailedStatView)
-            .Add("btn_parent", &PopFriendInfo::btn_parent)
+            .Add("btn_parent", &PopFriendInfo::btn_parent,
+                 engine::Optional("a card without a button row laid out by a grid"))
             .Add("spr_bg_grade", &PopFriendInfo::spr_bg_grade)
             .Add("obj_uniqueFriend", &PopFriendInfo::obj_uniqueFriend)
             .Add("grid_buttons", &PopFriendInfo::grid_buttons)

@@ -68,7 +68,7 @@ public:
             .Add("txt_num", &PopFriendSell::txt_num)
             .Add("grid_inventory_slots", &PopFriendSell::grid_inventory_slots)
             .Add("obj_inventory_slot", &PopFriendSell::obj_inventory_slot)
-            .Add("snd_dissamble", &PopFriendSell::snd_dissamble)
+            .Add("snd_dissamble", &PopFriendSell::snd_dissamble, engine::Optional("plays only when set"))
             .Add("tr_btn_grade", &PopFriendSell::tr_btn_grade)
             .Add("cPopHighGrade", &PopFriendSell::cPopHighGrade);
     }

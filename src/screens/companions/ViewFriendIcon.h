@@ -24,6 +24,6 @@ public:
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("spr_icon", &ViewFriendIcon::spr_icon)
             .Add("spr_icon_grade", &ViewFriendIcon::spr_icon_grade)
-            .Add("tr_rank", &ViewFriendIcon::tr_rank);
+            .Add("tr_rank", &ViewFriendIcon::tr_rank, engine::Optional("a picture without rank marks draws none"));
     }
 };

@@ -32,7 +32,8 @@ public:
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("spr_icon", &EquipView::spr_icon)
             .Add("spr_grade", &EquipView::spr_grade)
-            .Add("spr_rarity", &EquipView::spr_rarity);
+            .Add("spr_rarity", &EquipView::spr_rarity,
+                 engine::Optional("an owner may have no rarity stars; an absent row is skipped"));
     }
 
 private:

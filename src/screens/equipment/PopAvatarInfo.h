@@ -141,7 +141,8 @@ public:
             .Add("cPopAskMsg", &PopAvatarInfo::cPopAskMsg)
             .Add("obj_on_magic", &PopAvatarInfo::obj_on_magic)
             .Add("obj_off_magic", &PopAvatarInfo::obj_off_magic)
-            .Add("texture_on_magicType", &PopAvatarInfo::texture_on_magicType)
+            .Add("texture_on_magicType", &PopAvatarInfo::texture_on_magicType,
+                 engine::Optional("indexed by costume slot type; the indices no slot type uses (4 to 9) stay empty"))
             .Add("lb_magicInven", &PopAvatarInfo::lb_magicInven)
             .Add("obj_magicOpened", &PopAvatarInfo::obj_magicOpened)
             .Add("obj_magicClosed", &PopAvatarInfo::obj_magicClosed)

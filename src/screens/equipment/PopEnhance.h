@@ -172,12 +172,18 @@ public:
             .Add("hellColor", &PopEnhance::hellColor)
             .Add("normalColor", &PopEnhance::normalColor)
             .Add("xSpecialPoint", &PopEnhance::xSpecialPoint)
-            .Add("lb_specialpoint_title", &PopEnhance::lb_specialpoint_title)
-            .Add("spr_specialpoint_gauge", &PopEnhance::spr_specialpoint_gauge)
-            .Add("lb_specialpoint_point", &PopEnhance::lb_specialpoint_point)
-            .Add("obj_specialpoint_complete", &PopEnhance::obj_specialpoint_complete)
-            .Add("lb_specialpoint_desc", &PopEnhance::lb_specialpoint_desc)
-            .Add("lb_specialpoint_text", &PopEnhance::lb_specialpoint_text);
+            .Add("lb_specialpoint_title", &PopEnhance::lb_specialpoint_title,
+                 engine::Optional("found by its name under xSpecialPoint when left empty"))
+            .Add("spr_specialpoint_gauge", &PopEnhance::spr_specialpoint_gauge,
+                 engine::Optional("found by its name under xSpecialPoint when left empty"))
+            .Add("lb_specialpoint_point", &PopEnhance::lb_specialpoint_point,
+                 engine::Optional("found by its name under xSpecialPoint when left empty"))
+            .Add("obj_specialpoint_complete", &PopEnhance::obj_specialpoint_complete,
+                 engine::Optional("found by its name under xSpecialPoint when left empty"))
+            .Add("lb_specialpoint_desc", &PopEnhance::lb_specialpoint_desc,
+                 engine::Optional("found by its name under xSpecialPoint when left empty"))
+            .Add("lb_specialpoint_text", &PopEnhance::lb_specialpoint_text,
+                 engine::Optional("found by its name under xSpecialPoint when left empty"));
     }
 
 protected:

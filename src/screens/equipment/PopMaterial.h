@@ -56,7 +56,7 @@ public:
             .Add("lb_max", &PopMaterial::lb_max)
             .Add("spr_icon", &PopMaterial::spr_icon)
             .Add("spr_tab", &PopMaterial::spr_tab)
-            .Add("snd_slot", &PopMaterial::snd_slot);
+            .Add("snd_slot", &PopMaterial::snd_slot, engine::Optional("plays only when set"));
     }
 
 protected:

@@ -91,7 +91,8 @@ public:
     static void DeclareMethods(engine::MethodTable& m);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("obj_iconType", &AvatarOptionItem::obj_iconType).Add("obj_selected", &AvatarOptionItem::obj_selected);
+        f.Add("obj_iconType", &AvatarOptionItem::obj_iconType,
+             engine::Optional("indexed by costume slot type; the indices no slot type uses (4 to 9) stay empty")).Add("obj_selected", &AvatarOptionItem::obj_selected);
     }
 
 private:

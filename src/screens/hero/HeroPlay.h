@@ -48,7 +48,8 @@ public:
             .Add("clipName", &HeroPlay::clipName)
             .Add("sort_order", &HeroPlay::sort_order)
             .Add("spr_shadow", &HeroPlay::spr_shadow)
-            .Add("skinnedSortingOrder", &HeroPlay::skinnedSortingOrder)
+            .Add("skinnedSortingOrder", &HeroPlay::skinnedSortingOrder,
+                 engine::Optional("taken from the model's object the first time it is needed"))
             .Add("t_bone_weapon", &HeroPlay::t_bone_weapon)
             .Add("t_bone_helm", &HeroPlay::t_bone_helm)
             .Add("t_bone_armor", &HeroPlay::t_bone_armor);

@@ -62,9 +62,12 @@ public:
             .Add("scrollviewTitle", &TitleController::scrollviewTitle)
             .Add("labelSelectTitleDesc", &TitleController::labelSelectTitleDesc)
             .Add("labelSelectTitleInfo", &TitleController::labelSelectTitleInfo)
-            .Add("transSelectTitle", &TitleController::transSelectTitle)
-            .Add("transCurrentTitle", &TitleController::transCurrentTitle)
-            .Add("labelMyTitleInfo", &TitleController::labelMyTitleInfo)
+            .Add("transSelectTitle", &TitleController::transSelectTitle,
+                 engine::Optional("the guild page's list only; the profile's list has none"))
+            .Add("transCurrentTitle", &TitleController::transCurrentTitle,
+                 engine::Optional("the guild page's list only; the profile's list has none"))
+            .Add("labelMyTitleInfo", &TitleController::labelMyTitleInfo,
+                 engine::Optional("the guild page's list only; the profile's list has none"))
             .Add("aclip_touch", &TitleController::aclip_touch);
     }
 

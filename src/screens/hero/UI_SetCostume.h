@@ -83,7 +83,8 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("cHeroPlay", &UI_SetCostume::cHeroPlay)
-            .Add("cVehiclePlay", &UI_SetCostume::cVehiclePlay)
+            .Add("cVehiclePlay", &UI_SetCostume::cVehiclePlay,
+                 engine::Optional("set when the lobby makes the equipped vehicle's figure"))
             .Add("fakeEquipID", &UI_SetCostume::fakeEquipID);
     }
 

@@ -34,7 +34,7 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("cParent", &VehicleSlot::cParent)
-            .Add("t_rank", &VehicleSlot::t_rank)
+            .Add("t_rank", &VehicleSlot::t_rank, engine::Optional("no step reads it"))
             .Add("spr_vehicle", &VehicleSlot::spr_vehicle)
             .Add("obj_equipped", &VehicleSlot::obj_equipped)
             .Add("obj_lock", &VehicleSlot::obj_lock)
@@ -61,7 +61,7 @@ public:
             .Add("spr_icon", &VehicleSkillInfo::spr_icon)
             .Add("txt_name", &VehicleSkillInfo::txt_name)
             .Add("txt_desc", &VehicleSkillInfo::txt_desc)
-            .Add("obj_one", &VehicleSkillInfo::obj_one);
+            .Add("obj_one", &VehicleSkillInfo::obj_one, engine::Optional("no step reads it"));
     }
 };
 

@@ -158,8 +158,10 @@ public:
             .Add("spr_friendUniqueTabDisableList", &PopCollection::spr_friendUniqueTabDisableList)
             .Add("obj_unique", &PopCollection::obj_unique)
             .Add("equip_GradeNoti", &PopCollection::equip_GradeNoti)
-            .Add("Avatar_GradeNoti", &PopCollection::Avatar_GradeNoti)
-            .Add("Friend_GradeNoti", &PopCollection::Friend_GradeNoti)
+            .Add("Avatar_GradeNoti", &PopCollection::Avatar_GradeNoti,
+                 engine::Optional("a grade tab without a red dot shows none"))
+            .Add("Friend_GradeNoti", &PopCollection::Friend_GradeNoti,
+                 engine::Optional("a grade tab without a red dot shows none"))
             .Add("Equip_tab_Noti", &PopCollection::Equip_tab_Noti)
             .Add("Avatar_tab_Noti", &PopCollection::Avatar_tab_Noti)
             .Add("Friend_tab_Noti", &PopCollection::Friend_tab_Noti)

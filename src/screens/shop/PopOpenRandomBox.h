@@ -116,7 +116,8 @@ public:
             .Add("lb_Holding", &SlotOpenRandomBoxItem::lb_Holding)
             .Add("lb_CouponCount", &SlotOpenRandomBoxItem::lb_CouponCount)
             .Add("spr_bonus", &SlotOpenRandomBoxItem::spr_bonus)
-            .Add("view", &SlotOpenRandomBoxItem::view);
+            .Add("view", &SlotOpenRandomBoxItem::view,
+                 engine::Optional("set by the box view when it lays its boxes out"));
     }
 
 private:

@@ -74,9 +74,12 @@ public:
             .Add("obj_freeticket", &PopShopMonth::obj_freeticket)
             .Add("lb_freeticket", &PopShopMonth::lb_freeticket)
             .Add("obj_jewel", &PopShopMonth::obj_jewel)
-            .Add("cPopShopMonthResult", &PopShopMonth::cPopShopMonthResult)
-            .Add("cPopMonth", &PopShopMonth::cPopMonth)
-            .Add("cPopShop", &PopShopMonth::cPopShop);
+            .Add("cPopShopMonthResult", &PopShopMonth::cPopShopMonthResult,
+                 engine::Optional("the stage's copy sells only the speed pass, which opens no result"))
+            .Add("cPopMonth", &PopShopMonth::cPopMonth,
+                 engine::Optional("the stage's copy has no pass screen to redraw"))
+            .Add("cPopShop", &PopShopMonth::cPopShop,
+                 engine::Optional("the stage's copy has no shop screen to redraw"));
     }
 
 private:

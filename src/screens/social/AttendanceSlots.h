@@ -49,7 +49,8 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         GenericItemSlot::Fields(f);
-        f.Add("obj_check", &AttendanceCell::obj_check);
+        f.Add("obj_check", &AttendanceCell::obj_check,
+             engine::Optional("the reward tooltip's slot shows no check mark"));
     }
 };
 
@@ -67,7 +68,9 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         AttendanceCell::Fields(f);
-        f.Add("obj_vip", &AttendanceSlot::obj_vip).Add("lb_vip", &AttendanceSlot::lb_vip);
+        f.Add("obj_vip", &AttendanceSlot::obj_vip,
+             engine::Optional("the reward tooltip's slot shows no VIP bonus")).Add("lb_vip", &AttendanceSlot::lb_vip,
+                  engine::Optional("the reward tooltip's slot shows no VIP bonus"));
     }
 };
 

@@ -66,7 +66,7 @@ public:
             .Add("lb_left_title", &PopRankResult::lb_left_title)
             .Add("spr_left_icon", &PopRankResult::spr_left_icon)
             .Add("lb_rank", &PopRankResult::lb_rank)
-            .Add("lb_rank_percent", &PopRankResult::lb_rank_percent)
+            .Add("lb_rank_percent", &PopRankResult::lb_rank_percent, engine::Optional("no step writes it"))
             .Add("lb_right_title", &PopRankResult::lb_right_title)
             .Add("reward_slots", &PopRankResult::reward_slots)
             .Add("grid_reward", &PopRankResult::grid_reward);

@@ -36,9 +36,29 @@ public:
     }
 };
 
+/// A popup whose references are required but for one declared optional.
+class RefPopup : public Component {
+public:
+    Handle<Label> title;
+    Handle<Sprite> badge;
+    std::vector<Handle<Label>> marks;
+    std::vector<Row> rows;
+
+    template <class T>
+    static void Fields(FieldTable<T>& f) {
+        f.Add("title", &RefPopup::title)
+            .Add("badge", &RefPopup::badge, Optional("a popup without a badge shows none"))
+            .Add("marks", &RefPopup::marks)
+            .Add("rows", &RefPopup::rows);
+    }
+};
+
 class BindingChecksTest : public testing_support::EngineTest {
 protected:
-    BindingChecksTest() { TemplateTypes::Register<BoundPopup>(); }
+    BindingChecksTest() {
+        TemplateTypes::Register<BoundPopup>();
+        TemplateTypes::Register<RefPopup>();
+    }
 
     BindingFaults Faults(const char* json) {
         const Template data = Template::Parse("Popup", json);
@@ -105,6 +125,32 @@ TEST_F(BindingChecksTest, ReferencesToAnObjectWithoutTheFieldsClassAreNamed) {
                   "template \"Popup\" at Popup: BoundPopup.title names \"Icon\", which lacks the field's class"}));
     // A reference to nothing is the lookup check's fault, not this one's.
     EXPECT_TRUE(Faults(R"({"name": "Popup", "components": [{"type": "BoundPopup", "title": {"ref": "Gone"}}]})").wrongClass.empty());
+}
+
+TEST_F(BindingChecksTest, RequiredReferencesLeftUnsetAreNamedByClassAndField) {
+    struct Case {
+        const char* name;
+        const char* fields;
+        std::vector<std::string> faults;
+    };
+    const std::string at = " at template \"Popup\" at Popup";
+    const Case cases[] = {
+        {"every required reference given, the optional one left out",
+         R"("title": {"ref": "Title"}, "marks": [{"ref": "Title"}], "rows": [{"label": {"ref": "Title"}}])", {}},
+        {"nothing given", "", {"RefPopup.title" + at, "RefPopup.marks (an empty list)" + at}},
+        {"a null in a list and a record without its reference",
+         R"("title": null, "marks": [{"ref": "Title"}, null], "rows": [{"title": "a"}, {"label": {"ref": "Title"}}])",
+         {"RefPopup.title" + at, "RefPopup.marks[1]" + at, "RefPopup.rows[0].label" + at}},
+        // A reference to an object of another class is the class check's fault.
+        {"a reference to the wrong class", R"("title": {"ref": "Icon"}, "marks": [{"ref": "Icon"}])", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string json = std::string(R"({"name": "Popup", "components": [{"type": "RefPopup")") +
+                                 (*c.fields ? ", " : "") + c.fields + R"(}],
+            "children": [{"name": "Title", "components": [{"type": "Label"}]}, {"name": "Icon", "components": [{"type": "Sprite"}]}]})";
+        EXPECT_EQ(Faults(json.c_str()).unsetReferences, c.faults);
+    }
 }
 
 } // namespace

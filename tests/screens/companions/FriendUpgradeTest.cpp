@@ -73,6 +73,7 @@ protected:
         Seed(mates);
         Screen().Owner().SetActive(true);
         engine.Frame();
+        engine.AdvanceSeconds(0.5); // the opening tween
     }
     /// The companions on both sides, no party on either, none new; the lobby entered.
     void Seed(const std::vector<Mate>& mates) {

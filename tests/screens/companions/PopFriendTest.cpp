@@ -45,6 +45,7 @@ protected:
         GX::gd->AdvatureData = std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>();
         Screen().Owner().SetActive(true);
         engine.Frame();
+        engine.AdvanceSeconds(0.5); // the opening tween
     }
     std::string Total() { return screen.Text("Popups/PopFriend/Total"); }
     /// Whether the cell showing the companion shows its new mark.

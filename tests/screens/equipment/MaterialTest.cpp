@@ -19,6 +19,7 @@ protected:
         engine.AdvanceSeconds(1.5);
         Pop().Open(GameType::E_PopupState::POP_MATERIAL);
         Settle();
+        engine.AdvanceSeconds(0.5); // the opening tween
         return *Pop().cPopMaterial;
     }
     /// The ids the filled cells show, in order.
@@ -67,6 +68,7 @@ TEST_F(MaterialTest, TabsListTheirRowsInTableOrderAndSelectTheFirst) {
 
     // Reopening keeps the tab and selects its first row again.
     ASSERT_TRUE(screen.Click(std::string(kMaterial) + "Close"));
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(mat.Owner().ActiveSelf());
     Pop().Open(GameType::E_PopupState::POP_MATERIAL);
     EXPECT_EQ(mat.eTabType, PopMaterial::E_TabType::TAB_1);

@@ -53,6 +53,7 @@ TEST_F(GuildRequestTest, AMembersAndAnApplicantsInfoOpenTheirHeroInTheLobbysView
     ASSERT_TRUE(screen.Click(Row("Info")));
     Settle();
     ASSERT_TRUE(screen.Active(viewer)) << "the join request's info opens the viewer";
+    engine.AdvanceSeconds(0.5); // the viewer's opening tween
     EXPECT_EQ(screen.Text(viewer + "/Name"), "지원자");
     EXPECT_EQ(testing_support::ParseOrderedJson(Received("VHAccount/OtherUserInfo").back().json)["other_user_index"], 1007);
 

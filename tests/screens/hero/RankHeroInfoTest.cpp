@@ -241,6 +241,7 @@ TEST_F(RankHeroInfoTest, DressesTheFigureAndGivesItBackOnClose) {
     EXPECT_EQ(texture(rig.mat_body), "Textures/Equip/Body/B_BASE_G_F");
 
     screen.Click(std::string(kViewer) + "/Close");
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(screen.Active(kViewer));
     EXPECT_NE(hero.Owner().Parent(), lobby.pos_hero_rank_info.Get());
     EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_M") << "our own outfit is back";

@@ -77,6 +77,7 @@ protected:
         OpenManager::Instance().UpdateUI(19, 0);
         Pop().Open(GameType::E_PopupState::POP_VEHICLE);
         EXPECT_TRUE(screen.Active(kVehicles));
+        engine.AdvanceSeconds(0.5); // the opening tween
         return *Pop().cPopVehicle;
     }
     static std::string Cell(int i) { return std::string(kVehicles) + "/List/Cells/Cell" + std::to_string(i); }

@@ -212,6 +212,7 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
 
     book.OnClickClose();
     Settle();
+    engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 1u);
     EXPECT_FALSE(book.Owner().ActiveSelf());
     EXPECT_EQ(texture(rig.mat_helm).rfind("Textures/Equip/Helm/H_BASE_G_", 0), 0u) << "the own outfit, bare";

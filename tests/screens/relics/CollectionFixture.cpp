@@ -60,6 +60,7 @@ PopCollection& CollectionBookTest::Open() {
     Settle();
     engine.AdvanceSeconds(1.5);
     screen.Find(kScreen)->SetActive(true);
+    engine.AdvanceSeconds(1.0); // the first showing waits for its lists, then tweens open
     return *screen.Find(kScreen)->GetComponent<PopCollection>();
 }
 

@@ -50,6 +50,7 @@ protected:
         pop.Owner().SetActive(true);
         EXPECT_FALSE(screen.Active("Popups/PopAchieve/Content")) << "nothing is drawn before the records";
         Wait();
+        WaitTween();
         return pop;
     }
     std::string RowText(int i, const char* what) {

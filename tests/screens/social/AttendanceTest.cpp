@@ -48,6 +48,7 @@ TEST_F(AttendanceTest, TheLobbyOpensItWhileTodaysRewardWaitsAndTheClaimReachesTh
     });
     Lobby();
     ASSERT_TRUE(screen.Active("Popups/PopAttendance"));
+    WaitTween();
     const std::string day = "Popups/PopAttendance/Calendar/Day";
     EXPECT_TRUE(screen.Active(day + "0/Check"));
     EXPECT_FALSE(screen.Active(day + "1/Check"));
@@ -61,6 +62,7 @@ TEST_F(AttendanceTest, TheLobbyOpensItWhileTodaysRewardWaitsAndTheClaimReachesTh
     const std::int64_t oracle = server.Account()["tbl_user"].value("user_oracle", std::int64_t{0});
     EXPECT_TRUE(screen.Click(day + "1"));
     Wait();
+    WaitTween(); // the reward popup's opening
     EXPECT_EQ(server.Account()["tbl_user"]["user_oracle"], oracle + 30);
     EXPECT_EQ(GX::pd->oracle, oracle + 30);
     EXPECT_FALSE(GX::pd->isAttendReward);
@@ -78,9 +80,11 @@ TEST_F(AttendanceTest, TheLobbyOpensItWhileTodaysRewardWaitsAndTheClaimReachesTh
     EXPECT_EQ(reward.slots[0]->spr_money_box->spriteName, *GX::gd->GetUIMoney_sprite_name("oracle"));
     EXPECT_FALSE(reward.slots[1]->Owner().ActiveSelf());
     screen.PressBack();
+    WaitTween();
     EXPECT_TRUE(screen.Active("Popups/PopAttendance"));
     const long before = LogCount("lobby: ");
     screen.PressBack();
+    WaitTween();
     EXPECT_FALSE(screen.Active("Popups/PopAttendance"));
     EXPECT_GT(LogCount("lobby: "), before);
 }
@@ -151,6 +155,7 @@ TEST_F(AttendanceTest, RowZeroKeepsTheScreenShut) {
     EXPECT_TRUE(pop.Owner().ActiveSelf());
     GX::pd->isAttendReward = false;
     pop.CloseCallBack();
+    WaitTween();
     for (const char* off : {"0", "-1"}) {
         GX::gd->specGlobalData.Clear();
         SetGlobal(102, off);

@@ -19,6 +19,7 @@ protected:
         Lobby();
         EXPECT_TRUE(screen.Click("UI/Menu/Post"));
         Wait();
+        WaitTween();
         return *screen.Find("Popups/PopPost")->GetComponent<PopPost>();
     }
     static std::vector<std::int64_t> Order() {
@@ -188,6 +189,7 @@ TEST_F(MailboxTest, ClosingAsksForTheLobbyRefreshWhichBringsTheMailCount) {
     GX::pd->nNewMailCount = 99;
     server.ClearReceived();
     EXPECT_TRUE(screen.Click("Popups/PopPost/Close"));
+    WaitTween();
     Wait();
     EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 1u);
     EXPECT_EQ(GX::pd->nNewMailCount, 3);

@@ -39,6 +39,7 @@ protected:
         Lobby();
         EXPECT_TRUE(screen.Click("UI/Menu/Ranking"));
         Wait();
+        WaitTween();
         return *screen.Find("Popups/PopRanking")->GetComponent<PopRanking>();
     }
     std::vector<RankingSlot*> Rows() {
@@ -151,6 +152,7 @@ TEST_F(RankingsTest, TheTowerAndPvpTabsAndClosing) {
     // Closing forgets the page: the next showing asks for the dungeon's first page again.
     EXPECT_TRUE(screen.Click("Popups/PopRanking/Close"));
     EXPECT_EQ(pop.m_nPageNumber, 0);
+    WaitTween();
     Wait();
     server.ClearReceived();
     EXPECT_TRUE(screen.Click("UI/Menu/Ranking"));

@@ -47,3 +47,5 @@ std::string SocialTest::HeroViewerShown() {
     return screen.Active("Popups/PopRankHeroInfo") ? screen.Text("Popups/PopRankHeroInfo/Name") : "";
 }
 void SocialTest::Wait() { Settle(); }
+
+void SocialTest::WaitTween() { engine.AdvanceSeconds(0.5); }

@@ -22,6 +22,8 @@ protected:
     std::string Toast();
     /// Runs frames until every exchange has ended.
     void Wait();
+    /// Lets a popup's open or close tween run out (it holds the popup animation lock meanwhile).
+    void WaitTween();
 
     /// The lobby's goods popup as "kind:count label" while it is shown, else empty.
     std::string MoneyViewShown();
