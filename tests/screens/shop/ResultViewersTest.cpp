@@ -16,6 +16,7 @@
 #include "state/FriendData.h"
 #include "data/OptionTables.h"
 #include "data/tables/EquipTables.h"
+#include "engine/ui/Controls.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(ResultViewersTest, TheSmallestLayoutHoldsTheItemsAndOkShowsOnceEveryShown
         EXPECT_EQ(activeCells, c.shown);
         EXPECT_FALSE(Active(Layout("Ok")));
         // One by hand, the rest at once.
-        boxes[0]->OnClick();
+        ASSERT_TRUE(boxes[0]->Owner().GetComponent<engine::Button>()->Tap());
         if (c.shown > 1) {
             EXPECT_TRUE(Active(Layout("OpenAll")));
             EXPECT_FALSE(Active(Layout("Ok")));
@@ -156,7 +157,8 @@ TEST_F(ResultViewersTest, TheObtainedViewSkipsGoodsThatAreNotOwned) {
     EXPECT_TRUE(view.resultList.empty());
     ASSERT_TRUE(view.listFriendData);
     EXPECT_EQ(view.listFriendData->size(), 1u);
-    view.OnClickOk();
+    ASSERT_TRUE(screen.Click("Popups/PopBoxResultView/Item"));
+    ASSERT_TRUE(screen.Click("Popups/PopBoxResultView/Ok"));
     // Only companions: the card viewer; gold only: nothing.
     Pop().cPopFriendView->Owner().SetActive(false);
     const std::vector<std::string> companions{"friend:F_001:888"};
