@@ -18,6 +18,7 @@
 #include "state/MgrTime.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "support/RelicRows.h"
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -178,10 +179,14 @@ TEST_F(PopShopTest, TheSingleConfirmTestsCapsThenSpaceThenBalanceInOrder) {
     PopShop& shop = OnTab("Gold");
     auto& confirm = *shop.cPopShopBuySingle;
     auto& pd = *GX::pd;
+    // Each row from its own tab's cell: gold 501, jewel 401, box 301, VIP points 701.
     auto tryBuy = [&](int row) {
+        static const std::map<int, std::string> kTabs{{501, "Gold"}, {401, "Jewel"}, {301, "Premium"}, {701, "Vip"}};
         ClearToast();
-        confirm.Owner().SetActive(true);
-        confirm.SetData(*GX::gd->GetNewShopDB(row), PopShopBuySingle::E_Type::MONEY_109);
+        EXPECT_TRUE(screen.Click("Popups/PopShop/Tabs/" + kTabs.at(row))) << row;
+        EXPECT_TRUE(screen.Click(CellOf(shop, row))) << row;
+        EXPECT_TRUE(Active(kSingle)) << row;
+        EXPECT_EQ(confirm.sDB ? confirm.sDB->newshop_index : -1, row);
         const auto before = Purchases();
         screen.Click(std::string(kSingle) + "/Yes");
         Settle();

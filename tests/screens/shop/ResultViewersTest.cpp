@@ -173,7 +173,8 @@ TEST_F(ResultViewersTest, ThePackageQueueShowsCurrenciesItemsCompanionsThenBundl
     auto& card = *Pop().cPopEquipView;
     auto& friends = *Pop().cPopFriendView;
     EXPECT_FALSE(queue.IsNextResult());
-    // With nothing queued the money view's OK only closes it.
+    // With nothing queued the money view's OK only closes it (no code shows the view with an
+    // empty queue, so it is shown by hand here).
     money.Owner().SetActive(true);
     screen.Click("Popups/PopMoneyView/Ok");
     EXPECT_FALSE(money.Owner().ActiveSelf());
@@ -209,7 +210,7 @@ TEST_F(ResultViewersTest, ThePackageQueueShowsCurrenciesItemsCompanionsThenBundl
 
     // The money view's OK moves the queue on.
     queue.AddMoney("gold", 7);
-    money.Owner().SetActive(true);
+    money.Owner().SetActive(true); // as the queue's own showing leaves it, with a result still queued
     screen.Click("Popups/PopMoneyView/Ok");
     EXPECT_EQ(money.moneyView->MoneyCount(), 7);
     EXPECT_FALSE(queue.IsNextResult());
