@@ -33,7 +33,7 @@ protected:
         FreeEquipPlaces(20);
         Settle();
         engine.AdvanceSeconds(1.5);
-        Pop().Open(GameType::E_PopupState::POP_BOX);
+        EXPECT_TRUE(screen.Click("UI/Menu/Box"));
         Settle();
         return *Pop().cPopBox;
     }

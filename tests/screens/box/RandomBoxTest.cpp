@@ -55,7 +55,7 @@ protected:
         FreeEquipPlaces(20);
         Settle();
         engine.AdvanceSeconds(1.5);
-        Pop().Open(GameType::E_PopupState::POP_RANDOMBOX);
+        EXPECT_TRUE(screen.Click("UI/Menu/Randombox"));
         Settle();
         engine.AdvanceSeconds(2);
         return *Pop().cPopRandomBox;

@@ -25,15 +25,16 @@ protected:
         server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user"]["user_equip_piece"] = n; });
         GX::pd->piece_equip = static_cast<std::int32_t>(n);
     }
-    /// An owned item at a level on both sides, and the view opened on it.
+    /// An owned item at a level on both sides, and the view opened on it from its detail.
     PopEnhance& OpenOn(std::int64_t uid, const std::string& id, int level) {
         GiveItems({{uid, id}});
         server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user_item_list"][0]["item_level"] = level; });
         GX::pd->GetEquipData(uid)->Level = level;
         PopEquip& equip = OpenEquip();
-        PopEnhance& view = *equip.cPopEnhance;
-        view.OpenUI(GX::pd->GetEquipData(uid));
-        return view;
+        TapItem(equip, uid);
+        Tap("Popups/PopEquip/PopEquipInfo/Buttons/Enhance");
+        EXPECT_TRUE(equip.cPopEnhance->Owner().ActiveSelf());
+        return *equip.cPopEnhance;
     }
     static std::string Own(const PopEnhance& view, int i) {
         return view.tr_own_money->Child(static_cast<std::size_t>(i))->FindChild("lb_value")->GetComponent<engine::Label>()->text;

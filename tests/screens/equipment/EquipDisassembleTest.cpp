@@ -14,10 +14,7 @@ using GameType::E_EquipState;
 
 class EquipDisassembleTest : public EquipTest {
 protected:
-    PopDisassemble& ShowDisassemble(PopEquip& equip) {
-        equip.cPopDisassemble->Owner().SetActive(true);
-        return *equip.cPopDisassemble;
-    }
+    PopDisassemble& ShowDisassemble(PopEquip& equip) { return OpenDisassemble(equip); }
     [[nodiscard]] std::size_t ServerItems() const { return server.Account()["tbl_user_item_list"].size(); }
 };
 

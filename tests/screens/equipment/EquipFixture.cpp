@@ -76,7 +76,7 @@ PopEquip& EquipTest::OpenEquip() {
     Enter();
     Settle();
     engine.AdvanceSeconds(1.5);
-    Pop().Open(GameType::E_PopupState::POP_EQUIP);
+    Tap("UI/Menu/Equip");
     Settle();
     engine.AdvanceSeconds(0.5); // the opening tween
     return *Pop().cPopEquip;
@@ -138,6 +138,18 @@ void EquipTest::TapItem(PopEquip& equip, std::int64_t uid) {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i] && list[i]->equip_uid == uid) return TapCell(equip.grid_equip_inven.Get(), static_cast<int>(i));
     ADD_FAILURE() << "the inventory page lists no item " << uid << " (" << list.size() << " listed)";
+}
+
+PopDisassemble& EquipTest::OpenDisassemble(PopEquip& equip, std::int64_t uid) {
+    const auto& list = equip.list_inventory_view_equip_data;
+    if (uid == 0 && !list.empty() && list.front()) uid = list.front()->equip_uid;
+    EXPECT_NE(uid, 0) << "the dismantle view opens from an item's detail";
+    TapItem(equip, uid);
+    Tap("Popups/PopEquip/PopEquipInfo/Buttons/Disassemble");
+    EXPECT_TRUE(equip.cPopDisassemble->Owner().ActiveSelf());
+    TapItem(equip, uid);
+    EXPECT_TRUE(equip.cPopDisassemble->list_disassemble_equip_uid.empty());
+    return *equip.cPopDisassemble;
 }
 
 void EquipTest::TapStatTab(PopEquip::E_UI_PopEquip_Stat_Tab tab) {

@@ -6,6 +6,7 @@
 
 #include "data/GameType.h"
 #include "screens/equipment/EquipItem.h"
+#include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEquip.h"
 
 #include <cstdint>
@@ -48,6 +49,10 @@ protected:
     void TapPartTab(GameType::E_UI_Tab_Equip tab);
     /// An inventory page tab (the shipped row runs from the last page to the first).
     void TapPage(int page);
+    /// The dismantle view as a player opens it: an item's detail, its dismantle button, then a
+    /// tap on that item again to drop it, which leaves the pick list empty (uid 0: the first
+    /// listed item).
+    PopDisassemble& OpenDisassemble(PopEquip& equip, std::int64_t uid = 0);
     /// The worn-item slot that shows an equip position.
     static void TapWornSlot(PopEquip& equip, int position);
 };

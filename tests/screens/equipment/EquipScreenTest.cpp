@@ -210,7 +210,7 @@ TEST_F(EquipScreenTest, InDismantlingAnEquippedLockedOrJewelledItemOnlyToasts) {
     pd.equipped_slot_equip[2][0] = pd.GetEquipData(1); // worn on another page
     pd.GetEquipData(2)->IsLock = true;
     pd.GetEquipData(3)->JewelSlot = {"J_0_1", "~", "~", "~", "~"};
-    equip.cPopDisassemble->Owner().SetActive(true);
+    OpenDisassemble(equip, 4);
     ASSERT_EQ(equip.eEquipState, E_EquipState::DISASSEMBLE);
     for (std::int64_t uid : {1, 2, 3}) {
         ClearToast();
@@ -314,11 +314,16 @@ TEST_F(EquipScreenTest, ASetFrameShowsAndTakesItsPictureOnlyWhenThePictureExists
 }
 
 TEST_F(EquipScreenTest, HidingTheScreenOrTheEnhancementPutsTheLobbyWaitIndicatorBackToIdle) {
+    LoadUpgradeTables();
+    GiveItems({{1, "W_2_0"}});
     PopEquip& equip = OpenEquip();
     PreLoader& wait = *GX::gd->GetMainSceneComponent()->preLoader;
+    TapItem(equip, 1);
+    Tap("Popups/PopEquip/PopEquipInfo/Buttons/Enhance");
+    ASSERT_TRUE(equip.cPopEnhance->Owner().ActiveSelf());
     wait.netState = PreLoader::E_NetState::EQUIP_ENHANCE;
-    equip.cPopEnhance->Owner().SetActive(true);
-    equip.cPopEnhance->Owner().SetActive(false);
+    Tap("Popups/PopEquip/PopEnhance/Close");
+    ASSERT_FALSE(equip.cPopEnhance->Owner().ActiveSelf());
     EXPECT_EQ(wait.netState, PreLoader::E_NetState::NONE);
     wait.netState = PreLoader::E_NetState::EQUIP_LOCK;
     Tap("Popups/PopEquip/Close");

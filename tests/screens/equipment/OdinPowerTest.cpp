@@ -66,12 +66,15 @@ protected:
         return *equip.cOdinPower;
     }
     PopEquip& Equip() { return *Pop().cPopEquip; }
-    /// Closes the screen by its button and opens it again on the transfer tab.
+    /// Closes the screen by its button and opens it again from the lobby menu on the transfer tab.
     void Reopen() {
         Tap("Popups/PopEquip/Close");
         engine.AdvanceSeconds(1); // the closing tween
         Settle();
-        OpenPower();
+        Tap("UI/Menu/Equip");
+        Settle();
+        engine.AdvanceSeconds(0.5); // the opening tween
+        TapStatTab(PopEquip::E_UI_PopEquip_Stat_Tab::POWER);
     }
     std::vector<std::int64_t> Listed() {
         std::vector<std::int64_t> uids;

@@ -101,7 +101,7 @@ PopAlchemy& AlchemyTest::OpenAlchemy() {
     Settle();
     engine.AdvanceSeconds(1.5);
     PopAlchemy& pop = *Pop().cPopAlchemy;
-    pop.OpenUI();
+    EXPECT_TRUE(screen.Click("UI/Menu/Extraction"));
     engine.Frame();
     engine.AdvanceSeconds(0.5); // the opening tween
     return pop;
