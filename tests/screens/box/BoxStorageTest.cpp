@@ -14,6 +14,7 @@
 #include "ui/UIReuseGrid.h"
 #include "state/RelicManager.h"
 #include "support/JsonText.h"
+#include "engine/ui/Controls.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         FreeEquipPlaces(20);
         Settle();
         engine.AdvanceSeconds(1.5);
-        Pop().Open(GameType::E_PopupState::POP_BOX);
+        EXPECT_TRUE(screen.Click("UI/Menu/Box"));
         Settle();
         return *Pop().cPopBox;
     }
@@ -48,7 +49,11 @@ protected:
         ADD_FAILURE() << "no cell shows entry " << entry;
         return *static_cast<SlotBoxItem*>(box.grid->CellListData().front());
     }
-    void Tap(PopBox& box, int entry) { CellOf(box, entry).OnClick(); }
+    void Tap(PopBox& box, int entry) {
+        auto* button = CellOf(box, entry).Owner().GetComponent<engine::Button>();
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->Tap()) << "the cell of entry " << entry << " is hidden or disabled";
+    }
 };
 
 TEST_F(BoxStorageTest, TheGridHoldsTheStoragePlusALockedRowAndTheLabelCountsBoxes) {

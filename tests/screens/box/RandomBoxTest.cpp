@@ -18,6 +18,7 @@
 #include "state/MgrTime.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Controls.h"
 
 namespace {
 
@@ -402,7 +403,8 @@ TEST_F(RandomBoxTest, ADoubleTapDrawsAndChargesOnce) {
     screen.Click(kPremiumCell + "/BuyBtn");
     screen.Click(std::string(kBuy) + "/Yes");
     engine.Frames(2);
-    Buy().OnClickBoxOpen();
+    // A second yes while the first purchase is held (nothing when the dialog has gone).
+    screen.Find(std::string(kBuy) + "/Yes")->GetComponent<engine::Button>()->Tap();
     server.ReleaseHeld();
     Settle();
     EXPECT_EQ(Draws(), 1u);
@@ -512,7 +514,7 @@ TEST_F(RandomBoxTest, TheOpeningViewAddsBonusesRevealsAllAndBoundsTheBoxes) {
     EXPECT_FALSE(boxes[3]->bBonus);
     EXPECT_TRUE(view.flying);
     // Open all during the fly-out: every box at its place, each revealed once.
-    boxes[1]->OnClick();
+    EXPECT_TRUE(boxes[1]->Owner().GetComponent<engine::Button>()->Tap());
     EXPECT_EQ(view.i_bonuscount, 0);
     view.OpenAll();
     EXPECT_FALSE(view.flying);
@@ -522,7 +524,7 @@ TEST_F(RandomBoxTest, TheOpeningViewAddsBonusesRevealsAllAndBoundsTheBoxes) {
         EXPECT_TRUE(boxes[i]->Open) << i;
         EXPECT_EQ(boxes[i]->Owner().GetTransform().Position().x, view.InitPos[i].x) << i;
     }
-    boxes[0]->OnClick();
+    EXPECT_TRUE(boxes[0]->Owner().GetComponent<engine::Button>()->Tap());
     EXPECT_FALSE(Active(std::string(kOpen) + "/ClickItem"));
 
     // One draw hides open-all at once; twelve goods show eleven boxes.

@@ -78,9 +78,31 @@ void AvatarTest::AddClientOptions(int count, int type) {
 
 PopEquip& AvatarTest::OpenAvatarTab() {
     PopEquip& equip = OpenEquip();
-    equip.OnClick_PopStatTab(static_cast<int>(PopEquip::E_UI_PopEquip_Stat_Tab::AVATAR));
+    TapStatTab(PopEquip::E_UI_PopEquip_Stat_Tab::AVATAR);
     return equip;
 }
+
+void AvatarTest::TapAvatar(PopEquip& equip, const std::string& id) {
+    const auto& list = equip.list_inventory_view_avatar_data;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] && list[i]->AvatarId == id) return TapCell(equip.grid_avatar_inven.Get(), static_cast<int>(i));
+    ADD_FAILURE() << "the costume grid lists no " << id;
+}
+
+void AvatarTest::TapOption(PopEquip& equip, const std::shared_ptr<AvatarAddingOption>& option) {
+    const auto& list = equip.list_inventory_view_avatarOption;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == option) return TapCell(equip.grid_avatar_option.Get(), static_cast<int>(i));
+    ADD_FAILURE() << "the option grid lists no such option";
+}
+
+PopAvatarInfo& AvatarTest::Detail(PopEquip& equip, const std::string& id) {
+    TapAvatar(equip, id);
+    EXPECT_TRUE(equip.cPopAvatarInfo->Owner().ActiveSelf()) << id;
+    return *equip.cPopAvatarInfo;
+}
+
+void AvatarTest::TapDetail(const std::string& button) { Tap("Popups/PopEquip/PopAvatarInfo/" + button); }
 
 std::shared_ptr<AvatarData> AvatarTest::Costume(const std::string& id) { return GX::pd->GetAvatarData(id); }
 

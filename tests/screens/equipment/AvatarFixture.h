@@ -38,8 +38,15 @@ protected:
     void GiveOptions(const std::vector<Loose>& options);
     /// `count` client-only options of one type.
     static void AddClientOptions(int count, int type);
-    /// The costume tab of the opened equipment screen.
+    /// The costume tab of the opened equipment screen, by its stat tab.
     PopEquip& OpenAvatarTab();
+    /// Taps the costume grid's cell that shows a costume / the option grid's cell of an option.
+    void TapAvatar(PopEquip& equip, const std::string& id);
+    void TapOption(PopEquip& equip, const std::shared_ptr<AvatarAddingOption>& option);
+    /// The detail opened on a costume by a tap on its inventory cell.
+    PopAvatarInfo& Detail(PopEquip& equip, const std::string& id);
+    /// Taps a button of the costume detail ("BtnEquip", "BtnShape" ...).
+    void TapDetail(const std::string& button);
     static std::shared_ptr<AvatarData> Costume(const std::string& id);
     /// The server's costume row of an id (null when absent).
     [[nodiscard]] nlohmann::ordered_json ServerAvatar(const std::string& id) const;

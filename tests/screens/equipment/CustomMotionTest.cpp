@@ -49,21 +49,21 @@ TEST_F(CustomMotionTest, TheIdleButtonPlaysEachMotionThenTheDefaultAndTheMoveBut
     GiveAvatars({{"AV_A_W01"}});
     PopEquip& equip = OpenAvatarTab();
     // The worn costume comes through the equip reply, which rebuilds the lists.
-    equip.OnClickSlot_AvatarItem(Costume("AV_A_W01"));
-    equip.cPopAvatarInfo->OnClickEquip();
+    TapAvatar(equip, "AV_A_W01");
+    TapDetail("BtnEquip");
     Settle();
     EXPECT_EQ(Names(equip.listIdleMotion), (std::vector<std::string>{"idle_sword_01", "idle_sword_02"}));
     EXPECT_EQ(Names(equip.listMoveMotion), (std::vector<std::string>{"move_sword_01", "move_sword_02"}));
     for (const char* expected : {"idle_sword_01", "idle_sword_02"}) {
-        equip.OnClickIdleMotion();
+        Tap("Popups/PopEquip/CustomMotion/BtnIdle");
         EXPECT_EQ(Stored("custom_motion_idle"), expected);
         EXPECT_EQ(Hero().clipName, expected);
     }
-    equip.OnClickIdleMotion();
+    Tap("Popups/PopEquip/CustomMotion/BtnIdle");
     EXPECT_EQ(equip.index_idleMotion, -1);
     EXPECT_EQ(Stored("custom_motion_idle"), "~");
     EXPECT_EQ(Hero().clipName, "idle_greatsword") << "the costume's own idle clip";
-    equip.OnClickMoveMotion();
+    Tap("Popups/PopEquip/CustomMotion/BtnMove");
     EXPECT_EQ(Stored("custom_motion_move"), "move_sword_01");
     EXPECT_EQ(Hero().clipName, "idle_greatsword") << "a move motion is only previewed";
     // A rebuild finds the stored choice again.

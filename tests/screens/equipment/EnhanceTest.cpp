@@ -25,15 +25,16 @@ protected:
         server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user"]["user_equip_piece"] = n; });
         GX::pd->piece_equip = static_cast<std::int32_t>(n);
     }
-    /// An owned item at a level on both sides, and the view opened on it.
+    /// An owned item at a level on both sides, and the view opened on it from its detail.
     PopEnhance& OpenOn(std::int64_t uid, const std::string& id, int level) {
         GiveItems({{uid, id}});
         server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user_item_list"][0]["item_level"] = level; });
         GX::pd->GetEquipData(uid)->Level = level;
         PopEquip& equip = OpenEquip();
-        PopEnhance& view = *equip.cPopEnhance;
-        view.OpenUI(GX::pd->GetEquipData(uid));
-        return view;
+        TapItem(equip, uid);
+        Tap("Popups/PopEquip/PopEquipInfo/Buttons/Enhance");
+        EXPECT_TRUE(equip.cPopEnhance->Owner().ActiveSelf());
+        return *equip.cPopEnhance;
     }
     static std::string Own(const PopEnhance& view, int i) {
         return view.tr_own_money->Child(static_cast<std::size_t>(i))->FindChild("lb_value")->GetComponent<engine::Label>()->text;
@@ -59,9 +60,9 @@ protected:
     nlohmann::ordered_json ServerItem() const { return server.Account()["tbl_user_item_list"][0]; }
     /// The enhance button, then the warning's OK.
     void Enhance(PopEnhance& view) {
-        view.OnClickEnhance();
+        Tap("Popups/PopEquip/PopEnhance/Info/BtnEnhance");
         ASSERT_TRUE(view.cPopEquipEnhnaceWarning->Owner().ActiveSelf()) << "every try passes the warning";
-        view.cPopEquipEnhnaceWarning->OnClickOk();
+        Tap("Popups/PopEquip/PopEnhance/PopEquipEnhanceWarning/Ok");
         EXPECT_FALSE(view.cPopEquipEnhnaceWarning->Owner().ActiveSelf());
         Settle();
     }
@@ -206,18 +207,18 @@ TEST_F(EnhanceTest, TargetButtonsStayAboveTheItemAndUnderTheMaximumAndTheCapCycl
     PopEnhance& view = OpenOn(11, "W_BASE", 9); // the grade's last level is 10
     EXPECT_EQ(view.nTargetCount, 100);
     EXPECT_FALSE(view.obj_targetCount->ActiveSelf());
-    view.OnClickTargetLevel_minus();
+    Tap("Popups/PopEquip/PopEnhance/Info/Target/Minus");
     EXPECT_EQ(view.nTargetLevel, 10) << "minus without a target sets level + 1";
     view.nTargetLevel = 0;
-    view.OnClickTargetLevel_plus();
+    Tap("Popups/PopEquip/PopEnhance/Info/Target/Plus");
     EXPECT_EQ(view.nTargetLevel, 10);
-    view.OnClickTargetLevel_plus();
+    Tap("Popups/PopEquip/PopEnhance/Info/Target/Plus");
     EXPECT_EQ(view.nTargetLevel, 10) << "never past the maximum";
     EXPECT_EQ(view.lb_targetLevel->text, "+10");
     EXPECT_TRUE(view.obj_targetCount->ActiveSelf());
     std::vector<int> caps;
     for (int i = 0; i < 12; ++i) {
-        view.OnClickTargetCount();
+        Tap("Popups/PopEquip/PopEnhance/Info/Target/Count/Cycle");
         caps.push_back(view.nTargetCount);
     }
     EXPECT_EQ(caps, (std::vector<int>{1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 1}));
@@ -236,7 +237,7 @@ TEST_F(EnhanceTest, OneTryTakesTheRowsCostsAndLeavesTheItemAsScripted) {
     EXPECT_EQ(GX::pd->GetEquipData(11)->Level, 1);
     EXPECT_EQ(view.lb_result->text, "[30FF65FF]+1 강화[-]에 성공하였습니다.");
     EXPECT_TRUE(view.bTargetProcessing) << "the replay runs";
-    view.OnClickClose();
+    Tap("Popups/PopEquip/PopEnhance/Close");
     EXPECT_TRUE(view.Owner().ActiveSelf()) << "no closing during the replay";
     engine.AdvanceSeconds(0.35);
     EXPECT_FALSE(view.bTargetProcessing);
@@ -249,15 +250,15 @@ TEST_F(EnhanceTest, OneTryTakesTheRowsCostsAndLeavesTheItemAsScripted) {
     EXPECT_EQ(GX::pd->GetEquipData(11)->enhance_fail_count, 1);
     EXPECT_EQ(view.lb_result->text, "[F94646FF]강화에 실패하였습니다.[-]");
     engine.AdvanceSeconds(0.35);
-    view.OnClickClose();
+    Tap("Popups/PopEquip/PopEnhance/Close");
     EXPECT_FALSE(view.Owner().ActiveSelf());
 }
 
 TEST_F(EnhanceTest, ARunToATargetReplaysEveryTryAndCountsTheBalancesDown) {
     PopEnhance& view = OpenOn(11, "W_BASE", 3);
-    view.OnClickTargetLevel_plus();
+    Tap("Popups/PopEquip/PopEnhance/Info/Target/Plus");
     for (int i = 0; i < 4; ++i)
-        view.OnClickTargetLevel_plus();
+        Tap("Popups/PopEquip/PopEnhance/Info/Target/Plus");
     ASSERT_EQ(view.nTargetLevel, 8);
     server.SetEnhanceOutcomes(
         {"FAIL", "FAIL", "FAIL", "FAIL", "FAIL", "SUCCESS", "SUCCESS", "SUCCESS", "SUCCESS", "SUCCESS"});
@@ -292,7 +293,7 @@ TEST_F(EnhanceTest, ShortGoodsToastAndSendNothing) {
     PopEnhance& view = OpenOn(11, "W_BASE", 0);
     SetBalance("gold", "user_gold", 999);
     server.ClearReceived();
-    view.OnClickEnhance();
+    Tap("Popups/PopEquip/PopEnhance/Info/BtnEnhance");
     EXPECT_EQ(Toast(), "재화가 부족합니다.");
     EXPECT_FALSE(view.cPopEquipEnhnaceWarning->Owner().ActiveSelf());
     Settle();
@@ -310,7 +311,7 @@ TEST_F(EnhanceTest, ARefusedRequestUnlocksTheViewWithItemAndGoodsUnchanged) {
     EXPECT_EQ(ServerItem()["item_level"], 0);
     EXPECT_EQ(GX::pd->GetEquipData(11)->Level, 0);
     EXPECT_EQ(GX::pd->gold, 1000000);
-    view.OnClickClose();
+    Tap("Popups/PopEquip/PopEnhance/Close");
     EXPECT_FALSE(view.Owner().ActiveSelf());
 }
 

@@ -29,12 +29,6 @@ protected:
         page[2] = GX::pd->GetEquipData(13);
         page[3] = GX::pd->GetEquipData(12);
     }
-    /// The detail opened on a costume from the inventory.
-    PopAvatarInfo& Detail(PopEquip& equip, const std::string& id) {
-        equip.OnClickSlot_AvatarItem(Costume(id));
-        EXPECT_TRUE(equip.cPopAvatarInfo->Owner().ActiveSelf()) << id;
-        return *equip.cPopAvatarInfo;
-    }
     /// Presses the confirm dialog's yes button.
     static void Yes(PopAvatarInfo& info) {
         ASSERT_TRUE(info.cPopAskMsg->Owner().ActiveSelf());
@@ -46,9 +40,11 @@ TEST_F(EquipAvatarServerTest, WearingAndTakingOffShowInTheAccountsPageAndTheSlot
     GiveAvatars({{"AV_A_W01"}, {"AV_A_G01"}});
     PopEquip& equip = OpenAvatarTab();
     server.ClearReceived();
-    Detail(equip, "AV_A_G01").OnClickEquip();
+    Detail(equip, "AV_A_G01");
+    TapDetail("BtnEquip");
     Settle();
-    Detail(equip, "AV_A_W01").OnClickEquip();
+    Detail(equip, "AV_A_W01");
+    TapDetail("BtnEquip");
     Settle();
     const auto sent = Received("VHAvatar/EquipUserAvatar");
     ASSERT_EQ(sent.size(), 2u);
@@ -64,7 +60,7 @@ TEST_F(EquipAvatarServerTest, WearingAndTakingOffShowInTheAccountsPageAndTheSlot
     PopAvatarInfo& info = Detail(equip, "AV_A_W01");
     EXPECT_TRUE(info.btnUnEquip->ActiveSelf());
     EXPECT_FALSE(info.btnEquip->ActiveSelf());
-    info.OnClickUnEquip();
+    TapDetail("BtnUnEquip");
     Settle();
     EXPECT_NE(Received("VHAvatar/EquipUserAvatar").back().json.find("\"equip_position\":-1"), std::string::npos);
     EXPECT_EQ(ServerPage("equip_avatar_list_1"), "~/~/~/~/~/~/~/~/~/~/AV_A_G01/");
@@ -76,9 +72,12 @@ TEST_F(EquipAvatarServerTest, ThePvpViewWearsIntoThePvpLoadout) {
     GiveAvatars({{"AV_A_W04"}});
     server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user_option"]["pvp_item_list"] = "11/"; });
     GX::pd->equipped_pvp_equip[0] = GX::pd->GetEquipData(11);
-    PopEquip& equip = OpenAvatarTab();
-    equip.OnClick_Pvp();
-    Detail(equip, "AV_A_W04").OnClickEquip();
+    // The costume tab hides the slot row, so the PVP view is chosen on the equipment tab first.
+    PopEquip& equip = OpenEquip();
+    Tap("Popups/PopEquip/SlotInfo/BtnPvp");
+    TapStatTab(PopEquip::E_UI_PopEquip_Stat_Tab::AVATAR);
+    Detail(equip, "AV_A_W04");
+    TapDetail("BtnEquip");
     Settle();
     EXPECT_NE(Received("VHAvatar/EquipUserAvatar").back().json.find("\"equip_slot_index\":99"), std::string::npos);
     EXPECT_EQ(ServerPage("pvp_avatar_list"), "AV_A_W04/~/~/~/~/~/~/~/~/~/~/");
@@ -91,21 +90,21 @@ TEST_F(EquipAvatarServerTest, TheShapeTransferSendsThePickedLookOrTheCurrentOneO
     PopEquip& equip = OpenAvatarTab();
     server.ClearReceived();
     PopAvatarInfo& info = Detail(equip, "AV_A_H01");
-    info.OnClickShape();
-    equip.OnClickSlot_AvatarItem(Costume("AV_A_H02"));
-    info.OnClickShape();
+    TapDetail("BtnShape");
+    TapAvatar(equip, "AV_A_H02");
+    TapDetail("BtnShape");
     EXPECT_EQ(info.eMode, PopAvatarInfo::E_Mode::Main) << "back to Main right after sending";
     Settle();
     EXPECT_EQ(ServerAvatar("AV_A_H01")["s_avatar_id"], "AV_A_H02");
     EXPECT_EQ(Costume("AV_A_H01")->S_AvatarId, "AV_A_H02");
     EXPECT_EQ(equip.strSelect_AvatarShapeId, "~");
     // Twice without a pick: the current look goes again; picking its own look sends "~".
-    info.OnClickShape();
-    info.OnClickShape();
+    TapDetail("BtnShape");
+    TapDetail("BtnShape");
     Settle();
-    info.OnClickShape();
-    equip.OnClickSlot_AvatarItem(Costume("AV_A_H01"));
-    info.OnClickShape();
+    TapDetail("BtnShape");
+    TapAvatar(equip, "AV_A_H01");
+    TapDetail("BtnShape");
     Settle();
     const auto sent = Received("VHAvatar/ShapeTransAvatar");
     ASSERT_EQ(sent.size(), 3u);
@@ -125,7 +124,7 @@ TEST_F(EquipAvatarServerTest, SettingMagicTakesTheOracleOnceAndGivesTheServersOp
     PopEquip& equip = OpenAvatarTab();
     server.ClearReceived();
     PopAvatarInfo& info = Detail(equip, "AV_A_H01");
-    info.OnClickSetMagic();
+    TapDetail("BtnSetMagic");
     EXPECT_EQ(info.cPopAskMsg->numTxt->text, "300");
     Yes(info);
     Yes(info); // the second tap waits on the first request
@@ -142,7 +141,7 @@ TEST_F(EquipAvatarServerTest, SettingMagicTakesTheOracleOnceAndGivesTheServersOp
     EXPECT_EQ(Toast(), "마법을 부여했습니다.");
     // With too little oracle nothing is sent.
     SetBalance("oracle", "user_oracle", 100);
-    info.OnClickSetMagic();
+    TapDetail("BtnSetMagic");
     Settle();
     EXPECT_FALSE(info.cPopAskMsg->Owner().ActiveSelf());
     EXPECT_EQ(Received("VHAvatar/SetMagicOptionAvatar").size(), 1u);
@@ -159,14 +158,14 @@ TEST_F(EquipAvatarServerTest, ARollWithoutAnEventListPutsTheFullCostBack) {
     PopAvatarInfo& info = Detail(equip, "AV_A_H01");
     EXPECT_EQ(info.txt_cost->text, "210");
     // A reply carrying the event list keeps the discounted cost ...
-    info.OnClickSetMagic();
+    TapDetail("BtnSetMagic");
     Yes(info);
     Settle();
     EXPECT_EQ(info.txt_cost->text, "210");
     EXPECT_TRUE(info.SaleIcon->ActiveSelf());
     // ... one without it shows row 19 in full and hides the sale mark.
     server.EditAccount([](nlohmann::ordered_json& a) { a.erase("tbl_server_event_add_goods_list"); });
-    info.OnClickSetMagic();
+    TapDetail("BtnSetMagic");
     Yes(info);
     Settle();
     EXPECT_EQ(info.txt_cost->text, "300");
@@ -178,7 +177,7 @@ TEST_F(EquipAvatarServerTest, ARefusedRollKeepsTheDialogOpenAndChangesNothing) {
     GiveAvatars({{"AV_A_H01", "7=100/"}});
     PopEquip& equip = OpenAvatarTab();
     PopAvatarInfo& info = Detail(equip, "AV_A_H01");
-    info.OnClickSetMagic();
+    TapDetail("BtnSetMagic");
     // The server holds less oracle than the client believes.
     server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user"]["user_oracle"] = 10; });
     const auto before = server.Account();
@@ -197,7 +196,7 @@ TEST_F(EquipAvatarServerTest, ExtractRewriteAndSellMoveTheOptionsAsTheRepliesSay
     PopEquip& equip = OpenAvatarTab();
     // Extract: the costume's options become a new option of its slot, for row 48's oracle.
     PopAvatarInfo& info = Detail(equip, "AV_A_H01");
-    info.OnClickExtract();
+    TapDetail("BtnExtract");
     EXPECT_EQ(info.eMode, PopAvatarInfo::E_Mode::Magic);
     EXPECT_EQ(info.cPopAskMsg->numTxt->text, "500");
     Yes(info);
@@ -213,12 +212,12 @@ TEST_F(EquipAvatarServerTest, ExtractRewriteAndSellMoveTheOptionsAsTheRepliesSay
     ASSERT_EQ(equip.list_inventory_view_avatarOption.size(), 1u) << "only helm options show";
     const auto extracted = equip.list_inventory_view_avatarOption.front();
     // Rewrite onto the other helm: the option is used up.
-    equip.OnClickAvatarOption();
+    Tap("Popups/PopEquip/PopAvatarInfo/BtnMagicInven");
     info.Close();
     PopAvatarInfo& other = Detail(equip, "AV_A_H02");
-    equip.OnClickAvatarOption();
-    equip.OnClickSlot_AvatarOptionItem(extracted);
-    other.OnClickRewrite();
+    Tap("Popups/PopEquip/PopAvatarInfo/BtnMagicInven");
+    TapOption(equip, extracted);
+    TapDetail("BtnRewrite");
     Yes(other);
     Settle();
     EXPECT_EQ(ServerAvatar("AV_A_H02")["avatar_option_list"], "7=100/6=10/");
@@ -231,11 +230,11 @@ TEST_F(EquipAvatarServerTest, ExtractRewriteAndSellMoveTheOptionsAsTheRepliesSay
     auto loose = pd.avatarOptionList.front();
     equip.cSelect_AvataOption = loose;
     ClearToast();
-    other.OnClickRewrite();
+    TapDetail("BtnRewrite");
     EXPECT_EQ(Toast(), "같은 종류의 코스튬에만 사용할 수 있습니다.");
     EXPECT_FALSE(other.cPopAskMsg->Owner().ActiveSelf());
     // Sell: the option goes, row 49's oracle comes; a double tap sells once.
-    other.OnClickSell();
+    TapDetail("BtnSell");
     EXPECT_EQ(other.cPopAskMsg->numTxt->text, "1000");
     Yes(other);
     Yes(other);
@@ -297,7 +296,7 @@ TEST_F(EquipAvatarServerTest, APageTurnInTheCostumeTabRebuildsTheCostumeListBefo
     // A costume the list has not taken in yet: only a rebuild counts it.
     auto extra = std::make_shared<AvatarData>(*GX::pd->avatarItemList.front());
     GX::pd->avatarItemList.push_back(extra);
-    equip.OnClickEquipSetNext();
+    Tap("Popups/PopEquip/SlotPage/PageArrows/Next");
     Settle();
     ASSERT_EQ(Received("VHUserOption/SetUserOption").size(), 1u);
     EXPECT_NE(screen.Text("Popups/PopEquip/Count"), before);

@@ -33,12 +33,6 @@ protected:
     static void TakeAllOff() {
         for (auto& page : GX::pd->equipped_slot_equip) page.fill(nullptr);
     }
-    /// The detail opened on a costume from the inventory.
-    PopAvatarInfo& Detail(PopEquip& equip, const std::string& id) {
-        equip.OnClickSlot_AvatarItem(Costume(id));
-        EXPECT_TRUE(equip.cPopAvatarInfo->Owner().ActiveSelf()) << id;
-        return *equip.cPopAvatarInfo;
-    }
 };
 
 TEST_F(EquipAvatarTest, TheFitTestAndTheEquipTestFollowThePositionUnderTheCostume) {
@@ -92,10 +86,10 @@ TEST_F(EquipAvatarTest, AClickOnACostumeThatDoesNotFitOpensNothing) {
     GiveAvatars({{"AV_A_W01"}, {"AV_A_W02"}});
     PopEquip& equip = OpenAvatarTab();
     Wear(0, E_EquipType::WEAPON, 1);
-    equip.OnClickSlot_AvatarItem(Costume("AV_A_W02"));
+    TapAvatar(equip, "AV_A_W02");
     EXPECT_FALSE(equip.cPopAvatarInfo->Owner().ActiveSelf());
     EXPECT_EQ(equip.cSelect_AvatarData, nullptr);
-    equip.OnClickSlot_AvatarItem(Costume("AV_A_W01"));
+    TapAvatar(equip, "AV_A_W01");
     EXPECT_TRUE(equip.cPopAvatarInfo->Owner().ActiveSelf());
     EXPECT_EQ(equip.cSelect_AvatarData, Costume("AV_A_W01"));
 }
@@ -141,7 +135,7 @@ TEST_F(EquipAvatarTest, ShapeModeListsOneTypeAndAClickPicksALookInsteadOfTheSele
     Wear(2, E_EquipType::HELM, 5);
     PopEquip& equip = OpenAvatarTab();
     PopAvatarInfo& info = Detail(equip, "AV_A_H01");
-    info.OnClickShape();
+    TapDetail("BtnShape");
     EXPECT_EQ(info.eMode, PopAvatarInfo::E_Mode::Shape);
     EXPECT_EQ(equip.eUITab_avatar, GameType::E_UI_Tab_Avatar::HELM);
     ASSERT_EQ(equip.list_inventory_view_avatar_data.size(), 2u);
@@ -149,14 +143,14 @@ TEST_F(EquipAvatarTest, ShapeModeListsOneTypeAndAClickPicksALookInsteadOfTheSele
     // Until a look is picked the frame sits on the costume's current look.
     EXPECT_TRUE(equip.IsSelected_AvatarItem(Costume("AV_A_H02").get()));
     EXPECT_FALSE(equip.IsSelected_AvatarItem(Costume("AV_A_H01").get()));
-    equip.OnClickSlot_AvatarItem(Costume("AV_A_H01"));
+    TapAvatar(equip, "AV_A_H01");
     EXPECT_EQ(equip.strSelect_AvatarShapeId, "AV_A_H01");
     EXPECT_EQ(equip.cSelect_AvatarData, Costume("AV_A_H01"));
     EXPECT_EQ(equip.GetSelectAvatarShapeId(), "AV_A_H01");
     EXPECT_TRUE(equip.IsSelected_AvatarItem(Costume("AV_A_H01").get()));
     // The sort button does nothing in shape mode.
     const auto order = GX::pd->avatarItemList;
-    equip.OnClick_Sort();
+    Tap("Popups/PopEquip/BtnSort");
     EXPECT_EQ(GX::pd->avatarItemList, order);
     // Leaving the tab in shape mode only clears the pick.
     equip.DeSelectAvatarItem();
@@ -183,7 +177,7 @@ TEST_F(EquipAvatarTest, TheSetMagicCostTakesTheEventRateInWholeNumbers) {
     }
     // At no cost the dialog shows 0.
     PopAvatarInfo& info = Detail(equip, "AV_A_H01");
-    info.OnClickSetMagic();
+    TapDetail("BtnSetMagic");
     ASSERT_TRUE(info.cPopAskMsg->Owner().ActiveSelf());
     EXPECT_EQ(info.cPopAskMsg->numTxt->text, "0");
 }
@@ -198,13 +192,13 @@ TEST_F(EquipAvatarTest, MagicInTheThirdOptionOnlyLooksMagicButCannotBeExtracted)
     EXPECT_FALSE(info.obj_off_magic->ActiveSelf());
     EXPECT_TRUE(info.spr_magic->Owner().ActiveSelf());
     EXPECT_TRUE(info.texture_on_magicType[2]->Owner().ActiveSelf());
-    info.OnClickExtract();
+    TapDetail("BtnExtract");
     EXPECT_EQ(Toast(), "부여된 마법이 없습니다.");
     EXPECT_FALSE(info.cPopAskMsg->Owner().ActiveSelf());
     // The rewrite warns as for a costume without magic: only the first value counts there.
-    equip.OnClickAvatarOption();
-    equip.OnClickSlot_AvatarOptionItem(GX::pd->avatarOptionList.front());
-    info.OnClickRewrite();
+    Tap("Popups/PopEquip/PopAvatarInfo/BtnMagicInven");
+    TapOption(equip, GX::pd->avatarOptionList.front());
+    TapDetail("BtnRewrite");
     ASSERT_TRUE(info.cPopAskMsg->Owner().ActiveSelf());
     EXPECT_EQ(info.cPopAskMsg->bodyTxt->text, "한번 장착된 마법은 되돌릴 수 없습니다.\n신중하게 장착해주세요.");
     EXPECT_FALSE(info.cPopAskMsg->obj_num->ActiveSelf());
@@ -219,7 +213,7 @@ TEST_F(EquipAvatarTest, ExtractionIsOfferedUpToFiftyFiveHeldOptions) {
         AddClientOptions(held, 3);
         ClearToast();
         PopAvatarInfo& info = Detail(equip, "AV_A_H01");
-        info.OnClickExtract();
+        TapDetail("BtnExtract");
         EXPECT_EQ(info.cPopAskMsg->Owner().ActiveSelf(), offered) << held;
         EXPECT_EQ(info.eMode == PopAvatarInfo::E_Mode::Magic, offered) << held;
         EXPECT_EQ(Toast(), offered ? "" : "마법 보관함이 가득 찼습니다.") << held;
@@ -234,7 +228,7 @@ TEST_F(EquipAvatarTest, TheBackKeyOverTheConfirmDialogClosesTheDialogOnly) {
     Wear(2, E_EquipType::HELM, 5);
     PopEquip& equip = OpenAvatarTab();
     PopAvatarInfo& info = Detail(equip, "AV_A_H01");
-    info.OnClickSetMagic();
+    TapDetail("BtnSetMagic");
     ASSERT_TRUE(info.cPopAskMsg->Owner().ActiveSelf());
     PopStack::Close();
     EXPECT_FALSE(info.cPopAskMsg->Owner().ActiveSelf());
@@ -252,14 +246,15 @@ TEST_F(EquipAvatarTest, InShapeAndMagicModeTheActionsOnlyToast) {
     PopAvatarInfo& info = Detail(equip, "AV_A_H01");
     server.ClearReceived();
     for (const auto& [enter, toast] : std::vector<std::pair<std::function<void()>, std::string>>{
-             {[&] { info.OnClickShape(); }, "외형 변경 중에는 할 수 없습니다."},
-             {[&] { equip.OnClickAvatarOption(); }, "마법 부여 중에는 할 수 없습니다."}}) {
+             {[&] { TapDetail("BtnShape"); }, "외형 변경 중에는 할 수 없습니다."},
+             {[&] { Tap("Popups/PopEquip/PopAvatarInfo/BtnMagicInven"); }, "마법 부여 중에는 할 수 없습니다."}}) {
         info.eMode = PopAvatarInfo::E_Mode::Main;
         enter();
-        for (const auto& action : std::vector<std::function<void()>>{[&] { info.OnClickEquip(); },
+        for (const auto& action : std::vector<std::function<void()>>{[&] { TapDetail("BtnEquip"); },
+                                                                      // hidden on a costume not worn: its guard is reached directly
                                                                       [&] { info.OnClickUnEquip(); },
-                                                                      [&] { info.OnClickSetMagic(); },
-                                                                      [&] { info.OnClickExtract(); }}) {
+                                                                      [&] { TapDetail("BtnSetMagic"); },
+                                                                      [&] { TapDetail("BtnExtract"); }}) {
             ClearToast();
             action();
             EXPECT_EQ(Toast(), toast);
@@ -309,20 +304,20 @@ TEST_F(EquipAvatarTest, AClickOnTheSelectedOptionDeselectsItAndHidesItsLines) {
     GiveOptions({{41, 2, "7=100/6=10/"}});
     PopEquip& equip = OpenAvatarTab();
     Detail(equip, "AV_A_H01");
-    equip.OnClickAvatarOption();
+    Tap("Popups/PopEquip/PopAvatarInfo/BtnMagicInven");
     EXPECT_TRUE(equip.obj_avatarOption->ActiveSelf());
     EXPECT_FALSE(equip.obj_avatar->ActiveSelf());
     const auto option = GX::pd->avatarOptionList.front();
-    equip.OnClickSlot_AvatarOptionItem(option);
+    TapOption(equip, option);
     EXPECT_EQ(equip.GetSelected_AvatarAddingOption(), option);
     EXPECT_TRUE(equip.avatarOptionAttr->FindChild("Opt_0")->ActiveSelf());
     EXPECT_TRUE(equip.avatarOptionAttr->FindChild("Opt_1")->ActiveSelf());
-    equip.OnClickSlot_AvatarOptionItem(option);
+    TapOption(equip, option);
     EXPECT_EQ(equip.GetSelected_AvatarAddingOption(), nullptr);
     for (std::size_t i = 0; i < equip.avatarOptionAttr->ChildCount(); ++i)
         EXPECT_FALSE(equip.avatarOptionAttr->Child(i)->ActiveSelf());
     // The magic-inventory button again goes back to the costume list.
-    equip.OnClickAvatarOption();
+    Tap("Popups/PopEquip/PopAvatarInfo/BtnMagicInven");
     EXPECT_EQ(equip.cPopAvatarInfo->eMode, PopAvatarInfo::E_Mode::Main);
     EXPECT_FALSE(equip.obj_avatarOption->ActiveSelf());
     EXPECT_TRUE(equip.obj_avatar->ActiveSelf());

@@ -14,10 +14,7 @@ using GameType::E_EquipState;
 
 class EquipDisassembleTest : public EquipTest {
 protected:
-    PopDisassemble& ShowDisassemble(PopEquip& equip) {
-        equip.cPopDisassemble->Owner().SetActive(true);
-        return *equip.cPopDisassemble;
-    }
+    PopDisassemble& ShowDisassemble(PopEquip& equip) { return OpenDisassemble(equip); }
     [[nodiscard]] std::size_t ServerItems() const { return server.Account()["tbl_user_item_list"].size(); }
 };
 
@@ -28,18 +25,18 @@ TEST_F(EquipDisassembleTest, AGradeToggleStopsAtOneHundredAndTurningOffDropsHand
     PopDisassemble& dis = ShowDisassemble(OpenEquip());
     dis.SetDisassembleEquipDataUid(2); // RARE, by hand
     dis.SetDisassembleEquipDataUid(1); // NORMAL, by hand
-    dis.OnClickNormalAll();
+    Tap("Popups/PopEquip/PopDisassemble/Grades/Normal");
     ASSERT_EQ(dis.list_disassemble_equip_uid.size(), 100u);
     EXPECT_EQ(dis.list_disassemble_equip_uid[0], 2);
     EXPECT_EQ(dis.list_disassemble_equip_uid[1], 1);
     EXPECT_EQ(dis.list_disassemble_equip_uid[2], 800000);
     dis.SetDisassembleEquipDataUid(800500); // the 101st pick
     EXPECT_FALSE(dis.IsDisassembleListItem(800500));
-    dis.OnClickRareAll(); // on: the list is full
-    dis.OnClickRareAll(); // off: the hand-picked RARE item goes too
+    Tap("Popups/PopEquip/PopDisassemble/Grades/Rare"); // on: the list is full
+    Tap("Popups/PopEquip/PopDisassemble/Grades/Rare"); // off: the hand-picked RARE item goes too
     EXPECT_FALSE(dis.IsDisassembleListItem(2));
     EXPECT_EQ(dis.list_disassemble_equip_uid.size(), 99u);
-    dis.OnClickNormalAll();
+    Tap("Popups/PopEquip/PopDisassemble/Grades/Normal");
     EXPECT_TRUE(dis.list_disassemble_equip_uid.empty());
 }
 
@@ -53,7 +50,7 @@ TEST_F(EquipDisassembleTest, TheDismantlingTakesTheItemsFromBothSidesAndBringsTh
     dis.SetDisassembleEquipDataUid(2);
     dis.SetDisassembleEquipDataUid(1);
     server.ClearReceived();
-    dis.OnClick_Disassemble();
+    Tap("Popups/PopEquip/PopDisassemble/Disassemble");
     Settle();
     const auto sent = Received("VHItem/DisassembleItem");
     ASSERT_EQ(sent.size(), 1u);
@@ -82,7 +79,7 @@ TEST_F(EquipDisassembleTest, ALegendPickWaitsForTheWarningAndOnlyTheFirstChanged
     dis.SetDisassembleEquipDataUid(1);
     dis.SetDisassembleEquipDataUid(2);
     server.ClearReceived();
-    dis.OnClick_Disassemble();
+    Tap("Popups/PopEquip/PopDisassemble/Disassemble");
     Settle();
     ASSERT_TRUE(Active("Popups/PopHighGrade"));
     EXPECT_TRUE(Received("VHItem/DisassembleItem").empty());
@@ -117,7 +114,7 @@ TEST_F(EquipDisassembleTest, AListTheServerRefusesChangesNothing) {
         server.EditAccount(c.fault);
         const auto faulty = server.Account();
         server.ClearReceived();
-        dis.OnClick_Disassemble();
+        Tap("Popups/PopEquip/PopDisassemble/Disassemble");
         Settle();
         EXPECT_EQ(Received("VHItem/DisassembleItem").size(), 1u) << c.name;
         EXPECT_EQ(server.Account(), faulty) << c.name;

@@ -6,6 +6,7 @@
 
 #include "data/GameType.h"
 #include "screens/equipment/EquipItem.h"
+#include "screens/equipment/PopDisassemble.h"
 #include "screens/equipment/PopEquip.h"
 
 #include <cstdint>
@@ -32,4 +33,26 @@ protected:
     [[nodiscard]] std::string ServerPage(const std::string& field) const;
     /// The pooled cell that shows an entry.
     EquipItem& CellOf(PopEquip& equip, int entry);
+
+    // --- taps on the shipped layout (each fails the test on a missing, hidden or dead control)
+    /// The button at a lobby path.
+    void Tap(const std::string& path);
+    /// A second tap on the spot of a button that may have gone: does nothing when it is hidden.
+    void TapAgain(const std::string& path);
+    /// The button on the child at an index of a lobby object (tab rows built from children).
+    void TapChild(const std::string& parent, int index);
+    /// The grid cell that shows an entry, scrolled into view first.
+    static void TapCell(UIReuseGrid* grid, int entry);
+    /// The inventory cell that shows an item; fails when the current page does not list it.
+    void TapItem(PopEquip& equip, std::int64_t uid);
+    void TapStatTab(PopEquip::E_UI_PopEquip_Stat_Tab tab);
+    void TapPartTab(GameType::E_UI_Tab_Equip tab);
+    /// An inventory page tab (the shipped row runs from the last page to the first).
+    void TapPage(int page);
+    /// The dismantle view as a player opens it: an item's detail, its dismantle button, then a
+    /// tap on that item again to drop it, which leaves the pick list empty (uid 0: the first
+    /// listed item).
+    PopDisassemble& OpenDisassemble(PopEquip& equip, std::int64_t uid = 0);
+    /// The worn-item slot that shows an equip position.
+    static void TapWornSlot(PopEquip& equip, int position);
 };

@@ -19,7 +19,7 @@ TEST_F(EquipHeroRigTest, TheScreenDressesTheLobbyHeroFromThePageAndRestsItOnClos
     EXPECT_EQ(hero.clipName, "idle_4") << "the basic look of the weapon type, not the item's own clip";
 
     GX::pd->equipped_slot_equip[0][0] = nullptr;
-    equip.OnClickClose();
+    Tap("Popups/PopEquip/Close");
     Settle();
     engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_EQ(hero.clipName, GX::gd->GetEquipDB("W_BASE")->idle_clip_name) << "dressed again from the page";

@@ -27,7 +27,7 @@ protected:
     }
     /// The detail opened on an owned item from the inventory.
     PopEquipInfo& Open(PopEquip& equip, std::int64_t uid) {
-        equip.OnClickSlot_EquipItem(GX::pd->GetEquipData(uid));
+        TapItem(equip, uid);
         return *equip.cPopEquipInfo;
     }
     static bool Shown(const engine::Handle<engine::GameObject>& o) { return o->ActiveSelf(); }
@@ -43,7 +43,7 @@ TEST_F(EquipInfoTest, TheBottomTabIsKeptAcrossItemsUnlessItHasNothingToShow) {
     GX::pd->GetEquipData(3)->JewelSlot[0] = "h"; // an open socket, no set
     PopEquip& equip = OpenEquip();
     PopEquipInfo& info = Open(equip, 1);
-    info.OnClick_tab_bottom_set();
+    Tap("Popups/PopEquip/PopEquipInfo/Bottom/TabButtons/Set");
     ASSERT_EQ(info.nBottomTab, 0);
     EXPECT_TRUE(Shown(info.obj_bottom_button[0]));
     EXPECT_TRUE(Shown(info.obj_bottom_bg));
@@ -196,11 +196,11 @@ TEST_F(EquipInfoTest, EnhanceOpensTheEnhancementViewUnlessAtTheMaximumLevel) {
     PopEquip& equip = OpenEquip();
     PopEquipInfo& info = Open(equip, 1);
     item->Level = GX::gd->GetEquipEnhanceMaxLevel(item->EquipId);
-    info.OnClickEnhance();
+    Tap("Popups/PopEquip/PopEquipInfo/Buttons/Enhance");
     EXPECT_EQ(Toast(), "이미 최대 레벨입니다.");
     EXPECT_FALSE(equip.cPopEnhance->Owner().ActiveSelf());
     item->Level = 1;
-    info.OnClickEnhance();
+    Tap("Popups/PopEquip/PopEquipInfo/Buttons/Enhance");
     EXPECT_TRUE(equip.cPopEnhance->Owner().ActiveSelf());
     EXPECT_EQ(equip.cPopEnhance->equipData, item);
     EXPECT_FALSE(equip.obj_hide_when_trans->ActiveSelf());
@@ -232,7 +232,7 @@ TEST_F(EquipInfoTest, DismantleHandsTheSelectedItemToTheDismantleViewAndLeavesTh
     GiveItems({{1, "W_2_0"}});
     PopEquip& equip = OpenEquip();
     PopEquipInfo& info = Open(equip, 1);
-    info.OnClickDisassemble();
+    Tap("Popups/PopEquip/PopEquipInfo/Buttons/Disassemble");
     EXPECT_FALSE(info.Owner().ActiveSelf());
     EXPECT_TRUE(equip.cPopDisassemble->Owner().ActiveSelf());
     EXPECT_TRUE(equip.cPopDisassemble->IsDisassembleListItem(1));
@@ -250,19 +250,19 @@ TEST_F(EquipInfoTest, AReforgeStartTakesItsCostOnceAndOpensTheReforgeView) {
     // Too few tickets: the dialog still opens with the cost, yes only toasts.
     SetTickets(0);
     server.ClearReceived();
-    info.OnClickReforge();
+    Tap("Popups/PopEquip/PopEquipInfo/Buttons/Reforge");
     ASSERT_TRUE(check.Owner().ActiveSelf());
     EXPECT_EQ(check.txt_title->text, "재련");
     EXPECT_EQ(check.txt_desc->text, "재련을 하시겠습니까?");
     EXPECT_EQ(check.txt_cost_num->text, "1");
-    check.OnClickYes();
+    Tap("Popups/PopConfirm/Yes");
     Settle();
     EXPECT_EQ(Toast(), "필요한 재화가 부족 합니다.");
     EXPECT_TRUE(Received("VHItem/SetReforgeUserItem").empty());
 
     SetTickets(3);
-    info.OnClickReforge();
-    check.OnClickYes();
+    Tap("Popups/PopEquip/PopEquipInfo/Buttons/Reforge");
+    Tap("Popups/PopConfirm/Yes");
     Settle();
     ASSERT_EQ(Received("VHItem/SetReforgeUserItem").size(), 1u);
     EXPECT_EQ(server.Account()["tbl_user"].value("user_reforge_ticket", 0), 2);
@@ -278,9 +278,9 @@ TEST_F(EquipInfoTest, AReforgeStartTakesItsCostOnceAndOpensTheReforgeView) {
     // to the reforge view: no request, no cost.
     reforge.Owner().SetActive(false);
     SetTickets(0);
-    info.OnClickReforge();
+    Tap("Popups/PopEquip/PopEquipInfo/Buttons/Reforge");
     EXPECT_EQ(check.txt_desc->text, "재련정보가 남아있습니다. 선택창으로 넘어가시겠습니까?");
-    check.OnClickYes();
+    Tap("Popups/PopConfirm/Yes");
     Settle();
     EXPECT_TRUE(reforge.Owner().ActiveSelf());
     EXPECT_EQ(Received("VHItem/SetReforgeUserItem").size(), 1u);
@@ -331,7 +331,8 @@ TEST_F(EquipInfoTest, ADestroyedItemCannotBeReforgedAndAGradeWithoutRowsHasNoRef
     GX::pd->GetEquipData(1)->item_state = 1;
     PopEquip& equip = OpenEquip();
     PopEquipInfo& info = Open(equip, 1);
-    info.OnClickReforge();
+    EXPECT_FALSE(screen.Active("Popups/PopEquip/PopEquipInfo/Buttons/Reforge")) << "hidden on a destroyed item";
+    info.OnClickReforge(); // the handler's own refusal, which no tap reaches
     EXPECT_EQ(Toast(), "파괴된 아이템으로는 할수 없습니다.");
     EXPECT_FALSE(info.PopCheck->Owner().ActiveSelf());
     EXPECT_EQ(PopEquipInfo::GetMaximumReforgeCount(2), 3);
@@ -362,10 +363,10 @@ TEST_F(EquipInfoTest, WhileTheJewelDetailShowsUnequipEnhanceAndDismantleOnlyToas
 TEST_F(EquipInfoTest, LockingWhileDismantlingOnlyToasts) {
     GiveItems({{1, "W_2_0"}});
     PopEquip& equip = OpenEquip();
-    PopEquipInfo& info = Open(equip, 1);
+    Open(equip, 1);
     equip.eEquipState = GameType::E_EquipState::DISASSEMBLE;
     server.ClearReceived();
-    info.OnClickLock();
+    Tap("Popups/PopEquip/PopEquipInfo/Lock");
     Settle();
     EXPECT_EQ(Toast(), "분해중에는 사용할 수 없습니다.");
     EXPECT_TRUE(Received("VHItem/LockItem").empty());

@@ -23,17 +23,17 @@ class EquipScreenTest : public EquipTest {};
 TEST_F(EquipScreenTest, ShowingAfterAClosingInThePvpViewWithThePanelOpenGivesTheNormalView) {
     PopEquip& equip = OpenEquip();
     ASSERT_TRUE(equip.Owner().ActiveSelf());
-    equip.OnClick_EquipPartTab(static_cast<int>(E_UI_Tab_Equip::RING));
-    equip.OnClick_Sort();
-    equip.OnClick_Pvp();
-    equip.OnClick_Stat();
+    TapPartTab(E_UI_Tab_Equip::RING);
+    Tap("Popups/PopEquip/BtnSort");
+    Tap("Popups/PopEquip/SlotInfo/BtnPvp");
+    Tap("Popups/PopEquip/SlotInfo/BtnStat");
     engine.AdvanceSeconds(1);
     ASSERT_TRUE(equip.isTypePvp);
     ASSERT_TRUE(equip.isViewStat);
     EXPECT_FLOAT_EQ(equip.spr_status_bg->height, PopEquip::kPanelOpen);
     EXPECT_FLOAT_EQ(equip.widget_status_label->color.a, 1);
 
-    equip.OnClickClose();
+    Tap("Popups/PopEquip/Close");
     engine.AdvanceSeconds(1);
     Settle();
     EXPECT_FALSE(equip.Owner().ActiveSelf());
@@ -104,13 +104,13 @@ TEST_F(EquipScreenTest, TheStatButtonShowsTheHerosNumbersAndThePanelGlidesAndThe
 TEST_F(EquipScreenTest, PressingTheCurrentStatTabChangesNothing) {
     GiveItems({{9001, "W_2_0"}});
     PopEquip& equip = OpenEquip();
-    equip.OnClickSlot_EquipItem(GX::pd->GetEquipData(9001));
+    TapItem(equip, 9001);
     ASSERT_TRUE(equip.cPopEquipInfo->Owner().ActiveSelf());
-    equip.OnClick_PopStatTab(static_cast<int>(Tab::EQUIP));
+    TapStatTab(Tab::EQUIP);
     EXPECT_TRUE(equip.cPopEquipInfo->Owner().ActiveSelf());
     EXPECT_EQ(equip.cSelect_EquipData, GX::pd->GetEquipData(9001));
     // Another tab closes the detail and clears the selection; the state follows the tab.
-    equip.OnClick_PopStatTab(static_cast<int>(Tab::JEWEL));
+    TapStatTab(Tab::JEWEL);
     EXPECT_FALSE(equip.cPopEquipInfo->Owner().ActiveSelf());
     EXPECT_FALSE(equip.cSelect_EquipData);
     EXPECT_EQ(equip.eEquipState, E_EquipState::JEWEL);
@@ -119,7 +119,7 @@ TEST_F(EquipScreenTest, PressingTheCurrentStatTabChangesNothing) {
     // The tab colours: the current tab takes the selected gradient.
     EXPECT_EQ(equip.button_equip_stat_tab[1].spr_bg->gradientTop, GameData::ToColor(0x7FBECEFF));
     EXPECT_EQ(equip.button_equip_stat_tab[3].spr_bg->gradientTop, GameData::ToColor(0xB2937CFF));
-    equip.OnClick_PopStatTab(static_cast<int>(Tab::EQUIP));
+    TapStatTab(Tab::EQUIP);
     EXPECT_EQ(equip.eEquipState, E_EquipState::MAIN);
     EXPECT_TRUE(equip.obj_equip->ActiveSelf());
 }
@@ -154,15 +154,15 @@ TEST_F(EquipScreenTest, PagesSplitTheTabsItemsByHundredsInListOrder) {
     pd.openEquipInvenNum = 300;
     AddClientItems(250, E_EquipType::HELM);
     AddClientItems(5, E_EquipType::WEAPON, 900000);
-    equip.OnClick_EquipPartTab(static_cast<int>(E_UI_Tab_Equip::HELM));
-    equip.OnClick_EquipInvenTab(2);
+    TapPartTab(E_UI_Tab_Equip::HELM);
+    TapPage(2);
     EXPECT_EQ(equip.list_inventory_view_equip_data.size(), 50u);
     EXPECT_EQ(equip.list_inventory_view_equip_data.front()->equip_uid, 800200);
     EXPECT_EQ(equip.lb_inven_count->text, "50/100");
     EXPECT_EQ(CellOf(equip, 0).equipData->equip_uid, 800200);
     EXPECT_FALSE(CellOf(equip, 60).equipData);
     // The part tab keeps the page, which may then be empty.
-    equip.OnClick_EquipPartTab(static_cast<int>(E_UI_Tab_Equip::WEAPON));
+    TapPartTab(E_UI_Tab_Equip::WEAPON);
     EXPECT_EQ(equip.curInvenIdx, 2);
     EXPECT_EQ(equip.lb_inven_count->text, "0/100");
     // The page tabs: the lock shows past the open pages (3 bought plus the VIP bonus).
@@ -181,9 +181,9 @@ TEST_F(EquipScreenTest, TheRingTabListsEarringsNecklacesAndRingsInListOrder) {
         for (const auto& i : equip.list_inventory_view_equip_data) out.push_back(i->equip_uid);
         return out;
     };
-    equip.OnClick_EquipPartTab(static_cast<int>(E_UI_Tab_Equip::RING));
+    TapPartTab(E_UI_Tab_Equip::RING);
     EXPECT_EQ(uids(), (std::vector<std::int64_t>{1, 3, 5}));
-    equip.OnClick_EquipPartTab(static_cast<int>(E_UI_Tab_Equip::SHOES));
+    TapPartTab(E_UI_Tab_Equip::SHOES);
     EXPECT_EQ(uids(), (std::vector<std::int64_t>{4, 6}));
 }
 
@@ -196,7 +196,7 @@ TEST_F(EquipScreenTest, ThreeSortPressesSortByLevelThenSetThenGrade) {
     const std::vector<std::pair<std::string, std::int64_t>> presses{
         {"레벨순으로 정렬했습니다.", 1}, {"세트순으로 정렬했습니다.", 2}, {"등급순으로 정렬했습니다.", 2}};
     for (std::size_t i = 0; i < presses.size(); ++i) {
-        equip.OnClick_Sort();
+        Tap("Popups/PopEquip/BtnSort");
         EXPECT_EQ(equip.idx_sort_type, static_cast<int>((i + 1) % 3));
         EXPECT_EQ(Toast(), presses[i].first) << i;
         EXPECT_EQ(first(), presses[i].second) << i;
@@ -210,19 +210,19 @@ TEST_F(EquipScreenTest, InDismantlingAnEquippedLockedOrJewelledItemOnlyToasts) {
     pd.equipped_slot_equip[2][0] = pd.GetEquipData(1); // worn on another page
     pd.GetEquipData(2)->IsLock = true;
     pd.GetEquipData(3)->JewelSlot = {"J_0_1", "~", "~", "~", "~"};
-    equip.cPopDisassemble->Owner().SetActive(true);
+    OpenDisassemble(equip, 4);
     ASSERT_EQ(equip.eEquipState, E_EquipState::DISASSEMBLE);
     for (std::int64_t uid : {1, 2, 3}) {
         ClearToast();
-        equip.OnClickSlot_EquipItem(pd.GetEquipData(uid));
+        TapItem(equip, uid);
         EXPECT_EQ(Toast(), "장착 중이거나 잠긴 대상은 분해할 수 없습니다.") << uid;
         EXPECT_TRUE(equip.cPopDisassemble->list_disassemble_equip_uid.empty()) << uid;
     }
-    equip.OnClickSlot_EquipItem(pd.GetEquipData(4));
+    TapItem(equip, 4);
     EXPECT_EQ(equip.cPopDisassemble->list_disassemble_equip_uid, (std::vector<std::int64_t>{4}));
     EXPECT_EQ(equip.GetInventoryView_GradeList(GameData::GetGrade(2)), (std::vector<std::int64_t>{4}));
     // The sort button does nothing while dismantling.
-    equip.OnClick_Sort();
+    Tap("Popups/PopEquip/BtnSort");
     EXPECT_EQ(equip.idx_sort_type, 0);
     // The item worn on another page shows its mark in red, on its own page in cyan.
     EXPECT_EQ(equip.IsEquippedEquip_CurrentPage_EquipItem(pd.GetEquipData(1).get()), GameData::ToColor(0xFF004FFF));
@@ -285,7 +285,7 @@ TEST_F(EquipScreenTest, ALockedSecondRingSlotNamesTheFirstRingsTypeAndLevel) {
     PopEquip& equip = OpenEquip();
     GX::pd->heroData->Level = 10;
     server.ClearReceived();
-    equip.OnClickSlot_EquippedEquipItem(nullptr, 9);
+    TapWornSlot(equip, 9);
     EXPECT_EQ(Toast(), "반지슬롯은 영웅 레벨 25에 개방됩니다.");
     GiveItems({{7, "A_RG_1"}});
     EXPECT_FALSE(equip.IsPossibleEquip_Equip(GX::pd->GetEquipData(7).get()));
@@ -314,14 +314,19 @@ TEST_F(EquipScreenTest, ASetFrameShowsAndTakesItsPictureOnlyWhenThePictureExists
 }
 
 TEST_F(EquipScreenTest, HidingTheScreenOrTheEnhancementPutsTheLobbyWaitIndicatorBackToIdle) {
+    LoadUpgradeTables();
+    GiveItems({{1, "W_2_0"}});
     PopEquip& equip = OpenEquip();
     PreLoader& wait = *GX::gd->GetMainSceneComponent()->preLoader;
+    TapItem(equip, 1);
+    Tap("Popups/PopEquip/PopEquipInfo/Buttons/Enhance");
+    ASSERT_TRUE(equip.cPopEnhance->Owner().ActiveSelf());
     wait.netState = PreLoader::E_NetState::EQUIP_ENHANCE;
-    equip.cPopEnhance->Owner().SetActive(true);
-    equip.cPopEnhance->Owner().SetActive(false);
+    Tap("Popups/PopEquip/PopEnhance/Close");
+    ASSERT_FALSE(equip.cPopEnhance->Owner().ActiveSelf());
     EXPECT_EQ(wait.netState, PreLoader::E_NetState::NONE);
     wait.netState = PreLoader::E_NetState::EQUIP_LOCK;
-    equip.OnClickClose();
+    Tap("Popups/PopEquip/Close");
     engine.AdvanceSeconds(1);
     Settle();
     ASSERT_FALSE(equip.Owner().ActiveSelf());

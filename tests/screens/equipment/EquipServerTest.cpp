@@ -13,9 +13,9 @@ class EquipServerTest : public EquipTest {
 protected:
     /// The detail of an owned item opened from the inventory, then its equip button.
     void EquipFromDetail(PopEquip& equip, std::int64_t uid) {
-        equip.OnClickSlot_EquipItem(GX::pd->GetEquipData(uid));
+        TapItem(equip, uid);
         ASSERT_TRUE(equip.cPopEquipInfo->Owner().ActiveSelf());
-        equip.cPopEquipInfo->OnClickEquip();
+        Tap("Popups/PopEquip/PopEquipInfo/Buttons/Equip");
         Settle();
     }
     /// The client's loadout positions 8 and 9 and the slot widgets agree with the server's page.
@@ -58,8 +58,8 @@ TEST_F(EquipServerTest, RingsGoToEightThenNineThenReplaceNineAndComeOff) {
             << sent[i].json;
     }
     // Taking the first ring off sends -1; the server empties its position.
-    equip.OnClickSlot_EquippedEquipItem(GX::pd->GetEquipData(11), 8);
-    equip.cPopEquipInfo->OnClickUnEquip();
+    TapWornSlot(equip, 8);
+    Tap("Popups/PopEquip/PopEquipInfo/Buttons/UnEquip");
     Settle();
     EXPECT_NE(Received("VHItem/EquipUserItem").back().json.find("\"equip_position\":-1"), std::string::npos);
     ExpectRings(equip, "equip_item_list_1", 0, 13);
@@ -69,7 +69,7 @@ TEST_F(EquipServerTest, RingsGoToEightThenNineThenReplaceNineAndComeOff) {
 TEST_F(EquipServerTest, ThePvpViewEquipsIntoThePvpLoadoutAndItsArrowsDoNothing) {
     GiveItems({{11, "A_RG_1"}});
     PopEquip& equip = OpenEquip();
-    equip.OnClick_Pvp();
+    Tap("Popups/PopEquip/SlotInfo/BtnPvp");
     EXPECT_FALSE(equip.obj_equip_slot_page->ActiveSelf());
     EXPECT_EQ(equip.txt_slotNum->text, "PVP");
     server.ClearReceived();
@@ -78,7 +78,7 @@ TEST_F(EquipServerTest, ThePvpViewEquipsIntoThePvpLoadoutAndItsArrowsDoNothing) 
     EXPECT_NE(Received("VHItem/EquipUserItem")[0].json.find("\"equip_slot_index\":99"), std::string::npos);
     ExpectRings(equip, "pvp_item_list", 11, 0);
     EXPECT_EQ(ServerPage("equip_item_list_1"), "");
-    equip.OnClickEquipSetPrev();
+    TapAgain("Popups/PopEquip/SlotPage/PageArrows/Prev"); // hidden with the page row
     Settle();
     EXPECT_TRUE(Received("VHUserOption/SetUserOption").empty());
 }
@@ -87,7 +87,7 @@ TEST_F(EquipServerTest, TheArrowBackFromTheFirstPageSendsFiveAndTheReplyShowsPag
     PopEquip& equip = OpenEquip();
     ASSERT_EQ(GX::pd->current_ui_slot_page_equip, 0);
     server.ClearReceived();
-    equip.OnClickEquipSetPrev();
+    Tap("Popups/PopEquip/SlotPage/PageArrows/Prev");
     EXPECT_EQ(GX::pd->current_ui_slot_page_equip, 4) << "the page moves before the reply";
     Settle();
     ASSERT_EQ(Received("VHUserOption/SetUserOption").size(), 1u);
@@ -96,7 +96,7 @@ TEST_F(EquipServerTest, TheArrowBackFromTheFirstPageSendsFiveAndTheReplyShowsPag
     EXPECT_EQ(GX::pd->current_ui_slot_page_equip, 4);
     EXPECT_EQ(equip.txt_slotNum->text, "5");
     EXPECT_EQ(equip.trf_equipped_slot->Child(4)->GetComponent<engine::Sprite>()->spriteName, "circle_1");
-    equip.OnClickEquipSetNext();
+    Tap("Popups/PopEquip/SlotPage/PageArrows/Next");
     Settle();
     EXPECT_EQ(GX::pd->current_ui_slot_page_equip, 0);
     EXPECT_EQ(server.Account()["tbl_user_option"].value("current_equip_slot_index", 0), 1);
@@ -111,18 +111,18 @@ TEST_F(EquipServerTest, APagePurchaseTakesItsPriceOnceAndWithTooLittleOracleSend
     ASSERT_GE(locked, 1);
     SetBalance("oracle", "user_oracle", 20);
     server.ClearReceived();
-    equip.OnClick_EquipInvenTab(locked);
+    TapPage(locked);
     ASSERT_TRUE(Pop().cPopExtentInven->Owner().ActiveSelf());
     EXPECT_EQ(Pop().cPopExtentInven->txt_cost->text, "200");
-    Pop().cPopExtentInven->OnClickYes();
+    Tap("Popups/PopExtentInven/Yes");
     Settle();
     EXPECT_NE(Toast().find("부족합니다"), std::string::npos) << Toast();
     EXPECT_TRUE(Received("VHUserOption/AddEquipInven").empty());
 
     SetBalance("oracle", "user_oracle", 500);
-    equip.OnClick_EquipInvenTab(locked);
-    Pop().cPopExtentInven->OnClickYes();
-    Pop().cPopExtentInven->OnClickYes(); // the second tap finds the dialog closed
+    TapPage(locked);
+    Tap("Popups/PopExtentInven/Yes");
+    TapAgain("Popups/PopExtentInven/Yes"); // the second tap finds the dialog closed
     Settle();
     EXPECT_EQ(Received("VHUserOption/AddEquipInven").size(), 1u);
     EXPECT_EQ(ServerMoney("user_oracle"), 300);
@@ -136,10 +136,10 @@ TEST_F(EquipServerTest, APagePurchaseTakesItsPriceOnceAndWithTooLittleOracleSend
 }
 
 TEST_F(EquipServerTest, AtThreeHundredBoughtSlotsTheLockedTabNamesTheVipRank) {
-    PopEquip& equip = OpenEquip();
+    OpenEquip();
     GX::pd->openEquipInvenNum = 300;
     server.ClearReceived();
-    equip.OnClick_EquipInvenTab(4);
+    TapPage(4);
     EXPECT_NE(Toast().find("VIP "), std::string::npos) << Toast();
     EXPECT_FALSE(Pop().cPopExtentInven->Owner().ActiveSelf());
     EXPECT_TRUE(server.Received().empty());
@@ -166,11 +166,11 @@ TEST_F(EquipServerTest, TheLockFaceChangesOnlyWithTheReply) {
     GiveItems({{21, "H_0_1"}});
     PopEquip& equip = OpenEquip();
     auto item = GX::pd->GetEquipData(21);
-    equip.OnClickSlot_EquipItem(item);
+    TapItem(equip, 21);
     PopEquipInfo& info = *equip.cPopEquipInfo;
     ASSERT_FALSE(info.spr_lock_on->Owner().ActiveSelf());
     server.ClearReceived();
-    info.OnClickLock();
+    Tap("Popups/PopEquip/PopEquipInfo/Lock");
     EXPECT_FALSE(item->IsLock) << "nothing changes before the reply";
     EXPECT_FALSE(info.spr_lock_on->Owner().ActiveSelf());
     Settle();
@@ -180,7 +180,7 @@ TEST_F(EquipServerTest, TheLockFaceChangesOnlyWithTheReply) {
     EXPECT_TRUE(info.spr_lock_on->Owner().ActiveSelf());
     EXPECT_FALSE(info.spr_lock_off->Owner().ActiveSelf());
     EXPECT_EQ(server.Account()["tbl_user_item_list"][0].value("item_islock", 0), 1);
-    info.OnClickLock();
+    Tap("Popups/PopEquip/PopEquipInfo/Lock");
     Settle();
     EXPECT_NE(Received("VHItem/LockItem").back().json.find("\"lock_flag\":0"), std::string::npos);
     EXPECT_FALSE(item->IsLock);

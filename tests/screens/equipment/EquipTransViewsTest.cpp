@@ -18,6 +18,8 @@ protected:
     }
 };
 
+// Nothing opens or fills the transfer panel (the detail never shows its transfer tab), so its
+// arrows sit hidden and the test steps them by their handlers.
 TEST_F(EquipTransViewsTest, TheInfoPanelStepsThroughLevelsOneToFive) {
     PopEquip& equip = OpenEquip();
     auto& info = Under<PopEquipTransInfo>(equip, "PopEquipInfo/Bottom/Panels/Trans/TransInfo");

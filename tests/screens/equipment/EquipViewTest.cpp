@@ -92,7 +92,7 @@ TEST_F(EquipViewTest, TheBottomTabIsKeptAcrossItemsAndHidesWithNothingToShow) {
     auto socketed = GX::gd->CreateEquipData("H_0_101", 0, 5000);
     socketed->JewelSlot = {"h", "NO_SUCH_JEWEL", "~", "~", "~"};
     card.SetData(socketed, Style::VIEW);
-    card.OnClick_tab_bottom_jewel();
+    Tap("Popups/PopEquipView/Card/Bottom/TabButtons/Jewel");
     EXPECT_EQ(card.nBottomTab, 1);
     EXPECT_TRUE(card.obj_bottom_detail[1]->ActiveSelf());
     EXPECT_FALSE(card.obj_bottom_detail[0]->ActiveSelf());

@@ -74,14 +74,14 @@ protected:
     /// The equipment screen with the detail of an item open on its sockets.
     PopEquip& OpenSockets(std::int64_t uid) {
         PopEquip& equip = OpenEquip();
-        equip.OnClickSlot_EquipItem(GX::pd->GetEquipData(uid));
+        TapItem(equip, uid);
         EXPECT_EQ(equip.cPopEquipInfo->nBottomTab, 1);
         return equip;
     }
     /// The jewel stat tab, then a type tab and a cell.
     PopEquip& OpenJewelTab(int type, int cell) {
         PopEquip& equip = OpenEquip();
-        equip.OnClick_PopStatTab(1);
+        TapStatTab(PopEquip::E_UI_PopEquip_Stat_Tab::JEWEL);
         static constexpr const char* kTabs[] = {"Weapon", "Sub", "Helm", "Armor"};
         EXPECT_TRUE(screen.Click(std::string("Popups/PopEquip/Jewel/Tabs/") + kTabs[type]));
         EXPECT_TRUE(screen.Click(kCells + std::to_string(cell)));
@@ -115,7 +115,7 @@ TEST_F(JewelTest, TheGridIsSearchedLevelFirstAndANullKeyFindsTheFirstEmptyCell) 
 TEST_F(JewelTest, TheStatTabShowsEveryTypeAndTabsKeepTheLevelWhileCellsShowCounts) {
     SetJewels({{"JW_A_01", 4}, {"JW_A_03", 0}, {"JW_B_03", 2}});
     PopEquip& equip = OpenEquip();
-    equip.OnClick_PopStatTab(1);
+    TapStatTab(PopEquip::E_UI_PopEquip_Stat_Tab::JEWEL);
     EXPECT_EQ(equip.eEquipState, E_EquipState::JEWEL);
     PopJewelInfo& info = *equip.cJewelInfo;
     EXPECT_TRUE(info.Owner().ActiveSelf());
@@ -344,8 +344,8 @@ TEST_F(JewelTest, MakingQueuesWholeTargetsAndTheWarningsYesSendsTheSourceCountOn
     PopOdinWarning& warning = *Pop().cPopOdinWarning;
     ASSERT_TRUE(warning.Owner().ActiveSelf());
     EXPECT_TRUE(warning.obj_desc[3]->ActiveSelf());
-    warning.OnClickYes();
-    warning.OnClickYes();
+    Tap("Popups/PopOdinWarning/Yes");
+    TapAgain("Popups/PopOdinWarning/Yes");
     Settle();
     ASSERT_EQ(Received("VHOdin/JewelMake").size(), 1u);
     const auto body = testing_support::ParseJson(Received("VHOdin/JewelMake")[0].json);
@@ -414,7 +414,7 @@ TEST_F(JewelTest, TheServerRefusesMakingWithTooFewJewelsAndNothingChanges) {
     server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user_jewel"]["jewel_string"] = "JW_A_01=2/"; });
     const auto before = server.Account();
     ASSERT_TRUE(screen.Click(kOdin + std::string("Merge")));
-    Pop().cPopOdinWarning->OnClickYes();
+    Tap("Popups/PopOdinWarning/Yes");
     Settle();
     ASSERT_EQ(Received("VHOdin/JewelMake").size(), 1u);
     EXPECT_EQ(server.Account()["tbl_user_jewel"], before["tbl_user_jewel"]);

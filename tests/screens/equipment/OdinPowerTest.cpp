@@ -62,10 +62,20 @@ protected:
     /// The equipment screen on its transfer tab.
     PopOdinPower& OpenPower() {
         PopEquip& equip = OpenEquip();
-        equip.OnClick_PopStatTab(static_cast<int>(PopEquip::E_UI_PopEquip_Stat_Tab::POWER));
+        TapStatTab(PopEquip::E_UI_PopEquip_Stat_Tab::POWER);
         return *equip.cOdinPower;
     }
     PopEquip& Equip() { return *Pop().cPopEquip; }
+    /// Closes the screen by its button and opens it again from the lobby menu on the transfer tab.
+    void Reopen() {
+        Tap("Popups/PopEquip/Close");
+        engine.AdvanceSeconds(1); // the closing tween
+        Settle();
+        Tap("UI/Menu/Equip");
+        Settle();
+        engine.AdvanceSeconds(0.5); // the opening tween
+        TapStatTab(PopEquip::E_UI_PopEquip_Stat_Tab::POWER);
+    }
     std::vector<std::int64_t> Listed() {
         std::vector<std::int64_t> uids;
         for (const auto& item : Equip().list_inventory_view_equip_data)
@@ -74,10 +84,10 @@ protected:
         return uids;
     }
     /// An inventory cell's click.
-    void Pick(std::int64_t uid) { Equip().OnClickSlot_EquipItem(GX::pd->GetEquipData(uid)); }
+    void Pick(std::int64_t uid) { TapItem(Equip(), uid); }
     void PickPair(PopOdinPower& panel, std::int64_t source, std::int64_t target) {
         Pick(source);
-        panel.OnClickSelected1();
+        Tap("Popups/PopEquip/PopOdinPower/BtnSelect");
         Pick(target);
     }
     static std::int64_t UidIn(const engine::Handle<engine::GameObject>& slot) {
@@ -135,10 +145,10 @@ TEST_F(OdinPowerTest, EachStepListsOnlyWhatItMayPickAndDrawsItsSlots) {
     EXPECT_EQ(panel.lb_successRate->text, "60.00%"); // grade 5, rebirth 0: 60, 20, 20
     EXPECT_EQ(panel.txt_cost->text, "50");
     EXPECT_EQ(panel.spr_cost->spriteName, "icon_infinity_stone");
-    panel.OnClickEquip2(); // no target to drop
+    EXPECT_FALSE(Active("Popups/PopEquip/PopOdinPower/Target/Slot2")) << "no target to drop";
     EXPECT_EQ(panel.selectedState, Select::PREV_READY);
 
-    panel.OnClickSelected1();
+    Tap("Popups/PopEquip/PopOdinPower/BtnSelect");
     EXPECT_EQ(panel.selectedState, Select::PREV_SELECTED);
     EXPECT_EQ(panel.equip_uid_selected_inventory, -1);
     EXPECT_EQ(panel.txt_info->text, "강화를 이전받을 장비를 선택해 주세요.");
@@ -153,12 +163,12 @@ TEST_F(OdinPowerTest, EachStepListsOnlyWhatItMayPickAndDrawsItsSlots) {
     EXPECT_TRUE(panel.t_iconSlot2->ActiveSelf());
     EXPECT_TRUE(panel.active_effect->ActiveSelf());
     EXPECT_EQ(UidIn(panel.t_iconSlot2), 2);
-    panel.OnClickEquip2();
+    Tap("Popups/PopEquip/PopOdinPower/Target/Slot2");
     EXPECT_EQ(panel.selectedState, Select::PREV_SELECTED);
     EXPECT_FALSE(panel.targetEquipData);
     EXPECT_FALSE(panel.t_iconSlot2->ActiveSelf());
     Pick(3);
-    panel.OnClickEquip1();
+    Tap("Popups/PopEquip/PopOdinPower/Source/Slot1");
     EXPECT_EQ(panel.selectedState, Select::NONE);
     EXPECT_FALSE(panel.sourceEquipData);
     EXPECT_FALSE(panel.targetEquipData);
@@ -219,11 +229,11 @@ TEST_F(OdinPowerTest, OkRefusesInOrderAndOnlyAnAllowedPairReachesTheWarning) {
     for (const auto& c : cases) {
         Give(c.items);
         SetStones(c.stones);
-        panel.OnClickEquip1();
+        Reopen(); // the new items show on the next opening, with no picks
         if (std::string(c.name) != "nothing picked") {
             Pick(1);
             if (std::string(c.name) != "a source only") {
-                panel.OnClickSelected1();
+                Tap("Popups/PopEquip/PopOdinPower/BtnSelect");
                 Pick(2);
             }
         }
@@ -321,7 +331,7 @@ TEST_F(OdinPowerTest, EachOutcomeMovesTheLevelsTakesThePriceAndIsRevealedAfterTh
             << c.outcome;
         ASSERT_TRUE(screen.Click(result + "Close"));
         EXPECT_FALSE(Active("Popups/PopEquip/PopEnhanceMoveResult"));
-        Equip().OnClickClose();
+        Tap("Popups/PopEquip/Close");
         Settle();
     }
 }
@@ -364,7 +374,7 @@ TEST_F(OdinPowerTest, ATransferTheServerRefusesChangesNothing) {
         engine.AdvanceSeconds(0.5);
         EXPECT_FALSE(Active("Popups/PopEquip/PopEnhanceMoveResult")) << c.name;
         Pop().popReboot->Owner().SetActive(false);
-        Equip().OnClickClose();
+        Tap("Popups/PopEquip/Close");
         Settle();
     }
 }
@@ -377,7 +387,7 @@ TEST_F(OdinPowerTest, TheResultWithoutItsTargetShowsTheOutcomePanelEmpty) {
     EXPECT_TRUE(popup.equipIcon->obj_info->ActiveSelf());
     popup.OpenUI(nullptr, "SUCCESS", "W_0_101", 10);
     EXPECT_FALSE(popup.equipIcon->obj_info->ActiveSelf());
-    popup.OnClickReady();
+    Tap("Popups/PopEquip/PopEnhanceMoveResult/Ready");
     engine.AdvanceSeconds(popup.flash_time + 0.05f);
     EXPECT_TRUE(popup.obj_big_success->ActiveSelf());
     EXPECT_EQ(popup.lb_big_success->text, "");

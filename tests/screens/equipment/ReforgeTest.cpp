@@ -50,10 +50,10 @@ protected:
     }
     /// The detail opened on the item, the reforge started and its reply applied.
     PopReforge& Start(PopEquip& equip, std::int64_t uid) {
-        equip.OnClickSlot_EquipItem(GX::pd->GetEquipData(uid));
+        TapItem(equip, uid);
         PopEquipInfo& info = *equip.cPopEquipInfo;
-        info.OnClickReforge();
-        info.PopCheck->OnClickYes();
+        Tap("Popups/PopEquip/PopEquipInfo/Buttons/Reforge");
+        Tap("Popups/PopConfirm/Yes");
         Settle();
         return *info.PopReforge_;
     }

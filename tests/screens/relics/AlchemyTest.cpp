@@ -286,7 +286,8 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
         return screen.Root().Find(E + "/Result/Cells/Cell" + std::to_string(i))->GetTransform().LocalPosition();
     };
     const engine::Vec3 laidOut[] = {place(0), place(1), place(2)};
-    result.OnClickClose();
+    EXPECT_FALSE(screen.Active(E + "/Result/Result/Close")) << "no close button while it animates";
+    result.OnClickClose(); // the handler's own guard, which no tap reaches
     EXPECT_TRUE(result.Owner().ActiveSelf()) << "closing while it animates does nothing";
     EXPECT_EQ(clips(), std::vector<std::string>{"Sound/UI/extraction_open"});
     // 0.5 s wait, the third cell flies at 0.6 s for 0.1 s, then the flash and 0.5 s to the button.
@@ -421,7 +422,7 @@ TEST_F(AlchemyScreenTest, AnotherSetClearsThePicksAndAFailedExtractionKeepsThem)
     Click(E + "/Sources/Source0");
     Click(E + "/Equips/Equip0");
     Click(E + "/Sources/Source0"); // back to the set list by the part with its item
-    ex.OnClickReturnSet();
+    Click(E + "/ReturnSet");
     Click(E + "/Sets/Set0");
     EXPECT_EQ(ex.equipData[0], nullptr) << "choosing a set clears the parts";
 }

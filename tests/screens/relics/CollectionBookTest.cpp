@@ -36,11 +36,11 @@ TEST_F(CollectionBookTest, AGradeTabWithoutCollectionsShowsAnEmptyCardAndPlaceho
 TEST_F(CollectionBookTest, PartTabsListACollectionOncePerMatchingPart) {
     AddCollection("COL_JEWELS", 2, {"A_ER_1", "A_NK_1", "A_RG_1"});
     PopCollection& book = Open();
-    book.OnClickEquipGradeTab(E_GRADE::LEGEND);
+    Tap("Popups/PopCollection/Equip/GradeTabs/Legend");
     ASSERT_EQ(book.listCollectionDB.size(), 2u) << "ALL: one entry a collection";
     EXPECT_EQ(book.listEquipDB[0]->equip_id, "WS_0_1") << "the icon's equipment";
 
-    book.OnClickEquipPartTab(E_UI_Tab_Equip::RING);
+    Tap("Popups/PopCollection/Equip/PartTabs/Ring");
     const auto* basic = GX::gd->dicCollectionDB.Find("COL_BASIC");
     const auto* jewels = GX::gd->dicCollectionDB.Find("COL_JEWELS");
     ASSERT_EQ(book.listCollectionDB.size(), 4u);
@@ -57,8 +57,8 @@ TEST_F(CollectionBookTest, PartTabsListACollectionOncePerMatchingPart) {
 
     // The same tab again rebuilds nothing.
     book.listCollectionDB.clear();
-    book.OnClickEquipPartTab(E_UI_Tab_Equip::RING);
-    book.OnClickEquipGradeTab(E_GRADE::LEGEND);
+    Tap("Popups/PopCollection/Equip/PartTabs/Ring");
+    Tap("Popups/PopCollection/Equip/GradeTabs/Legend");
     EXPECT_TRUE(book.listCollectionDB.empty());
 }
 
@@ -66,9 +66,9 @@ TEST_F(CollectionBookTest, TheFirstCollectionPrefersAStartedOneInTwoPasses) {
     AddCollection("COL_JEWELS", 2, {"A_ER_1", "A_NK_1", "A_RG_1"});
     SetRecord("1/1/1/0/0/", 0, "COL_JEWELS");
     PopCollection& book = Open();
-    book.OnClickEquipGradeTab(E_GRADE::LEGEND);
+    Tap("Popups/PopCollection/Equip/GradeTabs/Legend");
     EXPECT_EQ(book.collectionDB, GX::gd->dicCollectionDB.Find("COL_JEWELS")) << "started beats table order";
-    book.OnClickEquipPartTab(E_UI_Tab_Equip::HELM);
+    Tap("Popups/PopCollection/Equip/PartTabs/Helm");
     EXPECT_EQ(book.collectionDB, GX::gd->dicCollectionDB.Find("COL_BASIC")) << "pass 2: a matching part";
     // The LEGEND tab gathers the grades up to it; the others take their own grade.
     EXPECT_TRUE(PopCollection::IsSameGradeTab(E_GRADE::LEGEND, 1));
@@ -82,14 +82,14 @@ TEST_F(CollectionBookTest, TheSetCardShowsItsTabsAndHidesDefaultParts) {
     AddEquip("W_A_D", 0, 5);
     AddCollection("COL_DEFAULT", 5, {"W_A_D", "WS_0_101"});
     PopCollection& book = Open();
-    book.OnClickEquipGradeTab(E_GRADE::DIVINE); // COL_SET01 (set and story) and COL_DEFAULT
+    Tap("Popups/PopCollection/Equip/GradeTabs/Divine"); // COL_SET01 (set and story) and COL_DEFAULT
     PopCollectionEquipInfo& card = *book.cPopCollectionEquipInfo;
     ASSERT_EQ(card.collectionDB, GX::gd->dicCollectionDB.Find("COL_SET01"));
     EXPECT_FALSE(card.obj_tab_set_story_button[0]->ActiveSelf()) << "no unique effect";
     EXPECT_TRUE(card.obj_tab_set_story_button[1]->ActiveSelf());
     EXPECT_TRUE(card.obj_tab_set_story_button[2]->ActiveSelf());
     EXPECT_TRUE(card.obj_tab_set_story[1]->ActiveSelf()) << "the set bonus tab";
-    card.OnClickTab_set_story(2);
+    Tap("Popups/PopCollection/Equip/Card/TabButtons/Tab2");
     EXPECT_TRUE(card.obj_tab_set_story[2]->ActiveSelf());
     EXPECT_FALSE(card.obj_tab_set_story[1]->ActiveSelf());
     EXPECT_EQ(card.lb_story->text, GX::gd->dicCollectionDB.Find("COL_SET01")->data_desc);
@@ -111,9 +111,9 @@ TEST_F(CollectionBookTest, TheItemCardShowsAPartAtItsMaximumAndLockedUntilCollec
     AddEquip("A_RG_7", 8, 7);
     AddCollection("COL_HELL", 7, {"A_RG_7"});
     PopCollection& book = Open();
-    book.OnClickEquipGradeTab(E_GRADE::HELL);
+    Tap("Popups/PopCollection/Equip/GradeTabs/Hell");
     ASSERT_EQ(book.collectionDB, GX::gd->dicCollectionDB.Find("COL_HELL"));
-    book.OpenCollectInfo(0);
+    Tap("Popups/PopCollection/Equip/Card/Parts/Part0");
     PopCollectEquipView& view = *book.cPopCollectEquipView;
     ASSERT_TRUE(view.Owner().ActiveInHierarchy());
     EXPECT_TRUE(view.gradeHell->ActiveSelf());
@@ -123,13 +123,13 @@ TEST_F(CollectionBookTest, TheItemCardShowsAPartAtItsMaximumAndLockedUntilCollec
     EXPECT_TRUE(view.obj_lock->ActiveSelf()) << "never collected";
     const EquipDB* row = GX::gd->GetEquipDB("A_RG_7");
     EXPECT_EQ(view.lb_stat_value->text, std::to_string(row->option_value_max));
-    view.OnClickClose();
+    Tap("Popups/PopCollection/EquipView/Close");
     EXPECT_FALSE(view.Owner().ActiveSelf());
 
     SetRecord("1/0/0/0/0/", 0, "COL_HELL");
-    book.OpenCollectInfo(0);
+    Tap("Popups/PopCollection/Equip/Card/Parts/Part0");
     EXPECT_FALSE(view.obj_lock->ActiveSelf());
-    book.OpenCollectInfo(1); // "~": nothing opens
+    EXPECT_FALSE(screen.Active("Popups/PopCollection/Equip/Card/Parts/Part1")) << "\"~\": no part to open";
     const std::vector<std::pair<int, int>> kinds{{4, 17}, {5, 15}, {6, 16}, {7, 13}, {8, 7}, {0, 2}, {3, 5}, {10, 12}};
     for (const auto& [kind, icon] : kinds) EXPECT_EQ(PopCollectEquipView::KindIconNumber(kind), icon) << kind;
 }
@@ -187,21 +187,21 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE") << "the preview outfit's helm row";
     EXPECT_EQ(anchor(), lobby.pos_hero_collection.Get());
 
-    book.OnClickAvatarTap();
+    Tap("Popups/PopCollection/BottomTabs/Avatar");
     EXPECT_EQ(anchor(), lobby.pos_hero_collectionAvatar.Get());
     EXPECT_TRUE(book.objAvatarInfo->ActiveSelf());
     EXPECT_FALSE(book.equipInfo->ActiveSelf());
-    book.OnClickAvatarRank(1);
+    Tap("Popups/PopCollection/Avatar/RankTabs/Rank1");
     ASSERT_EQ(book.listAvatarDB.size(), 1u) << "ALL lists the head pieces";
     EXPECT_EQ(book.listAvatarDB.front()->avatar_id, "AV_T_H01");
     EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE") << "the whole set";
     EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_F");
     EXPECT_EQ(book.txt_total_num->text, "0/12") << "the ten shipped looks and the two added";
 
-    book.OnClickAvatarType(E_UI_Tab_Avatar::WEAPON);
+    Tap("Popups/PopCollection/Avatar/TypeTabs/Weapon");
     rig.mat_helm->SetMainTexture(std::nullopt);
-    book.OnClickAvatarType(E_UI_Tab_Avatar::WING);
-    book.OnClickAvatarType(E_UI_Tab_Avatar::WEAPON);
+    Tap("Popups/PopCollection/Avatar/TypeTabs/Wing");
+    Tap("Popups/PopCollection/Avatar/TypeTabs/Weapon");
     ASSERT_EQ(book.listAvatarDB.size(), 1u);
     EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE");
     EXPECT_EQ(texture(rig.mat_wing), "Textures/Equip/Wing/WING_BASE") << "only the weapon is dressed";
@@ -210,7 +210,7 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     EXPECT_EQ(rig.cHeroPlay->clipName, GX::gd->GetEquipDB("W_BASE")->idle_clip_name)
         << "the lobby hero keeps its own clip";
 
-    book.OnClickClose();
+    Tap("Popups/PopCollection/Close");
     Settle();
     engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 1u);
@@ -229,7 +229,7 @@ TEST_F(CollectionBookTest, TheCostumeCardLaysTheShownSetIconsOutAgain) {
         GX::gd->dicAvatarDB.TryAdd(row.avatar_id, row);
     }
     PopCollection& book = Open();
-    book.OnClickAvatarTap();
+    Tap("Popups/PopCollection/BottomTabs/Avatar");
     PopCollectionAvatarInfo& card = *book.cPopCollectionAvatarInfo;
     engine::GameObject& icons = *card.trf_set;
     ASSERT_EQ(&card.grid_set->Owner(), &icons) << "the grid lays the set icons out";
@@ -246,20 +246,20 @@ TEST_F(CollectionBookTest, TheCostumeCardLaysTheShownSetIconsOutAgain) {
 
 TEST_F(CollectionBookTest, TheUniqueCompanionTabKeepsTheCardWhenItsFirstIsNotCollected) {
     PopCollection& book = Open();
-    book.OnClickFriendTap();
-    book.OnClickFriendGradeTab(2); // grade 5: F_005
+    Tap("Popups/PopCollection/BottomTabs/Friend");
+    Tap("Popups/PopCollection/Friend/GradeTabs/Grade2"); // grade 5: F_005
     PopCollectionFriendInfo& card = *book.cPopCollectionFriendInfo;
     ASSERT_NE(card.friendDB, nullptr);
     EXPECT_EQ(card.friendDB->unit_id, "F_005");
-    book.OnClickFriendGradeTab(3); // grade 6: only the unique F_006
-    book.OnClickFriendUniqueTab();
+    Tap("Popups/PopCollection/Friend/GradeTabs/Grade3"); // grade 6: only the unique F_006
+    Tap("Popups/PopCollection/Friend/Unique");
     ASSERT_EQ(book.listFriendDB.size(), 1u);
     EXPECT_EQ(card.friendDB->unit_id, "F_005") << "F_006 is not collected";
     EXPECT_FALSE(book.obj_unique->ActiveSelf());
 
     GX::pd->SetFriendCollected("F_006");
-    book.OnClickFriendNonUniqueTab();
-    book.OnClickFriendUniqueTab();
+    Tap("Popups/PopCollection/Friend/NonUnique");
+    Tap("Popups/PopCollection/Friend/Unique");
     EXPECT_EQ(card.friendDB->unit_id, "F_006");
     EXPECT_TRUE(book.obj_unique->ActiveSelf());
     EXPECT_EQ(book.txt_total_num->text, "1/7") << "the deleted companion is not counted";
@@ -272,9 +272,9 @@ TEST_F(CollectionBookTest, TheUniqueCompanionTabKeepsTheCardWhenItsFirstIsNotCol
 }
 
 TEST_F(CollectionBookTest, TheCompanionCardsSkillsOpenTheBreakdownWithoutLockOrOtherBonuses) {
-    PopCollection& book = Open();
-    book.OnClickFriendTap();
-    book.OnClickFriendGradeTab(2); // grade 5: F_005
+    Open();
+    Tap("Popups/PopCollection/BottomTabs/Friend");
+    Tap("Popups/PopCollection/Friend/GradeTabs/Grade2"); // grade 5: F_005
     ASSERT_TRUE(screen.Click("Popups/PopCollection/Friend/Card/Skills"));
     PopFriendInfoDetail& detail = *Pop().cPopFriendInfoDetail;
     ASSERT_TRUE(detail.Owner().ActiveSelf());
@@ -303,8 +303,8 @@ TEST_F(CollectionBookTest, ACostumeSetLongerThanTheCardShowsTheLinesThatFit) {
         GX::gd->dicAvatarDB.TryAdd(row.avatar_id, row);
     }
     PopCollection& book = Open();
-    book.OnClickAvatarTap();
-    book.OnClickAvatarRank(1);
+    Tap("Popups/PopCollection/BottomTabs/Avatar");
+    Tap("Popups/PopCollection/Avatar/RankTabs/Rank1");
     PopCollectionAvatarInfo& card = *book.cPopCollectionAvatarInfo;
     for (const auto& line : card.lb_FixedEffectName) EXPECT_TRUE(line->Owner().Parent()->ActiveSelf());
     std::size_t icons = 0;
@@ -319,9 +319,9 @@ TEST_F(CollectionBookTest, ACostumeSetLongerThanTheCardShowsTheLinesThatFit) {
     EXPECT_EQ(cells[1]->aDB, nullptr);
     EXPECT_TRUE(cells[1]->obj_unknown->ActiveSelf());
     card.lb_itemName->text.clear();
-    cells[1]->OnClick();
+    TapCell(*cells[1]);
     EXPECT_TRUE(card.lb_itemName->text.empty());
-    cells[0]->OnClick();
+    TapCell(*cells[0]);
     EXPECT_NE(card.lb_itemName->text.find(cells[0]->aDB->data_name), std::string::npos) << card.lb_itemName->text;
 }
 

@@ -15,12 +15,13 @@ class CollectionCellTest : public CollectionBookTest {
 protected:
     /// The list cell of "COL_BASIC" on the LEGEND tab of the shown book.
     EquipSetItem& Cell() {
-        Open().OnClickEquipGradeTab(GameType::E_GRADE::LEGEND);
+        Open();
+        Tap("Popups/PopCollection/Equip/GradeTabs/Legend");
         EquipSetItem& cell = EquipCell(0);
         EXPECT_EQ(cell.collectionDB, GX::gd->dicCollectionDB.Find("COL_BASIC"));
         return cell;
     }
-    static void Click(EquipSetItem& cell) { cell.OnClick(); }
+    static void Click(EquipSetItem& cell) { TapCell(cell); }
     static constexpr const char* kPopup = "Popups/PopCollection/PopUnlockRecipe";
 };
 
@@ -38,7 +39,7 @@ TEST_F(CollectionCellTest, AClaimTakesEveryReachedStepOnceAndPagesThroughThem) {
     const std::size_t boxes = account["tbl_user_box_list"].size();
 
     Click(cell);
-    cell.OnClick(); // a second tap while the claim is in flight
+    Click(cell); // a second tap while the claim is in flight
     Settle();
     EXPECT_EQ(Received("VHCollection/RewardCollection").size(), 1u);
     const auto after = server.Account();

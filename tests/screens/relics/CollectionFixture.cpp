@@ -1,6 +1,7 @@
 #include "CollectionFixture.h"
 
 #include "app/wiring/RelicLinksInstall.h"
+#include "engine/ui/Controls.h"
 #include "data/tables/CollectionTables.h"
 #include "data/tables/EquipTables.h"
 #include "wire/AccountRecords.h"
@@ -59,9 +60,18 @@ PopCollection& CollectionBookTest::Open() {
     Enter();
     Settle();
     engine.AdvanceSeconds(1.5);
-    screen.Find(kScreen)->SetActive(true);
+    Tap("UI/Menu/Collect");
+    Settle();
     engine.AdvanceSeconds(1.0); // the first showing waits for its lists, then tweens open
     return *screen.Find(kScreen)->GetComponent<PopCollection>();
+}
+
+void CollectionBookTest::Tap(const std::string& path) { EXPECT_TRUE(screen.Click(path)) << path; }
+
+void CollectionBookTest::TapCell(UIReuseScrollViewCell& cell) {
+    auto* button = cell.Owner().GetComponent<engine::Button>();
+    ASSERT_TRUE(button) << cell.Owner().Name();
+    EXPECT_TRUE(button->Tap()) << cell.Owner().Name() << " is hidden or disabled";
 }
 
 PopCollection& CollectionBookTest::Book() { return *screen.Find(kScreen)->GetComponent<PopCollection>(); }

@@ -40,6 +40,10 @@ protected:
         return cells;
     }
     EquipSetItem& EquipCell(int entry);
+    /// Taps the lobby button at a path; fails the test when it is missing, hidden or disabled.
+    void Tap(const std::string& path);
+    /// Taps the button of a list cell.
+    static void TapCell(UIReuseScrollViewCell& cell);
     static bool Shown(const engine::Handle<engine::GameObject>& object);
     template <class W>
     static bool ShownOf(const engine::Handle<W>& widget) {

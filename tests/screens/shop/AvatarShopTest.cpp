@@ -15,6 +15,7 @@
 #include "state/PersistData.h"
 #include "support/ResourceOverlay.h"
 #include "ui/PopAnimCtrl.h"
+#include "engine/ui/Controls.h"
 
 namespace {
 
@@ -204,9 +205,9 @@ TEST_F(AvatarShopTest, APurchaseTakesThePriceOnceAndGivesEveryCostumeAndBonus) {
     ASSERT_TRUE(screen.Active("Popups/PopShop/BuyAvatar"));
     EXPECT_EQ(screen.Text("Popups/PopShop/BuyAvatar/Cost"), "900");
     server.ClearReceived();
-    PopBuyAvatar& dialog = *screen.Find("Popups/PopShop/BuyAvatar")->GetComponent<PopBuyAvatar>();
     screen.Click("Popups/PopShop/BuyAvatar/Yes");
-    dialog.OnClickYes(); // a second yes while the first is in flight
+    // A second tap on yes while the first is in flight (nothing when the dialog has gone).
+    screen.Find("Popups/PopShop/BuyAvatar/Yes")->GetComponent<engine::Button>()->Tap();
     Settle();
     ASSERT_EQ(Received("VHShop/BuyShopAvatar").size(), 1u);
     EXPECT_EQ(ServerMoney("user_immortal_coin"), 0);

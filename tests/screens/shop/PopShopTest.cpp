@@ -18,6 +18,7 @@
 #include "state/MgrTime.h"
 #include "state/VHGoblinHunterCooldownManager.h"
 #include "support/RelicRows.h"
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -178,10 +179,14 @@ TEST_F(PopShopTest, TheSingleConfirmTestsCapsThenSpaceThenBalanceInOrder) {
     PopShop& shop = OnTab("Gold");
     auto& confirm = *shop.cPopShopBuySingle;
     auto& pd = *GX::pd;
+    // Each row from its own tab's cell: gold 501, jewel 401, box 301, VIP points 701.
     auto tryBuy = [&](int row) {
+        static const std::map<int, std::string> kTabs{{501, "Gold"}, {401, "Jewel"}, {301, "Premium"}, {701, "Vip"}};
         ClearToast();
-        confirm.Owner().SetActive(true);
-        confirm.SetData(*GX::gd->GetNewShopDB(row), PopShopBuySingle::E_Type::MONEY_109);
+        EXPECT_TRUE(screen.Click("Popups/PopShop/Tabs/" + kTabs.at(row))) << row;
+        EXPECT_TRUE(screen.Click(CellOf(shop, row))) << row;
+        EXPECT_TRUE(Active(kSingle)) << row;
+        EXPECT_EQ(confirm.sDB ? confirm.sDB->newshop_index : -1, row);
         const auto before = Purchases();
         screen.Click(std::string(kSingle) + "/Yes");
         Settle();
@@ -236,7 +241,8 @@ TEST_F(PopShopTest, ABoxRowOpensTheSeveralItemsResultWithItsBackdrop) {
     EXPECT_EQ(server.Account()["tbl_user_item_list"].size(), 6u);
 
     // A VIP-point row pays from the spendable VIP points: one item, backdrop 5.
-    result.OnClickOk();
+    ASSERT_TRUE(screen.Click("Popups/PopShop/Consecutive/OpenAll"));
+    ASSERT_TRUE(screen.Click("Popups/PopShop/Consecutive/Ok"));
     screen.Click("Popups/PopShop/Tabs/Vip");
     screen.Click(CellOf(shop, 701));
     EXPECT_EQ(Text(std::string(kSingle) + "/CostText/Text"), "VIP 1,000");
@@ -484,13 +490,14 @@ TEST_F(PopShopTest, TheGuildShopRefreshesOnlyOnceItsTimeHasCome) {
     PopShop& shop = OpenShop();
     GX::pd->guild_shop_datetime = MgrTime::Instance().GetCurrentTime() + 100;
     server.ClearReceived();
-    shop.OnClickRefreshGuildShop();
+    ASSERT_TRUE(screen.Click("Popups/PopShop/Tabs/Guild"));
+    Settle();
+    ASSERT_TRUE(screen.Click("Popups/PopShop/RefreshGuild"));
     Settle();
     EXPECT_EQ(Toast(), "아직 무료 갱신을 할 수 없습니다.");
     EXPECT_TRUE(Received("VHShop/RefreshGuildShop").empty());
     GX::pd->guild_shop_datetime = 0;
-    screen.Click("Popups/PopShop/Tabs/Guild");
-    shop.OnClickRefreshGuildShop();
+    ASSERT_TRUE(screen.Click("Popups/PopShop/RefreshGuild"));
     Settle();
     EXPECT_EQ(GX::pd->guild_shop_list, "901/902/");
     EXPECT_GT(GX::pd->guild_shop_datetime, 0);
@@ -592,8 +599,10 @@ TEST_F(PopShopTest, TheLobbysPackageButtonSellsTheBeginnerPackagesInTurn) {
     auto& view = *Pop().cPopBoxResultView;
     ASSERT_TRUE(view.Owner().ActiveSelf());
     EXPECT_EQ(view.resultList.size(), 1u);
-    view.OnClickOk();
-    view.OnClickOk();
+    for (int box = 0; box < 2; ++box) { // the box opens, then OK shows the next or closes
+        ASSERT_TRUE(screen.Click("Popups/PopBoxResultView/Item")) << box;
+        ASSERT_TRUE(screen.Click("Popups/PopBoxResultView/Ok")) << box;
+    }
     EXPECT_FALSE(view.Owner().ActiveSelf());
     // The next press offers the second package.
     screen.Click("UI/Menu/Package");

@@ -16,6 +16,7 @@
 #include "state/FriendData.h"
 #include "data/OptionTables.h"
 #include "data/tables/EquipTables.h"
+#include "engine/ui/Controls.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(ResultViewersTest, TheSmallestLayoutHoldsTheItemsAndOkShowsOnceEveryShown
         EXPECT_EQ(activeCells, c.shown);
         EXPECT_FALSE(Active(Layout("Ok")));
         // One by hand, the rest at once.
-        boxes[0]->OnClick();
+        ASSERT_TRUE(boxes[0]->Owner().GetComponent<engine::Button>()->Tap());
         if (c.shown > 1) {
             EXPECT_TRUE(Active(Layout("OpenAll")));
             EXPECT_FALSE(Active(Layout("Ok")));
@@ -156,7 +157,8 @@ TEST_F(ResultViewersTest, TheObtainedViewSkipsGoodsThatAreNotOwned) {
     EXPECT_TRUE(view.resultList.empty());
     ASSERT_TRUE(view.listFriendData);
     EXPECT_EQ(view.listFriendData->size(), 1u);
-    view.OnClickOk();
+    ASSERT_TRUE(screen.Click("Popups/PopBoxResultView/Item"));
+    ASSERT_TRUE(screen.Click("Popups/PopBoxResultView/Ok"));
     // Only companions: the card viewer; gold only: nothing.
     Pop().cPopFriendView->Owner().SetActive(false);
     const std::vector<std::string> companions{"friend:F_001:888"};
@@ -171,7 +173,8 @@ TEST_F(ResultViewersTest, ThePackageQueueShowsCurrenciesItemsCompanionsThenBundl
     auto& card = *Pop().cPopEquipView;
     auto& friends = *Pop().cPopFriendView;
     EXPECT_FALSE(queue.IsNextResult());
-    // With nothing queued the money view's OK only closes it.
+    // With nothing queued the money view's OK only closes it (no code shows the view with an
+    // empty queue, so it is shown by hand here).
     money.Owner().SetActive(true);
     screen.Click("Popups/PopMoneyView/Ok");
     EXPECT_FALSE(money.Owner().ActiveSelf());
@@ -207,7 +210,7 @@ TEST_F(ResultViewersTest, ThePackageQueueShowsCurrenciesItemsCompanionsThenBundl
 
     // The money view's OK moves the queue on.
     queue.AddMoney("gold", 7);
-    money.Owner().SetActive(true);
+    money.Owner().SetActive(true); // as the queue's own showing leaves it, with a result still queued
     screen.Click("Popups/PopMoneyView/Ok");
     EXPECT_EQ(money.moneyView->MoneyCount(), 7);
     EXPECT_FALSE(queue.IsNextResult());
