@@ -85,14 +85,14 @@ TEST_F(LobbyDialogsTest, HighGradeRunsThenClosesExtensionClosesThenRunsBothWaitW
     EXPECT_EQ(extend.txt_cost->text, "50");
 
     PopAnimCtrl::isAnimLock = true;
-    extend.OnClickYes();
-    high.OnClickYes();
+    EXPECT_TRUE(screen.Click("Popups/PopExtentInven/Yes"));
+    EXPECT_TRUE(screen.Click("Popups/PopHighGrade/Yes"));
     EXPECT_TRUE(order.empty());
     EXPECT_TRUE(extend.Owner().ActiveSelf());
     PopAnimCtrl::isAnimLock = false;
 
-    extend.OnClickYes();
-    high.OnClickYes();
+    EXPECT_TRUE(screen.Click("Popups/PopExtentInven/Yes"));
+    EXPECT_TRUE(screen.Click("Popups/PopHighGrade/Yes"));
     EXPECT_EQ(order, (std::vector<std::string>{"extend closed", "high open"}));
     EXPECT_FALSE(high.Owner().ActiveSelf());
 }

@@ -102,19 +102,19 @@ TEST_F(LobbyHeroTest, HeroPositionsFollowTheirTable) {
 TEST_F(LobbyHeroTest, DecisionTextsFollowTheInputStep) {
     Enter();
     auto& input = *Pop().popInput;
-    auto& object = engine.CreateObject("PopDecision");
-    object.SetActive(false);
-    auto& decision = object.AddComponent<PopDecision>();
-    decision.cPopInput = &input;
-    decision.lb_title = &object.AddChild("Title").AddComponent<engine::Label>();
-    decision.lb_description = &object.AddChild("Desc").AddComponent<engine::Label>();
+    // The shipped decision under the input; the input's Ok shows it (the hero creation tests tap
+    // that), here it is shown for each step's texts and its Yes is tapped.
+    auto& decision = *screen.Find("Popups/PopInput/PopDecision")->GetComponent<PopDecision>();
+    auto& object = decision.Owner();
+    ASSERT_EQ(decision.cPopInput.Get(), &input);
+    input.Owner().SetActive(true);
     input.EStep = PopInput::E_Step::NO_NATION;
     input.strSex = "f";
     object.SetActive(true);
     EXPECT_EQ(decision.lb_title->text, "진영확인");
     EXPECT_EQ(decision.lb_description->text,
               "진영 [14EBFF]그리폰 왕국[-], 성별 [14EBFF]여자[-]로 하시겠습니까?");
-    decision.OnClickYes();
+    ASSERT_TRUE(screen.Click("Popups/PopInput/PopDecision/Yes"));
     EXPECT_TRUE(GX::gd->IsConnecting()) << "the kingdom request is on its way";
     EXPECT_FALSE(object.ActiveSelf());
 
@@ -128,6 +128,7 @@ TEST_F(LobbyHeroTest, DecisionTextsFollowTheInputStep) {
 TEST_F(LobbyHeroTest, AskConfirmMovesTheTitleWhenFreeAndEndsThePauseWhenHidden) {
     auto& stageObject = engine.CreateObject("GameManager");
     auto& stage = stageObject.AddComponent<GameManager>();
+    // The stage's confirm (the stage scene carries it) on a stage built here, beside the lobby.
     auto& object = engine.CreateObject("PopAskConfirm");
     object.SetActive(false);
     auto& ask = object.AddComponent<PopAskConfirm>();
@@ -144,7 +145,7 @@ TEST_F(LobbyHeroTest, AskConfirmMovesTheTitleWhenFreeAndEndsThePauseWhenHidden) 
     EXPECT_FLOAT_EQ(ask.lb_title->GetTransform().LocalPosition().y, 61);
     EXPECT_EQ(ask.lb_money->text, "12,000");
     EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 0.5f); // showing it does not pause
-    ask.OnClickYes();
+    ask.OnClickYes(); // no button on this built confirm
     EXPECT_EQ(yes, 1);
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 1.0f);

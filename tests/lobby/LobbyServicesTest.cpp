@@ -148,7 +148,8 @@ TEST_F(LobbyServicesTest, ALockedTapToastsHowTheContentOpens) {
     root.cLineMsg->Owner().SetActive(false);
     screen.Click("UI/Menu/Vehicle/Lock");
     EXPECT_FALSE(Shown("UI/LineMsg")) << "a \"~\" message shows nothing";
-    // An index that is no row does nothing either.
+    // An index that is no row does nothing either (its lock mark is hidden, so the call stands
+    // for a tap).
     Observer("Ranking").OnClickButton();
     EXPECT_FALSE(Shown("UI/LineMsg"));
 }
@@ -156,6 +157,7 @@ TEST_F(LobbyServicesTest, ALockedTapToastsHowTheContentOpens) {
 TEST_F(LobbyServicesTest, TheBattleNoticeShowsTheContentsIconAndNoneForAnIconPastTheEnd) {
     AddContent(8, "level", 6, "~", 1);
     AddContent(13, "level", 6, "~", 2);
+    // The notice is a stage widget (the stage scene carries it); the lobby fixture builds one.
     auto& holder = engine.CreateObject("Notice");
     auto& notice = holder.AddComponent<OpenNoticeGame>();
     auto& desc = engine.CreateObject("Desc");

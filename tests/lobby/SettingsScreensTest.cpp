@@ -49,8 +49,9 @@ protected:
         Enter();
         Settle();
         auto& option = *Lobby().Owner().Find("Popups/PopOption")->GetComponent<PopOption>();
-        option.Owner().SetActive(true);
+        EXPECT_TRUE(screen.Click("UI/Menu/Option"));
         engine.Frame();
+        EXPECT_TRUE(option.Owner().ActiveSelf());
         return option;
     }
     std::string Toast() { return Lobby().cLineMsg->lastMsg; }
@@ -124,10 +125,11 @@ TEST_F(SettingsScreensTest, RenameSendsTheLobbyNameForAnEmptyInputAndNothingWith
     Settle();
     // The profile under the rename popup, as its name button opens it.
     GX::pd->heroName = "옛이름";
-    Lobby().Owner().Find("Popups/PopHeroInfo")->SetActive(true);
+    ASSERT_TRUE(screen.Click("UI/Menu/Info"));
     EXPECT_EQ(screen.Text("Popups/PopHeroInfo/Name"), "옛이름") << "filled on open";
     auto& rename = *Lobby().Owner().Find("Popups/PopChangeName")->GetComponent<PopChangeName>();
-    rename.Owner().SetActive(true);
+    ASSERT_TRUE(screen.Click("Popups/PopHeroInfo/Rename"));
+    ASSERT_TRUE(rename.Owner().ActiveSelf());
     engine.Frame();
     GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
     // No ticket: the not-enough message and nothing sent.
@@ -188,8 +190,11 @@ TEST_F(SettingsScreensTest, TheAccountScreenDrawsByPlatformAndASwitchReturnsToTh
         EXPECT_FALSE(account.btnGameCenter->Owner().ActiveSelf()) << c.platform;
     }
     GX::pd->platform = "GUEST";
-    account.Owner().SetActive(true);
+    ASSERT_TRUE(screen.Click("UI/Menu/Option"));
     engine.Frame();
+    ASSERT_TRUE(screen.Click("Popups/PopOption/Buttons/OnClickMyAccount"));
+    engine.Frame();
+    ASSERT_TRUE(account.Owner().ActiveSelf());
     // A social login without an id toasts and opens no confirm.
     platform::PhoneServices::Current().social.userId = "";
     account.CallBackSocialLogin(true);
@@ -341,6 +346,7 @@ TEST_F(SettingsScreensTest, CreditsSwapTheMusicAtVolumeZeroAndCloseThemselvesOnc
 
 #include "screens/content/AdsGamespeed.h"
 #include "screens/shop/PopShopMonth.h"
+#include "engine/ui/Controls.h"
 
 namespace {
 
@@ -349,6 +355,8 @@ TEST_F(SettingsScreensTest, AOneDayPassSendsTheOptionUpdateThenOnePurchaseAndCha
     Settle();
     GX::gd->SetNewShopData(GX::gd->GetJsonData("NewShopData.json"));
     auto& confirm = *Lobby().Owner().Find("Popups/PopShopMonth")->GetComponent<PopShopMonth>();
+    // The speed offer is a stage popup (the stage scene carries it); here it is built beside the
+    // lobby's shipped month-pass confirm, whose buttons are tapped.
     auto& object = Lobby().Owner().AddChild("Gamespeed");
     object.SetActive(false);
     auto& pop = object.AddComponent<PopAdsGamespeed>();
@@ -375,8 +383,8 @@ TEST_F(SettingsScreensTest, AOneDayPassSendsTheOptionUpdateThenOnePurchaseAndCha
     GX::pd->nAdsGamespeed_remain_time = 42;
     pop.OnClickOneDay();
     ASSERT_TRUE(confirm.Owner().ActiveSelf());
-    confirm.OnClickBuy();
-    confirm.OnClickBuy(); // a double tap
+    EXPECT_TRUE(screen.Click("Popups/PopShopMonth/Buy"));
+    screen.Find("Popups/PopShopMonth/Buy")->GetComponent<engine::Button>()->Tap(); // a double tap
     Settle();
     ASSERT_EQ(Received("VHUserOption/UpdateClientOption").size(), 1u);
     const auto bought = Received("VHShop/BuyShopItem");

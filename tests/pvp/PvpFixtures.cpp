@@ -16,6 +16,7 @@
 #include "ui/PopAnimCtrl.h"
 #include "wire/AccountReplyRecords.h"
 #include "wire/PvpRecords.h"
+#include "engine/ui/Controls.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -82,13 +83,27 @@ PVPGameManager* PvpLobbyTest::Manager() { return engine.FindComponent<PVPGameMan
 
 PVPUIManager& PvpLobbyTest::Ui() { return *Manager()->cUIManager.Get(); }
 
+void Tap(engine::Component& owner, const std::string& path) {
+    engine::GameObject* object = owner.Owner().Find(path);
+    ASSERT_NE(object, nullptr) << "no object at " << path;
+    auto* button = object->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << "no button at " << path;
+    EXPECT_TRUE(button->Tap()) << path << " is hidden or disabled";
+}
+
+bool TapIfShown(engine::Component& owner, const std::string& path) {
+    engine::GameObject* object = owner.Owner().Find(path);
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return button && button->Tap();
+}
+
 void PvpLobbyTest::PickOpponent() {
-    Ui().cMainUI->OnClick_Opponent(0);
+    Tap(*Ui().cMainUI, "Battle/OpponentList/contents/Slot0/BtnSelect");
     ASSERT_TRUE(Until([&] { return Ui().cPopupManager->cPopReadyBattle->Owner().ActiveSelf(); }));
 }
 
 void PvpLobbyTest::StartMatch() {
-    Ui().cPopupManager->cPopReadyBattle->OnClick_StartBattle();
+    Tap(*Ui().cPopupManager->cPopReadyBattle, "BtnStartBattle");
     ASSERT_TRUE(Until([&] { return Manager()->e_pvp_type_battle == Battle::ANIMATION; }));
     ASSERT_TRUE(engine.RunUntil([&] { return Manager()->e_pvp_type_battle == Battle::BATTLE; }, 600));
 }

@@ -11,9 +11,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <nlohmann/json_fwd.hpp>
 
 namespace pvp_test {
+
+/// Taps the button at the path below the component's object, as a player does; a missing,
+/// hidden or disabled button fails the test.
+void Tap(engine::Component& owner, const std::string& path);
+/// A tap on a button that may be gone or hidden by then (a second tap on a closing popup):
+/// whether it clicked.
+bool TapIfShown(engine::Component& owner, const std::string& path);
 
 using Battle = PVPGameManager::E_Pvp_Battle_Type;
 

@@ -80,18 +80,18 @@ TEST_F(PvpMatchTest, AMatchIsPlayedToOneFinishAndTheLobbyComesBackWithTheNewStan
     engine.AdvanceSeconds(0.7);
     EXPECT_TRUE(result.Owner().ActiveSelf());
     EXPECT_EQ(result.lb_score->text, "1000") << "the score before the match first";
-    result.OnClick_OK();
+    pvp_test::Tap(result, "BtnOK");
     EXPECT_TRUE(Received("VHPvp/GetPvpData").size() == 1u) << "OK waits out the opening (1.2 s)";
     engine.AdvanceSeconds(3.0);
     const std::int32_t score = won ? 1030 : 980;
     EXPECT_EQ(result.lb_score->PlainText(), won ? "1,030" : "980") << "counted up with digit grouping";
     // A better tier reached for the first time paid its reward: its panel takes the first OK.
     if (result.cPvpTierReward->Owner().ActiveSelf()) {
-        result.OnClick_OK();
+        pvp_test::Tap(result, "BtnOK");
         engine.AdvanceSeconds(0.5);
         EXPECT_FALSE(result.cPvpTierReward->Owner().ActiveSelf());
     }
-    result.OnClick_OK();
+    pvp_test::Tap(result, "BtnOK");
     ASSERT_TRUE(Until([&] { return Received("VHPvp/GetPvpData").size() == 2u; }));
     ASSERT_TRUE(Until([&] { return pvp.e_pvp_type_battle == Battle::READY && !GX::gd->IsConnecting(); }));
     EXPECT_EQ(GX::pd->pvp_user_info_player->user_ranking_info->pvp_score, score);
@@ -110,7 +110,7 @@ TEST_F(PvpMatchTest, AMatchIsPlayedToOneFinishAndTheLobbyComesBackWithTheNewStan
     // The record view lists the match just played.
     PVPMainUI& lobby = *Ui().cMainUI.Get();
     engine.AdvanceSeconds(1.5); // the lobby's slide
-    lobby.OnClick_Change_UI_Type(PVPMainUI::E_UI_Type_Pvp_Main::RECORD);
+    pvp_test::Tap(lobby, "Battle/Button/RECORD");
     ASSERT_TRUE(Until([&] { return Received("VHPvp/GetPvpRecord").size() == 1u && !GX::gd->IsConnecting(); }));
     engine.Frames(2);
     ASSERT_EQ(lobby.grid_record->MaxCellData(), 1);
@@ -141,10 +141,11 @@ TEST_F(PvpMatchTest, AFinishWithoutRankingRowsKeepsTheStandingAndANetworkFailure
     StartMatch();
     ASSERT_FALSE(HasFailure());
     // Give up at once: a lost match reported like any loss.
-    Ui().cBattleUI->OnClick_Exit_GiveUp();
+    engine.GetInput().PressKey(engine::Key::Back); // the battle has no give-up button: the back key
+    engine.Frame();
     EXPECT_TRUE(pvp.isPause);
     EXPECT_EQ(engine.GetTime().TimeScale(), 0.0f);
-    Ui().cBattleUI->cPVPGiveUp->OnClick_Yes();
+    pvp_test::Tap(*Ui().cBattleUI->cPVPGiveUp, "BtnYes");
     ASSERT_TRUE(Until([&] { return pvp.e_pvp_type_battle == Battle::RESULT; }));
     EXPECT_EQ(stageplay::Whole(Received("VHPvp/FinishPvp")[0], "win_flag"), 0);
     engine.AdvanceSeconds(4.0);
@@ -154,7 +155,7 @@ TEST_F(PvpMatchTest, AFinishWithoutRankingRowsKeepsTheStandingAndANetworkFailure
 
     // A second match: a network failure in BATTLE pauses it and opens the scene's restart popup.
     server->ClearFaults();
-    Ui().cBattleUI->cPVPResult->OnClick_OK();
+    pvp_test::Tap(*Ui().cBattleUI->cPVPResult, "BtnOK");
     ASSERT_TRUE(Until([&] { return pvp.e_pvp_type_battle == Battle::READY && !GX::gd->IsConnecting(); }));
     engine.AdvanceSeconds(1.0);
     PickOpponent();
@@ -184,9 +185,9 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
 
     // Too little currency for a ticket (50): a toast, nothing sent.
     GX::pd->oracle = 40;
-    lobby.OnClick_Ticket();
+    pvp_test::Tap(lobby, "Battle/Button/BtnTicket");
     engine.AdvanceSeconds(0.3); // the fade-in
-    check.OnClick_Yes();
+    pvp_test::Tap(check, "BtnYes");
     engine.AdvanceSeconds(0.3);
     EXPECT_TRUE(Received("VHPvp/BuyPvpTicket").empty());
     EXPECT_FALSE(check.Owner().ActiveSelf()) << "the popup closes all the same";
@@ -196,14 +197,14 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
     GX::pd->oracle = 420;
     const std::int64_t tickets = server->Account()["tbl_user"].value("user_pvp_ticket", 0);
     // A yes while the confirm still fades in buys nothing; the popup closes all the same.
-    lobby.OnClick_Ticket();
-    check.OnClick_Yes();
+    pvp_test::Tap(lobby, "Battle/Button/BtnTicket");
+    pvp_test::Tap(check, "BtnYes");
     engine.AdvanceSeconds(0.3);
     EXPECT_TRUE(Received("VHPvp/BuyPvpTicket").empty());
     EXPECT_FALSE(check.Owner().ActiveSelf());
-    lobby.OnClick_Ticket();
+    pvp_test::Tap(lobby, "Battle/Button/BtnTicket");
     engine.AdvanceSeconds(0.3);
-    check.OnClick_Yes();
+    pvp_test::Tap(check, "BtnYes");
     ASSERT_TRUE(Until([&] { return Received("VHPvp/BuyPvpTicket").size() == 1u && idle(); }));
     EXPECT_EQ(oracle(), 370);
     EXPECT_EQ(server->Account()["tbl_user"].value("user_pvp_ticket", 0), tickets + 1);
@@ -220,14 +221,14 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
         engine.AdvanceSeconds(0.3); // the last confirm's fade-out
         EXPECT_EQ(PVPMainUI::RefreshPrice(GX::pd->pvp_user_info_player->user_ranking_info->refresh_count, 3, 50),
                   steps[i].price);
-        lobby.OnClick_RefreshOpponentList();
+        pvp_test::Tap(lobby, "Battle/Button/BtnRefresh");
         if (steps[i].free)
             EXPECT_EQ(lobby.lb_refresh_free->text, steps[i].free);
         else
             EXPECT_EQ(lobby.lb_refresh_cost->text, std::to_string(steps[i].price));
         EXPECT_EQ(check.obj_cost->ActiveSelf(), steps[i].free == nullptr) << "a paid refresh shows its cost";
         // A double tap on the confirmation sends once.
-        check.OnClick_Yes();
+        pvp_test::Tap(check, "BtnYes");
         lobby.Callback_Check_RefreshYes();
         ASSERT_TRUE(Until([&] { return Received("VHPvp/RefreshList").size() == i + 1 && idle(); }));
         left -= steps[i].price;
@@ -238,8 +239,8 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
     // Too little for the next paid refresh (150): a toast, nothing sent.
     GX::pd->oracle = 100;
     engine.AdvanceSeconds(0.3);
-    lobby.OnClick_RefreshOpponentList();
-    check.OnClick_Yes();
+    pvp_test::Tap(lobby, "Battle/Button/BtnRefresh");
+    pvp_test::Tap(check, "BtnYes");
     engine.Frames(3);
     EXPECT_EQ(Received("VHPvp/RefreshList").size(), std::size(steps));
     EXPECT_EQ(Ui().cLineMsg->txt_msg->text, "재화가 부족합니다.");
@@ -248,12 +249,12 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
     EXPECT_EQ(GX::pd->array_pvp_opponent_ranking_info[0]->user_index, 2001) << "a new offer in a turned order";
 
     // Today's reward: refused below the wins by the client; with them, a double tap claims once.
-    lobby.OnClick_GetTodayReward();
+    pvp_test::Tap(lobby, "PlayerPvpInfo/Season/Icon");
     EXPECT_TRUE(Received("VHPvp/TodayReward").empty());
     server->EditAccount([](nlohmann::ordered_json& account) { account["pvp_standing"]["today_win_count"] = 6; });
     GX::pd->pvp_user_info_player->user_ranking_info->today_win_count = 6;
-    lobby.OnClick_GetTodayReward();
-    lobby.OnClick_GetTodayReward();
+    pvp_test::Tap(lobby, "PlayerPvpInfo/Season/Icon");
+    pvp_test::Tap(lobby, "PlayerPvpInfo/Season/Icon");
     ASSERT_TRUE(Until([&] { return idle(); }));
     EXPECT_EQ(Received("VHPvp/TodayReward").size(), 1u);
     EXPECT_EQ(ServerStanding("today_reward_flag"), 1);
@@ -261,9 +262,9 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
     EXPECT_TRUE(GX::pd->pvp_user_info_player->user_ranking_info->today_reward_flag);
     PVPPopReward& reward = *Ui().cPopupManager->cPopReward.Get();
     EXPECT_TRUE(reward.Owner().ActiveSelf()) << "the reward shows";
-    reward.OnClick_Close();
+    reward.OnClick_Close(); // the back key's handler
     EXPECT_TRUE(reward.Owner().ActiveSelf()) << "the back key leaves it open";
-    reward.OnClick_Ok();
+    pvp_test::Tap(reward, "BtnOk");
     EXPECT_FALSE(reward.Owner().ActiveSelf()) << "one OK per goods";
     // A claim sent anyway is refused and pays nothing more.
     VHSendManager::Instance().VHPvpTodayReward();
@@ -271,10 +272,10 @@ TEST_F(PvpMatchTest, TheLobbyBuysTicketsRefreshesTheOfferAndClaimsTodaysRewardOn
     EXPECT_EQ(server->Account()["pvp_reward_items"].value("pvp_reward_box", 0), 1);
 
     // The record view asks once per visit.
-    lobby.OnClick_Change_UI_Type(PVPMainUI::E_UI_Type_Pvp_Main::RECORD);
+    pvp_test::Tap(lobby, "Battle/Button/RECORD");
     ASSERT_TRUE(Until([&] { return Received("VHPvp/GetPvpRecord").size() == 1u && idle(); }));
-    lobby.OnClick_Change_UI_Type(PVPMainUI::E_UI_Type_Pvp_Main::OPPONENT);
-    lobby.OnClick_Change_UI_Type(PVPMainUI::E_UI_Type_Pvp_Main::RECORD);
+    pvp_test::Tap(lobby, "Battle/Button/OPPONENT");
+    pvp_test::Tap(lobby, "Battle/Button/RECORD");
     engine.Frames(5);
     EXPECT_EQ(Received("VHPvp/GetPvpRecord").size(), 1u);
 }

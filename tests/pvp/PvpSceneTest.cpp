@@ -404,7 +404,7 @@ TEST_F(PvpSceneTest, TheBackKeyTogglesTheGiveUpPanelAndYesLoses) {
     EXPECT_FALSE(pvp->isPause);
     EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
     Hud().cPVPGiveUp->OpenUI();
-    Hud().cPVPGiveUp->OnClick_Yes();
+    pvp_test::Tap(*Hud().cPVPGiveUp, "BtnYes");
     EXPECT_EQ(SentTo("VHPvp/FinishPvp"), 1u);
     EXPECT_TRUE(Hud().cPVPResult->obj_lose->ActiveSelf());
     EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
@@ -440,15 +440,15 @@ TEST_F(PvpSceneTest, TheResultIgnoresOkWhileItOpensAndTheTierRewardTakesTheFirst
     EXPECT_FALSE(result.is_play_ani);
     {
         EXPECT_TRUE(result.cPvpTierReward->Owner().ActiveSelf());
-        result.OnClick_OK();
+        pvp_test::Tap(result, "BtnOK");
         engine.AdvanceSeconds(0.5);
         EXPECT_FALSE(result.cPvpTierReward->Owner().ActiveSelf());
         EXPECT_TRUE(GX::pd->pvp_user_info_opponent) << "the first OK only closed the panel";
     }
-    result.OnClick_OK();
+    pvp_test::Tap(result, "BtnOK");
     EXPECT_FALSE(GX::pd->pvp_user_info_opponent);
     EXPECT_EQ(SentTo("VHPvp/GetPvpData"), 1u);
-    result.OnClick_OK();
+    pvp_test::Tap(result, "BtnOK");
     EXPECT_EQ(SentTo("VHPvp/GetPvpData"), 1u) << "after a failed request OK does nothing further";
     EXPECT_EQ(PVPBattleUI_PvpResult::ScoreDifferenceText(1000, 980), "[FF4242FF]-20");
     EXPECT_EQ(PVPBattleUI_PvpResult::ScoreDifferenceText(1000, 1000), "");
@@ -693,7 +693,7 @@ TEST_F(PvpSceneTest, OpponentCellsShowTheResultSoFarAndHideTheChoiceOfABeatenOpp
     engine.Frame();
     EXPECT_EQ(lobby.lb_ticket->text, "충전 2:05");
     sent.clear();
-    contents.Child(1)->GetComponent<PVPSlot_OpponentInfo>()->OnClick_Select_Opponent();
+    pvp_test::Tap(*contents.Child(1)->GetComponent<PVPSlot_OpponentInfo>(), "BtnSelect");
     EXPECT_TRUE(sent.empty()) << "no ticket: nothing sent";
     EXPECT_EQ(pvp->cUIManager->cLineMsg->txt_msg->text, "티켓이 부족합니다.");
 }
@@ -743,13 +743,13 @@ TEST_F(PvpSceneTest, TheReadyScreenFillsItsPanelsSlidesThemInAndStartsOnce) {
     EXPECT_FALSE(pvp->cUIManager->cMainUI->Owner().Child(0)->ActiveSelf()) << "the lobby is hidden";
 
     // Start twice: one request; meanwhile the loadout and the detail are refused.
-    ready.OnClick_StartBattle();
-    ready.OnClick_StartBattle();
+    pvp_test::Tap(ready, "BtnStartBattle");
+    pvp_test::TapIfShown(ready, "BtnStartBattle");
     EXPECT_EQ(SentTo("VHPvp/StartPvp"), 1u);
     EXPECT_TRUE(ready.is_click_start_battle) << "a start without a reply stays set";
-    ready.OpenSubPop(PVPPopReadyBattle::E_UI_Type_SubPop::EQUIP);
+    pvp_test::TapIfShown(ready, "Button/Grid/EQUIP");
     EXPECT_FALSE(ready.cPopEquip->Owner().ActiveSelf());
-    ready.OnClick_OpponentUserInfo();
+    pvp_test::TapIfShown(ready, "Button/BtnOpponentUserInfo");
     EXPECT_FALSE(popups.cPopOtherUserInfo->Owner().ActiveSelf());
     // The reply hands the match on; the screen closes a second later.
     T_WEB_PVP_START_PVP reply;
@@ -767,16 +767,18 @@ TEST_F(PvpSceneTest, TheReadyScreenClosesWhileItsStartIsInFlightAndHidesBehindAL
     Enter();
     PVPPopReadyBattle& ready = *pvp->cUIManager->cPopupManager->cPopReadyBattle.Get();
     pvp->cUIManager->OpenPop(GameType::E_PVP_POP::READYBATTLE);
-    ready.OpenSubPop(PVPPopReadyBattle::E_UI_Type_SubPop::EQUIP);
+    pvp_test::Tap(ready, "Button/Grid/EQUIP");
     EXPECT_TRUE(ready.cPopEquip->Owner().ActiveSelf());
     EXPECT_FALSE(ready.trf_bg->ActiveSelf()) << "everything but the loadout screens hides";
     EXPECT_TRUE(ready.Owner().FindChild("SubPop")->ActiveSelf());
     EXPECT_FALSE(Mine().cHero->Owner().ActiveInHierarchy()) << "the arena's units hide too";
+    // Its close button waits for the loadout reload, which fails at once here: closed as the
+    // reload's reply closes it.
     ready.cPopEquip->CloseUI();
     EXPECT_TRUE(ready.trf_bg->ActiveSelf());
     EXPECT_TRUE(Mine().cHero->Owner().ActiveInHierarchy());
-    ready.OnClick_StartBattle();
-    ready.OnClick_Close();
+    pvp_test::Tap(ready, "BtnStartBattle");
+    pvp_test::Tap(ready, "Button/Grid/BtnClose");
     EXPECT_FALSE(ready.Owner().ActiveSelf()) << "close works while the start is in flight";
     EXPECT_TRUE(pvp->cUIManager->cMainUI->Owner().Child(0)->ActiveSelf());
 }
@@ -847,7 +849,7 @@ TEST_F(PvpSceneTest, TheOpponentDetailShowsThePvpLoadoutOfTheRecord) {
     detail.RefreshUI();
     EXPECT_EQ(detail.trf_skills->Child(0)->Find("spr_icon")->GetComponent<engine::Sprite>()->spriteName, "i11");
     EXPECT_TRUE(log.Contains("hero class 5 has no skill row"));
-    detail.OnClick_Close();
+    pvp_test::Tap(detail, "BtnClose");
     EXPECT_FALSE(detail.Owner().ActiveSelf());
     EXPECT_TRUE(Theirs().cHero->Owner().ActiveInHierarchy());
 }
@@ -861,9 +863,9 @@ TEST_F(PvpSceneTest, TheRewardPopupShowsEachGoodsWithItsTweensAndClosesOnTheLast
     EXPECT_TRUE(reward.tween_scale->Enabled()) << "the tweens play";
     PVPPopStack::Close();
     EXPECT_TRUE(reward.Owner().ActiveSelf()) << "the back key does nothing";
-    reward.OnClick_Ok();
+    pvp_test::Tap(reward, "BtnOk");
     EXPECT_NE(reward.lb_desc->text.find("3개를 획득했습니다."), std::string::npos);
-    reward.OnClick_Ok();
+    pvp_test::Tap(reward, "BtnOk");
     EXPECT_FALSE(reward.Owner().ActiveSelf());
 }
 
@@ -886,7 +888,7 @@ TEST_F(PvpSceneTest, TheConfirmAndExitPopupsFadeAndTheBackKeyRunsNoAction) {
     EXPECT_EQ(check.lb_title->text, "") << "no stale content";
     EXPECT_FALSE(check.obj_cost->ActiveSelf());
     engine.AdvanceSeconds(0.3);
-    check.OnClick_Close();
+    pvp_test::Tap(check, "BtnNo");
     engine.AdvanceSeconds(0.3);
     ASSERT_EQ(PVPPopStack::Count(), 0u);
     int yeses = 0;
@@ -895,19 +897,19 @@ TEST_F(PvpSceneTest, TheConfirmAndExitPopupsFadeAndTheBackKeyRunsNoAction) {
     check.OpenUI();
     check.SetCallback([&] { ++yeses; }, nullptr);
     engine.AdvanceSeconds(0.3);
-    check.OnClick_Yes();
-    check.OnClick_Yes();
+    pvp_test::Tap(check, "BtnYes");
+    pvp_test::TapIfShown(check, "BtnYes");
     engine.AdvanceSeconds(0.3);
     EXPECT_EQ(yeses, 1);
     EXPECT_FALSE(check.Owner().ActiveSelf());
     EXPECT_EQ(PVPPopStack::Count(), 1u) << "the exit popup stays";
-    popups.cPopExit->OnClick_Close();
+    pvp_test::Tap(*popups.cPopExit, "BtnNo");
     engine.AdvanceSeconds(0.3);
 
     PVPPopExit& exit = *popups.cPopExit.Get();
     exit.OpenUI();
     engine.AdvanceSeconds(0.3);
-    exit.OnClick_Yes();
+    pvp_test::Tap(exit, "BtnYes");
     EXPECT_TRUE(exit.Owner().ActiveSelf()) << "leaves only after the fade";
     engine.AdvanceSeconds(0.3);
     EXPECT_FALSE(exit.Owner().ActiveSelf());

@@ -144,7 +144,7 @@ TEST_F(PvpSeasonInfoTest, GradesComeFromTheTableAndEachTierShowsPortraitRewardsF
     popup.RefreshUI();
     for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(row(i)->obj_get_tier_reward->ActiveSelf()) << i;
 
-    popup.OnClick_Close();
+    pvp_test::Tap(popup, "BtnClose");
     Advance(0.3);
     EXPECT_FALSE(popup.Owner().ActiveSelf());
     EXPECT_FALSE(PVPPopStack::IsNotEmpty());
@@ -168,7 +168,7 @@ protected:
     }
     /// Opens the season information and waits for its first ranking page.
     void OpenRankings() {
-        Ui().cMainUI->OnClick_SeasonInfo();
+        pvp_test::Tap(*Ui().cMainUI, "PlayerPvpInfo/BtnSeasonInfo");
         engine.AdvanceSeconds(0.3);
         ASSERT_TRUE(SeasonInfo().Owner().Find("Button/RANKING")->GetComponent<engine::Button>()->Click());
         ASSERT_TRUE(Idle());
@@ -205,7 +205,7 @@ TEST_F(PvpSeasonTest, TheRankingsListTenAGradeWithTheOwnRowLastAndOpenARankedPla
     const Json before = server->Account()["pvp_standing"];
     PVPPopSeasonInfo& popup = SeasonInfo();
 
-    Ui().cMainUI->OnClick_SeasonInfo();
+    pvp_test::Tap(*Ui().cMainUI, "PlayerPvpInfo/BtnSeasonInfo");
     engine.AdvanceSeconds(0.3);
     EXPECT_TRUE(popup.Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(popup.GetTransform().LocalPosition().y, 20.0f);
@@ -231,7 +231,7 @@ TEST_F(PvpSeasonTest, TheRankingsListTenAGradeWithTheOwnRowLastAndOpenARankedPla
     PVPSlot_Ranking_Tier* grade3 = GradeCell<PVPSlot_Ranking_Tier>(popup.grid_ranking_tier, 3);
     ASSERT_NE(grade3, nullptr);
     ASSERT_TRUE(grade3->Owner().GetComponent<engine::Button>()->Click());
-    popup.OnClick_TierGrade(2);
+    EXPECT_TRUE(GradeCell<PVPSlot_Ranking_Tier>(popup.grid_ranking_tier, 2)->Owner().GetComponent<engine::Button>()->Tap());
     ASSERT_TRUE(Idle());
     asked = Received("VHPvp/GetPvpRanking");
     ASSERT_EQ(asked.size(), 2u);
@@ -279,7 +279,7 @@ TEST_F(PvpSeasonTest, TheTenPageLabelsFollowThePageAndTheLastStep) {
     OpenRankings();
     ASSERT_FALSE(HasFailure());
     PVPPopSeasonInfo& popup = SeasonInfo();
-    popup.OnClick_TierGrade(3);
+    ASSERT_TRUE(GradeCell<PVPSlot_Ranking_Tier>(popup.grid_ranking_tier, 3)->Owner().GetComponent<engine::Button>()->Tap());
     ASSERT_TRUE(Idle());
     ASSERT_EQ(popup.idx_current_tier_max_ranking_page, 30);
     const struct {
@@ -290,10 +290,7 @@ TEST_F(PvpSeasonTest, TheTenPageLabelsFollowThePageAndTheLastStep) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.from);
         popup.idx_current_ranking_page = step.from;
-        if (step.right)
-            popup.OnClick_RankingPage_Right();
-        else
-            popup.OnClick_RankingPage_Left();
+        pvp_test::Tap(popup, step.right ? "Ranking/Ranking/Page/BtnRight" : "Ranking/Ranking/Page/BtnLeft");
         ASSERT_TRUE(Idle());
         const std::int32_t page = step.from + (step.right ? 1 : -1);
         EXPECT_EQ(stageplay::Whole(Received("VHPvp/GetPvpRanking").back(), "page_number"), page);
@@ -305,7 +302,7 @@ TEST_F(PvpSeasonTest, TheTenPageLabelsFollowThePageAndTheLastStep) {
     // The last page: a step to the right is refused.
     popup.idx_current_ranking_page = 30;
     const std::size_t sent = Received("VHPvp/GetPvpRanking").size();
-    popup.OnClick_RankingPage_Right();
+    pvp_test::TapIfShown(popup, "Ranking/Ranking/Page/BtnRight");
     engine.Frames(3);
     EXPECT_EQ(Received("VHPvp/GetPvpRanking").size(), sent);
 }
@@ -349,8 +346,8 @@ TEST_F(PvpSeasonTest, AWaitingSeasonRewardIsCollectedOnceOnEntryAndItsOkReloadsO
 
     // OK twice while the reload is in flight: one reload, then the popup closes.
     const std::size_t reloads = Received("VHPvp/GetPvpData").size();
-    popup.OnClick_Close();
-    popup.OnClick_Close();
+    pvp_test::Tap(popup, "Btn_OK");
+    pvp_test::TapIfShown(popup, "Btn_OK");
     EXPECT_TRUE(popup.Owner().ActiveSelf()) << "open until the reply";
     ASSERT_TRUE(Idle());
     EXPECT_EQ(Received("VHPvp/GetPvpData").size(), reloads + 1);

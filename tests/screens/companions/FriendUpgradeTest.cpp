@@ -71,7 +71,7 @@ protected:
     /// companion screen shown.
     void Give(const std::vector<Mate>& mates) {
         Seed(mates);
-        Screen().Owner().SetActive(true);
+        ASSERT_TRUE(screen.Click("UI/Menu/Friend"));
         engine.Frame();
         engine.AdvanceSeconds(0.5); // the opening tween
     }
@@ -142,19 +142,31 @@ protected:
     /// The detail of a companion opened by a tap on its inventory cell.
     PopFriendInfo& OpenDetail(std::int64_t uid) {
         EXPECT_TRUE(Screen().cPopFriendInfo.Get()) << "the template holds the detail";
-        Screen().OnClickInventorySlot(uid);
+        TapCell(uid);
         EXPECT_TRUE(Info().Owner().ActiveSelf());
         return Info();
     }
     /// Taps the button at `path` below a popup's object, as a player would; a missing, hidden
     /// or disabled button fails.
-    static void Tap(engine::Component& popup, const char* path) {
+    static void Tap(engine::Component& popup, const std::string& path) {
         engine::GameObject* object = popup.Owner().Find(path);
         ASSERT_NE(object, nullptr) << path;
         auto* button = object->GetComponent<engine::Button>();
         ASSERT_NE(button, nullptr) << path;
         EXPECT_TRUE(button->Tap()) << path << " is hidden or disabled";
     }
+    /// Taps the inventory cell showing the companion.
+    void TapCell(std::int64_t uid) {
+        for (auto* c : Screen().grid_inventory_slots->CellListData())
+            if (auto* cell = dynamic_cast<FriendItem*>(c); cell && cell->friendData && cell->friendData->unit_uid == uid) {
+                auto* button = cell->Owner().GetComponent<engine::Button>();
+                ASSERT_NE(button, nullptr);
+                EXPECT_TRUE(cell->Owner().ActiveInHierarchy() && button->Tap()) << "the cell of " << uid;
+                return;
+            }
+        ADD_FAILURE() << "no cell shows " << uid;
+    }
+    void GradeTab(int index) { Tap(Screen(), "GradeTabs/Tab" + std::to_string(index)); }
     /// A marked companion on an expedition under way, on the client's board.
     static void Travelling(std::int64_t uid) {
         T_WEB_USER_FRIEND_ADVENTURE_SLOT slot;
@@ -293,6 +305,7 @@ TEST_F(FriendUpgradeTest, TheDetailSortsItsPreviewAndRedrawsItsStatsAfterALevelC
 TEST_F(FriendUpgradeTest, RankSixToastsAndTheBreakdownOpensThroughTheLobbysRegistry) {
     Give({{11, "F_004", 6}});
     app::InstallCompanionLinks();
+    GradeTab(1);
     auto& info = OpenDetail(11);
     Tap(info, "Buttons/RankUp");
     EXPECT_EQ(Toast(), "이미 최대 랭크입니다.");
@@ -314,6 +327,7 @@ TEST_F(FriendUpgradeTest, TheBreakdownPopupListsSkillsGreyAtLevelZeroAndItsInfoT
     gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
     Give({{11, "F_004", 2, 0}}); // skills FS_ATK_01 and FS_HEAL_01, then "~"; neuter, air
     app::InstallCompanionLinks();
+    GradeTab(1);
     auto& info = OpenDetail(11);
     auto* panel = info.detailedStatView->GetComponent<FriendDetailedStatView>();
     ASSERT_NE(panel, nullptr);
@@ -390,10 +404,10 @@ TEST_F(FriendUpgradeTest, ASaleFromTheDetailSellsThePicksInOrderAndThePaymentRea
     ASSERT_TRUE(sale.Owner().ActiveSelf());
     EXPECT_EQ(sale.txt_num->text, "1/100");
     EXPECT_EQ(Screen().friend_uid_selected, -1);
-    Screen().OnClickInventorySlot(1002);
-    Screen().OnClickInventorySlot(1006); // locked
+    TapCell(1002);
+    TapCell(1006); // locked
     EXPECT_EQ(Toast(), "장착 중이거나 잠긴 대상은 분해할 수 없습니다.");
-    Screen().OnClickInventorySlot(1005);
+    TapCell(1005);
     EXPECT_EQ(sale.JoinedList(), "1001;1002;1005");
     server.ClearReceived();
     Tap(sale, "Sell");
@@ -429,17 +443,17 @@ TEST_F(FriendUpgradeTest, GradeTogglesStopAtAHundredAndSkipLockedPlacedAndTravel
     auto& sale = *Screen().cPopFriendSell;
     Screen().SetSellPopFriendState();
     sale.OpenUI(-1);
-    sale.OnClickSellGradeTab(1); // grade 2
+    Tap(sale, "Grades/Toggle1"); // grade 2
     EXPECT_EQ(sale.listFriendUid.size(), 95u);
-    sale.OnClickSellGradeTab(2); // grade 3: five more, never the locked, placed or travelling ones
+    Tap(sale, "Grades/Toggle2"); // grade 3: five more, never the locked, placed or travelling ones
     EXPECT_EQ(sale.txt_num->text, "100/100");
     EXPECT_EQ(std::vector<std::int64_t>(sale.listFriendUid.end() - 5, sale.listFriendUid.end()),
               (std::vector<std::int64_t>{300, 301, 302, 303, 304}));
-    sale.OnClickSellGradeTab(1); // off: every grade-2 pick goes
+    Tap(sale, "Grades/Toggle1"); // off: every grade-2 pick goes
     EXPECT_EQ(sale.listFriendUid.size(), 5u);
     // With grade tab 1 shown (grade 4) the grade-2 toggle adds nothing.
-    Screen().OnClickGradeTab(1);
-    sale.OnClickSellGradeTab(1);
+    GradeTab(1);
+    Tap(sale, "Grades/Toggle1");
     EXPECT_EQ(sale.listFriendUid.size(), 5u);
 }
 
@@ -457,7 +471,7 @@ TEST_F(FriendUpgradeTest, AGradeFourPickAsksFirstAndTheServerRefusesWhatTheClien
     EXPECT_TRUE(Received("VHFriend/Disassemble").empty());
     // The server holds 21 locked: the sale is refused and nothing changes anywhere.
     server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user_friend_list"][0]["unit_is_lock"] = 1; });
-    warning.OnClickYes();
+    Tap(warning, "Yes");
     Wait();
     ASSERT_EQ(Received("VHFriend/Disassemble").size(), 1u);
     EXPECT_TRUE(ServerMate(21));
@@ -476,7 +490,7 @@ TEST_F(FriendUpgradeTest, RankUpListsOnlyQualifyingMaterialTakesItsCostsAndUsesT
     pd.equipped_slot_friend[2][1] = pd.GetFriendData(35);
     Travelling(36);
     SetMoney("user_gold", 100000, pd.gold);
-    Screen().OnClickGradeTab(1);
+    GradeTab(1);
     auto& info = OpenDetail(31);
     Tap(info, "Buttons/RankUp");
     auto& rankUp = *info.popFriendRankUp;
@@ -492,7 +506,7 @@ TEST_F(FriendUpgradeTest, RankUpListsOnlyQualifyingMaterialTakesItsCostsAndUsesT
     Tap(rankUp, "RankUp");
     EXPECT_EQ(Toast(), "재화가 부족합니다.") << "no material picked";
     EXPECT_TRUE(Received("VHFriend/RankUp").empty());
-    Screen().OnClickInventorySlot(32);
+    TapCell(32);
     EXPECT_EQ(rankUp.materialFriendData->unit_uid, 32);
     Tap(rankUp, "RankUp");
     Tap(rankUp, "RankUp");
@@ -516,7 +530,7 @@ TEST_F(FriendUpgradeTest, AStepWithoutMaterialSendsZeroAndShortGoldSendsNothing)
     Give({{41, "F_004", 1}});
     auto& pd = *GX::pd;
     SetMoney("user_gold", 39999, pd.gold);
-    Screen().OnClickGradeTab(1);
+    GradeTab(1);
     auto& info = OpenDetail(41);
     Tap(info, "Buttons/RankUp");
     auto& rankUp = *info.popFriendRankUp;
@@ -550,7 +564,7 @@ TEST_F(FriendUpgradeTest, TheAfterLabelsAddTheRanksGainToEachShare) {
     unit->attPercent = 12.5f;
     unit->defPercent = 8;
     unit->hpPercent = 20;
-    Screen().OnClickGradeTab(2);
+    GradeTab(2);
     auto& info = OpenDetail(91);
     Tap(info, "Buttons/RankUp");
     auto& rankUp = *info.popFriendRankUp;
@@ -590,7 +604,7 @@ TEST_F(FriendUpgradeTest, RebirthListsSameIdCopiesOfTheLevelAndSendsTheMaterialI
     pd.soul_stone = 20;
     Tap(*panel, "Rebirth");
     EXPECT_EQ(Toast(), "필요 동료가 부족하여 구매할 수 없습니다.");
-    panel->parent_Slot->Child(1)->GetComponent<RebirthFriendSlot>()->OnClick();
+    Tap(*panel, "Candidates/C1");
     EXPECT_EQ(panel->MatFriend->unit_uid, 55);
     Tap(*panel, "Rebirth");
     Tap(*panel, "Rebirth");
@@ -627,9 +641,8 @@ TEST_F(FriendUpgradeTest, AReforgePaysTheLastStepAgainAndTheChosenSideIsKeptOnBo
     ASSERT_TRUE(confirm.Owner().ActiveSelf());
     EXPECT_EQ(confirm.txt_cost_num->text, "2");
     server.ClearReceived();
-    const auto yes = confirm.callback_void_yes;
-    yes();
-    yes(); // a double tap pays once
+    Tap(confirm, "Yes");
+    EXPECT_FALSE(confirm.Owner().Find("Yes")->GetComponent<engine::Button>()->Tap()) << "the second tap finds it closed";
     Wait();
     ASSERT_EQ(Received("VHFriend/SetReforgeUserFriend").size(), 1u);
     EXPECT_EQ(ServerUser("user_reforge_ticket"), 1);
@@ -645,8 +658,8 @@ TEST_F(FriendUpgradeTest, AReforgePaysTheLastStepAgainAndTheChosenSideIsKeptOnBo
     PopStack::Close();
     EXPECT_TRUE(choice.Owner().ActiveSelf());
     server.ClearReceived();
-    choice.OnClickSelectBefore();
-    choice.OnClickSelectAfter();
+    Tap(choice, "Before/Select");
+    choice.Owner().Find("After/Select")->GetComponent<engine::Button>()->Tap(); // the other side as well: ignored
     Wait();
     ASSERT_EQ(Received("VHFriend/ConfirmReforgeUserFriend").size(), 1u);
     EXPECT_EQ(LastBody("VHFriend/ConfirmReforgeUserFriend")["new_reforge_confirm_flag"], "0");
@@ -670,14 +683,14 @@ TEST_F(FriendUpgradeTest, APendingRollIsOfferedFirstAndOneThatDoesNotReadOpensNo
     Tap(info, "Buttons/Reforge");
     auto& confirm = *info.popCheck;
     EXPECT_EQ(confirm.txt_desc->text, "재련 결과를 확인해 주세요.");
-    confirm.callback_void_yes();
+    Tap(confirm, "Yes");
     EXPECT_TRUE(Received("VHFriend/SetReforgeUserFriend").empty());
     auto& choice = *info.popReforgeFriend;
     ASSERT_TRUE(choice.Owner().ActiveSelf());
-    choice.OnClickSelectAfter(); // under the slide-in: ignored
+    Tap(choice, "After/Select"); // under the slide-in: ignored
     EXPECT_TRUE(Received("VHFriend/ConfirmReforgeUserFriend").empty());
     engine.AdvanceSeconds(1);
-    choice.OnClickSelectAfter();
+    Tap(choice, "After/Select");
     Wait();
     EXPECT_EQ(choice.particles->Owner().GetTransform().LocalPosition().x, 300);
     EXPECT_EQ(ServerMate(71)->value("unit_attack", 0), 100);

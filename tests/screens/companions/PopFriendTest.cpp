@@ -20,6 +20,7 @@
 #include "ui/UIReuseGrid.h"
 #include "wire/FriendRecords.h"
 #include "support/JsonText.h"
+#include "engine/ui/Controls.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -41,11 +42,29 @@ protected:
         GX::pd->AddFriendItem(unit);
         return unit;
     }
+    /// Opens the screen by the lobby's companion button.
     void Open() {
         GX::gd->AdvatureData = std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>();
-        Screen().Owner().SetActive(true);
+        ASSERT_TRUE(screen.Click("UI/Menu/Friend"));
         engine.Frame();
         engine.AdvanceSeconds(0.5); // the opening tween
+        ASSERT_TRUE(Screen().Owner().ActiveSelf());
+    }
+    /// Taps the button at the path below the screen.
+    void Tap(const std::string& path) { ASSERT_TRUE(screen.Click("Popups/PopFriend/" + path)) << path; }
+    void GradeTab(int index) { Tap("GradeTabs/Tab" + std::to_string(index)); }
+    void InvenTab(int index) { Tap("InvenTabs/Tab" + std::to_string(index)); }
+    void PartySlot(int position) { Tap("Party/Slot" + std::to_string(position)); }
+    /// Taps the inventory cell showing the companion.
+    void Cell(std::int64_t uid) {
+        for (auto* c : Screen().grid_inventory_slots->CellListData())
+            if (auto* cell = dynamic_cast<FriendItem*>(c); cell && cell->friendData && cell->friendData->unit_uid == uid) {
+                auto* button = cell->Owner().GetComponent<engine::Button>();
+                ASSERT_NE(button, nullptr);
+                EXPECT_TRUE(cell->Owner().ActiveInHierarchy() && button->Tap()) << "the cell of " << uid;
+                return;
+            }
+        ADD_FAILURE() << "no cell shows " << uid;
     }
     std::string Total() { return screen.Text("Popups/PopFriend/Total"); }
     /// Whether the cell showing the companion shows its new mark.
@@ -67,21 +86,21 @@ TEST_F(PopFriendTest, PagesHoldAHundredOfTheGradeTabAndLockPastTheCapacity) {
     Open();
     auto& pop = Screen();
     EXPECT_EQ(Total(), "1/100") << "grade tab 0 holds grades 1 to 3 only";
-    pop.OnClickGradeTab(1);
+    GradeTab(1);
     for (auto [page, total] : std::vector<std::pair<int, std::string>>{{0, "100/100"}, {1, "100/100"}, {2, "50/100"}, {3, "0/100"}}) {
-        pop.OnClickInvenTab(page);
+        InvenTab(page);
         EXPECT_EQ(Total(), total) << "page " << page;
     }
-    pop.OnClickInvenTab(2);
+    InvenTab(2);
     EXPECT_EQ(pop.listInventoryFriendData.front()->unit_uid, 201);
 
     // Capacity 200 leaves tabs 0 and 1 open; a tap on tab 2 keeps the page.
     GX::pd->openFriendInvenNum = 200;
-    pop.OnClickInvenTab(0);
+    InvenTab(0);
     pop.RefreshUI_InvenTab();
     EXPECT_FALSE(screen.Active("Popups/PopFriend/InvenTabs/Tab1/Lock"));
     EXPECT_TRUE(screen.Active("Popups/PopFriend/InvenTabs/Tab2/Lock"));
-    pop.OnClickInvenTab(2);
+    InvenTab(2);
     EXPECT_EQ(pop.current_inven_tab_index, 0);
 
     // Without the expedition board nothing is listed.
@@ -107,16 +126,16 @@ TEST_F(PopFriendTest, SortCyclesFromRankAndNewMarksLastUntilClose) {
     NoticeManager::Instance().RefreshNoti_Friend();
     EXPECT_TRUE(screen.Active("UI/Menu/Friend/Noti")) << "the lobby's companion dot";
 
-    pop.OnClickSort();
+    Tap("Sort");
     EXPECT_EQ(Toast(), "랭크순으로 정렬했습니다.");
     EXPECT_EQ(pop.listInventoryFriendData.front()->unit_uid, 2);
-    pop.OnClickSort();
+    Tap("Sort");
     EXPECT_EQ(Toast(), "이름순으로 정렬했습니다.");
-    pop.OnClickSort();
+    Tap("Sort");
     EXPECT_EQ(Toast(), "등급순으로 정렬했습니다.");
     EXPECT_EQ(pop.listInventoryFriendData.front()->unit_uid, 1);
 
-    pop.OnClickClose();
+    Tap("Close");
     Wait();
     engine.AdvanceSeconds(1);
     engine.Frame();
@@ -127,23 +146,58 @@ TEST_F(PopFriendTest, SortCyclesFromRankAndNewMarksLastUntilClose) {
     EXPECT_FALSE(NewMarkOf(3));
 }
 
-TEST_F(PopFriendTest, PartyEditingSendsThePageAndTakeOutAsZeroes) {
+
+class PopFriendPartyTest : public PopFriendTest {
+protected:
+    /// A companion the server's account and the client both own.
+    std::shared_ptr<FriendData> GiveFriend(std::int64_t uid, const std::string& unitId) {
+        server.EditAccount([&](nlohmann::ordered_json& a) {
+            auto row = testing_support::ParseOrderedJson(R"({"user_index": 1001, "unit_uid": 0, "unit_id": "",
+                "unit_level": 1, "unit_rank": 1, "unit_is_lock": 0, "unit_rebirth_level": 0, "unit_attack": 100,
+                "unit_attack_delay": 1, "unit_defense": 10, "unit_health": 100, "unit_reforge_count": 0,
+                "unit_wait_reforge_value": ""})");
+            row["unit_uid"] = uid;
+            row["unit_id"] = unitId;
+            a["tbl_user_friend_list"].push_back(std::move(row));
+        });
+        return AddFriend(uid, 2, unitId);
+    }
+    nlohmann::ordered_json ServerOption() { return server.Account()["tbl_user_option"]; }
+    std::string ServerPage(int page) {
+        return ServerOption().value("equip_friend_list_" + std::to_string(page), std::string());
+    }
+    /// The client's party page as the server writes it.
+    static std::string ClientPage(int page) {
+        std::string text;
+        for (const auto& unit : GX::pd->equipped_slot_friend[static_cast<std::size_t>(page)])
+            text += (unit ? std::to_string(unit->unit_uid) : "~") + "/";
+        return text;
+    }
+    void Place(PopFriend& pop, std::int64_t uid, int position) {
+        Cell(uid);
+        PartySlot(position);
+        Wait();
+    }
+};
+
+TEST_F(PopFriendPartyTest, PartyEditingSendsThePageAndTakeOutAsZeroes) {
     Lobby();
     GX::pd->friendItemList.clear();
-    auto unit = AddFriend(77, 2);
+    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user_option"]["equip_friend_list_1"] = ""; });
+    GiveFriend(77, "F_001");
     Open();
     auto& pop = Screen();
     GX::pd->current_ui_slot_page_friend = 0;
-    pop.OnClickToPartyPositioning();
+    Tap("Party/SetParty");
     EXPECT_TRUE(screen.Active("Popups/PopFriend/Party/Ok"));
     EXPECT_FALSE(screen.Active("Popups/PopFriend/Party/SetParty"));
     server.ClearReceived();
-    pop.OnClickPartySlot(nullptr, 2);
+    PartySlot(2);
     EXPECT_TRUE(Received("VHFriend/SetEquip").empty()) << "nothing picked";
-    pop.OnClickInventorySlot(77);
+    Cell(77);
     EXPECT_EQ(pop.friend_uid_selected, 77);
-    pop.OnClickPartySlot(nullptr, 2);
-    pop.OnClickPartySlot(nullptr, 3); // a second tap while the first is in flight
+    PartySlot(2);
+    PartySlot(3); // a second tap while the first is in flight
     Wait();
     auto sent = Received("VHFriend/SetEquip");
     ASSERT_EQ(sent.size(), 1u);
@@ -154,7 +208,7 @@ TEST_F(PopFriendTest, PartyEditingSendsThePageAndTakeOutAsZeroes) {
     EXPECT_EQ(body["equip_flag"], 1);
 
     server.ClearReceived();
-    pop.OnClickPartySlot(unit, 4);
+    PartySlot(2); // the companion placed there: taken out
     Wait();
     sent = Received("VHFriend/SetEquip");
     ASSERT_EQ(sent.size(), 1u);
@@ -188,39 +242,6 @@ TEST_F(PopFriendTest, PartyEditingSendsThePageAndTakeOutAsZeroes) {
     EXPECT_EQ(GX::pd->current_ui_slot_page_friend, 0);
 }
 
-class PopFriendPartyTest : public PopFriendTest {
-protected:
-    /// A companion the server's account and the client both own.
-    std::shared_ptr<FriendData> GiveFriend(std::int64_t uid, const std::string& unitId) {
-        server.EditAccount([&](nlohmann::ordered_json& a) {
-            auto row = testing_support::ParseOrderedJson(R"({"user_index": 1001, "unit_uid": 0, "unit_id": "",
-                "unit_level": 1, "unit_rank": 1, "unit_is_lock": 0, "unit_rebirth_level": 0, "unit_attack": 100,
-                "unit_attack_delay": 1, "unit_defense": 10, "unit_health": 100, "unit_reforge_count": 0,
-                "unit_wait_reforge_value": ""})");
-            row["unit_uid"] = uid;
-            row["unit_id"] = unitId;
-            a["tbl_user_friend_list"].push_back(std::move(row));
-        });
-        return AddFriend(uid, 2, unitId);
-    }
-    nlohmann::ordered_json ServerOption() { return server.Account()["tbl_user_option"]; }
-    std::string ServerPage(int page) {
-        return ServerOption().value("equip_friend_list_" + std::to_string(page), std::string());
-    }
-    /// The client's party page as the server writes it.
-    static std::string ClientPage(int page) {
-        std::string text;
-        for (const auto& unit : GX::pd->equipped_slot_friend[static_cast<std::size_t>(page)])
-            text += (unit ? std::to_string(unit->unit_uid) : "~") + "/";
-        return text;
-    }
-    void Place(PopFriend& pop, std::int64_t uid, int position) {
-        pop.OnClickInventorySlot(uid);
-        pop.OnClickPartySlot(nullptr, position);
-        Wait();
-    }
-};
-
 TEST_F(PopFriendPartyTest, PlacingTakingOutAndEmptyingAPageKeepServerAndClientAgreeing) {
     Lobby();
     GX::pd->friendItemList.clear();
@@ -236,7 +257,7 @@ TEST_F(PopFriendPartyTest, PlacingTakingOutAndEmptyingAPageKeepServerAndClientAg
     GX::gd->dicUnitFriendDB.TryAdd("F_004", once);
     Open();
     auto& pop = Screen();
-    pop.OnClickToPartyPositioning();
+    Tap("Party/SetParty");
     server.ClearReceived();
 
     Place(pop, 81, 1);
@@ -253,7 +274,7 @@ TEST_F(PopFriendPartyTest, PlacingTakingOutAndEmptyingAPageKeepServerAndClientAg
     EXPECT_EQ(Toast(), "[ff0000ff]성기사[-]는 파티구성에 하나만 장착할 수 있습니다.");
     EXPECT_EQ(ServerPage(1), "~/81/~/~/~/~/");
 
-    pop.OnClickSetNext();
+    Tap("Party/Next");
     Wait();
     EXPECT_EQ(ServerOption().value("currrent_friend_slot_Index", 0), 2);
     EXPECT_EQ(GX::pd->current_ui_slot_page_friend, 1);
@@ -272,13 +293,13 @@ TEST_F(PopFriendPartyTest, PlacingTakingOutAndEmptyingAPageKeepServerAndClientAg
     // Taking out sends position 0 and flag 0 and empties the companion's position.
     Place(pop, 83, 3);
     EXPECT_EQ(ServerPage(2), "82/~/~/83/~/~/");
-    pop.OnClickPartySlot(plain, 3);
+    PartySlot(3);
     Wait();
     EXPECT_EQ(ServerPage(2), "82/~/~/~/~/~/");
     EXPECT_EQ(ClientPage(1), ServerPage(2));
 
     // Unparty-all empties only the page shown.
-    pop.OnClickUnPartyAll();
+    Tap("Party/UnpartyAll");
     Wait();
     EXPECT_EQ(ServerPage(2), "~/~/~/~/~/~/");
     EXPECT_EQ(ServerPage(1), "~/81/~/~/~/~/");
@@ -354,19 +375,20 @@ TEST_F(PopFriendPartyTest, ALockedPageTabBuysAHundredSlotsOnceAndTooLittleOracle
     const int locked = pop.GetOpenedInvenTabIndex() + 1;
     ASSERT_TRUE(pop.IsLockedInvenTab(locked));
     server.ClearReceived();
-    pop.OnClickInvenTab(locked);
+    InvenTab(locked);
     auto& confirm = *Pop().cPopExtentInven;
     ASSERT_TRUE(confirm.Owner().ActiveSelf());
     EXPECT_EQ(confirm.txt_cost->text, "200");
-    confirm.OnClickYes();
+    ASSERT_TRUE(screen.Click("Popups/PopExtentInven/Yes"));
     Wait();
     EXPECT_NE(Toast().find("부족합니다"), std::string::npos) << Toast();
     EXPECT_TRUE(Received("VHUserOption/AddFriendInven").empty());
 
     balance(500);
-    pop.OnClickInvenTab(locked);
-    confirm.OnClickYes();
-    confirm.OnClickYes(); // the second tap finds the dialog closed
+    InvenTab(locked);
+    ASSERT_TRUE(screen.Click("Popups/PopExtentInven/Yes"));
+    EXPECT_FALSE(screen.Find("Popups/PopExtentInven/Yes")->GetComponent<engine::Button>()->Tap())
+        << "the second tap finds the dialog closed";
     Wait();
     EXPECT_EQ(Received("VHUserOption/AddFriendInven").size(), 1u);
     EXPECT_EQ(server.Account()["tbl_user"].value("user_oracle", 0), 300);
@@ -385,7 +407,7 @@ TEST_F(PopFriendPartyTest, ALockedPageTabBuysAHundredSlotsOnceAndTooLittleOracle
     if (popup) popup->Owner().SetActive(false);
     pd.openFriendInvenNum = 300;
     server.ClearReceived();
-    pop.OnClickInvenTab(pop.GetOpenedInvenTabIndex() + 1);
+    InvenTab(pop.GetOpenedInvenTabIndex() + 1);
     EXPECT_NE(Toast().find("VIP "), std::string::npos) << Toast();
     EXPECT_TRUE(server.Received().empty());
 }
@@ -408,7 +430,7 @@ TEST_F(PopFriendTest, TabDotsGoOutOnlyWithTheBadgeOptionAndClosingResetsTheWaitI
 
     Open();
     lobby.preLoader->netState = PreLoader::E_NetState::FRIEND_SELL;
-    pop.OnClickClose();
+    Tap("Close");
     EXPECT_EQ(lobby.preLoader->netState, PreLoader::E_NetState::NONE);
     RelicLinks::Reset();
     PopFriend::resetWaitIndicator = nullptr;

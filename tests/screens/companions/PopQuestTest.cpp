@@ -20,6 +20,7 @@
 #include "ui/UIReuseGrid.h"
 #include "wire/FriendRecords.h"
 #include "support/JsonText.h"
+#include "engine/ui/Controls.h"
 
 #include <chrono>
 #include <fstream>
@@ -125,7 +126,7 @@ protected:
         for (auto* c : choice.r_FriendGrid->CellListData())
             if (auto* cell = dynamic_cast<QuestFriendChoiceSlot*>(c);
                 cell && cell->frienddata && cell->Owner().ActiveSelf() && cell->frienddata->unit_uid == uid) {
-                cell->OnClick();
+                EXPECT_TRUE(cell->Owner().GetComponent<engine::Button>()->Tap()) << "the cell of " << uid;
                 return;
             }
         ADD_FAILURE() << "no cell shows " << uid;
@@ -256,8 +257,9 @@ TEST_F(PopQuestTest, ChoosingAndSendingChargesTheExtraRateInTheShownCurrency) {
     above.SetActive(true);
     for (auto* c : choice.r_FriendGrid->CellListData())
         if (auto* cell = dynamic_cast<QuestFriendChoiceSlot*>(c);
-            cell && cell->frienddata && cell->frienddata->unit_uid == 4)
-            cell->OnClick();
+            cell && cell->frienddata && cell->frienddata->unit_uid == 4) {
+            EXPECT_TRUE(cell->Owner().GetComponent<engine::Button>()->Tap());
+        }
     EXPECT_FALSE(screen.Active(Q("Choice")));
     EXPECT_TRUE(above.ActiveSelf());
     PopStack::CloseAt(*Pop().cPopConfirm);
@@ -270,7 +272,7 @@ TEST_F(PopQuestTest, ChoosingAndSendingChargesTheExtraRateInTheShownCurrency) {
     EXPECT_EQ(screen.Text(Q("Send/CostValue")), "3000");
     EXPECT_FLOAT_EQ(send.obj_Gagebar->barSize, 0.28f);
     ASSERT_TRUE(screen.Click(Q("Send/Go")));
-    send.OnClickGoGo(); // a second tap while the send is under way
+    screen.Find(Q("Send/Go"))->GetComponent<engine::Button>()->Tap(); // a second tap while the send is under way
     Wait();
     const auto entered = Received("VHFriendAdventure/EnterFriendAdventure");
     ASSERT_EQ(entered.size(), 1u);
@@ -352,7 +354,8 @@ TEST_F(PopQuestTest, ARefusedFinishChangesNothing) {
     EXPECT_EQ(ServerMoney("immortal_coin"), 10);
     EXPECT_EQ(GX::pd->immortal_coin, 10);
     EXPECT_EQ(GX::gd->AdvatureData->slot_data[0].adventure_state, 1);
-    slot.OnClickClear(); // the claim before the end is refused as well
+    // The claim button is hidden before the end; the claim asked for all the same is refused.
+    slot.OnClickClear();
     Wait();
     EXPECT_EQ(ServerSlot(0)["adventure_state"], 1);
 }

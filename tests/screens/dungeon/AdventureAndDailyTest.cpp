@@ -210,6 +210,7 @@ TEST_F(ScrollMapTest, ShowingTheMapRedrawsTheTopBarAndPlayLoadsTheStageBehindThe
         loads.push_back(scene);
         load(scene);
     };
+    // No shipped layout carries the advance popup: one is built here.
     auto& object = engine.CreateObject("PopAdvance");
     object.SetActive(false);
     auto& popup = object.AddComponent<PopAdvance>();

@@ -122,7 +122,7 @@ TEST_F(GuildCreateTest, RenamingChecksTheRuleThePriceAndTheServerAndClosesOnSucc
     EXPECT_EQ(GX::pd->GetMyGuildInfoData()->guild_name, "용맹기사단");
     EXPECT_EQ(GX::pd->oracle, 1000);
     EXPECT_TRUE(screen.Active(G("NameEditor")));
-    popup->OnClickClose(); // the player reads the message
+    ASSERT_TRUE(screen.Click("Popups/PopReboot/Ok")); // the player reads the message
     ASSERT_TRUE(screen.Type(G("NameEditor/NameEditInput"), "새이름"));
     ASSERT_TRUE(screen.Click(G("NameEditor/NameConfirm")));
     Settle();

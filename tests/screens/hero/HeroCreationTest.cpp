@@ -180,6 +180,7 @@ TEST_F(HeroCreationTest, ThePlaceholderNameIsAskedAgainWithTheKingdom) {
 }
 
 TEST(MaxLevelDescTest, HidesAfterItsRealSecondsEvenWhilePausedAndASecondTapDoesNotRestart) {
+    // No shipped layout carries the max-level note: a small fixture of its own.
     engine::Engine engine;
     auto& holder = engine.CreateObject("Desc");
     auto& desc = holder.AddComponent<MaxLevelDesc>();

@@ -73,8 +73,9 @@ protected:
         }
         if (!GX::pd->heroData) GX::pd->heroData = std::make_shared<UnitData>();
         auto& profile = *Lobby().cPopHeroInfo;
-        profile.Owner().SetActive(true);
+        EXPECT_TRUE(screen.Click("UI/Menu/Info"));
         engine.Frame();
+        EXPECT_TRUE(profile.Owner().ActiveSelf());
         return profile;
     }
     MainScene& Lobby() { return *GX::gd->GetMainSceneComponent(); }
@@ -234,7 +235,7 @@ TEST_F(ProfileScreenTest, AfterARefusedWearTheNextCloseSendsOnlyThatWear) {
     server.ClearFaults();
     server.ClearReceived();
     if (popup) popup->Owner().SetActive(false);
-    profile.OnClickClose();
+    ASSERT_TRUE(screen.Click("Popups/PopHeroInfo/Close"));
     Settle();
     EXPECT_EQ(RelicRequests(), (Sends{{"R_8102", 1}}));
     EXPECT_EQ(ServerWorn("R_8102"), 1);

@@ -276,13 +276,15 @@ TEST_F(VehicleScreenTest, RefusalsChangeNothing) {
     // Short on the server only: the refusal leaves both sides as they were.
     SetCoins(999, 1000);
     const auto before = server.Account();
-    vehicles.cPopVehicleInfo->CallbackBuyYes();
+    ASSERT_TRUE(screen.Click(Path("Info/Buy")));
+    ASSERT_TRUE(screen.Click("Popups/PopConfirm/Yes"));
     Settle();
     ASSERT_EQ(Received("VHVehicle/VehicleBuy").size(), 1u);
     EXPECT_EQ(server.Account(), before);
     EXPECT_FALSE(GX::pd->IsOwnVehicle("V_002"));
 
-    // Equipping one not owned on the server.
+    // Equipping one not owned on the server: the button shows only for an owned vehicle, so the
+    // equip is asked for directly to see the server refuse it.
     vehicles.cPopVehicleInfo->OnClickEquip();
     Settle();
     EXPECT_EQ(server.Account(), before);

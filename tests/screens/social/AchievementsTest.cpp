@@ -47,7 +47,7 @@ protected:
     PopAchieve& Opened() {
         Lobby();
         auto& pop = *screen.Find("Popups/PopAchieve")->GetComponent<PopAchieve>();
-        pop.Owner().SetActive(true);
+        pop.Owner().SetActive(true); // no lobby control opens the screen: shown as its caller does
         EXPECT_FALSE(screen.Active("Popups/PopAchieve/Content")) << "nothing is drawn before the records";
         Wait();
         WaitTween();
@@ -203,7 +203,7 @@ TEST_F(AchievementsTest, OddRepliesAndNamesAreSurvived) {
     ASSERT_EQ(RowText(1, "Name"), "ZEROXX_0001");
     EXPECT_EQ(RowText(1, "Target"), "0/0");
     EXPECT_FLOAT_EQ(screen.Find("Popups/PopAchieve/Contents/Row1/Bar")->GetComponent<engine::Slider>()->value, 1.0f);
-    // A tab name without a digit at index 7 changes nothing.
+    // A tab name without a digit at index 7 changes nothing (no shipped tab is named so).
     auto& stray = pop.Owner().AddChild("Tab");
     pop.OnClickTabType(stray);
     EXPECT_EQ(pop.tabType, 2);

@@ -46,7 +46,7 @@ TEST_F(LobbyExtrasTest, TheRefundListIsFetchedOncePerStoredReply) {
 TEST_F(LobbyExtrasTest, TheGalleryWrapsAroundAndZoomsByPinch) {
     Lobby();
     auto& gallery = *screen.Find("Popups/PopGallery")->GetComponent<PopGallery>();
-    gallery.Owner().SetActive(true);
+    gallery.Owner().SetActive(true); // no lobby control opens the gallery: shown as its caller does
     auto texture = [&] { return gallery.picture->texture; };
     EXPECT_EQ(texture(), "Textures/Gallery/g1");
     EXPECT_EQ(screen.Text("Popups/PopGallery/Credit"), "Illustrated by 하늘");

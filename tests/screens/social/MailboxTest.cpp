@@ -1,6 +1,7 @@
 // The mailbox against the local server: the list order, claiming one mail and every
 // mail into the account, the space checks, a refused claim, the lobby refresh on
 // closing, and what a row shows for each kind of reward.
+#include "engine/ui/Controls.h"
 #include "screens/social/PopPost.h"
 
 #include "SocialFixture.h"
@@ -36,6 +37,14 @@ protected:
             if (cell->mail && cell->mail->mail_uid == uid) return cell;
         return nullptr;
     }
+    /// Taps the row showing a mail.
+    void TapRow(std::int64_t uid) {
+        MailSlot* row = Row(uid);
+        ASSERT_NE(row, nullptr) << "no row shows " << uid;
+        auto* button = row->Owner().GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(row->Owner().ActiveInHierarchy() && button->Tap()) << "the row of " << uid;
+    }
 };
 
 TEST_F(MailboxTest, ListsLatestExpiryFirstAndClaimsOneMailIntoTheAccount) {
@@ -48,7 +57,7 @@ TEST_F(MailboxTest, ListsLatestExpiryFirstAndClaimsOneMailIntoTheAccount) {
     EXPECT_EQ(Row(9000000003)->lb_date->text, "무제한");
 
     const std::int64_t oracleBefore = ServerUser("user_oracle");
-    Row(9000000001)->OnClick();
+    TapRow(9000000001);
     Wait();
     EXPECT_EQ(ServerUser("user_oracle"), oracleBefore + 300);
     EXPECT_EQ(GX::pd->oracle, oracleBefore + 300);
@@ -115,7 +124,7 @@ TEST_F(MailboxTest, CompanionCostumeJewelAndAdvertMailsReachTheAccountAndThePlay
 
     // The companion mail: the companion at the mail's level, on the server and in the player state.
     ASSERT_NE(Row(1), nullptr);
-    Row(1)->OnClick();
+    TapRow(1);
     Wait();
     auto account = server.Account();
     ASSERT_EQ(account["tbl_user_friend_list"].size(), friendsBefore + 1);
@@ -127,7 +136,7 @@ TEST_F(MailboxTest, CompanionCostumeJewelAndAdvertMailsReachTheAccountAndThePlay
     EXPECT_EQ(Toast(), "보상을 받았습니다.");
 
     // The costume mail.
-    Row(2)->OnClick();
+    TapRow(2);
     Wait();
     EXPECT_EQ(server.Account()["tbl_user_avatar_list"].back()["avatar_id"], "AV_A_W01");
     EXPECT_NE(GX::pd->GetAvatarData("AV_A_W01"), nullptr);
@@ -160,7 +169,7 @@ TEST_F(MailboxTest, ShortSpaceToastsEquipmentBeforeBoxesAndSendsNothing) {
     GX::pd->openEquipInvenNum = 40;
     EXPECT_TRUE(screen.Click("Popups/PopPost/ReceiveAll"));
     EXPECT_EQ(Toast(), "상자 보관함이 가득 찼습니다.");
-    Row(9000000003)->OnClick(); // the box mail alone
+    TapRow(9000000003); // the box mail alone
     Wait();
     EXPECT_TRUE(Received("VHMail/RewardMailAll").empty());
     EXPECT_TRUE(Received("VHMail/RewardMail").empty());
@@ -173,7 +182,7 @@ TEST_F(MailboxTest, ARefusedClaimLeavesListAndAccountAsTheyWere) {
     server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user_mail_list"].erase(0); });
     const auto before = server.Account();
     const std::int64_t gold = GX::pd->gold;
-    Row(9000000000)->OnClick();
+    TapRow(9000000000);
     Wait();
     EXPECT_EQ(Received("VHMail/RewardMail").size(), 1u);
     EXPECT_EQ(GX::pd->dicServerMailList.size(), 4u);
@@ -184,7 +193,7 @@ TEST_F(MailboxTest, ARefusedClaimLeavesListAndAccountAsTheyWere) {
 
 TEST_F(MailboxTest, ClosingAsksForTheLobbyRefreshWhichBringsTheMailCount) {
     Opened();
-    Row(9000000001)->OnClick();
+    TapRow(9000000001);
     Wait();
     GX::pd->nNewMailCount = 99;
     server.ClearReceived();

@@ -1,5 +1,6 @@
 // The ranking screen against the local server: pages, the own row, the edges and reward
 // brackets, the PVP tab, the countdown, and a row opening another player's hero.
+#include "engine/ui/Controls.h"
 #include "screens/social/PopRanking.h"
 
 #include "SocialFixture.h"
@@ -115,7 +116,7 @@ TEST_F(RankingsTest, TheDungeonTabShowsItsPageTheOwnRowAndTheBrackets) {
               PopRanking::LeftTimeText(pop.m_n64SeasonLeftSecond - MgrTime::Instance().GetCurrentTime()));
 
     // A row opens the hero of the player it shows.
-    rows[0]->OnClickInfo();
+    ASSERT_TRUE(rows[0]->Owner().Find("Info")->GetComponent<engine::Button>()->Tap());
     Wait();
     EXPECT_EQ(HeroViewerShown(), "검성");
     ASSERT_EQ(Received("VHAccount/OtherUserInfo").size(), 1u);
@@ -185,6 +186,7 @@ TEST_F(RankingsTest, TwoOwnRecordsAreNoOwnRecord) {
 
 TEST_F(RankingsTest, ADungeonListRowShowsItsBadgeAndOpensTheHero) {
     Lobby();
+    // The dungeon screen's rank slots carry no badges or rank labels yet: a slot built here.
     auto& root = engine.CreateObject("RankSlot");
     auto& slot = root.AddComponent<RankSlot>();
     auto& holder = root.AddChild("Badges");
