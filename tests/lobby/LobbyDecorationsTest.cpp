@@ -85,6 +85,9 @@ TEST_F(LobbyDecorationsTest, TheCreditsOpenFromBlackEveryTime) {
         ASSERT_TRUE(screen.Click("Popups/StaffRoll/Close"));
         engine.AdvanceSeconds(1);
         ASSERT_FALSE(screen.Active("Popups/StaffRoll")) << visit;
+        // The settings screen stays open under the credits; the player closes it.
+        ASSERT_TRUE(screen.Click("Popups/PopOption/Close"));
+        engine.AdvanceSeconds(1);
     }
 }
 
