@@ -131,6 +131,7 @@ TEST_F(EquipDisassembleTest, AListTheServerRefusesChangesNothing) {
 }
 
 TEST_F(EquipDisassembleTest, SellResultRowsOfNothingAreHiddenAndCountsAreGrouped) {
+    // No shipped template carries the sale result, so its rows are built here.
     auto& root = engine.CreateObject("Result");
     auto& goldRow = root.AddChild("Gold");
     auto& stoneRow = root.AddChild("Stone");
