@@ -343,6 +343,8 @@ TEST_F(EquipInfoTest, WhileTheJewelDetailShowsUnequipEnhanceAndDismantleOnlyToas
     GiveItems({{1, "W_2_0"}});
     PopEquip& equip = OpenEquip();
     PopEquipInfo& info = Open(equip, 1);
+    // The jewel detail is shown by hand and the guards are reached by their handlers (the
+    // take-off button hides on an item not worn).
     equip.cJewelInfo->Owner().SetActive(true);
     server.ClearReceived();
     for (const auto& [name, press] : std::vector<std::pair<const char*, void (PopEquipInfo::*)()>>{
