@@ -10,28 +10,18 @@ namespace {
 
 class AvatarCellsTest : public AvatarTest {
 protected:
-    engine::GameObject& Child(engine::GameObject& parent, const std::string& name) {
-        auto& child = engine.CreateObject(name);
-        child.SetParent(&parent, false);
-        return child;
+    /// A copy of a shipped cell template of the equipment screen, shown.
+    template <class Cell>
+    Cell& ShippedCell(const std::string& path) {
+        Enter();
+        engine::GameObject* tmpl = screen.Find(path);
+        EXPECT_TRUE(tmpl) << path;
+        auto& copy = engine.Instantiate(*tmpl, nullptr);
+        copy.SetActive(true);
+        return *copy.GetComponent<Cell>();
     }
-    /// A costume cell with every widget, its rank edge three children.
-    AvatarItem& MakeCell() {
-        auto& root = engine.CreateObject("Cell");
-        auto& cell = root.AddComponent<AvatarItem>();
-        auto& info = Child(root, "Info");
-        cell.cAvatarIcon.obj_info = &info;
-        cell.cAvatarIcon.spr_icon = &Child(info, "Icon").AddComponent<engine::Sprite>();
-        cell.spr_icon = cell.cAvatarIcon.spr_icon;
-        cell.cAvatarIcon.obj_magic = &Child(info, "Magic");
-        auto& rank = Child(info, "Rank");
-        for (int i = 0; i < 3; ++i) Child(rank, "Edge" + std::to_string(i)).AddComponent<engine::Sprite>();
-        cell.cAvatarIcon.trf_rank = &rank;
-        cell.spr_sel = &Child(root, "Sel").AddComponent<engine::Sprite>();
-        cell.lb_equipped = &Child(root, "Equipped").AddComponent<engine::Label>();
-        cell.noti = &Child(root, "New");
-        return cell;
-    }
+    /// The costume grid's cell, its rank edge three children.
+    AvatarItem& MakeCell() { return ShippedCell<AvatarItem>("Popups/PopEquip/Avatar/CellTemplate"); }
     static bool AnyEdge(const AvatarItem& cell) {
         auto* rank = cell.cAvatarIcon.trf_rank.Get();
         for (std::size_t i = 0; i < rank->ChildCount(); ++i)
@@ -81,24 +71,27 @@ TEST_F(AvatarCellsTest, ACostumeCellDrawsByItsCallbacksAndAnEmptyBindingKeepsIts
 }
 
 TEST_F(AvatarCellsTest, AnOptionCellShowsThePartIconOfItsTypeOnly) {
-    auto& root = engine.CreateObject("OptionCell");
-    auto& cell = root.AddComponent<AvatarOptionItem>();
-    for (int i = 0; i < 11; ++i) cell.obj_iconType.emplace_back(&Child(root, "Type" + std::to_string(i)));
-    cell.obj_selected = &Child(root, "Selected");
+    // The option grid's cell: icons for the costume parts (0 to 3 and 10), none for the others.
+    auto& cell = ShippedCell<AvatarOptionItem>("Popups/PopEquip/AvatarOption/CellTemplate");
+    engine::GameObject& root = cell.Owner();
+    ASSERT_EQ(cell.obj_iconType.size(), 11u);
+    const auto shownIcon = [&](int i) { return cell.obj_iconType[i] && cell.obj_iconType[i]->ActiveSelf(); };
     cell.SetFunc_Selected([](const AvatarAddingOption* o) { return o != nullptr; });
     for (const auto& [type, shown] : std::vector<std::pair<int, int>>{{10, 10}, {2, 2}, {11, -1}}) {
         auto option = std::make_shared<AvatarAddingOption>();
         option->type = type;
         cell.SetData(option);
-        for (int i = 0; i < 11; ++i) EXPECT_EQ(cell.obj_iconType[i]->ActiveSelf(), i == shown) << type << " " << i;
+        for (int i = 0; i < 11; ++i) EXPECT_EQ(shownIcon(i), i == shown) << type << " " << i;
         EXPECT_TRUE(cell.obj_selected->ActiveSelf());
     }
     cell.SetData(nullptr);
-    for (int i = 0; i < 11; ++i) EXPECT_FALSE(cell.obj_iconType[i]->ActiveSelf());
+    for (int i = 0; i < 11; ++i) EXPECT_FALSE(shownIcon(i));
     EXPECT_FALSE(cell.obj_selected->ActiveSelf());
     EXPECT_TRUE(root.ActiveSelf());
 }
 
+// No shipped template carries a weapon costume's custom visuals or a bare shot, so both are
+// built here.
 TEST_F(AvatarCellsTest, CustomVisualsPickFromOneAndFallBackToTheFirstEntry) {
     auto& holder = engine.CreateObject("Weapon");
     auto& weapon = holder.AddComponent<AvatarCustomWeapon>();

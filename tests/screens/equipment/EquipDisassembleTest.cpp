@@ -15,6 +15,8 @@ using GameType::E_EquipState;
 class EquipDisassembleTest : public EquipTest {
 protected:
     PopDisassemble& ShowDisassemble(PopEquip& equip) { return OpenDisassemble(equip); }
+    /// A tap on the inventory cell of an item while dismantling: picks it, or drops a pick.
+    void Pick(std::int64_t uid) { TapItem(*Pop().cPopEquip, uid); }
     [[nodiscard]] std::size_t ServerItems() const { return server.Account()["tbl_user_item_list"].size(); }
 };
 
@@ -22,16 +24,20 @@ TEST_F(EquipDisassembleTest, AGradeToggleStopsAtOneHundredAndTurningOffDropsHand
     std::vector<std::pair<std::int64_t, std::string>> items{{1, "W_2_0"}, {2, "H_0_1"}};
     for (int i = 0; i < 150; ++i) items.emplace_back(800000 + i, "W_2_0");
     GiveItems(items);
+    GX::pd->openEquipInvenNum = 300; // bought places: the second inventory page is open
     PopDisassemble& dis = ShowDisassemble(OpenEquip());
-    dis.SetDisassembleEquipDataUid(2); // RARE, by hand
-    dis.SetDisassembleEquipDataUid(1); // NORMAL, by hand
+    Pick(2); // RARE, by hand
+    Pick(1); // NORMAL, by hand
     Tap("Popups/PopEquip/PopDisassemble/Grades/Normal");
     ASSERT_EQ(dis.list_disassemble_equip_uid.size(), 100u);
     EXPECT_EQ(dis.list_disassemble_equip_uid[0], 2);
     EXPECT_EQ(dis.list_disassemble_equip_uid[1], 1);
     EXPECT_EQ(dis.list_disassemble_equip_uid[2], 800000);
-    dis.SetDisassembleEquipDataUid(800500); // the 101st pick
-    EXPECT_FALSE(dis.IsDisassembleListItem(800500));
+    TapPage(1);
+    Pick(800120); // the 101st pick
+    EXPECT_FALSE(dis.IsDisassembleListItem(800120));
+    EXPECT_EQ(dis.list_disassemble_equip_uid.size(), 100u);
+    TapPage(0);
     Tap("Popups/PopEquip/PopDisassemble/Grades/Rare"); // on: the list is full
     Tap("Popups/PopEquip/PopDisassemble/Grades/Rare"); // off: the hand-picked RARE item goes too
     EXPECT_FALSE(dis.IsDisassembleListItem(2));
@@ -47,8 +53,8 @@ TEST_F(EquipDisassembleTest, TheDismantlingTakesTheItemsFromBothSidesAndBringsTh
     ASSERT_EQ(equip.eEquipState, E_EquipState::DISASSEMBLE);
     auto& pd = *GX::pd;
     const std::int64_t pieces = ServerMoney("user_equip_piece");
-    dis.SetDisassembleEquipDataUid(2);
-    dis.SetDisassembleEquipDataUid(1);
+    Pick(2);
+    Pick(1);
     server.ClearReceived();
     Tap("Popups/PopEquip/PopDisassemble/Disassemble");
     Settle();
@@ -74,10 +80,10 @@ TEST_F(EquipDisassembleTest, ALegendPickWaitsForTheWarningAndOnlyTheFirstChanged
     testing_support::PutRelicRow("R_4402", "disassemble", "equipment", "A_RG_2", 50);
     testing_support::PutRelicRecord("R_4402", -1);
     RelicManager::Instance().SetRelicBaseRidList();
-    PopDisassemble& dis = ShowDisassemble(OpenEquip());
+    ShowDisassemble(OpenEquip());
     engine.GetRandom().Script({10, 10}); // after the opening tween's shake
-    dis.SetDisassembleEquipDataUid(1);
-    dis.SetDisassembleEquipDataUid(2);
+    Pick(1);
+    Pick(2);
     server.ClearReceived();
     Tap("Popups/PopEquip/PopDisassemble/Disassemble");
     Settle();
@@ -98,8 +104,8 @@ TEST_F(EquipDisassembleTest, AListTheServerRefusesChangesNothing) {
     GiveItems({{1, "W_2_0"}, {2, "H_0_1"}});
     PopDisassemble& dis = ShowDisassemble(OpenEquip());
     const std::int64_t pieces = GX::pd->piece_equip;
-    dis.SetDisassembleEquipDataUid(1);
-    dis.SetDisassembleEquipDataUid(2);
+    Pick(1);
+    Pick(2);
     using Edit = void (*)(nlohmann::ordered_json&);
     const struct {
         const char* name;
@@ -131,6 +137,7 @@ TEST_F(EquipDisassembleTest, AListTheServerRefusesChangesNothing) {
 }
 
 TEST_F(EquipDisassembleTest, SellResultRowsOfNothingAreHiddenAndCountsAreGrouped) {
+    // No shipped template carries the sale result, so its rows are built here.
     auto& root = engine.CreateObject("Result");
     auto& goldRow = root.AddChild("Gold");
     auto& stoneRow = root.AddChild("Stone");
@@ -178,7 +185,7 @@ TEST_F(EquipDisassembleTest, TheLobbyLayoutsControlsPickListAndDismantleWithItsS
         }
     }
     EXPECT_EQ(dis.list_disassemble_equip_uid, (std::vector<std::int64_t>{2, 3}));
-    dis.SetDisassembleEquipDataUid(3);
+    Pick(3);
 
     engine::Audio::Of(engine).ClearEvents();
     screen.Click(root + "Disassemble");

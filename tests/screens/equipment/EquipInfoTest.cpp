@@ -14,6 +14,7 @@
 #include "wire/ItemRecords.h"
 #include "data/EquipTables.h"
 #include "data/JewelTables.h"
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -341,16 +342,21 @@ TEST_F(EquipInfoTest, ADestroyedItemCannotBeReforgedAndAGradeWithoutRowsHasNoRef
 
 TEST_F(EquipInfoTest, WhileTheJewelDetailShowsUnequipEnhanceAndDismantleOnlyToast) {
     GiveItems({{1, "W_2_0"}});
+    server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user_item_list"][0]["item_jewel_slot_1"] = "h"; });
+    GX::pd->GetEquipData(1)->JewelSlot[0] = "h"; // an open socket
     PopEquip& equip = OpenEquip();
     PopEquipInfo& info = Open(equip, 1);
-    equip.cJewelInfo->Owner().SetActive(true);
+    // The open socket's tap shows the jewel detail over the item's detail.
+    Tap("Popups/PopEquip/PopEquipInfo/Bottom/Panels/Jewel/Halls/Hall0");
+    ASSERT_TRUE(equip.cJewelInfo->Owner().ActiveSelf());
     server.ClearReceived();
-    for (const auto& [name, press] : std::vector<std::pair<const char*, void (PopEquipInfo::*)()>>{
-             {"unequip", &PopEquipInfo::OnClickUnEquip},
-             {"enhance", &PopEquipInfo::OnClickEnhance},
-             {"dismantle", &PopEquipInfo::OnClickDisassemble}}) {
+    for (const auto& [name, press] : std::vector<std::pair<const char*, std::function<void()>>>{
+             // the take-off button hides on an item not worn: its guard is reached directly
+             {"unequip", [&] { info.OnClickUnEquip(); }},
+             {"enhance", [&] { Tap("Popups/PopEquip/PopEquipInfo/Buttons/Enhance"); }},
+             {"dismantle", [&] { Tap("Popups/PopEquip/PopEquipInfo/Buttons/Disassemble"); }}}) {
         ClearToast();
-        (info.*press)();
+        press();
         Settle();
         EXPECT_EQ(Toast(), "보석 정보를 닫은 뒤 이용해 주세요.") << name;
         EXPECT_TRUE(info.Owner().ActiveSelf()) << name;
@@ -364,6 +370,8 @@ TEST_F(EquipInfoTest, LockingWhileDismantlingOnlyToasts) {
     GiveItems({{1, "W_2_0"}});
     PopEquip& equip = OpenEquip();
     Open(equip, 1);
+    // No tap leaves the detail open while dismantling (its dismantle button closes it), so the
+    // state is set by hand to reach the lock's guard.
     equip.eEquipState = GameType::E_EquipState::DISASSEMBLE;
     server.ClearReceived();
     Tap("Popups/PopEquip/PopEquipInfo/Lock");

@@ -433,6 +433,7 @@ TEST_F(JewelTest, TheServerRefusesMakingWithTooFewJewelsAndNothingChanges) {
 TEST_F(JewelTest, TheSocketWidgetDrawsLockedOpenAndJewelledSockets) {
     EquipData item;
     item.JewelSlot = {"~", "h", "JW_A_03", "~", "~"};
+    // The lobby carries no socket widget (only the PVP scene does), so one is built here.
     auto& root = engine.CreateObject("Socket");
     auto& icon = root.AddComponent<JewelIcon>();
     icon.obj_info = &root.AddChild("info");
@@ -484,6 +485,7 @@ TEST_F(JewelTest, TheSpareMakingCellsTakeOnlyGoldAsEnoughAndRefuseIndexSeven) {
              {"gold", 100, true}, {"GOLD", 100, true}, {"gold", 101, false}, {"soul_stone", 1, false}})
         EXPECT_EQ(OdinMaterialItem::IsEnough(kind, cost), enough) << kind << " " << cost;
     OpenEquip(); // first: entering the lobby swaps the scene and its objects
+    // No shipped template carries the making screen's spare cells, so one is built here.
     auto& cell = engine.CreateObject("Cell").AddComponent<OdinJewelInvenItem>();
     cell.lb_own = &cell.Owner().AddChild("own").AddComponent<engine::Label>();
     cell.lb_own->text = "3";

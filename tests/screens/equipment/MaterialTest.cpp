@@ -104,6 +104,7 @@ TEST_F(MaterialTest, NameColoursIgnoreCase) {
 }
 
 TEST_F(MaterialTest, TheObtainedPopupShowsFragmentsStonesAndMoneyAsTheirKindIsSpelled) {
+    // No shipped template carries the obtained-material popup, so it is built here.
     auto& root = engine.CreateObject("PopMatResult");
     auto& popup = root.AddComponent<PopMatResult>();
     popup.spr_piece = &root.AddChild("piece").AddComponent<engine::Sprite>();

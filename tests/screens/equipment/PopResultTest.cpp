@@ -1,5 +1,5 @@
 // The upgrade result card: an item or a companion with its grade mark past a rebirth, and the
-// hooks its animation calls.
+// hooks its animation calls. No shipped template carries the card, so its widgets are built here.
 #include "screens/equipment/PopResult.h"
 
 #include "data/GameData.h"

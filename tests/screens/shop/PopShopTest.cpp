@@ -316,10 +316,10 @@ TEST_F(PopShopTest, APackageBoxIsNamedByItsPositionAndTheAccessoryBoxByItsKey) {
         int index;
         std::string name;
     } cases[] = {{"RW_BOX_N01", 0, "장비상자"}, {"RW_BOX_F01", 1, "동료상자"}, {"G_E_036", 0, "액세서리상자"}};
-    auto& object = engine.GetScenes().Active().CreateObject("Item");
-    auto& cell = object.AddComponent<ShopBuyPackageItem>();
-    auto& name = object.AddComponent<engine::Label>();
-    cell.lb_name = &name;
+    Enter();
+    auto& cell = *screen.Find("Popups/PopShopBuyPackage/Contents/Item0")->GetComponent<ShopBuyPackageItem>();
+    ASSERT_TRUE(cell.lb_name);
+    const engine::Label& name = *cell.lb_name;
     for (const auto& c : cases) {
         cell.SetData(c.key, 1, true, c.index);
         EXPECT_EQ(name.text, c.name) << c.key;

@@ -210,7 +210,7 @@ TEST_F(ResultViewersTest, ThePackageQueueShowsCurrenciesItemsCompanionsThenBundl
 
     // The money view's OK moves the queue on.
     queue.AddMoney("gold", 7);
-    money.Owner().SetActive(true); // as the queue's own showing leaves it, with a result still queued
+    money.Owner().SetActive(true); // shown by hand, with one result queued behind it
     screen.Click("Popups/PopMoneyView/Ok");
     EXPECT_EQ(money.moneyView->MoneyCount(), 7);
     EXPECT_FALSE(queue.IsNextResult());
