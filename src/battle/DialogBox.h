@@ -67,7 +67,8 @@ public:
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("animator", &SceneUnit::animator)
-            .Add("bone_animator", &SceneUnit::bone_animator)
+            .Add("bone_animator", &SceneUnit::bone_animator,
+                 engine::Optional("a boned actor's; an actor drawn by frames plays through animator"))
             .Add("direction", &SceneUnit::direction)
             .Add("curClipName", &SceneUnit::curClipName)
             .Add("clipIdle", &SceneUnit::clipIdle)

@@ -37,7 +37,8 @@ public:
     static void DeclareMethods(engine::MethodTable& table);
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("linkedObject", &TeleportOption::linkedObject)
+        f.Add("linkedObject", &TeleportOption::linkedObject,
+              engine::Optional("when given, the unit stands after its teleport until the object is gone"))
             .Add("teleportHpPer", &TeleportOption::teleportHpPer)
             .Add("teleportPointX", &TeleportOption::teleportPointX)
             .Add("template_eff", &TeleportOption::template_eff)

@@ -78,7 +78,8 @@ public:
         f.Add("hsvColor", &CustomHSVColorAnimator::hsvColor);
         HSVAnimation::AddFields<T, CustomHSVColorAnimator>(f);
         f.Add("syncPartsUnits", &CustomHSVColorAnimator::syncPartsUnits)
-            .Add("partsHsvColors", &CustomHSVColorAnimator::partsHsvColors);
+            .Add("partsHsvColors", &CustomHSVColorAnimator::partsHsvColors,
+                 engine::Optional("read only when syncPartsUnits is set"));
     }
 
 private:

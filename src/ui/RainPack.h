@@ -42,7 +42,7 @@ public:
             .Add("prefab_hitEff", &RainPack::prefab_hitEff)
             .Add("snd_fire", &RainPack::snd_fire)
             .Add("snd_hited", &RainPack::snd_hited)
-            .Add("follower", &RainPack::follower);
+            .Add("follower", &RainPack::follower, engine::Optional("when given, the shower keeps its x"));
     }
 
 private:

@@ -151,7 +151,8 @@ public:
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("scrollView", &UIReuseDragScrollView::scrollView).Add("draggablePanel", &UIReuseDragScrollView::draggablePanel);
+        f.Add("scrollView", &UIReuseDragScrollView::scrollView).Add("draggablePanel", &UIReuseDragScrollView::draggablePanel,
+                                                                          engine::Optional("the older name of scrollView, read only when scrollView is not given"));
     }
 
 private:
