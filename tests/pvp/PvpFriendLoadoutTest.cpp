@@ -53,17 +53,8 @@ protected:
         board->slot_data.push_back(slot);
         gd.AdvatureData = board;
     }
-    PVPPopReadyBattle& Ready() { return *Ui().cPopupManager->cPopReadyBattle.Get(); }
     /// The shipped screen, opened by the ready screen's companion button.
-    PVPPopFriend& Open() {
-        if (!Ready().Owner().ActiveSelf()) PickOpponent();
-        pvp_test::Tap(Ready(), "Button/Grid/FRIEND");
-        PVPPopFriend& screen = *Ready().cPopFriend.Get();
-        EXPECT_TRUE(screen.Owner().ActiveSelf());
-        harness.SetRoot(screen.Owner());
-        Settle();
-        return screen;
-    }
+    PVPPopFriend& Open() { return OpenFromReady("Button/Grid/FRIEND", &PVPPopReadyBattle::cPopFriend); }
     [[nodiscard]] std::size_t Reloads() const { return Received("VHAccount/OtherUserInfo").size(); }
     /// Taps the inventory cell showing the companion.
     void TapCell(PVPPopFriend& screen, std::int64_t uid) {

@@ -34,17 +34,8 @@ protected:
             GX::pd->dicHeroSkills[id] = skill;
         }
     }
-    PVPPopReadyBattle& Ready() { return *Ui().cPopupManager->cPopReadyBattle.Get(); }
     /// The shipped screen, opened by the ready screen's skill button.
-    PVPPopSkill& Open() {
-        if (!Ready().Owner().ActiveSelf()) PickOpponent();
-        pvp_test::Tap(Ready(), "Button/Grid/SKILL");
-        PVPPopSkill& screen = *Ready().cPopSkill.Get();
-        EXPECT_TRUE(screen.Owner().ActiveSelf());
-        harness.SetRoot(screen.Owner());
-        Settle();
-        return screen;
-    }
+    PVPPopSkill& Open() { return OpenFromReady("Button/Grid/SKILL", &PVPPopReadyBattle::cPopSkill); }
     /// Whether the ready screen's own content shows (it hides behind a loadout screen).
     bool ReadyShown() { return Ready().Owner().Find("Button")->ActiveSelf(); }
     [[nodiscard]] std::size_t Reloads() const { return Received("VHAccount/OtherUserInfo").size(); }
