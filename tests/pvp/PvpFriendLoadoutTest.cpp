@@ -1,6 +1,11 @@
-// The PVP companion party screen against the local server: grade tabs and pages, placing,
+// The shipped PVP companion party screen against the local server: grade tabs and pages, placing,
 // taking out and clearing the PVP party (page 99) with their refusals, the companion detail,
 // and the close that waits for the owner's reload only after a change.
+#include "pvp/match/PVPPopReadyBattle.h"
+#include "pvp/match/PVPPopupManager.h"
+#include "pvp/loadout/PVPFriendSlots.h"
+#include "ui/UIReuseGrid.h"
+#include "engine/ui/Controls.h"
 #include "PvpLoadoutFixture.h"
 
 #include "data/GameData.h"
@@ -48,39 +53,21 @@ protected:
         board->slot_data.push_back(slot);
         gd.AdvatureData = board;
     }
-    PVPPopFriend& Open() {
-        PVPPopFriend& screen = MakeScreen<PVPPopFriend>("PopFriend", [](engine::GameObject& root) {
-            for (int p = 1; p <= 5; ++p) Tab(root, "Inventory/InvenTab/Tab" + std::to_string(p));
-            for (const char* g : {"LEGEND", "ANCIENT", "DIVINE", "SDIVINE", "HELL", "IMMOTAL"})
-                Tab(root, std::string("Inventory/GradeTab/") + g);
-            for (int p = 1; p <= 6; ++p) {
-                engine::GameObject& position = Btn(root, "PartySlot/Equipped/Slot_Equipped_Friend_" + std::to_string(p));
-                auto& slot = position.AddComponent<PVPSlot_Equipped_Friend>();
-                slot.obj_party = &Node(position, "Party");
-                slot.obj_unParty = &Node(position, "UnParty");
-                slot.obj_slot_lock = &Node(position, "Lock");
+    /// The shipped screen, opened by the ready screen's companion button.
+    PVPPopFriend& Open() { return OpenFromReady("Button/Grid/FRIEND", &PVPPopReadyBattle::cPopFriend); }
+    [[nodiscard]] std::size_t Reloads() const { return Received("VHAccount/OtherUserInfo").size(); }
+    /// Taps the inventory cell showing the companion.
+    void TapCell(PVPPopFriend& screen, std::int64_t uid) {
+        for (auto* c : screen.grid_inven->CellListData())
+            if (auto* cell = dynamic_cast<PVPSlot_FriendItem*>(c);
+                cell && cell->cFriendData && cell->cFriendData->unit_uid == uid && cell->Owner().ActiveInHierarchy()) {
+                EXPECT_TRUE(cell->Owner().GetComponent<engine::Button>()->Tap()) << "the cell of " << uid;
+                return;
             }
-            Add<engine::Label>(root, "Inventory/lb_inven_count");
-            ReuseList(root, "Inventory/ScrollView");
-            engine::GameObject& cell = Node(root, "Inventory/ScrollView/Grid/PVPSlot_FriendItem");
-            cell.SetActive(false);
-            auto& item = cell.AddComponent<PVPSlot_FriendItem>();
-            item.obj_select = &Node(cell, "Select");
-            item.obj_equipped = &Node(cell, "Equipped");
-            for (const char* b : {"BtnSetParty", "BtnOk", "BtnUnPartyAll"}) Btn(root, std::string("PartySlot/Button/") + b);
-            Btn(root, "BtnSort");
-            Btn(root, "BtnClose");
-            engine::GameObject& info = Node(root, "SubPop/PopFriendInfo");
-            info.SetActive(false);
-            Add<engine::Sprite>(info, "BackGround/spr_inner");
-            Add<engine::Label>(info, "Stat/Attack/lb_point");
-            Btn(info, "Button/BtnEquip");
-            Btn(info, "Button/BtnUnEquip");
-            Btn(info, "BtnClose");
-            info.AddComponent<PVPPopFriend_FriendInfo>();
-        });
-        screen.OpenUI();
-        return screen;
+        ADD_FAILURE() << "no cell shows " << uid;
+    }
+    static std::string Slot(int position) {
+        return "PartySlot/Equipped/Slot_Equipped_Friend_" + std::to_string(position + 1);
     }
     static std::shared_ptr<FriendData> Unit(std::int64_t uid) {
         for (const auto& f : GX::pd->friendItemList)
@@ -137,12 +124,12 @@ TEST_F(PvpFriendLoadoutTest, GradeTabsPagesAndTheirLocks) {
     // Size 300 opens pages 0 to 2; the fourth tab is locked and ignores its press.
     EXPECT_TRUE(harness.Active("Inventory/InvenTab/Tab4/Lock"));
     EXPECT_FALSE(harness.Active("Inventory/InvenTab/Tab3/Lock"));
-    screen.OnClick_InvenTab(3);
+    ASSERT_TRUE(harness.Click("Inventory/InvenTab/Tab4"));
     EXPECT_EQ(screen.idx_inven_page, 1);
     ASSERT_TRUE(harness.Click("Inventory/InvenTab/Tab3"));
     EXPECT_TRUE(screen.list_current_view_friend.empty());
     EXPECT_EQ(harness.Text("Inventory/lb_inven_count"), "0/100");
-    screen.OnClick_InvenTab(0);
+    ASSERT_TRUE(harness.Click("Inventory/InvenTab/Tab1"));
     ASSERT_TRUE(harness.Click("Inventory/GradeTab/ANCIENT"));
     EXPECT_EQ(Listed(screen), (std::vector<std::int64_t>{kRider, kRider2}));
     // The sort cycles rank, name, grade with their toasts.
@@ -157,6 +144,7 @@ TEST_F(PvpFriendLoadoutTest, GradeTabsPagesAndTheirLocks) {
 
 TEST_F(PvpFriendLoadoutTest, ThePartyIsPlacedAndTakenOutOnPageNinetyNineAndTheCloseWaitsForTheReload) {
     PVPPopFriend& screen = Open();
+    const std::size_t reloadsBefore = Reloads();
     const std::string normalPage = Option("equip_friend_list_1");
     // In MAIN mode an empty position does nothing.
     ASSERT_TRUE(harness.Click("PartySlot/Equipped/Slot_Equipped_Friend_1"));
@@ -165,7 +153,7 @@ TEST_F(PvpFriendLoadoutTest, ThePartyIsPlacedAndTakenOutOnPageNinetyNineAndTheCl
     EXPECT_EQ(screen.e_popFriend_stat, Mode::PARTY);
     EXPECT_TRUE(Position(screen, 0).obj_party->ActiveSelf());
     EXPECT_TRUE(Position(screen, 5).obj_slot_lock->ActiveSelf()) << "Friend5 asks for level 25";
-    screen.OnClick_FriendItem(Unit(kApprentice));
+    TapCell(screen, kApprentice);
     ASSERT_TRUE(harness.Click("PartySlot/Equipped/Slot_Equipped_Friend_2"));
     ASSERT_TRUE(harness.Click("PartySlot/Equipped/Slot_Equipped_Friend_2")); // a double tap
     Settle();
@@ -182,30 +170,30 @@ TEST_F(PvpFriendLoadoutTest, ThePartyIsPlacedAndTakenOutOnPageNinetyNineAndTheCl
     EXPECT_EQ(screen.cFriendData_Select->unit_uid, kApprentice) << "the selection stays";
 
     // A locked position answers with its level.
-    screen.OnClick_EquippedFriendItem(nullptr, 5);
+    ASSERT_TRUE(harness.Click(Slot(5)));
     EXPECT_EQ(ToastText(), "슬롯은 영웅 레벨 25에 개방됩니다.");
 
     // The change makes the close wait for the owner's reload; the camp then fights with it.
     ASSERT_TRUE(harness.Click("BtnClose"));
     EXPECT_TRUE(screen.Owner().ActiveSelf());
     ASSERT_TRUE(Until([&] { return !screen.Owner().ActiveSelf(); }));
-    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(Reloads(), reloadsBefore + 1);
     const auto& stored = GX::pd->pvp_user_info_player->option_info.pvp_user_friends;
     EXPECT_EQ(std::count_if(stored.begin(), stored.end(), [](const auto& f) { return f != nullptr; }), 1)
         << "the reloaded record holds the party";
     EXPECT_EQ(Manager()->cPlayerCamp->list_friend_unit.size(), 1u) << "the rebuilt camp has the companion";
-    EXPECT_EQ(parentHidden, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(Ready().Owner().Find("Button")->ActiveSelf()) << "the ready screen shows again";
 
     // Taking it out and clearing go to page 99 too; no change closes at once.
-    screen.OpenUI();
+    Open();
     EXPECT_FALSE(screen.is_change_equipped_pvp_friend);
-    screen.OnClick_SetParty();
-    screen.OnClick_EquippedFriendItem(Unit(kApprentice), 1);
+    ASSERT_TRUE(harness.Click("PartySlot/Button/BtnSetParty"));
+    ASSERT_TRUE(harness.Click(Slot(1)));
     Settle();
     EXPECT_EQ(Field(Received("VHFriend/SetEquip").back(), "equip_flag"), "0");
     EXPECT_EQ(Option("pvp_friend_list"), "~/~/~/~/~/~/");
-    screen.OnClick_FriendItem(Unit(kDwarf));
-    screen.OnClick_EquippedFriendItem(nullptr, 0);
+    TapCell(screen, kDwarf);
+    ASSERT_TRUE(harness.Click(Slot(0)));
     Settle();
     ASSERT_TRUE(harness.Click("PartySlot/Button/BtnUnPartyAll"));
     Settle();
@@ -215,34 +203,37 @@ TEST_F(PvpFriendLoadoutTest, ThePartyIsPlacedAndTakenOutOnPageNinetyNineAndTheCl
     screen.is_change_equipped_pvp_friend = false;
     ASSERT_TRUE(harness.Click("BtnClose"));
     EXPECT_FALSE(screen.Owner().ActiveSelf()) << "no change: closed at once";
-    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(Reloads(), reloadsBefore + 1);
 }
 
 TEST_F(PvpFriendLoadoutTest, TheLimitAndTheExpeditionAreRefusedWithAToastAndNoRequest) {
     PVPPopFriend& screen = Open();
-    screen.OnClick_SetParty();
-    screen.OnClick_FriendItem(Unit(kRider));
-    screen.OnClick_EquippedFriendItem(nullptr, 0);
+    ASSERT_TRUE(harness.Click("PartySlot/Button/BtnSetParty"));
+    ASSERT_TRUE(harness.Click("Inventory/GradeTab/ANCIENT")); // the riders' grade
+    TapCell(screen, kRider);
+    ASSERT_TRUE(harness.Click(Slot(0)));
     Settle();
     ASSERT_EQ(Received("VHFriend/SetEquip").size(), 1u) << "max_count 1, none placed yet";
     EXPECT_NE(ToastText().find("그리폰 기수"), std::string::npos) << "the limit toast after the reply";
     struct Case {
+        const char* gradeTab;
         std::int64_t uid;
         int position;
         const char* toast;
         float seconds;
     };
-    for (const Case c : {Case{kRider2, 1, "[ff0000ff]그리폰 기수[-]는 파티구성에 하나만 장착할 수 있습니다.", 2.0f},
-                         Case{kArcher, 1, "모험중인 동료 입니다.", 1.0f}}) {
-        screen.OnClick_FriendItem(Unit(c.uid));
-        screen.OnClick_EquippedFriendItem(nullptr, c.position);
+    for (const Case c : {Case{"ANCIENT", kRider2, 1, "[ff0000ff]그리폰 기수[-]는 파티구성에 하나만 장착할 수 있습니다.", 2.0f},
+                         Case{"LEGEND", kArcher, 1, "모험중인 동료 입니다.", 1.0f}}) {
+        ASSERT_TRUE(harness.Click(std::string("Inventory/GradeTab/") + c.gradeTab));
+        TapCell(screen, c.uid);
+        ASSERT_TRUE(harness.Click(Slot(c.position)));
         Settle();
         EXPECT_EQ(ToastText(), c.toast);
         EXPECT_EQ(Ui().cLineMsg->lastSeconds, c.seconds);
     }
     EXPECT_EQ(Received("VHFriend/SetEquip").size(), 1u);
-    screen.OnClick_FriendItem(Unit(kApprentice)); // max_count 0: sent
-    screen.OnClick_EquippedFriendItem(nullptr, 1);
+    TapCell(screen, kApprentice); // max_count 0: sent
+    ASSERT_TRUE(harness.Click(Slot(1)));
     Settle();
     EXPECT_EQ(Received("VHFriend/SetEquip").size(), 2u);
     EXPECT_EQ(Option("pvp_friend_list"), "70000000002/70000000001/~/~/~/~/");
@@ -251,7 +242,7 @@ TEST_F(PvpFriendLoadoutTest, TheLimitAndTheExpeditionAreRefusedWithAToastAndNoRe
 TEST_F(PvpFriendLoadoutTest, TheDetailTintsByGradeEquipsIntoPartyModeAndCloseOnTheUnequipReply) {
     PVPPopFriend& screen = Open();
     PVPPopFriend_FriendInfo& info = *screen.cPopFriendInfo.Get();
-    screen.OnClick_FriendItem(Unit(kDwarf)); // MAIN: the detail
+    TapCell(screen, kDwarf); // MAIN: the detail
     ASSERT_TRUE(info.Owner().ActiveSelf());
     EXPECT_EQ(info.spr_bg_grade->gradientTop, GameData::ToColor(0x765B39FF));
     EXPECT_FALSE(info.lb_attack->text.empty());
@@ -260,21 +251,21 @@ TEST_F(PvpFriendLoadoutTest, TheDetailTintsByGradeEquipsIntoPartyModeAndCloseOnT
     for (const auto& [grade, tint] : std::vector<std::pair<int, std::uint32_t>>{{1, 0x676767FF}, {8, 0x5A5AA7FF}, {9, 0}, {0, 0}})
         EXPECT_EQ(PVPPopFriend_FriendInfo::GradeTint(grade), tint) << grade;
 
-    info.OnClick_Equip();
+    pvp_test::Tap(info, "Button/BtnEquip");
     EXPECT_FALSE(info.Owner().ActiveSelf());
     EXPECT_EQ(screen.e_popFriend_stat, Mode::PARTY);
     ASSERT_TRUE(screen.cFriendData_Select);
     EXPECT_EQ(screen.cFriendData_Select->unit_uid, kDwarf);
-    screen.OnClick_EquippedFriendItem(nullptr, 0);
+    ASSERT_TRUE(harness.Click(Slot(0)));
     Settle();
     ASSERT_EQ(Party(), "70000000004/~/~/~/~/~/");
 
-    screen.OnClick_Ok();
-    screen.OnClick_EquippedFriendItem(Unit(kDwarf), 0); // MAIN: the placed one's detail
+    ASSERT_TRUE(harness.Click("PartySlot/Button/BtnOk"));
+    ASSERT_TRUE(harness.Click(Slot(0))); // MAIN: the placed one's detail
     ASSERT_TRUE(info.Owner().ActiveSelf());
     EXPECT_FALSE(info.obj_btn_equip->ActiveSelf());
     EXPECT_TRUE(info.obj_btn_unEquip->ActiveSelf());
-    info.OnClick_UnEquip();
+    pvp_test::Tap(info, "Button/BtnUnEquip");
     EXPECT_TRUE(info.Owner().ActiveSelf()) << "open until the reply";
     Settle();
     EXPECT_FALSE(info.Owner().ActiveSelf());

@@ -12,6 +12,8 @@
 #include "pvp/loadout/PVPLoadoutHooks.h"
 #include "pvp/match/PVPCamp.h"
 #include "pvp/match/PVPPopupBase.h"
+#include "pvp/match/PVPPopReadyBattle.h"
+#include "pvp/match/PVPPopupManager.h"
 #include "state/OtherUserInfo.h"
 #include "support/ScreenHarness.h"
 #include "ui/LineMsg.h"
@@ -58,6 +60,21 @@ protected:
 
     /// The ready screen's two actions, with records around them.
     void Own(PVPLoadoutHooks& screen);
+
+    /// The scene's ready screen, which owns the shipped loadout screens.
+    PVPPopReadyBattle& Ready() { return *Ui().cPopupManager->cPopReadyBattle.Get(); }
+    /// Opens the shipped loadout screen `member` of the ready screen by its button (the ready
+    /// screen first, an opponent picked, when it is not shown) and lets its requests settle.
+    template <class T>
+    T& OpenFromReady(const std::string& button, engine::Handle<T> PVPPopReadyBattle::*member) {
+        if (!Ready().Owner().ActiveSelf()) PickOpponent();
+        pvp_test::Tap(Ready(), button);
+        T& screen = *(Ready().*member).Get();
+        EXPECT_TRUE(screen.Owner().ActiveSelf()) << button;
+        harness.SetRoot(screen.Owner());
+        Settle();
+        return screen;
+    }
 
     /// Frames until no request is in flight.
     void Settle();

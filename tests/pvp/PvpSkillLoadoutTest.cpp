@@ -1,6 +1,9 @@
-// The PVP skill loadout against the local server: the class opened from the PVP weapon, the
+// The shipped PVP skill loadout against the local server: the class opened from the PVP weapon, the
 // lock rule, paging, and the close that saves only a changed loadout and then closes
 // through the owner's reload.
+#include "pvp/match/PVPPopupManager.h"
+#include "pvp/match/PVPPopReadyBattle.h"
+#include "engine/ui/Controls.h"
 #include "PvpLoadoutFixture.h"
 
 #include "data/GameData.h"
@@ -31,7 +34,21 @@ protected:
             GX::pd->dicHeroSkills[id] = skill;
         }
     }
-    PVPPopSkill& Open(int cells = 5) {
+    /// The shipped screen, opened by the ready screen's skill button.
+    PVPPopSkill& Open() { return OpenFromReady("Button/Grid/SKILL", &PVPPopReadyBattle::cPopSkill); }
+    /// Whether the ready screen's own content shows (it hides behind a loadout screen).
+    bool ReadyShown() { return Ready().Owner().Find("Button")->ActiveSelf(); }
+    [[nodiscard]] std::size_t Reloads() const { return Received("VHAccount/OtherUserInfo").size(); }
+    void SkillType(int kind) {
+        static constexpr const char* kKinds[] = {"NORMAL", "ACTIVE", "SPECIAL", "BUFF"};
+        ASSERT_TRUE(harness.Click(std::string("HeroSkillSlot/") + kKinds[kind]));
+    }
+    void TapCell(PVPPopSkill& screen, int k) {
+        EXPECT_TRUE(Cell(screen, k).Owner().GetComponent<engine::Button>()->Tap()) << "cell " << k;
+    }
+    /// A skill screen built here, read after the table rows a test adds (the shipped one reads
+    /// the table when the scene starts).
+    PVPPopSkill& Built(int cells = 5) {
         PVPPopSkill& screen = MakeScreen<PVPPopSkill>("PopSkill", [cells](engine::GameObject& root) {
             Add<engine::Label>(root, "SkillInfo/lb_name");
             Add<engine::Label>(root, "SkillInfo/Desc/lb_desc");
@@ -81,11 +98,8 @@ TEST_F(PvpSkillLoadoutTest, TheScreenOpensOnTheClassOfThePvpWeaponAndAnyOtherPai
         GX::pd->equipped_pvp_equip[0] = nullptr;
         if (pairType) WearWeapon(*pairType);
         platform::LogCapture log;
-        if (!screen) {
-            screen = &Open();
-        } else {
-            screen->OpenUI();
-        }
+        screen = &Open();
+        EXPECT_FALSE(ReadyShown()) << "the ready screen hides behind it";
         EXPECT_EQ(screen->e_ui_class_type, expected) << (pairType ? *pairType : -1);
         EXPECT_EQ(log.Contains("is no class"), pairType && (*pairType < 1 || *pairType > 3)) << *pairType;
         EXPECT_EQ(Bg(screen->Owner(), "ClassTab/WAND"), expected == Class::WAND ? "book3" : "book2");
@@ -93,16 +107,16 @@ TEST_F(PvpSkillLoadoutTest, TheScreenOpensOnTheClassOfThePvpWeaponAndAnyOtherPai
                   screen->weaponSpriteName[static_cast<std::size_t>(expected)]);
         ASSERT_TRUE(harness.Click("BtnClose"));
         EXPECT_FALSE(screen->Owner().ActiveSelf()) << "nothing changed: closed at once";
+        EXPECT_TRUE(ReadyShown());
     }
     EXPECT_TRUE(Received("VHUserOption/SetUserSkill").empty());
-    EXPECT_EQ(parentHidden, (std::vector<bool>{true, false, true, false, true, false, true, false, true, false, true, false}));
 }
 
 TEST_F(PvpSkillLoadoutTest, ASkillOpensOnlyAboveItsUnlockLevelAndOnceLearnt) {
     EnterKnowing({"HS_N_ACTIVE"});
     ASSERT_FALSE(HasFailure());
     PVPPopSkill& screen = Open();
-    screen.OnClick_SkillType(1); // HS_N_ACTIVE, unlock level 5
+    SkillType(1); // HS_N_ACTIVE, unlock level 5
     struct Case {
         int level;
         bool learnt;
@@ -125,7 +139,7 @@ TEST_F(PvpSkillLoadoutTest, ASkillOpensOnlyAboveItsUnlockLevelAndOnceLearnt) {
             EXPECT_EQ(cell.spr_lock_bg->color.a, c.unreached ? 1.0f : 0.8f) << c.level;
         }
         const std::string before = GX::pd->equipped_pvp_skill[0][1];
-        screen.OnClick_Slot(cell);
+        TapCell(screen, 0);
         EXPECT_EQ(GX::pd->equipped_pvp_skill[0][1], c.locked ? before : "HS_N_ACTIVE") << c.level;
         if (c.locked) {
             EXPECT_EQ(ToastText(), "잠긴 스킬입니다. 해방은 마을에서만 가능합니다.");
@@ -148,8 +162,10 @@ TEST_F(PvpSkillLoadoutTest, PagesWrapAtTheWholePagesOfTheList) {
     };
     // With HS_N_BASIC of the table: 7 candidates, then 10, in five cells.
     for (const auto& [added, expected] : std::vector<std::pair<int, std::vector<int>>>{{6, {0, 0, 0}}, {9, {1, 0, 1}}}) {
+        // The shipped table has at most two candidates a kind: rows are added, on a screen built
+        // after them.
         addNormalAttacks(0, added);
-        PVPPopSkill& screen = Open();
+        PVPPopSkill& screen = Built();
         ASSERT_EQ(screen.CurrentList().size(), static_cast<std::size_t>(added + 1));
         EXPECT_TRUE(harness.Active("SkillList/Page")) << "longer than one page";
         std::vector<int> pages;
@@ -162,7 +178,7 @@ TEST_F(PvpSkillLoadoutTest, PagesWrapAtTheWholePagesOfTheList) {
         EXPECT_EQ(pages, expected) << added + 1 << " candidates";
         EXPECT_EQ(harness.Text("SkillList/Page/lb_page"), std::to_string(screen.idx_current_skill_page + 1));
         EXPECT_EQ(Cell(screen, 0).heroSkillDB, screen.CurrentList()[static_cast<std::size_t>(5 * pages.back())]);
-        screen.CloseUI();
+        ASSERT_TRUE(harness.Click("BtnClose"));
     }
 }
 
@@ -171,23 +187,24 @@ TEST_F(PvpSkillLoadoutTest, ClosingSavesAChangedLoadoutOnceThenReloadsAndClosesA
     ASSERT_FALSE(HasFailure());
     GX::pd->heroData->Level = 10;
     PVPPopSkill& screen = Open();
+    const std::size_t reloads = Reloads();
     // A pick changed back sends nothing.
-    screen.OnClick_SkillType(1);
-    screen.OnClick_Slot(Cell(screen, 0));
+    SkillType(1);
+    TapCell(screen, 0);
     EXPECT_EQ(GX::pd->equipped_pvp_skill[0][1], "HS_N_ACTIVE");
     GX::pd->equipped_pvp_skill[0][1] = "~";
     ASSERT_TRUE(harness.Click("BtnClose"));
     EXPECT_FALSE(screen.Owner().ActiveSelf());
     EXPECT_TRUE(Received("VHUserOption/SetUserSkill").empty());
 
-    screen.OpenUI();
-    screen.OnClick_SkillType(1);
-    screen.OnClick_Slot(Cell(screen, 0));
+    Open();
+    SkillType(1);
+    TapCell(screen, 0);
     EXPECT_TRUE(harness.Active("SkillInfo/Desc")) << "the picked skill's description";
     EXPECT_EQ(harness.Text("SkillInfo/lb_name"), GX::gd->GetHeroSkillDB("HS_N_ACTIVE")->skill_name);
-    screen.OnClick_ClassTab(2);
-    screen.OnClick_SkillType(0);
-    screen.OnClick_Slot(Cell(screen, 0));
+    ASSERT_TRUE(harness.Click("ClassTab/WAND"));
+    SkillType(0);
+    TapCell(screen, 0);
     ASSERT_EQ(GX::pd->equipped_pvp_skill[2][0], "HS_W_BASIC");
     const std::string heroList = Option("hero_skill_list");
     ASSERT_TRUE(harness.Click("BtnClose"));
@@ -202,9 +219,9 @@ TEST_F(PvpSkillLoadoutTest, ClosingSavesAChangedLoadoutOnceThenReloadsAndClosesA
     EXPECT_EQ(std::count(list.begin(), list.end(), '/'), 15);
     EXPECT_EQ(Option("pvp_skill_list"), list) << "the server stores the PVP list";
     EXPECT_EQ(Option("hero_skill_list"), heroList) << "and keeps the normal one";
-    EXPECT_EQ(Received("VHAccount/OtherUserInfo").size(), 2u) << "the owner reloaded the record once";
+    EXPECT_EQ(Reloads(), reloads + 1) << "the owner reloaded the record once";
     EXPECT_EQ(GX::pd->pvp_user_info_player->option_info.pvp_user_skills[2][0], "HS_W_BASIC");
-    EXPECT_EQ(parentHidden.back(), false);
+    EXPECT_TRUE(ReadyShown());
 }
 
 TEST_F(PvpSkillLoadoutTest, AFailedSaveKeepsTheScreenOpenWithThePicks) {
@@ -212,8 +229,9 @@ TEST_F(PvpSkillLoadoutTest, AFailedSaveKeepsTheScreenOpenWithThePicks) {
     ASSERT_FALSE(HasFailure());
     GX::pd->heroData->Level = 10;
     PVPPopSkill& screen = Open();
-    screen.OnClick_SkillType(1);
-    screen.OnClick_Slot(Cell(screen, 0));
+    const std::size_t reloads = Reloads();
+    SkillType(1);
+    TapCell(screen, 0);
     devserver::Fault refused;
     refused.rcode = -1;
     server->SetFault("VHUserOption/SetUserSkill", refused);
@@ -223,7 +241,7 @@ TEST_F(PvpSkillLoadoutTest, AFailedSaveKeepsTheScreenOpenWithThePicks) {
     EXPECT_TRUE(screen.Owner().ActiveSelf());
     EXPECT_EQ(GX::pd->equipped_pvp_skill[0][1], "HS_N_ACTIVE");
     EXPECT_EQ(Option("pvp_skill_list"), "");
-    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(Reloads(), reloads);
 }
 
 } // namespace

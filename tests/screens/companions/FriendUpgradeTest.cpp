@@ -18,6 +18,7 @@
 #include "screens/companions/ReforgeFriendView.h"
 
 #include "../social/SocialFixture.h"
+#include "FriendCellTap.h"
 #include "app/wiring/CompanionLinksInstall.h"
 #include "app/PopupManager.h"
 #include "data/TextFormat.h"
@@ -155,17 +156,7 @@ protected:
         ASSERT_NE(button, nullptr) << path;
         EXPECT_TRUE(button->Tap()) << path << " is hidden or disabled";
     }
-    /// Taps the inventory cell showing the companion.
-    void TapCell(std::int64_t uid) {
-        for (auto* c : Screen().grid_inventory_slots->CellListData())
-            if (auto* cell = dynamic_cast<FriendItem*>(c); cell && cell->friendData && cell->friendData->unit_uid == uid) {
-                auto* button = cell->Owner().GetComponent<engine::Button>();
-                ASSERT_NE(button, nullptr);
-                EXPECT_TRUE(cell->Owner().ActiveInHierarchy() && button->Tap()) << "the cell of " << uid;
-                return;
-            }
-        ADD_FAILURE() << "no cell shows " << uid;
-    }
+    void TapCell(std::int64_t uid) { companion_test::TapFriendCell(Screen(), uid); }
     void GradeTab(int index) { Tap(Screen(), "GradeTabs/Tab" + std::to_string(index)); }
     /// A marked companion on an expedition under way, on the client's board.
     static void Travelling(std::int64_t uid) {

@@ -6,6 +6,7 @@
 #include "screens/companions/PopFriend.h"
 
 #include "../social/SocialFixture.h"
+#include "FriendCellTap.h"
 #include "data/tables/UnitTables.h"
 #include "app/wiring/CompanionLinksInstall.h"
 #include "app/MainScene.h"
@@ -55,17 +56,7 @@ protected:
     void GradeTab(int index) { Tap("GradeTabs/Tab" + std::to_string(index)); }
     void InvenTab(int index) { Tap("InvenTabs/Tab" + std::to_string(index)); }
     void PartySlot(int position) { Tap("Party/Slot" + std::to_string(position)); }
-    /// Taps the inventory cell showing the companion.
-    void Cell(std::int64_t uid) {
-        for (auto* c : Screen().grid_inventory_slots->CellListData())
-            if (auto* cell = dynamic_cast<FriendItem*>(c); cell && cell->friendData && cell->friendData->unit_uid == uid) {
-                auto* button = cell->Owner().GetComponent<engine::Button>();
-                ASSERT_NE(button, nullptr);
-                EXPECT_TRUE(cell->Owner().ActiveInHierarchy() && button->Tap()) << "the cell of " << uid;
-                return;
-            }
-        ADD_FAILURE() << "no cell shows " << uid;
-    }
+    void Cell(std::int64_t uid) { companion_test::TapFriendCell(Screen(), uid); }
     std::string Total() { return screen.Text("Popups/PopFriend/Total"); }
     /// Whether the cell showing the companion shows its new mark.
     bool NewMarkOf(std::int64_t uid) {
