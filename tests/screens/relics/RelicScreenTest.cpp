@@ -1,11 +1,13 @@
 // The relic screen from the lobby, played on the veteran's account against the local server:
 // the grid and the active list by base-list position, the detail panel by state, the paid
 // relic opened by VIP points bought in the shop and then activated and levelled with its
-// refusals and double tap, and the passive switch.
+// refusals and double tap, and the passive switch of the charm a raid's boss kill earns.
 #include "../ScriptFixture.h"
 
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
+#include "client/StageReport.h"
+#include "client/StageScene.h"
 #include "data/GameData.h"
 #include "data/RelicTables.h"
 #include "engine/audio/Audio.h"
@@ -254,13 +256,25 @@ TEST_F(RelicScreenTest, AFreeRelicShowsItsCounterAndANotObtainedOneItsCondition)
 }
 
 TEST_F(RelicScreenTest, ThePassiveSwitchIsStoredAndSurvivesARestart) {
-    // Not in the shipped veteran: active there, the charm's automatic guard would change the
-    // seeded battles the veteran's stage tests play. Its record is the one twenty boss kills give.
-    server.EditAccount([](nlohmann::ordered_json& a) {
-        a["tbl_user_relic_list"].push_back({{"user_index", 1001}, {"relic_id", "R_3701"}, {"relic_level", 1},
-                                            {"condition_count", 24}, {"remain_count", 0}, {"is_equip", 0}});
-    });
+    // The veteran's 19 boss kills and one more, the raid's, earn the guarding charm.
+    client::InstallStage(engine);
+    const client::StageReport report(engine); // the stage's clears, as the client prints them
     Boot();
+    ASSERT_LT(GX::pd->GetRelicLevel("R_3701"), 1);
+    Play(R"(click MainScene/UI/Menu/Dungeon
+click MainScene/Popups/PopDungeon/Main/List/Cells/Slot0
+click MainScene/Popups/PopDungeon/PopDungeonEnter/Enter
+scene GameScene
+said clear 1
+scene MainScene
+shown MainScene/Popups/PopDungeonResult
+click MainScene/Popups/PopDungeonResult/Ok
+)");
+    ASSERT_FALSE(HasFatalFailure());
+    harness.SetRoot(GX::gd->GetMainSceneComponent()->Owner());
+    Settle();
+    ASSERT_EQ(GX::pd->GetRelicLevel("R_3701"), 1);
+    EXPECT_EQ(ServerLevel("R_3701"), 1);
     PopRelic& pop = OpenRelic();
     TapRelic(pop, "R_3701");
     ASSERT_TRUE(harness.Active(std::string(D) + "/Passive"));
