@@ -30,6 +30,8 @@ void ShopTest::SetUp() {
     auto& pd = *GX::pd;
     pd.openEquipInvenNum = option.value("open_equip_inven_index", 0);
     pd.openFriendInvenNum = option.value("open_friend_inven_index", 0);
+    // A purse for several paid rows in one test: more oracle than either shipped account holds
+    // (20 new, 1000 veteran), and gold well below the cap a gold row may not pass.
     SetBalance("oracle", "user_oracle", 5000);
     SetBalance("gold", "user_gold", 1000000);
 }
