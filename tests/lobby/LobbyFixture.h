@@ -18,10 +18,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 class LobbyTest : public NetFixture {
 protected:
+    LobbyTest() = default;
+    explicit LobbyTest(devserver::Options options) : NetFixture(std::move(options)) {}
     void SetUp() override {
         NetFixture::SetUp();
         app::InstallClient(engine); // every hook, class and scene of the client's start-up

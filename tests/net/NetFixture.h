@@ -17,12 +17,16 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class MainScene;
 
 class NetFixture : public testing_support::EngineTest {
 protected:
+    NetFixture() = default;
+    /// The server on other options: the veteran's account, say.
+    explicit NetFixture(devserver::Options options) : server(std::move(options)) {}
     void SetUp() override;
     void TearDown() override;
 

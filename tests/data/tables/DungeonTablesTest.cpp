@@ -173,7 +173,7 @@ TEST_F(DungeonTables, TowerReentryRowsAreKeyedByFloorAndCount) {
     LoadSample(gd(), "ChallengeTowerReenterCostDB");
     LoadSample(gd(), "ChallengeTowerReenterRewardDB");
     EXPECT_EQ(gd().dicChallengeTowerReenterCostDB.Find("ZT_001_3")->count, 3);
-    EXPECT_EQ(gd().dicChallengeTowerReenterCostDB.Find("ZT_001_0")->count, 0);
+    EXPECT_EQ(gd().dicChallengeTowerReenterCostDB.Find("ZT_001_1")->count, 1);
     const ChallengeTowerReenterRewardDB* reward = gd().dicChallengeTowerReenterRewardDB.Find("ZT_002");
     ASSERT_NE(reward, nullptr);
     EXPECT_THAT(reward->reward_type, ElementsAre("immortal_coin"));
@@ -184,9 +184,9 @@ TEST_F(DungeonTables, TowerReentryRowsAreKeyedByFloorAndCount) {
     };
     for (const Case c : std::vector<Case>{{"ZT_001", 5, 3},
                                           {"ZT_001", 3, 3},
-                                          {"ZT_001", 2, 0},
-                                          {"ZT_001", 0, 0},
-                                          {"ZT_002", 9, 0},
+                                          {"ZT_001", 2, 1},
+                                          {"ZT_001", 0, -1},
+                                          {"ZT_002", 9, 1},
                                           {"ZT_003", 4, -1},
                                           {"ZT_001", -1, -1}}) {
         const ChallengeTowerReenterCostDB* price = gd().GetChallengeTowerReenterCostDB(c.floor, c.clears);

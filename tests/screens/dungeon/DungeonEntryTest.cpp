@@ -73,6 +73,10 @@ TEST_F(DungeonEntryTest, TheListShowsTheScheduledRaidsAndTheEntryWrapsItsLevelsA
     engine.AdvanceSeconds(1.5);
     EXPECT_FALSE(List().Owner().ActiveSelf());
     EXPECT_TRUE(screen.Active("UI/TopBar"));
+    // Back from the list, the guest account's lobby suggests leaving the guest account.
+    ASSERT_TRUE(screen.Active("Popups/GuestSuggestion"));
+    screen.PressBack();
+    EXPECT_FALSE(screen.Active("Popups/GuestSuggestion"));
     EXPECT_TRUE(PopStack::IsEmpty());
     ASSERT_TRUE(screen.Click("UI/Menu/Dungeon"));
     Settle();
@@ -82,12 +86,8 @@ TEST_F(DungeonEntryTest, TheListShowsTheScheduledRaidsAndTheEntryWrapsItsLevelsA
 }
 
 TEST_F(DungeonEntryTest, TheDailyDungeonOpensTheDailyEntryWhoseLevelsCycleWithoutPractice) {
-    // The shipped dungeons, whose daily gold dungeon has levels 1 to 3.
-    auto& gd = *GX::gd;
-    gd.SetExtraDungeonData(gd.GetJsonData("ExtraDungeonData.json"));
-    gd.SetExtraDungeonEntryData(gd.GetJsonData("ExtraDungeonEntryData.json"));
-    gd.InitExtraDungeonMaxLevel();
-    ASSERT_EQ(*gd.dicExtraDungeonMaxLevel.Find("DG_GOLD"), 3);
+    // The shipped daily gold dungeon has levels 1 to 3.
+    ASSERT_EQ(*GX::gd->dicExtraDungeonMaxLevel.Find("DG_GOLD"), 3);
     OpenList();
     ASSERT_TRUE(screen.Click("Popups/PopDungeon/Main/List/Cells/Slot1"));
     engine.AdvanceSeconds(1.2);
@@ -125,6 +125,7 @@ TEST_F(DungeonEntryTest, ClosingTheListAppliesTheWholeLobbyRefresh) {
 }
 
 TEST_F(DungeonEntryTest, TheRewardPreviewReadsTheFirstFiveEntriesOnly) {
+    // A reward row with a sixth entry, which no shipped row has.
     NewRewardDB reward;
     reward.reward_id = "RW_RAID";
     reward.reward = {"gold", "~", "~", "~", "~", "oracle"};
@@ -171,6 +172,7 @@ TEST_F(DungeonEntryTest, FiveRunsWithThreeFreePriceTwoAndEnterAtOnceForFree) {
 }
 
 TEST_F(DungeonEntryTest, WithoutFreeEntriesTheConfirmChargesThePriceOnce) {
+    // The day's three free entries spent in earlier runs.
     server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["free_dungeon_count"] = 0; });
     GX::pd->free_dungeon_count = 0;
     OpenList();
@@ -197,7 +199,7 @@ TEST_F(DungeonEntryTest, WithoutFreeEntriesTheConfirmChargesThePriceOnce) {
 }
 
 TEST_F(DungeonEntryTest, AShortBalanceIsRefusedByTheServerAndChangesNothing) {
-    // The client believes it can pay; the server's account cannot.
+    // The client believes it can pay; the server's account cannot (a balance spent elsewhere).
     server.EditAccount([](nlohmann::ordered_json& account) {
         account["tbl_user"]["free_dungeon_count"] = 0;
         account["tbl_user"]["user_oracle"] = 10;
@@ -222,10 +224,10 @@ namespace {
 class DungeonEntryExchangesTest : public DungeonEntryTest {};
 
 TEST_F(DungeonEntryExchangesTest, TheSpecialRewardIsClaimedOnceAndItsClearsAreTakenOff) {
-    // The gold dungeon's table row pays a box for 10 clears of a level.
+    // The gold dungeon's shipped row pays a box for 10 clears of a level.
     ExtraDungeonDB& gold = *GX::gd->extraDungeonDBDic.Find("DG_GOLD1");
-    gold.special_count = 10;
-    gold.special_reward = "box:RW_BOX_R01";
+    ASSERT_EQ(gold.special_count, 10);
+    ASSERT_EQ(gold.special_reward, "box:RW_BOX_R01");
     server.EditAccount([](nlohmann::ordered_json& account) {
         account["tbl_user_dungeon_list"] = testing_support::ParseOrderedJson(
             R"([{"dungeon_id": "DG_GOLD", "daily_enter_count": 0, "clear_data": "1=20/", "clear_count": "1=12/"}])");
@@ -263,7 +265,7 @@ TEST_F(DungeonEntryExchangesTest, TheRankingTabAsksEachTimeAndShowsTheOwnRowFirs
     Settle();
     EXPECT_EQ(Received("VHStage/GetDungeonRankingList").size(), 1u);
     EXPECT_FALSE(Active("PopDungeonEnter/Info"));
-    EXPECT_EQ(Text("PopDungeonEnter/RankPage/Mine/Name"), "용사");
+    EXPECT_EQ(Text("PopDungeonEnter/RankPage/Mine/Name"), "용사김철수") << "the account's hero";
     EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Mine"));
     EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Top/Rank0"));
     EXPECT_EQ(Text("PopDungeonEnter/RankPage/Top/Rank0/Name"), "other");
@@ -403,9 +405,8 @@ TEST_F(RunCounterTest, APastResetTimeRefreshesTheLobbyEveryFiveSeconds) {
 namespace {
 
 TEST_F(DungeonEntryTest, ALockedDungeonToastsAndASecondPickDuringTheAnimationIsIgnored) {
-    GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
-    GX::gd->extraDungeonDBDic.Find("DG_RAID1")->open_value = "DG_GOLD";
-    AddDungeon("DG_GOLD", 1, 3, 1003);
+    // The account before the veteran's gold-dungeon clears: the raid waits for them.
+    server.EditAccount([](nlohmann::ordered_json& account) { account.erase("tbl_user_dungeon_list"); });
     OpenList();
     EXPECT_TRUE(Active("Main/List/Cells/Slot0/Lock"));
     EXPECT_EQ(Text("Main/List/Cells/Slot0/Unlock"), "황금 던전 클리어 시 개방");
@@ -414,11 +415,10 @@ TEST_F(DungeonEntryTest, ALockedDungeonToastsAndASecondPickDuringTheAnimationIsI
     EXPECT_EQ(GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg, "아직 개방되지 않았습니다.");
     EXPECT_FALSE(Active("PopDungeonEnter"));
 
-    // Open now: the pick holds the animation lock, so a second pick waits it out.
-    GX::gd->extraDungeonDBDic.Find("DG_RAID1")->open_value = "~";
-    screen.Click("Popups/PopDungeon/Main/List/Cells/Slot0");
+    // The open gold dungeon: the pick holds the animation lock, so a second pick waits it out.
+    screen.Click("Popups/PopDungeon/Main/List/Cells/Slot1");
     EXPECT_TRUE(PopAnimCtrl::isAnimLock);
-    screen.Click("Popups/PopDungeon/Main/List/Cells/Slot0");
+    screen.Click("Popups/PopDungeon/Main/List/Cells/Slot1");
     engine.AdvanceSeconds(1.2);
     EXPECT_TRUE(Active("PopDungeonEnter"));
     EXPECT_FALSE(PopAnimCtrl::isAnimLock);

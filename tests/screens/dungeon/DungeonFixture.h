@@ -1,7 +1,7 @@
 #pragma once
-// The lobby against the local game server with the dungeon screens' links installed, the
-// sample raid dungeon "DG_RAID" and tower floors in the tables, and the player's account
-// on both sides: 3 free entries and enough oracle for a few paid runs.
+// The lobby against the local game server on the veteran's account, with the dungeon screens'
+// links installed and the shipped dungeon, zone and global tables: the gold dungeon cleared
+// (the raid open), 3 free entries and 1000 oracle for a few paid runs.
 
 #include "lobby/LobbyFixture.h"
 #include "support/JsonText.h"
@@ -13,16 +13,12 @@
 
 class DungeonTest : public LobbyTest {
 protected:
-    static constexpr std::int64_t kOracle = 1000;
+    static constexpr std::int64_t kOracle = 1000; ///< the veteran's
 
     DungeonTest();
     ~DungeonTest() override;
     void SetUp() override;
     void TearDown() override;
-
-    static void AddDungeon(const std::string& id, int type, int level, int start);
-    static void AddCost(const std::string& id, int n, std::int64_t value);
-    static void AddFloor(int n);
 
     /// The lobby with its door open.
     void EnterLobby();

@@ -16,11 +16,10 @@ class ResultTest : public DungeonTest {
 protected:
     void SetUp() override {
         DungeonTest::SetUp();
-        for (const char* kind : {"gold", "oracle"}) {
-            MatInfoDB row;
-            row.item_id = kind;
-            GX::gd->dicMatInfoDB.TryAdd(kind, row);
-        }
+        // The shipped goods and the level names.
+        auto& gd = *GX::gd;
+        gd.SetMatInfoData(gd.GetJsonData("MatInfoData.json"));
+        gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
     }
     /// A dungeon result waiting for the lobby.
     static void PendingDungeonResult(int level, std::vector<std::vector<std::string>> runs) {
@@ -53,9 +52,6 @@ protected:
 };
 
 TEST_F(ResultTest, TheResultSumsEveryRunPerMoneyAndBoxKindAndHandsBackToTheLobby) {
-    ConvertNameDB normal;
-    normal.name = "보통";
-    GX::gd->dicConvertNameDB.TryAdd("normal", normal);
     PendingDungeonResult(2, {{"gold:0:100", "box:JWRand:3:11", "user_item:W_1:5", "oracle:0:x"},
                              {"gold:0:100", "box:JWRand:3:12", "box:ERand:2:7", "box:ERand:2:8"}});
     EnterLobby();

@@ -25,17 +25,12 @@ protected:
         GX::pd->SetServerURL(server.BaseUrl());
         GX::gd->strClientVersion = "1.0.0";
         GX::pd->strRefreshSession = server.IssueSession();
-        row.dungeon_id = "DG_RAID";
-        row.dungeon_level = 1;
-        row.dungeon_type = 2;
-        row.revive_cost_type = "oracle";
-        row.revive_cost_value = 50;
-        GX::gd->extraDungeonDBDic.TryAdd("DG_RAID1", row);
+        // The shipped raid at level 1, whose revive costs 50 oracle.
+        GX::gd->SetExtraDungeonData(GX::gd->GetJsonData("ExtraDungeonData.json"));
         GX::gd->extra_dungeon_key = "DG_RAID1";
         GX::gd->dungeonEnteringDB = GX::gd->extraDungeonDBDic.Find("DG_RAID1");
         GX::gd->stageMode = GameType::E_StageMode::EXTRA_DUNGEON;
-        GX::pd->oracle = 100;
-        server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["user_oracle"] = 100; });
+        GX::pd->oracle = ServerOracle(); // the veteran's, as its login applies it
         MakeStage();
         offer = &Popup<PopContinue>("PopContinue");
         offer->txt_cost = &offer->Owner().AddChild("Cost").AddComponent<engine::Label>();
@@ -70,8 +65,12 @@ protected:
         return server.Account()["tbl_user"].value("user_oracle", std::int64_t{0});
     }
 
-    devserver::DevServer server{devserver::Options{}};
-    ExtraDungeonDB row;
+    static devserver::Options Veteran() {
+        devserver::Options options;
+        options.veteran = true; // a player who reached the raid
+        return options;
+    }
+    devserver::DevServer server{Veteran()};
     PopContinue* offer = nullptr;
     PopPause* pause = nullptr;
 };
@@ -85,8 +84,8 @@ TEST_F(StagePopupsTest, APaidReviveGoesThroughTheServerOnceAndResumesTheStage) {
     offer->OnClickYes(); // the second tap finds the revive in flight
     Settle();
     EXPECT_EQ(Sent("VHStage/DungeonRevive"), 1u);
-    EXPECT_EQ(ServerOracle(), 50);
-    EXPECT_EQ(GX::pd->oracle, 50);
+    EXPECT_EQ(ServerOracle(), 950);
+    EXPECT_EQ(GX::pd->oracle, 950);
     EXPECT_TRUE(unitCamp->isRevived);
     EXPECT_FALSE(offer->Owner().ActiveSelf());
     EXPECT_FALSE(gm->IsPause());
@@ -100,11 +99,11 @@ TEST_F(StagePopupsTest, PracticeRevivesLocallyAndAShortBalanceKeepsTheOfferOpen)
     Settle();
     EXPECT_EQ(Sent("VHStage/DungeonRevive"), 0u);
     EXPECT_TRUE(unitCamp->isRevived);
-    EXPECT_EQ(GX::pd->oracle, 100) << "unpaid";
+    EXPECT_EQ(GX::pd->oracle, 1000) << "unpaid";
     EXPECT_FALSE(offer->Owner().ActiveSelf());
 
     unitCamp->isRevived = false;
-    GX::pd->oracle = 10;
+    GX::pd->oracle = 10; // short of the price: the veteran holds more
     hud->OpenPopContinue();
     EXPECT_EQ(offer->txt_cost->color.g, 0.0f) << "red when short";
     offer->OnClickYes();

@@ -21,13 +21,11 @@ class TowerScreenTest : public DungeonTest {
 protected:
     void SetUp() override {
         DungeonTest::SetUp();
-        ZoneRewardDB reward;
-        reward.zone_id = "ZT_001";
-        reward.boss_gold = 1500;
-        reward.boss_immortal_coin = 5;
-        reward.reward_type[0] = "immortal_coin";
-        reward.reward_max[0] = 5;
-        GX::gd->dicZoneRewardDB.TryAdd("ZT_001", reward);
+        // The shipped floor rewards and re-entry prices and rewards.
+        auto& gd = *GX::gd;
+        gd.SetZoneRewardDB(gd.GetJsonData("ZoneRewardDB.json"));
+        gd.SetChallengeTowerReenterCostDB(gd.GetJsonData("ChallengeTowerReenterCostDB.json"));
+        gd.SetChallengeTowerReenterRewardDB(gd.GetJsonData("ChallengeTowerReenterRewardDB.json"));
     }
     /// The server's tower record before the screen opens.
     void Tower(const std::string& cleared, int free) {
@@ -88,7 +86,9 @@ TEST_F(TowerScreenTest, NothingClearedMakesTheFirstFloorCurrentAndAFreeJoinEnter
 
 TEST_F(TowerScreenTest, APaidJoinIsRefusedWhenShortAndChargedOnceAfterTheConfirm) {
     Tower("~", 0);
-    GX::pd->oracle = 99; // the first entry costs 100 oracle (globals 121 and 148)
+    // A balance just short of a first entry's 100 oracle (globals 121 and 148): the veteran
+    // holds more.
+    GX::pd->oracle = 99;
     PopChallengeTower& tower = OpenTower();
     EXPECT_FALSE(screen.Active(std::string(kTower) + "JoinFree"));
     EXPECT_EQ(screen.Text(std::string(kTower) + "JoinSale/Cost"), "100");
@@ -116,52 +116,45 @@ TEST_F(TowerScreenTest, APaidJoinIsRefusedWhenShortAndChargedOnceAfterTheConfirm
 }
 
 TEST_F(TowerScreenTest, EveryFloorClearedMakesTheLastFloorCurrentAndEnterable) {
-    Tower("ZT_001=1/ZT_002=2/ZT_003=1/", 1);
+    Tower("ZT_001=1/ZT_002=2/ZT_003=1/ZT_004=1/", 1);
     PopChallengeTower& tower = OpenTower();
     ASSERT_NE(tower.zonedb, nullptr);
-    EXPECT_EQ(tower.zonedb->zone_id, "ZT_003");
-    EXPECT_TRUE(screen.Active(Floor(2, "Selected")));
-    ASSERT_EQ(tower.listFloor.size(), 3u);
-    EXPECT_TRUE(tower.listFloor[2]->isCurrentFloor);
+    EXPECT_EQ(tower.zonedb->zone_id, "ZT_004");
+    EXPECT_TRUE(screen.Active(Floor(3, "Selected")));
+    ASSERT_EQ(tower.listFloor.size(), 4u);
+    EXPECT_TRUE(tower.listFloor[3]->isCurrentFloor);
     server.ClearReceived();
     screen.Click(std::string(kTower) + "JoinFree");
     Settle();
     const auto sent = Received("VHChallengeTower/EnterChallengeTower");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(Sent(sent[0]).value("challenge_tower_id", ""), "ZT_003");
+    EXPECT_EQ(Sent(sent[0]).value("challenge_tower_id", ""), "ZT_004");
 }
 
 TEST_F(TowerScreenTest, AClearedFloorCostsTheRowOfTheLargestCountUpToItsClears) {
-    for (const auto& [count, value] : {std::pair{1, 40}, {3, 70}}) {
-        ChallengeTowerReenterCostDB row;
-        row.tower_id = "ZT_001";
-        row.count = count;
-        row.cost_type = "oracle";
-        row.cost_value = value;
-        GX::gd->dicChallengeTowerReenterCostDB.TryAdd("ZT_001_" + std::to_string(count), row);
-    }
+    // The shipped prices of the first floor: 20 oracle from one clear, 40 from three.
     Tower("ZT_001=2/", 0);
     PopChallengeTower& tower = OpenTower();
     const ZoneDB* first = GX::gd->dicZoneDB.Find("ZT_001");
-    const std::pair<const char*, const char*> cases[] = {{"ZT_001=2/", "40"}, {"ZT_001=5/", "70"}};
+    const std::pair<const char*, const char*> cases[] = {{"ZT_001=1/", "20"}, {"ZT_001=2/", "20"}, {"ZT_001=5/", "40"}};
     for (const auto& [clears, cost] : cases) {
         GX::pd->uset_ChallengeTower->clear_challenge_tower_id = clears;
         tower.RefreshUI(first);
         EXPECT_EQ(screen.Text(std::string(kTower) + "JoinSale/Cost"), cost) << clears;
     }
-    // A floor cleared before shows its one re-entry reward (none in the table: no icon).
-    EXPECT_TRUE(RewardKinds(tower).empty());
+    // A floor without price rows costs the global price (globals 121 and 148).
+    GX::pd->uset_ChallengeTower->clear_challenge_tower_id = "ZT_001=5/ZT_002=1/ZT_003=1/";
+    tower.RefreshUI(GX::gd->dicZoneDB.Find("ZT_003"));
+    EXPECT_EQ(screen.Text(std::string(kTower) + "JoinSale/Cost"), "100");
+    tower.RefreshUI(first);
+    // A floor cleared before shows its one re-entry reward.
+    EXPECT_EQ(RewardKinds(tower), std::vector<std::string>{"immortal_coin"});
+    EXPECT_EQ(screen.Text(std::string(kTower) + "InfoPage/Rewards/Amount0"), "x2");
 }
 
 TEST_F(TowerScreenTest, ARankingCellRemakesItsEdgeOnlyWhenItChangesAndOpensThePlayersViewer) {
-    for (const char* id : {"E_A", "E_B"}) {
-        RelicDB relic;
-        relic.relic_id = id;
-        relic.icon_id = std::string("line_") + id;
-        GX::gd->relicDBList.TryAdd(id, relic);
-        engine::TemplateLibrary::Of(engine).Add(std::string("Prefabs/UI/Line/line_") + id,
-                                                engine::Json{{"name", std::string("line_") + id}});
-    }
+    // The shipped portrait edge, the gold frame.
+    GX::gd->SetRelicData(GX::gd->GetJsonData("RelicData.json"));
     Tower("~", 1);
     PopChallengeTower& tower = OpenTower();
     SlotChallengeTowerRank& cell = *tower.Hero_Rank;
@@ -170,14 +163,22 @@ TEST_F(TowerScreenTest, ARankingCellRemakesItsEdgeOnlyWhenItChangesAndOpensThePl
     row.hero_name = "상대";
     row.challenge_tower_id = "ZT_002";
     row.challenge_tower_clear_second = "41.5";
-    for (const char* edge : {"E_A", "E_B", "E_A"}) {
+    row.portrait_edge = "R_9001";
+    cell.SetSlot(&tower, &row);
+    engine.Frame();
+    const engine::GameObject* first = cell.spr_Edge.Get();
+    ASSERT_NE(first, nullptr);
+    cell.SetSlot(&tower, &row);
+    engine.Frame();
+    EXPECT_EQ(cell.spr_Edge.Get(), first) << "the same edge is kept";
+    for (const char* edge : {"~", "R_9001"}) {
         row.portrait_edge = edge;
         cell.SetSlot(&tower, &row);
         engine.Frame();
     }
-    EXPECT_EQ(cell.Edgename, "E_A");
+    EXPECT_EQ(cell.Edgename, "R_9001");
     ASSERT_NE(cell.spr_Edge.Get(), nullptr);
-    EXPECT_EQ(cell.spr_Edge->Name(), "line_E_A");
+    EXPECT_EQ(cell.spr_Edge->Name(), "icon_R_9001");
     EXPECT_FLOAT_EQ(cell.spr_Edge->GetTransform().LocalScale().x, 0.7f);
     EXPECT_EQ(cell.spr_icon->Owner().ChildCount(), 1u) << "the earlier edges are gone";
     EXPECT_EQ(screen.Text(std::string(kTower) + "RankPage/Mine/Time"), "도전의 탑 2층\n클리어 타임 41.5");

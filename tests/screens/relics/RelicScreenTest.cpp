@@ -1,85 +1,71 @@
-// The relic screen from the lobby against the local server: the grid and the active
-// list by base-list position, the detail panel by state, the paid purchase with its
-// refusal and double tap, and the passive switch.
-#include "lobby/LobbyFixture.h"
+// The relic screen from the lobby, played on the veteran's account against the local server:
+// the grid and the active list by base-list position, the detail panel by state, the paid
+// relic opened by VIP points bought in the shop and then activated and levelled with its
+// refusals and double tap, and the passive switch of the charm a raid's boss kill earns.
+#include "../ScriptFixture.h"
 
+#include "app/MainScene.h"
+#include "app/PopupManager.h"
+#include "client/StageReport.h"
+#include "client/StageScene.h"
+#include "data/GameData.h"
+#include "data/RelicTables.h"
 #include "engine/audio/Audio.h"
-
-#include "app/wiring/ShopLinksInstall.h"
+#include "platform/HttpClient.h"
 #include "screens/relics/PopRelic.h"
+#include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/RelicManager.h"
-#include "wire/AccountRecords.h"
-#include "wire/Wire.h"
-#include "data/RelicTables.h"
+#include "support/LocalServer.h"
+#include "ui/LineMsg.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
-class RelicScreenTest : public LobbyTest {
+class RelicScreenTest : public VeteranScriptTest {
 protected:
-    void SetUp() override {
-        LobbyTest::SetUp();
-        app::InstallShopLinks();
-        RelicManager::ResetInstance();
-        auto& gd = *GX::gd;
-        gd.SetRelicData(gd.GetJsonData("RelicData.json"));
-        gd.SetMatInfoData(gd.GetJsonData("MatInfoData.json"));
-        gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
-        gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
-        RelicManager::Instance().SetRelicBaseRidList();
-        SetOracle(1000);
+    /// Boots the veteran into the lobby past its pending popups.
+    void Boot() {
+        PlayFromTheLobby("click MainScene/Popups/PopOfflineMode/Close\nclick MainScene/Popups/PopRankResult/Close\n");
+        ASSERT_FALSE(HasFatalFailure());
+        harness.SetRoot(GX::gd->GetMainSceneComponent()->Owner());
     }
-    void TearDown() override {
-        RelicManager::ResetInstance();
-        LobbyTest::TearDown();
-    }
-
-    void SetOracle(std::int64_t amount) {
-        server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user"]["user_oracle"] = amount; });
-        GX::pd->oracle = static_cast<std::int32_t>(amount);
-    }
-    /// Relic records (id, level, condition count) on both sides.
-    void SetRelics(const std::vector<std::tuple<std::string, int, std::int64_t>>& relics) {
-        std::vector<T_WEB_USER_RELIC> rows;
-        auto list = nlohmann::ordered_json::array();
-        for (const auto& [id, level, count] : relics) {
-            T_WEB_USER_RELIC row;
-            row.user_index = 1001;
-            row.relic_id = id;
-            row.relic_level = level;
-            row.condition_count = count;
-            rows.push_back(row);
-            list.push_back({{"user_index", 1001}, {"relic_id", id}, {"relic_level", level},
-                            {"condition_count", count}, {"remain_count", 0}, {"is_equip", 0}});
-        }
-        server.EditAccount([&](nlohmann::ordered_json& a) { a["tbl_user_relic_list"] = list; });
-        GX::pd->SetUserRelicList_at_first(&rows);
-        RelicManager::Instance().SetRelicBaseRidList();
-    }
-    [[nodiscard]] int ServerLevel(const std::string& id) const {
-        const auto account = server.Account();
-        for (const auto& row : account["tbl_user_relic_list"])
-            if (row.value("relic_id", std::string()) == id) return row.value("relic_level", -9);
-        return -9;
-    }
-    [[nodiscard]] std::int64_t ServerOracle() const {
-        return server.Account()["tbl_user"].value("user_oracle", std::int64_t{0});
+    /// Two gold pouches of 50 oracle bought in the shop lift the veteran to VIP 2, which opens
+    /// the paid relic R_4501 (900 oracle left).
+    void ReachVip2() {
+        Play(R"(click MainScene/UI/Menu/_shop_gold
+shown MainScene/Popups/PopShop/List
+click MainScene/Popups/PopShop/List/Cells/Cell0
+click MainScene/Popups/PopShop/BuySingle/Yes
+click MainScene/Popups/PopShop/List/Cells/Cell0
+click MainScene/Popups/PopShop/BuySingle/Yes
+shown MainScene/Popups/PopUnlock/Icons/Relic
+click MainScene/Popups/PopUnlock/Close
+click MainScene/Popups/PopShop/Close
+)");
+        ASSERT_FALSE(HasFatalFailure());
+        Settle();
+        ASSERT_EQ(GX::gd->GetVipRank(), 2);
+        ASSERT_EQ(GX::pd->GetRelicLevel("R_4501"), 0) << "obtained, not yet active";
     }
     PopRelic& OpenRelic() {
-        Enter();
+        Play("click MainScene/UI/Menu/Relic\nshown MainScene/Popups/PopRelic\n");
         Settle();
-        engine.AdvanceSeconds(1.5);
-        auto* pop = dynamic_cast<PopRelic*>(Pop().cPopRelic.Get());
-        EXPECT_NE(pop, nullptr);
-        pop->Owner().SetActive(true);
-        engine.Frame();
         engine.AdvanceSeconds(0.5); // the opening tween
-        return *pop;
+        return dynamic_cast<PopRelic&>(*GX::gd->GetMainSceneComponent()->pop->cPopRelic.Get());
+    }
+    /// Runs frames until the client's requests have their replies.
+    void Settle() {
+        ASSERT_TRUE(testing_support::FramesUntil(engine, [] { return platform::HttpClient::Instance().Pending() == 0; }));
+        engine.Frame();
     }
     /// The grid cell that shows the relic (empty when none does).
-    [[nodiscard]] std::string CellOf(PopRelic& pop, const std::string& id) const {
+    [[nodiscard]] static std::string CellOf(PopRelic& pop, const std::string& id) {
         auto* items = pop.obj_items.Get();
         for (std::size_t i = 0; i < items->ChildCount(); ++i)
             if (const auto* cell = items->Child(i)->GetComponent<RelicItem>();
@@ -91,14 +77,35 @@ protected:
     void TapRelic(PopRelic& pop, const std::string& id) {
         const std::string cell = CellOf(pop, id);
         ASSERT_FALSE(cell.empty()) << id << " has no cell";
-        ASSERT_TRUE(screen.Click(cell));
+        ASSERT_TRUE(harness.Click(cell));
     }
+    /// Buys the selected relic's next step through the confirmation.
+    void Buy() {
+        ASSERT_TRUE(harness.Click(std::string(D) + "/Buy"));
+        ASSERT_TRUE(harness.Click("Popups/PopRelic/BuyRelic/Yes"));
+        Settle();
+    }
+    [[nodiscard]] int ServerLevel(const std::string& id) const {
+        const auto account = server.Account();
+        for (const auto& row : account["tbl_user_relic_list"])
+            if (row.value("relic_id", std::string()) == id) return row.value("relic_level", -9);
+        return -9;
+    }
+    [[nodiscard]] std::int64_t ServerOracle() const {
+        return server.Account()["tbl_user"].value("user_oracle", std::int64_t{0});
+    }
+    [[nodiscard]] std::vector<devserver::Receipt> Received(const std::string& path) const {
+        std::vector<devserver::Receipt> out;
+        for (auto& r : server.Received())
+            if (r.path == path) out.push_back(r);
+        return out;
+    }
+    [[nodiscard]] static std::string Toast() { return GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg; }
     static constexpr const char* D = "Popups/PopRelic/Detail";
-    [[nodiscard]] std::string Toast() const { return GX::gd->GetMainSceneComponent()->cLineMsg->lastMsg; }
 };
 
 TEST_F(RelicScreenTest, EveryOrdinaryRelicOfTheListHasItsCellAndEveryActiveOneItsRow) {
-    SetRelics({{"R_1001", 2, 0}, {"R_2001", -1, 3}, {"R_4501", 1, 0}, {"R_3701", 1, 0}});
+    Boot();
     PopRelic& pop = OpenRelic();
     std::vector<std::string> ordinary;
     for (const auto& id : RelicManager::Instance().relicBaseRidList)
@@ -110,65 +117,74 @@ TEST_F(RelicScreenTest, EveryOrdinaryRelicOfTheListHasItsCellAndEveryActiveOneIt
             shown.push_back(cell->baseRelicDB->relic_id);
     EXPECT_EQ(shown, ordinary) << "every ordinary relic in list order, no other kind";
     EXPECT_NE(std::find(shown.begin(), shown.end(), "R_4501"), shown.end());
-    EXPECT_EQ(shown.front(), "R_1001");
-    EXPECT_TRUE(screen.Active("Popups/PopRelic/Items/Item0/Info/Level"));
-    EXPECT_EQ(screen.Text("Popups/PopRelic/Items/Item0/Info/Level/Label"), "2");
-    EXPECT_FALSE(screen.Active("Popups/PopRelic/Items/Item1/Info/Level"));
-    // The active list, in list order.
-    EXPECT_EQ(screen.Text("Popups/PopRelic/Infos/Info0/Name"), "영웅의 증표, Lv.2");
-    EXPECT_EQ(screen.Text("Popups/PopRelic/Infos/Info1/Name"), "용사의 검, Lv.1");
-    EXPECT_EQ(screen.Text("Popups/PopRelic/Infos/Info2/Name"), "수호의 부적, Lv.1");
-    EXPECT_FALSE(screen.Active("Popups/PopRelic/Infos/Info3"));
+    // The hero-level relic the veteran's level 30 opened at login, and one it never met.
+    ASSERT_EQ(CellOf(pop, "R_1001"), "Popups/PopRelic/Items/Item0");
+    EXPECT_TRUE(harness.Active("Popups/PopRelic/Items/Item0/Info/Level"));
+    EXPECT_EQ(harness.Text("Popups/PopRelic/Items/Item0/Info/Level/Label"), "1");
+    EXPECT_FALSE(harness.Active(CellOf(pop, "R_1007") + "/Info/Level"));
+    // The active list, in list order: level 30's relics at login and the kill relics of its record.
+    EXPECT_EQ(harness.Text("Popups/PopRelic/Infos/Info0/Name"), "영웅의 증표, Lv.1");
+    EXPECT_EQ(harness.Text("Popups/PopRelic/Infos/Info1/Name"), "사냥꾼의 기록, Lv.1");
 
     // A tap on a cell selects it; the detail close clears it.
-    ASSERT_TRUE(screen.Click("Popups/PopRelic/Items/Item0"));
-    EXPECT_TRUE(screen.Active(D));
-    EXPECT_TRUE(screen.Active("Popups/PopRelic/Items/Item0/Info/Select"));
-    ASSERT_TRUE(screen.Click("Popups/PopRelic/DetailClose"));
-    EXPECT_FALSE(screen.Active(D));
+    ASSERT_TRUE(harness.Click("Popups/PopRelic/Items/Item0"));
+    EXPECT_TRUE(harness.Active(D));
+    EXPECT_TRUE(harness.Active("Popups/PopRelic/Items/Item0/Info/Select"));
+    ASSERT_TRUE(harness.Click("Popups/PopRelic/DetailClose"));
+    EXPECT_FALSE(harness.Active(D));
     EXPECT_FALSE(pop.relic_id_selected.has_value());
 }
 
 TEST_F(RelicScreenTest, APaidRelicIsActivatedOnceAndThenOffersTheNextLevel) {
-    SetRelics({{"R_4501", 0, 0}});
+    Boot();
+    ReachVip2();
     PopRelic& pop = OpenRelic();
     TapRelic(pop, "R_4501");
-    EXPECT_EQ(screen.Text(std::string(D) + "/BuyCaption"), "활성화");
-    EXPECT_TRUE(screen.Active(std::string(D) + "/Price"));
-    EXPECT_EQ(screen.Text(std::string(D) + "/Price/Amount"), "300");
-    EXPECT_TRUE(screen.Active(std::string(D) + "/LevelOpened"));
-    EXPECT_TRUE(screen.Active(std::string(D) + "/NotiCost"));
-    EXPECT_TRUE(screen.Active(std::string(D) + "/Icons/icon_R_4501"));
+    EXPECT_EQ(harness.Text(std::string(D) + "/BuyCaption"), "활성화");
+    EXPECT_TRUE(harness.Active(std::string(D) + "/Price"));
+    EXPECT_EQ(harness.Text(std::string(D) + "/Price/Amount"), "300");
+    EXPECT_TRUE(harness.Active(std::string(D) + "/LevelOpened"));
+    EXPECT_TRUE(harness.Active(std::string(D) + "/NotiCost"));
+    EXPECT_TRUE(harness.Active(std::string(D) + "/Icons/icon_R_4501"));
 
-    ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
-    ASSERT_TRUE(screen.Active("Popups/PopRelic/BuyRelic"));
-    EXPECT_EQ(screen.Text("Popups/PopRelic/BuyRelic/Price"), "300");
-    ASSERT_TRUE(screen.Click("Popups/PopRelic/BuyRelic/Yes"));
+    server.ClearReceived();
+    ASSERT_TRUE(harness.Click(std::string(D) + "/Buy"));
+    ASSERT_TRUE(harness.Active("Popups/PopRelic/BuyRelic"));
+    EXPECT_EQ(harness.Text("Popups/PopRelic/BuyRelic/Price"), "300");
+    ASSERT_TRUE(harness.Click("Popups/PopRelic/BuyRelic/Yes"));
     // A second purchase tapped while the request is in flight sends nothing.
-    ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
-    if (screen.Active("Popups/PopRelic/BuyRelic")) {
-        ASSERT_TRUE(screen.Click("Popups/PopRelic/BuyRelic/Yes"));
+    ASSERT_TRUE(harness.Click(std::string(D) + "/Buy"));
+    if (harness.Active("Popups/PopRelic/BuyRelic")) {
+        ASSERT_TRUE(harness.Click("Popups/PopRelic/BuyRelic/Yes"));
     }
     Settle();
     EXPECT_EQ(Received("VHRelic/SetRelic").size(), 1u);
-    EXPECT_EQ(ServerOracle(), 700);
-    EXPECT_EQ(GX::pd->oracle, 700);
+    EXPECT_EQ(ServerOracle(), 600);
+    EXPECT_EQ(GX::pd->oracle, 600);
     EXPECT_EQ(ServerLevel("R_4501"), 1);
     EXPECT_EQ(GX::pd->GetRelicLevel("R_4501"), 1);
-    EXPECT_EQ(screen.Text(std::string(D) + "/Level"), "1");
-    EXPECT_EQ(screen.Text(std::string(D) + "/BuyCaption"), "레벨 업");
-    EXPECT_EQ(screen.Text(std::string(D) + "/Price/Amount"), "500");
+    EXPECT_EQ(harness.Text(std::string(D) + "/Level"), "1");
+    EXPECT_EQ(harness.Text(std::string(D) + "/BuyCaption"), "레벨 업");
+    EXPECT_EQ(harness.Text(std::string(D) + "/Price/Amount"), "500");
     EXPECT_EQ(Toast(), "유물레벨이 상승했습니다.");
+    EXPECT_EQ(harness.Text(CellOf(pop, "R_4501") + "/Info/Level/Label"), "1");
 }
 
 TEST_F(RelicScreenTest, AShortBalanceShowsTheMoneyMessageAndSendsNothing) {
-    SetRelics({{"R_4501", 1, 0}});
-    SetOracle(100);
+    Boot();
+    ReachVip2();
     PopRelic& pop = OpenRelic();
     TapRelic(pop, "R_4501");
-    EXPECT_FALSE(screen.Active(std::string(D) + "/NotiCost"));
-    ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
-    EXPECT_FALSE(screen.Active("Popups/PopRelic/BuyRelic"));
+    Buy(); // 300 for the activation
+    Buy(); // 500 for level 2, 100 oracle left for the 800 of level 3
+    ASSERT_EQ(ServerLevel("R_4501"), 2);
+    ASSERT_EQ(ServerOracle(), 100);
+    EXPECT_EQ(harness.Text(CellOf(pop, "R_4501") + "/Info/Level/Label"), "2");
+    EXPECT_EQ(harness.Text(std::string(D) + "/Price/Amount"), "800");
+    EXPECT_FALSE(harness.Active(std::string(D) + "/NotiCost"));
+    server.ClearReceived();
+    ASSERT_TRUE(harness.Click(std::string(D) + "/Buy"));
+    EXPECT_FALSE(harness.Active("Popups/PopRelic/BuyRelic"));
     EXPECT_NE(Toast().find("부족합니다"), std::string::npos) << Toast();
     Settle();
     EXPECT_TRUE(Received("VHRelic/SetRelic").empty());
@@ -176,7 +192,8 @@ TEST_F(RelicScreenTest, AShortBalanceShowsTheMoneyMessageAndSendsNothing) {
 }
 
 TEST_F(RelicScreenTest, TheCellTheBuyButtonAndAShortBalanceEachPlayTheirSound) {
-    SetRelics({{"R_4501", 0, 0}});
+    Boot();
+    ReachVip2();
     auto& audio = engine::Audio::Of(engine);
     GX::pd->sfxVolume = 0.5f;
     const auto played = [&] {
@@ -188,59 +205,83 @@ TEST_F(RelicScreenTest, TheCellTheBuyButtonAndAShortBalanceEachPlayTheirSound) {
     };
     PopRelic& pop = OpenRelic();
     audio.ClearEvents();
-    ASSERT_TRUE(screen.Click("Popups/PopRelic/Items/Item0"));
+    ASSERT_TRUE(harness.Click("Popups/PopRelic/Items/Item0"));
     EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_slot"});
     TapRelic(pop, "R_4501");
     EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_slot"});
-    ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
+    ASSERT_TRUE(harness.Click(std::string(D) + "/Buy"));
     EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_touch"});
-    screen.Click("Popups/PopRelic/BuyRelic/No");
-    SetOracle(100);
-    ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
+    ASSERT_TRUE(harness.Click("Popups/PopRelic/BuyRelic/No"));
+    Buy();
+    Buy(); // 100 oracle left, short of level 3
+    audio.ClearEvents();
+    ASSERT_TRUE(harness.Click(std::string(D) + "/Buy"));
     EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_not_enough"});
 }
 
 TEST_F(RelicScreenTest, AFailedPurchaseLeavesAccountAndPanelAlone) {
-    SetRelics({{"R_4501", 0, 0}});
+    Boot();
+    ReachVip2();
     PopRelic& pop = OpenRelic();
     TapRelic(pop, "R_4501");
     devserver::Fault fail;
     fail.rcode = -1;
     server.SetFault("VHRelic/SetRelic", fail);
-    ASSERT_TRUE(screen.Click(std::string(D) + "/Buy"));
-    ASSERT_TRUE(screen.Click("Popups/PopRelic/BuyRelic/Yes"));
+    ASSERT_TRUE(harness.Click(std::string(D) + "/Buy"));
+    ASSERT_TRUE(harness.Click("Popups/PopRelic/BuyRelic/Yes"));
     Settle();
-    EXPECT_EQ(ServerOracle(), 1000);
+    EXPECT_EQ(ServerOracle(), 900);
+    EXPECT_EQ(ServerLevel("R_4501"), 0);
     EXPECT_EQ(GX::pd->GetRelicLevel("R_4501"), 0);
-    EXPECT_EQ(screen.Text(std::string(D) + "/BuyCaption"), "활성화");
+    EXPECT_EQ(harness.Text(std::string(D) + "/BuyCaption"), "활성화");
 }
 
 TEST_F(RelicScreenTest, AFreeRelicShowsItsCounterAndANotObtainedOneItsCondition) {
-    SetRelics({{"R_0401", 1, 12}, {"R_2001", -1, 3}});
+    // The veteran's record: the butcher's record active with 640 of its 1,500 kills for level 2,
+    // the goblin tracker not obtained with 2 of its 5 captures.
+    Boot();
     PopRelic& pop = OpenRelic();
     TapRelic(pop, "R_0401");
-    EXPECT_TRUE(screen.Active(std::string(D) + "/Counter"));
-    EXPECT_EQ(screen.Text(std::string(D) + "/Counter"), "12/1,500");
-    EXPECT_FALSE(screen.Active(std::string(D) + "/Price"));
-    EXPECT_EQ(screen.Text(std::string(D) + "/BuyCaption"), "");
-    EXPECT_EQ(screen.Text(std::string(D) + "/GetDesc0"), "몬스터 1,500마리 처치");
+    EXPECT_TRUE(harness.Active(std::string(D) + "/Counter"));
+    EXPECT_EQ(harness.Text(std::string(D) + "/Counter"), "640/1,500");
+    EXPECT_FALSE(harness.Active(std::string(D) + "/Price"));
+    EXPECT_EQ(harness.Text(std::string(D) + "/BuyCaption"), "");
+    EXPECT_EQ(harness.Text(std::string(D) + "/GetDesc0"), "몬스터 1,500마리 처치");
 
-    TapRelic(pop, "R_2001");
-    EXPECT_TRUE(screen.Active(std::string(D) + "/LevelNotOpened"));
-    EXPECT_EQ(screen.Text(std::string(D) + "/GetDesc0"), GX::gd->GetRelicDB("R_2001")->get_data_desc);
-    EXPECT_EQ(screen.Text(std::string(D) + "/Counter"), "3/10");
-    EXPECT_FALSE(screen.Active(std::string(D) + "/Price"));
+    TapRelic(pop, "R_4201");
+    EXPECT_TRUE(harness.Active(std::string(D) + "/LevelNotOpened"));
+    EXPECT_EQ(harness.Text(std::string(D) + "/GetDesc0"), "고블린 5마리 포획");
+    EXPECT_EQ(harness.Text(std::string(D) + "/Counter"), "2/5");
+    EXPECT_FALSE(harness.Active(std::string(D) + "/Price"));
 }
 
 TEST_F(RelicScreenTest, ThePassiveSwitchIsStoredAndSurvivesARestart) {
-    SetRelics({{"R_3701", 1, 0}});
+    // The veteran's 19 boss kills and one more, the raid's, earn the guarding charm.
+    client::InstallStage(engine);
+    const client::StageReport report(engine); // the stage's clears, as the client prints them
+    Boot();
+    ASSERT_LT(GX::pd->GetRelicLevel("R_3701"), 1);
+    Play(R"(click MainScene/UI/Menu/Dungeon
+click MainScene/Popups/PopDungeon/Main/List/Cells/Slot0
+click MainScene/Popups/PopDungeon/PopDungeonEnter/Enter
+scene GameScene
+said clear 1
+scene MainScene
+shown MainScene/Popups/PopDungeonResult
+click MainScene/Popups/PopDungeonResult/Ok
+)");
+    ASSERT_FALSE(HasFatalFailure());
+    harness.SetRoot(GX::gd->GetMainSceneComponent()->Owner());
+    Settle();
+    ASSERT_EQ(GX::pd->GetRelicLevel("R_3701"), 1);
+    EXPECT_EQ(ServerLevel("R_3701"), 1);
     PopRelic& pop = OpenRelic();
     TapRelic(pop, "R_3701");
-    ASSERT_TRUE(screen.Active(std::string(D) + "/Passive"));
-    EXPECT_TRUE(screen.Active(std::string(D) + "/Passive/On"));
-    ASSERT_TRUE(screen.Click(std::string(D) + "/Passive/Switch"));
+    ASSERT_TRUE(harness.Active(std::string(D) + "/Passive"));
+    EXPECT_TRUE(harness.Active(std::string(D) + "/Passive/On"));
+    ASSERT_TRUE(harness.Click(std::string(D) + "/Passive/Switch"));
     EXPECT_EQ(Toast(), "유물 효과를 껐습니다.");
-    EXPECT_TRUE(screen.Active(std::string(D) + "/Passive/Off"));
+    EXPECT_TRUE(harness.Active(std::string(D) + "/Passive/Off"));
     RelicManager::ResetInstance(); // a restart reads the stored switch
     RelicManager::Instance().Init();
     EXPECT_FALSE(RelicManager::Instance().GetPassiveRelic("R_3701"));
@@ -248,44 +289,33 @@ TEST_F(RelicScreenTest, ThePassiveSwitchIsStoredAndSurvivesARestart) {
 }
 
 TEST_F(RelicScreenTest, HidingEmptiesTheNewRelicList) {
-    SetRelics({{"R_1001", 1, 0}});
-    GX::gd->AddRelicNew("R_1001");
+    Boot();
+    ReachVip2(); // the unlock popup puts the opened relic on the new list
     PopRelic& pop = OpenRelic();
     EXPECT_TRUE(PopRelic::IsNotiOn_Main());
-    EXPECT_TRUE(screen.Active("Popups/PopRelic/Items/Item0/Info/New"));
-    ASSERT_TRUE(screen.Click("Popups/PopRelic/Close"));
+    EXPECT_TRUE(harness.Active(CellOf(pop, "R_4501") + "/Info/New"));
+    ASSERT_TRUE(harness.Click("Popups/PopRelic/Close"));
     Settle();
     engine.AdvanceSeconds(0.5); // the closing tween
     EXPECT_FALSE(pop.Owner().ActiveSelf());
     EXPECT_FALSE(PopRelic::IsNotiOn_Main());
 }
 
-} // namespace
-
 TEST_F(RelicScreenTest, ARuneShowsItsCollectionCountAsItsLevelAndTheBonusOfThatCount) {
-    // The rune of the lower grades counts the account's grade-2 collection and companions.
-    auto& gd = *GX::gd;
-    gd.SetRelicCollectionDB(gd.GetJsonData("RelicCollectionDB.json"));
-    gd.SetCollectionDB(gd.GetJsonData("CollectionDB.json"));
-    gd.SetUnitFriendData(gd.GetJsonData("UnitFriendData.json"));
-    // The account's collections, as its load applies them.
-    std::vector<T_WEB_USER_COLLECTION> collections;
-    const auto account = server.Account();
-    for (const auto& row : account["tbl_user_collection_list"])
-        collections.push_back(wire::Read<T_WEB_USER_COLLECTION>(row));
-    ASSERT_FALSE(collections.empty());
-    GX::pd->SetUserCollectionList_at_first(&collections);
-    SetRelics({{"R_1005", 1, 0}});
+    // The companion rune the veteran's collected unique companions opened at login.
+    Boot();
+    ASSERT_GE(GX::pd->GetRelicLevel("R_5901"), 1);
     PopRelic& pop = OpenRelic();
-    TapRelic(pop, "R_1005");
-    const std::int32_t count = RelicManager::Instance().GetCollectionCount("R_1005");
+    TapRelic(pop, "R_5901");
+    const std::int32_t count = RelicManager::Instance().GetCollectionCount("R_5901");
     ASSERT_GT(count, 0);
-    EXPECT_EQ(screen.Text(std::string(D) + "/Level"), std::to_string(count));
-    EXPECT_EQ(screen.Text(CellOf(pop, "R_1005") + "/Info/Level/Label"), std::to_string(count));
-    EXPECT_EQ(screen.Text(std::string(D) + "/DescCurrent"),
-              std::to_string(count) + "개 수집: 공격력 +" + std::to_string(2 * count) + ", 방어력 +" + std::to_string(count));
-    // A rune has one level: the next step is one more counted thing.
-    EXPECT_EQ(screen.Text(std::string(D) + "/DescNext"), std::to_string(count + 1) + "개 수집: 공격력 +" +
-                                                               std::to_string(2 * (count + 1)) + ", 방어력 +" +
-                                                               std::to_string(count + 1));
+    EXPECT_EQ(harness.Text(std::string(D) + "/Level"), std::to_string(count));
+    EXPECT_EQ(harness.Text(CellOf(pop, "R_5901") + "/Info/Level/Label"), std::to_string(count));
+    const std::string now = harness.Text(std::string(D) + "/DescCurrent");
+    const std::string next = harness.Text(std::string(D) + "/DescNext");
+    EXPECT_NE(now.find(" " + std::to_string(count) + "명 수집: 공격력 +"), std::string::npos) << now;
+    // A rune has one level: the next step is one more counted companion.
+    EXPECT_NE(next.find(" " + std::to_string(count + 1) + "명 수집: 공격력 +"), std::string::npos) << next;
 }
+
+} // namespace

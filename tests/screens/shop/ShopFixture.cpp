@@ -25,9 +25,13 @@ void ShopTest::SetUp() {
     gd.SetMatInfoData(gd.GetJsonData("MatInfoData.json"));
     gd.SetUnitFriendData(gd.GetJsonData("UnitFriendData.json"));
     gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
+    // The account's open inventory pages, as its login applies them.
+    const auto option = server.Account()["tbl_user_option"];
     auto& pd = *GX::pd;
-    pd.openEquipInvenNum = 40;
-    pd.openFriendInvenNum = 20;
+    pd.openEquipInvenNum = option.value("open_equip_inven_index", 0);
+    pd.openFriendInvenNum = option.value("open_friend_inven_index", 0);
+    // A purse for several paid rows in one test: more oracle than either shipped account holds
+    // (20 new, 1000 veteran), and gold well below the cap a gold row may not pass.
     SetBalance("oracle", "user_oracle", 5000);
     SetBalance("gold", "user_gold", 1000000);
 }

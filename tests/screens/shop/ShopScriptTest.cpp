@@ -12,10 +12,13 @@
 namespace {
 
 using ShopScriptTest = ScriptTest;
+/// The veteran, who holds the oracle a currency row costs.
+using ShopVeteranScriptTest = VeteranScriptTest;
 
-TEST_F(ShopScriptTest, APlayerBuysGoldThroughTheGoldButton) {
-    server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["user_oracle"] = 1000; });
-    PlayFromTheLobby(R"(click MainScene/UI/Menu/_shop_gold
+TEST_F(ShopVeteranScriptTest, APlayerBuysGoldThroughTheGoldButton) {
+    PlayFromTheLobby(R"(click MainScene/Popups/PopOfflineMode/Close
+click MainScene/Popups/PopRankResult/Close
+click MainScene/UI/Menu/_shop_gold
 shown MainScene/Popups/PopShop/List
 click MainScene/Popups/PopShop/List/Cells/Cell0
 click MainScene/Popups/PopShop/BuySingle/Yes
@@ -29,7 +32,8 @@ text MainScene/UI/TopBar/Oracle 950
 }
 
 TEST_F(ShopScriptTest, APlayerBuysACostumeFromTheCostumeTab) {
-    server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["user_immortal_coin"] = 500; });
+    const std::int64_t coins = server.Account()["tbl_user"].value("user_immortal_coin", std::int64_t{0});
+    ASSERT_GE(coins, 300) << "the account holds the coins of a costume";
     // The shop opens on its rows; the costume tab puts the costume shop in their place,
     // listing every shown row with the first one selected (the knight's sword, 300 coins).
     PlayFromTheLobby(R"(click MainScene/UI/Menu/Shop
@@ -48,7 +52,7 @@ shown MainScene/Popups/PopShop/List/Cells/Cell0
 )");
     if (HasFatalFailure()) return;
     const auto account = server.Account();
-    EXPECT_EQ(account["tbl_user"].value("user_immortal_coin", 0), 200);
+    EXPECT_EQ(account["tbl_user"].value("user_immortal_coin", std::int64_t{0}), coins - 300);
     const auto& owned = account["tbl_user_avatar_list"];
     EXPECT_TRUE(std::any_of(owned.begin(), owned.end(),
                             [](const auto& avatar) { return avatar.value("avatar_id", "") == "AV_A_W01"; }));

@@ -1,5 +1,5 @@
 // A player script run by the client claims today's attendance reward, which the lobby
-// shows once its door has opened.
+// shows once its door has opened and the offline reward is closed.
 #include "../ScriptFixture.h"
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
@@ -11,14 +11,14 @@ namespace {
 using AttendanceScriptTest = ScriptTest;
 
 TEST_F(AttendanceScriptTest, APlayerClaimsTodaysRewardFromTheLobbyDoor) {
-    server.EditAccount([](nlohmann::ordered_json& account) {
-        account["tbl_user_option"]["attend_reward"] = 1; // day 2 of group 1: 30 oracle
-        account["offline_data"]["reward_flag"] = 0;
-    });
+    // A new day's login: today's reward waits (day 2 of group 1, 30 oracle). The shipped account
+    // has taken today's, and the local server keeps no calendar that would bring the next day.
+    server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user_option"]["attend_reward"] = 1; });
     const std::int64_t oracle = server.Account()["tbl_user"].value("user_oracle", std::int64_t{0});
     const std::string_view newPlayer = client::NewPlayerScript();
     std::string script(newPlayer.substr(0, newPlayer.find("click MainScene/UI/Menu/Zone")));
-    script += R"(shown MainScene/Popups/PopAttendance
+    script += R"(click MainScene/Popups/PopOfflineMode/Close
+shown MainScene/Popups/PopAttendance
 click MainScene/Popups/PopAttendance/Calendar/Day1
 shown MainScene/Popups/PopGetReward
 back
