@@ -45,11 +45,11 @@ protected:
         RegisterPvpTemplateTypes();   // and the PVP scene
     }
 
-    /// Every shipped template by path, each also loaded into the library (a load failure fails).
-    std::map<std::string, engine::Template, std::less<>> LoadShipped() {
+    /// Every shipped template file by path as it is written (instance nodes left in).
+    std::map<std::string, engine::Template, std::less<>> ParseShipped() {
         namespace fs = std::filesystem;
         const fs::path root = engine.GetResources().Root();
-        std::map<std::string, engine::Template, std::less<>> shipped;
+        std::map<std::string, engine::Template, std::less<>> files;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             if (entry.path().extension() != ".json") continue;
             const std::string path = fs::relative(entry.path(), root).replace_extension().generic_string();
@@ -57,16 +57,72 @@ protected:
             if (path.starts_with("Scenes/Dev/")) continue; // the tool scenes come with developer builds only
 #endif
             try {
-                shipped.emplace(path, engine::Template::Parse(path, *engine.GetResources().LoadText(path + ".json")));
-                EXPECT_NE(engine::TemplateLibrary::Of(engine).Load(path), nullptr) << path;
+                files.emplace(path, engine::Template::Parse(path, *engine.GetResources().LoadText(path + ".json")));
             } catch (const engine::TemplateError& error) {
                 ADD_FAILURE() << error.what();
             }
         }
-        EXPECT_GT(shipped.size(), 100u) << "the shipped templates were found";
+        EXPECT_GT(files.size(), 100u) << "the shipped templates were found";
+        return files;
+    }
+
+    /// The paths of the instance nodes of a file, each with the file that names it.
+    static void CollectInstances(const engine::TemplateNode& node, const std::string& file,
+                                 std::multimap<std::string, std::string>& out) {
+        if (!node.instance.empty()) out.emplace(node.instance, file);
+        for (const engine::TemplateNode& child : node.children) CollectInstances(child, file, out);
+    }
+
+    /// Every shipped template by path, composed, each also loaded into the library (a load failure
+    /// fails). A file an instance node names is a part of the scene that composes it (its
+    /// references are paths in that scene), so it is checked there and is no entry of its own.
+    std::map<std::string, engine::Template, std::less<>> LoadShipped() {
+        const auto files = ParseShipped();
+        std::multimap<std::string, std::string> instanced;
+        for (const auto& [path, data] : files) CollectInstances(data.Root(), path, instanced);
+        auto& library = engine::TemplateLibrary::Of(engine);
+        std::map<std::string, engine::Template, std::less<>> shipped;
+        for (const auto& [path, data] : files) {
+            if (instanced.contains(path)) continue;
+            try {
+                shipped.emplace(path, *library.Read(path));
+                EXPECT_NE(library.Load(path), nullptr) << path;
+            } catch (const engine::TemplateError& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
         return shipped;
     }
 };
+
+// The lobby and the PVP scene are composed of one file per screen: each such part is named by one
+// instance node of one file, so it is built and checked once, in the scene whose paths its
+// references use, and no part is left over for a scene that no longer has it.
+TEST_F(ShippedTemplatesTest, EveryScenePartIsComposedIntoExactlyOneScene) {
+    const auto files = ParseShipped();
+    std::multimap<std::string, std::string> instanced;
+    for (const auto& [path, data] : files) CollectInstances(data.Root(), path, instanced);
+    for (auto it = instanced.begin(); it != instanced.end(); it = instanced.upper_bound(it->first)) {
+        EXPECT_TRUE(files.contains(it->first)) << it->second << " composes " << it->first << ", which is not shipped";
+        if (instanced.count(it->first) > 1) ADD_FAILURE() << it->first << " is composed more than once";
+    }
+    // The scenes are written as parts, and a file in a part folder that no scene composes is left over.
+    for (const char* scene : {"Lobby/MainScene", "Prefabs/PVP/PVPScene"}) {
+        const auto it = files.find(scene);
+        ASSERT_NE(it, files.end()) << scene;
+        std::multimap<std::string, std::string> parts;
+        CollectInstances(it->second.Root(), scene, parts);
+        EXPECT_FALSE(parts.empty()) << scene << " is written as one file";
+    }
+    for (const auto& [path, data] : files)
+        for (const char* folder : {"Lobby/Screens/", "Prefabs/PVP/match/", "Prefabs/PVP/loadout/"})
+            EXPECT_TRUE(!path.starts_with(folder) || instanced.contains(path)) << path << " is in no scene";
+    // Composing reads the parts; it loads none of them as a template of its own.
+    auto& library = engine::TemplateLibrary::Of(engine);
+    ASSERT_NE(library.Load("Lobby/MainScene"), nullptr);
+    ASSERT_NE(library.Load("Prefabs/PVP/PVPScene"), nullptr);
+    for (const auto& [part, scene] : instanced) EXPECT_EQ(library.Find(part), nullptr) << part;
+}
 
 TEST_F(ShippedTemplatesTest, EveryTemplateLoadsAndFindsTheChildrenItsComponentsLookUp) {
     const auto shipped = LoadShipped();

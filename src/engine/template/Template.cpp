@@ -1,8 +1,10 @@
 #include "engine/template/Template.h"
 
+#include "engine/Resources.h"
 #include "engine/physics/Layers.h"
 #include "platform/JsonText.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -95,20 +97,118 @@ std::string Join(const std::string& where, const std::string& name) {
     return !where.empty() && where.back() == ' ' ? where + name : where + "/" + name;
 }
 
+/// A layer by name where it has one, else by number.
+Json WriteLayer(int layer) {
+    const auto name = Layers::LayerToName(layer);
+    return name.empty() ? Json(layer) : Json(std::string(name));
+}
+
+bool ReadActive(const Json& json) {
+    if (!json.is_boolean()) throw TemplateError("\"active\" must be true or false");
+    return json.get<bool>();
+}
+
+/// An instance node: the other template's path and the values of its root the node replaces.
+TemplateNode InstanceFromJson(const Json& json, const std::string& where) {
+    TemplateNode node;
+    const Json& path = json["instance"];
+    const auto name = json.find("name");
+    const std::string at = name != json.end() && name->is_string() ? Join(where, name->get<std::string>()) : where;
+    if (!path.is_string() || path.get<std::string>().empty())
+        throw TemplateError(at + ": \"instance\" must name a template");
+    node.instance = path.get<std::string>();
+    InstanceOverrides& o = node.overrides;
+    try {
+        for (const auto& [key, value] : json.items()) {
+            if (key == "instance") continue;
+            if (key == "name") {
+                if (!value.is_string()) throw TemplateError("\"name\" must be a text");
+                o.name = value.get<std::string>();
+            } else if (key == "active") {
+                o.active = ReadActive(value);
+            } else if (key == "layer") {
+                o.layer = ReadLayer(value);
+            } else if (key == "position") {
+                o.position = ReadVec3(value);
+            } else if (key == "rotation") {
+                o.rotation = ReadVec3(value);
+            } else if (key == "scale") {
+                o.scale = ReadVec3(value);
+            } else {
+                throw TemplateError("an instance node takes no \"" + key +
+                                    "\" (only name, active, layer, position, rotation and scale)");
+            }
+        }
+    } catch (const TemplateError& e) {
+        throw TemplateError(at + ": instance \"" + node.instance + "\": " + e.what());
+    }
+    node.name = o.name.value_or(std::string());
+    return node;
+}
+
+Json InstanceToJson(const TemplateNode& node) {
+    NoPaths none;
+    Json json = Json::object();
+    json["instance"] = node.instance;
+    const InstanceOverrides& o = node.overrides;
+    if (o.name) json["name"] = *o.name;
+    if (o.active) json["active"] = *o.active;
+    if (o.layer) json["layer"] = WriteLayer(*o.layer);
+    if (o.position) json["position"] = FieldCodec<Vec3>::Write(*o.position, none);
+    if (o.rotation) json["rotation"] = FieldCodec<Vec3>::Write(*o.rotation, none);
+    if (o.scale) json["scale"] = FieldCodec<Vec3>::Write(*o.scale, none);
+    return json;
+}
+
+void ComposeNode(TemplateNode& node, const std::string& where, std::vector<std::string>& chain,
+                 const TemplateReader& read) {
+    if (node.instance.empty()) {
+        for (TemplateNode& child : node.children) // an instance node without a name is named by its path
+            ComposeNode(child, child.name.empty() ? where : where + "/" + child.name, chain, read);
+        return;
+    }
+    const std::string path = node.instance;
+    const std::string at = where + ": instance \"" + path + "\"";
+    if (std::find(chain.begin(), chain.end(), path) != chain.end()) {
+        std::string cycle;
+        for (const std::string& step : chain)
+            cycle += step + " > ";
+        throw TemplateError(at + " contains itself (" + cycle + path + ")");
+    }
+    std::optional<Template> other;
+    try {
+        other = read(path);
+    } catch (const TemplateError& e) {
+        throw TemplateError(at + ": " + e.what());
+    } catch (const ResourcePathError& e) {
+        throw TemplateError(at + ": " + e.what());
+    }
+    if (!other) throw TemplateError(at + " holds nothing");
+    const InstanceOverrides overrides = node.overrides;
+    node = std::move(other->Root());
+    chain.push_back(path);
+    ComposeNode(node, at + " > template \"" + path + "\" at " + node.name, chain, read);
+    chain.pop_back();
+    if (overrides.name) node.name = *overrides.name;
+    if (overrides.active) node.active = *overrides.active;
+    if (overrides.layer) node.layer = *overrides.layer;
+    if (overrides.position) node.position = *overrides.position;
+    if (overrides.rotation) node.rotation = *overrides.rotation;
+    if (overrides.scale) node.scale = *overrides.scale;
+}
+
 } // namespace
 
 TemplateNode NodeFromJson(const Json& json, const std::string& where) {
     if (!json.is_object()) throw TemplateError(where + ": expected an object");
+    if (json.contains("instance")) return InstanceFromJson(json, where);
     TemplateNode node;
     const auto name = json.find("name");
     if (name == json.end() || !name->is_string())
         throw TemplateError(where + ": a node needs a \"name\" text");
     node.name = name->get<std::string>();
     try {
-        if (auto it = json.find("active"); it != json.end()) {
-            if (!it->is_boolean()) throw TemplateError("\"active\" must be true or false");
-            node.active = it->get<bool>();
-        }
+        if (auto it = json.find("active"); it != json.end()) node.active = ReadActive(*it);
         if (auto it = json.find("layer"); it != json.end()) node.layer = ReadLayer(*it);
         if (auto it = json.find("position"); it != json.end()) node.position = ReadVec3(*it);
         if (auto it = json.find("rotation"); it != json.end()) node.rotation = ReadVec3(*it);
@@ -144,15 +244,12 @@ TemplateNode NodeFromJson(const Json& json, const std::string& where) {
 }
 
 Json NodeToJson(const TemplateNode& node) {
+    if (!node.instance.empty()) return InstanceToJson(node);
     NoPaths none;
     Json json = Json::object();
     json["name"] = node.name;
     json["active"] = node.active;
-    const auto layerName = Layers::LayerToName(node.layer);
-    if (layerName.empty())
-        json["layer"] = node.layer;
-    else
-        json["layer"] = std::string(layerName);
+    json["layer"] = WriteLayer(node.layer);
     json["position"] = FieldCodec<Vec3>::Write(node.position, none);
     json["rotation"] = FieldCodec<Vec3>::Write(node.rotation, none);
     json["scale"] = FieldCodec<Vec3>::Write(node.scale, none);
@@ -186,6 +283,12 @@ Template Template::Parse(std::string path, std::string_view text) {
 
 Json Template::ToJson() const {
     return NodeToJson(root_);
+}
+
+Template Compose(Template data, const TemplateReader& read) {
+    std::vector<std::string> chain{data.Path()};
+    ComposeNode(data.Root(), "template \"" + data.Path() + "\" at " + data.Root().name, chain, read);
+    return data;
 }
 
 } // namespace engine

@@ -60,6 +60,8 @@ private:
 
 GameObject& BuildNode(const TemplateNode& node, GameObject& parent, DeferredReferences& refs,
                       const std::string& where) {
+    if (!node.instance.empty())
+        throw TemplateError(where + ": instance \"" + node.instance + "\" was not composed");
     GameObject& object = parent.AddChild(node.name);
     object.SetActive(node.active);
     object.SetLayer(node.layer);
@@ -167,14 +169,35 @@ GameObject& TemplateLibrary::Add(std::string path, const Json& json) {
 }
 
 GameObject& TemplateLibrary::Add(const Template& data) {
+    return AddComposed(Composed(data));
+}
+
+GameObject& TemplateLibrary::AddComposed(const Template& composed) {
     EnsureHidden();
-    if (auto it = loaded_.find(data.Path()); it != loaded_.end()) {
+    if (auto it = loaded_.find(composed.Path()); it != loaded_.end()) {
         if (GameObject* old = it->second.Get()) old->Destroy();
         loaded_.erase(it);
     }
-    GameObject& root = Build(data, Owner());
-    loaded_[data.Path()] = &root;
+    GameObject& root = Build(composed, Owner());
+    loaded_[composed.Path()] = &root;
     return root;
+}
+
+std::optional<Template> TemplateLibrary::ReadFile(std::string_view path) const {
+    if (auto problem = Resources::CheckPath(path)) throw ResourcePathError(*problem);
+    const auto text = GetEngine().GetResources().LoadText(std::string(path) + ".json");
+    if (!text) return std::nullopt;
+    return Template::Parse(std::string(path), *text);
+}
+
+Template TemplateLibrary::Composed(Template data) const {
+    return Compose(std::move(data), [this](const std::string& path) { return ReadFile(path); });
+}
+
+std::optional<Template> TemplateLibrary::Read(std::string_view path) const {
+    std::optional<Template> data = ReadFile(path);
+    if (data) data = Composed(std::move(*data));
+    return data;
 }
 
 GameObject* TemplateLibrary::Find(std::string_view path) const {
@@ -190,12 +213,8 @@ std::string TemplateLibrary::PathOf(const GameObject& templateRoot) const {
 
 GameObject* TemplateLibrary::Load(std::string_view path) {
     if (GameObject* known = Find(path)) return known;
-    const std::string file = std::string(path) + ".json";
-    const Resources& resources = GetEngine().GetResources();
-    if (auto problem = Resources::CheckPath(path)) throw ResourcePathError(*problem);
-    const auto text = resources.LoadText(file);
-    if (!text) return nullptr;
-    return &Add(Template::Parse(std::string(path), *text));
+    std::optional<Template> data = Read(path);
+    return data ? &AddComposed(*data) : nullptr;
 }
 
 std::vector<GameObject*> TemplateLibrary::LoadAll(std::string_view folder) {

@@ -6,6 +6,7 @@
 #include "engine/template/FieldDecl.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,9 @@ class Template;
 ///
 /// A template lives in "<path>.json" below the resource root. A path that holds nothing yields
 /// null; a refused path (absolute, "..", unsafe characters) throws ResourcePathError before any
-/// file is opened; a file that is not a valid template throws TemplateError.
+/// file is opened; a file that is not a valid template throws TemplateError. Instance nodes are
+/// composed from the files they name when a template is loaded or added (those files are read,
+/// not loaded as templates of their own).
 class TemplateLibrary : public Component {
 public:
     /// The library of an engine (an inactive object kept across scene loads).
@@ -30,7 +33,11 @@ public:
     GameObject* Load(std::string_view path);
     /// Every template in the folder and its subfolders, in path order.
     std::vector<GameObject*> LoadAll(std::string_view folder);
-    /// Adds a template built in code (or replaces the one of that path).
+    /// A template's data as its file gives it with its instance nodes composed; nullopt when the
+    /// path holds nothing. Throws as Load does.
+    [[nodiscard]] std::optional<Template> Read(std::string_view path) const;
+    /// Adds a template built in code (or replaces the one of that path), composing its instance
+    /// nodes from the resource folder.
     GameObject& Add(const Template& data);
     GameObject& Add(std::string path, const Json& json);
     /// A loaded template, without loading.
@@ -46,14 +53,19 @@ public:
     void Clear();
     [[nodiscard]] std::size_t Count() const { return loaded_.size(); }
 
-    /// Builds an object tree from template data under `parent` (inactive parents keep it from
-    /// running hooks), binding the references inside it. Throws TemplateError.
+    /// Builds an object tree from composed template data under `parent` (inactive parents keep it
+    /// from running hooks), binding the references inside it. Throws TemplateError, also for an
+    /// instance node left in.
     static GameObject& Build(const Template& data, GameObject& parent);
     /// Describes an object tree as template data: the round trip of Build.
     [[nodiscard]] static Template Capture(const GameObject& root, std::string path = {});
 
 private:
     void EnsureHidden();
+    /// The file's data with its instance nodes left in; nullopt when the path holds nothing.
+    [[nodiscard]] std::optional<Template> ReadFile(std::string_view path) const;
+    [[nodiscard]] Template Composed(Template data) const;
+    GameObject& AddComposed(const Template& composed);
 
     std::map<std::string, Handle<GameObject>, std::less<>> loaded_;
 };

@@ -229,5 +229,84 @@ TEST_F(TemplateTest, TemplatesBuiltInCodeWorkLikeLoadedOnes) {
     EXPECT_EQ(label->PlainText(), "Hello");
 }
 
+
+// A scene written as a root of instance nodes builds the tree its files would make written out
+// whole: the nested files in place, the overrides on their roots, and references between the
+// files bound by their paths in the composed tree.
+TEST_F(TemplateTest, InstanceNodesComposeTheTreeTheirFilesWouldMakeWrittenOutWhole) {
+    TempDir dir{"vh-instances"};
+    dir.Write("Scene/Root.json", R"({"name": "Root", "children": [
+        {"instance": "Scene/Parts/Left"},
+        {"instance": "Scene/Parts/Right", "name": "East", "active": false, "position": [3, 0, 0]}]})");
+    dir.Write("Scene/Parts/Left.json", R"({"name": "Left", "layer": "UnitLayer", "components": [
+        {"type": "Gunner", "power": 4, "muzzle": {"ref": "East/Tip/Muzzle"}, "body": {"ref": "East/Tip"}}]})");
+    dir.Write("Scene/Parts/Right.json", R"({"name": "Right", "position": [1, 1, 0], "scale": [2, 2, 2],
+        "components": [{"type": "Button", "onClick": [{"target": {"ref": "Left"}, "component": "Gunner", "method": "Fire"}]}],
+        "children": [{"instance": "Scene/Parts/Tip"}]})");
+    dir.Write("Scene/Parts/Tip.json", R"({"name": "Tip", "components": [{"type": "BoxCollider2D", "size": [1, 1]}],
+        "children": [{"name": "Muzzle"}]})");
+    engine.GetResources().SetRoot(dir.Path());
+
+    const char* whole = R"({"name": "Root", "children": [
+        {"name": "Left", "layer": "UnitLayer", "components": [
+            {"type": "Gunner", "power": 4, "muzzle": {"ref": "East/Tip/Muzzle"}, "body": {"ref": "East/Tip"}}]},
+        {"name": "East", "active": false, "position": [3, 0, 0], "scale": [2, 2, 2],
+         "components": [{"type": "Button", "onClick": [{"target": {"ref": "Left"}, "component": "Gunner", "method": "Fire"}]}],
+         "children": [{"name": "Tip", "components": [{"type": "BoxCollider2D", "size": [1, 1]}], "children": [{"name": "Muzzle"}]}]}]})";
+    GameObject* root = library.Load("Scene/Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(TemplateLibrary::Capture(*root).ToJson(),
+              TemplateLibrary::Capture(library.Add(Template::Parse("Written/Whole", whole))).ToJson());
+
+    const auto* gunner = FindIn<Gunner>(*root, "Left");
+    ASSERT_NE(gunner, nullptr);
+    EXPECT_EQ(gunner->muzzle.Get(), root->Find("East/Tip/Muzzle")) << "a reference into another file";
+    EXPECT_EQ(gunner->body.Get(), FindIn<BoxCollider2D>(*root, "East/Tip"));
+    EXPECT_EQ(FindIn<Button>(*root, "East")->onClick[0].target.Get(), root->Find("Left"));
+    EXPECT_EQ(library.Find("Scene/Parts/Left"), nullptr) << "a part is read for its scene, not loaded on its own";
+
+    // Read composes; parsed data keeps its instance nodes, overrides and all, through a round trip.
+    EXPECT_EQ(library.Read("Scene/Parts/Right")->Root().children.at(0).name, "Tip");
+    const Json node = testing_support::ParseJson(
+        R"({"instance": "Scene/Parts/Right", "name": "East", "active": false, "layer": "UnitLayer", "scale": [1, 2, 1]})");
+    EXPECT_EQ(Template::FromJson("Again", node).ToJson(), node);
+}
+
+TEST_F(TemplateTest, FaultyInstanceNodesAreRefusedNamingThePath) {
+    TempDir dir{"vh-instances"};
+    dir.Write("Loop/A.json", R"({"name": "A", "children": [{"instance": "Loop/B"}]})");
+    dir.Write("Loop/B.json", R"({"name": "B", "children": [{"name": "C", "children": [{"instance": "Loop/A"}]}]})");
+    dir.Write("Loop/Self.json", R"({"name": "Self", "children": [{"instance": "Loop/Self"}]})");
+    dir.Write("Loop/Broken.json", R"({"name": "Broken", "children": [{"instance": "Loop/Bad"}]})");
+    dir.Write("Loop/Bad.json", R"({"name": "Bad", "layer": "NoSuchLayer"})");
+    engine.GetResources().SetRoot(dir.Path());
+    struct Case {
+        const char* json;
+        std::vector<const char*> expected;
+    };
+    const Case cases[] = {
+        {R"({"name": "S", "children": [{"instance": "Loop/Nowhere"}]})", {"instance \"Loop/Nowhere\" holds nothing"}},
+        {R"({"name": "S", "children": [{"instance": "Loop/A"}]})",
+         {"instance \"Loop/A\" contains itself", "Loop/A > Loop/B > Loop/A", "at B/C"}},
+        {R"({"name": "S", "children": [{"instance": "Loop/Self"}]})", {"Loop/Self > Loop/Self"}},
+        {R"({"name": "S", "children": [{"instance": "Loop/Broken"}]})", {"instance \"Loop/Bad\"", "unknown layer"}},
+        {R"({"name": "S", "children": [{"instance": "../Loop/A"}]})", {"instance \"../Loop/A\""}},
+        {R"({"name": "S", "children": [{"instance": "Loop/B", "children": []}]})", {"takes no \"children\""}},
+        {R"({"name": "S", "children": [{"instance": "Loop/B", "active": 1}]})", {"\"active\" must be"}},
+        {R"({"name": "S", "children": [{"instance": 3}]})", {"\"instance\" must name a template"}},
+    };
+    for (const auto& c : cases) {
+        try {
+            library.Add(Template::Parse("Bad/Scene", c.json));
+            ADD_FAILURE() << c.json;
+        } catch (const TemplateError& e) {
+            for (const char* expected : c.expected)
+                EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Bad/Scene"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW((void)library.Load("Loop/A"), TemplateError) << "a cycle fails from any of its files";
+}
+
 } // namespace
 } // namespace engine
