@@ -307,9 +307,6 @@ TEST_F(ShippedTemplatesTest, EveryRegisteredClassIsCarriedByAShippedTemplate) {
         {"AnimationTimeCheck", "reports a figure's clip times; only the unit tool scene of developer builds carries it"},
 #endif
     };
-    // Classes whose placement in the battle, skill, toolkit and PVP templates is under way in
-    // parallel; this list empties as they ship.
-    static const std::set<std::string, std::less<>> kPlacedByTheOtherLayoutWork = {"BoneEquip", "UnitMoveOption"};
     const auto shipped = LoadShipped();
     std::set<std::string, std::less<>> carried;
     const std::function<void(const engine::TemplateNode&)> collect = [&](const engine::TemplateNode& node) {
@@ -320,7 +317,7 @@ TEST_F(ShippedTemplatesTest, EveryRegisteredClassIsCarriedByAShippedTemplate) {
     std::size_t registered = 0;
     engine::TemplateTypes::ForEach([&](const std::string& type, const engine::ComponentFields&) {
         ++registered;
-        const bool excepted = kNotCarried.contains(type) || kPlacedByTheOtherLayoutWork.contains(type);
+        const bool excepted = kNotCarried.contains(type);
         if (carried.contains(type))
             EXPECT_FALSE(excepted) << type << " is carried by a shipped template and is still listed as not carried";
         else

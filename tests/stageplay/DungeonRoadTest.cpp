@@ -1,11 +1,14 @@
 // The dungeon and tower roads as a player plays them against the local server, the battle
 // left to itself: the veteran account wins a raid dungeon's two queued runs and comes back
-// to the lobby's result popup, clears two tower floors and leaves, and after them plays
-// the listed wave dungeon to its clear; a new account names its hero and plays the daily
-// dungeon from the list; the shipped account, far below the tower's recommended hero
-// point, loses its floor.
+// to the lobby's result popup, the raid's orc guard standing behind the dragon until the
+// dragon is down to half its hit points; it clears two tower floors and leaves, and after
+// them plays the listed wave dungeon to its clear; a new account names its hero and plays
+// the daily dungeon from the list; the shipped account, far below the tower's recommended
+// hero point, loses its floor.
 
 #include "StagePlayFixture.h"
+#include "battle/BaseUnit.h"
+#include "battle/UnitMoveOption.h"
 #include "client/DungeonScripts.h"
 #include "client/Roads.h"
 #include "data/GameData.h"
@@ -58,7 +61,7 @@ TEST_F(DungeonRoadTest, TheVeteranWinsARaidsTwoQueuedRunsAndTheLobbyShowsTheirRe
     ASSERT_EQ(clears.size(), 2u);
     for (const auto& clear : clears)
         EXPECT_EQ(Whole(clear, "clear_flag"), 1) << "each run's boss fell to the party";
-    EXPECT_EQ(Count("stage : boss down, 1 kills"), 2u);
+    EXPECT_EQ(Count("stage : boss down, 2 kills"), 2u) << "each run's dragon and its guard";
     EXPECT_EQ(server->Account()["tbl_user"]["free_dungeon_count"], 1) << "one free entry per run";
     ASSERT_NE(Find("lobby: shows the run result"), nullptr);
     const PopDungeonResult* result = engine.FindComponent<PopDungeonResult>(true);
@@ -70,6 +73,47 @@ TEST_F(DungeonRoadTest, TheVeteranWinsARaidsTwoQueuedRunsAndTheLobbyShowsTheirRe
     EXPECT_EQ(server->Account()["tbl_user"]["user_oracle"], 1060) << "both runs paid";
     ExpectEveryMemberDealtDamage(7); // the hero and the veteran's six companions
     ExpectNoViolation();
+}
+
+// The raid's layout holds the dragon and, behind it, an orc that stands guard until the dragon
+// is down to half its hit points and then comes at the party.
+TEST_F(DungeonRoadTest, TheRaidsGuardStandsUntilTheDragonIsDownToHalfThenComesOn) {
+    struct Look {
+        double at = 0;
+        float x = 0, speed = 0, dragon = 1; ///< the guard's place and speed, the dragon's share of its HP
+    };
+    std::vector<Look> looks; // the first run's guard, frame by frame
+    bool firstRun = true;
+    auto hook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        if (!firstRun) return;
+        if (Find("stage : boss down")) firstRun = false;
+        for (const UnitMoveOption* hold : engine.FindComponents<UnitMoveOption>()) {
+            const BaseUnit* guard = hold->myUnit.Get();
+            const BaseUnit* dragon = hold->targetunit.Get();
+            if (!guard || !dragon || guard->isDead) continue;
+            const auto max = static_cast<float>(dragon->statData.MaxHealthPoint());
+            looks.push_back({engine.GetTime().Now(), guard->GetTransform().Position().x, guard->statData.MoveSpeed(),
+                             static_cast<float>(dragon->statData.HealthPoint()) / max});
+        }
+    });
+    StartServer(nullptr, Veteran());
+    ToTheLobby();
+    Play(client::DungeonRoadScript());
+
+    ASSERT_FALSE(looks.empty()) << "the raid placed a held guard";
+    const float startX = looks.front().x;
+    const auto half = std::ranges::find_if(looks, [](const Look& l) { return l.dragon <= 0.5f; });
+    ASSERT_NE(half, looks.end()) << "the guard lived to see the dragon at half";
+    for (auto l = looks.begin(); l != half; ++l) {
+        EXPECT_EQ(l->speed, 0.0f) << "held at " << l->at;
+        EXPECT_GE(l->x, startX - 0.01f) << "not a step toward the party at " << l->at;
+    }
+    // The hold looks at the dragon once a second; then the guard walks at its own speed.
+    const auto released = std::ranges::find_if(half, looks.end(), [](const Look& l) { return l.speed > 0.0f; });
+    ASSERT_NE(released, looks.end());
+    EXPECT_LE(released->at - half->at, 1.0 + 1.0 / 30);
+    EXPECT_TRUE(std::any_of(released, looks.end(), [&](const Look& l) { return l.x < startX - 1.0f; }))
+        << "it came at the party";
 }
 
 TEST_F(DungeonRoadTest, TheVeteranClearsTwoTowerFloorsAndLeavesForTheLobby) {

@@ -37,9 +37,9 @@ std::string Listing(const std::vector<std::string>& lines) {
 
 // The recorded run.
 const std::vector<Kill> kRecordedKills = {
-    {276, 4323},  {372, 4324},  {581, 4325},  {625, 4327},  {931, 4329},  {1297, 4330},
-    {1484, 4332}, {1603, 4333}, {1908, 4335}, {2280, 4336}, {2467, 4337}, {2683, 4338},
-    {3778, 4339}, {276, 4324},  {459, 4325}};
+    {276, 4323},  {372, 4324},  {581, 4325},  {625, 4327},  {932, 4328},  {944, 4329},
+    {1303, 4330}, {1490, 4332}, {1605, 4333}, {1911, 4334}, {1973, 4335}, {2325, 4336},
+    {2511, 4337}, {3737, 4338}, {216, 4322},  {342, 4324}};
 const std::vector<std::string> kRecordedLines = {
     "0 stage ZN_001: begins, hero level 15",
     "120 stage ZN_001: wave 1, 3 monsters",
@@ -47,20 +47,20 @@ const std::vector<std::string> kRecordedLines = {
     "462 stage ZN_001: wave 2, 3 monsters",
     "625 stage ZN_001: wave 2 down, 3 kills, +96 gold, +36 exp",
     "715 stage ZN_001: wave 3 (elite), 3 monsters",
-    "1297 stage ZN_001: wave 3 down, 3 kills, +384 gold, +120 exp",
-    "1387 stage ZN_001: wave 4, 3 monsters",
-    "1603 stage ZN_001: wave 4 down, 3 kills, +96 gold, +36 exp",
-    "1693 stage ZN_001: wave 5 (elite), 3 monsters",
-    "2280 stage ZN_001: wave 5 down, 3 kills, +384 gold, +120 exp",
-    "2370 stage ZN_001: wave 6 (boss), 3 monsters",
-    "3778 stage ZN_001: boss down, 3 kills, +1664 gold, +504 exp",
-    "- stage ZN_001: clear 1, +5120 gold, +1152 exp in the stage; gold 9000005120, hero level 15; "
-    "damage hero 9,100, F_001 1,243",
+    "1303 stage ZN_001: wave 3 down, 3 kills, +384 gold, +120 exp",
+    "1393 stage ZN_001: wave 4, 3 monsters",
+    "1605 stage ZN_001: wave 4 down, 3 kills, +96 gold, +36 exp",
+    "1695 stage ZN_001: wave 5 (elite), 3 monsters",
+    "2325 stage ZN_001: wave 5 down, 3 kills, +384 gold, +120 exp",
+    "2415 stage ZN_001: wave 6 (boss), 3 monsters",
+    "3737 stage ZN_001: boss down, 2 kills, +1632 gold, +492 exp",
+    "- stage ZN_001: clear 1, +5088 gold, +1140 exp in the stage; gold 9000005088, hero level 15; "
+    "damage hero 8,472, F_001 1,251",
     "0 stage ZN_002: begins, hero level 15",
-    "120 stage ZN_002: wave 1, 4 monsters",
-    "459 stage ZN_002: wave 1 down, 4 kills, +320 gold, +120 exp",
+    "120 stage ZN_002: wave 1, 3 monsters",
+    "342 stage ZN_002: wave 1 down, 3 kills, +192 gold, +72 exp",
 };
-constexpr std::int64_t kRecordedGold = 5120, kRecordedExp = 1152, kRecordedOracle = 0;
+constexpr std::int64_t kRecordedGold = 5088, kRecordedExp = 1140, kRecordedOracle = 0;
 
 TEST_F(StagePlayTest, ARecordedZoneStageReplaysItsKillsFramesAndReport) {
     std::vector<Kill> kills;

@@ -1,6 +1,6 @@
-// The third and fourth zones as a new player reaches them, on the shipped account and
-// waves: the third zone's bomber orcs charge in behind a dust trail and blow themselves up,
-// its shamans rush in and summon;
+// The zones as a new player reaches them, on the shipped account and waves: the first two
+// zones' goblin chiefs swing their three blows in turn; the third zone's bomber orcs charge
+// in behind a dust trail and blow themselves up, its shamans rush in and summon;
 // the fourth zone's treasure crates take one point a hit and count as kills of their
 // waves, and its turret weakens the party from where it stands; and the hero's active
 // skill, equipped on the account, casts from its button on the stage's HUD, and the hero's
@@ -11,12 +11,14 @@
 #include "StagePlayFixture.h"
 #include "battle/BaseApear.h"
 #include "battle/BaseUnit.h"
+#include "battle/EliteUnit.h"
 #include "battle/PartsUnit.h"
 #include "battle/FixedObject.h"
 #include "battle/HeroUnit.h"
 #include "battle/ShotBase.h"
 #include "skills/SuicideAttackData.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -30,6 +32,62 @@ std::int64_t CountBefore(const std::string& line, const std::string& unit) {
     if (end == std::string::npos) return -1;
     const auto start = line.rfind(' ', end - 1);
     return std::strtoll(line.c_str() + start + 1, nullptr, 10);
+}
+
+TEST_F(StagePlayTest, TheGoblinChiefSwingsItsThreeBlowsInTurn) {
+    // Each attack clip a chief starts, with the time and the wait its equipment asks after it.
+    struct Swing {
+        std::string clip;
+        double at = 0;
+        double wait = 0;
+    };
+    std::vector<std::vector<Swing>> swings; // by chief, in the order they came
+    std::map<const EliteUnit*, std::pair<std::size_t, std::string>> live; ///< each chief's list and clip
+    bool unequipped = false; ///< a chief came without its equipment
+    auto hook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        std::map<const EliteUnit*, std::pair<std::size_t, std::string>> now;
+        for (const EliteUnit* chief : engine.FindComponents<EliteUnit>()) {
+            if (chief->statData.UnitId() != "M_101" || !chief->animator) continue;
+            const auto seen = live.find(chief);
+            auto& [list, playing] = now[chief];
+            if (seen == live.end()) {
+                list = swings.size();
+                swings.emplace_back();
+            } else {
+                std::tie(list, playing) = seen->second;
+            }
+            unequipped = unequipped || !chief->useBoneEquip;
+            const engine::AnimationClip* clip = chief->animator->CurrentClip();
+            const std::string name = clip ? clip->name : std::string();
+            if (name != playing && name.starts_with("attack")) {
+                const float wait = std::clamp(clip->length + chief->statData.AttackDelay(), chief->minAttackDelay,
+                                              chief->maxAttackDelay);
+                swings[list].push_back({name, engine.GetTime().Now(), wait});
+            }
+            playing = name;
+        }
+        live = std::move(now);
+    });
+    // The first two zones' elite waves, as the new player plays them.
+    StartServer();
+    EnterStage();
+    Play("said clear 1\nsaid clear 2\n");
+
+    ASSERT_GE(swings.size(), 4u) << "a chief in each elite wave";
+    EXPECT_FALSE(unequipped) << "the chief's template carries its equipment";
+    std::size_t most = 0;
+    const std::vector<std::string> order = {"attack_a", "attack_b", "attack_c"};
+    for (const std::vector<Swing>& list : swings) {
+        most = std::max(most, list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            EXPECT_EQ(list[i].clip, order[i % order.size()]) << "swing " << i;
+            // The next blow waits for this one's clip and the attack delay.
+            if (i > 0) {
+                EXPECT_GE(list[i].at - list[i - 1].at, list[i - 1].wait - 1.0 / 120) << "swing " << i;
+            }
+        }
+    }
+    EXPECT_GE(most, 4u) << "the turn comes round to the first blow again";
 }
 
 TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromItsButton) {
