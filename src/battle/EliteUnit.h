@@ -8,6 +8,7 @@
 #include "battle/BoneSwapMaterial.h"
 #include "engine/render/Color.h"
 #include "engine/template/ChildLookups.h"
+#include "engine/template/FieldDecl.h"
 #include "skills/EquipComponents.h"
 
 #include <array>
@@ -37,7 +38,8 @@ public:
             .Add("clip_name_fall", &BoneEquip::clip_name_fall)
             .Add("shot_attack", &BoneEquip::shot_attack)
             .Add("stopRange", &BoneEquip::stopRange)
-            .Add("pos_shot_attack", &BoneEquip::pos_shot_attack);
+            .Add("pos_shot_attack", &BoneEquip::pos_shot_attack,
+                 engine::Optional("when given, the unit's shot point moves to it; else the unit keeps its own"));
     }
 };
 
