@@ -3,6 +3,7 @@
 // bleeding, damage over time), the holds (stun, freezing, the unused slow) and the
 // moves (knock-back, knock-down). Ends and ticks are delayed calls by name.
 
+#include "engine/template/FieldDecl.h"
 #include "engine/tween/Tween.h"
 #include "skills/HitBuf.h"
 
@@ -129,6 +130,10 @@ public:
 class HitBufKnockback : public HitBuf {
 public:
     HitBufKnockback() { type = E_BufState::KNOCKBACK; }
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("animator", &HitBuf::animator, engine::Optional("a knock moves the unit and shows no effect sprite of its own"));
+    }
     float distance = 0.0f;
     void Run(BaseUnit* unit, float dist, float time);
     void OnComplete();
@@ -137,6 +142,10 @@ public:
 class HitBufKnockdown : public HitBuf {
 public:
     HitBufKnockdown() { type = E_BufState::KNOCKDOWN; }
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("animator", &HitBuf::animator, engine::Optional("a knock moves the unit and shows no effect sprite of its own"));
+    }
     float durationTime = 0.0f, distance = 0.0f, height = 0.0f, rotation = 0.0f;
     engine::TweenPtr seq; ///< the jump
     engine::TweenPtr twn; ///< the rotation

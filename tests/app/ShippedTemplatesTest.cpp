@@ -174,8 +174,6 @@ const std::set<std::string, std::less<>> kUnsetReferencesNotYetMended = {
     // lookup (BaseUnit::InitBodyAnimator) takes the first sprite animator below the unit, inactive
     // children included, so one there would stand in for a bone-animated hero's body.
     "LevelUpEffect", "SpeedUpEffect",
-    // A knock-back or knock-down moves the unit and shows no effect sprite of its own.
-    "HitBufKnockback", "HitBufKnockdown",
 };
 
 // Every reference field a class holds is given in every shipped template, unless the class declares
@@ -185,6 +183,9 @@ TEST_F(ShippedTemplatesTest, EveryRequiredReferenceIsGiven) {
     auto& library = engine::TemplateLibrary::Of(engine);
     std::set<std::string, std::less<>> stillUnset;
     for (const auto& [path, data] : shipped) {
+        // A developer build's tool scene stands up a bare stage for its one tool, not the
+        // stage a player meets; the other checks hold it to what it does give.
+        if (path.starts_with("Scenes/Dev/")) continue;
         const engine::GameObject* built = library.Find(path);
         if (!built) continue; // its load failed above
         for (const std::string& fault : engine::FindBindingFaults(data, *built).unsetReferences) {
