@@ -62,7 +62,10 @@ void LevelUpEffect::OnCreate() {
 
 void LevelUpEffect::OnShow() {
     PlaySound(GetEngine(), snd_up);
-    if (engine::FrameAnimator* anim = anm_levelup.Get()) anim->PlayDefault();
+    if (engine::FrameAnimator* anim = anm_levelup.Get())
+        anim->PlayDefault();
+    else // no flash to end it: the level sprite's rise and fade (0.7 s) do
+        CallLater("LevelUpDone", 0.7f, [this] { AnimationCompleted(); });
     engine::SpriteRenderer* level = spr_level.Get();
     if (!level) return;
     engine::Transform& t = level->GetTransform();

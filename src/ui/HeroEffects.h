@@ -50,7 +50,9 @@ public:
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("animatior", &SpeedUpEffect::animatior);
+        f.Add("animatior", &SpeedUpEffect::animatior,
+              engine::Optional("a boned hero's aura has none (the unit takes the first frame animator below it "
+                               "as its body); the aura then shows until it is hidden"));
     }
 
 private:
@@ -58,7 +60,8 @@ private:
     void OnShow() override;
 };
 
-/// The hero's level-up flash with a rising level sprite; it hides itself when the flash ends.
+/// The hero's level-up flash with a rising level sprite; it hides itself when the flash ends, or
+/// without a flash when the level sprite has faded.
 class LevelUpEffect : public engine::Component {
 public:
     engine::Handle<engine::FrameAnimator> anm_levelup;
@@ -70,7 +73,9 @@ public:
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("anm_levelup", &LevelUpEffect::anm_levelup)
+        f.Add("anm_levelup", &LevelUpEffect::anm_levelup,
+              engine::Optional("a boned hero's level-up has none (the unit takes the first frame animator below "
+                               "it as its body); the effect then hides when its level sprite has faded"))
             .Add("spr_level", &LevelUpEffect::spr_level)
             .Add("snd_up", &LevelUpEffect::snd_up);
     }

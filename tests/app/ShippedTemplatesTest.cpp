@@ -166,36 +166,20 @@ TEST_F(ShippedTemplatesTest, EveryBindingReachesWhatItNames) {
     }
 }
 
-// The classes whose unset references are not yet mended: each still leaves some reference unset in a
-// shipped template, and is to be either mended in its layouts or declared optional (with its reason)
-// in its field list. The check skips their faults until then; every other class is held to it.
-const std::set<std::string, std::less<>> kUnsetReferencesNotYetMended = {
-    // The hero's and the vehicles' level-up and speed-up children carry no sprite animator: the body
-    // lookup (BaseUnit::InitBodyAnimator) takes the first sprite animator below the unit, inactive
-    // children included, so one there would stand in for a bone-animated hero's body.
-    "LevelUpEffect", "SpeedUpEffect",
-};
-
 // Every reference field a class holds is given in every shipped template, unless the class declares
 // it optional with its reason: an unset reference reads as null, and the code skips it silently.
 TEST_F(ShippedTemplatesTest, EveryRequiredReferenceIsGiven) {
     const auto shipped = LoadShipped();
     auto& library = engine::TemplateLibrary::Of(engine);
-    std::set<std::string, std::less<>> stillUnset;
     for (const auto& [path, data] : shipped) {
         // A developer build's tool scene stands up a bare stage for its one tool, not the
         // stage a player meets; the other checks hold it to what it does give.
         if (path.starts_with("Scenes/Dev/")) continue;
         const engine::GameObject* built = library.Find(path);
         if (!built) continue; // its load failed above
-        for (const std::string& fault : engine::FindBindingFaults(data, *built).unsetReferences) {
-            const std::string owner = fault.substr(0, fault.find('.'));
-            if (kUnsetReferencesNotYetMended.contains(owner)) stillUnset.insert(owner);
-            else ADD_FAILURE() << "unset reference: " << fault;
-        }
+        for (const std::string& fault : engine::FindBindingFaults(data, *built).unsetReferences)
+            ADD_FAILURE() << "unset reference: " << fault;
     }
-    for (const std::string& owner : kUnsetReferencesNotYetMended)
-        EXPECT_TRUE(stillUnset.contains(owner)) << owner << " leaves no reference unset: take it off the list";
 }
 
 // The bodies name the hero's part materials in code, not in a template: the hero's own set and

@@ -375,6 +375,8 @@ TEST_F(HeroUnitTest, ExperienceRaisesTheLevelBelowTheCapAndAlwaysCountsForTheSta
     EXPECT_EQ(heroParty->refreshes, 1);
     EXPECT_EQ(levelLabel->text, "2") << "the HUD shows the new level";
     EXPECT_TRUE(hero.cLevelUp->Owner().ActiveSelf()) << "the level-up effect shows";
+    engine.AdvanceSeconds(1);
+    EXPECT_FALSE(hero.cLevelUp->Owner().ActiveSelf()) << "without a flash it hides once its level sprite faded";
     EXPECT_EQ(OpenManager::Instance().checkOpenCount, opens + 1);
 
     pd.heroData->Level = 5000;
