@@ -10,7 +10,6 @@
 #include "battle/BaseUnit.h"
 #include "battle/UnitMoveOption.h"
 #include "client/DungeonScripts.h"
-#include "client/Roads.h"
 #include "data/GameData.h"
 #include "data/tables/DungeonTables.h"
 #include "engine/Engine.h"
@@ -25,14 +24,6 @@ namespace {
 
 class DungeonRoadTest : public StagePlayTest {
 protected:
-    /// Boots the player to the lobby with its door open.
-    void ToTheLobby() {
-        report = std::make_unique<client::StageReport>(engine);
-        runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
-        engine.GetScenes().Load("LogoScene");
-        Play(client::ToTheLobbyScript());
-    }
-
     [[nodiscard]] std::size_t Count(const std::string& prefix) const {
         return static_cast<std::size_t>(std::count_if(
             said.begin(), said.end(), [&](const Said& s) { return s.line.rfind(prefix, 0) == 0; }));
@@ -183,17 +174,7 @@ said clear 3
 // --road daily): the hero named in the lobby, the list's daily dungeon entered by taps, a
 // run the new hero loses at the boss wave and gives up at the continue popup.
 TEST_F(DungeonRoadTest, ANewAccountEntersTheDailyDungeonFromTheListAndPlaysItsRun) {
-    devserver::Options newAccount;
-    newAccount.new_player = true;
-    StartServer(nullptr, newAccount);
-    report = std::make_unique<client::StageReport>(engine);
-    runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
-    engine.GetScenes().Load("LogoScene");
-    client::RoadChoice choice;
-    choice.newHero = true;
-    const std::optional<std::string> road = client::RoadScript("daily", choice);
-    ASSERT_TRUE(road);
-    Play(*road);
+    Play(NewAccountRoad("daily"));
     EXPECT_NE(server->Account()["tbl_user"]["hero_name"], "") << "the hero was named on the way";
     const auto entries = Received("VHStage/EnterDungeon");
     ASSERT_EQ(entries.size(), 1u);

@@ -3,6 +3,8 @@
 #include "app/AppLog.h"
 #include "battle/GameManager.h"
 #include "battle/Rsc.h"
+#include "client/DungeonScripts.h"
+#include "client/Roads.h"
 #include "data/ReadOnly.h"
 #include "data/ZoneTables.h"
 #include "platform/DeploymentSettings.h"
@@ -16,6 +18,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 namespace stageplay {
@@ -103,12 +106,33 @@ void StagePlayTest::StartServer(const std::function<void(nlohmann::ordered_json&
     testing_support::PointClientAt(*server, true);
 }
 
-void StagePlayTest::EnterStage() {
+void StagePlayTest::Boot() {
     report = std::make_unique<client::StageReport>(engine);
     runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
     engine.GetScenes().Load("LogoScene");
+}
+
+void StagePlayTest::EnterStage() {
+    Boot();
     const std::string_view script = client::NewPlayerScript();
     Play(script.substr(0, script.find("said clear 1")));
+}
+
+void StagePlayTest::ToTheLobby() {
+    Boot();
+    Play(client::ToTheLobbyScript());
+}
+
+std::string StagePlayTest::NewAccountRoad(std::string_view name) {
+    devserver::Options newAccount;
+    newAccount.new_player = true;
+    StartServer(nullptr, newAccount);
+    Boot();
+    client::RoadChoice choice;
+    choice.newHero = true;
+    std::optional<std::string> road = client::RoadScript(name, choice);
+    EXPECT_TRUE(road) << name;
+    return road.value_or(std::string());
 }
 
 void StagePlayTest::Play(std::string_view script) {

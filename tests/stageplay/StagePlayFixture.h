@@ -50,8 +50,18 @@ protected:
     void StartServer(const std::function<void(nlohmann::ordered_json& account)>& edit = nullptr,
                      devserver::Options options = {});
 
+    /// Makes the report and the script runner and loads the logo scene.
+    void Boot();
+
     /// Boots and plays the new player's way until the stage scene runs.
     void EnterStage();
+
+    /// Boots and plays until the lobby shows with its door open.
+    void ToTheLobby();
+
+    /// Starts the server on a new account, without a hero, and boots: the whole script of
+    /// the named road for it, its hero named in the lobby on the way.
+    [[nodiscard]] std::string NewAccountRoad(std::string_view name);
 
     /// Plays more of a script on the same runner (a `said` sees every line since the start).
     void Play(std::string_view script);

@@ -1,20 +1,131 @@
-// The stage's revive offer and pause popup: the revive paid through the local server,
-// locally in the practice level, refused when short, and declined by the back key; the
-// pause's stop after 0.5 s, its 30 s of real time, and the way back to the lobby.
+// The stage's revive offer and pause popup. On the shipped stage scene as the client loads
+// it against the local server: the new account's hero falls in the daily dungeon and its
+// offer, short of the price, stays open or is declined by the back key; the pause button's
+// popup, continued within 0.5 s, closed by its 30 s of real time, and left for the lobby in
+// the veteran's queued raid runs. On a stage built in code: the paid and the practice
+// revive, a run with nothing to report and a practice run's way out (see there why).
 #include "StageFixture.h"
 
 #include "DevServer.h"
 #include "battle/StageScreens.h"
 #include "battle/UIManager.h"
+#include "client/DungeonScripts.h"
+#include "data/GameData.h"
 #include "data/tables/DungeonTables.h"
 #include "net/VHSendManager.h"
 #include "platform/HttpClient.h"
 #include "screens/dungeon/PopContinue.h"
 #include "screens/dungeon/PopPause.h"
+#include "stageplay/StagePlayFixture.h"
+#include "state/PersistData.h"
 #include "support/LocalServer.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kHud = "GameScene/UIManager/";
+
+class ShippedStagePopupsTest : public stageplay::StagePlayTest {
+protected:
+    /// The new account's daily road up to its hero's fall: the continue offer on show.
+    void ToTheFallenHerosOffer() {
+        const std::string road = NewAccountRoad("daily");
+        Play(road.substr(0, road.find("click GameScene/UIManager/PopContinue/No")));
+        offer = engine.FindComponent<PopContinue>(true);
+        ASSERT_NE(offer, nullptr);
+        ASSERT_TRUE(offer->Owner().ActiveSelf());
+    }
+    /// The pause button tapped in a running stage.
+    void Pause() { Play(std::string("click ") + kHud + "Static_High_Panel/Top/Pause\nshown " + kHud + "PopPause\n"); }
+    [[nodiscard]] std::size_t Sent(const std::string& path) const { return Received(path).size(); }
+    [[nodiscard]] GameManager& Stage() { return *engine.FindComponent<GameManager>(); }
+    [[nodiscard]] float Scale() { return engine.GetTime().TimeScale(); }
+
+    PopContinue* offer = nullptr;
+};
+
+TEST_F(ShippedStagePopupsTest, AShortBalanceKeepsTheFallenHerosOfferOpen) {
+    ToTheFallenHerosOffer();
+    ASSERT_LT(GX::pd->oracle, 50) << "the new account holds less than the daily dungeon's price";
+    EXPECT_EQ(offer->txt_cost->text, "50");
+    EXPECT_EQ(offer->txt_cost->color.g, 0.0f) << "red when short";
+    EXPECT_TRUE(Stage().IsPause());
+    Play(std::string("click ") + kHud + "PopContinue/Yes\nwait 1\n");
+    EXPECT_TRUE(offer->Owner().ActiveSelf());
+    EXPECT_EQ(Sent("VHStage/DungeonRevive"), 0u);
+    EXPECT_FALSE(Stage().unitCamp->isRevived);
+}
+
+TEST_F(ShippedStagePopupsTest, TheBackKeyDeclinesTheReviveIntoDefeat) {
+    ToTheFallenHerosOffer();
+    Play("back\nsaid defeat\n");
+    EXPECT_FALSE(offer->Owner().ActiveSelf());
+    EXPECT_TRUE(GX::gd->isDefeat);
+    Play("scene MainScene\n");
+    EXPECT_EQ(Sent("VHStage/DungeonRevive"), 0u);
+    const auto clears = Received("VHStage/DungeonClear");
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(stageplay::Whole(clears[0], "clear_flag"), 0);
+}
+
+TEST_F(ShippedStagePopupsTest, ContinuingWithinHalfASecondNeverStopsTime) {
+    StartServer();
+    EnterStage();
+    Play("said stage ZN_001: wave 1,\n");
+    const float running = Scale();
+    Pause();
+    EXPECT_TRUE(Stage().IsPause());
+    Play(std::string("wait 0.2\nclick ") + kHud + "PopPause/Continue\nwait 1\n");
+    const PopPause* pause = engine.FindComponent<PopPause>(true);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(Scale(), running);
+    EXPECT_FALSE(Stage().IsPause());
+}
+
+TEST_F(ShippedStagePopupsTest, ThirtyRealSecondsCloseThePauseThoughTimeStands) {
+    StartServer();
+    EnterStage();
+    Play("said stage ZN_001: wave 1,\n");
+    Pause();
+    const PopPause* pause = engine.FindComponent<PopPause>(true);
+    ASSERT_NE(pause, nullptr);
+    const auto& tips = GX::gd->LoadingTextDBList;
+    EXPECT_NE(std::find(tips.begin(), tips.end(), pause->lb_msg->text), tips.end()) << "one of the shipped tips";
+    Play("wait 0.7\n");
+    EXPECT_FLOAT_EQ(Scale(), 0.0f);
+    Play("wait 29\n");
+    EXPECT_TRUE(pause->Owner().ActiveSelf());
+    Play("wait 1\n");
+    EXPECT_FALSE(pause->Owner().ActiveSelf());
+    EXPECT_GT(Scale(), 0.0f);
+}
+
+TEST_F(ShippedStagePopupsTest, LeavingARaidRunForTheLobbyStopsTheQueuedRunAndReportsTheJoinedOne) {
+    StartServer(nullptr, stageplay::Veteran());
+    ToTheLobby();
+    const std::string_view road = client::DungeonRoadScript();
+    Play(std::string(road.substr(0, road.find("said clear 1"))) + "said wave 1\nwait 2\n");
+    ASSERT_GT(GX::gd->dungeonEnteringCount, 0) << "the second run is queued";
+    Pause();
+    Play(std::string("click ") + kHud + "PopPause/GoMain\nscene MainScene\nwait 2\n");
+    EXPECT_EQ(GX::gd->dungeonEnteringCount, 0);
+    EXPECT_EQ(Sent("VHStage/EnterDungeon"), 1u) << "no queued run was entered";
+    const auto clears = Received("VHStage/DungeonClear");
+    ASSERT_EQ(clears.size(), 1u) << "the joined run is reported on the way";
+    EXPECT_EQ(stageplay::Whole(clears[0], "clear_flag"), 0);
+}
+
+} // namespace
+
+// Cases on a stage built in code, for states no shipped play reaches. A paid revive: the
+// hero falls in a dungeon run on the new account, whose 20 oracle is short of any revive,
+// while the veteran's party clears the raid and gold runs its roads play. A practice run:
+// the dungeon list shows no practice dungeon. A run that is neither a joined zone nor a
+// joined dungeon: every shipped stage is entered through the server.
 namespace {
 
 class StagePopupsTest : public stage_test::StageTest {
@@ -92,7 +203,7 @@ TEST_F(StagePopupsTest, APaidReviveGoesThroughTheServerOnceAndResumesTheStage) {
     EXPECT_FALSE(GX::gd->isDefeat);
 }
 
-TEST_F(StagePopupsTest, PracticeRevivesLocallyAndAShortBalanceKeepsTheOfferOpen) {
+TEST_F(StagePopupsTest, PracticeRevivesLocallyWithoutTheServer) {
     GX::pd->isPracticeMode = true;
     hud->OpenPopContinue();
     offer->OnClickYes();
@@ -101,53 +212,9 @@ TEST_F(StagePopupsTest, PracticeRevivesLocallyAndAShortBalanceKeepsTheOfferOpen)
     EXPECT_TRUE(unitCamp->isRevived);
     EXPECT_EQ(GX::pd->oracle, 1000) << "unpaid";
     EXPECT_FALSE(offer->Owner().ActiveSelf());
-
-    unitCamp->isRevived = false;
-    GX::pd->oracle = 10; // short of the price: the veteran holds more
-    hud->OpenPopContinue();
-    EXPECT_EQ(offer->txt_cost->color.g, 0.0f) << "red when short";
-    offer->OnClickYes();
-    Settle();
-    EXPECT_FALSE(unitCamp->isRevived);
-    EXPECT_TRUE(offer->Owner().ActiveSelf());
 }
 
-TEST_F(StagePopupsTest, TheBackKeyDeclinesTheReviveIntoDefeat) {
-    hud->OpenPopContinue();
-    engine.GetInput().PressKey(engine::Key::Back);
-    engine.Frames(2);
-    EXPECT_FALSE(offer->Owner().ActiveSelf());
-    EXPECT_TRUE(GX::gd->isDefeat);
-    EXPECT_EQ(Sent("VHStage/DungeonRevive"), 0u);
-}
-
-TEST_F(StagePopupsTest, ContinuingWithinHalfASecondNeverStopsTime) {
-    const float running = Scale();
-    pause->Owner().SetActive(true);
-    EXPECT_TRUE(gm->IsPause());
-    engine.Frames(12); // 0.2 s
-    pause->OnClickContinue();
-    engine.Frames(60);
-    EXPECT_FALSE(pause->Owner().ActiveSelf());
-    EXPECT_FLOAT_EQ(Scale(), running);
-    EXPECT_FALSE(gm->IsPause());
-}
-
-TEST_F(StagePopupsTest, ThirtyRealSecondsCloseThePauseThoughTimeStands) {
-    GX::gd->LoadingTextDBList.clear();
-    pause->lb_msg = &pause->Owner().AddChild("Tip").AddComponent<engine::Label>();
-    pause->Owner().SetActive(true);
-    EXPECT_EQ(pause->lb_msg->text, "") << "no tips: an empty line";
-    engine.Frames(40);
-    EXPECT_FLOAT_EQ(Scale(), 0.0f);
-    engine.Frames(29 * 60);
-    EXPECT_TRUE(pause->Owner().ActiveSelf());
-    engine.Frames(60);
-    EXPECT_FALSE(pause->Owner().ActiveSelf());
-    EXPECT_GT(Scale(), 0.0f);
-}
-
-TEST_F(StagePopupsTest, LeavingForTheLobbyStopsTheRepeatsAndReportsOnlyAJoinedRun) {
+TEST_F(StagePopupsTest, LeavingARunThatWasNeverJoinedReportsNothing) {
     GX::gd->dungeonEnteringCount = 3;
     GX::pd->IsJoinedDungeon(false);
     GX::pd->IsJoinedZone(false);
@@ -155,12 +222,6 @@ TEST_F(StagePopupsTest, LeavingForTheLobbyStopsTheRepeatsAndReportsOnlyAJoinedRu
     pause->OnClickGoMain();
     EXPECT_EQ(GX::gd->dungeonEnteringCount, 0);
     EXPECT_FALSE(gm->isGoMainCorRunning) << "nothing to report";
-
-    pause->bGoMain = false;
-    GX::pd->IsJoinedDungeon(true);
-    pause->Owner().SetActive(true);
-    pause->OnClickGoMain();
-    EXPECT_TRUE(gm->isGoMainCorRunning) << "the joined run is reported on the way";
 }
 
 TEST_F(StagePopupsTest, APracticeRunLeavesStraightForTheLobbyWithoutTheLoadingScreen) {
