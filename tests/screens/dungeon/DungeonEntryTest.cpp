@@ -3,6 +3,8 @@
 // the entry through the server (free while free entries remain, else after a confirm).
 #include "DungeonFixture.h"
 
+#include "app/wiring/SocialLinksInstall.h"
+
 #include "data/tables/DungeonTables.h"
 #include "data/tables/RewardTables.h"
 #include "platform/SettingsObjects.h"
@@ -281,6 +283,49 @@ TEST_F(DungeonEntryExchangesTest, TheRankingTabAsksEachTimeAndShowsTheOwnRowFirs
     screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Rank");
     Settle();
     EXPECT_EQ(Received("VHStage/GetDungeonRankingList").size(), 2u);
+}
+
+TEST_F(DungeonEntryExchangesTest, RankedRowsShowTheirBadgeAndATappedRowOpensItsHero) {
+    app::InstallSocialLinks(); // the hero viewer's link, as the client's start-up installs it
+    OpenList();
+    PickRaid();
+    // The shipped reply holds one third-placed ranker; a second and a 57th show the other badges.
+    devserver::Fault rankers;
+    rankers.rdata = testing_support::ParseOrderedJson(R"({"tbl_dungeon_ranking": [],
+        "tbl_dungeon_ranking_ranker": [
+            {"user_index": 2002, "user_ranking": 2, "dungeon_level": 3, "play_time": 75, "clear_score": 12345,
+             "hero_name": "궁수", "user_portrait": "~", "portrait_edge": "~"},
+            {"user_index": 2001, "user_ranking": 57, "dungeon_level": 1, "play_time": 40, "clear_score": 900,
+             "hero_name": "검성", "user_portrait": "~", "portrait_edge": "~"}]})");
+    server.SetFault("VHStage/GetDungeonRankingList", rankers);
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Rank"));
+    Settle();
+    const std::string top = "PopDungeonEnter/RankPage/Top/";
+    auto badges = [&](const std::string& row) {
+        std::string shown;
+        for (const char* badge : {"First", "Second", "Third", "Other"})
+            shown += Active(top + row + "/RankInfo/Ranks/" + badge) ? '1' : '0';
+        return shown;
+    };
+    EXPECT_EQ(badges("Rank0"), "0100");
+    EXPECT_EQ(Text(top + "Rank0/RankInfo/Ranks/Second/Num"), "2");
+    EXPECT_EQ(Text(top + "Rank0/RankInfo/Time"), "3단계 클리어 타임 01:15초 ");
+    EXPECT_EQ(Text(top + "Rank0/RankInfo/Score"), "12,345점");
+    EXPECT_EQ(badges("Rank1"), "0001");
+    EXPECT_EQ(Text(top + "Rank1/RankInfo/Ranks/Other/Num"), "57");
+    EXPECT_FALSE(Active(top + "Rank2")) << "a cell past the reply's rows stays hidden";
+    // No own record: the own row shows its unranked block.
+    EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Mine/NoRank"));
+    EXPECT_FALSE(Active("PopDungeonEnter/RankPage/Mine/RankInfo"));
+    EXPECT_EQ(Text("PopDungeonEnter/RankPage/Mine/Name"), "용사김철수");
+
+    server.ClearReceived();
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/" + top + "Rank0"));
+    Settle();
+    ASSERT_EQ(Received("VHAccount/OtherUserInfo").size(), 1u);
+    EXPECT_NE(Received("VHAccount/OtherUserInfo")[0].json.find("\"other_user_index\":2002"), std::string::npos);
+    EXPECT_TRUE(screen.Active("Popups/PopRankHeroInfo"));
+    EXPECT_EQ(screen.Text("Popups/PopRankHeroInfo/Name"), "궁수");
 }
 
 TEST_F(DungeonEntryExchangesTest, AFailedEntryLeavesAccountAndScreenAsTheyWereWithTheErrorPopup) {

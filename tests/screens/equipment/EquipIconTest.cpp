@@ -1,11 +1,13 @@
-// The equipment icon widgets on widgets built in code: the full icon with every optional
-// widget, the reduced view of an item or a table row, and the pair-type mark.
+// The equipment icon widgets: the full icon on a copy of the lobby's shipped weapon slot icon
+// with the shipped item table, the reduced view of an item or a table row, and the pair-type mark.
 #include "screens/equipment/EquipIcon.h"
 #include "screens/equipment/EquipIconWidgets.h"
 
 #include "data/GameData.h"
 #include "data/EquipTables.h"
+#include "app/AppRuntime.h"
 #include "engine/GameObject.h"
+#include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Layout.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
@@ -13,6 +15,7 @@
 #include "support/EngineTest.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <nlohmann/json.hpp>
 
@@ -25,26 +28,17 @@ protected:
     EquipIconTest() {
         GameData::ResetInstance();
         PersistData::ResetInstance();
-        AddRow("W_ICON", 2, 2);
-        GX::gd->SetGlobal_Kor(GX::gd->GetJsonData("Global_Kor.json"));
-
-        engine::GameObject& root = engine.CreateObject("Icon");
-        icon = &root.AddComponent<EquipIcon>();
-        engine::GameObject& info = root.AddChild("Info");
-        icon->obj_info = &info;
-        icon->spr_icon = &Sprite(info, "spr_icon");
-        icon->spr_icon_grade = &Sprite(info, "spr_grade");
-        for (int i = 0; i < 3; ++i) icon->spr_rarity.emplace_back(&Sprite(info, "star" + std::to_string(i)));
-        engine::GameObject& sockets = info.AddChild("trf_jewel");
-        sockets.AddComponent<engine::Grid>();
-        for (int i = 0; i < 5; ++i) Sprite(sockets.AddChild("socket" + std::to_string(i)), "spr_icon");
-        icon->trf_jewel = &sockets;
-        icon->lb_level = &Label(info, "lb_level");
-        icon->lb_stat_type = &Label(info, "lb_stat_type");
-        icon->lb_stat_value = &Label(info, "lb_stat_value");
-        icon->lb_grade = &Label(info, "lb_grade");
-        icon->obj_equipped = &info.AddChild("obj_equipped");
-        icon->obj_lock = &info.AddChild("obj_lock");
+        auto& gd = *GX::gd;
+        gd.SetEquipDB(gd.GetJsonData("EquipDB.json"));
+        gd.SetGlobal_Kor(gd.GetJsonData("Global_Kor.json"));
+        // A copy of the equipment screen's weapon slot icon as the lobby ships it.
+        app::RegisterAppTemplateTypes();
+        engine::GameObject* lobby = engine::TemplateLibrary::Of(engine).Load("Lobby/MainScene");
+        engine::GameObject* shipped = lobby ? lobby->Find("Popups/PopEquip/SlotInfo/Slots/Weapon/Icon") : nullptr;
+        if (!shipped) throw std::runtime_error("the lobby ships no weapon slot icon");
+        icon = engine.Instantiate(*shipped).GetComponent<EquipIcon>();
+        if (icon->Owner().Find("Sprite") != &icon->spr_icon->Owner())
+            throw std::runtime_error("the copied icon draws into the template");
     }
     ~EquipIconTest() override {
         GameData::ResetInstance();
@@ -64,7 +58,7 @@ protected:
     static engine::Label& Label(engine::GameObject& parent, const std::string& name) {
         return parent.AddChild(name).AddComponent<engine::Label>();
     }
-    static std::shared_ptr<EquipData> Item(const std::string& id = "W_ICON") {
+    static std::shared_ptr<EquipData> Item(const std::string& id = "WS_0_1") {
         auto item = std::make_shared<EquipData>();
         item->EquipId = id;
         item->equip_uid = 77;
@@ -87,19 +81,19 @@ TEST_F(EquipIconTest, AnItemFillsEveryWidgetAndNullShowsTheEmptySlotKeepingTheIt
     item->nExpansionValue = 9'876'543'210;
     icon->SetData(item);
     EXPECT_TRUE(icon->obj_info->ActiveSelf());
-    EXPECT_EQ(icon->spr_icon->spriteName, "icon_W_ICON");
+    EXPECT_EQ(icon->spr_icon->spriteName, "icon_WS_0_1");
     EXPECT_EQ(icon->spr_icon_grade->spriteName, "GRADE_2") << "the badge follows the row's grade";
     EXPECT_TRUE(icon->spr_icon_grade->Owner().ActiveSelf());
     EXPECT_EQ(icon->lb_level->text, "+12");
     EXPECT_EQ(icon->lb_stat_type->text, "ATT");
     EXPECT_EQ(icon->lb_stat_value->text, "9876543210");
     EXPECT_EQ(icon->lb_grade->text, "LEGEND") << "the name follows the item's own grade";
-    EXPECT_EQ(icon->equipDB, GX::gd->GetEquipDB("W_ICON"));
+    EXPECT_EQ(icon->equipDB, GX::gd->GetEquipDB("WS_0_1"));
 
     icon->SetData(nullptr);
     EXPECT_FALSE(icon->obj_info->ActiveSelf());
     EXPECT_EQ(icon->equipData, item) << "the last item stays";
-    EXPECT_EQ(icon->equipDB, GX::gd->GetEquipDB("W_ICON"));
+    EXPECT_EQ(icon->equipDB, GX::gd->GetEquipDB("WS_0_1"));
 
     item->Level = 0;
     item->item_rebirth_level = 1;
@@ -113,19 +107,24 @@ TEST_F(EquipIconTest, StarsAndBadgeFollowTheRow) {
         int grade, rarity;
         bool badge;
         const char* stars;
-    } cases[] = {{1, 5, false, "111"}, {2, 0, true, "000"}, {8, 2, true, "110"}};
+        const char* id;
+    } cases[] = {{1, 0, false, "000", "W_BASE"}, {2, 0, true, "000", "WS_0_1"}, {3, 2, true, "110", "A_RG_2"},
+                 {8, 3, true, "111", "W_2_101"},
+                 // The shipped rows hold no rarity past the icon's three stars.
+                 {1, 5, false, "111", "W_RARITY_5"}};
+    AddRow("W_RARITY_5", 1, 5);
     for (const auto& c : cases) {
-        const std::string id = "W_ROW_" + std::to_string(c.grade);
-        AddRow(id, c.grade, c.rarity);
-        icon->SetData(Item(id));
-        EXPECT_EQ(Shown(icon->spr_rarity), c.stars) << id;
-        EXPECT_EQ(icon->spr_icon_grade->Owner().ActiveSelf(), c.badge) << id;
+        ASSERT_EQ(GX::gd->GetEquipDB(c.id)->common_grade, c.grade) << c.id;
+        ASSERT_EQ(GX::gd->GetEquipDB(c.id)->rarity, c.rarity) << c.id;
+        icon->SetData(Item(c.id));
+        EXPECT_EQ(Shown(icon->spr_rarity), c.stars) << c.id;
+        EXPECT_EQ(icon->spr_icon_grade->Owner().ActiveSelf(), c.badge) << c.id;
     }
+    icon->SetData(Item("W_2_101"));
     EXPECT_EQ(icon->spr_rarity[0]->spriteName, "icon_star_4") << "grade 8 stars";
 
     icon->spr_rarity.resize(2);
-    AddRow("W_TWO", 3, 3);
-    icon->SetData(Item("W_TWO"));
+    icon->SetData(Item("W_1_101"));
     EXPECT_EQ(Shown(icon->spr_rarity), "11") << "an array of two shows both";
 
     icon->SetActiveRarity(false);
@@ -159,10 +158,11 @@ TEST_F(EquipIconTest, TheEquippedMarkHidesTheLockUntilTheItemLeavesThePage) {
 }
 
 TEST_F(EquipIconTest, AnIconWithOnlyAPictureAndAnEmptyFrameStillDraw) {
+    // No shipped icon is bare: one built here with only its picture.
     auto& bare = engine.CreateObject("Bare").AddComponent<EquipIcon>();
     bare.spr_icon = &Sprite(bare.Owner(), "spr_icon");
     bare.SetData(Item());
-    EXPECT_EQ(bare.spr_icon->spriteName, "icon_W_ICON");
+    EXPECT_EQ(bare.spr_icon->spriteName, "icon_WS_0_1");
     bare.SetData(nullptr);
     bare.AllClose();
     EXPECT_FALSE(bare.spr_icon->Owner().ActiveSelf());
@@ -178,22 +178,23 @@ TEST_F(EquipIconTest, AnIconWithOnlyAPictureAndAnEmptyFrameStillDraw) {
 }
 
 TEST_F(EquipIconTest, TheReducedViewDrawsAnItemOrARow) {
+    // The shipped reduced views carry no stars: a view built here with one.
     auto& view = engine.CreateObject("View").AddComponent<EquipView>();
     view.spr_icon = &Sprite(view.Owner(), "spr_icon");
     view.spr_grade = &Sprite(view.Owner(), "spr_grade");
     view.SetData(Item());
-    EXPECT_EQ(view.spr_icon->spriteName, "icon_W_ICON");
+    EXPECT_EQ(view.spr_icon->spriteName, "icon_WS_0_1");
     EXPECT_EQ(view.spr_grade->spriteName, "GRADE_3") << "an owned item's badge is its own grade";
 
-    AddRow("W_SHOP", 5, 1);
     view.spr_rarity.emplace_back(&Sprite(view.Owner(), "star"));
-    view.SetData(*GX::gd->GetEquipDB("W_SHOP"));
-    EXPECT_EQ(view.spr_icon->spriteName, "icon_W_SHOP");
+    view.SetData(*GX::gd->GetEquipDB("W_0_101"));
+    EXPECT_EQ(view.spr_icon->spriteName, "icon_W_0_101");
     EXPECT_EQ(view.spr_grade->spriteName, "GRADE_5");
     EXPECT_TRUE(view.spr_rarity[0]->Owner().ActiveSelf());
 }
 
 TEST_F(EquipIconTest, ThePairTypeMarkShowsOnlyForWeaponsAndSubWeapons) {
+    // The lobby ships no mark of this form (the PVP loadout's lives in the PVP scene): one built here.
     engine::GameObject& root = engine.CreateObject("PairType");
     Label(root, "lb_pair_type");
     for (const char* name : {"spr_sword", "spr_ranger", "spr_wizard"}) Sprite(root, name);

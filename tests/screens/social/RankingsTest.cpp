@@ -184,48 +184,6 @@ TEST_F(RankingsTest, TwoOwnRecordsAreNoOwnRecord) {
     EXPECT_EQ(Mine("Name"), "용사김철수");
 }
 
-TEST_F(RankingsTest, ADungeonListRowShowsItsBadgeAndOpensTheHero) {
-    Lobby();
-    // The dungeon screen's rank slots carry no badges or rank labels yet: a slot built here.
-    auto& root = engine.CreateObject("RankSlot");
-    auto& slot = root.AddComponent<RankSlot>();
-    auto& holder = root.AddChild("Badges");
-    for (int i = 0; i < 4; ++i)
-        holder.AddChild("Badge" + std::to_string(i)).AddChild("Number").AddComponent<engine::Label>();
-    slot.tr_rank_holder = &holder;
-    slot.rankInfo = &root.AddChild("Ranked");
-    slot.noRank = &root.AddChild("Unranked");
-    slot.lb_clear_time = &root.AddChild("Time").AddComponent<engine::Label>();
-    slot.lb_score = &root.AddChild("Score").AddComponent<engine::Label>();
-    auto badges = [&] {
-        std::string shown;
-        for (std::size_t i = 0; i < holder.ChildCount(); ++i)
-            shown += holder.Child(i)->ActiveSelf() ? "1" : "0";
-        return shown;
-    };
-    RankSlotData row;
-    row.user_index = 2002;
-    row.rank = 2;
-    row.dungeon_level = 3;
-    row.clear_time = 75;
-    row.score = 12345;
-    slot.SetData(row);
-    EXPECT_EQ(badges(), "0100");
-    EXPECT_EQ(slot.lb_clear_time->text, "3단계 클리어 타임 01:15초 ");
-    EXPECT_EQ(slot.lb_score->text, "12,345점");
-    row.rank = 57;
-    slot.SetData(row);
-    EXPECT_EQ(badges(), "0001");
-    EXPECT_EQ(holder.Child(3)->FindChild("Number")->GetComponent<engine::Label>()->text, "57");
-    row.rank = 0;
-    slot.SetData(row);
-    EXPECT_TRUE(slot.noRank->ActiveSelf());
-    EXPECT_FALSE(slot.rankInfo->ActiveSelf());
-    slot.OnClick();
-    Wait();
-    EXPECT_EQ(HeroViewerShown(), "궁수");
-}
-
 } // namespace
 
 namespace {
