@@ -354,6 +354,13 @@ TEST_F(DevServerAccountsTest, EveryPlayerAFixtureListsAnswersTheOtherPlayerReque
     for (const auto& [board, rows] : social["social_rankers"].items())
         for (const auto& row : rows) listed.insert(row["user_index"].get<std::int64_t>());
     for (const auto& index : social["pvp_offered"]) listed.insert(index.get<std::int64_t>());
+    // The fixed replies' ranking rows open the viewer too.
+    const Json routes = ReadSourceJson("tools/devserver/fixtures/routes.json");
+    for (const auto& [path, route] : routes.items())
+        if (route.is_object() && route.contains("rdata"))
+            for (const char* list : {"tbl_dungeon_ranking_ranker", "tbl_dungeon_ranking"})
+                if (const auto rows = route["rdata"].find(list); rows != route["rdata"].end() && rows->is_array())
+                    for (const auto& row : *rows) listed.insert(row.value("user_index", std::int64_t{0}));
     ASSERT_GT(listed.size(), 10u);
 
     std::vector<std::string> faults;

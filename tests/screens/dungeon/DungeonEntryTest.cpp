@@ -270,7 +270,7 @@ TEST_F(DungeonEntryExchangesTest, TheRankingTabAsksEachTimeAndShowsTheOwnRowFirs
     EXPECT_EQ(Text("PopDungeonEnter/RankPage/Mine/Name"), "용사김철수") << "the account's hero";
     EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Mine"));
     EXPECT_TRUE(Active("PopDungeonEnter/RankPage/Top/Rank0"));
-    EXPECT_EQ(Text("PopDungeonEnter/RankPage/Top/Rank0/Name"), "other");
+    EXPECT_EQ(Text("PopDungeonEnter/RankPage/Top/Rank0/Name"), "검성") << "the local server's sword master";
     const std::string ranked = "PopDungeonEnter/RankPage/Top/Rank0/";
     EXPECT_TRUE(Active(ranked + "RankInfo")) << "a ranked row shows its badge, score and time";
     EXPECT_FALSE(Active(ranked + "RankInfo/Ranks/First"));
