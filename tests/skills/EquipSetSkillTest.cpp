@@ -43,9 +43,9 @@ namespace {
 
 using party_test::PartyTest;
 
-class EquipSpecialSkillTest : public PartyTest {
+class EquipSetSkillTest : public PartyTest {
 protected:
-    EquipSpecialSkillTest() {
+    EquipSetSkillTest() {
         MakeCamp();
         StartStage();
         engine.Frame(); // the hero's start empties the registry before rows are applied
@@ -81,7 +81,7 @@ protected:
     HeroUnit* hero = nullptr;
 };
 
-TEST_F(EquipSpecialSkillTest, EveryCodeRegistersAndThePeriodicOnesAreListed) {
+TEST_F(EquipSetSkillTest, EveryCodeRegistersAndThePeriodicOnesAreListed) {
     const std::vector<std::string> codes = {
         "yggdrasil", "satyros",     "rakmash",       "deathhand",         "dragoncall",
         "necromancer_power_1",      "livyatan",      "voidforce_1",       "voidforce_2",
@@ -106,7 +106,7 @@ TEST_F(EquipSpecialSkillTest, EveryCodeRegistersAndThePeriodicOnesAreListed) {
     EXPECT_EQ(gm->dicEquipSpecialSkill.size(), 17u) << "a code outside the table changes nothing";
 }
 
-TEST_F(EquipSpecialSkillTest, ASecondRowOfARegisteredCodeOnlyLogs) {
+TEST_F(EquipSetSkillTest, ASecondRowOfARegisteredCodeOnlyLogs) {
     const std::int64_t before = hero->statData.AttackPoint();
     Apply("voidforce_2", 10);
     const std::int64_t once = hero->statData.AttackPoint();
@@ -117,7 +117,7 @@ TEST_F(EquipSpecialSkillTest, ASecondRowOfARegisteredCodeOnlyLogs) {
     EXPECT_TRUE(log.Contains("voidforce_2"));
 }
 
-TEST_F(EquipSpecialSkillTest, VoidforceTwoRaisesOncePerEmptySlotWithoutCompounding) {
+TEST_F(EquipSetSkillTest, VoidforceTwoRaisesOncePerEmptySlotWithoutCompounding) {
     // Slots 0, 2 and 5 hold companions; take slot 5 off: two companions, four empty slots.
     auto& page = GX::pd->equipped_slot_friend[static_cast<std::size_t>(GX::pd->current_ui_slot_page_friend)];
     page[5] = nullptr;
@@ -130,7 +130,7 @@ TEST_F(EquipSpecialSkillTest, VoidforceTwoRaisesOncePerEmptySlotWithoutCompoundi
 
 // Percents of 64-bit stats are taken in single precision: in double, 1000 x 3.3 % is
 // 32.99..., four times 128, and a hit-point tenth of 100000005 is 10000000.
-TEST_F(EquipSpecialSkillTest, PercentsOfStatsAreTakenInSinglePrecision) {
+TEST_F(EquipSetSkillTest, PercentsOfStatsAreTakenInSinglePrecision) {
     auto& page = GX::pd->equipped_slot_friend[static_cast<std::size_t>(GX::pd->current_ui_slot_page_friend)];
     page[5] = nullptr; // two companions, four empty slots
     hero->statData.AttackPoint(1000);
@@ -145,7 +145,7 @@ TEST_F(EquipSpecialSkillTest, PercentsOfStatsAreTakenInSinglePrecision) {
     EXPECT_EQ(hero->statData.MaxHealthPoint(), 100000005 + 10000001) << "one undead companion";
 }
 
-TEST_F(EquipSpecialSkillTest, SatyrosAddsAtTheThresholdOnceAndRemovesAbove) {
+TEST_F(EquipSetSkillTest, SatyrosAddsAtTheThresholdOnceAndRemovesAbove) {
     hero->statData.MaxHealthPoint(1000);
     hero->statData.HealthPoint(1000);
     hero->statData.unitData->AttackPoint = 100;
@@ -164,7 +164,7 @@ TEST_F(EquipSpecialSkillTest, SatyrosAddsAtTheThresholdOnceAndRemovesAbove) {
     EXPECT_FALSE(hero->statData.FindStat("satyros"));
 }
 
-TEST_F(EquipSpecialSkillTest, YggdrasilSavesTheFirstDeathOnlyWithinItsCoolDown) {
+TEST_F(EquipSetSkillTest, YggdrasilSavesTheFirstDeathOnlyWithinItsCoolDown) {
     hero->statData.MaxHealthPoint(1000);
     hero->statData.HealthPoint(1000);
     Apply("yggdrasil", 10, 0, 60);
@@ -183,7 +183,7 @@ TEST_F(EquipSpecialSkillTest, YggdrasilSavesTheFirstDeathOnlyWithinItsCoolDown) 
     EXPECT_EQ(hero->statData.HealthPoint(), 0) << "a second death within 60 s is not prevented";
 }
 
-TEST_F(EquipSpecialSkillTest, DeathHandActsOnPoisonedUnitsByItsRoll) {
+TEST_F(EquipSetSkillTest, DeathHandActsOnPoisonedUnitsByItsRoll) {
     Apply("deathhand", 20);
     auto make = [&](E_MonType type, bool poisoned) {
         auto& object = engine.CreateObject("Mon");
@@ -219,7 +219,7 @@ TEST_F(EquipSpecialSkillTest, DeathHandActsOnPoisonedUnitsByItsRoll) {
     EXPECT_EQ(lucky->statData.HealthPoint(), 1000);
 }
 
-TEST_F(EquipSpecialSkillTest, SkuldOneGivesEveryoneTheSumOfItsAirCompanions) {
+TEST_F(EquipSetSkillTest, SkuldOneGivesEveryoneTheSumOfItsAirCompanions) {
     SetRace("F_A", "human", "air");
     SetRace("F_C", "human", "air");
     Apply("skuld_1", 0.3f);
@@ -237,7 +237,7 @@ TEST_F(EquipSpecialSkillTest, SkuldOneGivesEveryoneTheSumOfItsAirCompanions) {
     EXPECT_FLOAT_EQ(InSlot(2)->statData.SkuldSpeed, 0.6f) << "a companion revived later";
 }
 
-TEST_F(EquipSpecialSkillTest, SkuldTwoAndTheUndeadRules) {
+TEST_F(EquipSetSkillTest, SkuldTwoAndTheUndeadRules) {
     SetRace("F_A", "undead", "air");
     SetRace("F_B", "undead");
     const float crit = hero->statData.CriticalPoint();
@@ -269,7 +269,7 @@ TEST_F(EquipSpecialSkillTest, SkuldTwoAndTheUndeadRules) {
     EXPECT_EQ(InSlot(0)->statData.HealthPoint(), max - max / 2);
 }
 
-TEST_F(EquipSpecialSkillTest, ClassShotChangesApplyOnlyToTheirClass) {
+TEST_F(EquipSetSkillTest, ClassShotChangesApplyOnlyToTheirClass) {
     hero->shot_normalAttackList = {std::make_shared<CShotData>()};
     GX::pd->selectClassType = 1;
     Apply("destruction_1");
@@ -290,7 +290,7 @@ TEST_F(EquipSpecialSkillTest, ClassShotChangesApplyOnlyToTheirClass) {
     EXPECT_TRUE(gm->IsContainSpecialSkills("destruction_1")) << "an empty attack list still registers";
 }
 
-TEST_F(EquipSpecialSkillTest, ZerosWithNoCoolDownFiresOnEveryFifthCheck) {
+TEST_F(EquipSetSkillTest, ZerosWithNoCoolDownFiresOnEveryFifthCheck) {
     engine::TemplateTypes::Register<battle_test::FireLog>();
     Library().Add("Prefabs/S3/Skill/Ranger/Active/Active_6/Shot/Shot_6",
                   engine::Json{{"name", "Shot_6"}, {"components", engine::Json::array({{{"type", "FireLog"}, {"shotType", 2}}})}});
@@ -301,7 +301,7 @@ TEST_F(EquipSpecialSkillTest, ZerosWithNoCoolDownFiresOnEveryFifthCheck) {
     EXPECT_EQ(battle_test::FireLog::Log().size(), 2u);
 }
 
-class PvpSpecialSkillTest : public EquipSpecialSkillTest {
+class PvpSpecialSkillTest : public EquipSetSkillTest {
 protected:
     PvpSpecialSkillTest() {
         pvp = &engine.CreateObject("PVPGameManager").AddComponent<PVPGameManager>();
