@@ -41,12 +41,4 @@ void ScriptTest::Play(std::string_view steps) {
     ASSERT_TRUE(runner->Run(client::ParseScript(steps))) << runner->Failure();
 }
 
-namespace {
-devserver::Options Veteran() {
-    devserver::Options options;
-    options.veteran = true;
-    return options;
-}
-} // namespace
-
-VeteranScriptTest::VeteranScriptTest() : ScriptTest(Veteran()) {}
+VeteranScriptTest::VeteranScriptTest() : ScriptTest(testing_support::VeteranOptions()) {}

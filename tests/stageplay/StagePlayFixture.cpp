@@ -192,10 +192,6 @@ std::int64_t Whole(const nlohmann::json& body, const char* key) {
     return v.is_string() ? std::stoll(v.get<std::string>()) : v.get<std::int64_t>();
 }
 
-devserver::Options Veteran() {
-    devserver::Options options;
-    options.veteran = true;
-    return options;
-}
+devserver::Options Veteran() { return testing_support::VeteranOptions(); }
 
 } // namespace stageplay

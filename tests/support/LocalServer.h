@@ -14,6 +14,14 @@
 
 namespace testing_support {
 
+/// The server's options for the veteran's account: veteran.json over account.json, a player
+/// who has reached the dungeons.
+[[nodiscard]] inline devserver::Options VeteranOptions() {
+    devserver::Options options;
+    options.veteran = true;
+    return options;
+}
+
 /// Overrides the deployment settings so the client's connection probe, and with
 /// `serverInfo` also its server-information addresses, reach `server`.
 inline void PointClientAt(const devserver::DevServer& server, bool serverInfo = false) {

@@ -5,19 +5,12 @@
 #include "data/tables/ZoneTables.h"
 #include "screens/dungeon/DungeonLinks.h"
 #include "support/JsonText.h"
+#include "support/LocalServer.h"
 #include "wire/AccountRecords.h"
 #include "wire/Wire.h"
 #include <nlohmann/json.hpp>
 
-namespace {
-devserver::Options Veteran() {
-    devserver::Options options;
-    options.veteran = true;
-    return options;
-}
-} // namespace
-
-DungeonTest::DungeonTest() : LobbyTest(Veteran()) {}
+DungeonTest::DungeonTest() : LobbyTest(testing_support::VeteranOptions()) {}
 DungeonTest::~DungeonTest() = default;
 
 void DungeonTest::SetUp() {

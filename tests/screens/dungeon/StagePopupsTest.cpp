@@ -176,12 +176,7 @@ protected:
         return server.Account()["tbl_user"].value("user_oracle", std::int64_t{0});
     }
 
-    static devserver::Options Veteran() {
-        devserver::Options options;
-        options.veteran = true; // a player who reached the raid
-        return options;
-    }
-    devserver::DevServer server{Veteran()};
+    devserver::DevServer server{testing_support::VeteranOptions()}; // a player who reached the raid
     PopContinue* offer = nullptr;
     PopPause* pause = nullptr;
 };

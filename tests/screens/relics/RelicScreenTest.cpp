@@ -38,6 +38,9 @@ protected:
     /// Two gold pouches of 50 oracle bought in the shop lift the veteran to VIP 2, which opens
     /// the paid relic R_4501 (900 oracle left).
     void ReachVip2() {
+        ASSERT_EQ(ServerUser("vip_point"), 10);
+        ASSERT_EQ(GX::gd->GetVipRank(), 1);
+        EXPECT_LT(GX::pd->GetRelicLevel("R_4501"), 0) << "below VIP 2 the relic is not obtained";
         Play(R"(click MainScene/UI/Menu/_shop_gold
 shown MainScene/Popups/PopShop/List
 click MainScene/Popups/PopShop/List/Cells/Cell0
@@ -50,8 +53,11 @@ click MainScene/Popups/PopShop/Close
 )");
         ASSERT_FALSE(HasFatalFailure());
         Settle();
+        ASSERT_EQ(ServerUser("vip_point"), 110);
         ASSERT_EQ(GX::gd->GetVipRank(), 2);
+        ASSERT_EQ(ServerOracle(), 900);
         ASSERT_EQ(GX::pd->GetRelicLevel("R_4501"), 0) << "obtained, not yet active";
+        ASSERT_EQ(ServerLevel("R_4501"), 0);
     }
     PopRelic& OpenRelic() {
         Play("click MainScene/UI/Menu/Relic\nshown MainScene/Popups/PopRelic\n");
@@ -91,9 +97,10 @@ click MainScene/Popups/PopShop/Close
             if (row.value("relic_id", std::string()) == id) return row.value("relic_level", -9);
         return -9;
     }
-    [[nodiscard]] std::int64_t ServerOracle() const {
-        return server.Account()["tbl_user"].value("user_oracle", std::int64_t{0});
+    [[nodiscard]] std::int64_t ServerUser(const char* field) const {
+        return server.Account()["tbl_user"].value(field, std::int64_t{0});
     }
+    [[nodiscard]] std::int64_t ServerOracle() const { return ServerUser("user_oracle"); }
     [[nodiscard]] std::vector<devserver::Receipt> Received(const std::string& path) const {
         std::vector<devserver::Receipt> out;
         for (auto& r : server.Received())
