@@ -20,6 +20,8 @@
 #include "support/JsonText.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <set>
 
 namespace stageplay {
@@ -105,66 +107,71 @@ wait 1
         EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
 }
 
-TEST_F(StagePlayTest, TheVeteransLearntActiveSkillPickedForPvpFiresItsShotInTheMatch) {
-    client::InstallPvpScene(engine);
-    StartServer(nullptr, Veteran());
-    // Each frame's end: the own hero's shots in flight, by the attack they belong to.
+// The veteran on the PVP road with a skill picked on the ready screen, and the attacks of the own
+// hero's shots in flight in the match, gathered at each frame's end.
+class PvpSkillRoadTest : public StagePlayTest {
+protected:
     std::set<E_AttackStyle> styles;
-    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+    std::size_t savesAtReady = 0; ///< the loadout saves the server had when the ready screen showed
+
+    /// Boots the veteran into the lobby, watching the match hero's shots from then on.
+    void ToTheLobby() {
+        client::InstallPvpScene(engine);
+        StartServer(nullptr, Veteran());
+        watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [this] {
+            const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
+            const PVPCamp* own = match ? match->cPlayerCamp.Get() : nullptr;
+            const BaseUnit* hero = own ? own->cHero.Get() : nullptr;
+            if (!hero) return;
+            for (const ShotBase* shot : engine.FindComponents<ShotBase>())
+                if (shot->owner.Get() == hero) styles.insert(shot->attackStyle);
+        });
+        report = std::make_unique<client::StageReport>(engine);
+        pvpReport = std::make_unique<client::PvpReport>(engine);
+        runner = std::make_unique<client::ScriptRunner>(engine, nullptr, client::RunOptions{400.0, false});
+        engine.GetScenes().Load("LogoScene");
+        Play(client::ToTheLobbyScript());
+    }
+    /// Plays the PVP road to its ready screen, puts the first listed skill of the hero slot into
+    /// the PVP loadout and closes the skill screen (`picked` checks what that did), then plays
+    /// the match to its result; returns the match hero.
+    const HeroUnit* PlayTheRoadWithTheSkill(const std::string& heroSlot, const std::function<void()>& picked) {
+        const std::string road(client::PvpRoadScript());
+        const std::string ready = "PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/";
+        const std::string start = "click " + ready + "BtnStartBattle\n";
+        const std::string result = "said pvp: result\n";
+        EXPECT_NE(road.find(start), std::string::npos);
+        Play(road.substr(0, road.find(start)));
+        savesAtReady = Received("VHUserOption/SetUserSkill").size();
+        const std::string skills = ready + "SubPop/PVPPopSkill/";
+        Play("click " + ready + "Button/Grid/SKILL\nwait 1\nclick " + skills + "HeroSkillSlot/" + heroSlot +
+             "\nclick " + skills + "SkillList/Grid/Slot_0\nclick " + skills + "BtnClose\nwait 1\n");
+        picked();
+        Play(road.substr(road.find(start), road.find(result) + result.size() - road.find(start)));
         const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
-        const PVPCamp* own = match ? match->cPlayerCamp.Get() : nullptr;
-        const BaseUnit* hero = own ? own->cHero.Get() : nullptr;
-        if (!hero) return;
-        for (const ShotBase* shot : engine.FindComponents<ShotBase>())
-            if (shot->owner.Get() == hero) styles.insert(shot->attackStyle);
-    });
-    report = std::make_unique<client::StageReport>(engine);
-    const client::PvpReport pvpReport(engine);
-    runner = std::make_unique<client::ScriptRunner>(engine, nullptr, client::RunOptions{400.0, false});
-    engine.GetScenes().Load("LogoScene");
-    Play(client::ToTheLobbyScript());
+        return match ? dynamic_cast<const HeroUnit*>(match->cPlayerCamp->cHero.Get()) : nullptr;
+    }
+
+private:
+    engine::Connection watch;
+    std::unique_ptr<client::PvpReport> pvpReport;
+};
+
+TEST_F(PvpSkillRoadTest, TheVeteransLearntActiveSkillPickedForPvpFiresItsShotInTheMatch) {
+    ToTheLobby();
     // The account has learnt the warrior's active skill; on the PVP road's ready screen the
     // player puts it into the PVP loadout before the start.
-    const std::string road(client::PvpRoadScript());
-    const std::string ready = "PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/";
-    const std::string start = "click " + ready + "BtnStartBattle\n";
-    const std::string result = "said pvp: result\n";
-    ASSERT_NE(road.find(start), std::string::npos);
-    Play(road.substr(0, road.find(start)));
-    const std::size_t savedBefore = Received("VHUserOption/SetUserSkill").size();
-    const std::string skills = ready + "SubPop/PVPPopSkill/";
-    Play("click " + ready + "Button/Grid/SKILL\nwait 1\nclick " + skills + "HeroSkillSlot/ACTIVE\nclick " + skills +
-         "SkillList/Grid/Slot_0\nclick " + skills + "BtnClose\nwait 1\n");
-    ASSERT_EQ(Received("VHUserOption/SetUserSkill").size(), savedBefore + 1) << "the close saves the changed loadout";
-    Play(road.substr(road.find(start), road.find(result) + result.size() - road.find(start)));
-
-    const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
-    ASSERT_NE(match, nullptr);
-    const auto* hero = dynamic_cast<const HeroUnit*>(match->cPlayerCamp->cHero.Get());
+    const HeroUnit* hero = PlayTheRoadWithTheSkill("ACTIVE", [&] {
+        ASSERT_EQ(Received("VHUserOption/SetUserSkill").size(), savesAtReady + 1) << "the close saves the changed loadout";
+    });
     ASSERT_NE(hero, nullptr);
     ASSERT_FALSE(hero->shot_activeList.empty()) << "the match hero carries the picked skill";
     // Its clip is on the match's rig, and the clip's event fires the skill's shot.
     EXPECT_TRUE(styles.contains(E_AttackStyle::ATTACK_ACTIVE)) << "the active skill fired no shot in the match";
 }
 
-TEST_F(StagePlayTest, ASpecialSkillTheVeteranLearnsAndPicksForPvpFiresInTheMatch) {
-    client::InstallPvpScene(engine);
-    StartServer(nullptr, Veteran());
-    // Each frame's end: the attacks of the own hero's shots in flight.
-    std::set<E_AttackStyle> styles;
-    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
-        const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
-        const PVPCamp* own = match ? match->cPlayerCamp.Get() : nullptr;
-        const BaseUnit* hero = own ? own->cHero.Get() : nullptr;
-        if (!hero) return;
-        for (const ShotBase* shot : engine.FindComponents<ShotBase>())
-            if (shot->owner.Get() == hero) styles.insert(shot->attackStyle);
-    });
-    report = std::make_unique<client::StageReport>(engine);
-    const client::PvpReport pvpReport(engine);
-    runner = std::make_unique<client::ScriptRunner>(engine, nullptr, client::RunOptions{400.0, false});
-    engine.GetScenes().Load("LogoScene");
-    Play(client::ToTheLobbyScript());
+TEST_F(PvpSkillRoadTest, ASpecialSkillTheVeteranLearnsAndPicksForPvpFiresInTheMatch) {
+    ToTheLobby();
     // The veteran, short of the special skill's stage goal, learns it at once for immortal coins on the
     // lobby's skill screen.
     const std::string lobby = "MainScene/Popups/PopSkill/";
@@ -173,22 +180,10 @@ TEST_F(StagePlayTest, ASpecialSkillTheVeteranLearnsAndPicksForPvpFiresInTheMatch
          "OpenSkill/Yes\nwait 1\nclick " + lobby + "Close\nwait 1\n");
     ASSERT_EQ(Received("VHHeroSkill/BuyHeroSkill").size(), 1u);
     // On the PVP road's ready screen the player puts it into the PVP loadout before the start.
-    const std::string road(client::PvpRoadScript());
-    const std::string ready = "PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/";
-    const std::string start = "click " + ready + "BtnStartBattle\n";
-    const std::string result = "said pvp: result\n";
-    ASSERT_NE(road.find(start), std::string::npos);
-    Play(road.substr(0, road.find(start)));
-    const std::string skills = ready + "SubPop/PVPPopSkill/";
-    Play("click " + ready + "Button/Grid/SKILL\nwait 1\nclick " + skills + "HeroSkillSlot/SPECIAL\nclick " + skills +
-         "SkillList/Grid/Slot_0\nclick " + skills + "BtnClose\nwait 1\n");
-    const std::string saved = server->Account()["tbl_user_option"].value("pvp_skill_list", std::string());
-    EXPECT_NE(saved.find("HS_N_SPECIAL"), std::string::npos) << saved;
-    Play(road.substr(road.find(start), road.find(result) + result.size() - road.find(start)));
-
-    const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
-    ASSERT_NE(match, nullptr);
-    const auto* hero = dynamic_cast<const HeroUnit*>(match->cPlayerCamp->cHero.Get());
+    const HeroUnit* hero = PlayTheRoadWithTheSkill("SPECIAL", [&] {
+        const std::string saved = server->Account()["tbl_user_option"].value("pvp_skill_list", std::string());
+        EXPECT_NE(saved.find("HS_N_SPECIAL"), std::string::npos) << saved;
+    });
     ASSERT_NE(hero, nullptr);
     // The special skill's template is shared by every class.
     ASSERT_FALSE(hero->shot_specialList.empty()) << "the match hero carries the picked special skill";
