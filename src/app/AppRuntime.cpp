@@ -26,6 +26,7 @@
 #include "app/wiring/UiHooksInstall.h"
 #include "app/lobby/LobbyScene.h"
 #include "engine/Engine.h"
+#include "engine/TouchRouter.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
 #include "platform/Log.h"
@@ -121,6 +122,7 @@ void InstallClient(engine::Engine& engine) {
     InstallSkillEffectAppliers(); // also run by the skills' registration, which runs once a process
     RegisterAppTemplateTypes();
     RegisterScenes(engine);
+    engine::TouchRouter::Install(engine); // screen touches reach the widgets and the field under them
 #if defined(VH_DEVELOPER_REQUESTS)
     devtools::RegisterDevtoolsTemplateTypes();
     devtools::RegisterToolScenes(engine);

@@ -21,6 +21,7 @@
 #include "data/RelicTables.h"
 #include "data/UnlockTables.h"
 #include "data/TextFormat.h"
+#include "ui/PopConfirmFunc.h"
 #include "engine/Engine.h"
 #include "engine/template/TemplateLibrary.h"
 #include "net/PopConnecting.h"
@@ -603,6 +604,25 @@ void MainScene::OnExit() {
     GetEngine().GetApplication().Quit();
 }
 
+void MainScene::OnClickRebirth() {
+    if (gd->IsConnecting()) return;
+    PopupManager* registry = pop.Get();
+    PopConfirmFunc* confirm = registry ? registry->cPopConfirm.Get() : nullptr;
+    if (!confirm) return;
+    const int stage = static_cast<int>(pd->gamePlayInfo[static_cast<std::size_t>(GameType::E_GamePlayInfo::MAX_STAGE)]);
+    if (stage < 1) {
+        if (auto* toast = cLineMsg.Get()) toast->SetMsg(gd->GetTxt("TXT_REBIRTH_NO_STAGE"), 1.0f, 0.0f);
+        return;
+    }
+    confirm->Open();
+    confirm->SetTitle(gd->GetTxt("TXT_REBIRTH_TITLE"));
+    confirm->SetDesc(text::Format(gd->GetTxt("TXT_REBIRTH_ASK"), stage));
+    const engine::Handle<MainScene> self(this);
+    confirm->callback_void_yes = [self, stage] {
+        if (MainScene* lobby = self.Get()) lobby->OkRebirth(stage);
+    };
+}
+
 void MainScene::OkRebirth(int stage) {
     VHRecvManager::Instance().callback_account_rebirth.Set(
         Owner(), [this](const T_WEB_ACCOUNT_REBIRTH& reply) { CallbackAccountRebirth(reply); });
@@ -638,6 +658,7 @@ void MainScene::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickManageGuild", &MainScene::OnClickManageGuild);
     m.Add("OnExit", &MainScene::OnExit);
     m.Add("OkRebirth", &MainScene::OkRebirth);
+    m.Add("OnClickRebirth", &MainScene::OnClickRebirth);
     m.Add("LoadGameScene", &MainScene::LoadGameScene);
     m.Add("LoadPvpScene", &MainScene::LoadPvpScene);
     m.Add("SetHeroPosition", &MainScene::SetHeroPosition);

@@ -214,6 +214,8 @@ public:
     void OnClickManageMakeEquip();
     void OnClickManageGuild();
     void OnExit();
+    /// The hero panel's rebirth button: asks for a confirm, then rebirths at the highest stage reached.
+    void OnClickRebirth();
     /// Sends the rebirth at a stage; the reply goes to `CallbackAccountRebirth`.
     void OkRebirth(int stage);
     /// Applies the rebirth's change bundle and redraws the equipment, top bar, chapter,

@@ -37,6 +37,8 @@
 #include "screens/shop/ShopViewers.h"
 #include "screens/social/PopAttendance.h"
 #include "screens/social/PopRankResult.h"
+#include "screens/social/PopAchieve.h"
+#include "screens/social/PopGallery.h"
 #include "screens/social/PopRefund.h"
 #include "state/GX.h"
 #include "state/OpenManager.h"
@@ -199,6 +201,8 @@ void PopupManager::Fields(engine::FieldTable<T>& f) {
         .Add("cPopMultiMatResult", &PopupManager::cPopMultiMatResult)
         .Add("cPopGetReward", &PopupManager::cPopGetReward)
         .Add("cPopRefund", &PopupManager::cPopRefund)
+        .Add("cPopAchieve", &PopupManager::cPopAchieve)
+        .Add("cPopGallery", &PopupManager::cPopGallery)
         .Add("cPopGuide", &PopupManager::cPopGuide)
         .Add("cPopRankHeroInfo", &PopupManager::cPopRankHeroInfo)
         .Add("cToolTip", &PopupManager::cToolTip)

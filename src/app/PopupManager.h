@@ -13,6 +13,7 @@
 // dereferenced or converted, and the files that do so include the screen's header.
 class FriendData;
 class GenericToolTip;
+class PopAchieve;
 class PopAlchemy;
 class PopAttendance;
 class PopBase;
@@ -27,6 +28,7 @@ class PopExtentInven;
 class PopFriend;
 class PopFriendInfoDetail;
 class PopFriendView;
+class PopGallery;
 class PopGetReward;
 class PopGuide;
 class PopGuild;
@@ -142,6 +144,8 @@ public:
     engine::Handle<PopMultiMatResult> cPopMultiMatResult;
     engine::Handle<PopGetReward> cPopGetReward;
     engine::Handle<PopRefund> cPopRefund;
+    engine::Handle<PopAchieve> cPopAchieve;
+    engine::Handle<PopGallery> cPopGallery;
     engine::Handle<PopGuide> cPopGuide;
     engine::Handle<PopRankHeroInfo> cPopRankHeroInfo;
     engine::Handle<GenericToolTip> cToolTip; ///< the shared tooltip panel

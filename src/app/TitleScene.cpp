@@ -426,6 +426,9 @@ void TitleScene::OnClickGuestLogin() {
 
 void TitleScene::SetUniqueID(const std::string& id) {
     GX::pd->login_id = id;
+    // The lobby keeps a guest's hero name on the device, and asks a platform account that
+    // finds one which account to keep; a sign-in after a log-out replaces the last run's.
+    GX::pd->bGuestLogined = Store().GetString("login_platform", "") == VHDEFINE::PLATFORM_TYPE_GUEST;
     app::Progress("signed in on " + Store().GetString("login_platform", ""));
     SetStep(E_Step::CONNECTING_LOGIN_PLATFORM);
     SetTitleShown(objLoginPlatformSelector, false);

@@ -9,7 +9,9 @@
 #include "screens/relics/PopAlchemy.h"
 #include "screens/shop/PopShop.h"
 #include "screens/shop/PopShopBuyPackage.h"
+#include "screens/social/PopAchieve.h"
 #include "screens/social/PopAttendance.h"
+#include "screens/social/PopGallery.h"
 #include "screens/social/PopRefund.h"
 #include "state/GX.h"
 #include "state/OpenManager.h"
@@ -132,6 +134,16 @@ void UI_MenuButtons::OnClickRefund() {
     if (auto* refund = registry ? registry->cPopRefund.Get() : nullptr) refund->OpenUI();
 }
 
+void UI_MenuButtons::OnClickAchieve() {
+    auto* registry = Ready();
+    if (auto* achieve = registry ? registry->cPopAchieve.Get() : nullptr) achieve->Owner().SetActive(true);
+}
+
+void UI_MenuButtons::OnClickGallery() {
+    auto* registry = Ready();
+    if (auto* gallery = registry ? registry->cPopGallery.Get() : nullptr) gallery->Owner().SetActive(true);
+}
+
 void UI_MenuButtons::OnClickInfo() {
     if (!Ready()) return;
     if (auto* info = main->cPopHeroInfo.Get()) info->Owner().SetActive(!info->Owner().ActiveSelf());
@@ -190,6 +202,8 @@ void UI_MenuButtons::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickPackage", &UI_MenuButtons::OnClickPackage);
     m.Add("OnClickAttendance", &UI_MenuButtons::OnClickAttendance);
     m.Add("OnClickRefund", &UI_MenuButtons::OnClickRefund);
+    m.Add("OnClickAchieve", &UI_MenuButtons::OnClickAchieve);
+    m.Add("OnClickGallery", &UI_MenuButtons::OnClickGallery);
     m.Add("OnClickInfo", &UI_MenuButtons::OnClickInfo);
     m.Add("OnClickQuest", &UI_MenuButtons::OnClickQuest);
     m.Add("OnClickEquipSetPrev", &UI_MenuButtons::OnClickEquipSetPrev);

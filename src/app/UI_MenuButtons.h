@@ -45,6 +45,10 @@ public:
     void OnClickPackage();
     void OnClickAttendance();
     void OnClickRefund();
+    /// The achievement screen, over the lobby (the screen switcher has no screen for it).
+    void OnClickAchieve();
+    /// The illustration gallery.
+    void OnClickGallery();
     void OnClickInfo();
     void OnClickQuest();
     void OnClickEquipSetPrev();

@@ -28,4 +28,8 @@ public:
             .Add("nativeWidth", &BattleCamera::nativeWidth)
             .Add("nativeHeight", &BattleCamera::nativeHeight);
     }
+
+private:
+    /// Shows the field to the screen's touches.
+    void OnShow() override;
 };

@@ -123,12 +123,17 @@ void HeroUnit::FillShotList(const SkillPack& pack, std::vector<std::shared_ptr<C
 
 void HeroUnit::LoadSkill_NormalAttack(const std::string& skillName, std::int32_t classType) {
     if (skillName.empty()) return;
+    std::string loaded = skillName;
     engine::GameObject* templ = HeroSkillTemplate(skillName, classType, kKindAttack);
     if (!templ) {
         const auto [id, cls] = DefaultAttackOf(classType);
+        loaded = id;
         templ = HeroSkillTemplate(id, cls, kKindAttack);
     }
     LoadSkill_NormalAttack(PackIn(templ));
+    // The skill row of the attack that loaded (the class's default one when none is
+    // equipped) puts its shot and hit options on the attack's shots.
+    if (templ) SetSkillEffect(loaded, shot_normalAttackList);
 }
 
 void HeroUnit::LoadSkill_NormalAttack(SkillPack* skillPack) {
@@ -150,7 +155,11 @@ void HeroUnit::LoadSkillKind(SkillKind kind, const std::string& skillName, std::
         bOpened_skill[static_cast<std::size_t>(InfoOf(kind).slot)] = false;
         return;
     }
-    LoadSkillKind(kind, PackIn(HeroSkillTemplate(skillName, classType, static_cast<std::int32_t>(kind) + 2)));
+    SkillPack* pack = PackIn(HeroSkillTemplate(skillName, classType, static_cast<std::int32_t>(kind) + 2));
+    LoadSkillKind(kind, pack);
+    // A hero skill's row puts its options on the skill's shots; the vehicle's skill shares
+    // its id with a hero skill and takes its options from the vehicle's own rows.
+    if (pack && kind != SkillKind::Vehicle) SetSkillEffect(skillName, ListOf(kind));
 }
 
 void HeroUnit::LoadSkillKind(SkillKind kind, SkillPack* skillPack) {

@@ -91,13 +91,11 @@ void HeroSkillUIManager::SetHeroSkillUI() {
     }
 }
 
-void HeroSkillUIManager::OnClickSkill(int index) {
-    if (index < 0 || index >= kSlots || !bOpened_skill[static_cast<std::size_t>(index)]) return;
+bool HeroSkillUIManager::OnClickSkill(int index) {
+    if (index < 0 || index >= kSlots || !bOpened_skill[static_cast<std::size_t>(index)]) return false;
     HeroUnit* hero = cHero.Get();
-    if (!hero) return;
-    if (!bCooldown_skill[static_cast<std::size_t>(index)]) {
-        hero->Skill(index);
-        return;
-    }
+    if (!hero) return false;
+    if (!bCooldown_skill[static_cast<std::size_t>(index)]) return hero->Skill(index);
     if (LineMsg* toast = cLineMsg.Get()) toast->SetMsg2("아직 사용할 수 없습니다.", 1.5f, -200.0f, 10.0f, false);
+    return false;
 }

@@ -33,7 +33,8 @@ public:
     /// Builds the bar for `hero` and starts its refresh on the hero.
     void InitHeroSkill(HeroUnit* hero);
     void SetHeroSkillUI();
-    void OnClickSkill(int index);
+    /// The tap on a skill button: starts the skill when its slot is ready (true), else says it is not.
+    bool OnClickSkill(int index);
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

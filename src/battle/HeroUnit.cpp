@@ -163,8 +163,11 @@ void HeroUnit::OnUpdate() {
     }
     clip_move = clip_name_move;
     if (isGuard && Update_Guard()) return;
+    // A back-step ends with its tween, also when a push cut the tween short.
+    if (isBackStep && !(tweenSlide && tweenSlide->IsActive())) BackStepComplete();
     if (bStop) {
-        if (tweenSlide && isDash && dashCollsionType == E_CollisionType::STOP) {
+        // A dash stops at the enemy; a back-step moves away from it and runs its course.
+        if (tweenSlide && isDash && !isBackStep && dashCollsionType == E_CollisionType::STOP) {
             tweenSlide->Kill();
             tweenSlide.reset();
         }
@@ -479,11 +482,13 @@ bool HeroUnit::BackStep() {
     tweenSlide = tween;
     AniPlay(clip_name_back);
     isDash = true;
+    isBackStep = true;
     return true;
 }
 
 void HeroUnit::BackStepComplete() {
     isDash = false;
+    isBackStep = false;
     tweenSlide.reset();
 }
 

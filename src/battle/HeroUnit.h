@@ -79,6 +79,7 @@ public:
     bool isGuard = false;
     bool isCounter = false;
     bool isDash = false; ///< a dash or back-step runs
+    bool isBackStep = false; ///< the running `isDash` is a back-step's
     float curAttackClipTime = 0.0f;
     bool bAttackDelaying = false; ///< a normal-attack cycle runs
     bool isSkill = false;

@@ -56,11 +56,11 @@ void MonCamp::SendClear() {
     const GameType::E_StageMode mode = data.stageMode;
 
     if (ClearInDungeonMode(mode)) {
-        if (player.isPracticeMode) {
+        // The practice level and a replay of the last run (no entry joined) clear without a report.
+        if (player.isPracticeMode || !player.IsJoinedDungeon()) {
             if (StageClearFlow* flow = ClearFlow()) flow->ClearGame();
             return;
         }
-        if (!player.IsJoinedDungeon()) return;
         recv.callback_stage_dungeon_clear.Set(Owner(), [this](const auto& r) { Callback_dungeon_clear(r); });
         const ExtraDungeonDB* entered = data.dungeonEnteringDB;
         VHSendManager::Instance().VHStageDungeonClear(entered ? entered->dungeon_id : std::string(),

@@ -120,7 +120,7 @@ void Scene_CounterEffect::OnFlash() {
 // ---- the skill cut-in ---------------------------------------------------------------------------------------
 
 void Scene_SkillEffect::DeclareMethods(engine::MethodTable& m) {
-    m.Add("OnComplete", &Scene_SkillEffect::OnComplete);
+    CameraLockedOverlay::DeclareMethods(m);
     m.Add("CoTimePause", &Scene_SkillEffect::CoTimePause);
 }
 

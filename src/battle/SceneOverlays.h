@@ -57,7 +57,13 @@ public:
     engine::Handle<GameManager> gm;
     engine::Handle<engine::GameObject> t_cam; ///< the stage camera, taken when created
 
+    /// Shows the overlay, which plays its sequence: how the template that holds it starts it.
+    void Show() { Owner().SetActive(true); }
     void OnComplete() { Owner().SetActive(false); }
+    static void DeclareMethods(engine::MethodTable& m) {
+        m.Add("Show", &CameraLockedOverlay::Show);
+        m.Add("OnComplete", &CameraLockedOverlay::OnComplete);
+    }
 
 protected:
     /// Takes the camera; with `place`, puts `background` at the camera's position.
@@ -77,7 +83,6 @@ public:
     engine::Handle<engine::SpriteRenderer> spr_bg2;
     engine::Handle<engine::GameObject> t_spr_bg2; ///< the background's object; the sprite's own when not given
 
-    static void DeclareMethods(engine::MethodTable& m) { m.Add("OnComplete", &Scene_StageClear::OnComplete); }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("gm", &Scene_StageClear::gm)
@@ -154,6 +159,11 @@ public:
 
     void Play();
     void Stop();
+    static void DeclareMethods(engine::MethodTable& m) {
+        CameraLockedOverlay::DeclareMethods(m);
+        m.Add("Play", &Scene_SpeedUp::Play);
+        m.Add("Stop", &Scene_SpeedUp::Stop);
+    }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
         f.Add("gm", &Scene_SpeedUp::gm)

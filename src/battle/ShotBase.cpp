@@ -15,6 +15,7 @@
 #include "ui/HeroEffects.h"
 #include "state/PersistData.h"
 #include "battle/GameManager.h"
+#include "battle/UIManager.h"
 #include "skills/SkillHeroLinks.h"
 #include "skills/SpecialSkillSide.h"
 
@@ -260,6 +261,9 @@ void ShotBase::OptionDamage(BaseUnit* cDefender, BaseUnit* cAttacker, float ar, 
                     cut = (ToFloat(dmg) * consts.fGuardReduceRate) / 100.0f;
                 }
                 dmg -= ToLong(cut);
+                // The HUD runs what its template binds to a blocked hit (the counter flash).
+                if (GameManager* stage = cDefender->gm.Get())
+                    if (UIManager* hud = stage->um.Get()) hud->OnHeroGuardBlock();
             }
         }
         if (!guarding && !cDefender->IsOnVehicle()) cDefender->DamagedStep(shotCount);

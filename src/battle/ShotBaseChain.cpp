@@ -119,8 +119,13 @@ void ShotBase::OnChainComplete(engine::GameObject* chainObject, engine::GameObje
         PlayHitEffect(chainObject->GetTransform().Position(), 1.0f, hit, sound);
     }
     if (targetUnit && chainData)
-        if (BaseUnit* reached = targetUnit->GetComponent<BaseUnit>())
-            OptionDamage(reached, owner.Get(), chainData->chainAttackRate, chainData->chainPierceRate);
+        if (BaseUnit* reached = targetUnit->GetComponent<BaseUnit>()) {
+            // A fixed object counts hits, not damage: a link that reaches one is one more hit.
+            if (reached->unitType2 == E_UnitType2::FIXED_OBJECT)
+                reached->Hited(&Owner());
+            else
+                OptionDamage(reached, owner.Get(), chainData->chainAttackRate, chainData->chainPierceRate);
+        }
     Chain(targetUnit);
     if (chainObject) chainObject->Destroy();
     if (currChainCount <= 0) {

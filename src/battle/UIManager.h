@@ -316,11 +316,18 @@ public:
     std::int32_t backstep_count = 0;
     HeroSkillUIManager skillMgr; ///< the skill bar
     engine::Handle<PartialUIBtnStatDecrease> cPartialUIBtnStatDecrease;
-    void OnClickSkill_0() { skillMgr.OnClickSkill(0); }
-    void OnClickSkill_1() { skillMgr.OnClickSkill(1); }
-    void OnClickSkill_2() { skillMgr.OnClickSkill(2); }
-    void OnClickSkill_3() { skillMgr.OnClickSkill(3); }
-    void OnClickSkill_4() { skillMgr.OnClickSkill(4); }
+    /// Run when a skill button starts its skill, and when the hero's guard blocks a hit: the
+    /// template binds what shows then (the skill cut-in, the counter flash).
+    engine::EventList onSkillCast, onGuardBlock;
+    void OnClickSkill_0() { OnClickSkill(0); }
+    void OnClickSkill_1() { OnClickSkill(1); }
+    void OnClickSkill_2() { OnClickSkill(2); }
+    void OnClickSkill_3() { OnClickSkill(3); }
+    void OnClickSkill_4() { OnClickSkill(4); }
+    void OnClickSkill(int index) {
+        if (skillMgr.OnClickSkill(index)) engine::Execute(onSkillCast);
+    }
+    void OnHeroGuardBlock() { engine::Execute(onGuardBlock); }
 
     // ---- auto skill and the fifth skill (UIManagerSkills.cpp) -------------------------------------
     engine::Handle<engine::GameObject> obj_skillAutoOn; ///< shown while auto skills are on
@@ -421,6 +428,8 @@ public:
             .Add("spr_backstep", &UIManager::spr_backstep)
             .Add("spr_dash", &UIManager::spr_dash)
             .Add("skillMgr", &UIManager::skillMgr)
+            .Add("onSkillCast", &UIManager::onSkillCast)
+            .Add("onGuardBlock", &UIManager::onGuardBlock)
             .Add("obj_skillAutoOn", &UIManager::obj_skillAutoOn)
             .Add("tr_tooltip", &UIManager::tr_tooltip)
             .Add("heroInfo", &UIManager::heroInfo)

@@ -3,6 +3,7 @@
 #include "battle/DropArtifactBox.h"
 #include "battle/GameManager.h"
 #include "battle/UIManager.h"
+#include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/tables/BoxTables.h"
 #include "data/tables/ZoneTables.h"
@@ -51,6 +52,17 @@ void UIManager::SetRewardMysteryBox(std::int32_t id) {
         }
         break;
     }
+    case 4:
+    case 7:
+        // The party's stat-up and speed-up, whose amounts rows 4 and 7 give; the buff's end
+        // takes them off again.
+        if (UnitCamp* camp = stage ? stage->unitCamp.Get() : nullptr) {
+            if (boxId == 4)
+                camp->SetStatUp();
+            else
+                camp->SetSpeedUp();
+        }
+        break;
     case 5:
     case 6:
     case 11:

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/TouchRouter.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
 #include "platform/HttpClient.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <optional>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -68,6 +70,31 @@ C* Usable(engine::GameObject* object) {
     return component && component->ActiveAndEnabled() ? component : nullptr;
 }
 
+/// An object name against a target name whose trailing "*" matches any ending.
+bool NameMatches(const std::string& name, std::string_view target) {
+    if (!target.empty() && target.back() == '*') return name.starts_with(target.substr(0, target.size() - 1));
+    return name == target;
+}
+
+/// The screen pixel where the target of a `tapon` is drawn: the object at a path, else the first
+/// shown object of the active scene, depth-first, whose name matches and which the screen shows.
+std::optional<engine::Vec2> TapPointOf(engine::Engine& engine, const std::string& target) {
+    const engine::TouchRouter& router = engine::TouchRouter::Of(engine);
+    if (target.find('/') != std::string::npos) {
+        const engine::GameObject* object = engine.FindObject(target);
+        return object ? router.ScreenPointOf(*object) : std::nullopt;
+    }
+    std::optional<engine::Vec2> point;
+    for (const auto& root : engine.GetScenes().Active().Roots()) {
+        root->Visit(false, [&](const engine::GameObject& object) {
+            if (NameMatches(object.Name(), target)) point = router.ScreenPointOf(object);
+            return !point;
+        });
+        if (point) break;
+    }
+    return point;
+}
+
 std::string Quoted(const std::string& path) {
     return path.find(' ') == std::string::npos ? path : "\"" + path + "\"";
 }
@@ -84,16 +111,22 @@ std::string Action::Describe() const {
         return "submit " + Quoted(path);
     case Kind::Drag:
         return "drag " + Quoted(path) + " " + std::to_string(value);
+    case Kind::Hold:
+        return "hold " + Quoted(path) + " " + std::to_string(seconds) + " s";
     case Kind::Key:
         return "key " + std::string(KeyName(key));
     case Kind::Tap:
         return "tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
+    case Kind::TapOn:
+        return "tapon " + Quoted(path);
     case Kind::Back:
         return "back";
     case Kind::Settle:
         return "settle";
     case Kind::Wait:
         return "wait " + std::to_string(seconds) + " s";
+    case Kind::Suspend:
+        return "suspend " + std::to_string(seconds) + " s";
     case Kind::Scene:
         return "scene " + path;
     case Kind::Text:
@@ -138,7 +171,7 @@ std::vector<Action> ParseScript(std::string_view text) {
             }
             return std::pair<std::string, std::string>{};
         };
-        if (verb == "click" || verb == "submit" || verb == "shown" || verb == "scene") {
+        if (verb == "click" || verb == "submit" || verb == "shown" || verb == "scene" || verb == "tapon") {
             needPath();
             // The whole rest is the path; quotes around it are optional.
             auto [path, extra] = rest.front() == '"' ? pathOf(rest) : std::pair{rest, std::string()};
@@ -146,6 +179,7 @@ std::vector<Action> ParseScript(std::string_view text) {
             action.kind = verb == "click"    ? Action::Kind::Click
                           : verb == "submit" ? Action::Kind::Submit
                           : verb == "shown"  ? Action::Kind::Shown
+                          : verb == "tapon"  ? Action::Kind::TapOn
                                              : Action::Kind::Scene;
             action.path = path;
         } else if (verb == "type" || verb == "text" || verb == "textnot") {
@@ -164,6 +198,12 @@ std::vector<Action> ParseScript(std::string_view text) {
             action.kind = Action::Kind::Drag;
             action.path = path;
             action.value = to;
+        } else if (verb == "hold") {
+            auto [path, value] = pathOf(rest);
+            if (path.empty() || !ParseNumber(value, action.seconds) || action.seconds < 0)
+                fail("hold needs a path and a number of seconds");
+            action.kind = Action::Kind::Hold;
+            action.path = path;
         } else if (verb == "key") {
             const auto* named = std::find_if(std::begin(kKeyNames), std::end(kKeyNames),
                                              [&](const auto& entry) { return entry.first == rest; });
@@ -183,11 +223,11 @@ std::vector<Action> ParseScript(std::string_view text) {
             action.kind = Action::Kind::Back;
         } else if (verb == "settle") {
             action.kind = Action::Kind::Settle;
-        } else if (verb == "wait") {
+        } else if (verb == "wait" || verb == "suspend") {
             char* end = nullptr;
             action.seconds = std::strtod(rest.c_str(), &end);
-            if (rest.empty() || *end != '\0' || action.seconds < 0) fail("wait needs a number of seconds");
-            action.kind = Action::Kind::Wait;
+            if (rest.empty() || *end != '\0' || action.seconds < 0) fail(verb + " needs a number of seconds");
+            action.kind = verb == "wait" ? Action::Kind::Wait : Action::Kind::Suspend;
         } else {
             fail("unknown action \"" + verb + "\"");
         }
@@ -295,9 +335,21 @@ void ScriptRunner::OneFrame() {
             else
                 std::this_thread::sleep_until(due);
         }
+    } else if (http.Pending() > 0 && !networkHeld_) {
+        // On the virtual clock the next frame waits until the network has answered, so an
+        // exchange spans the same frames on every run and the battle that goes on meanwhile
+        // plays the same from its seed. A reply that is not back within a wall-clock bound is
+        // being held back on purpose (a test's server): frames run on until it comes.
+        const auto bound = start + std::chrono::seconds(2);
+        while (http.Pending() > 0 && std::chrono::steady_clock::now() < bound) {
+            http.Wait(5);
+            http.Poll();
+        }
+        networkHeld_ = http.Pending() > 0;
     } else if (http.Pending() > 0) {
-        // Virtual time runs on; between frames the client waits for the network only.
         http.Wait(5);
+    } else {
+        networkHeld_ = false;
     }
 }
 
@@ -344,6 +396,22 @@ bool ScriptRunner::Step(const Action& action) {
         OneFrame();
         return true;
     }
+    case Action::Kind::Hold: {
+        auto pressable = [&] {
+            auto* o = object();
+            auto* button = o && !GX::gd->IsConnecting() ? o->GetComponent<engine::Button>() : nullptr;
+            return button && button->ActiveAndEnabled() && button->isEnabled;
+        };
+        if (!RunUntil(pressable, options_.stepTimeout, where)) return false;
+        engine::Handle<engine::Button> button(object()->GetComponent<engine::Button>());
+        button->Press(true);
+        const double until = engine_.GetTime().UnscaledNow() + action.seconds;
+        const bool held =
+            RunUntil([&] { return engine_.GetTime().UnscaledNow() >= until; }, action.seconds + 1.0, where);
+        if (engine::Button* still = button.Get()) still->Press(false);
+        OneFrame();
+        return held;
+    }
     case Action::Kind::Key:
         engine_.GetInput().PressKey(engine_.GetTime().FrameCount() + 1, action.key);
         OneFrame();
@@ -354,6 +422,16 @@ bool ScriptRunner::Step(const Action& action) {
         OneFrame();
         OneFrame(); // the touch ends in the frame after it began
         return true;
+    case Action::Kind::TapOn: {
+        std::optional<engine::Vec2> point;
+        if (!RunUntil([&] { return (point = TapPointOf(engine_, action.path)).has_value(); }, options_.stepTimeout,
+                      where))
+            return false;
+        engine_.GetInput().Tap(engine_.GetTime().FrameCount() + 1, *point);
+        OneFrame();
+        OneFrame();
+        return true;
+    }
     case Action::Kind::Type:
     case Action::Kind::Submit: {
         if (!RunUntil([&] { return Usable<engine::TextInput>(object()) != nullptr; }, options_.stepTimeout, where))
@@ -380,6 +458,11 @@ bool ScriptRunner::Step(const Action& action) {
         return RunUntil([&] { return engine_.GetTime().UnscaledNow() >= until; }, action.seconds + 1.0,
                         where);
     }
+    case Action::Kind::Suspend:
+        // Away from the app: the pause and resume events, real time moved on, then a frame.
+        engine_.Suspend(action.seconds);
+        OneFrame();
+        return true;
     case Action::Kind::Scene:
         return RunUntil([&] { return engine_.GetScenes().ActiveName() == action.path; }, options_.stepTimeout,
                         where);

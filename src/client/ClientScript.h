@@ -6,12 +6,20 @@
 //   type PATH TEXT        type TEXT into the text input at PATH
 //   submit PATH           submit the text input at PATH
 //   drag PATH VALUE       drag the slider at PATH to VALUE (0 to 1) and let go
+//   hold PATH SECONDS     press the button at PATH (once it can be pressed), keep it down for
+//                         SECONDS of virtual time, and let go: no click
 //   key NAME              press a key: F1 to F5, Escape, Return, Space, Left, Right, Up, Down,
 //                         M, I, A, Q, F, H
 //   tap X Y               touch the screen at the pixel (X, Y), counted from the bottom left,
 //                         through the engine's input
+//   tapon TARGET          tap, as `tap` does, the screen pixel where TARGET is drawn: the object at
+//                         a path (with a "/"), else the first shown object of that name (a
+//                         trailing "*" matches any ending) that the screen shows; waits until
+//                         the screen shows one
 //   back                  press the back key (once the client takes input: no tween or request holds it)
 //   wait SECONDS          let virtual time pass
+//   suspend SECONDS       send the app to the background for SECONDS of real time and bring it
+//                         back, as a player leaving the phone does (the pause and resume events)
 //   settle                wait until none of the client's requests waits for its reply
 //   scene NAME            wait until the scene NAME is active
 //   text PATH TEXT        wait until the label at PATH reads TEXT
@@ -22,7 +30,7 @@
 //                         the developer tools write their results)
 //
 // Paths start at a scene root ("TitleScene/PopAgree/BtnOk"). A path followed by a text or a
-// value (type, text, textnot, drag) and holding spaces goes in double quotes
+// value (type, text, textnot, drag, hold) and holding spaces goes in double quotes
 // (text "UI Root/Panel/Label" 12); a path alone may be quoted or not. Blank lines and lines
 // starting with "#" are skipped. Every waiting action gives up after the step
 // time-out (virtual seconds) and fails the run with its reason.
@@ -41,7 +49,7 @@ enum class Key;
 namespace client {
 
 struct Action {
-    enum class Kind { Click, Type, Submit, Drag, Key, Tap, Back, Settle, Wait, Scene, Text, TextNot, Shown, Said, Logged };
+    enum class Kind { Click, Type, Submit, Drag, Hold, Key, Tap, TapOn, Back, Settle, Wait, Suspend, Scene, Text, TextNot, Shown, Said, Logged };
     Kind kind = Kind::Wait;
     std::string path; ///< object path, or scene name
     std::string text; ///< typed or expected text
@@ -117,6 +125,7 @@ private:
     int logListener_ = -1;
     std::vector<std::string> logged_; ///< debug log lines since the run started
     std::size_t loggedFrom_ = 0;      ///< where the next `logged` starts looking
+    bool networkHeld_ = false;        ///< a reply outlasted the wait between frames
 };
 
 } // namespace client

@@ -28,14 +28,20 @@ click MainScene/Popups/PopDungeonResult/Ok
 
 std::string_view DailyDungeonRoadScript() {
     return R"(# The daily gold dungeon from the lobby, as a new player meets it: the list's daily
-# cell after the raid's, its entry popup once shown and one free run. The new hero falls
-# to the boss wave and gives up at the continue popup; the stage reports the defeat and
-# the player is back in the lobby.
+# cell after the raid's, its daily entry popup once its rules have come and one free run. The new
+# hero falls to the boss wave; the continue popup's revive costs 20 oracle, which the player
+# pays, and the hero fights on. At the next fall the player gives up; the stage reports the
+# defeat and the player is back in the lobby.
 click MainScene/UI/Menu/Dungeon
 click MainScene/Popups/PopDungeon/Main/List/Cells/Slot1
-shown MainScene/Popups/PopDungeon/PopDungeonEnter
-click MainScene/Popups/PopDungeon/PopDungeonEnter/Enter
+shown MainScene/Popups/PopDungeon/PopDungeonEnterDaily
+click MainScene/Popups/PopDungeon/PopDungeonEnterDaily/Enter
 scene GameScene
+shown GameScene/UIManager/PopContinue
+text GameScene/UIManager/PopContinue/Cost 20
+click GameScene/UIManager/PopContinue/Yes
+settle
+said the party revives
 shown GameScene/UIManager/PopContinue
 click GameScene/UIManager/PopContinue/No
 said defeat

@@ -11,8 +11,8 @@ namespace client {
 [[nodiscard]] std::string_view DungeonRoadScript();
 
 /// From the lobby: the dungeon list, the daily gold dungeon's entry popup and one free run,
-/// which a new hero loses at the boss wave: the continue popup's give-up, the defeat, and
-/// back in the lobby.
+/// where a new hero falls at the boss wave: the continue popup's paid revive, the next fall
+/// given up at the popup, the defeat, and back in the lobby.
 [[nodiscard]] std::string_view DailyDungeonRoadScript();
 
 /// From the lobby: the dungeon list, the tower, the current floor's entry, its clear, the

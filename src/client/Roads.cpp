@@ -52,6 +52,10 @@ std::optional<std::string> RoadScript(std::string_view name, const RoadChoice& c
         const std::string lobby = choice.newHero ? NewHeroScript() : std::string(NewPlayerScript());
         script = lobby.substr(0, lobby.find("click MainScene/UI/Menu/Zone")) + std::string(road);
     }
+    if (choice.asksDownload) {
+        const std::string notice = "click TitleScene/PopNotice/Two/BtnClose\n";
+        script.insert(script.find(notice), "click TitleScene/PopDownLoad/BtnYes\n");
+    }
     const ReturningPlayer& known = choice.returning;
     if (known.agreed) script = WithoutLines(script, {"click TitleScene/PopAgree/"});
     if (known.serverChosen) script = WithoutLines(script, {"click TitleScene/PopServerSelect/"});

@@ -20,6 +20,9 @@ struct ReturningPlayer {
 
 struct RoadChoice {
     bool newHero = false; ///< the account has no hero: one is named in the lobby
+    /// A patching build whose download cache holds no bundle: after the sign-in the title asks
+    /// to download the bundles, and the road answers yes.
+    bool asksDownload = false;
     ReturningPlayer returning;
 };
 

@@ -2,9 +2,12 @@
 
 #include "app/AppLog.h"
 #include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
 #include "battle/MonCamp.h"
+#include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/TextFormat.h"
+#include "data/tables/DungeonTables.h"
 #include "data/tables/ZoneTables.h"
 #include "engine/Engine.h"
 #include "state/GX.h"
@@ -30,6 +33,16 @@ std::string WaveKind(const MonCamp& camp) {
     return zone && camp.IsNextWaveElite(zone->elite_wave_count) ? " (elite)" : "";
 }
 
+/// The stage's id: its zone's or tower floor's, or for a dungeon run that plays in no zone
+/// (the raid) the dungeon's.
+std::string StageName() {
+    const GameData& gd = *GX::gd;
+    if (!GX::pd->current_zone_id.empty() || !gd.IsExtraDungeon() || !gd.extra_dungeon_key)
+        return GX::pd->current_zone_id;
+    const ExtraDungeonDB* dungeon = gd.GetExtraDungeonDB(*gd.extra_dungeon_key);
+    return dungeon ? dungeon->dungeon_id : std::string();
+}
+
 /// Bosses killed on this account, counted as each boss kill is paid.
 std::int64_t BossKills() {
     return GX::pd->gamePlayInfo[static_cast<std::size_t>(GameType::E_GamePlayInfo::BOSS_KILLED)];
@@ -50,7 +63,8 @@ void StageReport::BeginStage() {
     ended_ = false;
     bossKills_ = BossKills();
     waveOpen_ = false;
-    zone_ = GX::pd->current_zone_id;
+    heroDown_ = false;
+    zone_ = StageName();
     startGold_ = GX::pd->gold;
     startExp_ = HeroExp();
     if (const GameManager* gm = gm_.Get()) startDamage_ = gm->partyDamage.Entries();
@@ -110,6 +124,15 @@ void StageReport::Watch() {
     } else if (waveOpen_ && camp->clear_wave_count != wave_) {
         waveOpen_ = false;
         Say("wave " + std::to_string(wave_ + 1) + " down, " + WavePay(kills, gold, exp));
+    }
+    // A fallen hero back on its feet: a paid revive in a dungeon run, or a revival skill.
+    const UnitCamp* party = gm->unitCamp.Get();
+    const HeroUnit* hero = party ? party->cHero.Get() : nullptr;
+    if (hero && hero->isDead) {
+        heroDown_ = true;
+    } else if (hero && heroDown_) {
+        heroDown_ = false;
+        Say("the party revives");
     }
     const engine::GameObject* goblinLayer = gm->goldGoblinLayer.Get();
     const std::size_t goblins = goblinLayer ? goblinLayer->ChildCount() : 0;

@@ -1,9 +1,9 @@
 #pragma once
 // What a player would notice of the battle, as progress lines: each wave as it comes,
 // each wave's kills with the gold and experience they paid, gold goblins, the boss
-// going down, the clear with what the stage gained, and a defeat; the clear and the
-// defeat name the damage each party member dealt in the stage. A frame hook watches
-// the stage manager of the stage scene; one line per event, never one per frame.
+// going down, a fallen hero revived, the clear with what the stage gained, and a defeat;
+// the clear and the defeat name the damage each party member dealt in the stage. A frame
+// hook watches the stage manager of the stage scene; one line per event, never one per frame.
 
 #include "battle/PartyDamage.h"
 #include "engine/Object.h"
@@ -47,6 +47,7 @@ private:
     std::size_t goblins_ = 0;    ///< objects under the goblin layer when last looked at
     std::int64_t bossKills_ = 0; ///< the account's boss kills when last looked at
     bool ended_ = false;         ///< the stage's clear or defeat was reported
+    bool heroDown_ = false;      ///< the hero was seen fallen and not yet back
     std::int64_t waveKills_ = 0, waveGold_ = 0, waveExp_ = 0; ///< stage counters at the wave's start
     std::int64_t startGold_ = 0, startExp_ = 0;               ///< account gold, hero experience at the start
     int clears_ = 0;                                          ///< clears seen, numbered in the clear lines

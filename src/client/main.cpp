@@ -14,6 +14,7 @@
 #include "data/GameData.h"
 #include "data/VHDEFINE.h"
 #include "engine/Engine.h"
+#include "net/bundle/BundleCache.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 #include "platform/JsonText.h"
@@ -47,8 +48,8 @@ options:
                          dungeon  a raid dungeon's two queued runs, won, to the lobby's
                                   result popup (needs vh_devserver --veteran)
                          daily    the daily gold dungeon from the dungeon list: a new
-                                  hero's run, lost at the boss wave, given up at the
-                                  continue popup, back to the lobby
+                                  hero's run, revived once for its oracle at the
+                                  continue popup, lost at the next fall, back to the lobby
                          tower    a tower floor cleared, the next floor cleared, back
                                   to the lobby (needs vh_devserver --veteran)
                          pvp      one PVP match against the first offered opponent and
@@ -63,6 +64,13 @@ options:
   --deployment FILE    the deployment settings file (default config/deployment.json
                        or $VH_DEPLOYMENT_FILE)
   --fresh              start as a new player: settings kept in memory only
+  --patching           run as a patching build (the settings text
+                       systemSettingInfoPatch): after the sign-in the title
+                       downloads the tables of the server's patch version into
+                       the download cache, asking first when bundles are
+                       missing (a road then answers yes), and loads them from
+                       there; the same as the deployment setting
+                       system_settings=systemSettingInfoPatch
   --new-hero           the road names a new hero in the lobby (for an account
                        without one: vh_devserver --new-player)
   --realtime           pace frames to the wall clock instead of the virtual clock
@@ -85,12 +93,19 @@ script actions, one per line ("#" starts a comment):
   type PATH TEXT       type into the text input at PATH
   submit PATH          submit the text input at PATH
   drag PATH VALUE      drag the slider at PATH to VALUE (0 to 1) and let go
+  hold PATH SECONDS    press the button at PATH, keep it down SECONDS, let go
+                       (the guard button; no click)
   key NAME             press a key: F1 to F5, Escape, Return, Space, Left, Right,
                        Up, Down, M, I, A, Q, F, H
   tap X Y              touch the screen at the pixel (X, Y), counted from the
                        bottom left of the 1280 x 720 screen
+  tapon TARGET         tap where TARGET is drawn: the object at a path, else the
+                       first shown object of that name ("M_GOBLIN_*" ends in any
+                       way) that the screen shows; waits until it shows one
   back                 press the back key (waits until the client takes input)
   wait SECONDS         let time pass
+  suspend SECONDS      leave the app for SECONDS (the phone's pause and resume):
+                       a long absence restarts a stage or a match
   scene NAME           wait until the scene is active
   text PATH TEXT       wait until the label at PATH reads TEXT
   textnot PATH TEXT    wait until the label at PATH reads anything but TEXT
@@ -99,8 +114,8 @@ script actions, one per line ("#" starts a comment):
   logged TEXT          wait until the engine's debug log has a line containing TEXT
                        (where the developer tools write their results)
 Paths start at a scene root, as in "TitleScene/PopAgree/BtnOk". A path that a
-text or a value follows (type, text, textnot, drag) and that holds spaces goes
-in double quotes: text "UI Root/Panel/Label" 12. A path alone may be quoted.
+text or a value follows (type, text, textnot, drag, hold) and that holds spaces
+goes in double quotes: text "UI Root/Panel/Label" 12. A path alone may be quoted.
 
 exit status: 0 the script passed; 1 an expectation failed, the client quit or
 a tool scene did not load the tables (the reason is printed); 2 a usage or
@@ -154,7 +169,7 @@ private:
 
 int main(int argc, char** argv) {
     std::string scriptFile, phoneFile, serverInfo, deployment, firstScene = "LogoScene", road = "zone";
-    bool fresh = false, newHero = false, realTime = false, verbose = false, roadGiven = false, toolScene = false;
+    bool fresh = false, patching = false, newHero = false, realTime = false, verbose = false, roadGiven = false, toolScene = false;
     double stepTimeout = client::RunOptions{}.stepTimeout;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -183,6 +198,8 @@ int main(int argc, char** argv) {
             stepTimeout = std::atof(value().c_str());
         } else if (arg == "--fresh") {
             fresh = true;
+        } else if (arg == "--patching") {
+            patching = true;
         } else if (arg == "--new-hero") {
             newHero = true;
         } else if (arg == "--realtime") {
@@ -219,6 +236,11 @@ int main(int argc, char** argv) {
             settings.Set("server_info_url_global", serverInfo);
             platform::DeploymentSettings::Override(settings);
         }
+        if (patching) {
+            auto settings = platform::DeploymentSettings::Instance();
+            settings.Set(GameData::kSettingsTextKey, GameData::kPatchingSettingsText);
+            platform::DeploymentSettings::Override(settings);
+        }
         if (!phoneFile.empty())
             platform::PhoneServices::Current().ApplyScript(platform::ParseJson(ReadFile(phoneFile)));
         if (!scriptFile.empty()) script = ReadFile(scriptFile);
@@ -249,6 +271,7 @@ int main(int argc, char** argv) {
         const platform::SettingsStore& kept = platform::SettingsStore::Current();
         client::RoadChoice choice;
         choice.newHero = newHero;
+        choice.asksDownload = patching && net::BundleCache::Current().HoldsNoBundle();
         choice.returning.agreed = kept.HasKey("agree");
         choice.returning.serverChosen = kept.HasKey("connect_server_number");
         choice.returning.guestSignedIn = kept.GetString("login_platform") == VHDEFINE::PLATFORM_TYPE_GUEST;

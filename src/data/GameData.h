@@ -359,7 +359,8 @@ public:
     /// The companion is one of the four of a board slot whose expedition runs (state 1).
     [[nodiscard]] bool isInAdventureFriend(std::int64_t unit_uid) const;
 
-    // ---- skill-effect appliers (skills/SkillEffectAppliers.cpp, skills/ShotOptionAppliers.cpp)
+    // ---- skill-effect appliers (skills/SkillEffectAppliers.cpp, skills/ShotOptionAppliers.cpp;
+    // the hero stat options rules/stats/SetStatOptions.cpp)
     // A value above 0 replaces a row's option_value_1; 0 or less (callers pass -1) keeps it.
     // A null row, unit or shot changes nothing.
     void SetStatOption_HeroSkillEffect(const SkillEffectDB* db, float value);
@@ -374,7 +375,8 @@ public:
     void SetUseOption_SkillEffect(const SkillEffectDB* db);
     /// Empties the per-stage skill-effect lists and the goods sums and resets the game-speed data.
     void ClearSkillEffectList();
-    /// The equip-set rows of apply type "stat_option" as hero stat options.
+    /// The equip-set rows of apply type "stat_option" as hero stat options; part of every
+    /// rebuild of the stat-option sums.
     void SetSkillEffect_stat_option();
     /// The equip-set unit, enemy-hit and use options on a unit.
     void SetSkillEffect_unit_option(BaseUnit* bUnit);
@@ -453,7 +455,13 @@ public:
     [[nodiscard]] std::string ChangeLanguage(const std::string& text, bool noAt = false) const;
 
     // ---- configuration, login, restart and busy test --------------------------------
-    /// Reads the built-in settings text "systemSettingInfo" (items "key=value" separated by ",").
+    /// The deployment setting that names the built-in settings text a run reads, and the
+    /// texts shipped: the store build's and the patching build's (tables from the patch download).
+    static constexpr const char* kSettingsTextKey = "system_settings";
+    static constexpr const char* kStoreSettingsText = "systemSettingInfo";
+    static constexpr const char* kPatchingSettingsText = "systemSettingInfoPatch";
+    /// Reads the built-in settings text the deployment names (`kSettingsTextKey`, by default
+    /// "systemSettingInfo"; items "key=value" separated by ",").
     void SetSystemSettingInfo();
     /// The same from a given settings text.
     void SetSystemSettingInfo(std::string_view settingsText);

@@ -46,9 +46,16 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
 } // namespace
 
 void GameData::SetSystemSettingInfo() {
-    const auto settings = engine::Resources().LoadText("systemSettingInfo");
+    const std::string name =
+        platform::DeploymentSettings::Instance().Find(kSettingsTextKey).value_or(kStoreSettingsText);
+    std::optional<std::string> settings;
+    try {
+        settings = engine::Resources().LoadText(name);
+    } catch (const engine::ResourcePathError&) {
+        // A name that is no plain resource path reads nothing; it is reported as missing.
+    }
     if (!settings) {
-        platform::Log::Error("systemSettingInfo is missing");
+        platform::Log::Error("the settings text " + name + " is missing");
         return;
     }
     SetSystemSettingInfo(*settings);

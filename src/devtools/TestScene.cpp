@@ -84,6 +84,8 @@ engine::Routine TestScene::CoStart() {
         stage->cHero = hero;
         stage->SetCamUnit(&hero->Owner());
         stage->isFollowCamera = true;
+        // No stage start weighs this camp's monsters: a spawned one keeps its table row's stats.
+        if (MonCamp* camp = stage->monCamp.Get()) camp->fWeight_hp = camp->fWeight_att = camp->fWeight_def = 1.0f;
     }
     hero->LoadEquip();
     hero->SetSkillEffectAll();

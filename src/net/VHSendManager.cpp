@@ -206,9 +206,13 @@ void VHSendManager::VerificationWWW(const VHSendCommandPtr& recvWWW) {
     }
     const auto& www = *recvWWW->www();
     const std::string* status = www.FindHeader("STATUS");
+    // A reply refused below is done with: its error popup is the player's way on, and a
+    // command left listed would hold the back key (IsConnecting) until the watchdog, for
+    // good while a paused battle stops scaled time.
     if (!status) {
         VHApiInsertClientLog("http header error");
         net::OpenRebootPopup(kNoticeTitle, kHeaderErrorText, kGotoTitleScene);
+        DeleteWWWProcessList(recvWWW);
         onExchangeFailed.Emit(*recvWWW);
         return;
     }
@@ -216,6 +220,7 @@ void VHSendManager::VerificationWWW(const VHSendCommandPtr& recvWWW) {
     if (status->find("HTTP/1.1 200") == std::string::npos) {
         VHApiInsertClientLog("http error - " + body);
         net::OpenRebootPopup(kNoticeTitle, kWebErrorText, kGotoTitleScene);
+        DeleteWWWProcessList(recvWWW);
         onExchangeFailed.Emit(*recvWWW);
         return;
     }
@@ -223,6 +228,7 @@ void VHSendManager::VerificationWWW(const VHSendCommandPtr& recvWWW) {
     if (json.empty()) {
         VHApiInsertClientLog("http error - " + body);
         net::OpenRebootPopup(kNoticeTitle, kWebErrorText, kGotoTitleScene);
+        DeleteWWWProcessList(recvWWW);
         onExchangeFailed.Emit(*recvWWW);
         return;
     }

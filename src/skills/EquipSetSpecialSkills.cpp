@@ -9,6 +9,8 @@
 #include "skills/EffectData.h"
 #include "skills/SuicideAttackData.h"
 
+#include <algorithm>
+
 namespace {
 
 bool InPvp(const BaseUnit& unit) { return !unit.gm && unit.pvpType == E_PVPType::PVP; }
@@ -62,11 +64,25 @@ void ESSS_Satyros::DeActive(BaseUnit* unit) {
 
 // ---- deathhand ----------------------------------------------------------------------------
 
+// The spawner runs its delayed effects and dim on the frame loop, so it plays from a live copy
+// in the shot layer (a template never runs routines), which goes once both delays are over.
+void ESSS_DeathHand::PlayEffect(BaseUnit& unit) {
+    const engine::GameObject* templ = effectDataPrefab.Get();
+    engine::GameObject* layer = unit.BattleShotLayer();
+    if (!templ || !layer || !templ->GetComponent<EffectData>()) return;
+    engine::Engine& engine = unit.GetEngine();
+    engine::GameObject& copy = engine.Instantiate(*templ, layer);
+    copy.SetActive(true);
+    auto* effect = copy.GetComponent<EffectData>();
+    effect->Play(&unit, layer);
+    const float lastDelay = std::max(effect->delayTime, effect->backGroundEffect ? effect->bgStartDelayTime : 0.0f);
+    engine.Destroy(&copy, lastDelay + 0.1f);
+}
+
 void ESSS_DeathHand::Active(BaseUnit* unit) {
     if (!unit || !unit->GetDebuf(E_BufState::POISONING)) return;
     if (!(unit->GetEngine().GetRandom().Range(0.0f, 100.0f) < incidence_rate)) return;
-    if (engine::GameObject* templ = effectDataPrefab.Get())
-        if (auto* effect = templ->GetComponent<EffectData>()) effect->Play(unit, unit->BattleShotLayer());
+    PlayEffect(*unit);
     const std::int64_t hp = unit->statData.HealthPoint();
     const auto share = static_cast<std::int64_t>(static_cast<float>(hp) * value);
     if (unit->gm) {

@@ -46,6 +46,9 @@ public:
     engine::TemplateRef effectDataPrefab;
     void Active(BaseUnit* unit) override;
     [[nodiscard]] bool IsOn(BaseUnit*) override { return true; }
+
+private:
+    void PlayEffect(BaseUnit& unit);
 };
 
 /// Plays an attack with its shot every `value` seconds.

@@ -110,7 +110,7 @@ const std::map<std::string, Entry, std::less<>>& Factory() {
             auto skill = Make<ESSS_DeathHand>(s.row);
             skill->value = s.row.option_value_1 / 100.0f;
             skill->incidence_rate = s.row.incidence_rate;
-            skill->effectDataPrefab = engine::TemplateRef("Prefabs/S3/Skill/SpecialSkills/DeathHand/DeathHandEffect");
+            skill->effectDataPrefab = engine::TemplateRef("Prefabs/S3/Skill/SetSkills/DeathHand/DeathHandEffect");
             s.Register(skill);
         };
         t["dragoncall"] = [](SideOf& s) {
@@ -122,7 +122,7 @@ const std::map<std::string, Entry, std::less<>>& Factory() {
         };
         t["necromancer_power_1"] = [](SideOf& s) {
             auto skill = Make<ESSS_NecromancerPower_I>(s.row);
-            const std::string path = "Prefabs/S3/Skill/SpecialSkills/necromancer_power_1/necromancer_power_1";
+            const std::string path = "Prefabs/S3/Skill/SetSkills/necromancer_power_1/necromancer_power_1";
             if (skill_effect::LoadTemplate(path)) skill->shotPrefab = engine::TemplateRef(path);
             s.Register(skill);
         };

@@ -135,13 +135,16 @@ std::shared_ptr<CShotData> SetShotOption_FriendSkillEffect(const SkillEffectDB& 
     shotData->shot_base = shot;
     shotData->clip_name = std::string(ClipAttackName(unit->template_shot2_clipname));
     shotData->shot_range = shot ? shot->shotRange : 0.0f;
+    // An advanced option reaches the fired shot only through a record marked as changed.
     if (code == "ego") {
         shotData->adv_option = E_AdvanceOption::E_DUPLICATE_EGO;
         shotData->adv_value1 = v;
         shotData->adv_value2 = db.duration;
+        shotData->hasEffect = true;
     } else if (code == "defense_wall") {
         shotData->adv_option = E_AdvanceOption::E_DEFENSE_WALL;
         shotData->adv_value1 = db.duration;
+        shotData->hasEffect = true;
     }
     auto& skill = AddSkill<FriendSkillAttackShot>(*unit, db);
     skill.shotData = shotData;

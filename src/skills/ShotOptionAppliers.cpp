@@ -84,6 +84,20 @@ constexpr std::array<HitOptionKind, 25> kHitOptions = {{
 
 } // namespace
 
+std::vector<std::string_view> skill_effect::HitOptionCodes() {
+    std::vector<std::string_view> codes;
+    for (const HitOptionKind& kind : kHitOptions)
+        codes.push_back(kind.code);
+    return codes;
+}
+
+std::vector<std::string_view> skill_effect::ShotAbilityTypes() {
+    std::vector<std::string_view> types;
+    for (const auto& [type, change] : kShotAbilities)
+        types.push_back(type);
+    return types;
+}
+
 void GameData::SetShotOption_SkillEffect(std::optional<std::string_view> skill_Id, const SkillEffectDB* db,
                                          CShotData* cShot, float value) {
     if (!db || !cShot || !PassesSkillGuard(skill_Id, *db) || db->apply_type != "shot_option") return;

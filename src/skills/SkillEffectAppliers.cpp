@@ -1,5 +1,6 @@
-// The stat, unit and use-option appliers of skill-effect rows, and the reset of
-// the per-stage skill-effect state.
+// The companion stat, unit and use-option appliers of skill-effect rows, and the
+// reset of the per-stage skill-effect state. The hero stat options of set rows are
+// the stat rules' (rules/stats/SetStatOptions.cpp).
 
 #include "battle/BaseUnit.h"
 #include "data/GameData.h"
@@ -17,26 +18,9 @@
 
 namespace {
 
-using GameType::E_StatOption;
 using skill_effect::ComposedUid;
 using skill_effect::RowCopy;
 using skill_effect::Value;
-
-/// The hero stat option each stat code adds to.
-constexpr std::array<std::pair<std::string_view, E_StatOption>, 12> kHeroStatOptions = {{
-    {"attack_up", E_StatOption::ATTACK_POINT},
-    {"critical_rate_up", E_StatOption::CRITICAL_RATE},
-    {"critical_up", E_StatOption::CRITICAL_POINT},
-    {"defense_up", E_StatOption::DEFENSE_POINT},
-    {"health_up", E_StatOption::HEALTH_POINT},
-    {"avoid_rate_up", E_StatOption::AVOID_RATE},
-    {"fixed_damage_up", E_StatOption::FIXED_DAMAGE_ADD},
-    {"mana_up", E_StatOption::MANA_POINT_ADD},
-    {"fire_attack_up", E_StatOption::FIRE_ATTACK_POINT},
-    {"ice_attack_up", E_StatOption::ICE_ATTACK_POINT},
-    {"poison_attack_up", E_StatOption::POISON_ATTACK_POINT},
-    {"electric_attack_up", E_StatOption::ELECTRIC_ATTACK_POINT},
-}};
 
 /// `stat` grown by r times itself, 64-bit: the stat as a float times r, cut toward zero.
 std::int64_t Grown(std::int64_t stat, float r) {
@@ -74,12 +58,6 @@ bool IsGoodsCode(std::string_view code) {
 }
 
 } // namespace
-
-void GameData::SetStatOption_HeroSkillEffect(const SkillEffectDB* db, float value) {
-    if (!db) return;
-    if (const auto* entry = skill_effect::FindCode(kHeroStatOptions, db->skill_code))
-        array_stat_option[static_cast<std::size_t>(entry->second)] += Value(value, *db);
-}
 
 void GameData::SetStatOption_FriendSkillEffect(const SkillEffectDB* db, BaseUnit* unit, float value) {
     if (!db || !unit) return;
@@ -232,12 +210,6 @@ void GameData::ClearSkillEffectList() {
     goods_skill_effectList.Clear();
     if (!gameSpeedSkillData) gameSpeedSkillData = std::make_shared<CSkillGameSpeedData>();
     gameSpeedSkillData->Init();
-}
-
-void GameData::SetSkillEffect_stat_option() {
-    skill_effect::ForEachEquipSetRow(*this, [this](const SkillEffectDB& db) {
-        if (db.apply_type == "stat_option") SetStatOption_HeroSkillEffect(&db, -1.0f);
-    });
 }
 
 void GameData::SetSkillEffect_unit_option(BaseUnit* bUnit) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skill_effect {
 
@@ -88,5 +89,10 @@ void ForEachEquipSetRow(const GameData& gd, Fn&& fn) {
     for (const std::string& id : gd.listSkillEffectId_equip_set)
         if (const SkillEffectDB* db = gd.GetSkillEffectDB(id)) fn(*db);
 }
+
+/// The skill codes "hit_option" rows may carry, in table order.
+[[nodiscard]] std::vector<std::string_view> HitOptionCodes();
+/// The `option_type_1` values of "add_shot_ability" rows, in table order.
+[[nodiscard]] std::vector<std::string_view> ShotAbilityTypes();
 
 } // namespace skill_effect

@@ -71,6 +71,7 @@ void PersistData::SetUser(const T_WEB_USER& user) {
     playTime = user.play_time;
     user_quest_point = user.user_quest_point;
     reforge_ticket = user.user_reforge_ticket;
+    const std::int32_t vipRankBefore = GX::gd->GetVipRank();
     vipPoint = user.vip_point;
     vipUsePoint = user.vip_use_point;
     heroNameChange = user.user_namechange;
@@ -90,7 +91,15 @@ void PersistData::SetUser(const T_WEB_USER& user) {
     pvp_ticket_time = MgrTime::Instance().GetDateToTime(user.pvp_ticket_datetime);
     pvp_high_tier_id = user.pvp_high_tier_id;
 
+    const bool vipSeenBefore = GX::gd->bVIPRank_loginAtFirst;
     GX::gd->CheckVipRank_inven();
+    // Every VIP rank the points pass after the session's first account row is news for the
+    // lobby. The account row comes inside the reply of whatever raised the points, while that
+    // screen's popup is still on the stack, so the notice waits for the lobby's next unlock
+    // popup rather than opening over it.
+    if (vipSeenBefore)
+        for (std::int32_t rank = vipRankBefore + 1; rank <= GX::gd->GetVipRank(); ++rank)
+            GX::gd->vipRankRaisedList.push_back(std::to_string(rank));
     if (GX::gd->bReceivedAllInfo) {
         auto& relics = RelicManager::Instance();
         relics.CheckRelicTargetClass_hero_level();

@@ -108,7 +108,8 @@ std::int64_t PersistData::GetAlreadyStoredAchieveGoal(std::string_view id) const
         return 0;
     }
     if (kind == "collection_friend") return row->Target1 == "Grade" ? GetCollectionFriendCount(grade()) : 0;
-    if (kind == "relic") return row->Target1 == "LEVEL" ? GetRelicLevel(row->Target2) : 0;
+    // A relic not yet obtained is held at a level below 0: it counts as none.
+    if (kind == "relic") return row->Target1 == "LEVEL" ? std::max(GetRelicLevel(row->Target2), 0) : 0;
     if (kind == "hero_level") return GetHeroLevel();
     if (kind == "vip") return GX::gd->GetVipRank();
     if (kind == "use_ticket") return gamePlayInfo[static_cast<std::size_t>(GameType::E_GamePlayInfo::TICKET)];

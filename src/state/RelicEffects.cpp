@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -277,9 +278,18 @@ const std::string* RelicManager::GetFirst_portrait_id() const {
                        [](const std::string& base) { return GX::pd->GetRelicLevel(base) >= 1; });
 }
 
-void RelicManager::SendFirstPortraitEquipped() {
-    if (GetEquipped_portrait_id()) return;
+bool RelicManager::WearsWithEarn(const std::string& rid, std::int32_t level) const {
+    if (!loadingAccount_ || level < 1 || !portraitWornWithEarn_.empty() || GetEquipped_portrait_id())
+        return false;
     const std::string* first = GetFirst_portrait_id();
+    return first && *first == rid;
+}
+
+void RelicManager::SendFirstPortraitEquipped() {
+    // A portrait the account load earned goes out here, its earn and its wear in one request.
+    const std::string held = std::exchange(portraitWornWithEarn_, {});
+    if (held.empty() && GetEquipped_portrait_id()) return;
+    const std::string* first = held.empty() ? GetFirst_portrait_id() : &held;
     if (!first) return;
     const auto& send = state::Sync().setRelic;
     if (!send) return;

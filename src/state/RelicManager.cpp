@@ -88,6 +88,8 @@ std::shared_ptr<RelicData> RelicManager::Record(std::string_view rid) const {
 
 void RelicManager::InitRelicList() {
     PersistData& pd = GX::pd;
+    loadingAccount_ = true;
+    portraitWornWithEarn_.clear();
     SetRelicBaseRidList();
     for (const auto& base : relicBaseRidList) {
         auto& record = pd.relicDic[base];
@@ -106,6 +108,7 @@ void RelicManager::InitRelicList() {
     CheckRelicTargetClass_friend_unique_collection();
     CheckRelicTargetClass_vehicle();
     if (const auto& rows = state::Sync().pastRanking) CheckPortraitEdge_raid_ranking(rows());
+    loadingAccount_ = false;
 }
 
 // ---- progress steps ---------------------------------------------------------------------------
@@ -114,6 +117,12 @@ void RelicManager::Send(const std::string& rid, std::int32_t level, state::Relic
     const auto& send = state::Sync().setRelic;
     if (!send) return;
     const PersistData& pd = GX::pd;
+    if (reply == state::RelicReply::RelicBookkeeping && WearsWithEarn(rid, level)) {
+        // Held for the first-portrait wear, which sends it worn: two requests for the one
+        // record would land on the server in either order.
+        portraitWornWithEarn_ = rid;
+        return;
+    }
     send(rid, level, pd.IsRelicEquiped(rid) ? 1 : 0, pd.GetRelicCount(rid), pd.GetRelicRemainCount(rid), reply);
 }
 

@@ -64,7 +64,9 @@ public:
 
     /// Builds the base list, adds a record at level -1 for every base relic without one,
     /// sets the remaining uses of "R_0901", stores the total relic level and runs every
-    /// threshold check and the raid-ranking check over the login's past rankings.
+    /// threshold check and the raid-ranking check over the login's past rankings. The earn of
+    /// the first portrait, when the player owns and wears none, is held for
+    /// `SendFirstPortraitEquipped`, which follows it.
     void InitRelicList();
 
     // ---- condition checks ------------------------------------------------------------------
@@ -202,18 +204,28 @@ public:
     [[nodiscard]] const std::string* GetEquipped_portrait_edge_id() const;
     /// The first owned portrait; null when none.
     [[nodiscard]] const std::string* GetFirst_portrait_id() const;
-    /// Equips the first owned portrait through the server when none is equipped.
+    /// Equips the first owned portrait through the server when none is equipped; a portrait
+    /// whose earn the account load held goes out earned and worn in one request.
     void SendFirstPortraitEquipped();
 
 private:
+    /// Whether the earn of `rid` at `level` waits for the first-portrait wear: during the account
+    /// load, the relic is the first owned portrait, and no portrait is worn or held.
+    [[nodiscard]] bool WearsWithEarn(const std::string& rid, std::int32_t level) const;
+
     [[nodiscard]] std::shared_ptr<RelicData> Record(std::string_view rid) const;
     [[nodiscard]] const RelicDB* ActiveRow(std::string_view rid) const;
     /// Sends the relic's stored state with a level, the reply going where `reply` says.
-    static void Send(const std::string& rid, std::int32_t level, state::RelicReply reply);
+    void Send(const std::string& rid, std::int32_t level, state::RelicReply reply);
     /// The condition-met step for every base relic of a class whose value reaches its target.
     template <class Value>
     void CheckThreshold(std::string_view targetClass, Value value);
 
     static std::unique_ptr<RelicManager>& Slot();
     static std::mutex syncRoot;
+
+    /// True while `InitRelicList` runs.
+    bool loadingAccount_ = false;
+    /// The portrait whose earn this account load holds for its wear; empty when none.
+    std::string portraitWornWithEarn_;
 };

@@ -4,6 +4,7 @@
 #include "data/TextFormat.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/EquipTables.h"
+#include "data/tables/RelicTables.h"
 #include "data/tables/VehicleTables.h"
 #include "engine/GameObject.h"
 #include "rules/display/GameDataDisplay.h"
@@ -138,7 +139,10 @@ void SetSlot(const GoodsSlotParts& p, const std::string& itemType, std::int32_t 
         Show(p.vehicleJewel, itemType);
         Label(p, std::to_string(count));
     } else {
+        // A currency: its kind is the text before the separator when the entry is a goods text
+        // ("oracle:0:50", as the reward rows write it).
         const std::string* sprite = gd.GetUIMoney_sprite_name(itemType);
+        if (!sprite && part(0)) sprite = gd.GetUIMoney_sprite_name(*part(0));
         Show(p.moneyBox, sprite ? *sprite : std::string());
         Label(p, text::Format("{0:n0}", count));
     }
@@ -184,6 +188,12 @@ bool SetSlotByAddGoods(const GoodsSlotParts& p, const std::string& type, const s
     } else if (StartsWith(type, "jewel")) {
         Show(p.vehicleJewel, middleID);
         Label(p, value);
+    } else if (type == "portrate") {
+        // A portrait or portrait edge: the relic row of the middle id gives its picture.
+        const RelicDB* relic = gd.GetRelicDB(middleID);
+        if (!relic) return false;
+        Show(p.moneyBox, relic->icon_id);
+        Label(p, std::string());
     } else if (EndsWith(type, "_collection")) {
         return false;
     } else if (const std::string* sprite = gd.GetUIMoney_sprite_name(type)) {

@@ -83,6 +83,7 @@ void PopAnimCtrl::OpenFirstStep() {
     }
     Owner().SetActive(true);
     isAnimLock = true;
+    tweening_ = true;
 
     if (tweenType < PopTweenType::ScaleTV || tweenType > PopTweenType::AlphaFading) {
         OpenLastChain(); // no tween, and no accent either
@@ -118,6 +119,7 @@ void PopAnimCtrl::ChainSecondStep() {
 
 void PopAnimCtrl::OpenLastChain() {
     isAnimLock = false;
+    tweening_ = false;
     AfterObject(true);
     if (callBackOpeningDone) {
         auto done = callBackOpeningDone; // copied: the callback may replace itself
@@ -128,6 +130,7 @@ void PopAnimCtrl::OpenLastChain() {
 void PopAnimCtrl::Close() {
     if (!started) Set();
     isAnimLock = true;
+    tweening_ = true;
     AfterObject(false);
     PopStack::Pop();
 
@@ -180,6 +183,11 @@ void PopAnimCtrl::PlayFirst(Vec3 to, float alpha, bool yFirst, std::function<voi
 void PopAnimCtrl::EndClose() {
     Owner().SetActive(false);
     isAnimLock = false;
+    tweening_ = false;
+}
+
+void PopAnimCtrl::OnDestroy() {
+    if (tweening_) isAnimLock = false;
 }
 
 void PopAnimCtrl::AfterObject(bool show) {

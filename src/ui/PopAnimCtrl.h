@@ -65,7 +65,12 @@ public:
                  engine::Optional("the alpha fade takes the panel on its own object when it starts"));
     }
 
+    /// A popup destroyed while its tween runs (its scene unloaded by a restart) releases the
+    /// lock the tween would have released at its end.
+    void OnDestroy() override;
+
 private:
+    bool tweening_ = false; ///< this popup's opening or closing set the lock and runs
     /// The first tween towards `to` (or the panel alpha towards `alpha`), then `then`.
     void PlayFirst(engine::Vec3 to, float alpha, bool yFirst, std::function<void()> then);
     void EndClose();

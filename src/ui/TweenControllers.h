@@ -247,16 +247,30 @@ public:
     bool isOn = false;
 
     DelayedObjectActiveMgr* SetObject(engine::GameObject* object, float delay);
+    /// The delay alone, for a template entry's single argument: the target is the one the
+    /// template sets.
+    void SetObject(float delay) { SetObject(templateTarget_.Get(), delay); }
     void OnActive(std::function<void()> action) { activeCallBack = std::move(action); }
     void RevokeObject();
 
-    /// The one operation a template entry can name: the others take an object or an action.
+    /// The operations a template entry can name: OnActive takes an action.
     static void DeclareMethods(engine::MethodTable& table) {
+        table.Add("SetObject", static_cast<void (DelayedObjectActiveMgr::*)(float)>(&DelayedObjectActiveMgr::SetObject));
         table.Add("RevokeObject", &DelayedObjectActiveMgr::RevokeObject);
     }
 
+    template <class T>
+    static void Fields(engine::FieldTable<T>& f) {
+        f.Add("delayTime", &DelayedObjectActiveMgr::delayTime)
+            .Add("targetObject", &DelayedObjectActiveMgr::targetObject,
+                 engine::Optional("a manager that code arms is given its target by SetObject"));
+    }
+
 private:
+    void OnCreate() override { templateTarget_ = targetObject; }
     void OnUpdate() override;
+
+    engine::Handle<engine::GameObject> templateTarget_; ///< the target the template set, kept past a revoke
 };
 
 /// A development aid: the lengths of the 23 attack clips of a bone body, on the clipboard.

@@ -31,4 +31,4 @@ VH_WIRE_RECORD(T_WEB_PVP_START_PVP, tbl_user, tbl_pvp_ranking_list)
 
 VH_WIRE_RECORD(T_WEB_PVP_BUY_PVP_TICKET, goods_data)
 
-VH_WIRE_RECORD(T_WEB_PVP_SEASON_REWARD, tbl_pvp_ranking_list, goods_data)
+VH_WIRE_RECORD(T_WEB_PVP_SEASON_REWARD, tbl_pvp_ranking_list, goods_data, tbl_user_relic_list)

@@ -105,5 +105,7 @@ VH_WIRE_DECLARE(T_WEB_PVP_BUY_PVP_TICKET)
 struct T_WEB_PVP_SEASON_REWARD {
     std::optional<std::vector<T_WEB_PVP_RANKING_LIST>> tbl_pvp_ranking_list;
     std::optional<T_WEB_GOODS_DATA> goods_data;
+    /// The portraits and portrait edges the reward gave, as the server now holds them.
+    std::optional<std::vector<T_WEB_USER_RELIC>> tbl_user_relic_list;
 };
 VH_WIRE_DECLARE(T_WEB_PVP_SEASON_REWARD)

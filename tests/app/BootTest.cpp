@@ -57,7 +57,7 @@ TEST_F(BootTest, LogoSoundPlaysOnceWithMusicOn) {
     GrantAll();
     Boot();
     ASSERT_EQ(engine::Audio::Of(engine).Events().size(), 1u);
-    EXPECT_EQ(engine::Audio::Of(engine).Events()[0].clip, "Sound/logo");
+    EXPECT_EQ(engine::Audio::Of(engine).Events()[0].clip, "Sounds/UI/logo");
 }
 
 TEST_F(BootTest, AllGrantedLoadsTheTitleAboutTwoSecondsLater) {

@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 #include "DevServer.h"
 #include "client/ClientScript.h"
+#include "client/Roads.h"
 #include "client/StageScene.h"
 #include "net/bundle/AssetBundle.h"
 #include "net/bundle/BundleCache.h"
@@ -35,6 +36,11 @@ protected:
         testing_support::PointClientAt(server, true);
         server.SetPatchVersion(1);
         net::BundleCache::SetFolder(temp / "cache");
+        // A patching build's settings text, as vhclient --patching chooses it.
+        auto settings = platform::DeploymentSettings::Instance();
+        settings.Set(GameData::kSettingsTextKey, GameData::kPatchingSettingsText);
+        platform::DeploymentSettings::Override(settings);
+        GX::gd->SetSystemSettingInfo();
         ReturningPlayer();
     }
     ~PatchTest() override {
@@ -45,7 +51,6 @@ protected:
     }
 
     void ReturningPlayer() {
-        GX::gd->isPatch = true;
         Store().SetString("agree", "agree");
         Store().SetString("login_platform", "GUEST");
         Store().SetInt("connect_server_number", 1);
@@ -396,17 +401,19 @@ TEST_F(PatchTest, PatchedToTheLobbyPolledRefreshedAndIntoTheFirstZone) {
         account["tbl_server_message"] = nlohmann::ordered_json::array(
             {{{"message_index", 3}, {"message_id", 1}, {"message_param", "a"}, {"regdate", "2026-01-01"}}});
     });
-    // A build with patching on, booted from the logo scene (which reads the built-in
-    // settings text, where patching is off, so the title turns it on).
-    engine::Connection patching = engine.GetScenes().onLoaded.Connect([](engine::Scene& scene) {
-        if (scene.Name() == "TitleScene") GX::gd->isPatch = true;
-    });
-    Phone().permissions.granted = {PermissionManager::GET_ACCOUNTS, PermissionManager::READ_PHONE_STATE,
-                                   PermissionManager::READ_EXTERNAL_STORAGE};
+    // The patching build's road from the logo: the title asks to download the bundles the
+    // empty cache lacks, and the road answers yes.
+    client::RoadChoice choice;
+    choice.returning = {true, true, true};
+    choice.asksDownload = net::BundleCache::Current().HoldsNoBundle();
+    ASSERT_TRUE(choice.asksDownload);
+    const std::string road = *client::RoadScript("zone", choice);
+    const std::string door = "said lobby: the door is open\n";
     engine.GetScenes().Load("LogoScene");
-    ASSERT_TRUE(
-        Continue("scene TitleScene\nclick TitleScene/BtnLogin\nclick TitleScene/PopDownLoad/BtnYes\n" +
-                 std::string(kToLobby) + "said lobby: the door is open\nwait 31\nsaid lobby: refreshed\n"));
+    ASSERT_TRUE(Continue(road.substr(0, road.find(door) + door.size()) + "wait 31\nsaid lobby: refreshed\n"));
+    EXPECT_EQ(Lines("boot: version 1.0.0, live, patching").size(), 1u);
+    EXPECT_EQ(Lines("patch: loaded ").size(), 3u) << "the tables came from the downloaded bundles";
+    EXPECT_FALSE(net::BundleCache::Current().HoldsNoBundle());
     EXPECT_EQ(scenes.front(), "LogoScene");
     EXPECT_EQ(Store().GetInt("ParchVersion", -1), 1);
     auto count = [&](const std::string& path) {

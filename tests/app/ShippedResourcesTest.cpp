@@ -46,10 +46,12 @@ std::string CodeOf(const std::string& line) {
 class ShippedResourcesTest : public AppFixture {
 protected:
     [[nodiscard]] fs::path Root() { return engine.GetResources().Root(); }
-    /// A template, a picture or a folder of that path.
+    /// A template, a picture, a font, a sound clip or a folder of that path.
     [[nodiscard]] bool Shipped(const std::string& path) {
         const fs::path at = Root() / path;
         if (fs::is_directory(at) || fs::is_regular_file(fs::path(at) += ".json")) return true;
+        if (path.starts_with("Fonts/")) return fs::is_regular_file(fs::path(at) += ".ttf");
+        if (path.starts_with("Sounds/")) return engine.GetResources().Exists(path); // a clip
         return GameData::LoadTexture(path).has_value();
     }
 };

@@ -5,6 +5,7 @@
 // time; and a literal lookup below a class's own object that its class does not declare fails too.
 #include "AppFixture.h"
 #include "battle/BoneSwapMaterial.h"
+#include "battle/DropItem.h"
 #include "battle/FieldTemplateTypes.h"
 #include "battle/FriendUnit.h"
 #include "battle/ParallaxMap.h"
@@ -16,6 +17,7 @@
 #include "data/tables/VehicleTables.h"
 #include "data/tables/ZoneTables.h"
 #include "engine/anim/FrameAnimator.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/template/BindingChecks.h"
 #include "state/GX.h"
@@ -266,6 +268,29 @@ TEST_F(ShippedTemplatesTest, EveryMapCompanionAndVehicleTheTablesNameHasItsTempl
         EXPECT_TRUE(play && play->tr_bone_heros.size() == 2 && !play->animator_parts.empty()) << id << "'s lobby figure";
         const engine::GameObject* preview = library.Load("Prefabs/UI/Main/Vehicle/" + vehicle.res_id);
         EXPECT_TRUE(preview && preview->GetComponentInChildren<engine::FrameAnimator>(true)) << id << "'s preview";
+    }
+}
+
+// What a player taps on the field (the goblins the goblin table sends, the money items and the
+// box) carries a box collider beside the component that takes the tap, or no touch finds it.
+TEST_F(ShippedTemplatesTest, EveryGoblinAndDropTakesATouchThroughItsCollider) {
+    ASSERT_TRUE(GX::gd->LoadDB()) << GX::gd->lastLoadError;
+    auto& library = engine::TemplateLibrary::Of(engine);
+    std::vector<std::string> paths;
+    ASSERT_FALSE(GX::gd->dicNewGoldGoblinDB.empty());
+    for (const auto& [index, goblin] : GX::gd->dicNewGoldGoblinDB)
+        paths.push_back("Prefabs/Unit/Npc/" + goblin.res_id + "/" + goblin.res_id);
+    for (const auto type : {GameType::E_DropType::GOLD, GameType::E_DropType::BOX, GameType::E_DropType::ORACLE,
+                            GameType::E_DropType::SOUL_STONE, GameType::E_DropType::IMMORTAL_COIN})
+        paths.push_back(std::string("Prefabs/Drop/") + GameType::DropTypeName(type));
+    for (const std::string& path : paths) {
+        const engine::GameObject* object = library.Load(path);
+        ASSERT_NE(object, nullptr) << path;
+        const auto* collider = object->GetComponent<engine::BoxCollider2D>();
+        EXPECT_TRUE(collider && collider->Enabled() && collider->size.x > 0 && collider->size.y > 0) << path;
+        EXPECT_TRUE(std::any_of(object->Components().begin(), object->Components().end(),
+                                [](const auto& c) { return c->Type().methods.Find("OnClick") != nullptr; }))
+            << path << " takes no tap";
     }
 }
 

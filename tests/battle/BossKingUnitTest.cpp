@@ -134,6 +134,7 @@ TEST_F(BossKingUnitTest, IdleFollowsTheEntranceUnlessDead) {
         SCOPED_TRACE(dies ? "dies" : "lives");
         BossKingUnit* unit = ShippedKing();
         unit->gm = stage.gm;
+        unit->moveBoss = false; // standing: a walking king takes up its walk clip the frame after
         unit->GetTransform().SetLocalPosition({30, 0, 0});
         engine.Frame();
         EXPECT_TRUE(unit->IsAniPlaying("entrance"));

@@ -103,6 +103,7 @@ TEST_F(FriendTimerSkillTest, ShotRowsChangeTheCompanionsAttackOrBuildAnExtraShot
     EXPECT_EQ(shot->adv_option, E_AdvanceOption::E_DUPLICATE_EGO);
     EXPECT_FLOAT_EQ(shot->adv_value1, 50.0f) << "a given value wins over the row's";
     EXPECT_FLOAT_EQ(shot->adv_value2, 3.0f);
+    EXPECT_TRUE(shot->hasEffect) << "the copies' share and lifetime reach the fired shot";
 
     // A later row of the same skill works on that shot.
     applied.clear();
@@ -114,6 +115,7 @@ TEST_F(FriendTimerSkillTest, ShotRowsChangeTheCompanionsAttackOrBuildAnExtraShot
     const auto walled = SetShotOption_FriendSkillEffect(wall, &unit, nullptr, 4, -1);
     EXPECT_EQ(walled->adv_option, E_AdvanceOption::E_DEFENSE_WALL);
     EXPECT_FLOAT_EQ(walled->adv_value1, 6.0f);
+    EXPECT_TRUE(walled->hasEffect);
 }
 
 TEST_F(FriendTimerSkillTest, BuffRowsSetTheirShotKindTargetsAndPercentages) {

@@ -11,6 +11,7 @@
 #include "battle/HeroUnit.h"
 #include "engine/template/TemplateLibrary.h"
 #include "skills/SkillEffectHooks.h"
+#include "skills/SkillEffectInstall.h"
 #include "skills/SkillPack.h"
 #include "data/BoxTables.h"
 
@@ -331,6 +332,35 @@ TEST_F(HeroSkillTest, LoadoutSkillsComeFromTheirTemplatesWithTheClassDefaultAtta
     addPack("R_001/2/1", 0, 0); // the ranger's default normal attack
     addPack("R_ACT/2/2", 0, 8);
     addPack("S_BUFF/0/4", 0, 12);
+    addPack("R_ACT/0/5", 0, 8); // a vehicle's skill of a hero skill's id
+    // The skill rows of the loaded skills put their options on the skills' shots: the
+    // default attack takes its own row, not the row of the equipped skill that did not load.
+    const auto row = [](const std::string& skill, const std::vector<SkillEffectDB>& effects) {
+        NewSkillDB db;
+        db.skill_id = skill;
+        for (const SkillEffectDB& e : effects) {
+            db.add_effectList.push_back(e.skilleffect_id);
+            GX::gd->skillEffectDBDic.TryAdd(e.skilleffect_id, e);
+        }
+        GX::gd->newSkillDBDic.TryAdd(skill, db);
+    };
+    const auto effect = [](const std::string& id, const std::string& apply, const std::string& code,
+                           const std::string& target) {
+        SkillEffectDB e;
+        e.skilleffect_id = id;
+        e.apply_type = apply;
+        e.skill_code = code;
+        e.target_skill = target;
+        e.shot_index = 9;
+        e.option_type_1 = "shot_count";
+        e.option_value_1 = 2;
+        return e;
+    };
+    row("R_001", {effect("E_DEFAULT", "hit_option", "boom", "~")});
+    row("R_MISSING", {effect("E_MISSING", "hit_option", "get_gold", "~")});
+    row("R_ACT", {effect("E_ACT_HIT", "hit_option", "hp_dot", "~"),
+                  effect("E_ACT_SHOT", "shot_option", "add_shot_ability", "R_ACT")});
+    InstallSkillEffectAppliers();
     SkillEffectHooks::Current().GetHeroSkillPrefab = [&](std::string_view id, std::int32_t cls,
                                                          std::int32_t kind) {
         const auto it =
@@ -350,6 +380,22 @@ TEST_F(HeroSkillTest, LoadoutSkillsComeFromTheirTemplatesWithTheClassDefaultAtta
     EXPECT_EQ(hero.bOpened_skill, (std::array<bool, 5>{true, false, true, false, false}));
     EXPECT_FLOAT_EQ(hero.skill_cool_time[0], 8.0f);
     EXPECT_FLOAT_EQ(hero.skill_cool_time[2], 12.0f);
+
+    const auto kinds = [](const CShotData& shot) {
+        std::vector<E_HitOption> out;
+        for (const auto& attr : shot.attrList)
+            out.push_back(attr->hitOptionType);
+        return out;
+    };
+    EXPECT_EQ(kinds(*hero.shot_normalAttackList[0]), std::vector<E_HitOption>{E_HitOption::BOOM});
+    ASSERT_EQ(hero.shot_activeList.size(), 1u);
+    EXPECT_EQ(kinds(*hero.shot_activeList[0]), std::vector<E_HitOption>{E_HitOption::HP_DOT});
+    EXPECT_EQ(hero.shot_activeList[0]->shot_count, 2) << "an ability row aimed at the skill";
+    EXPECT_TRUE(kinds(*hero.shot_buffList[0]).empty()) << "a skill without a row";
+    // The vehicle's skill keeps to the vehicle's own rows.
+    hero.LoadSkill_Vehicle("R_ACT");
+    ASSERT_EQ(hero.shot_vehicleList.size(), 1u);
+    EXPECT_FALSE(hero.shot_vehicleList[0]->hasEffect);
 }
 
 TEST_F(HeroSkillTest, EachNormalAttackRollsTheArtifactsTheFifthSkillAndTheHeal) {

@@ -350,6 +350,37 @@ TEST_F(HeroUnitTest, AStoppingDashEndsAtTheEnemyAndAPushingOneGoesOn) {
     }
 }
 
+// A back-step moves away from the enemy: one pressed in reach of it is not stopped there, and
+// one whose tween a push cuts short ends as well, so the hero fights on.
+TEST_F(HeroUnitTest, ABackStepInReachOfAnEnemyEndsWhetherItRunsItsCourseOrIsCutShort) {
+    for (bool pushed : {false, true}) {
+        SCOPED_TRACE(pushed ? "cut short by a push" : "runs its course");
+        HeroUnit& hero = SpawnHero();
+        BaseUnit& mon = Monster(1.0f);
+        hero.dashCollsionType = E_CollisionType::STOP;
+        engine.Frame();
+        ASSERT_TRUE(hero.bStop) << "the monster is in reach";
+        const float x = hero.GetTransform().Position().x;
+        ASSERT_TRUE(hero.BackStep());
+        engine.Frame();
+        EXPECT_TRUE(hero.isDash);
+        if (pushed) hero.CancelSlide(0.0f);
+        float farthest = x;
+        for (int i = 0; i < 21; ++i) { // 0.35 s
+            engine.Frame();
+            farthest = std::min(farthest, hero.GetTransform().Position().x);
+        }
+        EXPECT_FALSE(hero.isDash) << "the back-step ended";
+        EXPECT_FALSE(hero.IsNotAbleToAct(false));
+        if (!pushed) {
+            EXPECT_NEAR(farthest, x - 1.0f, 1e-3f) << "a whole unit back";
+        }
+        hero.Owner().Destroy();
+        mon.Owner().Destroy();
+        engine.Frame();
+    }
+}
+
 TEST_F(HeroUnitTest, ExperienceRaisesTheLevelBelowTheCapAndAlwaysCountsForTheStage) {
     PersistData& pd = GX::pd;
     pd.pStageClear = std::make_shared<PStageClear>();

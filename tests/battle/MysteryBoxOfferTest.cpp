@@ -1,5 +1,5 @@
-// The field's mystery box: the offer of an advert box, its advert's results, the
-// payout by box kind and the banner of a granted buff, on a zone stage.
+// The field's mystery box on the shipped box rows: the offer of an advert box, its
+// advert's results, the payout by box kind and the banner of a granted buff, on a zone stage.
 
 #include "MonsterStageSupport.h"
 #include "battle/RewardedAdManager.h"
@@ -25,21 +25,8 @@ namespace {
 
 using Result = RewardedAdManager::ShowResult;
 
-constexpr std::int32_t kAdvertBuff = 3;
-
-MysteryBoxDB Row(std::int32_t id, const char* type, std::int32_t param, std::int32_t seconds,
-                 std::int32_t cooltime) {
-    MysteryBoxDB row;
-    row.mystery_id = id;
-    row.mystery_type = type;
-    row.mystery_name = std::string("box ") + std::to_string(id);
-    row.icon_name = "icon_" + std::to_string(id);
-    row.data_desc = "desc " + std::to_string(id);
-    row.param_01 = param;
-    row.data_sec = seconds;
-    row.cooltime = cooltime;
-    return row;
-}
+// The shipped gold bonus: an advert box whose buff runs 1800 s and cools down as long.
+constexpr std::int32_t kAdvertBuff = 11;
 
 class MysteryBoxOfferTest : public testing_support::EngineTest {
 protected:
@@ -49,11 +36,7 @@ protected:
         RewardedAdManager::ResetInstance();
         VHMysteryBoxCooldownManager::ResetInstance();
         GameData& data = GX::gd;
-        data.dicMysteryBoxDB = {};
-        for (const MysteryBoxDB& row :
-             {Row(1, "gold", 50, 0, 0), Row(kAdvertBuff, "buff_ad", 0, 60, 300), Row(5, "buff", 0, 30, 300),
-              Row(8, "gold_ad", 150, 0, 300), Row(15, "oracle", 30, 0, 0)})
-            data.dicMysteryBoxDB.TryAdd(row.mystery_id, row);
+        data.SetMysteryBoxDB(data.GetJsonData("MysteryBoxDB.json"));
         for (const char* money : {"gold", "oracle"}) {
             MatInfoDB cap;
             cap.item_id = money;
@@ -122,9 +105,9 @@ protected:
 TEST_F(MysteryBoxOfferTest, AnAdvertBoxOpensItsOfferPausedAndDecliningTakesTheBoxAwayUnpaid) {
     TapAdvertBox();
     ASSERT_TRUE(PopupShown());
-    EXPECT_EQ(popup->txt_title->text, "box 3");
-    EXPECT_EQ(popup->txt_desc->text, "desc 3");
-    EXPECT_EQ(popup->spr_icon->spriteName, "icon_3");
+    EXPECT_EQ(popup->txt_title->text, "골드 보너스");
+    EXPECT_EQ(popup->txt_desc->text, "골드 보너스 효과");
+    EXPECT_EQ(popup->spr_icon->spriteName, "icon_mb_goldbuff");
     EXPECT_TRUE(stage.gm->IsPause());
     EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 0.0f);
 
@@ -145,7 +128,7 @@ TEST_F(MysteryBoxOfferTest, AnAdvertBoxOpensItsOfferPausedAndDecliningTakesTheBo
     EXPECT_FALSE(stage.gm->IsPause());
     // Without a row the offer keeps its last texts.
     popup->OpenUI(nullptr);
-    EXPECT_EQ(popup->txt_title->text, "box 3");
+    EXPECT_EQ(popup->txt_title->text, "골드 보너스");
 }
 
 TEST_F(MysteryBoxOfferTest, WatchingTheAdvertPaysTheBoxOnlyWhenTheAdvertFinishes) {
@@ -197,8 +180,9 @@ TEST_F(MysteryBoxOfferTest, EachBoxKindPaysItsOwnRewardAndCoolsDownByItsRow) {
         bool cools;
     } const cases[] = {
         {1, 1000, 0, false, false}, // (50 + 100) / 100 = 1: the zone's boss gold once
-        {8, 2000, 0, false, true},  // (150 + 100) / 100 = 2
-        {15, 0, 30, false, false},  {5, 0, 0, true, true}, {99, 0, 0, false, true}, // no row: nothing paid; an id never loaded counts as cooling
+        {8, 4000, 0, false, true},  // (300 + 100) / 100 = 4, cooling 900 s
+        {15, 0, 10, false, false},  {5, 0, 0, true, false}, // the lightning, without cool-down
+        {99, 0, 0, false, true}, // no row: nothing paid; an id never loaded counts as cooling
     };
     PersistData& player = GX::pd;
     for (const Case& c : cases) {
@@ -218,10 +202,10 @@ TEST_F(MysteryBoxOfferTest, EachBoxKindPaysItsOwnRewardAndCoolsDownByItsRow) {
         const std::size_t pickups = c.gold > 0 || c.oracle > 0 ? 10u : 0u;
         EXPECT_EQ(stage.layers[6]->ChildCount() - thrown, pickups) << c.id << ": at most ten shown pickups";
     }
-    EXPECT_EQ(player.mysterybox_bufftime[5], 30) << "the buff box's seconds";
+    EXPECT_EQ(player.mysterybox_bufftime[5], 45) << "the buff box's seconds";
     player.mysterybox_bufftime[5] = 4;
     stage.hud->SetRewardMysteryBox(5);
-    EXPECT_EQ(player.mysterybox_bufftime[5], 30) << "a running buff starts over";
+    EXPECT_EQ(player.mysterybox_bufftime[5], 45) << "a running buff starts over";
 }
 
 TEST_F(MysteryBoxOfferTest, ANewBuffBannerReplacesOneStillShowingFromAlphaZero) {
@@ -233,7 +217,7 @@ TEST_F(MysteryBoxOfferTest, ANewBuffBannerReplacesOneStillShowingFromAlphaZero) 
     RunFor(1.5);
     EXPECT_FLOAT_EQ(banner->widget_root->Alpha(), 1.0f);
     banner->Show(second);
-    EXPECT_EQ(banner->lb_name->text, "box 5");
+    EXPECT_EQ(banner->lb_name->text, "번개");
     EXPECT_FLOAT_EQ(banner->widget_root->Alpha(), 0.0f);
     RunFor(2.5);
     EXPECT_TRUE(banner->Owner().ActiveSelf()) << "the first banner's end never comes";

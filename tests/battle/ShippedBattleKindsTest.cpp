@@ -3,9 +3,15 @@
 // companions with their skill shots are walked from the tables down through the unit,
 // shot and summon templates they name. A kind nothing ships is code no player meets.
 
+#include "battle/ShotBase.h"
+#include "engine/template/TemplateFields.h"
+#include "ShippedContent.h"
 #include "platform/SourceDir.h"
+#include "skills/ChainPrefab.h"
+#include "skills/EffectData.h"
 #include "support/JsonText.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -22,43 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-fs::path Resources() {
-    return fs::path(platform::SourceDir()) / "Assets/Resources";
-}
-
-/// A template by resource path, or null when none ships there.
-json Template(const std::string& path) {
-    const fs::path file = Resources() / (path + ".json");
-    if (!fs::exists(file)) return nullptr;
-    std::ifstream in(file);
-    return testing_support::ParseJson(in);
-}
-
-json Table(const std::string& name) {
-    std::ifstream in(fs::path(platform::SourceDir()) / "Data/Json" / (name + ".json"));
-    return testing_support::ParseJson(in);
-}
-
-/// A "/"-separated list of the tables, without empty pieces and "~".
-std::vector<std::string> Ids(const std::string& list) {
-    std::vector<std::string> out;
-    std::stringstream in(list);
-    for (std::string id; std::getline(in, id, '/');)
-        if (!id.empty() && id != "~") out.push_back(id);
-    return out;
-}
-
-/// The monster ids of a wave's spawn points, depth first.
-std::vector<std::string> SpawnUids(const json& node) {
-    std::vector<std::string> out;
-    for (const json& child : node.value("children", json::array())) {
-        for (const json& component : child.value("components", json::array()))
-            if (component.value("type", "") == "MonsterSpawnPoint") out.push_back(component["spawnUid"]);
-        for (std::string& uid : SpawnUids(child))
-            out.push_back(std::move(uid));
-    }
-    return out;
-}
+using shipped_content::Ids;
+using shipped_content::Resources;
+using shipped_content::SpawnUids;
+using shipped_content::Table;
+using shipped_content::Template;
 
 const char* const kShotTypes[] = {"ATTACK_INSTANT",
                                   "ATTACK_CURVE",
@@ -118,6 +92,7 @@ class KindUsers {
 public:
     std::map<std::string, std::set<std::string>> users;
     std::set<std::string> placed; ///< names of the units the content places
+    std::map<std::string, std::set<std::string>> shots; ///< the shot templates users fire, by path
 
     /// A unit template (or a unit inside a layout) placed by `who`, with every shot it fires.
     void Unit(const json& unit, const std::string& who, bool summoned = false) {
@@ -135,12 +110,8 @@ public:
                 const json data = component.value("suicideData", json::object());
                 Shot(data.value("suicideShot", "Prefabs/S3/SuicideShot/suicide_normal"), who);
             }
-            Shot(component.value("template_shot", ""), who);
-            const json set = component.value("attack_set", json::object());
-            for (const char* attack : {"prefab_attack_a", "prefab_attack_b", "prefab_attack_c"})
-                Shot(set.value(attack, ""), who);
-            for (const json& attack : component.value("attackList", json::array()))
-                Shot(attack.value("template_shot", ""), who);
+            for (const std::string& shot : shipped_content::FiredShots(component))
+                Shot(shot, who);
         }
         for (const json& child : unit.value("children", json::array()))
             Unit(child, who, summoned);
@@ -151,6 +122,7 @@ public:
         if (path.empty() || !seen_.insert(path + "|" + who).second) return;
         const json shot = Template(path);
         ASSERT_FALSE(shot.is_null()) << who << " names the shot " << path << ", which does not ship";
+        shots[path].insert(who);
         for (const json& component : shot.value("components", json::array())) {
             const std::string type = component.value("type", "");
             const int shotType = component.value("shotType", 0);
@@ -242,6 +214,10 @@ KindUsers ShippedUsers() {
         if (row["active_skill_id"] != "~")
             skill(row["active_skill_id"], "vehicle " + row["vehicle_id"].get<std::string>());
     walk.Shot("Prefabs/Equip/Shoes/S_BASE/S_BASE", "hero dash");
+    for (const json& row : Table("EquipDB"))
+        if (const std::string shoe = row["prefab_id"];
+            row["item_type"] == 7 && !Template("Prefabs/Equip/Shoes/" + shoe + "/" + shoe).is_null())
+            walk.Shot("Prefabs/Equip/Shoes/" + shoe + "/" + shoe, "hero dash of " + row["equip_id"].get<std::string>());
     walk.Shot("Prefabs/MagicShot/Artifact/RelicLightingBolt/RelicLightingBolt", "relic R_1101");
     walk.Shot("Prefabs/MagicShot/Artifact/RelicMeteor/RelicMeteor", "relic R_1601");
     // The companions and the shots of the skill effects their skills add.
@@ -308,6 +284,27 @@ TEST(ShippedBattleKindsTest, EveryStationaryTemplateStandsInTheShippedContentAsO
                 }
 }
 
+// A box a broken object throws shows the icon and grade of its reward row: a reward id the
+// reward table lacks lands as a box without a picture.
+TEST(ShippedBattleKindsTest, EveryBoxAnObjectThrowsNamesARewardRow) {
+    std::set<std::string> rewards;
+    for (const json& row : Table("RewardData")) rewards.insert(row.value("reward_id", ""));
+    std::size_t boxes = 0;
+    for (const auto& entry : fs::directory_iterator(Resources() / "Prefabs/Unit/Monster")) {
+        const std::string id = entry.path().filename().string();
+        const json unit = Template("Prefabs/Unit/Monster/" + id + "/" + id);
+        if (!unit.is_object()) continue;
+        for (const json& component : unit.value("components", json::array())) {
+            if (component.value("type", "") != "DropRewardBoxOption") continue;
+            for (const json& box : component.value("rewardList", json::array())) {
+                ++boxes;
+                EXPECT_TRUE(rewards.contains(box.value("rewardIdx", ""))) << id << " throws a box of " << box;
+            }
+        }
+    }
+    EXPECT_GT(boxes, 0u) << "no object throws a box";
+}
+
 TEST(ShippedBattleKindsTest, MonstersThatNeverWalkStandOnlyInZonesWhoseMapIsOpen) {
     // A blocked map holds the party inside its bounds while the waves spawn ahead of the
     // hero, beyond them: walkers come in, but a monster that never walks is never reached
@@ -338,6 +335,123 @@ TEST(ShippedBattleKindsTest, MonstersThatNeverWalkStandOnlyInZonesWhoseMapIsOpen
                         << id << " stands in " << wave << " of " << zone["zone_id"] << ", on the blocked map "
                         << zone["map_name"];
             }
+    }
+}
+
+/// A shot component's effect settings: what the firing unit, the hit and the chain show.
+bool IsShotComponent(const std::string& type) {
+    return type == "AttackShot" || type == "BuffShot" || type == "Recovery_InstantShot" || type == "Dash_NoShot" ||
+           type.starts_with("Attack_");
+}
+
+/// The effect settings a template's component gives, as "field" (a reference, a sound, a number,
+/// a range or a colour given), "field=true" (a switch) or "field=value" (a kind that is not NONE).
+std::set<std::string> EffectSettings(const json& component) {
+    std::set<std::string> out;
+    for (const auto& [key, value] : component.items()) {
+        if (value.is_boolean())
+            out.insert(key + "=" + (value.get<bool>() ? "true" : "false"));
+        else if (value.is_number_integer() && key.ends_with("Type"))
+            out.insert(key + "=" + std::to_string(value.get<int>()));
+        else if (!(value.is_string() && value.get<std::string>().empty()))
+            out.insert(key);
+    }
+    if (component.value("hitDelay", 0.0) > 0.0) out.insert("hitDelay>0");
+    return out;
+}
+
+// An effect setting that no shot a player meets gives is an effect the battle can show and no
+// player sees: each of the shots' motion, muzzle, hit, body, background and tint settings, and of
+// the chains' and the effect spawners', is given by at least one shipped template that reaches a
+// stage. Every effect template those settings name copies its children, so it has some.
+TEST(ShippedBattleKindsTest, EveryEffectSettingIsGivenByAShotAPlayerMeets) {
+    const KindUsers walk = ShippedUsers();
+    std::map<std::string, std::set<std::string>> givenBy; // a setting to the shots that give it
+    std::set<std::string> chains, hitEffects, copiedEffects;
+    for (const auto& [path, who] : walk.shots)
+        for (const json& component : Template(path).value("components", json::array())) {
+            if (!IsShotComponent(component.value("type", ""))) continue;
+            for (const std::string& setting : EffectSettings(component)) givenBy[setting].insert(path);
+            if (const std::string chain = component.value("chainPrefab", ""); !chain.empty()) chains.insert(chain);
+            if (const std::string hit = component.value("prefab_hitEffect", ""); !hit.empty()) hitEffects.insert(hit);
+            for (const char* copied : {"prefab_motionEffect", "prefab_shotEffect"})
+                if (const std::string effect = component.value(copied, ""); !effect.empty())
+                    copiedEffects.insert(path + " " + copied + " " + effect);
+        }
+    for (const std::string& path : chains)
+        for (const json& component : Template(path).value("components", json::array()))
+            for (const std::string& setting : EffectSettings(component.value("chainData", json::object())))
+                givenBy["chain " + setting].insert(path);
+    for (const std::string& path : hitEffects)
+        if (!Template(path).value("children", json::array()).empty()) givenBy["a hit effect of pieces"].insert(path);
+    // The effect spawners: every shipped template that carries one.
+    for (const auto& entry : fs::recursive_directory_iterator(Resources() / "Prefabs")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string path = fs::relative(entry.path(), Resources()).replace_extension().generic_string();
+        for (const json& component : Template(path).value("components", json::array()))
+            if (component.value("type", "") == "EffectData")
+                for (const std::string& setting : EffectSettings(component)) givenBy["spawner " + setting].insert(path);
+    }
+
+    static const char* const kSettings[] = {
+        // the motion effect, played on the attacker as the attack starts
+        "prefab_motionEffect", "snd_motion", "fixToCam=true", "isFixedMotionEffect=true", "motionEff_destroyTime",
+        "motionEff_delayTime", "motionEff_groundPosOnVehicle=true",
+        // the shot (muzzle) effect, played as each shot leaves
+        "prefab_shotEffect", "isVehicleShot=true", "isFixedShotEff=true", "isShotEffectRotate=true",
+        "isShotEffectRandomY=true", "randomY", "isShotEffectScale=true", "isShotRegularScale=true", "minShotScale",
+        "maxShotScale", "shotEff_destroyTime", "shotEff_delayTime", "shotEff_groundPosOnVhicle=true",
+        // the hit effect and the wait before the hit
+        "prefab_hitEffect", "a hit effect of pieces", "isHitEffectRotate=true", "isHitEffectScale=true",
+        "isHitRegularScale=true", "minHitScale", "maxHitScale", "snd_hit", "hitEff_destroyTime", "hitDelay>0",
+        // the flying body
+        "prefab_body", "bodyRotateSpeed", "isBodyRotate=true", "isBodyScale=true", "isBodyRegularScale=true",
+        "minBodyScale", "maxBodyScale",
+        // the background flash or dim, the tint of the units hit and of the attacker
+        "bgEffectType=1", "bgEffectType=2", "bgColor", "bgFadeStartTime", "bgWaitTime", "bgFadeEndTime",
+        "isDamageColor=true", "damageColor", "skillColorType=1", "skillColorType=2", "skillColor", "skillColorTime",
+        // the chains' links
+        "chain prefab_chainObject", "chain prefab_hitEffect", "chain snd_hit", "chain isProjectile=false",
+        "chain projectileDuration",
+        // the effect spawner
+        "spawner effectTemplate", "spawner isFixedEffect=true", "spawner isRandomRotate=true", "spawner isRandomY=true",
+        "spawner randomY", "spawner scaleType=2", "spawner minScale", "spawner maxScale",
+        "spawner delayTime", "spawner destroyTime", "spawner backGroundEffect=true", "spawner bgEffectColor",
+        "spawner bgStartDelayTime", "spawner bgEffectStartTime", "spawner bgWaitTime", "spawner bgEffectEndTime"};
+    for (const char* setting : kSettings)
+        EXPECT_TRUE(givenBy.contains(setting)) << setting << " is given by no shipped shot a player meets";
+
+    // Every template field of the shots, the chains and the spawners is an effect setting above
+    // or one of the settings below, which aim, fly, count or deal the hit rather than show it;
+    // a new field is one or the other.
+    static const std::set<std::string, std::less<>> kNotEffects = {
+        "shotType", "pos_shot", "hitType", "hitRange", "splashRate", "isRandomTarget", "shotCount", "shotCountDelay",
+        "hitEffectTargetPoint", "randX", "randY", "shotSpeed", "shotRange", "isChain", "chainPrefab",
+        "chain maxChainCount", "chain chanceFactor", "chain hitRange", "chain chainAttackRate", "chain chainPierceRate"};
+    const auto classified = [&](const std::string& field) {
+        if (kNotEffects.contains(field)) return true;
+        return std::ranges::any_of(kSettings, [&](std::string_view setting) {
+            return setting == field || setting.starts_with(field + "=") || setting.starts_with(field + ">");
+        });
+    };
+    const auto fieldsOf = [](const engine::detail::FieldList& list, const std::string& prefix) {
+        std::vector<std::string> out;
+        for (const engine::detail::FieldEntry& entry : list.Entries()) out.push_back(prefix + entry.name);
+        return out;
+    };
+    std::vector<std::string> fields = fieldsOf(engine::FieldsOf<ShotBase>().List(), "");
+    for (std::string& field : fieldsOf(engine::FieldsOf<ChainData>().List(), "chain ")) fields.push_back(field);
+    for (std::string& field : fieldsOf(engine::FieldsOf<EffectData>().List(), "spawner ")) fields.push_back(field);
+    EXPECT_GT(fields.size(), 80u) << "the fields were read";
+    for (const std::string& field : fields)
+        EXPECT_TRUE(classified(field)) << field << " is neither an effect setting checked here nor one that shows nothing";
+
+    for (const std::string& line : copiedEffects) {
+        const std::string effect = line.substr(line.rfind(' ') + 1);
+        const json effectTemplate = Template(effect);
+        EXPECT_FALSE(effectTemplate.is_null()) << line << ": the effect does not ship";
+        EXPECT_FALSE(effectTemplate.value("children", json::array()).empty())
+            << line << ": only the children of an effect are copied, and it has none";
     }
 }
 

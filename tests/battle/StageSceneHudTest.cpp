@@ -1,6 +1,7 @@
 // The stage scene's template: the two background effects, the zone clear banner, the
 // field's mystery box with its offer and the buff banner, linked as the stage uses them;
-// and the camera-locked overlays, hidden until shown, each playing its sequence when shown;
+// and the camera-locked overlays, hidden until the HUD events and the game-speed toggle the
+// template binds start them, each playing its sequence when shown;
 // and the side talk, whose wake-up conversation its developer entry starts.
 
 #include "StageFixture.h"
@@ -81,7 +82,7 @@ TEST_F(StageTest, TheSideTalksWakeUpConversationPlaysOnItsPanelsUnderTheTalkLock
     SideTalkingSystem::isTalkingLock = false;
 }
 
-TEST_F(StageTest, TheSceneCarriesTheCounterFlashTheSkillCutInAndTheSpeedUpBannerHiddenUntilShown) {
+TEST_F(StageTest, TheSceneStartsTheCounterFlashTheSkillCutInAndTheSpeedUpBannerFromItsBindings) {
     engine::GameObject* scene = ShippedStageScene();
     ASSERT_NE(scene, nullptr);
     auto* stage = scene->Find("GameManager")->GetComponent<GameManager>();
@@ -106,7 +107,9 @@ TEST_F(StageTest, TheSceneCarriesTheCounterFlashTheSkillCutInAndTheSpeedUpBanner
     // The counter flash follows the camera, fades out in 0.2 s and hides itself.
     engine::Transform& camera = stage->t_cam->GetTransform();
     camera.SetPosition({7.0f, camera.Position().y, camera.Position().z});
-    counter->Owner().SetActive(true);
+    UIManager& hud = *stage->um;
+    engine::Execute(hud.onGuardBlock); // as the HUD does when the guard blocks a hit
+    ASSERT_TRUE(counter->Owner().ActiveSelf()) << "the HUD's guard block starts the counter flash";
     EXPECT_EQ(counter->t_cam.Get(), stage->t_cam.Get()) << "taken when first shown";
     EXPECT_FLOAT_EQ(counter->spr_bg->color.a, 1.0f);
     engine.Frame();
@@ -116,7 +119,8 @@ TEST_F(StageTest, TheSceneCarriesTheCounterFlashTheSkillCutInAndTheSpeedUpBanner
     EXPECT_FALSE(counter->Owner().ActiveSelf());
 
     // The skill cut-in freezes the battle shortly after it shows, and hides itself after.
-    skill->Owner().SetActive(true);
+    engine::Execute(hud.onSkillCast); // as the HUD does when a skill button starts a skill
+    ASSERT_TRUE(skill->Owner().ActiveSelf()) << "the HUD's skill cast starts the cut-in";
     EXPECT_EQ(skill->t_cam.Get(), stage->t_cam.Get());
     for (int i = 0; i < 6; ++i)
         engine.Frame();
@@ -126,13 +130,18 @@ TEST_F(StageTest, TheSceneCarriesTheCounterFlashTheSkillCutInAndTheSpeedUpBanner
     EXPECT_FALSE(skill->Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 1.0f);
 
-    // The speed-up banner plays its bone clip while it is on.
-    speed->Owner().SetActive(true);
+    // The speed-up banner plays its bone clip while the game-speed toggle shows its effect.
+    ASSERT_TRUE(hud.cPartialUIAdsGamespeed);
+    PartialUIAdsGamespeed& toggle = *hud.cPartialUIAdsGamespeed;
+    GX::pd->SetAdsGamespeed_on(true);
+    toggle.Update_RefreshUI();
+    ASSERT_TRUE(speed->Owner().ActiveSelf()) << "the toggle's effect starts the banner";
     EXPECT_EQ(speed->t_cam.Get(), stage->t_cam.Get());
-    speed->Play();
     EXPECT_TRUE(speed->bone_animation->IsPlaying(speed->bone_animation->defaultClip));
-    speed->Stop();
+    GX::pd->SetAdsGamespeed_on(false);
+    toggle.Update_RefreshUI();
     EXPECT_FALSE(speed->bone_animation->IsPlaying());
+    EXPECT_FALSE(speed->Owner().ActiveSelf());
 }
 
 TEST_F(StageTest, TheSceneCarriesBothBackgroundEffectsTheClearBannerAndTheMysteryBoxOffer) {

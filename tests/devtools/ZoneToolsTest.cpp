@@ -29,7 +29,9 @@
 #include "engine/template/TemplateLibrary.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
+#include "engine/anim/BoneAnimator.h"
 #include "skills/CShotData.h"
+#include "skills/SkillPack.h"
 #include "skills/FriendTimerSKill.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
@@ -405,6 +407,14 @@ TEST_F(ToolSceneTest, UnitSceneEntriesSpawnTheUnitsAndEquipTheWeaponsOfTheTables
     auto* monster = monsters.Child(0)->GetComponent<BaseUnit>();
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->statData.UnitId(), mon.unit_id);
+    // The scene sets no attack or defence of its own, and no stage start weighs its camp.
+    ASSERT_EQ(scene->monAttackPoint, 0);
+    ASSERT_EQ(scene->monDefensePoint, 0);
+    ASSERT_GT(mon.health_point, 0);
+    EXPECT_EQ(monster->statData.MaxHealthPoint(), mon.health_point);
+    EXPECT_EQ(monster->statData.HealthPoint(), mon.health_point);
+    EXPECT_EQ(monster->statData.AttackPoint(), mon.attack_point);
+    EXPECT_EQ(monster->statData.DefensePoint(), mon.defense_point);
     const engine::Vec3 at = monster->GetTransform().LocalPosition();
     EXPECT_FLOAT_EQ(at.x, 2.0f);
     EXPECT_LE(std::abs(at.y), 0.2f);
@@ -473,6 +483,36 @@ TEST_F(ToolSceneTest, UnitSceneEntriesSpawnTheUnitsAndEquipTheWeaponsOfTheTables
     Tap(root, "Clear");
     engine.Frame();
     EXPECT_EQ(monsters.ChildCount(), 0u);
+}
+
+// The scene's hero attacks at its template's speed 1, slower than any stage's hero: each clip
+// of the shipped active skill still reaches its shot moment before the next clip replaces it.
+TEST_F(ToolSceneTest, UnitSceneActiveSkillReachesTheShotOfEveryClipOfItsPack) {
+    engine::GameObject& root = Open("UnitTestScene");
+    auto* scene = root.GetComponent<TestScene>();
+    ASSERT_NE(scene, nullptr);
+    HeroUnit& hero = *scene->cHero;
+    ASSERT_FLOAT_EQ(hero.statData.AttackSpeed(), 1.0f);
+    const SkillPack* pack = hero.cSkillPack_active.Get();
+    ASSERT_NE(pack, nullptr);
+    std::vector<std::string> expected;
+    for (const CShotSet& set : pack->shot_base) expected.push_back(std::string(ClipAttackName(set.clip_name)));
+    ASSERT_EQ(expected.size(), 3u);
+
+    // The rig's shot events, in the order they come, passed on to the hero.
+    engine::BoneAnimator* rig = hero.bone_animation.Get();
+    ASSERT_NE(rig, nullptr);
+    std::vector<std::string> shots;
+    rig->onAnyEvent = [&shots, heroHandler = rig->onAnyEvent](const std::string& clip,
+                                                                      const engine::ClipEvent& event) {
+        if (event.name == "shot") shots.push_back(clip);
+        heroHandler(clip, event);
+    };
+    Tap(root, "SkillActive");
+    ASSERT_TRUE(hero.isSkillActive);
+    for (int frame = 0; frame < 240 && hero.isSkillActive; ++frame) engine.Frame();
+    EXPECT_FALSE(hero.isSkillActive);
+    EXPECT_EQ(shots, expected);
 }
 
 TEST_F(ToolSceneTest, SpawnSceneSpawnsTypedIdsWithTheirTableStatsAndCountsEveryZone) {

@@ -61,6 +61,8 @@ protected:
             return l.text.find(text) != std::string::npos;
         });
     }
+    /// The shipped content-unlock rows, which the lobby's observers and the unlock notice read.
+    static void LoadUnlockRows() { GX::gd->SetOpenContentsDB(GX::gd->GetJsonData("OpenContentsDB.json")); }
     static void SetGlobal(int row, const std::string& value) {
         SPEC_GLOBALDATA r;
         r.nGlobalIndex = row;

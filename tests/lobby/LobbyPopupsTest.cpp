@@ -141,10 +141,7 @@ TEST_F(LobbyPopupsTest, RewardListMergesMaterialsAfterTheOtherGoods) {
 }
 
 TEST_F(LobbyPopupsTest, OpenShowsTheGuideFirstForANewContentThenTheScreen) {
-    OpenContentsDB companions; // the companion button's mark follows this row
-    companions.index = 13;
-    companions.condition_type = "~";
-    GX::gd->dicOpenContentsDB.TryAdd(13, companions);
+    LoadUnlockRows(); // the companion button's mark follows its row
     Opened();
     auto& pop = Pop();
     pop.Open(E_PopupState::POP_EQUIP);
@@ -264,6 +261,12 @@ TEST_F(LobbyPopupsTest, WaitingSeasonAndRankingRewardsAreAskedForTogether) {
         R"({"tbl_user_challenge_tower": {"before_rank": 7, "before_reward": 0},
             "goods_data": {"tbl_user": {"user_gold": 4321}, "client_goods_data": {"add_goods": ["gold:0:4000"]}}})");
     server.SetFault("VHChallengeTower/RankRewardChallengeTower", season);
+    // Both waiting at once is a state the shipped server never reaches: the dungeon result is
+    // given at an account's first login, a tower season's at a login after its Monday. So the
+    // season reply is faked here.
+    // The account holds the gold the faked season reply reports, as the ranking reward's record
+    // (which may arrive last) says too.
+    server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["user_gold"] = 4321; });
     GX::pd->isChallengeTowerReward = true;
     GX::pd->nTotalRewardFlag = 0;
     root.ShowStuffs();
@@ -288,7 +291,8 @@ TEST_F(LobbyPopupsTest, WaitingSeasonAndRankingRewardsAreAskedForTogether) {
     EXPECT_EQ(tower.rewards, std::vector<std::string>{"gold:0:4000"});
     EXPECT_EQ(ranking.TopTitle, "던전 랭킹 시즌 종료");
     EXPECT_EQ(ranking.LeftRanking, "3"); // the fixture's first ranking row
-    EXPECT_EQ(GX::pd->nTotalRewardFlag, 0);
+    EXPECT_EQ(ranking.rewards, (std::vector<std::string>{"oracle:0:300", "honorcoin:0:700"})) << "ranks 2 to 3 pay";
+    EXPECT_EQ(GX::pd->nTotalRewardFlag, 1) << "the entry's flag: the server's entry comes back taken";
 }
 
 TEST_F(LobbyPopupsTest, SeasonAndRankingRewardsAreCreditedAndQueuedInTurn) {
@@ -329,17 +333,7 @@ TEST_F(LobbyPopupsTest, SeasonAndRankingRewardsAreCreditedAndQueuedInTurn) {
 namespace {
 
 TEST_F(LobbyPopupsTest, AZoneClearOpensItsContentOnceAndTheLobbyAnnouncesIt) {
-    auto addContent = [](int index, const char* type, int value) {
-        OpenContentsDB row;
-        row.index = index;
-        row.condition_type = type;
-        row.condition_value = value;
-        GX::gd->dicOpenContentsDB.TryAdd(index, row);
-    };
-    addContent(8, "level", 20);
-    addContent(10, "clear_zone", 2);
-    addContent(11, "~", 0);
-    addContent(13, "clear_zone", 1);
+    LoadUnlockRows(); // the relics open with the second zone
     auto zone = [](const char* id, int clears) {
         T_WEB_USER_ZONE row;
         row.zone_id = id;
@@ -349,8 +343,9 @@ TEST_F(LobbyPopupsTest, AZoneClearOpensItsContentOnceAndTheLobbyAnnouncesIt) {
     };
     zone("ZN_001", 1);
     auto& unlocks = OpenManager::Instance();
-    unlocks.CheckStatus(); // at login: the first zone is cleared already
-    EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{8, 10}));
+    unlocks.CheckStatus(); // at login: the first zone is cleared already, the hero below level 5
+    const std::vector<std::int32_t> locked{8, 10, 13, 18, 19, 20, 21};
+    EXPECT_EQ(unlocks.listCloseData, locked);
 
     Opened();
     auto& popup = *Pop().cPopUnlock;
@@ -360,7 +355,7 @@ TEST_F(LobbyPopupsTest, AZoneClearOpensItsContentOnceAndTheLobbyAnnouncesIt) {
     zone("ZN_002", 1);
     zone("ZN_002", 2); // a second clear opens nothing more
     EXPECT_EQ(unlocks.listOpenData, std::vector<std::int32_t>{10});
-    EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{8, 10})) << "locked until announced";
+    EXPECT_EQ(unlocks.listCloseData, locked) << "locked until announced";
     EXPECT_TRUE(popup.Owner().ActiveSelf());
     popup.Owner().SetActive(false);
     GX::gd->GetMainSceneComponent()->ShowStuffs();

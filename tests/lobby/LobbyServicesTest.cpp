@@ -26,19 +26,9 @@ protected:
         server.SetGuildState(false);
         GX::pd->heroData = std::make_shared<UnitData>();
         GX::pd->heroData->Level = 5;
+        LoadUnlockRows();
     }
 
-    static void AddContent(int index, const char* type, int value, const char* message = "~", int icon = 0) {
-        OpenContentsDB row;
-        row.index = index;
-        row.condition_type = type;
-        row.condition_value = value;
-        row.message_unlock = message;
-        row.unlock_ui_index = icon;
-        row.title_name = "content " + std::to_string(index);
-        row.desc_name = "opened " + std::to_string(index);
-        GX::gd->dicOpenContentsDB.TryAdd(index, row);
-    }
     /// Enters the lobby and lets the door open and the start replies arrive.
     MainScene& EnterOpened() {
         auto& root = Enter();
@@ -64,116 +54,101 @@ protected:
 
 // ---- unlocks ----------------------------------------------------------------------------------
 
+// The shipped unlock rows at the hero level the fixture sets (5), with no zone cleared yet.
 TEST_F(LobbyServicesTest, TheLockedListTheLevelEdgeAndTheNeverLockedRows) {
-    AddContent(8, "level", 6);
-    AddContent(10, "level", 5); // met exactly at login
-    AddContent(11, "~", 0);     // never locked
-    AddContent(13, "clear_zone", 1);
-    AddContent(14, "other", 1); // an unknown condition never locks
     auto& unlocks = OpenManager::Instance();
     unlocks.CheckStatus();
-    EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{8, 13}));
+    // The skills open at level 5 exactly; the materials and the achievements are never locked.
+    const std::vector<std::int32_t> locked{10, 13, 15, 18, 19, 20, 21};
+    EXPECT_EQ(unlocks.listCloseData, locked);
 
     unlocks.CheckStatus_open();
     EXPECT_TRUE(unlocks.listOpenData.empty()) << "contents met at login are never announced";
-    GX::pd->heroData->Level = 6;
+    GX::pd->heroData->Level = 10;
     unlocks.CheckStatus_open();
-    GX::pd->heroData->Level = 7;
+    GX::pd->heroData->Level = 11;
     unlocks.CheckStatus_open();
-    EXPECT_EQ(unlocks.listOpenData, std::vector<std::int32_t>{8}) << "two level-ups append once";
-    EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{8, 13})) << "locked until announced";
+    EXPECT_EQ(unlocks.listOpenData, (std::vector<std::int32_t>{13, 18})) << "two level-ups append once";
+    EXPECT_EQ(unlocks.listCloseData, locked) << "locked until announced";
 
     // At the lobby's start the observers show their lock state; the "~" row shows plain.
-    AddContent(18, "level", 20);
-    unlocks.listCloseData.push_back(18);
     EnterOpened();
-    EXPECT_EQ(Observer("Skill").status, OpenObserver::LOCKED);
-    EXPECT_TRUE(Shown("UI/Menu/Skill/Lock"));
-    EXPECT_FALSE(Shown("UI/Menu/Skill/Name"));
+    EXPECT_EQ(Observer("Relic").status, OpenObserver::LOCKED);
+    EXPECT_TRUE(Shown("UI/Menu/Relic/Lock"));
+    EXPECT_FALSE(Shown("UI/Menu/Relic/Name"));
     EXPECT_EQ(Observer("Material").status, OpenObserver::PLAIN);
     EXPECT_TRUE(Shown("UI/Menu/Material/Name"));
     EXPECT_FALSE(Shown("UI/Menu/Material/Lock"));
-    // An observer whose index is no row never registers.
-    EXPECT_EQ(std::count_if(unlocks.listOpenObserver.begin(), unlocks.listOpenObserver.end(),
-                            [](const auto& h) { return h && h->open_index == 21; }),
-              0);
 }
 
 TEST_F(LobbyServicesTest, TwoContentsOpenedInOneStageAreAnnouncedInTurnInTheLobby) {
-    AddContent(8, "level", 6);
-    AddContent(13, "level", 6);
-    AddContent(19, "level", 30);
     auto& unlocks = OpenManager::Instance();
     unlocks.CheckStatus();
-    GX::pd->heroData->Level = 6; // both met during a battle, where no lobby shows them
+    GX::pd->heroData->Level = 10; // the companions and the guild, met during a battle
     unlocks.CheckStatus_open();
-    ASSERT_EQ(unlocks.listOpenData, (std::vector<std::int32_t>{8, 13}));
+    ASSERT_EQ(unlocks.listOpenData, (std::vector<std::int32_t>{13, 18}));
 
     auto& root = EnterOpened();
     root.noti_guild->SetActive(false);
     EXPECT_TRUE(Shown("Popups/PopUnlock"));
     EXPECT_EQ(screen.Text("Popups/PopUnlock/Title"), "메뉴가 활성화되었습니다.");
-    EXPECT_EQ(screen.Text("Popups/PopUnlock/Name"), "content 8");
+    EXPECT_EQ(screen.Text("Popups/PopUnlock/Name"), "동료");
+    EXPECT_EQ(screen.Text("Popups/PopUnlock/Desc"), "동료 컨텐츠가 열렸습니다.");
     screen.Click("Popups/PopUnlock/Close");
-    EXPECT_EQ(unlocks.listOpenData, std::vector<std::int32_t>{13});
-    EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{13, 19}));
-    EXPECT_EQ(Observer("Skill").status, OpenObserver::NEW);
-    EXPECT_TRUE(Shown("UI/Menu/Skill/New"));
-    EXPECT_TRUE(unlocks.OpenGuideUI(8));
+    EXPECT_EQ(unlocks.listOpenData, std::vector<std::int32_t>{18});
+    EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{10, 15, 18, 19, 20, 21}));
+    EXPECT_EQ(Observer("Friend").status, OpenObserver::NEW);
+    EXPECT_TRUE(Shown("UI/Menu/Friend/New"));
+    EXPECT_TRUE(unlocks.OpenGuideUI(13));
     EXPECT_TRUE(Shown("Popups/PopUnlock")) << "the next one follows";
-    EXPECT_EQ(screen.Text("Popups/PopUnlock/Name"), "content 13");
-    EXPECT_EQ(Observer("Friend").status, OpenObserver::LOCKED);
+    EXPECT_EQ(screen.Text("Popups/PopUnlock/Name"), "길드");
+    EXPECT_EQ(Observer("Guild").status, OpenObserver::LOCKED);
     screen.Click("Popups/PopUnlock/Close");
     EXPECT_TRUE(unlocks.listOpenData.empty());
-    EXPECT_EQ(unlocks.listCloseData, std::vector<std::int32_t>{19});
-    EXPECT_EQ(Observer("Friend").status, OpenObserver::NEW);
+    EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{10, 15, 19, 20, 21}));
+    EXPECT_EQ(Observer("Guild").status, OpenObserver::NEW);
     EXPECT_FALSE(Shown("Popups/PopUnlock"));
     EXPECT_TRUE(PopStack::IsEmpty());
 
-    // The skill screen opens on its guide first, then the mark is plain.
-    Pop().Open(GameType::E_PopupState::POP_SKILL);
+    // The companion screen opens on its guide first, then the mark is plain.
+    Pop().Open(GameType::E_PopupState::POP_FRIEND);
     EXPECT_TRUE(Shown("Popups/PopGuide"));
-    EXPECT_EQ(Observer("Skill").status, OpenObserver::PLAIN);
+    EXPECT_EQ(Observer("Friend").status, OpenObserver::PLAIN);
 }
 
 TEST_F(LobbyServicesTest, ALockedTapToastsHowTheContentOpens) {
-    AddContent(18, "level", 20, "레벨 {condition_type} 달성 시 열립니다");
-    AddContent(19, "level", 20); // no message
     OpenManager::Instance().CheckStatus();
     auto& root = EnterOpened();
-    ASSERT_TRUE(Shown("UI/Menu/Guild/Lock"));
-    screen.Click("UI/Menu/Guild/Lock");
-    EXPECT_TRUE(Shown("UI/LineMsg"));
-    EXPECT_EQ(screen.Text("UI/LineMsg/Text"), "레벨 20 달성 시 열립니다");
-    root.cLineMsg->Owner().SetActive(false);
+    ASSERT_TRUE(Shown("UI/Menu/Vehicle/Lock"));
     screen.Click("UI/Menu/Vehicle/Lock");
-    EXPECT_FALSE(Shown("UI/LineMsg")) << "a \"~\" message shows nothing";
-    // An index that is no row does nothing either (its lock mark is hidden, so the call stands
-    // for a tap).
-    Observer("Ranking").OnClickButton();
+    EXPECT_TRUE(Shown("UI/LineMsg"));
+    EXPECT_EQ(screen.Text("UI/LineMsg/Text"), "레벨 20 달성 시 개방");
+    root.cLineMsg->Owner().SetActive(false);
+    // A "~" message shows nothing: the materials never lock, so their hidden lock mark's tap is
+    // called here.
+    Observer("Material").OnClickButton();
     EXPECT_FALSE(Shown("UI/LineMsg"));
 }
 
 TEST_F(LobbyServicesTest, TheBattleNoticeShowsTheContentsIconAndNoneForAnIconPastTheEnd) {
-    AddContent(8, "level", 6, "~", 1);
-    AddContent(13, "level", 6, "~", 2);
-    // The notice is a stage widget (the stage scene carries it); the lobby fixture builds one.
+    // The notice is a stage widget (the stage scene carries it); the lobby fixture builds one with
+    // two icons, so the companions' icon (1) shows and the skills' (6) is past the end.
     auto& holder = engine.CreateObject("Notice");
     auto& notice = holder.AddComponent<OpenNoticeGame>();
     auto& desc = engine.CreateObject("Desc");
     notice.lb_desc = &desc.AddComponent<engine::Label>();
     for (int i = 0; i < 2; ++i)
         notice.obj_icon.emplace_back(&engine.CreateObject("Icon" + std::to_string(i)));
-    notice.OpenUI(8);
+    notice.OpenUI(13);
     EXPECT_TRUE(holder.ActiveSelf());
     EXPECT_FALSE(notice.obj_icon[0]->ActiveSelf());
     EXPECT_TRUE(notice.obj_icon[1]->ActiveSelf());
-    EXPECT_EQ(notice.lb_desc->text, "opened 8");
-    notice.OpenUI(13);
+    EXPECT_EQ(notice.lb_desc->text, "동료 컨텐츠가 열렸습니다.");
+    notice.OpenUI(8);
     EXPECT_FALSE(notice.obj_icon[0]->ActiveSelf());
     EXPECT_FALSE(notice.obj_icon[1]->ActiveSelf());
-    EXPECT_EQ(LogCount("has no icon 2"), 1);
-    EXPECT_EQ(notice.lb_desc->text, "opened 13");
+    EXPECT_EQ(LogCount("has no icon 6"), 1);
+    EXPECT_EQ(notice.lb_desc->text, "스킬 컨텐츠가 열렸습니다.");
     notice.OnClickClose();
     EXPECT_FALSE(holder.ActiveSelf());
 }
@@ -181,8 +156,8 @@ TEST_F(LobbyServicesTest, TheBattleNoticeShowsTheContentsIconAndNoneForAnIconPas
 // ---- badges ------------------------------------------------------------------------------------
 
 TEST_F(LobbyServicesTest, ALockedContentKeepsItsBadgeOffAndTheGuildRuleKeepsItWithoutAGuild) {
-    AddContent(18, "level", 20);
-    OpenManager::Instance().CheckStatus();
+    OpenManager::Instance().CheckStatus(); // the guild opens at level 10
+
     T_WEB_GUILD_INFO guild;
     guild.guild_uid = 77;
     GX::pd->SetMyGuildInfoData(&guild);
@@ -272,6 +247,8 @@ TEST_F(LobbyServicesTest, SwitchingABadgeHidesItFirstAndAbsentOnesAreSkipped) {
 // ---- refresh and poll ---------------------------------------------------------------------------
 
 TEST_F(LobbyServicesTest, ThePollRunsEvery30SecondsAndANewerServerMessageSendsTheRefresh) {
+    // A server that has sent no message yet (the shipped one holds one).
+    server.UpdateAccount([](Json& account) { account["tbl_server_message"] = Json::array(); });
     auto& root = EnterOpened();
     server.ClearReceived();
     engine.AdvanceSeconds(29.8);

@@ -55,7 +55,7 @@ TEST_F(LobbyTest, StartSendsTheLobbyRequestsOpensTheDoorAndShowsThePendingOnce) 
     // The refund history is kept and its button shows while it lists a refund.
     ASSERT_TRUE(GX::pd->refund_info);
     EXPECT_EQ(GX::pd->refund_info->refund_list->size(), 1u);
-    EXPECT_TRUE(screen.Active("UI/RefundButton"));
+    EXPECT_TRUE(screen.Active("UI/Menu/Refund"));
     EXPECT_EQ(Received("VHUserOption/SetUserStat").size(), 1u);
     EXPECT_EQ(Received("VHShop/GetEventShopList").size(), 1u);
     EXPECT_EQ(Received("VHAccount/MyRefundList").size(), 1u);

@@ -324,13 +324,13 @@ TEST_F(SettingsScreensTest, CreditsSwapTheMusicAtVolumeZeroAndCloseThemselvesOnc
     OpenOption();
     auto& credits = *Lobby().Owner().Find("Popups/StaffRoll")->GetComponent<StaffRoll>();
     engine::AudioSource& music = *Lobby().audioSource;
-    music.clip = "Sound/BGM/lobby";
+    music.clip = "Sounds/BGM/lobby";
     GX::pd->bgmVolume(0);
     music.Stop();
     ASSERT_TRUE(screen.Click("Popups/PopOption/Buttons/Credit"));
     engine.Frame();
     ASSERT_TRUE(screen.Active("Popups/StaffRoll"));
-    EXPECT_EQ(music.clip, "Sound/BGM/credits");
+    EXPECT_EQ(music.clip, "Sounds/BGM/credits");
     EXPECT_FALSE(music.IsPlaying());
     // The shipped speed takes the column to its end in a couple of minutes; held fast, sooner.
     ASSERT_TRUE(screen.Press("Popups/StaffRoll/Fast", true));
@@ -338,7 +338,7 @@ TEST_F(SettingsScreensTest, CreditsSwapTheMusicAtVolumeZeroAndCloseThemselvesOnc
     EXPECT_EQ(credits.closeCount, 1);
     engine.AdvanceSeconds(2); // the column moves on through the close: it closes once
     EXPECT_EQ(credits.closeCount, 1);
-    EXPECT_EQ(music.clip, "Sound/BGM/lobby");
+    EXPECT_EQ(music.clip, "Sounds/BGM/lobby");
     EXPECT_FALSE(music.IsPlaying());
 }
 

@@ -15,6 +15,10 @@ constexpr const char* kNotice = "Popups/PopUnlock";
 
 class UnlockNoticeTest : public LobbyTest {
 protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        LoadUnlockRows();
+    }
     MainScene& Opened() {
         auto& root = Enter();
         Settle();
@@ -28,15 +32,6 @@ protected:
         row.icon_id = icon;
         row.active_flag = flag;
         GX::gd->relicDBList.TryAdd(id, row);
-    }
-    static void Content(int index, int picture) {
-        OpenContentsDB row;
-        row.index = index;
-        row.condition_type = "level";
-        row.condition_value = 99;
-        row.unlock_ui_index = picture;
-        row.title_name = "content " + std::to_string(index);
-        GX::gd->dicOpenContentsDB.TryAdd(index, row);
     }
     [[nodiscard]] std::string Name() { return screen.Text(std::string(kNotice) + "/Name"); }
     [[nodiscard]] std::string Title() { return screen.Text(std::string(kNotice) + "/Title"); }
@@ -86,37 +81,35 @@ TEST_F(UnlockNoticeTest, TwoRelicsAndASkillFollowInOneShowingRelicsInTextOrder) 
 }
 
 TEST_F(UnlockNoticeTest, AContentEndsTheShowingMarksItNewAndReopensTheNoticeForTheNext) {
-    Content(8, 2);
-    Content(13, 40); // no such picture
     auto& unlocks = OpenManager::Instance();
-    unlocks.CheckStatus();
+    unlocks.CheckStatus(); // a hero below level 5 who has cleared no zone: every lockable content
     auto& root = Opened();
     Relic("R_1", 0, "a relic");
     GX::gd->relicObtainedList = {"R_1"};
-    unlocks.listOpenData = {8, 13};
+    unlocks.listOpenData = {10, 19};
     root.ShowStuffs();
     EXPECT_EQ(Name(), "a relic");
     CloseNotice();
     EXPECT_EQ(Title(), "메뉴가 활성화되었습니다.");
-    EXPECT_EQ(Name(), "content 8");
+    EXPECT_EQ(Name(), "유물");
     const std::string pictures = std::string(kNotice) + "/Icons/Contents/Content";
-    EXPECT_TRUE(screen.Active(pictures + "2"));
+    EXPECT_TRUE(screen.Active(pictures + "7"));
     EXPECT_FALSE(screen.Active(pictures + "0"));
     EXPECT_EQ(PopStack::popList.size(), 1u);
 
     CloseNotice();
-    EXPECT_EQ(unlocks.listOpenData, std::vector<std::int32_t>{13});
-    EXPECT_EQ(unlocks.listCloseData, std::vector<std::int32_t>{13});
+    EXPECT_EQ(unlocks.listOpenData, std::vector<std::int32_t>{19});
+    EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{8, 13, 15, 18, 19, 20, 21}));
     EXPECT_TRUE(Showing()) << "opened anew for the second content";
     EXPECT_EQ(PopStack::popList.size(), 1u) << "once on the stack";
-    EXPECT_EQ(Name(), "content 13");
-    EXPECT_TRUE(log.Contains(platform::LogType::Warning, "content 13 has no picture 40"));
-    for (int i = 0; i < 20; ++i) EXPECT_FALSE(screen.Active(pictures + std::to_string(i))) << i;
+    EXPECT_EQ(Name(), "탈것");
+    EXPECT_TRUE(screen.Active(pictures + "8"));
+    EXPECT_FALSE(screen.Active(pictures + "7"));
 
     screen.PressBack();
     EXPECT_FALSE(Showing());
     EXPECT_TRUE(unlocks.listOpenData.empty());
-    EXPECT_TRUE(unlocks.listCloseData.empty());
+    EXPECT_EQ(unlocks.listCloseData, (std::vector<std::int32_t>{8, 13, 15, 18, 20, 21}));
 }
 
 TEST_F(UnlockNoticeTest, PortraitsAndEdgesAreListedAndASecondEdgeReplacesTheFirst) {

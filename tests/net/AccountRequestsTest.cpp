@@ -64,7 +64,7 @@ TEST_F(AccountRequestsTest, TheAccountRowIsAppliedWithOrWithoutAWaitingScreen) {
     EXPECT_FALSE(OverlayShown());
     Settle();
     EXPECT_EQ(seen, "용사김철수");
-    EXPECT_EQ(mails, 4); // the mails the server keeps for the account
+    EXPECT_EQ(mails, 9); // the mails the server keeps for the account
 
     // Another player's profile and a rebirth arrive with their nested records.
     std::optional<T_WEB_ACCOUNT_OTHER_USER_INFO> other;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -148,6 +149,48 @@ public:
     void Skills(const std::string& where, const std::string& list) {
         for (const auto& id : Split(list, '/')) Id(where, id, "HeroSkillDB", "skill_id");
     }
+    /// Every equipped hero skill of a "/" list is unlocked on the account (level 1) and its
+    /// opening condition holds there: the hero's level, and the tower floor cleared or the item owned.
+    void EquippedSkills(const std::string& where, const std::string& list, const Json& account) {
+        static const Json table = ReadSourceJson("Data/Json/HeroSkillDB.json");
+        const Json tower = account.value("tbl_user_challenge_tower", Json::object());
+        const std::string cleared = tower.value("clear_challenge_tower_id", std::string("~"));
+        const auto level = account.value("tbl_user", Json::object()).value("user_level", 0);
+        for (const auto& id : Split(list, '/')) {
+            if (id == "~" || id.empty()) continue;
+            bool unlocked = false;
+            for (const auto& skill : account.value("tbl_user_hero_skill_list", Json::array()))
+                unlocked |= skill.value("skill_id", std::string()) == id && skill.value("skill_level", 0) == 1;
+            if (!unlocked) faults.push_back(where + ": " + id + " is equipped but not unlocked");
+            for (const auto& row : table) {
+                if (row.value("skill_id", std::string()) != id) continue;
+                const std::string kind = row.value("open_type", std::string()), value = row.value("open_value_1", std::string());
+                if (level < row.value("unlock_level", 0))
+                    faults.push_back(where + ": " + id + " opens at level " + AsText(row["unlock_level"]));
+                if (kind == "clear_tower" && (cleared == "~" || cleared < value))
+                    faults.push_back(where + ": " + id + " opens with " + value + " cleared, the account cleared " + cleared);
+                bool owned = false;
+                for (const auto& item : account.value("tbl_user_item_list", Json::array()))
+                    owned |= item.value("item_id", std::string()) == value;
+                if (kind == "equip_gain" && !owned) faults.push_back(where + ": " + id + " opens with " + value + " owned");
+            }
+        }
+    }
+    /// Each uid of a loadout text sits in the slot of its item's kind (slot n holds kind n).
+    void Slots(const std::string& where, const std::string& text, const Json& account) {
+        std::map<std::string, std::string> idOf;
+        for (const auto& item : account.value("tbl_user_item_list", Json::array()))
+            idOf[AsText(item["item_uid"])] = item.value("item_id", std::string());
+        static const Json equipment = ReadSourceJson("Data/Json/EquipDB.json");
+        const auto pieces = Split(text, '/');
+        for (std::size_t slot = 0; slot < pieces.size(); ++slot) {
+            if (!idOf.contains(pieces[slot])) continue;
+            for (const auto& row : equipment)
+                if (row.value("equip_id", std::string()) == idOf[pieces[slot]] && row.value("item_type", -1) != static_cast<int>(slot))
+                    faults.push_back(where + ": " + idOf[pieces[slot]] + " of kind " + AsText(row["item_type"]) +
+                                     " sits in slot " + std::to_string(slot));
+        }
+    }
     /// The jewel sockets of an item: closed ("~"), open ("h") or holding a jewel.
     void Sockets(const std::string& where, const Json& item) {
         for (int i = 1; i <= 5; ++i) {
@@ -167,6 +210,23 @@ public:
                 faults.push_back(where + " " + field + ": " + id + " is no relic of kind " + std::to_string(kind));
         }
     }
+    /// A guild's emblem: each part an emblem of its place and a colour.
+    void Emblem(const std::string& who, const Json& guild) {
+        static const std::map<std::string, std::string> emblemPlace = [] {
+            std::map<std::string, std::string> places;
+            for (const auto& row : ReadSourceJson("Data/Json/GuildEmblemData.json"))
+                places[AsText(row["guildemblem_id"])] = row["type"];
+            return places;
+        }();
+        for (const char* place : {"front", "line", "back"}) {
+            const std::string mark = AsText(guild.value(std::string("guild_mark_") + place, Json()));
+            const auto found = emblemPlace.find(mark);
+            if (found == emblemPlace.end() || found->second != place)
+                faults.push_back(who + " " + place + " emblem " + mark + " is no emblem of that place");
+            Id(who + " " + place + " colour", AsText(guild.value(std::string("guild_mark_") + place + "_color", Json())),
+               "GuildEmblemColorData", "guildemblem_id");
+        }
+    }
     /// An item type string of a mail or reward row.
     void ItemType(const std::string& where, const std::string& type) {
         const auto colon = type.find(':');
@@ -176,6 +236,11 @@ public:
         if (kind == "friend") return Id(where, id, "UnitFriendData", "unit_id");
         if (kind == "avatar") return Id(where, id, "AvatarDB", "avatar_id");
         if (kind == "jewel") return Id(where, id, "JewelData", "jewel_id");
+        if (kind == "alchemy") return Id(where, id, "AlchemyDB", "alchemy_id");
+        if (type.find('/') != std::string::npos) { // several rewards, "kind=count/" each
+            for (const auto& entry : Split(type, '/')) ItemType(where, entry.substr(0, entry.find('=')));
+            return;
+        }
         if (Keys("JewelData", "jewel_id").contains(type)) return;
         Id(where, type, "ConvertNameDB", "key");
     }
@@ -246,8 +311,11 @@ void CheckOwnAccount(Resolver& r, const std::string& who, const Json& a) {
     const Json option = a.value("tbl_user_option", Json::object());
     r.Skills(who + " hero_skill_list", option.value("hero_skill_list", std::string()));
     r.Skills(who + " pvp_skill_list", option.value("pvp_skill_list", std::string()));
+    r.EquippedSkills(who + " hero_skill_list", option.value("hero_skill_list", std::string()), a);
+    r.Slots(who + " pvp_item_list", option.value("pvp_item_list", std::string()), a);
     for (int page = 1; page <= 5; ++page) {
         const std::string n = std::to_string(page);
+        r.Slots(who + " equip_item_list_" + n, option.value("equip_item_list_" + n, std::string()), a);
         r.Uids(who + " equip_item_list_" + n, option.value("equip_item_list_" + n, std::string()), a,
                "tbl_user_item_list", "item_uid");
         r.Uids(who + " equip_friend_list_" + n, option.value("equip_friend_list_" + n, std::string()), a,
@@ -271,6 +339,22 @@ void CheckOtherAccount(Resolver& r, const std::string& who, const Json& a) {
         r.Uids(who + " " + list, option.value(list, std::string()), a, "tbl_user_item_list_other_info", "item_uid");
     for (const char* list : {"equip_friend_list", "pvp_friend_list"})
         r.Uids(who + " " + list, option.value(list, std::string()), a, "tbl_user_friend_list_other_info", "unit_uid");
+    r.Rows(who, a, "tbl_user_avatar_list_other_info", "s_avatar_id", "AvatarDB", "avatar_id");
+    for (const char* list : {"equip_avatar_list", "pvp_avatar_list"})
+        for (const auto& id : Split(option.value(list, std::string()), '/')) r.Id(who + " " + list, id, "AvatarDB", "avatar_id");
+    for (const auto& guild : a.value("tbl_global_guild_list_other_info", Json::array())) r.Emblem(who + " guild", guild);
+    for (const auto& row : a.value("tbl_pvp_ranking_list", Json::array()))
+        if (!row.value("guild_name", std::string()).empty()) r.Emblem(who + " pvp ranking guild", row);
+    // The PVP stat text's vehicles and granted skill effects (option 999 of its alchemy pairs).
+    for (const auto& section : Split(option.value("pvp_total_stat", std::string()), ':')) {
+        const auto eq = section.find('=');
+        const std::string name = section.substr(0, eq), entries = eq == std::string::npos ? "" : section.substr(eq + 1);
+        for (const auto& entry : Split(entries, '/')) {
+            if (name == "Vehicle") r.Id(who + " pvp vehicle", entry, "VehicleData", "vehicle_id");
+            if (name == "Alchemy" && entry.starts_with("999,"))
+                r.Id(who + " pvp alchemy", entry.substr(4), "SkillEffectDB", "skilleffect_id");
+        }
+    }
 }
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -283,10 +367,12 @@ class DevServerAccountsTest : public testing::Test {
 protected:
     std::unique_ptr<devserver::DevServer> server;
 
-    void Start(bool veteran = false, bool newPlayer = false) {
+    void Start(bool veteran = false, bool newPlayer = false, bool champion = false, bool hoarder = false) {
         devserver::Options options;
         options.veteran = veteran;
         options.new_player = newPlayer;
+        options.champion = champion;
+        options.hoarder = hoarder;
         server = std::make_unique<devserver::DevServer>(std::move(options));
         server->IssueSession();
     }
@@ -308,8 +394,8 @@ protected:
 
 TEST_F(DevServerAccountsTest, EveryIdOfTheAccountsNamesAShippedRowAndEveryLoadoutUidAnOwnedRecord) {
     Resolver r;
-    for (const char* start : {"account", "veteran", "new player"}) {
-        Start(start == std::string("veteran"), start == std::string("new player"));
+    for (const std::string start : {"account", "veteran", "new player", "champion", "hoarder"}) {
+        Start(start == "veteran", start == "new player", start == "champion", start == "hoarder");
         const Json account = Account();
         CheckOwnAccount(r, start, account);
         for (const auto& [index, other] : account["other_accounts"].items()) CheckOtherAccount(r, "player " + index, other);
@@ -321,19 +407,11 @@ TEST_F(DevServerAccountsTest, EveryIdOfTheAccountsNamesAShippedRowAndEveryLoadou
     const Json guilds = ReadSourceJson("tools/devserver/fixtures/guilds.json");
     for (const auto& [index, user] : guilds["users"].items())
         r.Id("guild player " + index + " kingdom", user.value("kingdom", std::string()), "ConvertNameDB", "key");
-    // A guild's emblem: each part an emblem of its place and a colour.
-    std::map<std::string, std::string> emblemPlace;
-    for (const auto& row : ReadSourceJson("Data/Json/GuildEmblemData.json")) emblemPlace[AsText(row["guildemblem_id"])] = row["type"];
     for (const auto& guild : guilds["guilds"]) {
         const std::string who = "guild " + AsText(guild["guild_uid"]);
         r.Id(who + " kingdom", guild.value("guild_kingdom", std::string()), "ConvertNameDB", "key");
         r.Id(who + " level", AsText(guild["guild_level"]), "GuildLevelData", "guild_level");
-        for (const char* place : {"front", "line", "back"}) {
-            const std::string mark = AsText(guild[std::string("guild_mark_") + place]);
-            if (emblemPlace[mark] != place) r.faults.push_back(who + " " + place + " emblem " + mark + " is no emblem of that place");
-            r.Id(who + " " + place + " colour", AsText(guild[std::string("guild_mark_") + place + "_color"]),
-                 "GuildEmblemColorData", "guildemblem_id");
-        }
+        r.Emblem(who, guild);
     }
     for (const auto& member : guilds["members"])
         if (member["user_grade"] != -1) // an applicant
@@ -344,12 +422,71 @@ TEST_F(DevServerAccountsTest, EveryIdOfTheAccountsNamesAShippedRowAndEveryLoadou
     EXPECT_TRUE(r.faults.empty()) << Lines(r.faults);
 }
 
+// The reward text an entry reply carries is what the client's boss throws: every zone, dungeon
+// level and tower floor the tables ship gets one naming shipped kinds, and the floors' hold the
+// random equipment and jewel boxes of their reward rows, one floor more than five drops.
+TEST_F(DevServerAccountsTest, EveryEntryReplyGivesARewardTextOfShippedKinds) {
+    Start(true);
+    Resolver r;
+    std::size_t mostDrops = 0;
+    std::set<std::string> boxKinds;
+    const auto check = [&](const std::string& where, const std::string& text) {
+        r.RewardText(where, text);
+        std::size_t drops = 0; // the client's count: one a money kind, one a box
+        for (const auto& entry : Split(text, '/')) {
+            const std::string kind = entry.substr(0, entry.find('='));
+            const bool box = kind.starts_with("ERand:") || kind.starts_with("JWRand:");
+            if (box) boxKinds.insert(kind.substr(0, kind.find(':')));
+            drops += box ? static_cast<std::size_t>(std::stoll(entry.substr(entry.find('=') + 1))) : 1;
+        }
+        mostDrops = std::max(mostDrops, drops);
+    };
+    const auto freeEntries = [this] {
+        server->EditAccount([](Json& a) {
+            a["tbl_user"]["free_dungeon_count"] = 9;
+            a["tbl_user_challenge_tower"]["free_enter_remain_count"] = 9;
+        });
+    };
+    for (const auto& zone : ReadSourceJson("Data/Json/ZoneDB.json")) {
+        const std::string id = zone["zone_id"];
+        freeEntries();
+        const Json reply = id.starts_with("ZT_")
+                               ? Call("VHChallengeTower/EnterChallengeTower", {{"challenge_tower_id", id}, {"free_enter", 1}})
+                               : Call("VHZone/EnterZone", {{"zone_id", id}});
+        ASSERT_EQ(reply["RCODE"], 0) << id << ": " << reply;
+        const Json& rdata = reply["RDATA"];
+        const Json& record = id.starts_with("ZT_") ? rdata["tbl_user_challenge_tower"] : rdata["tbl_user_zone_list"][0];
+        const std::string text = record.value("reward_id", std::string());
+        check(id, text);
+        if (id.starts_with("ZT_")) {
+            EXPECT_NE(text.find("Rand:"), std::string::npos) << id << ": " << text;
+        } else {
+            EXPECT_NE(text, "") << id;
+        }
+    }
+    for (const auto& row : ReadSourceJson("Data/Json/ExtraDungeonData.json")) {
+        const std::string where = row["dungeon_id"].get<std::string>() + " level " + AsText(row["dungeon_level"]);
+        freeEntries();
+        const Json reply = Call("VHStage/EnterDungeon", {{"dungeon_id", row["dungeon_id"]},
+                                                         {"dungeon_level", row["dungeon_level"]},
+                                                         {"is_free", 1}});
+        ASSERT_EQ(reply["RCODE"], 0) << where << ": " << reply;
+        const std::string text = reply["RDATA"]["tbl_user_dungeon_list"][0].value("reward_id", std::string());
+        EXPECT_NE(text, "") << where << ": its boss throws what its clear pays";
+        check(where, text);
+    }
+    EXPECT_TRUE(r.faults.empty()) << Lines(r.faults);
+    EXPECT_EQ(boxKinds, (std::set<std::string>{"ERand", "JWRand"}));
+    EXPECT_GT(mostDrops, 5u) << "a boss whose death lasts longer for its drops";
+}
+
 TEST_F(DevServerAccountsTest, EveryPlayerAFixtureListsAnswersTheOtherPlayerRequest) {
     Start();
     std::set<std::int64_t> listed;
     const Json guilds = ReadSourceJson("tools/devserver/fixtures/guilds.json");
     for (const char* list : {"members", "history", "chat"})
         for (const auto& row : guilds[list]) listed.insert(row["user_index"].get<std::int64_t>());
+    for (const auto& index : guilds["applicants"]) listed.insert(index.get<std::int64_t>());
     const Json social = ReadSourceJson("tools/devserver/fixtures/social.json");
     for (const auto& [board, rows] : social["social_rankers"].items())
         for (const auto& row : rows) listed.insert(row["user_index"].get<std::int64_t>());
@@ -388,6 +525,125 @@ TEST_F(DevServerAccountsTest, EveryPlayerAFixtureListsAnswersTheOtherPlayerReque
         }
     }
     EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+// The players the hero viewer and the PVP detail open wear whole loadouts: both rings, a socket,
+// companions, a costume in another shape and, for a guild's member, the guild; a PVP opponent
+// besides a set of four pieces or more, skills, a portrait, vehicles, set-plus and alchemy.
+TEST_F(DevServerAccountsTest, TheOtherPlayersWearWholeLoadouts) {
+    Start();
+    std::map<std::string, std::pair<int, std::string>> equipment; // kind and set of an item id
+    for (const auto& row : ReadSourceJson("Data/Json/EquipDB.json"))
+        equipment[row["equip_id"]] = {row.value("item_type", -1), row.value("equip_setid", std::string("~"))};
+    std::vector<std::string> faults;
+    const auto check = [&](std::int64_t index, bool member, bool opponent) {
+        const Json answer = Call("VHAccount/OtherUserInfo", {{"other_user_index", index}});
+        const std::string who = std::to_string(index);
+        if (answer["RCODE"] != 0 || !answer["RDATA"].is_object()) return faults.push_back(who + ": no answer");
+        const Json& reply = answer["RDATA"];
+        const Json option = reply.value("tbl_user_option_other_info", Json::object());
+        const std::string half = opponent ? "pvp_" : "equip_";
+        const Json records = reply.value("tbl_user_item_list_other_info", Json::array());
+        std::map<std::string, const Json*> items;
+        for (const auto& item : records) items[AsText(item["item_uid"])] = &item;
+        int rings = 0;
+        bool socket = false;
+        std::map<std::string, int> sets;
+        for (const auto& uid : Split(option.value(half + "item_list", std::string()), '/')) {
+            if (!items.contains(uid)) continue;
+            const Json& item = *items[uid];
+            const auto [kind, set] = equipment[item.value("item_id", std::string())];
+            rings += kind == 8;
+            if (set != "~") ++sets[set];
+            for (int i = 1; i <= 5; ++i) socket |= item.value("item_jewel_slot_" + std::to_string(i), std::string("~")) != "~";
+        }
+        if (rings < 2) faults.push_back(who + ": fewer than two rings");
+        if (!socket) faults.push_back(who + ": no socket");
+        if (Split(option.value(half + "friend_list", std::string()), '/').empty()) faults.push_back(who + ": no companion");
+        const auto costumes = Split(option.value(half + "avatar_list", std::string()), '/');
+        bool shaped = false;
+        for (const auto& avatar : reply.value("tbl_user_avatar_list_other_info", Json::array()))
+            shaped |= avatar.value("s_avatar_id", std::string("~")) != "~" &&
+                      std::find(costumes.begin(), costumes.end(), avatar.value("avatar_id", std::string())) != costumes.end();
+        if (!shaped) faults.push_back(who + ": no costume worn in another shape");
+        if ((member || opponent) && reply.value("tbl_global_guild_list_other_info", Json::array()).empty())
+            faults.push_back(who + ": no guild");
+        if (!opponent) return;
+        if (std::none_of(sets.begin(), sets.end(), [](const auto& s) { return s.second >= 4; }))
+            faults.push_back(who + ": no set of four pieces");
+        const auto skills = Split(option.value("pvp_skill_list", std::string()), '/');
+        if (std::all_of(skills.begin(), skills.end(), [](const std::string& id) { return id == "~"; }))
+            faults.push_back(who + ": no PVP skill");
+        if (reply.value("tbl_global_user_other_info", Json::object()).value("user_portrait", std::string("~")) == "~")
+            faults.push_back(who + ": no portrait");
+        const std::string stat = option.value("pvp_total_stat", std::string());
+        for (const char* section : {"Vehicle", "SetPluse", "Alchemy"}) {
+            const auto at = stat.find(std::string(":") + section + "=");
+            const auto entries = at == std::string::npos ? std::string::npos : at + std::strlen(section) + 2;
+            if (entries == std::string::npos || entries >= stat.size() || stat[entries] == ':')
+                faults.push_back(who + ": the PVP stat text has no " + section + " entries");
+        }
+    };
+    const Json guilds = ReadSourceJson("tools/devserver/fixtures/guilds.json");
+    for (const auto& row : guilds["members"]) check(row["user_index"], row["user_grade"] != -1, false);
+    for (const auto& index : guilds["applicants"]) check(index, false, false);
+    const Json social = ReadSourceJson("tools/devserver/fixtures/social.json");
+    for (const auto& index : social["pvp_offered"]) check(index, false, true);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+// Each kind of reward the mailbox shows ships in a mail: equipment, companion, costume, box,
+// jewel, alchemy slot, money and several rewards at once.
+TEST_F(DevServerAccountsTest, TheMailboxHoldsAMailOfEveryRewardKind) {
+    Start();
+    std::set<std::string> kinds;
+    const Json account = Account();
+    for (const auto& mail : account["tbl_user_mail_list"]) {
+        const std::string item = mail["reward_item"];
+        kinds.insert(item.find('/') != std::string::npos ? "several" : item.substr(0, item.find(':')));
+    }
+    for (const char* kind : {"equip", "friend", "avatar", "box", "jewel", "alchemy", "gold", "several"})
+        EXPECT_TRUE(kinds.contains(kind)) << kind;
+}
+
+// A weapon costume a mail brings is one the account's hero can wear: its class is the class of
+// the weapon worn on the current loadout page, or every class.
+TEST_F(DevServerAccountsTest, EveryWeaponCostumeAMailBringsFitsTheHerosWeaponClass) {
+    const Json equips = ReadSourceJson("Data/Json/EquipDB.json");
+    const Json avatars = ReadSourceJson("Data/Json/AvatarDB.json");
+    auto row = [](const Json& table, const char* key, const std::string& id) -> const Json* {
+        for (const auto& r : table)
+            if (r.value(key, std::string()) == id) return &r;
+        return nullptr;
+    };
+    std::size_t weaponMails = 0;
+    for (const std::string start : {"account", "veteran", "champion"}) {
+        Start(start == "veteran", false, start == "champion");
+        const Json account = Account();
+        const Json& option = account["tbl_user_option"];
+        const std::string page = "equip_item_list_" + std::to_string(option.value("current_equip_slot_index", 0) + 1);
+        int heroClass = 0;
+        for (const auto& uid : Split(option.value(page, std::string()), '/'))
+            for (const auto& item : account["tbl_user_item_list"])
+                if (AsText(item["item_uid"]) == uid)
+                    if (const Json* equip = row(equips, "equip_id", item.value("item_id", std::string()));
+                        equip && equip->value("item_type", -1) == 0)
+                        heroClass = equip->value("pair_type", 0);
+        ASSERT_NE(heroClass, 0) << start << " wears no weapon";
+        for (const auto& mail : account["tbl_user_mail_list"]) {
+            const std::string item = mail.value("reward_item", std::string());
+            if (!item.starts_with("avatar:")) continue;
+            const Json* costume = row(avatars, "avatar_id", item.substr(7));
+            ASSERT_NE(costume, nullptr) << item;
+            if (costume->value("item_type", -1) != 0) continue;
+            ++weaponMails;
+            const int fits = costume->value("pair_type", 0);
+            EXPECT_TRUE(fits == 5 || fits == heroClass)
+                << start << " mail " << AsText(mail["mail_uid"]) << ": " << item << " is of class " << fits
+                << ", the hero's weapon of class " << heroClass;
+        }
+    }
+    EXPECT_GT(weaponMails, 0u) << "the new player's costume mail brings a weapon costume";
 }
 
 TEST_F(DevServerAccountsTest, SettingMagicOnACostumeSucceedsOnTheFirstTryAfterAStart) {

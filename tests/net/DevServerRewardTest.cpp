@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -143,6 +144,39 @@ TEST_F(DevServerRewardTest, EveryKindAMailNamesLandsInItsTableAndIsReported) {
         const Json after = server->Account();
         EXPECT_TRUE(after["tbl_user_mail_list"].empty());
         c.check(before, after);
+    }
+}
+
+TEST_F(DevServerRewardTest, AnObtainedItemCountsTowardEveryCollectionThatHasItAsAPart) {
+    struct Case {
+        const char* item;
+        std::int64_t amount;
+        std::map<std::string, std::string> collected; ///< the records the bundle carries, by collection
+    };
+    const Case cases[] = {
+        {"equip:WS_0_1", 1, {{"COL_BASIC", "2/0/0/0/0/"}}},              // a started collection counts on
+        {"equip:A_ER_1", 1, {{"COL_BASIC", "1/0/0/0/1/"}}},              // its fifth part
+        {"equip:W_0_101", 1, {{"COL_SET01", "1/0/0/0/0/"}}},             // a collection not begun starts
+        {"equip:W_0_101=1/equip:W_0_101=1/", 1, {{"COL_SET01", "2/0/0/0/0/"}}}, // one record, counted twice
+        {"equip:W_2_0", 1, {}},                                          // no collection has it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Fresh();
+        Mails({{c.item, c.amount}});
+        const Json reply = Call("VHMail/RewardMail", {{"mail_uid", 1}});
+        ASSERT_EQ(reply["RCODE"], 0) << testing_support::DumpJson(reply);
+        const Json& goods = reply["RDATA"]["goods_data"];
+        std::map<std::string, std::string> bundled;
+        if (goods.contains("tbl_user_collection_list"))
+            for (const auto& row : goods["tbl_user_collection_list"]) bundled[row["index_key"]] = row["collected"];
+        EXPECT_EQ(bundled, c.collected);
+        const Json after = server->Account();
+        for (const auto& row : after["tbl_user_collection_list"])
+            if (c.collected.contains(row["index_key"])) {
+                EXPECT_EQ(row["collected"], c.collected.at(row["index_key"])) << "the server keeps the count";
+                EXPECT_EQ(row["reward_flag"], 0);
+            }
     }
 }
 

@@ -86,11 +86,11 @@ TEST_F(ExchangeTest, FailedRepliesEndAsTheirRowSays) {
     };
     const Row rows[] = {
         {"http 500", [](auto& f) { f.http_status = 500; }, true, kWebError,
-         "http error - Internal Server Error", true},
+         "http error - Internal Server Error", false},
         {"not base64", [](auto& f) { f.body_not_base64 = true; }, true, kWebError, "http error - <html>",
-         true},
+         false},
         {"not base64, background", [](auto& f) { f.body_not_base64 = true; }, false, kWebError,
-         "http error - ", true},
+         "http error - ", false},
         {"bad json", [](auto& f) { f.bad_json = true; }, true, kWebError, "reply read error", false},
         {"bad json, background", [](auto& f) { f.bad_json = true; }, false, nullptr, "reply read error",
          false},
@@ -264,11 +264,11 @@ TEST_F(ExchangeTest, SeamsReachWhatNoServerSends) {
     VHSendManager::Instance().VHItemLockItem(1, 1);
     engine.Frame();
     EXPECT_EQ(popup->strContent, "Http Header Error");
-    EXPECT_EQ(VHSendManager::Instance().ListWWW().size(), 2u); // the failed lock stays; the log line is sent
+    EXPECT_EQ(VHSendManager::Instance().ListWWW().size(), 1u); // the failed lock leaves; the log line is sent
     ASSERT_EQ(scripted->started.size(), 2u);
     EXPECT_TRUE(scripted->started[1]->url.ends_with("VHApi/InsertClientLog"));
     engine.Frame();
-    EXPECT_EQ(VHSendManager::Instance().ListWWW().size(), 1u);
+    EXPECT_TRUE(VHSendManager::Instance().ListWWW().empty());
 }
 
 TEST_F(ExchangeTest, WatchdogEmptiesTheListAfterTwentyScaledSecondsAndLateRepliesStillCount) {

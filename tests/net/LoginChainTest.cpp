@@ -217,8 +217,9 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
     EXPECT_TRUE(testing_support::ParseOrderedJson(stat.json)["pvp_hero_point"].is_string());
 
     // The reply records reached the player state.
-    ASSERT_EQ(GX::pd->tServerList.size(), 1u);
+    ASSERT_EQ(GX::pd->tServerList.size(), 4u);
     EXPECT_EQ(GX::pd->tServerList[0]->server_name, "개발 서버");
+    EXPECT_EQ(GX::pd->tServerList[3]->server_stats, "close");
     ASSERT_TRUE(GX::pd->m_tServerNotice);
     EXPECT_EQ(GX::pd->m_tServerNotice->notice_desc, "개발 서버입니다.");
     EXPECT_EQ(GX::pd->SERVER_URL(), server.BaseUrl());

@@ -84,6 +84,37 @@ TEST_F(PlayProgressTest, RepeatedZoneClearsAdvanceAndPayWhatTheyReport) {
         EXPECT_EQ(r.violation, "") << r.path;
 }
 
+TEST_F(PlayProgressTest, AStageReportAddsItsPlaySecondsAndKillsAndTheZoneClearCarriesThem) {
+    const Json before = User();
+    const Json report = Call("VHStage/NormalStageClear", {{"stage_index", 3},
+                                                         {"stage_otp", "otp-0001"},
+                                                         {"add_play_time", 42.75},
+                                                         {"add_kill_count", 12},
+                                                         {"add_user_gold", 0},
+                                                         {"add_user_exp", 0},
+                                                         {"buff_time", "1=30/2=0/"},
+                                                         {"boss_kill", 9},
+                                                         {"counter_count", 4}});
+    ASSERT_EQ(report["RCODE"], 0);
+    const Json cleared = Call("VHZone/ClearZone", {{"zone_id", "ZN_002"}, {"add_gold", 0}, {"add_exp", 0},
+                                                  {"add_oracle", 0}, {"is_clear", 1}});
+    ASSERT_EQ(cleared["RCODE"], 0);
+    const auto& user = cleared["RDATA"]["goods_data"]["tbl_user"];
+    EXPECT_EQ(user["play_time"], before["play_time"].get<std::int64_t>() + 42);
+    EXPECT_EQ(user["kill_count"], before["kill_count"].get<std::int64_t>() + 12);
+    EXPECT_NE(Call("VHStage/NormalStageClear", {{"add_play_time", -1.0}})["RCODE"], 0) << "negative seconds";
+    EXPECT_EQ(User()["play_time"], user["play_time"]);
+    // The option record a free dungeon entry then sends carries the reported totals and
+    // buffs, not the login's.
+    const Json entered = Call("VHStage/EnterDungeon",
+                              {{"dungeon_id", "DG_GOLD"}, {"dungeon_level", 1}, {"enhance_flag", 0}, {"is_free", 1}});
+    ASSERT_EQ(entered["RCODE"], 0);
+    const auto& option = entered["RDATA"]["goods_data"]["tbl_user_option"];
+    EXPECT_EQ(option["boss_kill_count"], 9);
+    EXPECT_EQ(option["counter_count"], 4);
+    EXPECT_EQ(option["buff_time"], "1=30/2=0/");
+}
+
 TEST_F(PlayProgressTest, ExperienceRaisesTheHeroLevelByTheLevelTable) {
     // The fixture hero is level 15 (from 101500) with 110000; level 16 needs 124000 and 17
     // 149600.
@@ -130,14 +161,27 @@ TEST_F(PlayProgressTest, DungeonRunsCountEntriesAndClearsAndKeepTheirBoxes) {
     ASSERT_EQ(entered["RCODE"], 0);
     EXPECT_EQ(entered["RDATA"]["tbl_user_dungeon_list"][0]["daily_enter_count"], 1);
     EXPECT_EQ(User()["user_oracle"], 20 - 10) << "the first paid entry's price of the game's table";
+    EXPECT_FALSE(entered["RDATA"]["goods_data"].contains("tbl_user_option")) << "a paid entry spends no ticket";
+    // A free entry spends one of the day's tickets; its reply's option record counts it.
+    const Json free = Call("VHStage/EnterDungeon",
+                           {{"dungeon_id", "DG_GOLD"}, {"dungeon_level", 2}, {"enhance_flag", 0}, {"is_free", 1}});
+    ASSERT_EQ(free["RCODE"], 0);
+    EXPECT_EQ(free["RDATA"]["goods_data"]["tbl_user_option"]["ticket_used_count"], 1);
+    EXPECT_EQ(free["RDATA"]["tbl_user_dungeon_list"][0]["daily_enter_count"], 1) << "a free entry keeps the price";
     constexpr std::size_t owned = 1; // the fixture account holds one box
+    const Json before = User();
     Json clear{{"dungeon_id", "DG_GOLD"}, {"dungeon_level", 2}, {"clear_flag", 1},
-               {"add_user_gold", 500}, {"add_user_exp", 60}, {"add_box_array", Json::array()}};
+               {"add_user_gold", 500}, {"add_user_exp", 60}, {"add_play_time", 61.5},
+               {"add_kill_count", 7}, {"add_box_array", Json::array()}};
     clear["add_box_array"].push_back(
         {{"box_type", 2}, {"box_level", 3}, {"box_stage", 0}, {"reward_id", "RW_9"}});
     Json first = Call("VHStage/DungeonClear", clear);
     ASSERT_EQ(first["RCODE"], 0);
     EXPECT_EQ(first["RDATA"]["tbl_user_dungeon_list"][0]["clear_count"], "2=1/");
+    // The run's whole seconds and kills join the account's, as the reply's user record says.
+    const auto& user = first["RDATA"]["goods_data"]["tbl_user"];
+    EXPECT_EQ(user["play_time"], before["play_time"].get<std::int64_t>() + 61);
+    EXPECT_EQ(user["kill_count"], before["kill_count"].get<std::int64_t>() + 7);
     const auto& boxes = first["RDATA"]["goods_data"]["tbl_user_box_list"];
     ASSERT_EQ(boxes.size(), owned + 1);
     EXPECT_EQ(boxes.back()["reward_id"], "RW_9");

@@ -1,6 +1,10 @@
 // The PVP requests against the local server: every value travels as a number.
 #include "RequestAreaTest.h"
 #include "net/VHRecvManager.h"
+#include "support/JsonText.h"
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -139,6 +143,36 @@ TEST_F(PvpServerTest, TheScoreStopsAtZeroAndABetterTierPaysItsRewardOnce) {
     EXPECT_EQ(finish.tier_reward_flag, 0) << "the same tier again pays nothing";
     EXPECT_EQ(server.Account()["tbl_user"].value("user_oracle", 0), 120);
     EXPECT_EQ(server.Account()["pvp_records"].size(), 3u);
+}
+
+/// The season on the server's clock, asked as the PVP scene asks: the data, then the reward.
+TEST(PvpSeasonServerTest, ASeasonRunsAWeekThenItsEndRaisesTheRewardOnceAndOpensTheNext) {
+    constexpr std::int64_t kWeek = 7 * 86400;
+    auto now = std::make_shared<std::atomic<std::int64_t>>(1'800'000'000);
+    devserver::DevServer server(devserver::Options{});
+    server.SetClock([now] { return now->load(); });
+    server.IssueSession();
+    const auto call = [&](const std::string& path) {
+        const nlohmann::ordered_json body = {{"version", "1"}, {"session_id", server.Session()}};
+        const auto reply = server.Handle(path, server.Encipher(testing_support::DumpJson(body)));
+        return testing_support::ParseOrderedJson(*server.Decipher(reply.body));
+    };
+    const auto data = [&] { return call("VHPvp/GetPvpData")["RDATA"]; };
+    const std::int64_t end = *now + kWeek;
+    EXPECT_EQ(data()["season_end_timestamp"], end) << "the first visit starts the week";
+    EXPECT_NE(call("VHPvp/SeasonReward")["RCODE"], 0) << "nothing waits while the season runs";
+    *now = end - 1;
+    EXPECT_EQ(data()["season_reward_flag"], 0);
+    EXPECT_EQ(data()["season_end_timestamp"], end);
+
+    *now = end;
+    const auto ended = data();
+    EXPECT_EQ(ended["season_reward_flag"], 1);
+    EXPECT_EQ(ended["season_end_timestamp"], end + kWeek) << "the next season's week";
+    EXPECT_EQ(server.Account()["pvp_standing"]["season_index"], "2");
+    EXPECT_EQ(call("VHPvp/SeasonReward")["RCODE"], 0);
+    EXPECT_EQ(data()["season_reward_flag"], 0) << "paid once";
+    EXPECT_NE(call("VHPvp/SeasonReward")["RCODE"], 0);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace pvp_test {
 
@@ -53,8 +54,9 @@ PvpLobbyTest::~PvpLobbyTest() {
 
 bool PvpLobbyTest::Until(const std::function<bool()>& done) { return testing_support::FramesUntil(engine, done); }
 
-void PvpLobbyTest::EnterPvp(const std::function<void(nlohmann::ordered_json& account)>& edit) {
-    StartServer();
+void PvpLobbyTest::EnterPvp(const std::function<void(nlohmann::ordered_json& account)>& edit,
+                            devserver::Options options) {
+    StartServer(nullptr, std::move(options));
     if (edit) server->EditAccount(edit);
     report = std::make_unique<client::StageReport>(engine);
     runner = std::make_unique<client::ScriptRunner>(engine, nullptr);

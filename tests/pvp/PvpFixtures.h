@@ -38,9 +38,11 @@ protected:
 
     bool Until(const std::function<bool()>& done);
 
-    /// Boots to the lobby, loads the PVP data and the own account, and enters the PVP scene;
-    /// `edit` arranges the server's account first.
-    void EnterPvp(const std::function<void(nlohmann::ordered_json& account)>& edit = nullptr);
+    /// Boots to the lobby, loads the PVP data and the own account, and enters the PVP scene,
+    /// on the server's account of `options` (the new player's by default); `edit` arranges the
+    /// server's account first.
+    void EnterPvp(const std::function<void(nlohmann::ordered_json& account)>& edit = nullptr,
+                  devserver::Options options = {});
 
     PVPGameManager* Manager();
     PVPUIManager& Ui();

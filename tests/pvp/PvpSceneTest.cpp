@@ -488,6 +488,19 @@ TEST_F(PvpSceneTest, ThePopupStackClosesTopFirstAndResetEmptiesEvenTheRewardPopu
     EXPECT_FALSE(pvp->trf_opponent_layer->ActiveSelf());
 }
 
+TEST_F(PvpSceneTest, APopupWhoseSceneWentWithoutItsResetNoLongerCountsAsOpen) {
+    Enter();
+    PVPPopupManager& popups = *pvp->cUIManager->cPopupManager.Get();
+    engine.GetInput().PressKey(engine::Key::Back); // the lobby's back key opens the exit popup
+    engine.Frame();
+    ASSERT_EQ(PVPPopStack::Count(), 1u);
+    popups.cPopExit->Owner().Destroy(); // as when the scene is left by a log-out
+    engine.Frame();
+    EXPECT_FALSE(PVPPopStack::IsNotEmpty());
+    PVPPopStack::Close(); // the back key of the next visit finds nothing stale
+    EXPECT_EQ(PVPPopStack::Count(), 0u);
+}
+
 TEST_F(PvpSceneTest, TheLobbyBackKeyWaitsWhileBusyAndOpensTheExitPopupOnAnEmptyStack) {
     Enter();
     PVPPopupManager& popups = *pvp->cUIManager->cPopupManager.Get();

@@ -30,6 +30,8 @@
 #include "ui/PopAnimCtrl.h"
 #include "ui/UIReuseGrid.h"
 
+#include <algorithm>
+
 namespace {
 
 using ViewType = PVPPopSeasonInfo::E_UI_Type_SeasonInfo;
@@ -190,6 +192,34 @@ protected:
         }
     }
 };
+
+TEST_F(PvpSeasonTest, TheSeasonInformationButtonShowsTheShippedTiersWithTheirRewards) {
+    EnterPvp();
+    ASSERT_FALSE(HasFailure());
+    pvp_test::Tap(*Ui().cMainUI, "PlayerPvpInfo/BtnSeasonInfo");
+    engine.AdvanceSeconds(0.3);
+    PVPPopSeasonInfo& popup = SeasonInfo();
+    ASSERT_TRUE(popup.obj_season_info->ActiveSelf());
+    EXPECT_EQ(popup.list_pvp_tier_grade, (std::vector<std::int32_t>{1, 2, 3}));
+    PVPSlot_SeasonInfo* master = GradeCell<PVPSlot_SeasonInfo>(popup.grid_season_info, 1);
+    ASSERT_NE(master, nullptr);
+    auto row = [&](std::size_t i) { return master->trf_tier_slot->Child(i)->GetComponent<PVPSlot_SeasonInfo_Tier>(); };
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(row(i)->lb_tier_name->text, "마스터 " + std::to_string(i + 1)) << i;
+    EXPECT_EQ(row(0)->lb_tier_min_score->text, "2700");
+    // The first master tier: 45 and 100 oracle a tier reward; its portrait edge first among the
+    // season's, then 90 oracle and 450 honour coins.
+    const auto shown = [](engine::GameObject& grid) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < grid.ChildCount(); ++i)
+            if (auto* r = grid.Child(i)->GetComponent<PVPSlot_Reward>(); r && r->Owner().ActiveSelf())
+                out.push_back(r->spr_icon->spriteName + ":" + r->lb_value->text);
+        return out;
+    };
+    EXPECT_EQ(shown(*row(0)->trf_tier_reward), (std::vector<std::string>{"icon_oracle:45", "icon_oracle:100"}));
+    EXPECT_EQ(shown(*row(0)->trf_season_reward),
+              (std::vector<std::string>{"icon_R_9005:", "icon_oracle:90", "icon_honorcoin:450"}));
+    EXPECT_FALSE(row(0)->obj_get_tier_reward->ActiveSelf()) << "the new player has reached no tier";
+}
 
 TEST_F(PvpSeasonTest, TheRankingsListTenAGradeWithTheOwnRowLastAndOpenARankedPlayersDetailByName) {
     EnterPvp([](Json& account) {

@@ -7,11 +7,13 @@
 #include "data/EquipTables.h"
 #include "data/JewelTables.h"
 #include "data/RelicTables.h"
+#include "data/SkillTables.h"
 #include "data/UnitTables.h"
 #include "data/UnlockTables.h"
 
 #include <functional>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -278,6 +280,41 @@ TEST_F(RulesTest, SetBonusesFollowTheCountedPiecesUpToFive) {
         gd().SetStatOption(false);
         EXPECT_FLOAT_EQ(S(24), c.expected);
         EXPECT_LE(gd().GetActivatingEquipSetCount("SET_A", false), 5);
+    }
+}
+
+TEST_F(RulesTest, StatRowsOfWornSetsAddTheirHeroStatOptionsOncePerRebuild) {
+    using GameType::E_EquipType;
+    using GameType::E_StatOption;
+    const std::tuple<const char*, const char*, const char*, float> rows[] = {
+        {"SE_MANA", "stat_option", "mana_up", 50},
+        {"SE_FIX", "stat_option", "fixed_damage_up", 20},
+        {"SE_ESS", "equip_set_option", "fixed_damage_up", 7}, // a special skill's row
+    };
+    for (const auto& [id, apply, code, value] : rows) {
+        SkillEffectDB db;
+        std::tie(db.skilleffect_id, db.apply_type, db.skill_code, db.option_value_1) = std::tie(id, apply, code, value);
+        gd().skillEffectDBDic.TryAdd(id, db);
+    }
+    EquipSetDB set;
+    set.EquipSetId = "SET_B";
+    const char* cells[2][2] = {{"SE_MANA", "SE_ESS"}, {"SE_FIX", "SE_NOT_A_ROW"}};
+    for (std::int32_t s = 0; s < 2; ++s)
+        for (std::int32_t c = 0; c < 2; ++c) {
+            set.set_option_type.at(s, c) = 999;
+            set.set_option_value.at(s, c) = cells[s][c];
+        }
+    gd().dicEuipSetDB.TryAdd("SET_B", set);
+    const E_EquipType slots[] = {E_EquipType::WEAPON, E_EquipType::SUB};
+    for (std::int32_t pieces : {1, 2}) {
+        SCOPED_TRACE(::testing::Message() << pieces << " pieces");
+        for (std::int32_t i = 0; i < pieces; ++i)
+            Equip(i, Item("X_" + std::to_string(i), slots[i]))->EquipSetId = "SET_B";
+        gd().SetStatOption(false);
+        gd().SetStatOption(false); // a second rebuild starts from zero again
+        EXPECT_FLOAT_EQ(S(static_cast<std::int32_t>(E_StatOption::MANA_POINT_ADD)), 50);
+        // A special-skill row adds no stat option; the second step's row only with two pieces.
+        EXPECT_FLOAT_EQ(S(static_cast<std::int32_t>(E_StatOption::FIXED_DAMAGE_ADD)), pieces == 2 ? 20 : 0);
     }
 }
 

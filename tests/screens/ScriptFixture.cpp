@@ -1,10 +1,14 @@
 #include "ScriptFixture.h"
 
 #include "client/ClientScript.h"
+#include "engine/Engine.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
+#include "screens/equipment/PopEquip.h"
+#include "state/AvatarData.h"
 #include "support/LocalServer.h"
 #include "ui/PopAnimCtrl.h"
+#include "ui/UIReuseGrid.h"
 
 #include <string>
 #include <utility>
@@ -41,4 +45,61 @@ void ScriptTest::Play(std::string_view steps) {
     ASSERT_TRUE(runner->Run(client::ParseScript(steps))) << runner->Failure();
 }
 
+bool ScriptTest::Shown(std::string_view path) const {
+    const engine::GameObject* object = engine.FindObject(path);
+    return object && object->ActiveInHierarchy();
+}
+
+std::string ScriptTest::CostumeCellPath(const std::string& avatarId) const {
+    const engine::GameObject* screen = engine.FindObject("MainScene/Popups/PopEquip");
+    const auto* equip = screen ? screen->GetComponent<PopEquip>() : nullptr;
+    if (!equip) {
+        ADD_FAILURE() << "no equipment screen";
+        return {};
+    }
+    const auto& listed = equip->list_inventory_view_avatar_data;
+    int entry = -1;
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (listed[i] && listed[i]->AvatarId == avatarId) entry = static_cast<int>(i);
+    if (entry < 0) {
+        ADD_FAILURE() << avatarId << " is not listed";
+        return {};
+    }
+    for (const UIReuseScrollViewCell* shown : equip->grid_avatar_inven->CellListData())
+        if (shown && shown->Owner().ActiveInHierarchy() && shown->Index() == entry)
+            return "MainScene/Popups/PopEquip/Avatar/Grid/" + shown->Owner().Name();
+    ADD_FAILURE() << avatarId << " is on no shown cell";
+    return {};
+}
+
 VeteranScriptTest::VeteranScriptTest() : ScriptTest(testing_support::VeteranOptions()) {}
+
+void VeteranScriptTest::PlayFromTheLobbyPastItsPopups(std::string_view steps) {
+    PlayFromTheLobby("click MainScene/Popups/PopOfflineMode/Close\nclick MainScene/Popups/PopRankResult/Close\n" +
+                     std::string(steps));
+}
+
+std::string_view BuyTwoGoldPouchesScript() {
+    return R"(click MainScene/UI/Menu/_shop_gold
+shown MainScene/Popups/PopShop/List
+click MainScene/Popups/PopShop/List/Cells/Cell0
+click MainScene/Popups/PopShop/BuySingle/Yes
+click MainScene/Popups/PopShop/List/Cells/Cell0
+click MainScene/Popups/PopShop/BuySingle/Yes
+shown MainScene/Popups/PopUnlock/Icons/Relic
+click MainScene/Popups/PopUnlock/Close
+text MainScene/Popups/PopUnlock/Name VIP2
+click MainScene/Popups/PopUnlock/Close
+click MainScene/Popups/PopShop/Close
+)";
+}
+
+namespace {
+devserver::Options ChampionOptions() {
+    devserver::Options options = testing_support::VeteranOptions();
+    options.champion = true;
+    return options;
+}
+} // namespace
+
+ChampionScriptTest::ChampionScriptTest() : ScriptTest(ChampionOptions()) {}

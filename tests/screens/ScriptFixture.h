@@ -6,6 +6,7 @@
 #include "DevServer.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace client {
@@ -24,6 +25,11 @@ protected:
     void PlayFromTheLobby(std::string_view steps);
     /// Plays more steps where the last ones left the client.
     void Play(std::string_view steps);
+    /// Whether the object at a path from a scene root ("MainScene/Popups/...") is shown.
+    [[nodiscard]] bool Shown(std::string_view path) const;
+    /// On the equipment screen's costume tab: the path of the shown grid cell of the costume,
+    /// empty when the tab lists it on no shown cell (a failure says which).
+    [[nodiscard]] std::string CostumeCellPath(const std::string& avatarId) const;
 
     devserver::DevServer server;
     std::unique_ptr<client::ScriptRunner> runner;
@@ -33,4 +39,18 @@ protected:
 class VeteranScriptTest : public ScriptTest {
 protected:
     VeteranScriptTest();
+    /// Boots into the lobby, closes the offline reward and the rank result the veteran's
+    /// lobby opens with, then plays the steps.
+    void PlayFromTheLobbyPastItsPopups(std::string_view steps);
+};
+
+/// From the lobby: two gold pouches bought through the shop's gold button lift the veteran's
+/// 10 VIP points to 110, VIP 2, whose unlock notice is closed with the shop.
+[[nodiscard]] std::string_view BuyTwoGoldPouchesScript();
+
+/// The same on the champion's account: the veteran at level 45, back on a later day than
+/// its last attendance, on a server that runs an experience and a gold bonus.
+class ChampionScriptTest : public ScriptTest {
+protected:
+    ChampionScriptTest();
 };

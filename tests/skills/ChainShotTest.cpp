@@ -1,4 +1,5 @@
 #include "ShotKindSupport.h"
+#include "battle/FixedObject.h"
 #include "skills/ChainPrefab.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -96,6 +97,26 @@ TEST_F(ChainShotTest, LinkDamageIsTheChainRatePlusTheShotsBonusAndNothingElse) {
     ShotBase& shot = Fire("Test/Twice", &target, nullptr, [](ShotBase& s) { s.addAttackRate = 20; });
     Fly(shot, {});
     EXPECT_EQ(Loss(target), 2 * 1'200 + 700) << "two options at 120 %, then one link at 50 + 20 %";
+}
+
+TEST_F(ChainShotTest, ALinkThatReachesAFixedObjectIsOneMoreOfItsHitsNotItsDamage) {
+    engine::Json collider = {{"type", "BoxCollider2D"}, {"size", {1, 1}}, {"offset", {0, 0.4}}};
+    Library().Add("Test/Crate", engine::Json{{"name", "Crate"},
+                                             {"layer", "MonsterLayer"},
+                                             {"components", engine::Json::array({collider, {{"type", "FixedObject"}, {"obj_hp", 3}}})}});
+    BaseUnit& target = Mon(1.0f);
+    BaseUnit& crate = Spawn("Test/Crate", 2.2f, -1);
+    crate.GetTransform().SetLocalPosition({2.2f, 0, 0});
+    Advance(0.1);
+    ASSERT_EQ(crate.statData.HealthPoint(), 3);
+    // Two candidates: no link to the target, one to the crate; the crate starts no link.
+    engine.GetRandom().Script({0, 0, 0, 100, 2, 1, 0, 0});
+    ShotBase& shot = Fire("Test/Chaining", &target);
+    ASSERT_EQ(Links(shot), 1u);
+    Fly(shot, {});
+    EXPECT_EQ(crate.statData.HealthPoint(), 2) << "one point, whatever the chain's damage";
+    EXPECT_FALSE(crate.isDead);
+    EXPECT_EQ(Loss(target), 1'000);
 }
 
 TEST_F(ChainShotTest, BeamsStretchToTheNextUnitAndLandWithTheirClipOrTimer) {

@@ -34,7 +34,13 @@
 #include "support/JsonText.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <utility>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -397,7 +403,9 @@ TEST(ShippedSpecialSkills, EveryCodeHasARowASetAndAnItemAndNoRowAnUnknownCode) {
     const std::vector<std::string_view> known = special_skill::Codes();
     ASSERT_EQ(known.size(), 17u);
     std::map<std::string, std::string> codeOfRow; // the "equip_set_option" rows
+    std::set<std::string> statRows;               // hero stat options a set may grant too
     for (const auto& row : ShippedTable("SkillEffectDB")) {
+        if (row["apply_type"] == "stat_option") statRows.insert(row["skilleffect_id"].get<std::string>());
         if (row["apply_type"] != "equip_set_option") continue;
         const std::string code = row["skill_code"];
         EXPECT_NE(std::find(known.begin(), known.end(), code), known.end()) << row["skilleffect_id"] << ": " << code;
@@ -414,6 +422,7 @@ TEST(ShippedSpecialSkills, EveryCodeHasARowASetAndAnItemAndNoRowAnUnknownCode) {
                 const std::string at = "set" + std::to_string(step) + "_option_";
                 if (set[at + std::to_string(column)] != 999) continue;
                 const std::string row = set[at + "value_" + std::to_string(column)];
+                if (statRows.contains(row)) continue;
                 const auto found = codeOfRow.find(row);
                 ASSERT_NE(found, codeOfRow.end()) << id << " step " << step << " names " << row;
                 EXPECT_TRUE(setsWithItems.contains(id)) << id << " has no item";
@@ -422,6 +431,78 @@ TEST(ShippedSpecialSkills, EveryCodeHasARowASetAndAnItemAndNoRowAnUnknownCode) {
     }
     for (std::string_view code : known)
         EXPECT_TRUE(granted.contains(std::string(code))) << "no shipped set grants " << code;
+}
+
+/// The ways a player gets each shipped item: an account of the local server that owns it, a
+/// box that features it, or a table cell that pays it in the item form ("equip:W_0_1").
+std::map<std::string, std::set<std::string>> WaysToGetItems() {
+    std::map<std::string, std::set<std::string>> ways;
+    const std::string fixtures = std::string(platform::SourceDir()) + "/tools/devserver/fixtures/";
+    for (const char* account : {"account", "veteran", "champion"}) {
+        std::ifstream in(fixtures + account + ".json");
+        for (const auto& item : testing_support::ParseJson(in).value("tbl_user_item_list", nlohmann::json::array()))
+            ways[item["item_id"].get<std::string>()].insert(std::string("the ") + account + " account");
+    }
+    for (const auto& box : ShippedTable("RandomBoxDB"))
+        if (box["reward_type"] == "equip") ways[box["event_item"].get<std::string>()].insert("box " + box["id"].get<std::string>());
+    const std::regex paid("equip:([A-Za-z0-9_]+)");
+    const std::filesystem::path tables = std::filesystem::path(platform::SourceDir()) / "Data/Json";
+    for (const auto& entry : std::filesystem::directory_iterator(tables)) {
+        const std::string table = entry.path().stem().string();
+        std::ifstream in(entry.path());
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::sregex_iterator it(text.begin(), text.end(), paid), end; it != end; ++it)
+            ways[(*it)[1].str()].insert(table + " pays it");
+    }
+    return ways;
+}
+
+// Every step a special skill sits on can be worn: the set has pieces a player can get, of as
+// many kinds (one piece a slot) as the step counts. Prints each such step with its pieces and
+// where a player gets them.
+TEST(ShippedSpecialSkills, EveryStepASkillSitsOnCanBeWornFromPiecesAPlayerGets) {
+    const auto ways = WaysToGetItems();
+    std::map<std::string, std::map<int, std::vector<std::string>>> gettable; // set, item type, pieces
+    for (const auto& item : ShippedTable("EquipDB")) {
+        const std::string id = item["equip_id"];
+        if (item["equip_setid"] != "~" && ways.contains(id))
+            gettable[item["equip_setid"].get<std::string>()][item["item_type"].get<int>()].push_back(id);
+    }
+    std::map<std::string, std::string> codeOfRow;
+    for (const auto& row : ShippedTable("SkillEffectDB"))
+        if (row["apply_type"] == "equip_set_option") codeOfRow[row["skilleffect_id"]] = row["skill_code"];
+    std::ostringstream listing;
+    int steps = 0;
+    for (const auto& set : ShippedTable("EquipSetData")) {
+        const std::string id = set["equip_setid"];
+        const auto& kinds = gettable[id];
+        for (int step = 1; step <= 5; ++step) {
+            std::vector<std::string> codes;
+            for (int column = 1; column <= 2; ++column) {
+                const std::string at = "set" + std::to_string(step) + "_option_";
+                if (set[at + std::to_string(column)] == 999)
+                    codes.push_back(codeOfRow[set[at + "value_" + std::to_string(column)].get<std::string>()]);
+            }
+            if (codes.empty()) continue;
+            ++steps;
+            std::string skills;
+            for (const auto& code : codes) skills += (skills.empty() ? "" : ", ") + code;
+            EXPECT_GE(static_cast<int>(kinds.size()), step)
+                << id << " step " << step << " (" << skills << ") needs " << step << " pieces worn; a player gets "
+                << kinds.size() << " kinds";
+            listing << id << " step " << step << " (" << skills << "):";
+            for (const auto& [type, pieces] : kinds)
+                for (const auto& piece : pieces) {
+                    listing << " " << piece << " [";
+                    const char* separator = "";
+                    for (const auto& way : ways.at(piece)) listing << std::exchange(separator, "; ") << way;
+                    listing << "]";
+                }
+            listing << "\n";
+        }
+    }
+    EXPECT_GT(steps, 0) << "no step of a shipped set grants a special skill";
+    std::cout << listing.str();
 }
 
 } // namespace

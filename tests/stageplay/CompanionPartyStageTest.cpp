@@ -1,19 +1,20 @@
 // A companion placed through the companion screen in the lobby takes the field in the next
-// zone stage; the veteran's companions cast their buff on the party and heal the hero.
+// zone stage; the veteran's companions cast their buff on the party and heal the hero, and
+// its archer looses three arrows each attack.
 
 #include "StagePlayFixture.h"
-#include "app/MainScene.h"
-#include "app/PopupManager.h"
 #include "battle/FriendUnit.h"
 #include "battle/HeroUnit.h"
+#include "battle/ShotBase.h"
+#include "battle/UnitCamp.h"
 #include "client/DungeonScripts.h"
 #include "engine/Engine.h"
-#include "battle/UnitCamp.h"
 #include "skills/BuffShot.h"
+#include "skills/CShotData.h"
 #include "skills/HitBufKinds.h"
 #include "ui/BuffIconManager.h"
-#include "screens/companions/PopFriend.h"
 #include "state/FriendData.h"
+#include "state/PersistData.h"
 
 #include <algorithm>
 #include <map>
@@ -23,48 +24,41 @@
 namespace stageplay {
 namespace {
 
-constexpr std::int64_t kPlacedUid = 70000000002;
+constexpr std::int64_t kPlacedUid = 70000000001; // the new player's F_001
 
 TEST_F(StagePlayTest, ACompanionPlacedThroughTheScreenFightsInTheNextStage) {
-    StartServer([](nlohmann::ordered_json& account) {
-        account["tbl_user_friend_list"].push_back(
-            {{"user_index", 1001},      {"unit_uid", kPlacedUid}, {"unit_id", "F_002"},  {"unit_level", 5},
-             {"unit_rank", 1},          {"unit_is_lock", 0},      {"unit_rebirth_level", 0},
-             {"unit_attack", 120},      {"unit_attack_delay", 1}, {"unit_defense", 30},   {"unit_health", 900},
-             {"unit_reforge_count", 0}, {"unit_wait_reforge_value", ""}});
-        account["tbl_user_option"]["equip_friend_list_1"] = "";
-    });
-    report = std::make_unique<client::StageReport>(engine);
-    runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
-    engine.GetScenes().Load("LogoScene");
+    StartServer();
+    Boot();
     const std::string_view script = client::NewPlayerScript();
     const auto lobby = script.find("click MainScene/UI/Menu/Zone");
     Play(script.substr(0, lobby));
 
-    MainScene* root = GX::gd->GetMainSceneComponent();
-    ASSERT_NE(root, nullptr);
-    PopFriend* screen = root->pop->cPopFriend.Get();
-    ASSERT_NE(screen, nullptr);
-    screen->Owner().SetActive(true);
-    Play("wait 1\n");
-    screen->OnClickToPartyPositioning();
-    screen->OnClickInventorySlot(kPlacedUid);
-    screen->OnClickPartySlot(nullptr, 0);
-    Play("wait 1\n");
-    ASSERT_EQ(Received("VHFriend/SetEquip").size(), 1u);
-    ASSERT_TRUE(GX::pd->GetEquippedFriend_current_page(0));
-    EXPECT_EQ(GX::pd->GetEquippedFriend_current_page(0)->unit_uid, kPlacedUid);
-    screen->OnClickExitPartyPositioning();
-    screen->OnClickClose();
-    Play("wait 1\n");
+    // The new player's only companion stands first in the party: the player takes it out and
+    // places it third.
+    Play(R"(click MainScene/UI/Menu/Friend
+click MainScene/Popups/PopFriend/Party/SetParty
+shown MainScene/Popups/PopFriend/Party/Ok
+click MainScene/Popups/PopFriend/Party/Slot0
+settle
+click "MainScene/Popups/PopFriend/Inventory/Grid/CellTemplate: 0x0"
+click MainScene/Popups/PopFriend/Party/Slot2
+settle
+click MainScene/Popups/PopFriend/Party/Ok
+click MainScene/Popups/PopFriend/Close
+wait 1
+)");
+    ASSERT_EQ(Received("VHFriend/SetEquip").size(), 2u);
+    EXPECT_FALSE(GX::pd->GetEquippedFriend_current_page(0));
+    ASSERT_TRUE(GX::pd->GetEquippedFriend_current_page(2));
+    EXPECT_EQ(GX::pd->GetEquippedFriend_current_page(2)->unit_uid, kPlacedUid);
 
     Play(std::string(script.substr(lobby, script.find("said clear 1") - lobby)) + "said stage ZN_001: wave 1,\n");
     const auto* camp = engine.FindComponent<UnitCamp>();
     ASSERT_NE(camp, nullptr);
     const auto fielded = camp->GetFriendUnits();
     ASSERT_EQ(fielded.size(), 1u);
-    EXPECT_EQ(fielded[0]->statData.UnitId(), "F_002");
-    EXPECT_EQ(fielded[0]->partyIndex, 0);
+    EXPECT_EQ(fielded[0]->statData.UnitId(), "F_001");
+    EXPECT_EQ(fielded[0]->partyIndex, 2);
 }
 
 TEST_F(StagePlayTest, TheVeteransCompanionsBuffThePartyAndHealTheHeroOnTheirOwn) {
@@ -120,6 +114,48 @@ TEST_F(StagePlayTest, TheVeteransCompanionsBuffThePartyAndHealTheHeroOnTheirOwn)
         << "each healer reaches the hero from its point";
 }
 
+TEST_F(StagePlayTest, TheVeteransShieldBearerLendsTheHeroItsGuardsAndTheHeroThrowsBackBlows) {
+    StartServer(nullptr, Veteran());
+    // F_003's guard skill puts its reactions on the hero; the reflection throws 30 % of a blow
+    // back at the monster that struck it, on a fifth of the blows. The tower's monsters reach
+    // the hero (the zones' fall before they do). Each frame's end: what the hero lost since the
+    // last, and the monsters that lost exactly 30 % of it (at least 1).
+    std::set<std::string> reactions;
+    std::int64_t heroHp = -1;
+    std::map<const BaseUnit*, std::int64_t> monsterHp;
+    int struckBack = 0;
+    auto watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const UnitCamp* camp = engine.FindComponent<UnitCamp>();
+        const HeroUnit* hero = camp ? camp->cHero.Get() : nullptr;
+        if (!hero || !hero->statData.unitData) {
+            heroHp = -1;
+            monsterHp.clear();
+            return;
+        }
+        for (const auto& entry : hero->hited_skill_effectList)
+            if (entry) reactions.insert(entry->stat_uid);
+        const std::int64_t hp = hero->statData.HealthPoint();
+        std::map<const BaseUnit*, std::int64_t> now;
+        for (const BaseUnit* unit : engine.FindComponents<BaseUnit>())
+            if (unit->unitType == E_UnitType::MONSTER && unit->statData.unitData)
+                now[unit] = unit->statData.HealthPoint();
+        if (heroHp > hp) {
+            const auto back = std::max<std::int64_t>(1, static_cast<std::int64_t>(static_cast<float>(heroHp - hp) * 0.3f));
+            for (const auto& [unit, before] : monsterHp)
+                if (const auto it = now.find(unit); it != now.end() && before - it->second == back) ++struckBack;
+        }
+        monsterHp = std::move(now);
+        heroHp = hp;
+    });
+    ToTheLobby();
+    Play(client::TowerRoadScript());
+
+    EXPECT_TRUE(reactions.contains("block")) << "the horse's block";
+    for (const char* reaction : {"reflection_damage", "shield", "critical_up"})
+        EXPECT_TRUE(reactions.contains(reaction)) << "the shield bearer's " << reaction;
+    EXPECT_GT(struckBack, 0) << "a monster took back 30 % of a blow it dealt the hero";
+}
+
 TEST_F(StagePlayTest, ANormalMonsterBurnedByTheVeteransArcherShowsTheBurnOnItsBar) {
     devserver::Options veteran;
     veteran.veteran = true;
@@ -152,6 +188,47 @@ TEST_F(StagePlayTest, ANormalMonsterBurnedByTheVeteransArcherShowsTheBurnOnItsBa
 
     EXPECT_TRUE(burnedBy.contains("F_002")) << "the archer's volley burns a normal monster";
     EXPECT_FALSE(shownOnBar.empty()) << "whose own bar shows the burn";
+}
+
+TEST_F(StagePlayTest, TheVeteransArcherLoosesThreeArrowsEachAttack) {
+    devserver::Options veteran;
+    veteran.veteran = true;
+    StartServer(nullptr, veteran);
+    // F_002's volley adds two arrows to each of its attacks: the game time at which each of
+    // its arrows (not its war cry's buff shots) first flies, and the extra arrows of its
+    // attack record once it is on the field.
+    std::vector<double> loosed;
+    std::vector<engine::Handle<ShotBase>> seen;
+    std::int32_t extraArrows = -1;
+    auto watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        for (ShotBase* shot : engine.FindComponents<ShotBase>()) {
+            const auto* from = dynamic_cast<const FriendUnit*>(shot->owner.Get());
+            if (!from || from->statData.UnitId() != "F_002" || dynamic_cast<const BuffShot*>(shot)) continue;
+            if (std::ranges::any_of(seen, [&](const auto& h) { return h.Get() == shot; })) continue;
+            seen.emplace_back(shot);
+            loosed.push_back(engine.GetTime().Now());
+            if (from->s3_shot_attack) extraArrows = from->s3_shot_attack->shot_count;
+        }
+    });
+    Boot();
+    Play(client::ToTheLobbyScript());
+    // The veteran's first zone from the lobby's zone picker to its clear.
+    const std::string_view script = client::NewPlayerScript();
+    const auto picker = script.find("click MainScene/UI/Menu/Zone");
+    Play(script.substr(picker, script.find("said clear 1") + std::string_view("said clear 1\n").size() - picker));
+
+    EXPECT_EQ(extraArrows, 2) << "the volley's two arrows on the archer's attack";
+    // Arrows less than half a second apart belong to one attack (its attacks are a second or
+    // more apart); an attack looses three, fewer only when its target falls first.
+    std::vector<int> volleys;
+    for (std::size_t i = 0; i < loosed.size(); ++i) {
+        if (i == 0 || loosed[i] - loosed[i - 1] >= 0.5) volleys.push_back(0);
+        ++volleys.back();
+    }
+    ASSERT_GE(volleys.size(), 3u) << "the archer attacks through the zone";
+    EXPECT_EQ(*std::ranges::max_element(volleys), 3);
+    EXPECT_GE(std::ranges::count(volleys, 3), static_cast<std::ptrdiff_t>(volleys.size() / 2))
+        << "most attacks loose all three arrows";
 }
 
 } // namespace

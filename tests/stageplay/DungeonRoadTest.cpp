@@ -2,8 +2,10 @@
 // left to itself: the veteran account wins a raid dungeon's two queued runs and comes back
 // to the lobby's result popup, the raid's orc guard standing behind the dragon until the
 // dragon is down to half its hit points; it clears two tower floors and leaves, and after
-// them plays the listed wave dungeon to its clear; a new account names its hero and plays
-// the daily dungeon from the list; the shipped account, far below the tower's recommended
+// them plays the listed wave dungeon to its clear, and fights a daily level whose rule bars
+// a companion kingdom without those companions; a new account names its hero and plays the
+// daily dungeon from the list; the champion, back on a later day, enters the gold dungeon with
+// the day's free entries; the shipped account, far below the tower's recommended
 // hero point, loses its floor.
 
 #include "StagePlayFixture.h"
@@ -13,6 +15,8 @@
 #include "data/GameData.h"
 #include "data/tables/DungeonTables.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Controls.h"
 #include "screens/dungeon/PopDungeonEnter.h"
 #include "screens/dungeon/PopDungeonResult.h"
 #include "state/PersistData.h"
@@ -52,7 +56,8 @@ TEST_F(DungeonRoadTest, TheVeteranWinsARaidsTwoQueuedRunsAndTheLobbyShowsTheirRe
     ASSERT_EQ(clears.size(), 2u);
     for (const auto& clear : clears)
         EXPECT_EQ(Whole(clear, "clear_flag"), 1) << "each run's boss fell to the party";
-    EXPECT_EQ(Count("stage : boss down, 2 kills"), 2u) << "each run's dragon and its guard";
+    EXPECT_EQ(Count("stage DG_RAID: boss down, 2 kills"), 2u) << "each run's dragon and its guard";
+    EXPECT_NE(Find("stage DG_RAID: clear 2"), nullptr) << "the clear line names the raid";
     EXPECT_EQ(server->Account()["tbl_user"]["free_dungeon_count"], 1) << "one free entry per run";
     ASSERT_NE(Find("lobby: shows the run result"), nullptr);
     const PopDungeonResult* result = engine.FindComponent<PopDungeonResult>(true);
@@ -61,8 +66,37 @@ TEST_F(DungeonRoadTest, TheVeteranWinsARaidsTwoQueuedRunsAndTheLobbyShowsTheirRe
     const std::int64_t* oracle = result->dicReward.Find("oracle");
     ASSERT_NE(oracle, nullptr);
     EXPECT_EQ(*oracle, 60);
-    EXPECT_EQ(server->Account()["tbl_user"]["user_oracle"], 1060) << "both runs paid";
+    EXPECT_EQ(server->Account()["tbl_user"]["user_oracle"], 1000 + 300 + 60)
+        << "last season's dungeon ranking reward and both runs paid";
     ExpectEveryMemberDealtDamage(7); // the hero and the veteran's six companions
+    ExpectNoViolation();
+}
+
+// The champion spent the day's free entries and two paid gold-dungeon entries on an earlier day:
+// logging in on this day it finds the free entries back (three a day and the two of its
+// free-entry pass) and enters the daily gold dungeon free.
+TEST_F(DungeonRoadTest, TheChampionBackOnALaterDayEntersTheGoldDungeonWithTheDaysFreeEntries) {
+    StartServer(nullptr, Champion());
+    ToTheLobby();
+    Play(R"(click MainScene/UI/Menu/Dungeon
+text MainScene/Popups/PopDungeon/Main/FreeCount 무료 입장 5회
+click MainScene/Popups/PopDungeon/Main/List/Cells/Slot1
+shown MainScene/Popups/PopDungeon/PopDungeonEnterDaily
+text MainScene/Popups/PopDungeon/PopDungeonEnterDaily/Cost 0
+click MainScene/Popups/PopDungeon/PopDungeonEnterDaily/Enter
+scene GameScene
+settle
+)");
+    if (HasFatalFailure()) return;
+    const auto entries = Received("VHStage/EnterDungeon");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["dungeon_id"], "DG_GOLD");
+    EXPECT_EQ(Whole(entries[0], "is_free"), 1);
+    const auto account = server->Account();
+    EXPECT_EQ(account["tbl_user"]["free_dungeon_count"], 4);
+    EXPECT_GT(account["tbl_user"]["next_reset_dungeon_time"].get<std::int64_t>(), server->Now()) << "the next day's";
+    EXPECT_EQ(account["tbl_user_dungeon_list"][0]["daily_enter_count"], 0) << "no paid entry today";
+    EXPECT_EQ(account["tbl_user"]["user_oracle"], 3000) << "nothing paid";
     ExpectNoViolation();
 }
 
@@ -77,7 +111,7 @@ TEST_F(DungeonRoadTest, TheRaidsGuardStandsUntilTheDragonIsDownToHalfThenComesOn
     bool firstRun = true;
     auto hook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
         if (!firstRun) return;
-        if (Find("stage : boss down")) firstRun = false;
+        if (Find("stage DG_RAID: boss down")) firstRun = false;
         for (const UnitMoveOption* hold : engine.FindComponents<UnitMoveOption>()) {
             const BaseUnit* guard = hold->myUnit.Get();
             const BaseUnit* dragon = hold->targetunit.Get();
@@ -139,8 +173,8 @@ TEST_F(DungeonRoadTest, AfterATowerRunTheListedWaveDungeonPlaysItsOwnEntryInAZon
 shown MainScene/Popups/PopDungeon/Main/List/Cells/Slot1
 text MainScene/Popups/PopDungeon/Main/List/Cells/Slot1/Name 황금 던전
 click MainScene/Popups/PopDungeon/Main/List/Cells/Slot1
-shown MainScene/Popups/PopDungeon/PopDungeonEnter
-click MainScene/Popups/PopDungeon/PopDungeonEnter/Enter
+shown MainScene/Popups/PopDungeon/PopDungeonEnterDaily
+click MainScene/Popups/PopDungeon/PopDungeonEnterDaily/Enter
 scene GameScene
 said clear 3
 )");
@@ -170,9 +204,50 @@ said clear 3
     ExpectNoViolation();
 }
 
+// The result of a cleared gold-dungeon run offers the dungeon again: the prompt's "no" keeps
+// the result, its "yes" plays the same level once more without a new entry or its cost; the
+// replay's clear, which the server has no entry for, brings the player back to the result.
+TEST_F(DungeonRoadTest, TheResultOfAClearedRunReplaysTheDungeonWithoutANewEntry) {
+    StartServer(nullptr, Veteran());
+    ToTheLobby();
+    Play(R"(click MainScene/UI/Menu/Dungeon
+click MainScene/Popups/PopDungeon/Main/List/Cells/Slot1
+shown MainScene/Popups/PopDungeon/PopDungeonEnterDaily
+click MainScene/Popups/PopDungeon/PopDungeonEnterDaily/Enter
+scene GameScene
+scene MainScene
+shown MainScene/Popups/PopDungeonResult
+click MainScene/Popups/PopDungeonResult/Replay
+shown MainScene/Popups/PopDungeonResult/PopDungeonContinue
+text MainScene/Popups/PopDungeonResult/PopDungeonContinue/Desc 같은 던전을 한 번 더 플레이하시겠습니까?
+click MainScene/Popups/PopDungeonResult/PopDungeonContinue/No
+shown MainScene/Popups/PopDungeonResult
+)");
+    ASSERT_EQ(Received("VHStage/EnterDungeon").size(), 1u);
+    ASSERT_EQ(Received("VHStage/DungeonClear").size(), 1u);
+    const nlohmann::ordered_json before = server->Account();
+    const std::size_t firstRun = said.size();
+    Play(R"(click MainScene/Popups/PopDungeonResult/Replay
+click MainScene/Popups/PopDungeonResult/PopDungeonContinue/Yes
+scene GameScene
+scene MainScene
+shown MainScene/Popups/PopDungeonResult
+)");
+    EXPECT_EQ(Received("VHStage/EnterDungeon").size(), 1u) << "a replay sends no entry";
+    EXPECT_EQ(Received("VHStage/DungeonClear").size(), 1u) << "the server entered no run to clear";
+    bool begun = false;
+    for (std::size_t i = firstRun; i < said.size(); ++i)
+        begun = begun || said[i].line.rfind("stage ZN_001: wave 1,", 0) == 0;
+    EXPECT_TRUE(begun) << "the gold dungeon's own stage plays again";
+    EXPECT_EQ(server->Account()["tbl_user_dungeon_list"], before["tbl_user_dungeon_list"]) << "no run counted";
+    ExpectNoViolation();
+}
+
 // The daily road as the client plays it for a new account (vhclient --fresh --new-hero
 // --road daily): the hero named in the lobby, the list's daily dungeon entered by taps, a
-// run the new hero loses at the boss wave and gives up at the continue popup.
+// run where the new hero falls at the boss wave, is revived for 20 oracle and fights on, then
+// falls again and gives up at the continue popup; back in the lobby the achievement
+// screen counts the free entry's ticket and the run's play time.
 TEST_F(DungeonRoadTest, ANewAccountEntersTheDailyDungeonFromTheListAndPlaysItsRun) {
     Play(NewAccountRoad("daily"));
     EXPECT_NE(server->Account()["tbl_user"]["hero_name"], "") << "the hero was named on the way";
@@ -181,9 +256,72 @@ TEST_F(DungeonRoadTest, ANewAccountEntersTheDailyDungeonFromTheListAndPlaysItsRu
     EXPECT_EQ(entries[0]["dungeon_id"], "DG_GOLD");
     EXPECT_EQ(Whole(entries[0], "is_free"), 1);
     EXPECT_NE(Find("stage ZN_001: wave 1,"), nullptr);
+    ASSERT_EQ(Received("VHStage/DungeonRevive").size(), 1u);
+    // The new account's 20 oracle and the 300 of last season's dungeon ranking, paid in the lobby.
+    EXPECT_EQ(server->Account()["tbl_user"].value("user_oracle", -1), 300) << "the revive's 20 oracle paid";
+    const auto revived = Find("stage ZN_001: the party revives");
+    const auto defeat = Find("stage ZN_001: defeat");
+    ASSERT_NE(revived, nullptr);
+    ASSERT_NE(defeat, nullptr);
+    EXPECT_GT(defeat->at, revived->at + 2.0) << "the revived hero fights on before its next fall";
     const auto clears = Received("VHStage/DungeonClear");
     ASSERT_EQ(clears.size(), 1u);
     EXPECT_EQ(Whole(clears[0], "clear_flag"), 0);
+    // The free entry spent a ticket, which the achievement screen's ticket chain counts.
+    EXPECT_EQ(server->Account()["tbl_user_option"]["ticket_used_count"], 1);
+    Play(R"(click MainScene/UI/Menu/Achieve
+click MainScene/Popups/PopAchieve/Tabs/Tab_06_6
+text MainScene/Popups/PopAchieve/Contents/Row0/Name 입장권 사용 1
+text MainScene/Popups/PopAchieve/Contents/Row0/Target 1/1
+click MainScene/Popups/PopAchieve/Contents/Row0/Get
+settle
+text MainScene/Popups/PopAchieve/Contents/Row0/Target 1/10
+click MainScene/Popups/PopAchieve/Tabs/Tab_02_2
+)");
+    if (HasFatalFailure()) return;
+    // The play-time chain counts the account's ten hours and the run's seconds on top.
+    EXPECT_GT(GX::pd->playTime, 36000);
+    std::string playTime;
+    if (const engine::GameObject* rows = engine.FindObject("MainScene/Popups/PopAchieve/Contents"))
+        for (std::size_t i = 0; i < rows->ChildCount(); ++i)
+            if (const engine::GameObject* row = rows->Child(i);
+                row->ActiveSelf() && row->Find("Name")->GetComponent<engine::Label>()->text == "모험 시간 1")
+                playTime = row->Find("Target")->GetComponent<engine::Label>()->text;
+    EXPECT_EQ(playTime, std::to_string(GX::pd->playTime) + "/43200");
+    ExpectNoViolation();
+}
+
+// The gold dungeon's second level, as the server's rules give it, bars the griffon kingdom's
+// companions: the veteran picks that level, reads the rule on the entry popup, and fights it
+// with the three companions of the other kingdoms only (its six fight the other dungeons).
+TEST_F(DungeonRoadTest, TheDailyLevelsKingdomRuleShownOnTheEntryKeepsThoseCompanionsOutOfTheFight) {
+    StartServer(nullptr, Veteran());
+    ToTheLobby();
+    const std::size_t lobby = said.size();
+    Play(R"(click MainScene/UI/Menu/Dungeon
+click MainScene/Popups/PopDungeon/Main/List/Cells/Slot1
+shown MainScene/Popups/PopDungeon/PopDungeonEnterDaily
+click MainScene/Popups/PopDungeon/PopDungeonEnterDaily/Right
+text MainScene/Popups/PopDungeon/PopDungeonEnterDaily/InfoPage/FriendRules/Row0/txt_name 국가제한
+shown MainScene/Popups/PopDungeon/PopDungeonEnterDaily/InfoPage/FriendRules/Row0/Rule/f_kingdom/1
+click MainScene/Popups/PopDungeon/PopDungeonEnterDaily/Enter
+scene GameScene
+said boss down
+)");
+    const auto entries = Received("VHStage/EnterDungeon");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["dungeon_id"], "DG_GOLD");
+    EXPECT_EQ(Whole(entries[0], "dungeon_level"), 2);
+    Play("scene MainScene\n");
+    const Said* ended = nullptr;
+    for (std::size_t i = lobby; i < said.size() && !ended; ++i)
+        if (said[i].line.rfind("stage ", 0) == 0 && said[i].line.find("; damage ") != std::string::npos)
+            ended = &said[i];
+    ASSERT_NE(ended, nullptr) << "the run's end names its fighters";
+    std::vector<std::string> fighters;
+    for (const auto& [member, amount] : DamageNamed(ended->line)) fighters.push_back(member);
+    // F_001, F_004 and F_006 are the griffon kingdom's.
+    EXPECT_EQ(fighters, (std::vector<std::string>{"hero", "F_002", "F_003", "F_005"})) << ended->line;
     ExpectNoViolation();
 }
 

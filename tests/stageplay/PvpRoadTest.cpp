@@ -17,7 +17,12 @@
 #include "pvp/match/PVPCamp.h"
 #include "pvp/match/PVPGameManager.h"
 #include "pvp/match/PVPHeroUnit.h"
+#include "pvp/match/PVPScenePopups.h"
+#include "state/GX.h"
+#include "state/OtherUserInfo.h"
+#include "state/PersistData.h"
 #include "support/JsonText.h"
+#include "data/GameData.h"
 
 #include <algorithm>
 #include <functional>
@@ -80,17 +85,34 @@ TEST_F(StagePlayTest, ThePvpRoadPlaysOneMatchAndTheServerHoldsIt) {
         EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
 }
 
-TEST_F(StagePlayTest, APvpSkillTheAccountLearntIsPickedOnTheReadyScreenAndSaved) {
-    client::InstallPvpScene(engine);
-    StartServer();
-    report = std::make_unique<client::StageReport>(engine);
-    const client::PvpReport pvpReport(engine);
-    runner = std::make_unique<client::ScriptRunner>(engine, nullptr, client::RunOptions{120.0, false});
-    engine.GetScenes().Load("LogoScene");
-    Play(client::ToTheLobbyScript());
-    const std::string_view road = client::PvpRoadScript();
-    const std::string_view chosen = "said pvp: opponent chosen\n";
-    Play(road.substr(0, road.find(chosen) + chosen.size()));
+// The PVP road played in parts from the lobby on the local server.
+class PvpRoadTest : public StagePlayTest {
+protected:
+    /// Boots into the lobby on the server's account of `options`; each action may wait
+    /// `stepTimeout` virtual seconds (a whole match takes up to its three minutes).
+    void BootToTheLobby(devserver::Options options, double stepTimeout) {
+        client::InstallPvpScene(engine);
+        StartServer(nullptr, options);
+        report = std::make_unique<client::StageReport>(engine);
+        pvpReport = std::make_unique<client::PvpReport>(engine);
+        runner = std::make_unique<client::ScriptRunner>(engine, nullptr, client::RunOptions{stepTimeout, false});
+        engine.GetScenes().Load("LogoScene");
+        Play(client::ToTheLobbyScript());
+    }
+    /// Plays the PVP road up to and with its line `last`.
+    void PlayTheRoadThrough(std::string_view last) {
+        const std::string_view road = client::PvpRoadScript();
+        ASSERT_NE(road.find(last), std::string_view::npos) << last;
+        Play(road.substr(0, road.find(last) + last.size()));
+    }
+
+private:
+    std::unique_ptr<client::PvpReport> pvpReport;
+};
+
+TEST_F(PvpRoadTest, APvpSkillTheAccountLearntIsPickedOnTheReadyScreenAndSaved) {
+    BootToTheLobby({}, 120.0);
+    PlayTheRoadThrough("said pvp: opponent chosen\n");
     // Without a PVP weapon the skill screen opens on the near class, whose active skill the
     // shipped account has learnt.
     Play(R"(click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/Button/Grid/SKILL
@@ -105,6 +127,105 @@ wait 1
     EXPECT_EQ(saved.substr(0, saved.find('/', saved.find('/') + 1)), "~/HS_N_ACTIVE") << saved;
     for (const auto& r : server->Received())
         EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+}
+
+// The PVP road to the match, then the phone left for longer than the long-pause row: back in
+// the app the match halts under the restart popup, whose button leads to the title.
+TEST_F(PvpRoadTest, ResumingAMatchAfterTheLongPauseOpensTheRestartPopup) {
+    BootToTheLobby({}, 120.0);
+    PlayTheRoadThrough("said pvp: the match starts\n");
+    Play("wait 2\n");
+    const double longPause = GX::gd->GetGlobalFloat(97);
+    ASSERT_GT(longPause, 1.0);
+    const std::string popup = "PVPGameManager/UI Root/UIManager/Etc/PopReboot";
+    Play("suspend " + std::to_string(longPause - 1.0) + "\nwait 1\n");
+    EXPECT_EQ(runner->OpenErrorPopup(), "") << "a shorter pause goes on with the match";
+    Play("suspend " + std::to_string(longPause + 1.0) + "\nshown " + popup + "\nwait 1\n");
+    EXPECT_EQ(runner->OpenErrorPopup(), "게임 재시작 / 안내: 장시간 입력이 없어 타이틀 화면으로 돌아 갑니다.");
+    EXPECT_EQ(engine.GetTime().TimeScale(), 0.0f) << "the match is held under the popup";
+    Play("click " + popup + "/BtnOk\nscene TitleScene\n");
+    EXPECT_EQ(Received("VHPvp/FinishPvp").size(), 0u) << "the halted match is not reported";
+}
+
+// After a won match the PVP lobby's cell of the beaten opponent reads the win and offers no
+// second choice of it, as the server's standing says.
+// The veteran has won the five matches today that the daily reward asks: the PVP lobby's
+// season icon claims the reward box once, and its popup names it until the OK.
+TEST_F(PvpRoadTest, TheVeteransFiveWinsTodayLetTheLobbysSeasonIconClaimTheDailyRewardBox) {
+    BootToTheLobby(Veteran(), 120.0);
+    PlayTheRoadThrough("said pvp: lobby\n");
+    Play(R"(click PVPGameManager/UI Root/UIManager/PVPMainUI/PlayerPvpInfo/Season/Icon
+text "PVPGameManager/UI Root/UIManager/Popup/PVPPopReward/lb_desc" 결투 보상 상자 1개를 획득했습니다.
+click PVPGameManager/UI Root/UIManager/Popup/PVPPopReward/BtnOk
+settle
+click PVPGameManager/UI Root/UIManager/PVPMainUI/PlayerPvpInfo/Season/Icon
+settle
+)");
+    if (HasFatalFailure()) return;
+    const nlohmann::ordered_json account = server->Account();
+    EXPECT_EQ(account["pvp_standing"].value("today_reward_flag", 0), 1);
+    EXPECT_EQ(account["pvp_reward_items"].value("pvp_reward_box", 0), 1) << "one box for two taps";
+    EXPECT_EQ(Received("VHPvp/TodayReward").size(), 1u) << "a taken reward is not asked for again";
+    const auto* popup = engine.FindComponent<PVPPopReward>(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->Owner().ActiveSelf()) << "the OK closed it";
+}
+
+TEST_F(PvpRoadTest, TheCellOfAnOpponentBeatenOnTheServerReadsTheWin) {
+    BootToTheLobby(Veteran(), 400.0);
+    PlayTheRoadThrough("said pvp: back in the lobby\n");
+    const auto finish = Received("VHPvp/FinishPvp");
+    ASSERT_EQ(finish.size(), 1u);
+    ASSERT_EQ(Whole(finish[0], "win_flag"), 1) << "the veteran wins the first offered match";
+    const std::string cell = "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/OpponentList/contents/Slot0/";
+    Play("text \"" + cell + "lb_result\" 승리\n");
+    // Only shown objects are found by path.
+    EXPECT_EQ(engine.FindObject(cell + "BtnSelect"), nullptr) << "a beaten opponent is not offered again";
+    const std::string other = "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/OpponentList/contents/Slot1/";
+    EXPECT_NE(engine.FindObject(other + "BtnSelect"), nullptr) << "an opponent not fought is offered";
+    EXPECT_EQ(engine.FindObject(other + "lb_result"), nullptr) << "and shows no result";
+}
+
+// The first offered opponent as the PVP lobby and the ready screen's detail show them: the
+// guild's emblem on the card, and the whole PVP loadout of the shipped account.
+TEST_F(StagePlayTest, TheOfferedOpponentShowsItsGuildAndItsWholePvpLoadout) {
+    client::InstallPvpScene(engine);
+    StartServer();
+    const client::PvpReport pvpReport(engine);
+    ToTheLobby();
+    const std::string_view road = client::PvpRoadScript();
+    const std::string_view lobby = "said pvp: lobby\n";
+    Play(road.substr(0, road.find(lobby) + lobby.size()));
+    const std::string card = "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/OpponentList/contents/Slot0/";
+    const std::string detail = "PVPGameManager/UI Root/UIManager/Popup/PVPPopOtherUserInfo/";
+    Play("shown " + card + "GuildEmblem\n");
+    Play("text \"" + card + "Name/lb_guild_name\" 서풍\nclick " + card +
+         "BtnSelect\nsaid pvp: opponent chosen\n"
+         "click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/Button/BtnOpponentUserInfo\n"
+         "shown " + detail + "Guild/Icon\n" +
+         "text \"" + detail + "Guild\" 서풍\n" +
+         "text \"" + detail + "HeroInfo/lb_name\" 궁수\n" +
+         "shown " + detail + "Equipped/Left/RING/EquipIcon\n" +
+         "shown " + detail + "Equipped/Right/RING/EquipIcon\n" +
+         "text \"" + detail + "Equipped/Bottom/WEAPON/EquipIcon/lb_level\" +8\n" +
+         "shown " + detail + "Equipped/Bottom/WEAPON/EquipIcon/Jewel/0/spr_icon\n" +
+         "shown " + detail + "Equipped/Bottom/WEAPON/EquipIcon/Jewel/1\n" +
+         "shown " + detail + "Skills/4/spr_icon\n" +
+         "shown " + detail + "Friends/2\n");
+    const auto opponent = GX::pd->pvp_user_info_opponent;
+    ASSERT_NE(opponent, nullptr);
+    const auto& pvp = opponent->option_info;
+    ASSERT_NE(opponent->user_guild_info, nullptr);
+    EXPECT_EQ(opponent->user_global_info->user_portrait, "R_8001");
+    // Five pieces of the super-divine set, raised by the hell set-plus, capped at five.
+    EXPECT_EQ(pvp.GetActivatingEquipSetCount("SET_02"), 5);
+    const auto& granted = pvp.pvp_list_skill_effect_id;
+    for (const char* id : {"SE_ESS_ZEROS", "SE_ESS_DESTRUCTION_1", "SE_HIT_BURN"})
+        EXPECT_NE(std::find(granted.begin(), granted.end(), id), granted.end()) << id;
+    EXPECT_EQ(pvp.pvp_sub_other_option.list_vehicle, std::vector<std::string>{"V_003"});
+    ASSERT_FALSE(pvp.pvp_user_avatars.empty());
+    EXPECT_EQ(pvp.pvp_user_avatars[0], "AV_A_W03") << "the costume's shape";
+    EXPECT_EQ(pvp.pvp_user_pair_type, 2);
 }
 
 // The veteran on the PVP road with a skill picked on the ready screen, and the attacks of the own

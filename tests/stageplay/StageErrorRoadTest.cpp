@@ -98,12 +98,11 @@ TEST_F(StageErrorRoadTest, ResumingAfterTheLongPauseOpensTheRestartPopupAndAShor
     const double longPause = GX::gd->GetGlobalFloat(97);
     ASSERT_GT(longPause, 1.0);
 
-    engine.Suspend(longPause - 1.0);
-    Play("wait 1\n");
+    Play("suspend " + std::to_string(longPause - 1.0) + "\nwait 1\n");
     EXPECT_EQ(engine.FindObject(kPopup), nullptr) << "a shorter pause resumes the battle";
     EXPECT_GT(engine.GetTime().TimeScale(), 0.0f);
 
-    engine.Suspend(longPause);
+    Play("suspend " + std::to_string(longPause) + "\n");
     const PopReboot* popup = AwaitPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->strTitle, "안내");

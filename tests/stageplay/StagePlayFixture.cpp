@@ -10,6 +10,9 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
 #include "platform/SourceDir.h"
+#include "rules/display/EquipSetSlot.h"
+#include "screens/equipment/EquippedSlot_equip.h"
+#include "state/EquipData.h"
 #include "state/PStageClear.h"
 #include "state/PTestManager.h"
 #include "state/RelicManager.h"
@@ -91,12 +94,14 @@ void StagePlayTest::StartServer(const std::function<void(nlohmann::ordered_json&
                                 devserver::Options options) {
     if (edit) {
         const std::string shipped = std::string(platform::SourceDir()) + "/tools/devserver/fixtures/";
-        std::ifstream routes(shipped + "routes.json"), in(shipped + "account.json"),
-            veteran(shipped + "veteran.json");
+        std::ifstream in(shipped + "account.json");
         auto account = testing_support::ParseOrderedJson(in);
         edit(account);
-        fixtures.Write("routes.json", std::string(std::istreambuf_iterator<char>(routes), {}));
-        fixtures.Write("veteran.json", std::string(std::istreambuf_iterator<char>(veteran), {}));
+        // The other fixtures as they ship: the routes and the accounts laid over this one.
+        for (const char* name : {"routes.json", "veteran.json", "champion.json", "hoarder.json"}) {
+            std::ifstream file(shipped + name);
+            fixtures.Write(name, std::string(std::istreambuf_iterator<char>(file), {}));
+        }
         fixtures.Write("account.json", testing_support::DumpJson(account));
         options.fixtures = fixtures.Path().string();
     }
@@ -138,6 +143,32 @@ std::string StagePlayTest::NewAccountRoad(std::string_view name) {
 void StagePlayTest::Play(std::string_view script) {
     const bool passed = runner->Run(client::ParseScript(script));
     ASSERT_TRUE(passed) << runner->Failure();
+}
+
+bool StagePlayTest::PlayUntil(const std::function<bool()>& done, double seconds) {
+    for (double t = 0; t < seconds; t += 0.05) {
+        if (done()) return true;
+        Play("wait 0.05\n");
+    }
+    return done();
+}
+
+std::vector<std::string> StagePlayTest::LitSetStepsOfWorn(const std::string& equipId) {
+    std::string path;
+    for (const EquippedSlot_equip* slot : engine.FindComponents<EquippedSlot_equip>())
+        if (slot->equipData && slot->equipData->EquipId == equipId && slot->Owner().ActiveInHierarchy())
+            for (const engine::GameObject* at = &slot->Owner(); at; at = at->Parent())
+                path = at->Name() + (path.empty() ? "" : "/") + path;
+    if (path.empty()) {
+        ADD_FAILURE() << "the equipment screen shows no worn " << equipId;
+        return {};
+    }
+    Play("click " + path + "\nwait 1\n");
+    std::vector<std::string> lit;
+    for (const EquipSetSlot* step : engine.FindComponents<EquipSetSlot>())
+        if (step->Owner().ActiveInHierarchy() && step->bActive && step->lb_desc.Get())
+            lit.push_back(step->lb_desc.Get()->text);
+    return lit;
 }
 
 const Said* StagePlayTest::Find(const std::string& prefix, double from) const {
@@ -193,5 +224,17 @@ std::int64_t Whole(const nlohmann::json& body, const char* key) {
 }
 
 devserver::Options Veteran() { return testing_support::VeteranOptions(); }
+
+devserver::Options Champion() {
+    devserver::Options options;
+    options.champion = true;
+    return options;
+}
+
+devserver::Options Hoarder() {
+    devserver::Options options;
+    options.hoarder = true;
+    return options;
+}
 
 } // namespace stageplay

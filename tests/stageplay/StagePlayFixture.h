@@ -65,6 +65,11 @@ protected:
 
     /// Plays more of a script on the same runner (a `said` sees every line since the start).
     void Play(std::string_view script);
+    /// Plays on in short steps until `done` holds; false after `seconds`.
+    bool PlayUntil(const std::function<bool()>& done, double seconds);
+    /// On the equipment screen: taps the worn item's slot and returns the texts of the lit
+    /// steps of its set card.
+    [[nodiscard]] std::vector<std::string> LitSetStepsOfWorn(const std::string& equipId);
 
     /// The first line said at or after `from` that starts with `prefix`.
     [[nodiscard]] const Said* Find(const std::string& prefix, double from = 0) const;
@@ -90,6 +95,12 @@ std::vector<std::pair<std::string, std::int64_t>> DamageNamed(const std::string&
 
 /// The server's options for the veteran account.
 devserver::Options Veteran();
+/// The server's options for the hoarder: the veteran with its box storage over-full.
+devserver::Options Hoarder();
+
+/// The server's options for the champion account: the veteran at level 45 with the tower
+/// cleared, wearing the second and third sets.
+devserver::Options Champion();
 
 /// A whole number sent as a number or as decimal text.
 std::int64_t Whole(const nlohmann::json& body, const char* key);

@@ -8,6 +8,9 @@
 #include "battle/GameManager.h"
 #include "battle/UIHpGage.h"
 #include "battle/UIManager.h"
+#include "data/GameData.h"
+#include "engine/ui/Widget.h"
+#include "state/GX.h"
 #include "ui/Sleepmode.h"
 #include "data/ZoneTables.h"
 
@@ -183,16 +186,71 @@ TEST_F(StagePlayTest, TheHudFollowsTheFightAndItsIdleAndPauseButtons) {
     EXPECT_FALSE(stage->IsPause());
 }
 
-TEST_F(StagePlayTest, FiveWrongPadAnswersLockTheButtonsHereAndInTheNextStageScene) {
-    StartServer();
-    EnterStage();
-    Play("said stage ZN_001: wave 1,\n");
-    UIManager& ui = *engine.FindComponent<GameManager>()->um;
-    ui.MaxMacroCount = ui.MacroCount + 1;
-    ui.OnPressHeroAttack();
-    ASSERT_TRUE(ui.MacroCheck->ActiveSelf());
-    for (int i = 0; i < 5; ++i)
-        ui.CloseMacroCheck(); // the entry stays empty: a wrong answer
+// The anti-automation pad as a player meets it: taps on Attack until the pad shows over the
+// paused battle, then its keys and its Confirm.
+class MacroPadTest : public StagePlayTest {
+protected:
+    static constexpr const char* kPad = "GameScene/UIManager/MacroCheck/";
+    static constexpr const char* kAttack = "GameScene/UIManager/Dynamic_Low_Panel/Bottom/Attack";
+
+    /// Enters the first stage and taps Attack until the pad shows; returns the taps it took.
+    int TapAttackUntilThePadShows() {
+        StartServer();
+        EnterStage();
+        Play("said stage ZN_001: wave 1,\n");
+        const int most = GX::gd->GetGlobalInt(106);
+        int taps = 0;
+        while (taps <= most && !engine.FindObject(std::string(kPad) + "Confirm")) {
+            Play(std::string("click ") + kAttack + "\n");
+            if (HasFatalFailure()) return taps;
+            ++taps;
+        }
+        return taps;
+    }
+    [[nodiscard]] UIManager& Hud() { return *engine.FindComponent<GameManager>()->um; }
+    /// Confirms without the code `times` times: wrong answers.
+    void ConfirmWrongly(int times) {
+        for (int i = 0; i < times; ++i)
+            Play(std::string("click ") + kPad + "Confirm\n");
+    }
+};
+
+TEST_F(MacroPadTest, TapsOnAttackOpenThePadWhoseCodeTypedOnItsKeysLetsTheBattleGoOn) {
+    const int taps = TapAttackUntilThePadShows();
+    ASSERT_NE(engine.FindObject(std::string(kPad) + "Confirm"), nullptr) << "no pad after " << taps << " taps";
+    EXPECT_GE(taps, GX::gd->GetGlobalInt(105));
+    EXPECT_LE(taps, GX::gd->GetGlobalInt(106));
+    EXPECT_TRUE(GX::gd->GetGameManagerComponent()->IsPause()) << "the battle waits under the pad";
+    Play(std::string("text ") + kPad + "Chances 남은 횟수 : 5번\n");
+
+    // A wrong answer costs a chance; the reset empties the entry.
+    Play(std::string("click ") + kPad + "Keys/NumPadKey_0\nclick " + kPad + "Confirm\n");
+    Play(std::string("text ") + kPad + "Chances 남은 횟수 : 4번\nclick " + kPad + "Reset\ntext " + kPad + "Entry \n");
+
+    // The player reads the code and taps the keys that show its digits.
+    const auto* code = engine.FindObject(std::string(kPad) + "Code")->GetComponent<engine::Label>();
+    ASSERT_EQ(code->text.size(), 6u);
+    std::string keys;
+    for (const char digit : code->text)
+        for (int key = 0; key < 10; ++key) {
+            const std::string path = std::string(kPad) + "Keys/NumPadKey_" + std::to_string(key);
+            if (engine.FindObject(path + "/Digit")->GetComponent<engine::Label>()->text == std::string(1, digit))
+                keys += "click " + path + "\n";
+        }
+    Play(keys + "text " + kPad + "Entry " + code->text + "\nclick " + kPad + "Confirm\nwait 1\n");
+    EXPECT_EQ(engine.FindObject(std::string(kPad) + "Confirm"), nullptr) << "the right code closes the pad";
+    EXPECT_FALSE(GX::gd->GetGameManagerComponent()->IsPause());
+    EXPECT_TRUE(Received("VHAccount/SetMacroUser").empty());
+    for (const auto& button : Hud().MacroLockBtn)
+        EXPECT_TRUE(button->ActiveSelf());
+    Play(std::string("click ") + kAttack + "\nsaid stage ZN_001: clear 1\n");
+}
+
+TEST_F(MacroPadTest, FiveWrongAnswersLockTheButtonsHereAndInTheNextStageScene) {
+    TapAttackUntilThePadShows();
+    ASSERT_NE(engine.FindObject(std::string(kPad) + "Confirm"), nullptr);
+    UIManager& ui = Hud();
+    ConfirmWrongly(5); // the entry stays empty
     ASSERT_FALSE(ui.MacroLockBtn.empty());
     for (const auto& button : ui.MacroLockBtn)
         EXPECT_FALSE(button->ActiveSelf());
@@ -203,25 +261,21 @@ TEST_F(StagePlayTest, FiveWrongPadAnswersLockTheButtonsHereAndInTheNextStageScen
     EXPECT_EQ(sent[0]["macro_flag"], "1");
     EXPECT_EQ(server->Account()["tbl_user"]["user_macro_flag"], 1) << "what the next login reads";
 
-    // The next stage scene starts with the buttons hidden.
-    engine.GetScenes().Load("GameScene");
-    Play("said stage ZN_001: begins\nwait 1\n");
-    UIManager& next = *engine.FindComponent<GameManager>()->um;
+    // The next stage scene, reached through the lobby, starts with the buttons hidden.
+    Play("click GameScene/UIManager/GoMain\nsaid stage ZN_001: clear\nscene MainScene\nsaid lobby: the door is open\n"
+         "click MainScene/UI/Menu/Zone\nclick MainScene/Popups/PopZone/Join\nscene GameScene\nsaid begins\nwait 1\n");
+    UIManager& next = Hud();
     ASSERT_NE(&next, &ui);
     for (const auto& button : next.MacroLockBtn)
         EXPECT_FALSE(button->ActiveSelf());
 }
 
-TEST_F(StagePlayTest, ALockWhoseRequestFailsStillHidesTheButtons) {
-    StartServer();
-    EnterStage();
-    Play("said stage ZN_001: wave 1,\n");
-    UIManager& ui = *engine.FindComponent<GameManager>()->um;
+TEST_F(MacroPadTest, ALockWhoseRequestFailsStillHidesTheButtons) {
+    TapAttackUntilThePadShows();
+    ASSERT_NE(engine.FindObject(std::string(kPad) + "Confirm"), nullptr);
     server->Stop();
-    ui.MaxMacroCount = ui.MacroCount + 1;
-    ui.OnPressHeroAttack();
-    for (int i = 0; i < 5; ++i)
-        ui.CloseMacroCheck();
+    ConfirmWrongly(5);
+    UIManager& ui = Hud();
     for (const auto& button : ui.MacroLockBtn)
         EXPECT_FALSE(button->ActiveSelf());
     Play("wait 2\n");

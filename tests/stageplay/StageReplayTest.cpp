@@ -39,7 +39,7 @@ std::string Listing(const std::vector<std::string>& lines) {
 const std::vector<Kill> kRecordedKills = {
     {276, 4323},  {372, 4324},  {581, 4325},  {625, 4327},  {932, 4328},  {944, 4329},
     {1303, 4330}, {1490, 4332}, {1605, 4333}, {1911, 4334}, {1973, 4335}, {2325, 4336},
-    {2511, 4337}, {3737, 4338}, {216, 4322},  {342, 4324}};
+    {2511, 4337}, {3821, 4338}, {279, 4324}};
 const std::vector<std::string> kRecordedLines = {
     "0 stage ZN_001: begins, hero level 15",
     "120 stage ZN_001: wave 1, 3 monsters",
@@ -53,12 +53,12 @@ const std::vector<std::string> kRecordedLines = {
     "1695 stage ZN_001: wave 5 (elite), 3 monsters",
     "2325 stage ZN_001: wave 5 down, 3 kills, +384 gold, +120 exp",
     "2415 stage ZN_001: wave 6 (boss), 3 monsters",
-    "3737 stage ZN_001: boss down, 2 kills, +1632 gold, +492 exp",
+    "3821 stage ZN_001: boss down, 2 kills, +1632 gold, +492 exp",
     "- stage ZN_001: clear 1, +5088 gold, +1140 exp in the stage; gold 9000005088, hero level 15; "
-    "damage hero 8,472, F_001 1,251",
+    "damage hero 8,473, F_001 1,280",
     "0 stage ZN_002: begins, hero level 15",
     "120 stage ZN_002: wave 1, 3 monsters",
-    "342 stage ZN_002: wave 1 down, 3 kills, +192 gold, +72 exp",
+    "279 stage ZN_002: wave 1 down, 3 kills, +192 gold, +72 exp",
 };
 constexpr std::int64_t kRecordedGold = 5088, kRecordedExp = 1140, kRecordedOracle = 0;
 

@@ -158,7 +158,7 @@ TEST_F(StagePlayTest, ATowerFloorStandsOnItsBlockedMapWithTheMapsBounds) {
     }
 }
 
-TEST_F(StagePlayTest, TheThirdZonesClearUnlocksTheDungeonsAndTheStageShowsItsNotice) {
+TEST_F(StagePlayTest, TheThirdZonesClearUnlocksTheRankingsAndTheStageShowsItsNotice) {
     StartServer();
     // Every frame's end: the stage's unlock notice, when it shows, with the icon it shows.
     std::vector<std::string> notices;
@@ -171,16 +171,16 @@ TEST_F(StagePlayTest, TheThirdZonesClearUnlocksTheDungeonsAndTheStageShowsItsNot
         if (notices.empty() || notices.back() != shown) notices.push_back(shown);
     });
     EnterStage();
-    const OpenContentsDB* dungeons = GX::gd->dicOpenContentsDB.Find(3);
-    ASSERT_TRUE(dungeons && dungeons->condition_type == "clear_zone");
-    const std::string unlocking = state::FormatStageId("ZN_", dungeons->condition_value);
+    const OpenContentsDB* rankings = GX::gd->dicOpenContentsDB.Find(20);
+    ASSERT_TRUE(rankings && rankings->condition_type == "clear_zone");
+    const std::string unlocking = state::FormatStageId("ZN_", rankings->condition_value);
     const std::string_view newPlayer = client::NewPlayerScript();
     const std::size_t after = newPlayer.find("said clear 1");
     Play(newPlayer.substr(after, newPlayer.find("said clear 3") - after));
-    EXPECT_TRUE(std::ranges::none_of(notices, [](const std::string& n) { return n.starts_with("던전"); }))
-        << "the dungeons open with " << unlocking;
+    EXPECT_TRUE(std::ranges::none_of(notices, [](const std::string& n) { return n.starts_with("랭킹"); }))
+        << "the rankings open with " << unlocking;
     Play("said stage " + unlocking + ": clear\nclick GameScene/UIManager/OpenNotice/Close\n");
-    EXPECT_NE(std::ranges::find(notices, dungeons->desc_name + " icon " + std::to_string(dungeons->unlock_ui_index)),
+    EXPECT_NE(std::ranges::find(notices, rankings->desc_name + " icon " + std::to_string(rankings->unlock_ui_index)),
               notices.end());
     EXPECT_EQ(engine.FindComponent<OpenNoticeGame>(), nullptr) << "its button closes it";
 }

@@ -2,7 +2,7 @@
 // zones' goblin chiefs swing their three blows in turn; the third zone's bomber orcs charge
 // in behind a dust trail and blow themselves up, its shamans rush in and summon;
 // the fourth zone's treasure crates take one point a hit and count as kills of their
-// waves, and its turret weakens the party from where it stands; and the hero's active
+// waves and throw their coins and a normal box, and its turret weakens the party from where it stands; and the hero's active
 // skill, equipped on the account, casts from its button on the stage's HUD, and the hero's
 // frost bolts freeze and its skill's pads poison the monsters they hit. In the fifth
 // zone, reached by the veteran, the two-part worm fights with its head and its tail and
@@ -11,6 +11,8 @@
 #include "StagePlayFixture.h"
 #include "battle/BaseApear.h"
 #include "battle/BaseUnit.h"
+#include "battle/DropBox.h"
+#include "battle/DropItem.h"
 #include "battle/EliteUnit.h"
 #include "battle/PartsUnit.h"
 #include "battle/FixedObject.h"
@@ -100,6 +102,8 @@ TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromIt
     std::set<std::string> charging; ///< units with their charge's dust trail shown
     std::set<std::string> rushing;  ///< units under their entry rush's speed
     int entryEffects = 0;           ///< frames with an entry effect piece on a unit
+    std::map<std::string, std::string> crateBoxes; ///< the boxes thrown on the field: reward id, body's icon
+    std::set<std::int64_t> coinAmounts;            ///< the amounts coins on the field show
     std::set<E_BufState> afflicted; ///< the status effects seen on monsters
     auto hook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
         for (const BaseUnit* unit : engine.FindComponents<BaseUnit>()) {
@@ -117,6 +121,12 @@ TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromIt
             if (unit->unitType != E_UnitType::MONSTER && unit->statData.FindStat("mon_weaken"))
                 weakened.insert(unit->Owner().Name());
         }
+        for (const DropBox* box : engine.FindComponents<DropBox>())
+            if (box->Owner().ActiveInHierarchy() && !box->reward_id.empty() && !box->equipBoxList.empty())
+                if (const auto* sprite = box->equipBoxList.front()->GetComponentInChildren<engine::Sprite>(true))
+                    crateBoxes[box->reward_id] = sprite->spriteName;
+        for (const DropItem* coin : engine.FindComponents<DropItem>())
+            if (coin->Owner().ActiveInHierarchy() && coin->itemType == GameType::E_DropType::GOLD) coinAmounts.insert(coin->num);
         for (const FixedObject* crate : engine.FindComponents<FixedObject>()) {
             auto& points = crates[crate];
             const std::int64_t hp = crate->statData.HealthPoint();
@@ -172,6 +182,11 @@ TEST_F(StagePlayTest, BombersBlowUpShamansSummonCratesCountAndTheHeroCastsFromIt
                   (std::vector<std::int64_t>{3, 2, 1, 0}))
             << "one point a hit, whatever the damage";
     }
+    // A crate throws a coin of 10 at each hit, two of 100 and a normal box when it breaks.
+    EXPECT_TRUE(coinAmounts.contains(10) && coinAmounts.contains(100));
+    ASSERT_TRUE(crateBoxes.contains("RW_BOX_N01")) << "the crate's box";
+    EXPECT_EQ(crateBoxes["RW_BOX_N01"], "icon_box_normal");
+    EXPECT_EQ(crateBoxes.size(), 1u) << "no box of a reward the table lacks";
     // Each wave of the fourth zone counts its crate among its kills.
     for (int wave = 1; wave <= 4; ++wave) {
         const std::string name = "stage ZN_004: wave " + std::to_string(wave);
@@ -229,8 +244,10 @@ TEST_F(StagePlayTest, TheFifthZonesWormFightsWithHeadAndTailAndItsWaveCountsTheB
                              "said stage ZN_005: begins\n"})
         Play(line);
     // The zone's normal waves come in a drawn order; the stage plays on until the worm's wave is
-    // down and the orcs' wave has come.
-    for (int i = 0; i < 120 && !(wormAt >= 0 && Find(wormWave + " down", wormAt) && !leaping.empty()); ++i)
+    // down and the tail has fired, and the orcs' and the slimes' waves have come.
+    for (int i = 0; i < 120 && !(wormAt >= 0 && Find(wormWave + " down", wormAt) && !tailShots.empty() &&
+                                 !leaping.empty() && !dropping.empty() && !clubbed.empty());
+         ++i)
         Play("wait 5\n");
     ASSERT_GE(wormAt, 0) << "a worm in a normal wave";
     EXPECT_FALSE(tailShots.empty()) << "the tail fights beside the head";

@@ -60,15 +60,21 @@ TEST_F(QueriesTest, AchievementLevelsAndComputedGoals) {
     AddAchieveRow("A_KILL", "kill_monster");
     AddAchieveRow("A_SET", "collection_equip", "Set", "C_1/C_2");
     AddAchieveRow("A_TIME", "playtime");
+    AddAchieveRow("A_RELIC", "relic", "LEVEL", "R_0101_002");
+    AddAchieveRow("A_LOCKED", "relic", "LEVEL", "R_0102");
     pd().heroData->Level = 42;
     pd().playTime = 3600;
     pd().collectEquipDataList["C_2"] = Counts({1, 1, 1, 1, 0});
+    pd().relicDic["R_0101"] = Relic(3);
+    pd().relicDic["R_0102"] = Relic(-1);
 
     EXPECT_EQ(pd().GetAchieveLevel("A_LV"), 1) << "an achievement not held is at level 1";
     EXPECT_EQ(pd().GetAchieveGoal("A_LV"), 42);
     EXPECT_EQ(pd().GetAchieveGoal("A_KILL"), 0);
     EXPECT_EQ(pd().GetAchieveGoal("A_SET"), 1) << "the second key is completed";
     EXPECT_EQ(pd().GetAchieveGoal("A_TIME"), 3600);
+    EXPECT_EQ(pd().GetAchieveGoal("A_RELIC"), 3) << "found by its base id";
+    EXPECT_EQ(pd().GetAchieveGoal("A_LOCKED"), 0) << "a relic not obtained counts no level";
 
     T_WEB_USER_ACHIEVEMENT held;
     held.achievement_id = "A_KILL";

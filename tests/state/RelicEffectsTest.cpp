@@ -1,7 +1,7 @@
 // Relic effect queries: truncated powers and float rolls of the current level, the
 // inactive and unknown relics, "R_0102" over the equipped grades, the set-count relic,
-// the skill links, the first portrait sent once, and the passive switches kept in the
-// settings store.
+// the skill links, the first portrait sent once (earned and worn in one request when the
+// account load earns it), and the passive switches kept in the settings store.
 
 #include "StateFixture.h"
 #include "net/AccountSyncInstall.h"
@@ -180,6 +180,44 @@ TEST_F(RelicEffectsTest, TheFirstOwnedPortraitIsSentOnceWhenNoneIsEquipped) {
     PutRelicRecord("R_8003", -1);
     relics().SendFirstPortraitEquipped();
     EXPECT_TRUE(sent.empty()) << "none is owned";
+}
+
+TEST_F(RelicEffectsTest, APortraitTheAccountLoadEarnsGoesOutEarnedAndWornInOneRequest) {
+    // Portraits by hero level: the first two are earned at level 30, the third is not.
+    PutRelicRow("R_8001", "hero_level", "~", "~", 20).active_flag = 8;
+    PutRelicRow("R_8002", "hero_level", "~", "~", 20).active_flag = 8;
+    PutRelicRow("R_8003", "hero_level", "~", "~", 50).active_flag = 8;
+    pd().heroData = std::make_shared<UnitData>();
+    pd().heroData->Level = 30;
+    const auto bookkeeping = std::to_string(static_cast<int>(state::RelicReply::RelicBookkeeping));
+    const auto portrait = std::to_string(static_cast<int>(state::RelicReply::EquipPortrait));
+    const auto reset = [&](bool r8001Worn) {
+        sent.clear();
+        for (const char* rid : {"R_8001", "R_8002", "R_8003"})
+            PutRelicRecord(rid, -1).equiped = 0;
+        if (r8001Worn) PutRelicRecord("R_8001", 1).equiped = 1;
+    };
+
+    reset(false);
+    relics().InitRelicList();
+    EXPECT_EQ(sent, std::vector<std::string>{"R_8002 1 0 " + bookkeeping}) << "the first one's earn is held";
+    EXPECT_EQ(pd().GetRelicLevel("R_8001"), 1);
+    relics().SendFirstPortraitEquipped();
+    EXPECT_EQ(sent, (std::vector<std::string>{"R_8002 1 0 " + bookkeeping, "R_8001 1 1 " + portrait}));
+    EXPECT_EQ(relics().GetEquipped_portrait_id(), nullptr) << "the reply wears it";
+    sent.clear();
+    relics().SendFirstPortraitEquipped();
+    EXPECT_EQ(sent, std::vector<std::string>{"R_8001 1 1 " + portrait}) << "held once only: the plain wear";
+
+    reset(true);
+    relics().InitRelicList();
+    relics().SendFirstPortraitEquipped();
+    EXPECT_EQ(sent, std::vector<std::string>{"R_8002 1 0 " + bookkeeping}) << "one is worn: earns alone";
+
+    // Earned outside the account load (a level-up in play), a portrait's earn goes at once.
+    reset(false);
+    relics().CheckRelicTargetClass_hero_level();
+    EXPECT_EQ(sent, (std::vector<std::string>{"R_8001 1 0 " + bookkeeping, "R_8002 1 0 " + bookkeeping}));
 }
 
 TEST_F(RelicEffectsTest, PassiveSwitchesReadOffForAnyStoredValueButOneAndSurviveARestart) {

@@ -8,6 +8,7 @@
 #include "data/tables/EquipTables.h"
 #include "data/tables/GoodsTables.h"
 #include "data/tables/JewelTables.h"
+#include "data/tables/RelicTables.h"
 #include "data/tables/RewardTables.h"
 #include "data/tables/VehicleTables.h"
 #include "engine/Engine.h"
@@ -67,6 +68,11 @@ protected:
         jewel.JewelID = "J_RED";
         gd.jewelDBDic.TryAdd("J_RED", jewel);
         gd.dicConvertNameDB.TryAdd("gold", ConvertNameDB{"골드", "icon_gold", 0});
+        RelicDB edge;
+        edge.relic_id = "R_9100";
+        edge.icon_id = "icon_R_9100";
+        edge.active_flag = 9;
+        gd.relicDBList.TryAdd("R_9100", edge);
 
         slot = &Make<GenericItemSlot>("Slot");
         cell = &Make<ReuseGenericItemSlot>("Cell");
@@ -163,6 +169,8 @@ TEST_F(GoodsSlotTest, GoodsStringFormDrawsEachKindAndTellsWhatCannotBeShown) {
         {"vip:1:1", true, {"", "", "", "VIP", "", ""}},
         {"vehicle:V1:1", true, {"", "", "", "", "icon_cart", ""}},
         {"jewel:J_RED:3", true, {"", "", "", "", "J_RED", "3"}},
+        {"portrate:R_9100:1", true, {"", "", "", "icon_R_9100", "", ""}},
+        {"portrate:R_0000:1", false, {}},
         {"gold:gold:12345", true, {"", "", "", "icon_gold", "", "12,345"}},
         {"gold:gold:abc", true, {"", "", "", "icon_gold", "", "0"}},
         {"hero_collection:x:1", false, {}},

@@ -169,4 +169,24 @@ TEST_F(PopAnimCtrlTest, ClosingLeavesTheStackFirstAndAPushClearsTheLock) {
     EXPECT_FALSE(first.Owner().ActiveSelf());
 }
 
+// A restart unloads the scene under a popup whose tween runs: the tween never ends, so the
+// destroyed popup releases the lock itself, and only the lock its own tween holds.
+TEST_F(PopAnimCtrlTest, APopupDestroyedWhileItsTweenRunsReleasesTheLock) {
+    auto& opened = Controller("Opened", Type::ScaleTV, Second::None);
+    opened.Open();
+    Advance(0.5);
+    ASSERT_FALSE(PopAnimCtrl::isAnimLock);
+    auto& closing = Controller("Closing", Type::ScaleTV, Second::None);
+    closing.Open();
+    Advance(0.5);
+    closing.Close();
+    ASSERT_TRUE(PopAnimCtrl::isAnimLock);
+    opened.Owner().Destroy();
+    engine.Frame();
+    EXPECT_TRUE(PopAnimCtrl::isAnimLock) << "a popup at rest does not release another's lock";
+    closing.Owner().Destroy();
+    engine.Frame();
+    EXPECT_FALSE(PopAnimCtrl::isAnimLock);
+}
+
 } // namespace

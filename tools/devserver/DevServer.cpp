@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
+#include <ctime>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,7 @@
 #include <iostream>
 #include <netinet/in.h>
 #include <sstream>
+#include <string_view>
 #include <sys/socket.h>
 #include <utility>
 
@@ -152,14 +155,94 @@ constexpr auto kLogPath = "VHApi/InsertClientLog";
 constexpr auto kLoginPath = "VHAccount/Login";
 constexpr auto kHoldLimit = std::chrono::seconds(60); // a forgotten hold never wedges a test run
 
+
+constexpr std::int64_t kDaySeconds = 86400;
+constexpr std::int64_t kEarliestDate = 1'600'000'000; // 2020-09: older numbers are no dates
+constexpr std::int64_t kLatestDate = 2'100'000'000;   // 2036-07: later ones are "never" sentinels
+
+bool NamesADate(std::string_view key) {
+    for (std::string_view end : {"datetime", "date", "_time", "timestamp", "_end"})
+        if (key.ends_with(end)) return true;
+    return false;
+}
+
+bool IsPlausibleDate(std::int64_t seconds) {
+    return seconds >= kEarliestDate && seconds <= kLatestDate;
+}
+
+/// A "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS" text moved by `seconds`, in its own form; the text
+/// itself when it is neither or no plausible date.
+std::string ShiftDateText(const std::string& text, std::int64_t seconds) {
+    const bool withTime = text.size() == 19;
+    if (text.size() != 10 && !withTime) return text;
+    std::tm tm{};
+    char rest = 0;
+    const int read = withTime ? std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &tm.tm_year, &tm.tm_mon,
+                                            &tm.tm_mday, &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &rest)
+                              : std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &rest);
+    if (read != (withTime ? 6 : 3) || text[4] != '-' || text[7] != '-') return text;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    const std::int64_t at = timegm(&tm);
+    if (!IsPlausibleDate(at)) return text;
+    const auto moved = static_cast<std::time_t>(at + seconds);
+    std::tm out{};
+    gmtime_r(&moved, &out);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, withTime ? "%Y-%m-%d %H:%M:%S" : "%Y-%m-%d", &out);
+    return buffer;
+}
+
+void ShiftDates(Json& value, std::int64_t seconds) {
+    if (value.is_array()) {
+        for (Json& e : value) ShiftDates(e, seconds);
+        return;
+    }
+    if (!value.is_object()) return;
+    for (auto& [key, member] : value.items()) {
+        if (member.is_structured()) {
+            ShiftDates(member, seconds);
+        } else if (!NamesADate(key)) {
+            continue;
+        } else if (member.is_number_integer()) {
+            if (const auto at = member.get<std::int64_t>(); IsPlausibleDate(at)) member = at + seconds;
+        } else if (member.is_string()) {
+            member = ShiftDateText(member.get_ref<const std::string&>(), seconds);
+        }
+    }
+}
+
+/// The whole days from the fixture day to the day of `now` (negative before it).
+std::int64_t DaysSinceFixtureDay(std::int64_t now) {
+    const std::int64_t since = now - DevServer::kFixtureDay;
+    return since >= 0 ? since / kDaySeconds : -((-since + kDaySeconds - 1) / kDaySeconds);
+}
+
 } // namespace
+
+void DevServer::ShiftFixtureDates(Json& fixture, std::int64_t days) {
+    if (days != 0) ShiftDates(fixture, days * kDaySeconds);
+}
+
+void DevServer::SetClock(std::function<std::int64_t()> clock) {
+    std::lock_guard lock(mutex_);
+    clock_ = std::move(clock);
+    const std::int64_t days = DaysSinceFixtureDay(Now());
+    for (Json* fixture : {&routes_, &account_, &guilds_})
+        ShiftFixtureDates(*fixture, days - fixtureDays_);
+    fixtureDays_ = days;
+}
 
 DevServer::DevServer(Options options) : options_(std::move(options)) {
     if (options_.fixtures.empty())
         options_.fixtures = std::string(platform::SourceDir()) + "/tools/devserver/fixtures";
     routes_ = ReadJsonFile(options_.fixtures + "/routes.json");
     account_ = ReadJsonFile(options_.fixtures + "/account.json");
-    if (options_.veteran) MergeAccount(account_, ReadJsonFile(options_.fixtures + "/veteran.json"));
+    if (options_.veteran || options_.champion || options_.hoarder)
+        MergeAccount(account_, ReadJsonFile(options_.fixtures + "/veteran.json"));
+    if (options_.champion) MergeAccount(account_, ReadJsonFile(options_.fixtures + "/champion.json"));
+    if (options_.hoarder) MergeAccount(account_, ReadJsonFile(options_.fixtures + "/hoarder.json"));
+    if (options_.maintenance) MergeAccount(account_, ReadJsonFile(options_.fixtures + "/maintenance.json"));
     if (options_.new_player && account_.contains("tbl_user")) {
         SetMember(account_["tbl_user"], "hero_name", "");
         SetMember(account_["tbl_user"], "user_kingdom", "");
@@ -174,6 +257,9 @@ DevServer::DevServer(Options options) : options_(std::move(options)) {
     key_ = settings.Require("protocol_key");
     iv_ = settings.Require("protocol_iv");
     LoadGuildsLocked();
+    fixtureDays_ = DaysSinceFixtureDay(Now());
+    for (Json* fixture : {&routes_, &account_, &guilds_})
+        ShiftFixtureDates(*fixture, fixtureDays_);
 }
 
 DevServer::~DevServer() {
@@ -555,6 +641,15 @@ DevServer::Reply DevServer::HandleLocked(const std::string& path, const std::str
     // its part of the reply record (the lobby refresh is answered by several); the first
     // refusal ends the request. The guild paths act for the account of the request's session.
     Json played;
+    if (path == kLoginPath && rcode == 0 && route) {
+        NewAttendanceDayLocked();
+        RollBonusEventsLocked();
+    }
+    // The dungeon entry screen asks for the lobby refresh once the reset time has passed.
+    if ((path == kLoginPath || path == "VHAccount/RefreshLobby") && rcode == 0 && route) {
+        NewDungeonDayLocked();
+        EndTowerSeasonLocked();
+    }
     const int user = SessionUserLocked(request);
     std::vector<std::function<std::string(Json&)>> areas;
     if (IsSocialPath(path)) areas.emplace_back([&](Json& rdata) { return SocialLocked(path, request, rdata); });
@@ -580,6 +675,12 @@ DevServer::Reply DevServer::HandleLocked(const std::string& path, const std::str
     if (expeditionState_ && IsExpeditionPath(path))
         areas.emplace_back([&](Json& rdata) { return ExpeditionLocked(path, request, rdata); });
     if (avatarState_ && IsAvatarPath(path)) areas.emplace_back([&](Json& rdata) { return AvatarLocked(path, request, rdata); });
+    // The lobby learns of a tower season reward owed from its data at login and its refreshes.
+    if (path == "VHAccount/InitLobbyData" || path == "VHAccount/RefreshLobby")
+        areas.emplace_back([&](Json& rdata) {
+            SetMember(rdata, "challenge_tower_reward", account_.contains("tower_season_rank") ? 1 : 0);
+            return std::string();
+        });
     // The automation flag is kept in the user record, so the reply and later logins carry it.
     if (path == "VHAccount/SetMacroUser")
         areas.emplace_back([&](Json& rdata) {

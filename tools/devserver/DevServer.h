@@ -72,6 +72,9 @@ struct Options {
     bool new_player = false;    ///< the account starts without a hero: no name, no kingdom
     bool veteran =
         false; ///< the account is veteran.json over account.json: a player who reached the dungeons
+    bool champion = false; ///< champion.json over the veteran's account: level 45, the tower cleared, every set worn
+    bool hoarder = false; ///< the veteran's account with hoarder.json over it: its box storage over-full
+    bool maintenance = false; ///< maintenance.json over the account: the service is down for maintenance
 };
 
 class DevServer {
@@ -109,8 +112,18 @@ public:
     void SetProbeStatus(std::optional<int> status);
     void SetRotateSession(bool rotate);
     /// The epoch seconds the server tells the time with and stamps records by; empty (the
-    /// default) reads the wall clock. Set before Start: the serving thread calls it.
-    void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
+    /// default) reads the wall clock. Set before Start: the serving thread calls it. The
+    /// fixtures' dates were written on the fixture day (kFixtureDay); the server serves each
+    /// of them moved by the whole days from that day to its clock's day when the clock is set
+    /// (or at construction, on the wall clock), so they keep their distance to now.
+    void SetClock(std::function<std::int64_t()> clock);
+    /// 2026-12-29 00:00:00 UTC: the day the fixtures' dates are written for.
+    static constexpr std::int64_t kFixtureDay = 1798502400;
+    /// Moves the absolute dates of `fixture` by `days`: members named as dates (…datetime,
+    /// …date, …_time, …timestamp, …_end) holding epoch seconds or a "YYYY-MM-DD[ HH:MM:SS]"
+    /// text of a plausible date (2020 to 2036); durations, counters and far-future sentinels
+    /// stay.
+    static void ShiftFixtureDates(nlohmann::ordered_json& fixture, std::int64_t days);
     [[nodiscard]] std::int64_t Now() const;
     /// Changes the account the replies show (lobby state: "new_mail_count",
     /// "tbl_global_guild_list", "tbl_global_guild_member_list", "tbl_server_message",
@@ -195,6 +208,10 @@ private:
                            nlohmann::ordered_json& rdata);
     /// Stores an uploaded relic row, charging a paid level; in DevServerRelic.cpp.
     std::string RelicLocked(const nlohmann::ordered_json& request, nlohmann::ordered_json& rdata);
+    /// Gives the account a portrait or portrait edge at level 1 (kept worn when worn) and
+    /// returns its relic row as stored; null when `rid` names no portrait or edge. In
+    /// DevServerRelic.cpp.
+    nlohmann::ordered_json GivePortraitLocked(const std::string& rid);
     /// The alchemy and collection requests (and the purchase of an alchemy-tab shop row);
     /// in DevServerRelicScreens.cpp.
     [[nodiscard]] static bool IsRelicScreenPath(const std::string& path);
@@ -217,6 +234,22 @@ private:
                              nlohmann::ordered_json& rdata);
     /// Merges the social fixture and the reward tables into the account, once.
     void LoadSocialLocked();
+    /// At a login on a later day than the account's last attendance: the next day of its
+    /// attendance group, with today's reward waiting and one more accumulated day.
+    void NewAttendanceDayLocked();
+    /// At a login or a lobby refresh once the account's dungeon reset time has passed: the
+    /// day's free dungeon entries back, no paid entry counted today, and the next reset at
+    /// the coming 00:00 UTC. In DevServerDungeon.cpp.
+    void NewDungeonDayLocked();
+    /// At a login or a lobby refresh: once the account's tower season has ended, the next one
+    /// runs and a player who climbed the tower is owed its standing's season reward. In
+    /// DevServerDungeon.cpp.
+    void EndTowerSeasonLocked();
+    /// The tower season reward owed, paid once: the standing and the goods. In DevServerDungeon.cpp.
+    std::string TowerSeasonRewardLocked(nlohmann::ordered_json& rdata);
+    /// At a login: the account's bonus events recur weekly, so one whose end has passed ends
+    /// at the same time of the first week still to come and the server keeps running it.
+    void RollBonusEventsLocked();
     /// Whether the path is answered from the guild state; in DevServerGuild.cpp.
     [[nodiscard]] static bool IsGuildPath(const std::string& path);
     /// Applies a guild request of an account to the guild state and fills its reply's record;
@@ -321,6 +354,10 @@ private:
     /// Takes a dungeon or tower entry's free entry or price; the reason it was refused, empty
     /// when taken (`paid` tells which). In DevServerDungeon.cpp.
     std::string ChargeEntryLocked(const std::string& path, const nlohmann::ordered_json& request, bool& paid);
+    /// Gives a cleared tower floor its reward text (each random equipment box an item, each
+    /// random jewel box jewels of its level, money into the user record) and adds what it gave
+    /// to the clear's change bundle; the reason it cannot be given, empty when given.
+    std::string PayTowerReward(const std::string& rewardText, nlohmann::ordered_json& goods);
     void Record(Receipt receipt);
     static constexpr std::size_t kMaxReceipts = 4096; // long runs by hand stay bounded
     void WaitHeld();
@@ -336,6 +373,7 @@ private:
     std::string key_, iv_;
 
     std::function<std::int64_t()> clock_;
+    std::int64_t fixtureDays_ = 0; ///< the days the served fixture dates have been moved by
 
     mutable std::mutex mutex_;
     std::map<std::string, Fault> faults_;

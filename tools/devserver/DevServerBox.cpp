@@ -328,10 +328,22 @@ std::string BuyRandomBox(Json& account, const Json& request, Json& rdata) {
     return {};
 }
 
-/// The time sales on offer: the account's list when a test set one, else the fixture's.
-void EventRandomBoxList(const Json& account, Json& rdata) {
+/// The time sales on offer: the account's list when a test set one, else the fixture's, whose
+/// sales end a number of seconds ("ends_in") after now.
+void EventRandomBoxList(const Json& account, Json& rdata, std::int64_t now) {
     const auto it = account.find("tbl_server_random_box_list");
-    if (it != account.end() && it->is_array()) rdata = ObjectOf({{"tbl_server_random_box_list", *it}});
+    if (it != account.end() && it->is_array()) {
+        rdata = ObjectOf({{"tbl_server_random_box_list", *it}});
+        return;
+    }
+    const auto sales = rdata.find("tbl_server_random_box_list");
+    if (sales == rdata.end() || !sales->is_array()) return;
+    for (Json& sale : *sales) {
+        const auto endsIn = sale.find("ends_in");
+        if (endsIn == sale.end() || !endsIn->is_number_integer()) continue;
+        sale["end_datetime"] = now + endsIn->get<std::int64_t>();
+        sale.erase("ends_in");
+    }
 }
 
 } // namespace
@@ -355,7 +367,7 @@ std::string DevServer::BoxLocked(const std::string& path, const Json& request, J
         if (path == "VHItem/DisassembleItem") return DisassembleItem(account_, request, rdata);
         if (path == "VHUserOption/AddBoxInven") return AddBoxInven(account_, rdata);
         if (path == "VHRandomBox/BuyRandomBox") return BuyRandomBox(account_, request, rdata);
-        EventRandomBoxList(account_, rdata);
+        EventRandomBoxList(account_, rdata, Now());
         return {};
     } catch (const std::exception& e) {
         return std::string("the request cannot be answered: ") + e.what();

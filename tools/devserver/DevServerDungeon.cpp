@@ -1,7 +1,8 @@
 // The dungeon and tower screens' requests, answered from the kept account: the dungeon
 // schedule and the tower record, the price of a paid dungeon or tower entry (a free one
-// takes a free entry), the revive price and the special reward for accumulated clears.
-// Prices come from the game's tables in Data/Json. A refusal changes nothing.
+// takes a free entry), the revive price and the special reward for accumulated clears, and
+// the new dungeon day that brings the day's free entries back. Prices come from the game's
+// tables in Data/Json. A refusal changes nothing.
 
 #include "DevServer.h"
 #include "JsonMembers.h"
@@ -32,6 +33,8 @@ struct Prices {
     Json dungeons = ReadTable("ExtraDungeonData");
     Json dungeonCosts = ReadTable("ExtraDungeonCostData");
     Json towerCosts = ReadTable("ChallengeTowerReenterCostDB");
+    Json towerRankRewards = ReadTable("ChallengeRankingReward");
+    Json shop = ReadTable("NewShopData");
     Json globals = ReadTable("GlobalData");
 
     static const Prices& Get() {
@@ -43,6 +46,20 @@ struct Prices {
             if (row.value("dungeon_id", std::string()) == id && row.value("dungeon_level", -99) == level)
                 return &row;
         return nullptr;
+    }
+    /// The tower season's reward for a rank, as a reward text ("kind=count/" entries).
+    [[nodiscard]] std::string TowerRankReward(std::int64_t rank) const {
+        std::string text;
+        for (const auto& row : towerRankRewards) {
+            if (rank < row.value("rank_min", std::int64_t{0}) || rank > row.value("rank_max", std::int64_t{-1})) continue;
+            for (int i = 1; i <= 4; ++i) {
+                const std::string kind = row.value("reward_type_" + std::to_string(i), std::string("~"));
+                const std::int64_t count = row.value("reward_value_" + std::to_string(i), std::int64_t{0});
+                if (kind != "~" && count > 0) text += kind + "=" + std::to_string(count) + "/";
+            }
+            break;
+        }
+        return text;
     }
     [[nodiscard]] std::string Global(int index) const {
         for (const auto& row : globals)
@@ -186,9 +203,95 @@ void DevServer::OpenEveryDungeon(Json& rdata) {
     SetMember(rdata, "tbl_server_dungeon_open_list", open);
 }
 
+void DevServer::NewDungeonDayLocked() {
+    // The day's free entries, shared by all dungeons: what a new account starts with.
+    constexpr int kFreeEntriesPerDay = 3;
+    constexpr std::int64_t kDay = 86400;
+    Json& user = account_["tbl_user"];
+    if (!user.is_object()) return;
+    const std::int64_t now = Now();
+    if (user.value("next_reset_dungeon_time", std::int64_t{0}) > now) return;
+    // The free-entry pass adds its row's entries to each day while it runs.
+    std::int64_t passEntries = 0;
+    if (const auto passes = account_.find("tbl_user_monthly_product_list"); passes != account_.end() && passes->is_array())
+        for (const Json& pass : *passes)
+            if (pass.value("product_id", std::string()) == "freeticket_month" && pass.value("expire_date", std::int64_t{0}) > now)
+                for (const Json& row : Prices::Get().shop)
+                    if (row.value("data_ref", std::string()) == "freeticket_month") {
+                        passEntries = row.value("item_count", std::int64_t{0});
+                        break;
+                    }
+    SetMember(user, "free_dungeon_count", kFreeEntriesPerDay + passEntries);
+    SetMember(user, "next_reset_dungeon_time", (now / kDay + 1) * kDay);
+    if (const auto dungeons = account_.find("tbl_user_dungeon_list"); dungeons != account_.end() && dungeons->is_array())
+        for (Json& row : *dungeons) {
+            if (!row.is_object()) continue;
+            SetMember(row, "daily_enter_count", 0);
+            if (row.contains("daily_reset_count")) SetMember(row, "daily_reset_count", 0);
+        }
+}
+
+namespace {
+
+/// Tower seasons run a week and end on Monday 00:00 UTC: the end of the season running at `now`.
+std::int64_t TowerSeasonEndAfter(std::int64_t now) {
+    constexpr std::int64_t kWeek = 7 * 86400, kMondayOffset = 4 * 86400; // 1970-01-01 was a Thursday
+    return (now - kMondayOffset) / kWeek * kWeek + kMondayOffset + kWeek;
+}
+
+/// The player's own standing in the tower's ranking reply (the entry of user 1), 0 when unranked.
+std::int64_t OwnTowerRank(const Json& routes) {
+    const Json* rows = nullptr;
+    if (const auto route = routes.find("VHChallengeTower/GetUserChallengeTower"); route != routes.end())
+        if (const auto rdata = route->find("rdata"); rdata != route->end())
+            if (const auto list = rdata->find("tbl_challenge_tower_ranking_info"); list != rdata->end()) rows = &*list;
+    if (!rows || !rows->is_array()) return 0;
+    for (const auto& row : *rows)
+        if (row.value("user_index", std::int64_t{0}) == 1) return row.value("challenge_tower_ranking", std::int64_t{0});
+    return 0;
+}
+
+} // namespace
+
+void DevServer::EndTowerSeasonLocked() {
+    const std::int64_t now = Now();
+    const auto end = account_.find("tower_season_end");
+    // The account keeps the end of the season it plays in ("tower_season_end", 0 for none), so
+    // a season runs out while the player is away and the next login finds it ended.
+    if (end == account_.end() || !end->is_number_integer()) {
+        account_["tower_season_end"] = TowerSeasonEndAfter(now);
+        return;
+    }
+    if (end->get<std::int64_t>() == 0 || now < end->get<std::int64_t>()) return;
+    account_["tower_season_end"] = TowerSeasonEndAfter(now);
+    // A player who climbed the tower in the ended season is owed its standing's reward.
+    const auto tower = account_.find("tbl_user_challenge_tower");
+    const bool climbed = tower != account_.end() && tower->is_object() &&
+                         !tower->value("clear_challenge_tower_id", std::string()).empty();
+    if (const std::int64_t rank = OwnTowerRank(routes_); climbed && rank > 0) account_["tower_season_rank"] = rank;
+}
+
+std::string DevServer::TowerSeasonRewardLocked(Json& rdata) {
+    Json& tower = account_["tbl_user_challenge_tower"];
+    if (!tower.is_object()) tower = Json::object();
+    const std::int64_t rank = account_.value("tower_season_rank", std::int64_t{0});
+    Json goods = Json::object();
+    if (rank > 0) {
+        if (std::string refused = PayTowerReward(Prices::Get().TowerRankReward(rank), goods); !refused.empty())
+            return refused;
+        account_.erase("tower_season_rank");
+    }
+    SetMember(tower, "before_rank", rank);
+    SetMember(tower, "before_reward", 0);
+    SetMember(rdata, "tbl_user_challenge_tower", tower);
+    SetMember(rdata, "goods_data", goods);
+    return {};
+}
+
 bool DevServer::IsDungeonPath(const std::string& path) {
     return path == "VHStage/GetDungeonInfoList" || path == "VHChallengeTower/GetUserChallengeTower" ||
-           path == "VHStage/DungeonRevive" || path == "VHStage/GetSpecialReward";
+           path == "VHStage/DungeonRevive" || path == "VHStage/GetSpecialReward" ||
+           path == "VHChallengeTower/RankRewardChallengeTower";
 }
 
 std::string DevServer::ChargeEntryLocked(const std::string& path, const Json& request, bool& paid) {
@@ -201,6 +304,9 @@ std::string DevServer::ChargeEntryLocked(const std::string& path, const Json& re
             const int left = user.value("free_dungeon_count", 0);
             if (left < 1) return "no free dungeon entry is left";
             SetMember(user, "free_dungeon_count", left - 1);
+            // A free entry spends one of the day's tickets, which the account counts.
+            if (const auto option = account_.find("tbl_user_option"); option != account_.end() && option->is_object())
+                SetMember(*option, "ticket_used_count", option->value("ticket_used_count", 0) + 1);
             return {};
         }
         const std::string dungeon = Text(request, "dungeon_id");
@@ -246,8 +352,10 @@ std::string DevServer::DungeonLocked(const std::string& path, const Json& reques
         if (!tower.is_object())
             tower = rdata.contains("tbl_user_challenge_tower") ? rdata["tbl_user_challenge_tower"] : Json::object();
         SetMember(rdata, "tbl_user_challenge_tower", tower);
+        SetMember(rdata, "season_end_timestamp", account_.value("tower_season_end", TowerSeasonEndAfter(Now())));
         return {};
     }
+    if (path == "VHChallengeTower/RankRewardChallengeTower") return TowerSeasonRewardLocked(rdata);
     const std::string dungeon = Text(request, "dungeon_id");
     const auto level = WholeNumber(request, "dungeon_level");
     if (dungeon.empty() || !level) return "dungeon_id or dungeon_level is missing";

@@ -1,9 +1,10 @@
 // The guilds the local server keeps: guilds with their members and join requests (a
 // member row of grade -1), the guild history and the guild chat, for the fixture
-// account and the other accounts of fixtures/guilds.json. Each request acts for the
-// account of its session and applies the server's rules (grade permissions and order,
-// join type and capacity, prices from the game's guild table taken from the account,
-// unique names); a refused request changes nothing.
+// account and the other accounts of fixtures/guilds.json: its applicants apply to each
+// guild the account founds, and a mate answers the account's chat message at the next
+// poll. Each request acts for the account of its session and applies the server's rules
+// (grade permissions and order, join type and capacity, prices from the game's guild
+// table taken from the account, unique names); a refused request changes nothing.
 
 #include "DevServer.h"
 #include "JsonMembers.h"
@@ -317,11 +318,20 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         guilds.push_back(guild);
         members.push_back(ObjectOf({{"guild_uid", uid}, {"user_index", me}, {"user_grade", 5}, {"is_attend", 1},
                            {"guild_add_exp", 0}, {"guild_total_add_exp", 0}, {"regdate", GuildDate(Now())}, {"connecting_tick", -1}}));
+        const Json founder = memberRecord(members.back());
+        // The players of the world who look for a guild apply to a new one of their kingdom.
+        for (const auto& applicant : guilds_["applicants"]) {
+            const int index = applicant.is_number_integer() ? applicant.get<int>() : 0;
+            if (index == 0 || index == me || rowOf(index) || kingdomOf(index) != kingdomOf(me)) continue;
+            members.push_back(ObjectOf({{"guild_uid", uid}, {"user_index", index}, {"user_grade", -1}, {"is_attend", 0},
+                               {"guild_add_exp", 0}, {"guild_total_add_exp", 0}, {"regdate", GuildDate(Now())},
+                               {"connecting_tick", -1}}));
+        }
         const Json user = userBundle();
         SetMember(rdata, "tbl_user", user);
         SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}}));
         SetMember(rdata, "tbl_global_guild_list", ArrayOf(guildRecord(guilds.back())));
-        SetMember(rdata, "tbl_global_guild_member_list", ArrayOf(memberRecord(members.back())));
+        SetMember(rdata, "tbl_global_guild_member_list", ArrayOf(founder));
         return {};
     }
 
@@ -516,6 +526,24 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         SetMember(rdata, "tbl_global_guild_history_list", page(listed, *number, *per));
         return {};
     }
+    // The answer to the account's last message, from the guild's first other member.
+    if (isAccount && guilds_.value("$mate_answers", 0) == guildUid && path != "VHGuild/InsertGuildChatting" &&
+        (path == "VHGuild/GetGuildChattingList" || path == "VHGuild/GetGuildLastChattingIndex")) {
+        guilds_.erase("$mate_answers");
+        const std::string answer = guilds_.value("mate_answer", std::string());
+        const auto mate = std::find_if(members.begin(), members.end(), [&](const Json& m) {
+            return m.value("guild_uid", 0) == guildUid && m.value("user_grade", 0) >= 1 && m.value("user_index", 0) != me;
+        });
+        if (!answer.empty() && mate != members.end()) {
+            const int index = mate->value("user_index", 0);
+            const std::int64_t uid = guilds_.value("next_chat_uid", std::int64_t{1});
+            SetMember(guilds_, "next_chat_uid", uid + 1);
+            guilds_["chat"].push_back(ObjectOf({{"chat_uid", uid}, {"guild_uid", guildUid}, {"user_index", index},
+                                       {"user_grade", mate->value("user_grade", 1)}, {"portrait_edge", "~"},
+                                       {"user_portrait", "~"}, {"hero_name", heroName(index)}, {"chat_value", answer},
+                                       {"regdate", GuildDate(Now())}}));
+        }
+    }
     if (path == "VHGuild/GetGuildChattingList" || path == "VHGuild/InsertGuildChatting") {
         const auto after = Number(request, "last_chat_index");
         if (!after) return "last_chat_index is not a whole number";
@@ -527,6 +555,8 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
             guilds_["chat"].push_back(ObjectOf({{"chat_uid", uid}, {"guild_uid", guildUid}, {"user_index", me},
                                        {"user_grade", myGrade}, {"portrait_edge", "~"}, {"user_portrait", "~"},
                                        {"hero_name", heroName(me)}, {"chat_value", value}, {"regdate", GuildDate(Now())}}));
+            // A mate answers the account's message: it arrives with the chat's next poll.
+            if (isAccount) SetMember(guilds_, "$mate_answers", guildUid);
         }
         Json list = Json::array();
         for (const auto& c : guilds_["chat"])

@@ -84,6 +84,9 @@ Json DevServer::LobbyLocked(const std::string& path, const Json& request, Json r
     SetMember(rdata, "patch_version", account_["server_information"].value("patch_version", 0));
     if (account_.contains("new_mail_count")) rdata["new_mail_count"] = account_["new_mail_count"];
     if (account_.contains("tbl_server_message")) rdata["tbl_server_message"] = messages;
+    // The running bonus events, as the login gave them: the refresh replaces the client's list.
+    if (account_.contains("tbl_server_event_add_goods_list"))
+        rdata["tbl_server_event_add_goods_list"] = account_["tbl_server_event_add_goods_list"];
     if (account_.contains("tbl_global_guild_list")) {
         SetMember(rdata, "tbl_global_guild_list", guilds);
         SetMember(rdata, "tbl_global_guild_member_list", account_.value("tbl_global_guild_member_list", Json::array()));

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string_view>
+#include <utility>
 
 namespace devserver {
 
@@ -80,9 +82,15 @@ Json GoodsOf(const Json& user, std::int64_t gold, std::int64_t exp, std::int64_t
     return ObjectOf({{"tbl_user", user}, {"client_goods_data", ObjectOf({{"add_goods", added}})}});
 }
 
-/// The drop reward of a zone as a reward text ("kind=count/" entries): each money kind the
-/// zone's reward row shows other than gold (which its kills and its clear pay), at the most
-/// that row names for it.
+/// Whether a kind of a reward row is a random box: equipment of a grade ("ERand:grade:stars")
+/// or jewels of a level ("JWRand:level").
+bool IsRandomBox(const std::string& kind) {
+    return kind.starts_with("ERand:") || kind.starts_with("JWRand:");
+}
+
+/// The drop reward of a zone or tower floor as a reward text ("kind=count/" entries): each
+/// money kind and random box the floor's or zone's reward row shows, at the most that row
+/// names for it. A zone's gold is left out: its kills and its clear pay it.
 std::string ZoneDropReward(const std::string& zone) {
     const Json* row = shopkit::RowWhere("ZoneRewardDB", "zone_id", zone);
     if (!row) return {};
@@ -91,38 +99,84 @@ std::string ZoneDropReward(const std::string& zone) {
         const std::string n = std::to_string(i);
         const std::string kind = shopkit::Str(*row, ("reward_type_" + n).c_str());
         const std::int64_t most = shopkit::Int(*row, ("reward_max_" + n).c_str());
-        if (kind == "gold" || shopkit::UserField(kind).empty() || most <= 0) continue;
+        const bool money = kind != "gold" && !shopkit::UserField(kind).empty();
+        if ((!money && !IsRandomBox(kind)) || most <= 0) continue;
         text += kind + "=" + std::to_string(most) + "/";
     }
     return text;
 }
 
-/// Pays a cleared dungeon run the sure rewards (rate 100) of its level's reward row, each
-/// at its least amount, so that a run's pay is the same every time; adds them to the bundle.
-void PayDungeonReward(Json& user, const std::string& dungeon, std::int64_t level, Json& goods) {
+/// The sure rewards (rate 100) of a dungeon level's reward row that the account keeps a
+/// currency for, each at its least amount, so that a run's pay is the same every time.
+std::vector<std::pair<std::string, std::int64_t>> SureDungeonRewards(const std::string& dungeon, std::int64_t level) {
     const Json* reward = nullptr;
     for (const auto& row : shopkit::Table("ExtraDungeonData"))
         if (shopkit::Str(row, "dungeon_id") == dungeon && shopkit::Int(row, "dungeon_level") == level)
             reward = shopkit::RowWhere("NewRewardDB", "reward_id", shopkit::Str(row, "use_reward"));
-    if (!reward) return;
-    Json& added = goods["client_goods_data"]["add_goods"];
+    std::vector<std::pair<std::string, std::int64_t>> sure;
+    if (!reward) return sure;
     for (int i = 1; i <= 5; ++i) {
         const std::string n = std::to_string(i);
         const auto parts = shopkit::Split(shopkit::Str(*reward, ("reward_" + n).c_str()), ':');
-        const std::string field = parts.empty() ? std::string() : shopkit::UserField(parts[0]);
         const auto rate = reward->value("rate_" + n, 0.0);
         const std::int64_t amount = shopkit::Int(*reward, ("min_value_" + n).c_str());
-        if (field.empty() || rate < 100.0 || amount <= 0) continue;
-        AddTo(user, field.c_str(), amount);
-        added.push_back(parts[0] + ":0:" + std::to_string(amount));
+        if (parts.empty() || shopkit::UserField(parts[0]).empty() || rate < 100.0 || amount <= 0) continue;
+        sure.emplace_back(parts[0], amount);
+    }
+    return sure;
+}
+
+/// The drops a dungeon level's boss throws, as a reward text: its sure rewards.
+std::string DungeonDropReward(const std::string& dungeon, std::int64_t level) {
+    std::string text;
+    for (const auto& [kind, amount] : SureDungeonRewards(dungeon, level))
+        text += kind + "=" + std::to_string(amount) + "/";
+    return text;
+}
+
+/// Pays a cleared dungeon run its sure rewards; adds them to the bundle.
+void PayDungeonReward(Json& user, const std::string& dungeon, std::int64_t level, Json& goods) {
+    Json& added = goods["client_goods_data"]["add_goods"];
+    for (const auto& [kind, amount] : SureDungeonRewards(dungeon, level)) {
+        AddTo(user, shopkit::UserField(kind).c_str(), amount);
+        added.push_back(kind + ":0:" + std::to_string(amount));
     }
     SetMember(goods, "tbl_user", user);
+}
+
+/// Adds a clear report's play seconds ("add_play_time", whole seconds of a fraction) and
+/// kills ("add_kill_count") to the account's; the refusal, empty when added.
+std::string AddPlayCounters(Json& user, const Json& request) {
+    std::optional<std::int64_t> seconds = WholeNumber(request, "add_play_time");
+    if (const auto it = request.find("add_play_time"); it != request.end() && it->is_number_float())
+        seconds = static_cast<std::int64_t>(it->get<double>());
+    const auto kills = WholeNumber(request, "add_kill_count");
+    if ((seconds && *seconds < 0) || (kills && *kills < 0)) return "a clear amount is negative";
+    if (seconds) AddTo(user, "play_time", *seconds);
+    if (kills) AddTo(user, "kill_count", *kills);
+    return {};
+}
+
+/// Keeps what a clear report says of the client's counters and timers in the account's option
+/// record, so that the option records the server sends later carry them: the boss kills and
+/// counter-attacks (running totals), the buff times and the two game-speed times.
+void KeepReportedOption(Json& account, const Json& request) {
+    const auto option = account.find("tbl_user_option");
+    if (option == account.end() || !option->is_object()) return;
+    for (const auto& [from, to] : {std::pair{"boss_kill", "boss_kill_count"}, std::pair{"counter_count", "counter_count"},
+                                   std::pair{"ad_gamespeed_time", "ad_gamespeed_time"}})
+        if (const auto value = WholeNumber(request, from); value && *value >= 0) SetMember(*option, to, *value);
+    if (const auto it = request.find("buff_time"); it != request.end() && it->is_string())
+        SetMember(*option, "buff_time", *it);
+    if (const auto it = request.find("vehicle_gamespeed_time"); it != request.end() && it->is_number())
+        SetMember(*option, "vehicle_gamespeed_time", it->get<double>());
 }
 
 } // namespace
 
 bool DevServer::IsPlayPath(const std::string& path) {
-    return path == "VHZone/EnterZone" || path == "VHZone/ClearZone" || path == "VHStage/EnterDungeon" ||
+    return path == "VHZone/EnterZone" || path == "VHZone/ClearZone" || path == "VHStage/NormalStageClear" ||
+           path == "VHStage/EnterDungeon" ||
            path == "VHStage/DungeonClear" || path == "VHChallengeTower/EnterChallengeTower" ||
            path == "VHChallengeTower/ClearChallengeTower" || path == "VHRelic/SetRelic" ||
            IsShopPath(path) || IsDungeonPath(path) || IsRelicScreenPath(path);
@@ -134,6 +188,11 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
     if (IsShopPath(path)) return ShopLocked(path, request, rdata);
     if (IsDungeonPath(path)) return DungeonLocked(path, request, rdata);
     Json& user = account_["tbl_user"];
+    // A stage's report: its seconds and kills join the account's (the route's reply stands).
+    if (path == "VHStage/NormalStageClear") {
+        KeepReportedOption(account_, request);
+        return AddPlayCounters(user, request);
+    }
     if (path == "VHZone/EnterZone" || path == "VHZone/ClearZone") {
         const std::string zone = Text(request, "zone_id");
         if (zone.empty()) return "zone_id is missing";
@@ -150,6 +209,7 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
             const auto cleared = WholeNumber(request, "is_clear");
             if (!gold || !exp || !oracle || !cleared) return "a clear amount is not a whole number";
             if (*gold < 0 || *exp < 0 || *oracle < 0) return "a clear amount is negative";
+            KeepReportedOption(account_, request);
             AddTo(user, "user_gold", *gold);
             AddTo(user, "user_exp", *exp);
             LevelUp(user, heroLevels_);
@@ -177,8 +237,21 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         if (path == "VHStage/EnterDungeon") {
             // Only paid entries count: the next one's price follows the count.
             if (paid) row["daily_enter_count"] = row.value("daily_enter_count", 0) + 1;
+            // The run's boss throws what its level's clear pays.
+            SetMember(row, "reward_id", DungeonDropReward(dungeon, *level));
             OpenEveryDungeon(rdata);
-            SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}}));
+            Json goods = ObjectOf({{"tbl_user", user}});
+            // A free entry's option record carries the ticket it spent.
+            if (const auto option = account_.find("tbl_user_option"); !paid && option != account_.end()) {
+                // The client's record holds 32-bit counters: they travel capped.
+                Json record = *option;
+                for (const char* key : {"boss_kill_count", "counter_count"})
+                    if (record.contains(key) && record[key].is_number_integer())
+                        record[key] = std::min<std::int64_t>(record[key].get<std::int64_t>(),
+                                                             std::numeric_limits<std::int32_t>::max());
+                SetMember(goods, "tbl_user_option", record);
+            }
+            SetMember(rdata, "goods_data", goods);
         } else {
             const auto gold = WholeNumber(request, "add_user_gold");
             const auto exp = WholeNumber(request, "add_user_exp");
@@ -187,6 +260,10 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
             if (!gold || !exp || !cleared || boxes == request.end() || !boxes->is_array())
                 return "a dungeon report member is missing";
             if (*gold < 0 || *exp < 0) return "a clear amount is negative";
+            // The run's play seconds and kills join the account's, which the reply's user
+            // record carries back.
+            if (std::string refused = AddPlayCounters(user, request); !refused.empty()) return refused;
+            KeepReportedOption(account_, request);
             AddTo(user, "user_gold", *gold);
             AddTo(user, "user_exp", *exp);
             LevelUp(user, heroLevels_);
@@ -226,6 +303,8 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         bool paid = false;
         if (std::string refused = ChargeEntryLocked(path, request, paid); !refused.empty()) return refused;
         SetMember(tower, "current_challenge_tower_id", floor);
+        // The floor's boss throws what its clear pays.
+        SetMember(tower, "reward_id", ZoneDropReward(floor));
         SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}}));
     } else {
         const auto gold = WholeNumber(request, "add_gold");
@@ -236,12 +315,42 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
         AddTo(user, "user_gold", *gold);
         AddTo(user, "user_exp", *exp);
         LevelUp(user, heroLevels_);
-        if (*cleared == 1)
+        Json goods = GoodsOf(user, *gold, *exp, 0);
+        if (*cleared == 1) {
             tower["clear_challenge_tower_id"] =
                 CountUp(tower.value("clear_challenge_tower_id", std::string("~")), floor);
-        SetMember(rdata, "goods_data", GoodsOf(user, *gold, *exp, 0));
+            if (std::string refused = PayTowerReward(tower.value("reward_id", std::string()), goods); !refused.empty())
+                return refused;
+        }
+        SetMember(rdata, "goods_data", goods);
     }
     SetMember(rdata, "tbl_user_challenge_tower", tower);
+    return {};
+}
+
+std::string DevServer::PayTowerReward(const std::string& rewardText, Json& goods) {
+    shopkit::Purchase p;
+    p.account = account_;
+    for (const std::string& entry : shopkit::Split(rewardText, '/')) {
+        if (entry.empty() || entry == "~") continue;
+        const auto eq = entry.find('=');
+        std::int64_t count = 0;
+        if (eq != std::string::npos) std::from_chars(entry.data() + eq + 1, entry.data() + entry.size(), count);
+        if (count < 1) return "the floor's reward " + entry + " has no count";
+        const std::string kind = entry.substr(0, eq);
+        // A random equipment box holds one item; the jewel boxes' count is their jewels.
+        const bool equipBox = kind.starts_with("ERand:");
+        for (std::int64_t i = 0; i < (equipBox ? count : 1); ++i)
+            if (std::string refused = shopkit::GiveReward(p, kind, equipBox ? 1 : count, boxCounter_); !refused.empty())
+                return refused;
+    }
+    Json paid = shopkit::GoodsData(p);
+    // Member by member, so that references into the account stay good.
+    for (auto&& [key, value] : p.account.items()) account_[key] = std::move(value);
+    Json& added = goods["client_goods_data"]["add_goods"];
+    for (auto& given : paid["client_goods_data"]["add_goods"]) added.push_back(std::move(given));
+    for (auto&& [key, value] : paid.items())
+        if (key != "client_goods_data") goods[key] = std::move(value);
     return {};
 }
 

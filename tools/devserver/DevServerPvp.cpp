@@ -8,8 +8,10 @@
 // price), today's win reward claimed once, and the records read newest first; a refused
 // request changes nothing. The rankings list everyone by score, the fixture rankers
 // ("social_rankers", "pvp") with the player's own standing, ten a page of one tier grade;
-// an ended season's reward (the standing's "season_reward_flag") pays the final tier's
-// season reward once.
+// a season runs a week from the account's "pvp_season_end" (set at the first PVP request
+// when the account has none); the first PVP request after it ends raises the standing's
+// "season_reward_flag", opens the next season and starts its week, and the ended season's
+// reward pays the final tier's season reward once.
 
 #include "DevServer.h"
 #include "JsonMembers.h"
@@ -18,6 +20,7 @@
 #include "platform/SourceDir.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <fstream>
 
@@ -177,8 +180,36 @@ nlohmann::ordered_json DevServer::PvpRowOfLocked(std::int64_t userIndex) {
     return row;
 }
 
+namespace {
+
+constexpr std::int64_t kPvpSeasonSeconds = 7 * 86400;
+
+/// Ends the season once its end has passed: the ended season's reward waits (the flag the
+/// PVP data reply carries), the standing moves to the next season and its week starts.
+/// Returns the running season's end.
+std::int64_t PvpSeasonEnd(Json& account, std::int64_t now) {
+    Json& end = account["pvp_season_end"];
+    if (!end.is_number_integer()) end = now + kPvpSeasonSeconds;
+    if (end.get<std::int64_t>() > now) return end.get<std::int64_t>();
+    end = now + kPvpSeasonSeconds;
+    Json& standing = account["pvp_standing"];
+    if (!standing.is_object()) standing = Json::object();
+    std::int64_t season = 1;
+    const std::string index = standing.value("season_index", std::string("1"));
+    std::from_chars(index.data(), index.data() + index.size(), season);
+    SetMember(standing, "season_index", std::to_string(season + 1));
+    SetMember(standing, "season_reward_flag", 1);
+    return account["pvp_season_end"].get<std::int64_t>();
+}
+
+} // namespace
+
 std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordered_json& request,
                                  nlohmann::ordered_json& rdata) {
+    // First: it may add members to the account, which moves them.
+    const std::int64_t seasonEnd = PvpSeasonEnd(account_, Now());
+    // The season reward may give a portrait into the relic list.
+    if (!account_.contains("tbl_user_relic_list")) account_["tbl_user_relic_list"] = Json::array();
     Json& user = account_["tbl_user"];
     Json& option = account_["tbl_user_option"];
     const std::int64_t me = Int(user, "user_index");
@@ -255,7 +286,7 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
         SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}}));
         SetMember(rdata, "tbl_pvp_ranking_list", ArrayOf(PvpOwnRowLocked()));
         SetMember(rdata, "tbl_pvp_ranking_other_info", offeredRows());
-        SetMember(rdata, "season_end_timestamp", Now() + 7 * 86400);
+        SetMember(rdata, "season_end_timestamp", seasonEnd);
         SetMember(rdata, "tier_reward_flag", Int(standing, "tier_reward_flag"));
         SetMember(rdata, "season_reward_flag", Int(standing, "season_reward_flag"));
         return {};
@@ -289,7 +320,7 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
             if (inGrade >= (*page - 1) * 10 && inGrade < *page * 10) rows.push_back(row);
             ++inGrade;
         }
-        rdata["ranking_base_data"] = ObjectOf({{"season_end_timestamp", Now() + 7 * 86400},
+        rdata["ranking_base_data"] = ObjectOf({{"season_end_timestamp", seasonEnd},
                                       {"page_number", *page},
                                       {"total_count", inGrade},
                                       {"tier_base_ranking", better + 1},
@@ -300,26 +331,32 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
     }
     if (path == "VHPvp/SeasonReward") {
         if (Int(standing, "season_reward_flag") != 1) return "no season reward is waiting";
-        // The final tier's season reward: goods into the account, portraits kept as items.
+        // The final tier's season reward: goods into the account; a "portrate" names the
+        // portrait or edge relic the player now owns.
         Json added = Json::array();
+        Json relics = Json::array();
         if (const Json* tier = TierById(Int(standing, "pvp_tier_id")))
             for (const char* suffix : {"1", "2", "3", "4"}) {
                 const std::string kind = tier->value(std::string("season_reward_type_") + suffix, std::string("~"));
-                const std::int64_t value = Int(*tier, (std::string("season_reward_value_") + suffix).c_str());
-                if (kind == "~" || value <= 0) continue;
-                if (kind.starts_with("portrate")) {
-                    Json& held = account_["pvp_reward_items"];
-                    if (!held.is_object()) held = Json::object();
-                    held[kind] = Int(held, kind.c_str()) + value;
-                } else {
-                    const std::string field = UserField(kind);
-                    user[field] = Int(user, field.c_str()) + value;
+                if (kind == "~") continue;
+                if (kind == "portrate") {
+                    const std::string rid = Text(*tier, (std::string("season_reward_value_") + suffix).c_str());
+                    Json held = GivePortraitLocked(rid);
+                    if (held.is_null()) continue;
+                    relics.push_back(std::move(held));
+                    added.push_back(kind + ":" + rid + ":1");
+                    continue;
                 }
+                const std::int64_t value = Int(*tier, (std::string("season_reward_value_") + suffix).c_str());
+                if (value <= 0) continue;
+                const std::string field = UserField(kind);
+                user[field] = Int(user, field.c_str()) + value;
                 added.push_back(kind + ":~:" + std::to_string(value));
             }
         SetMember(standing, "season_reward_flag", 0);
         SetMember(rdata, "tbl_pvp_ranking_list", ArrayOf(PvpOwnRowLocked()));
         SetMember(rdata, "goods_data", ObjectOf({{"tbl_user", user}, {"client_goods_data", ObjectOf({{"add_goods", added}})}}));
+        if (!relics.empty()) SetMember(rdata, "tbl_user_relic_list", relics);
         return {};
     }
     if (path == "VHPvp/GetPvpRecord") {
@@ -376,7 +413,7 @@ std::string DevServer::PvpLocked(const std::string& path, const nlohmann::ordere
         held[item] = Int(held, item.c_str()) + 1;
         SetMember(rdata, "tbl_pvp_ranking_list", ArrayOf(PvpOwnRowLocked()));
         rdata["goods_data"] = ObjectOf({{"tbl_user", user},
-                               {"client_goods_data", ObjectOf({{"add_goods", ArrayOf("item:" + item + ":1")}})}});
+                               {"client_goods_data", ObjectOf({{"add_goods", ArrayOf(item + ":0:1")}})}});
         return {};
     }
     const auto opponent = WholeNumber(request, "pvp_user_index");

@@ -131,4 +131,27 @@ std::string DevServer::RelicLocked(const Json& request, Json& rdata) {
     return {};
 }
 
+nlohmann::ordered_json DevServer::GivePortraitLocked(const std::string& rid) {
+    const auto& rows = RelicRows();
+    const auto row = rows.find(rid);
+    if (row == rows.end()) return nullptr;
+    const std::int64_t kind = row->second.value("active_flag", std::int64_t{0});
+    if (kind != 8 && kind != 9) return nullptr;
+    Json& list = account_["tbl_user_relic_list"];
+    if (!list.is_array()) list = Json::array();
+    for (auto& held : list)
+        if (held.value("relic_id", std::string()) == rid) {
+            if (held.value("relic_level", std::int64_t{-1}) < 1) SetMember(held, "relic_level", 1);
+            return held;
+        }
+    const Json& user = account_["tbl_user"];
+    list.push_back(ObjectOf({{"user_index", user.value("user_index", 0)},
+                             {"relic_id", rid},
+                             {"relic_level", 1},
+                             {"condition_count", 0},
+                             {"remain_count", 0},
+                             {"is_equip", 0}}));
+    return list.back();
+}
+
 } // namespace devserver

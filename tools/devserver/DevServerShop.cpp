@@ -27,6 +27,8 @@ constexpr std::int64_t kGuildShopPeriod = 3600; ///< seconds between guild shop 
 constexpr const char* kGameSpeedPass = "item_gamespeed_month";
 constexpr const char* kFreeTicketPass = "freeticket_month";
 constexpr const char* kGoblinPass = "item_goblin_month";
+constexpr const char* kGoblinAdvert = "adsGoblinHunter";
+constexpr std::int64_t kGoblinHuntsPerAdvert = 10; ///< goblin waves one watched advert catches
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -101,6 +103,7 @@ std::string UserField(const std::string& kind) {
         {"piece_equip", "user_equip_piece"},
         {"piece_avatar", "user_avatar_piece"},
         {"reforge_ticket", "user_reforge_ticket"},
+        {"namechange", "user_namechange"},
         {"user_ether", "user_ether"},
     };
     const auto it = fields.find(kind);
@@ -165,6 +168,42 @@ std::int64_t NextUid(Json& account, const char* counter, std::int64_t first) {
     return uid;
 }
 
+/// Counts an obtained item toward every collection naming it as a part: that part's count
+/// rises by one ("n/n/n/n/n/", one count a part), and a collection not begun starts with it.
+void CountCollected(Purchase& p, const std::string& equipId) {
+    for (const auto& row : Table("CollectionDB")) {
+        int part = -1;
+        for (int i = 0; i < 5 && part < 0; ++i)
+            if (Str(row, ("equip_id_" + std::to_string(i + 1)).c_str()) == equipId) part = i;
+        if (part < 0) continue;
+        const std::string id = Str(row, "collection_id");
+        Json& list = p.account["tbl_user_collection_list"];
+        if (!list.is_array()) list = Json::array();
+        auto record = std::find_if(list.begin(), list.end(), [&](const Json& r) { return Str(r, "index_key") == id; });
+        if (record == list.end()) {
+            list.push_back(ObjectOf({{"user_index", Int(p.account["tbl_user"], "user_index")},
+                                     {"index_key", id},
+                                     {"collected", ""},
+                                     {"reward_flag", 0}}));
+            record = std::prev(list.end());
+        }
+        std::vector<std::int64_t> counts(5, 0);
+        const auto pieces = Split(Str(*record, "collected"), '/');
+        for (std::size_t i = 0; i < pieces.size() && i < counts.size(); ++i)
+            counts[i] = std::strtoll(pieces[i].c_str(), nullptr, 10);
+        ++counts[static_cast<std::size_t>(part)];
+        std::string text;
+        for (const auto count : counts)
+            text += std::to_string(count) + "/";
+        SetMember(*record, "collected", text);
+        // The reply carries each changed record once, as it stands after the last item.
+        Json& changed = p.newCollections;
+        changed.erase(std::remove_if(changed.begin(), changed.end(), [&](const Json& r) { return Str(r, "index_key") == id; }),
+                      changed.end());
+        changed.push_back(*record);
+    }
+}
+
 void GiveItem(Purchase& p, const std::string& equipId) {
     // The id first: adding its counter to the account moves the account's members.
     const std::int64_t uid = NextUid(p.account, "next_item_uid", 51000000000);
@@ -194,6 +233,7 @@ void GiveItem(Purchase& p, const std::string& equipId) {
     list.push_back(item);
     p.newItems.push_back(item);
     p.goods.push_back("user_item:" + equipId + ":" + std::to_string(uid));
+    CountCollected(p, equipId);
 }
 
 void GiveFriend(Purchase& p, const std::string& unitId) {
@@ -217,6 +257,11 @@ void GiveFriend(Purchase& p, const std::string& unitId) {
     list.push_back(unit);
     p.newFriends.push_back(unit);
     p.goods.push_back("friend:" + unitId + ":" + std::to_string(uid));
+    // The companion book keeps every companion ever obtained, once.
+    Json& book = p.account["tbl_user_party_list"];
+    if (!book.is_array()) book = Json::array();
+    if (std::none_of(book.begin(), book.end(), [&](const Json& r) { return Str(r, "key_string") == unitId; }))
+        book.push_back(ObjectOf({{"user_index", Int(p.account["tbl_user"], "user_index")}, {"key_string", unitId}}));
 }
 
 bool GiveAvatar(Purchase& p, const std::string& avatarId) {
@@ -305,6 +350,8 @@ Json GoodsData(const Purchase& p) {
     if (!p.newBoxes.empty()) goods["tbl_user_box_list"] = p.newBoxes;
     if (!p.newVehicles.empty()) goods["tbl_user_vehicle_list"] = p.newVehicles;
     if (!p.newAlchemy.empty()) goods["tbl_user_alchemy_list"] = p.newAlchemy;
+    if (!p.newCollections.empty()) goods["tbl_user_collection_list"] = p.newCollections;
+    if (p.optionChanged) goods["tbl_user_option"] = p.account["tbl_user_option"];
     return goods;
 }
 
@@ -378,6 +425,18 @@ std::string BuyShopItem(Json& account, const Json& request, Json& rdata) {
         }
         if (const std::string event = Str(*package, "event_id"); !event.empty() && event != "~")
             if (auto refused = GiveGoods(p, event, Int(*package, "event_count")); !refused.empty()) return refused;
+    } else if (ref == kGoblinAdvert) {
+        // The advert's hunts are the first count of the option record's potion times.
+        Json& option = p.account["tbl_user_option"];
+        auto times = Split(Str(option, "potion_time"), '/');
+        times.resize(std::max<std::size_t>(times.size(), 3));
+        const std::int64_t hunts = std::max<std::int64_t>(std::strtoll(times[0].c_str(), nullptr, 10), 0);
+        times[0] = std::to_string(hunts + kGoblinHuntsPerAdvert);
+        std::string text;
+        for (std::size_t i = 0; i < times.size(); ++i)
+            text += (i ? "/" : "") + (times[i].empty() ? std::string("0") : times[i]);
+        SetMember(option, "potion_time", text);
+        p.optionChanged = true;
     } else if (item == "~" || item.empty()) {
         // A box row: one item per box of its reward counts.
         const std::string reward = Str(*row, "reward_id_1");
@@ -479,6 +538,15 @@ std::string CouponReward(Json& account, const Json& request, Json& rdata) {
     if (coupons.is_object() && !code.empty() && coupons.contains(code) && coupons[code] == 0) {
         coupons[code] = 1; // used
         success = 1;
+        // The coupon's rewards arrive as a mail, to be claimed in the mailbox.
+        const auto mails = account.find("coupon_mails");
+        if (mails != account.end() && mails->is_object() && mails->contains(code)) {
+            Json mail = (*mails)[code]; // copied before the account grows its uid counter
+            mail["mail_uid"] = NextUid(account, "next_mail_uid", 9300000000);
+            Json& list = account["tbl_user_mail_list"];
+            if (!list.is_array()) list = Json::array();
+            list.push_back(std::move(mail));
+        }
     }
     rdata = ObjectOf({{"success_flag", success}});
     return {};

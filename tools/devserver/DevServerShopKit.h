@@ -23,8 +23,10 @@ struct Purchase {
     Json newBoxes = Json::array();
     Json newVehicles = Json::array();
     Json newAlchemy = Json::array(); ///< alchemy sub slots opened
+    Json newCollections = Json::array(); ///< collection records whose counts the given items raised
     Json goods = Json::array(); ///< "kind:middle:value" of what was given
     bool jewelsChanged = false;
+    bool optionChanged = false; ///< the option record changed: the bundle carries it
 };
 
 std::int64_t Now();
@@ -45,6 +47,7 @@ std::int64_t Balance(const Json& account, const std::string& kind);
 /// Adds (or, negative, takes) an amount of a currency or jewel; false for a kind the
 /// account cannot hold.
 bool AddMoney(Purchase& p, const std::string& kind, std::int64_t amount);
+/// Gives an equipment item and counts it toward every collection that has it as a part.
 void GiveItem(Purchase& p, const std::string& equipId);
 void GiveFriend(Purchase& p, const std::string& unitId);
 /// Starts a monthly pass or lengthens it by a period in seconds (the game-speed pass adds to

@@ -3,7 +3,8 @@
 // attendance rewards, the achievement records and their rewards (a chain is judged as the
 // client judges it, counting seven kinds of progress from the account), the ranking pages
 // of the three rankings with the player's own record, the other players' accounts,
-// and the lobby refresh's mail and attendance fields. The mails, achievements,
+// and the lobby refresh's mail and attendance fields; a login on a new day brings the next
+// attendance day. The mails, achievements,
 // rankers and other accounts start from fixtures/social.json; rewards are given as
 // DevServerReward.cpp gives them, and a refused request changes nothing.
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ctime>
 #include <fstream>
 #include <string_view>
 
@@ -40,6 +42,8 @@ Json& ListAt(Json& account, const char* key) {
 constexpr std::string_view kDungeon = "VHStage/GetTotalRankingList";
 constexpr std::string_view kTower = "VHChallengeTower/GetUserChallengeTower";
 constexpr std::string_view kPvp = "VHPvp/GetPvpTotalRanking";
+constexpr std::string_view kRankingReward = "VHAccount/TotalRankingReward";
+constexpr std::string_view kInitLobby = "VHAccount/InitLobbyData";
 
 } // namespace
 
@@ -47,7 +51,7 @@ bool DevServer::IsSocialPath(const std::string& path) {
     return path.starts_with("VHMail/") || path == "VHAccount/RefreshLobby" ||
            path == "VHUserOption/GetAttendReward" || path == "VHUserOption/GetAccumulateReward" ||
            path == "VHAchievement/GetUserAchievementList" || path == "VHAchievement/RewardAchievement" ||
-           path == kDungeon || path == kTower || path == kPvp;
+           path == kDungeon || path == kTower || path == kPvp || path == kRankingReward || path == kInitLobby;
 }
 
 void DevServer::EditAccount(const std::function<void(nlohmann::ordered_json& account)>& edit) {
@@ -64,7 +68,8 @@ nlohmann::ordered_json DevServer::Account() const {
 void DevServer::LoadSocialLocked() {
     if (account_.contains("$social")) return;
     account_["$social"] = true;
-    const Json fixture = ReadJson(options_.fixtures + "/social.json");
+    Json fixture = ReadJson(options_.fixtures + "/social.json");
+    ShiftFixtureDates(fixture, fixtureDays_);
     if (fixture.is_object())
         for (const auto& [key, value] : fixture.items())
             if (!account_.contains(key)) account_[key] = value;
@@ -75,6 +80,41 @@ void DevServer::LoadSocialLocked() {
     if (!account_.contains("$attendance")) account_["$attendance"] = table("AttendanceData");
     if (!account_.contains("$accumulate")) account_["$accumulate"] = table("AccumulateData");
     if (!account_.contains("$achievement")) account_["$achievement"] = table("AchievementData");
+    if (!account_.contains("$ranking_reward")) account_["$ranking_reward"] = table("RankingRewardDB");
+}
+
+void DevServer::NewAttendanceDayLocked() {
+    LoadSocialLocked();
+    Json& option = account_["tbl_user_option"];
+    if (!option.is_object()) return;
+    // An account that never attended ("") keeps the day it holds.
+    const std::string last = Text(option, "attend_datetime");
+    const auto t = static_cast<std::time_t>(Now());
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char now[32];
+    std::strftime(now, sizeof now, "%Y-%m-%d %H:%M:%S", &tm);
+    if (last.size() < 10 || last.compare(0, 10, now, 10) >= 0) return;
+    const int group = option.value("attend_group", 0);
+    const auto days = std::count_if(account_["$attendance"].begin(), account_["$attendance"].end(),
+                                    [&](const Json& row) { return row.value("attend_group", -1) == group; });
+    if (days == 0) return;
+    SetMember(option, "attend_day", option.value("attend_day", 0) % static_cast<int>(days) + 1);
+    SetMember(option, "attend_reward", 1);
+    SetMember(option, "attend_accumulate", option.value("attend_accumulate", 0) + 1);
+    SetMember(option, "attend_datetime", std::string(now));
+}
+
+void DevServer::RollBonusEventsLocked() {
+    const auto events = account_.find("tbl_server_event_add_goods_list");
+    if (events == account_.end() || !events->is_array()) return;
+    constexpr std::int64_t kWeek = 7 * 86400;
+    const std::int64_t now = Now();
+    for (Json& event : *events) {
+        if (!event.is_object()) continue;
+        const std::int64_t end = event.value("end_datetime", std::int64_t{0});
+        if (end > 0 && end <= now) SetMember(event, "end_datetime", end + ((now - end) / kWeek + 1) * kWeek);
+    }
 }
 
 namespace {
@@ -281,6 +321,39 @@ std::string DevServer::SocialLocked(const std::string& path, const nlohmann::ord
             else
                 SetMember(rdata, "request_mail_uid", *uid);
         });
+    }
+    // Last season's dungeon ranking result is the account's once: its entry comes back taken,
+    // the lobby data then says so, and a later ask finds no entry.
+    const bool rankingTaken = account_.value("$ranking_reward_taken", false);
+    if (path == kRankingReward) {
+        if (rankingTaken) {
+            SetMember(rdata, "tbl_dungeon_ranking", Json::array());
+            return {};
+        }
+        // The standing pays the ranking reward row whose bounds enclose its overall rank.
+        std::vector<std::pair<std::string, std::int64_t>> rewards;
+        const auto table = account_.find("$ranking_reward");
+        const Json rewardRows = table != account_.end() && table->is_array() ? *table : Json::array();
+        if (const auto rows = rdata.find("tbl_dungeon_ranking"); rows != rdata.end() && rows->is_array())
+            for (Json& row : *rows) {
+                SetMember(row, "reward_flag", 1);
+                const std::int64_t rank = row.value("total_ranking", std::int64_t{0});
+                for (const auto& reward : rewardRows) {
+                    if (rank < reward.value("rank_min", std::int64_t{0}) || rank > reward.value("rank_max", std::int64_t{-1}))
+                        continue;
+                    for (const char* place : {"1", "2", "3", "4"}) {
+                        const std::string kind = Text(reward, (std::string("reward_category_") + place).c_str());
+                        const std::int64_t count = reward.value(std::string("reward_count_") + place, std::int64_t{0});
+                        if (!kind.empty() && kind != "~" && count > 0) rewards.emplace_back(kind, count);
+                    }
+                    break;
+                }
+            }
+        return grantThen(rewards, false, [](Json& account) { account["$ranking_reward_taken"] = true; });
+    }
+    if (path == kInitLobby) {
+        if (rankingTaken) SetMember(rdata, "total_reward_flag", 1);
+        return {};
     }
     if (path == "VHAccount/RefreshLobby") {
         SetMember(rdata, "new_mail_count", mails.size());

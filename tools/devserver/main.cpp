@@ -1,5 +1,6 @@
-// vh_devserver [--port N] [--fixtures DIR] [--new-player] [--veteran]: serves the client's protocol on
-// 127.0.0.1 until interrupted. Port 0 (the default) picks a free port.
+// vh_devserver [--port N] [--fixtures DIR] [--new-player] [--veteran] [--champion] [--hoarder]
+// [--maintenance]: serves
+// the client's protocol on 127.0.0.1 until interrupted. Port 0 (the default) picks a free port.
 #include "DevServer.h"
 
 #include <charconv>
@@ -15,12 +16,19 @@ void OnSignal(int) {
 }
 
 constexpr const char* kUsage =
-    "usage: vh_devserver [--port N] [--fixtures DIR] [--new-player] [--veteran]\n"
+    "usage: vh_devserver [--port N] [--fixtures DIR] [--new-player] [--veteran] [--champion] [--hoarder]\n"
+    "                    [--maintenance]\n"
     "  --port N        port on 127.0.0.1 (0, the default, picks a free one)\n"
     "  --fixtures DIR  folder of routes.json and account.json\n"
     "  --new-player    the account has no hero yet: the lobby asks for one\n"
     "  --veteran       the account of a player who reached the dungeons and the tower\n"
-    "                  (veteran.json over account.json): the raid and tower roads win\n";
+    "                  (veteran.json over account.json): the raid and tower roads win\n"
+    "  --champion      the veteran at level 45 with the tower cleared, wearing every set\n"
+    "                  piece a set skill asks for (champion.json over the veteran's)\n"
+    "  --hoarder       the veteran with more boxes than its box storage holds (hoarder.json\n"
+    "                  over the veteran's): a box on the field stays there when tapped\n"
+    "  --maintenance   the service is down for maintenance (maintenance.json over the\n"
+    "                  account): the title shows the server's notice and the client quits\n";
 
 /// A port number 0..65535, all of the text.
 bool ReadPort(const std::string& text, int& port) {
@@ -40,8 +48,13 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
-        if (arg == "--new-player" || arg == "--veteran") {
-            (arg == "--veteran" ? options.veteran : options.new_player) = true;
+        if (arg == "--new-player" || arg == "--veteran" || arg == "--champion" || arg == "--hoarder" ||
+            arg == "--maintenance") {
+            (arg == "--veteran"       ? options.veteran
+             : arg == "--champion"    ? options.champion
+             : arg == "--hoarder"     ? options.hoarder
+             : arg == "--maintenance" ? options.maintenance
+                                      : options.new_player) = true;
             --i; // a flag without a value
             continue;
         }

@@ -1,5 +1,6 @@
 #include "engine/template/BindingChecks.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateFields.h"
@@ -81,6 +82,10 @@ private:
                const std::string& where) {
         static const Json kNone;
         for (const detail::FieldEntry& entry : list.Entries()) {
+            if (entry.templatePath) {
+                if (const auto w = written.find(entry.name); w != written.end()) Templates(*w, owner + "." + entry.name, where);
+                continue;
+            }
             if (!entry.record && (!entry.reference || !entry.optional.empty())) continue;
             const auto w = written.find(entry.name);
             if (w == written.end()) continue;
@@ -102,6 +107,26 @@ private:
                 faults_.unsetReferences.push_back(field + " at " + where);
             }
         }
+    }
+
+    /// A template path (or a list of them) that names no template: the reference reads as null and
+    /// the code that instantiates it makes nothing.
+    void Templates(const Json& written, const std::string& field, const std::string& where) {
+        if (written.is_array()) {
+            for (std::size_t i = 0; i < written.size(); ++i)
+                Templates(written[i], field + "[" + std::to_string(i) + "]", where);
+            return;
+        }
+        if (!written.is_string() || written.get<std::string>().empty()) return;
+        const std::string path = written.get<std::string>();
+        Engine* engine = Engine::CurrentOrNull();
+        bool found = false;
+        try {
+            found = engine && TemplateLibrary::Of(*engine).Load(path) != nullptr;
+        } catch (const std::exception&) {
+            found = true; // it is there but does not load: the load check names it
+        }
+        if (!found) faults_.missingResources.push_back(field + " at " + where + " names the template \"" + path + "\", which is not shipped");
     }
 
     void Events(const Json& written, const std::string& at) {

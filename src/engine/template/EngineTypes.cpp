@@ -36,6 +36,8 @@ void RegisterEngineTemplateTypes() {
     TemplateTypes::Register<DragForwarder>();
     TemplateTypes::Register<Button>();
     TemplateTypes::Register<ButtonActivate>();
+    TemplateTypes::Register<ButtonCopyText>();
+    TemplateTypes::Register<ShowEvents>();
     TemplateTypes::Register<Toggle>();
     TemplateTypes::Register<Slider>();
     TemplateTypes::Register<ScrollBar>();

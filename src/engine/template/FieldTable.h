@@ -77,16 +77,25 @@ const FieldList* RecordList();
 template <class V>
 struct FieldShape {
     static constexpr bool kReference = false;
+    static constexpr bool kTemplatePath = false;
     static constexpr const FieldList* (*kRecord)() = nullptr;
 };
 template <class T>
 struct FieldShape<Handle<T>> {
     static constexpr bool kReference = true;
+    static constexpr bool kTemplatePath = false;
+    static constexpr const FieldList* (*kRecord)() = nullptr;
+};
+template <>
+struct FieldShape<TemplateRef> {
+    static constexpr bool kReference = false;
+    static constexpr bool kTemplatePath = true;
     static constexpr const FieldList* (*kRecord)() = nullptr;
 };
 template <HasFields V>
 struct FieldShape<V> {
     static constexpr bool kReference = false;
+    static constexpr bool kTemplatePath = false;
     static constexpr const FieldList* (*kRecord)() = &RecordList<V>;
 };
 template <class V>
@@ -119,6 +128,7 @@ struct FieldEntry {
     std::function<void(void*, const Json&, FieldReader&)> readProperty;
     std::function<Json(const void*, const FieldWriter&)> writeProperty;
     bool reference = false; ///< a handle, or a list of handles
+    bool templatePath = false; ///< a path to another template (TemplateRef), or a list of them
     /// Why a template may leave this reference unset; empty when every template must give it.
     std::string optional;
     const FieldList* (*record)() = nullptr; ///< the fields of the record it holds, if any
@@ -140,7 +150,8 @@ public:
     void AddMember(std::string_view name, void* (*at)(const FieldEntry&, void*),
                    void (*readValue)(void*, const Json&, FieldReader&),
                    Json (*writeValue)(const void*, const FieldWriter&), const void* member,
-                   bool reference, const FieldList* (*record)(), std::string_view optional);
+                   bool reference, const FieldList* (*record)(), std::string_view optional,
+                   bool templatePath = false);
     /// Reads every field present in `json`; absent fields keep their values.
     void Read(void* object, const Json& json, FieldReader& reader) const;
     /// Writes every field, in table order.
@@ -191,6 +202,7 @@ public:
             return FieldCodec<V>::Write(get(*static_cast<const T*>(object)), writer);
         };
         field.reference = detail::FieldShape<V>::kReference;
+        field.templatePath = detail::FieldShape<V>::kTemplatePath;
         field.record = detail::FieldShape<V>::kRecord;
         list_.Add(std::move(field));
         return *this;
@@ -213,7 +225,8 @@ private:
         V T::*own = member;
         static_assert(sizeof(own) == sizeof(Field::member), "a data member pointer of another size");
         list_.AddMember(name, &MemberAt<V>, &detail::ReadValue<V>, &detail::WriteValue<V>, &own,
-                        detail::FieldShape<V>::kReference, detail::FieldShape<V>::kRecord, optional);
+                        detail::FieldShape<V>::kReference, detail::FieldShape<V>::kRecord, optional,
+                        detail::FieldShape<V>::kTemplatePath);
         return *this;
     }
 

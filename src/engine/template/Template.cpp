@@ -20,7 +20,8 @@ void FieldList::Add(FieldEntry field) {
 void FieldList::AddMember(std::string_view name, void* (*at)(const FieldEntry&, void*),
                           void (*readValue)(void*, const Json&, FieldReader&),
                           Json (*writeValue)(const void*, const FieldWriter&), const void* member,
-                          bool reference, const FieldList* (*record)(), std::string_view optional) {
+                          bool reference, const FieldList* (*record)(), std::string_view optional,
+                          bool templatePath) {
     FieldEntry field;
     field.name = std::string(name);
     field.at = at;
@@ -28,6 +29,7 @@ void FieldList::AddMember(std::string_view name, void* (*at)(const FieldEntry&, 
     field.writeValue = writeValue;
     std::memcpy(field.member, member, sizeof(field.member));
     field.reference = reference;
+    field.templatePath = templatePath;
     field.record = record;
     field.optional = std::string(optional);
     fields_.push_back(std::move(field));

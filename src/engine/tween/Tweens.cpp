@@ -268,6 +268,12 @@ TweenPtr Tweens::Path(Transform& t, std::vector<Vec3> points, float duration) {
         duration);
 }
 
+TweenPtr Tweens::LocalPath(Transform& t, std::vector<Vec3> points, float duration) {
+    return Play<PathTween>(
+        t, [&t] { return t.LocalPosition(); }, [&t](const Vec3& v) { t.SetLocalPosition(v); }, std::move(points),
+        duration);
+}
+
 FloatTween Tweens::To(Engine& engine, std::function<float()> get, std::function<void(float)> set, float to,
                       float duration) {
     return Of(engine).To<float>(

@@ -58,6 +58,8 @@ public:
                                float elasticity = 1);
     /// World position along straight segments through the points, at constant speed.
     static TweenPtr Path(Transform& t, std::vector<Vec3> points, float duration);
+    /// The same for the local position: points in the parent's space, which may move meanwhile.
+    static TweenPtr LocalPath(Transform& t, std::vector<Vec3> points, float duration);
 
     // --- values -------------------------------------------------------------------------------
     static FloatTween To(Engine& engine, std::function<float()> get, std::function<void(float)> set, float to,

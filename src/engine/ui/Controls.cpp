@@ -1,5 +1,8 @@
 #include "engine/ui/Controls.h"
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Widget.h"
+
 #include <any>
 #include <cmath>
 
@@ -43,6 +46,10 @@ void Execute(const EventList& list) {
     const EventList copy = list;
     for (const EventDelegate& entry : copy)
         entry.Execute();
+}
+
+void ButtonCopyText::OnClick() {
+    if (const Label* l = label.Get()) Clipboard::SetText(l->text);
 }
 
 bool Button::Click() {

@@ -113,6 +113,40 @@ public:
     }
 };
 
+class Label;
+
+/// @brief Puts the text of a label on the system clipboard when the button on its object is
+/// clicked ("OnClick" by name): how a template lets the player copy what a label shows.
+class ButtonCopyText : public Component {
+public:
+    Handle<Label> label;
+
+    void OnClick();
+    static void DeclareMethods(MethodTable& table) { table.Add("OnClick", &ButtonCopyText::OnClick); }
+
+    template <class T>
+    static void Fields(FieldTable<T>& f) {
+        f.Add("label", &ButtonCopyText::label);
+    }
+};
+
+/// @brief Runs a list each time its object is shown and another each time it is hidden: how a
+/// template starts an object of its own when another one it holds comes and goes.
+class ShowEvents : public Component {
+public:
+    EventList onShow;
+    EventList onHide;
+
+    template <class T>
+    static void Fields(FieldTable<T>& f) {
+        f.Add("onShow", &ShowEvents::onShow).Add("onHide", &ShowEvents::onHide);
+    }
+
+private:
+    void OnShow() override { Execute(onShow); }
+    void OnHide() override { Execute(onHide); }
+};
+
 /// @brief A toggle: its value flips on a click; toggles of the same group (> 0) under one parent
 /// act as radio buttons. onChange runs after every change made with Set or a click.
 class Toggle : public Component {

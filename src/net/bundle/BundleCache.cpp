@@ -93,6 +93,13 @@ BundleCache& BundleCache::Current() {
     return *slot;
 }
 
+bool BundleCache::HoldsNoBundle() const {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder_, ec))
+        if (entry.is_directory(ec)) return false;
+    return true;
+}
+
 void BundleCache::SetFolder(fs::path folder) {
     ChosenFolder() = std::move(folder);
     Slot().reset();

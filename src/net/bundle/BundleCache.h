@@ -59,6 +59,8 @@ public:
     [[nodiscard]] const std::filesystem::path& Folder() const { return folder_; }
     /// True once the cache folder exists (it is made on the first ask).
     [[nodiscard]] bool ready();
+    /// True while the cache keeps no bundle at all (a first start of a patching build).
+    [[nodiscard]] bool HoldsNoBundle() const;
     /// Whether the bundle of that address is cached at that hash.
     [[nodiscard]] bool IsVersionCached(std::string_view url, std::string_view hash) const;
     /// The bundle from the cache when it holds it at that hash (checked against the hash

@@ -13,6 +13,7 @@
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "state/PvpRecords.h"
+#include "state/RelicManager.h"
 #include "ui/GenericItemSlot.h"
 #include "wire/PvpRecords.h"
 
@@ -88,6 +89,8 @@ void PVPPopSeasonReward::CallbackPvpSeasonReward(const T_WEB_PVP_SEASON_REWARD& 
         GX::pd->SetUserGoodsData(*rdata.goods_data);
         if (const auto& client = rdata.goods_data->client_goods_data) add_goods = client->add_goods;
     }
+    // A portrait or edge of the reward is the player's from now on; the lobby announces it.
+    if (rdata.tbl_user_relic_list) RelicManager::Instance().UpdateRelicListAndAddRelicObtained(&*rdata.tbl_user_relic_list);
     // A reply without the final standing draws nothing rather than asking again and again.
     if (hasStanding) RefreshUI();
     if (engine::ParticleSystem* particle = particle_reward.Get()) {

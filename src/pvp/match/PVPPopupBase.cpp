@@ -33,7 +33,11 @@ void PVPPopupBase::CloseImmediately() {
 // ---- the stack ---------------------------------------------------------------------------------
 
 std::vector<engine::Handle<PVPPopupBase>>& PVPPopStack::xStack() {
+    // The stack outlives the scene: a scene left without its reset (a log-out, a lost
+    // connection) leaves entries whose popups are gone. They are no longer open, so they are
+    // dropped here rather than swallow the next visit's back key or count as open.
     static std::vector<engine::Handle<PVPPopupBase>> stack;
+    std::erase_if(stack, [](const engine::Handle<PVPPopupBase>& entry) { return entry.Get() == nullptr; });
     return stack;
 }
 

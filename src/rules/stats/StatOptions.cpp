@@ -55,6 +55,7 @@ void GameDataRules::SetStatOption(bool isPvp) {
     AddStatOptionTitle();
     AddStatOption_relic();
     AddStatOption_equip_set(isPvp);
+    gd.SetSkillEffect_stat_option();
     AddStatOption_alchemy();
 }
 

@@ -13,6 +13,7 @@
 #include "net/VHSendManager.h"
 #include "platform/Log.h"
 #include "screens/companions/FriendDetailedStatView.h"
+#include "screens/companions/PopRebirthFriend.h"
 #include "screens/companions/PopFriend.h"
 #include "screens/companions/PopFriendRankUp.h"
 #include "screens/companions/PopFriendSell.h"
@@ -270,6 +271,16 @@ void PopFriendInfo::OnClickRankUp() {
     if (auto* rankUp = popFriendRankUp.Get()) rankUp->Open(unitData);
 }
 
+void PopFriendInfo::OnClickRebirth() {
+    PopRebirthFriend* panel = popRebirthFriend.Get();
+    if (!unitData || !panel) return;
+    if (!GX::gd->GetNextFriendRebirthData(unitData->unit_rebirth_level, unitData->Grade)) {
+        shop::Toast(GX::gd->GetTxt("TXT_MAX_REBIRTH"));
+        return;
+    }
+    panel->OpenUI(unitData);
+}
+
 void PopFriendInfo::OnClickDetail() {
     if (unitData && openInfoDetail) openInfoDetail(unitData, true, true);
 }
@@ -321,6 +332,7 @@ void PopFriendInfo::OnClickReforgeFriend() {
     if (HasPendingReforge(*unitData)) {
         if (!confirm) return;
         confirm->Open();
+        confirm->SetTitle("재련");
         confirm->SetDesc(GX::gd->GetTxt("TXT_FRIEND_REFORGE_WAIT"));
         confirm->callback_void_yes = [this] {
             if (auto* choice = popReforgeFriend.Get()) choice->OpenUI(unitData);
@@ -330,6 +342,9 @@ void PopFriendInfo::OnClickReforgeFriend() {
     const FriendReforgeCostDB* row = NextReforgeCost(*unitData);
     if (!row || !confirm) return;
     confirm->Open();
+    // The dialog is shared and keeps the last caller's title; the reforge names itself, as the
+    // equipment reforge does.
+    confirm->SetTitle("재련");
     if (!row->cost_type.empty() && !row->cost_value.empty()) confirm->SetCost(row->cost_value[0], row->cost_type[0]);
     confirm->SetDesc(GX::gd->GetTxt("TXT_FRIEND_REFORGE"));
     confirm->callback_void_yes = [this] { SendReforge(); };
@@ -366,6 +381,7 @@ void PopFriendInfo::DeclareMethods(engine::MethodTable& m) {
     m.Add("OnClickSell", &PopFriendInfo::OnClickSell);
     m.Add("OnClickRankUp", &PopFriendInfo::OnClickRankUp);
     m.Add("OnClickDetail", &PopFriendInfo::OnClickDetail);
+    m.Add("OnClickRebirth", &PopFriendInfo::OnClickRebirth);
     m.Add("OnClickReforgeFriend", &PopFriendInfo::OnClickReforgeFriend);
     m.Add("OnClickOpenDetailData", &PopFriendInfo::OnClickOpenDetailData);
     m.Add("OnClickCloseDetailData", &PopFriendInfo::OnClickCloseDetailData);

@@ -21,6 +21,7 @@ class PopFriend;
 class PopFriendRankUp;
 class PopFriendRankUpResult;
 class PopReforgeFriend;
+class PopRebirthFriend;
 struct FriendDB;
 struct FriendReforgeCostDB;
 class SlotFriendSkillDesc;
@@ -61,6 +62,7 @@ public:
     engine::Handle<PopReforgeFriend> popReforgeFriend;
     engine::Handle<PopFriendRankUp> popFriendRankUp;
     engine::Handle<PopFriendRankUpResult> popFriendRankUpResult;
+    engine::Handle<PopRebirthFriend> popRebirthFriend;
     bool isInit = false;
 
     void OpenUI(std::shared_ptr<FriendData> unit);
@@ -81,6 +83,8 @@ public:
     void OnClickRankUp();
     void OnClickDetail();
     void OnClickReforgeFriend();
+    /// Opens the rebirth panel for the companion; past its last rebirth level a toast says so.
+    void OnClickRebirth();
     /// Makes the preview when there is none and puts its first sprite at sorting order z.
     void SetUnitOrder(std::int32_t z);
     /// After a level change: final stats, skills and stats, the owner's party slots, the top bar, the dots.
@@ -129,7 +133,8 @@ public:
             .Add("popCheck", &PopFriendInfo::popCheck)
             .Add("popReforgeFriend", &PopFriendInfo::popReforgeFriend)
             .Add("popFriendRankUp", &PopFriendInfo::popFriendRankUp)
-            .Add("popFriendRankUpResult", &PopFriendInfo::popFriendRankUpResult);
+            .Add("popFriendRankUpResult", &PopFriendInfo::popFriendRankUpResult)
+            .Add("popRebirthFriend", &PopFriendInfo::popRebirthFriend);
     }
 
 protected:

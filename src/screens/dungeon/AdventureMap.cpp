@@ -32,7 +32,7 @@ void PopAdvance::SetPathAnim(std::int32_t start, std::int32_t goal) {
             path.push_back(mark->GetTransform().LocalPosition());
     if (path.empty()) return;
     const engine::Handle<PopAdvance> self(this);
-    engine::Tweens::Path(hero->GetTransform(), path, static_cast<float>(goal - start) / heroSpeed)
+    engine::Tweens::LocalPath(hero->GetTransform(), path, static_cast<float>(goal - start) / heroSpeed)
         ->OnComplete([self] {
             if (PopAdvance* popup = self.Get()) popup->movingMask = false;
         });

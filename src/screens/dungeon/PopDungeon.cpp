@@ -14,6 +14,7 @@
 #include "screens/dungeon/DungeonWidgets.h"
 #include "screens/dungeon/PopChallengeTower.h"
 #include "screens/dungeon/PopDungeonEnter.h"
+#include "screens/dungeon/PopDungeonEnterDaily.h"
 #include "state/GX.h"
 #include "state/OpenManager.h"
 #include "state/OtherUserInfo.h"
@@ -25,6 +26,7 @@
 #include "wire/PvpRecords.h"
 #include "wire/StageRecords.h"
 
+#include <algorithm>
 #include <vector>
 
 using engine::Tweens;
@@ -203,11 +205,33 @@ void PopDungeon::ResetSlotAnimation() {
 }
 
 void PopDungeon::OpenPopEnter(const ExtraDungeonDB& row) {
+    if (KindOf(row) != GameType::E_DungeonType::DAILY) {
+        ShowEnter(cPopDungeonEnter.Get(), row);
+        return;
+    }
+    // A daily dungeon's entry shows the rules the server sets per level: they come first.
+    const ExtraDungeonDB* chosen = &row;
+    VHRecvManager::Instance().callback_stage_get_dungoen_info_limit.Set(
+        Owner(), [this, chosen](const T_WEB_STAGE_GET_DUNGEON_INFO_LIMIT& reply) { CallbackDungeonInfoLimit(*chosen, reply); });
+    VHSendManager::Instance().VHStageGetDungeonInfoLimit(row.dungeon_id);
+}
+
+void PopDungeon::CallbackDungeonInfoLimit(const ExtraDungeonDB& row, const T_WEB_STAGE_GET_DUNGEON_INFO_LIMIT& reply) {
+    PopDungeonEnterBase* enter = cPopDungeonEnterBase.Get();
+    if (auto* daily = dynamic_cast<PopDungeonEnterDaily*>(enter)) {
+        std::vector<T_WEB_SERVER_DUNGEON_LIMIT> rules = reply.tbl_server_dungeon_limit_list.value_or(
+            std::vector<T_WEB_SERVER_DUNGEON_LIMIT>{});
+        // One record per level, level 1 first, whatever order the server sent them in.
+        std::ranges::stable_sort(rules, {}, &T_WEB_SERVER_DUNGEON_LIMIT::dungeon_level);
+        daily->SetLimitRule(std::move(rules));
+    }
+    ShowEnter(enter, row);
+}
+
+void PopDungeon::ShowEnter(PopDungeonEnterBase* enter, const ExtraDungeonDB& row) {
     GameData& gd = GX::gd;
     gd.dungeonEnteringCount = 1;
     gd.isDungeonRegRank = true;
-    const bool daily = KindOf(row) == GameType::E_DungeonType::DAILY;
-    PopDungeonEnterBase* enter = daily ? cPopDungeonEnterBase.Get() : cPopDungeonEnter.Get();
     if (!enter) return;
     enter->Owner().SetActive(true);
     if (auto* raid = dynamic_cast<PopDungeonEnter*>(enter)) raid->OpenAnimation();

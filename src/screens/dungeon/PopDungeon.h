@@ -2,7 +2,7 @@
 // The dungeon list: asks for the dungeon schedule each time it is shown, lists the raid
 // dungeons of the schedule in table order and then the daily ones, remembers the level
 // last chosen per dungeon ("dungeonDifficulty"), and opens the entry popup for a picked
-// dungeon (the daily entry popup for a daily one), the challenge tower or a PVP visit. It appears, and the lobby's panels go, at the "covered" point of
+// dungeon (the daily entry popup, with the server's rules, for a daily one), the challenge tower or a PVP visit. It appears, and the lobby's panels go, at the "covered" point of
 // the lobby fade; the reverse happens when it closes.
 
 #include "data/GameType.h"
@@ -26,6 +26,7 @@ struct T_WEB_ACCOUNT_OTHER_USER_INFO;
 struct T_WEB_CHALLENGE_TOWER_GET_USER_CHALLENGE_TOWER;
 struct T_WEB_PVP_GET_PVP_DATA;
 struct T_WEB_STAGE_GET_DUNGEON_INFO_LIST;
+struct T_WEB_STAGE_GET_DUNGEON_INFO_LIMIT;
 
 class PopDungeon : public PopBase {
 public:
@@ -55,7 +56,9 @@ public:
     void OnFadeAnimationTrigger();
     void SelectSlotAnimation(DungeonSlot& picked, const ExtraDungeonDB& row);
     void ResetSlotAnimation();
+    /// Opens the entry popup of the row; for a daily dungeon once its rules have come.
     void OpenPopEnter(const ExtraDungeonDB& row);
+    void CallbackDungeonInfoLimit(const ExtraDungeonDB& row, const T_WEB_STAGE_GET_DUNGEON_INFO_LIMIT& reply);
     void OnClickChallengeTower();
     void CallChallengetower(const T_WEB_CHALLENGE_TOWER_GET_USER_CHALLENGE_TOWER& reply);
     void OnClick_PVP();
@@ -83,5 +86,6 @@ protected:
 
 private:
     void RemoveFadeListener();
+    void ShowEnter(PopDungeonEnterBase* enter, const ExtraDungeonDB& row);
     std::uint64_t fadeListener_ = 0; ///< the fade clip's listener, 0 when none
 };

@@ -6,6 +6,8 @@
 #include "screens/dungeon/DungeonLinks.h"
 #include "screens/dungeon/DungeonWidgets.h"
 #include "state/GX.h"
+#include "state/PersistData.h"
+#include "data/tables/RewardTables.h"
 
 namespace {
 constexpr const char* kReplayFixedLayout = "1004"; ///< the dungeon whose replay uses its fixed layout
@@ -42,6 +44,29 @@ void PopDungeonEnterDaily::RefreshUI() {
     SetUIEnteringCount();
     SetDungeonLevel();
     SetUIRule();
+    SetUIReward();
+}
+
+void PopDungeonEnterDaily::OnShow() {
+    PopDungeonEnterBase::OnShow();
+    SelectInfoOrReward(0);
+}
+
+void PopDungeonEnterDaily::SetUIReward() {
+    engine::GameObject* cells = obj_dungeonReward.Get();
+    if (!cells || !extraDungeonDB) return;
+    const std::int32_t* top = GX::gd->dicExtraDungeonMaxLevel.Find(extraDungeonDB->dungeon_id);
+    for (std::size_t i = 0; i < cells->ChildCount(); ++i) {
+        engine::GameObject* cell = cells->Child(i);
+        const auto level = static_cast<std::int32_t>(i) + 1;
+        auto* item = cell->GetComponent<DungeonRewardDailyItem>();
+        const ExtraDungeonDB* levelRow =
+            GX::gd->GetExtraDungeonDB(GameData::GetKeyExtraDungeonDB(extraDungeonDB->dungeon_id, level));
+        const bool shown = item && top && level <= *top && levelRow;
+        cell->SetActive(shown);
+        if (shown) item->SetData(*extraDungeonDB, level, *levelRow);
+    }
+    if (auto* grid = cells->GetComponent<engine::Grid>()) grid->Reposition();
 }
 
 void PopDungeonEnterDaily::SetUIRule() {
@@ -117,6 +142,21 @@ void DungeonRewardDailyItem::SetData(const ExtraDungeonDB& row, std::int32_t cel
     isSelected = cellLevel == row.dungeon_level;
     dungeon_ui::SetShown(select_eff, isSelected);
     dungeon_ui::SetText(txt_difficulty, "난이도" + std::to_string(level), isSelected ? dungeon_ui::kWhite : dungeon_ui::kGray);
+}
+
+void DungeonRewardDailyItem::SetData(const ExtraDungeonDB& row, std::int32_t cellLevel, const ExtraDungeonDB& levelRow) {
+    SetData(row, cellLevel);
+    // The level's first money reward: its icon and amount.
+    const NewRewardDB* reward = GX::gd->dicNewRewardDB.Find(levelRow.use_reward);
+    if (!reward) return;
+    for (const std::string& entry : reward->reward) {
+        const std::string kind = PersistData::GetGoodsType(entry);
+        const std::string* sprite = GX::gd->GetUIMoney_sprite_name(kind);
+        if (!sprite) continue;
+        dungeon_ui::SetSprite(spr_icon, *sprite);
+        dungeon_ui::SetText(txt_num, PersistData::GetGoodsValue(entry));
+        return;
+    }
 }
 
 void PopDungeonContinue::PlayDungeon() {

@@ -1,9 +1,10 @@
 #pragma once
 // The entry popup of daily dungeons: beside its base's level, run counter and cost it
 // shows the restrictions the server sets per level (which items, potions, revivals,
-// skills, relics and companions are allowed) and a reward tab of reward cells. No screen
-// opens it yet; DungeonRewardDailyItem is its reward cell. PopDungeonContinue replays the
-// dungeon last played without a new entry request.
+// skills, relics and companions are allowed) and a reward tab with one DungeonRewardDailyItem
+// cell per level. The dungeon list opens it for a daily cell once the rules have come.
+// PopDungeonContinue replays the dungeon last played without a new entry request; the
+// dungeon result offers it.
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -30,6 +31,8 @@ public:
     void SetData(const ExtraDungeonDB& row) override;
     void RefreshUI() override;
     void SetUIRule();
+    /// One reward cell per level of the dungeon, the chosen level's marked; the other cells hidden.
+    void SetUIReward();
     /// Fills the container's next row for a rule value; a value of 0 uses no row.
     void SetUIRuleSlot(engine::GameObject& container, std::size_t& next, const std::string& key, std::int32_t value,
                        bool subChoices);
@@ -51,6 +54,10 @@ public:
             .Add("t_hero_rule_contents", &PopDungeonEnterDaily::t_hero_rule_contents)
             .Add("t_friend_rule_contents", &PopDungeonEnterDaily::t_friend_rule_contents);
     }
+
+protected:
+    /// Opens on the rule tab.
+    void OnShow() override;
 };
 
 class DungeonRewardDailyItem : public engine::Component {
@@ -63,6 +70,8 @@ public:
     std::int32_t level = 0;
 
     void SetData(const ExtraDungeonDB& row, std::int32_t cellLevel);
+    /// The same, with the icon and amount of the level's first money reward.
+    void SetData(const ExtraDungeonDB& row, std::int32_t cellLevel, const ExtraDungeonDB& levelRow);
 
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {

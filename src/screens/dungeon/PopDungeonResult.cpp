@@ -11,6 +11,7 @@
 #include "rules/display/GameDataDisplay.h"
 #include "screens/dungeon/DungeonLinks.h"
 #include "screens/dungeon/DungeonWidgets.h"
+#include "screens/dungeon/PopDungeonEnterDaily.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 
@@ -82,6 +83,7 @@ void PopDungeonResult::RefreshUI() {
                                           : dungeonDB->dungeon_name + " - " +
                                                 data.GetDifficultyName(dungeonDB->dungeon_level).value_or(""));
     }
+    dungeon_ui::SetShown(obj_btnReplay, !bChallengeTower && dungeonDB);
     dungeon_ui::SetShown(obj_record, bRecord);
     if (bRecord) {
         const UIDungeonResult* result = data.ui_dungeonResult.get();
@@ -157,6 +159,11 @@ void PopDungeonResult::OnClickOk() {
     Close();
 }
 
+void PopDungeonResult::OnClickReplay() {
+    if (!Owner().ActiveInHierarchy() || bChallengeTower || !dungeonDB) return;
+    if (PopDungeonContinue* replay = cPopDungeonContinue.Get()) replay->Owner().SetActive(true);
+}
+
 void PopDungeonResult::CloseCall() {
     closeCallBack = nullptr;
     PopStack::Pop();
@@ -167,4 +174,5 @@ void PopDungeonResult::CloseCall() {
 void PopDungeonResult::DeclareMethods(engine::MethodTable& m) {
     PopBase::DeclareMethods(m);
     m.Add("OnClickOk", &PopDungeonResult::OnClickOk);
+    m.Add("OnClickReplay", &PopDungeonResult::OnClickReplay);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The lobby's result popup of the last dungeon or tower run: the dungeon's name and
 // difficulty (or the floor's name), the score, ranking place and play time, and the
-// rewards of every run played in a row, added up per money kind and per box kind.
+// rewards of every run played in a row, added up per money kind and per box kind. A dungeon
+// result offers to play the same dungeon again (PopDungeonContinue).
 
 #include "data/OrderedMap.h"
 #include "engine/GameObject.h"
@@ -18,6 +19,7 @@
 #include <vector>
 
 class GameData;
+class PopDungeonContinue;
 struct ExtraDungeonDB;
 struct ZoneDB;
 
@@ -30,6 +32,8 @@ public:
     std::string snd_result; ///< clip played when shown; empty for none
     engine::Handle<engine::Label> lb_countdown;
     engine::Handle<engine::GameObject> obj_record;
+    engine::Handle<engine::GameObject> obj_btnReplay; ///< shown for a dungeon result
+    engine::Handle<PopDungeonContinue> cPopDungeonContinue;
     const ExtraDungeonDB* dungeonDB = nullptr;
     const ZoneDB* ChallengeTowerDB = nullptr;
     bool bRecord = false;
@@ -45,6 +49,8 @@ public:
     void Rewarddivision(const std::vector<std::string>& goods);
     void SetUICountDown();
     void OnClickOk();
+    /// Asks whether to play the dungeon of the result again.
+    void OnClickReplay();
     void CloseCall();
 
     static void DeclareMethods(engine::MethodTable& m);
@@ -58,7 +64,9 @@ public:
             .Add("grid_reward", &PopDungeonResult::grid_reward)
             .Add("snd_result", &PopDungeonResult::snd_result)
             .Add("lb_countdown", &PopDungeonResult::lb_countdown)
-            .Add("obj_record", &PopDungeonResult::obj_record);
+            .Add("obj_record", &PopDungeonResult::obj_record)
+            .Add("obj_btnReplay", &PopDungeonResult::obj_btnReplay)
+            .Add("cPopDungeonContinue", &PopDungeonResult::cPopDungeonContinue);
     }
 
 protected:

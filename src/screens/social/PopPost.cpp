@@ -136,6 +136,11 @@ void PopPost::CallbackMaillAll(const T_WEB_MAIL_REWARD_MAIL_ALL& reply) {
     pd.dicServerMailList.Clear();
     pd.nNewMailCount = 0;
     ClaimedRedraw("모든 " + GX::gd->GetTxt("TXT_TAKE_REWARD"));
+    // What the mails held, in the lobby's reward list (the long list for nine kinds or more).
+    const auto* client =
+        reply.goods_data && reply.goods_data->client_goods_data ? &*reply.goods_data->client_goods_data : nullptr;
+    if (client && client->add_goods)
+        if (const auto& open = social::Links().openRewardType) open(main, *client->add_goods);
 }
 
 void PopPost::OnClickClose() {

@@ -77,7 +77,7 @@ TEST_F(AchievementTables, ColumnsOfAchievementsTitlesAndUnlocks) {
     const AchieveDB& step = *gd().achieveDBList.Find("COLEQP_0001");
     EXPECT_EQ(step.TabType, 3);
     EXPECT_EQ(step.Target1, "Grade");
-    EXPECT_EQ(step.Target2, "3");
+    EXPECT_EQ(step.Target2, "2");
     EXPECT_EQ(step.Item1, "oracle");
 
     const TitleDB* title = gd().GetTitleDB(1102);
@@ -87,6 +87,6 @@ TEST_F(AchievementTables, ColumnsOfAchievementsTitlesAndUnlocks) {
     EXPECT_NE(gd().GetTitleDB(1101), nullptr); // the title a new account shows
     EXPECT_EQ(gd().GetTitleDB(9999), nullptr);
 
-    EXPECT_EQ(gd().dicOpenContentsDB.Find(3)->condition_type, "clear_zone");
-    EXPECT_EQ(gd().dicOpenContentsDB.Find(3)->condition_value, 3);
+    EXPECT_EQ(gd().dicOpenContentsDB.Find(20)->condition_type, "clear_zone");
+    EXPECT_EQ(gd().dicOpenContentsDB.Find(20)->condition_value, 3);
 }

@@ -277,7 +277,8 @@ TEST_F(SampleTablesTest, CostumeShopAndOptionPools) {
         EXPECT_NE(gd.GetOptionDB(pool), nullptr) << pool;
     EXPECT_EQ(gd.GetOptionDB(999)->option, std::vector<std::int32_t>(20, -1));
     EXPECT_EQ(gd.GetUIStatOptionName(6), "방어력");
-    EXPECT_EQ(gd.GetUIStatOptionName(5), "");
+    EXPECT_EQ(gd.GetUIStatOptionName(5), "스킬 재사용 대기시간 감소");
+    EXPECT_EQ(gd.GetUIStatOptionName(11), "") << "a type without a row";
 }
 
 TEST_F(SampleTablesTest, MysteryBoxesPaidByAdverts) {

@@ -6,9 +6,11 @@
 #include "data/EquipTables.h"
 #include "data/RelicTables.h"
 #include "data/SkillTables.h"
+#include "platform/JsonText.h"
 #include "platform/SourceDir.h"
 #include "rules/display/GameDataDisplay.h"
 #include "screens/relics/PopRelic.h"
+#include "screens/shop/PopShop.h"
 #include "state/PersistData.h"
 #include "state/RelicManager.h"
 
@@ -47,6 +49,26 @@ std::map<std::string, std::string> LiteralsInSources(const std::regex& pattern) 
             found.emplace((*it)[1].str(), std::filesystem::relative(entry.path(), root).string());
     }
     return found;
+}
+
+/// A shipped layout template, read from its file below the source folder.
+nlohmann::json ParseLayout(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(platform::SourceDir()) / relative);
+    return platform::ParseJson(in);
+}
+
+/// The node below `node` at the names of `path`, one a level; null when there is none.
+const nlohmann::json* ChildAt(const nlohmann::json& node, std::initializer_list<std::string_view> path) {
+    const nlohmann::json* at = &node;
+    for (const std::string_view name : path) {
+        const nlohmann::json* next = nullptr;
+        if (const auto children = at->find("children"); children != at->end())
+            for (const auto& child : *children)
+                if (child.value("name", "") == name) next = &child;
+        if (!next) return nullptr;
+        at = next;
+    }
+    return at;
 }
 
 /// Every text cell of the shipped table sources, with its table and column.
@@ -152,7 +174,6 @@ TEST_F(ShippedContent, ColumnsThatNameRowsOfOtherTablesNameRowsThatExist) {
     const auto heroSkills = Column("HeroSkillDB", "skill_id");
     const auto effects = Column("SkillEffectDB", "skilleffect_id");
     const auto zones = Column("ZoneDB", "zone_id");
-    const auto dungeons = Column("ExtraDungeonData", "dungeon_id");
 
     // A costume's set: the set's costume ids, the costume among them, one a position.
     const nlohmann::json avatarRows = Sample("AvatarDB");
@@ -184,13 +205,17 @@ TEST_F(ShippedContent, ColumnsThatNameRowsOfOtherTablesNameRowsThatExist) {
         EXPECT_TRUE(gd().GetExtraDungeonDB(GameData::GetKeyExtraDungeonDB(opener, 3)) != nullptr)
             << row.at("dungeon_id") << " opens after " << opener << " level 3, which has no row";
     }
-    // A hero skill's opening condition names its zone, dungeon, tower floor or item.
+    // A hero skill's opening condition names its zone, dungeon level (the dungeon's id and level, as
+    // the skill screen looks the row up), tower floor or item.
+    std::set<std::string> dungeonLevels;
+    for (const auto& row : Sample("ExtraDungeonData"))
+        dungeonLevels.insert(GameData::GetKeyExtraDungeonDB(row.at("dungeon_id").get<std::string>(), row.at("dungeon_level")));
     for (const auto& row : Sample("HeroSkillDB")) {
         const std::string kind = row.at("open_type");
         const std::string value = row.at("open_value_1");
         const std::string id = row.at("skill_id");
         const std::set<std::string>* pool = kind == "clear_stage" || kind == "clear_tower" ? &zones
-                                            : kind == "clear_dungeon"                    ? &dungeons
+                                            : kind == "clear_dungeon"                    ? &dungeonLevels
                                             : kind == "equip_gain"                       ? &equipment
                                                                                          : nullptr;
         EXPECT_TRUE(!pool || pool->contains(value)) << id << " opens by " << kind << " " << value;
@@ -214,7 +239,7 @@ TEST_F(ShippedContent, ColumnsThatNameRowsOfOtherTablesNameRowsThatExist) {
             expectNamed(anySkill, row.at("skill_id_" + std::to_string(i)), row.at("unit_id"));
     for (const auto& row : Sample("VehicleData")) {
         expectNamed(skills, row.at("passive_skill_id"), row.at("vehicle_id"));
-        expectNamed(heroSkills, row.at("active_skill_id"), row.at("vehicle_id"));
+        expectNamed(skills, row.at("active_skill_id"), row.at("vehicle_id"));
     }
     for (const auto& row : Sample("NewSkillDB"))
         for (int i = 1; i <= 5; ++i)
@@ -222,6 +247,93 @@ TEST_F(ShippedContent, ColumnsThatNameRowsOfOtherTablesNameRowsThatExist) {
     // A relic's collection options belong to a relic of the table.
     for (const auto& row : Sample("RelicCollectionDB"))
         EXPECT_NE(gd().GetRelicDB(row.at("relic_id").get<std::string>()), nullptr) << row.at("relic_id");
+}
+
+// A PVP tier's rewards are what its reward cells and the season reward's slots show: a material
+// with its icon, or "portrate" with a portrait or portrait edge relic (an edge with its template).
+TEST_F(ShippedContent, EveryPvpTierRewardIsAMaterialOrAPortraitRelic) {
+    for (const auto& row : Sample("PvpTierDB")) {
+        const std::string tier = "tier " + std::to_string(row.at("tier_id").get<int>());
+        const auto expectShown = [&](const std::string& kind, const std::string& value) {
+            if (kind == "~") return;
+            if (kind != "portrate") {
+                EXPECT_NE(gd().GetMatInfoDB(kind), nullptr) << tier << ": " << kind << " is no material";
+                return;
+            }
+            const RelicDB* relic = gd().GetRelicDB(value);
+            ASSERT_NE(relic, nullptr) << tier << ": " << value << " is no relic";
+            EXPECT_TRUE(relic->active_flag == 8 || relic->active_flag == 9) << tier << ": " << value;
+            if (relic->active_flag != 9) return;
+            const auto edge = std::filesystem::path(platform::SourceDir()) /
+                              ("Assets/Resources/Prefabs/UI/Line/" + relic->icon_id + ".json");
+            EXPECT_TRUE(std::filesystem::exists(edge)) << tier << ": the edge " << value << " has no template";
+        };
+        for (const char* place : {"1", "2", "3", "4"})
+            expectShown(row.at(std::string("season_reward_type_") + place),
+                        row.at(std::string("season_reward_value_") + place));
+        for (const char* place : {"1", "2"})
+            expectShown(row.at(std::string("tier_reward_type_") + place),
+                        std::to_string(row.at(std::string("tier_reward_value_") + place).get<int>()));
+    }
+}
+
+// An achievement chain whose progress the client counts names what it counts: its steps count
+// one kind, a grade some collection or companion has, a relic of the table, and collections
+// that can be completed (four parts); else its progress stands at 0 for good.
+TEST_F(ShippedContent, EveryLocallyCountedAchievementChainNamesWhatItCounts) {
+    const nlohmann::json rows = Sample("AchievementData");
+    std::map<std::string, std::string> kindOfChain; // chain base (first six characters) -> its kind
+    for (const auto& row : rows) {
+        const std::string id = row.at("achievement_id");
+        if (id.ends_with("_0001")) kindOfChain[id.substr(0, 6)] = row.at("target_class");
+    }
+    std::set<std::string> collectionGrades, companionGrades, completable;
+    for (const auto& row : Sample("CollectionDB")) {
+        collectionGrades.insert(std::to_string(row.at("common_grade").get<int>()));
+        int parts = 0;
+        for (int i = 1; i <= 5; ++i) parts += Named(row.at("equip_id_" + std::to_string(i))) ? 1 : 0;
+        if (parts >= 4) completable.insert(row.at("collection_id"));
+    }
+    for (const auto& row : Sample("UnitFriendData"))
+        companionGrades.insert(std::to_string(row.at("unit_grade").get<int>()));
+    std::set<std::string> counted;
+    for (const auto& row : rows) {
+        const std::string id = row.at("achievement_id");
+        const std::string kind = row.at("target_class");
+        const std::string t1 = row.at("target_01");
+        const std::string t2 = row.at("target_02");
+        EXPECT_EQ(kind, kindOfChain[id.substr(0, 6)]) << id << " counts another kind than its chain";
+        if (id.ends_with("_0001") && row.at("tab_type") != 0 && row.at("activate_flag") == 0) counted.insert(kind);
+        if (kind == "collection_equip" && t1 == "Grade") {
+            EXPECT_TRUE(collectionGrades.contains(t2)) << id << ": no collection of grade " << t2;
+        } else if (kind == "collection_equip" && t1 == "Set") {
+            for (const auto& key : SplitAt(t2, '/'))
+                EXPECT_TRUE(completable.contains(key)) << id << ": " << key << " is no collection of four parts";
+        } else if (kind == "collection_equip" || (kind == "collection_friend" && t1 != "Grade") ||
+                   (kind == "relic" && t1 != "LEVEL")) {
+            ADD_FAILURE() << id << ": " << kind << " counts nothing by " << t1;
+        } else if (kind == "collection_friend") {
+            EXPECT_TRUE(companionGrades.contains(t2)) << id << ": no companion of grade " << t2;
+        } else if (kind == "relic") {
+            EXPECT_NE(gd().GetRelicDB(t2.substr(0, 6)), nullptr) << id << ": no relic " << t2;
+        }
+    }
+    for (const char* kind : {"playtime", "collection_equip", "collection_friend", "relic", "hero_level", "vip", "use_ticket"})
+        EXPECT_TRUE(counted.contains(kind)) << "no listed chain counts " << kind;
+}
+
+// The field box draws rows by their weight, and the HUD pays a box by its id (gold 1 and 8,
+// oracle 15 and 16) or by its buff kind; any other box would vanish at a tap paying nothing, so
+// it must never be drawn.
+TEST_F(ShippedContent, EveryMysteryBoxTheFieldCanDrawPaysWhenTapped) {
+    const std::set<int> paidById = {1, 8, 15, 16};
+    for (const auto& row : Sample("MysteryBoxDB")) {
+        const int id = row.at("mystery_id");
+        const std::string kind = row.at("mystery_type");
+        if (row.at("data_rate").get<int>() <= 0) continue;
+        EXPECT_TRUE(paidById.contains(id) || kind.find("buff") != std::string::npos)
+            << "box " << id << " (" << kind << ") is drawn and pays nothing";
+    }
 }
 
 // Every item named in a table in the item form ("equip:W_0_1", "box:RW_BOX_N01", ...,
@@ -390,4 +502,147 @@ TEST_F(ShippedContent, TheShopRowsAndTheZoneTheCodeNamesExist) {
         << "the free-ticket pass";
     EXPECT_TRUE(any(&PersistData::IsJewel_month)) << "the jewel pass";
     EXPECT_NE(gd().dicZoneDB.Find("ZN_001"), nullptr) << "the zone a fresh player starts in";
+}
+
+// The screens name kinds through the name table: a companion's sex, ground, attack type, race
+// and kingdom, a box reward by its whole item type, and the PVP daily reward by its material id.
+// A kind without a row shows a blank name and icon.
+TEST_F(ShippedContent, EveryKindAScreenNamesHasItsNameRow) {
+    const auto names = Column("ConvertNameDB", "key");
+    for (const auto& row : Sample("UnitFriendData"))
+        for (const char* column : {"use_sex", "use_race", "ground_type", "attack_type", "kingdom"})
+            EXPECT_TRUE(names.contains(row.at(column).get<std::string>()))
+                << row.at("unit_id") << "'s " << column << " " << row.at(column) << " has no name row";
+    ForEachShippedCell([&](const std::string& table, const std::string& column, const std::string& cell) {
+        if (cell.starts_with("box:") && std::count(cell.begin(), cell.end(), ':') == 1) {
+            EXPECT_TRUE(names.contains(cell)) << table << "." << column << " names " << cell << ", which has no name row";
+        }
+    });
+    const std::string* reward = gd().GetGlobalDB(127);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(Column("MatInfoData", "item_id").contains(*reward)) << "the PVP daily reward " << *reward << " is no material";
+    EXPECT_TRUE(names.contains(*reward)) << "the PVP daily reward " << *reward << " has no name row";
+}
+
+// The global rows that name a row elsewhere name one: the PVP daily reward's and the opponent
+// refresh's icons are materials, the free draws are random boxes, the first-visit guides are pages
+// of the guide popup.
+TEST_F(ShippedContent, EveryGlobalRowThatNamesAnotherRowNamesOne) {
+    const auto materials = Column("MatInfoData", "item_id");
+    const auto boxes = Column("RandomBoxDB", "id");
+    const nlohmann::json guide = ParseLayout("Assets/Resources/Lobby/Screens/ui/PopGuide.json");
+    std::set<std::string> pages;
+    if (const nlohmann::json* contents = ChildAt(guide, {"Infor", "Contents"}))
+        for (const auto& page : contents->value("children", nlohmann::json::array())) pages.insert(page.at("name"));
+    const std::pair<int, const std::set<std::string>*> rows[] = {
+        {127, &materials}, {129, &materials}, {152, &boxes}, {153, &boxes}, {161, &boxes},
+        {147, &pages},     {154, &pages},     {155, &pages}, {156, &pages}, {160, &pages},
+    };
+    for (const auto& [row, pool] : rows) {
+        const std::string* value = gd().GetGlobalDB(row);
+        ASSERT_NE(value, nullptr) << "global row " << row;
+        EXPECT_TRUE(pool->contains(*value)) << "global row " << row << " names " << *value << ", which is none";
+    }
+}
+
+// Every shop tab's rows fit the shop's list: the list has a fixed number of cells, and a row past
+// the last cell is never shown.
+TEST_F(ShippedContent, EveryShopTabFitsTheShopsCells) {
+    const nlohmann::json shop = ParseLayout("Assets/Resources/Lobby/Screens/shop/PopShop.json");
+    const nlohmann::json* cells = ChildAt(shop, {"List", "Cells"});
+    ASSERT_NE(cells, nullptr);
+    std::size_t cellCount = 0;
+    for (const auto& cell : cells->value("children", nlohmann::json::array()))
+        for (const auto& component : cell.value("components", nlohmann::json::array()))
+            cellCount += component.value("type", "") == "ShopSlot";
+    // The tab buttons' methods and the tab each opens.
+    const std::map<std::string, GameType::E_ShopTab> tabs{
+        {"OnClickTab_package", GameType::E_ShopTab::PACKAGE}, {"OnClickTab_random_pick", GameType::E_ShopTab::USER_QUEST_POINT},
+        {"OnClickTab_premium", GameType::E_ShopTab::PREMIUM}, {"OnClickTab_etc", GameType::E_ShopTab::JEWEL},
+        {"OnClickTab_jewel", GameType::E_ShopTab::GOLD},      {"OnClickTab_oracle", GameType::E_ShopTab::ORACLE},
+        {"OnClickTab_vip", GameType::E_ShopTab::VIP},         {"OnClickTab_RESMELTING", GameType::E_ShopTab::RESMELTING},
+    };
+    const std::string text = shop.dump();
+    const std::regex method("\"method\":\"(OnClickTab_[A-Za-z_]+)\"");
+    int seen = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), method), end; it != end; ++it) {
+        const auto tab = tabs.find((*it)[1].str());
+        if (tab == tabs.end()) continue; // the costume shop's tabs list costumes, not shop rows
+        ++seen;
+        EXPECT_LE(PopShop::RowsOf(tab->second).size(), cellCount) << tab->first << "'s rows pass the " << cellCount << " cells";
+    }
+    EXPECT_EQ(seen, static_cast<int>(tabs.size())) << "every tab button of the shop was read";
+}
+
+// A costume shop tab lists the rows whose sale type is its slot: a row filed under another slot
+// leaves its own tab empty.
+TEST_F(ShippedContent, EveryCostumeShopRowSitsOnItsCostumesSlot) {
+    std::map<std::string, int> slotOf;
+    for (const auto& row : Sample("AvatarDB")) slotOf[row.at("avatar_id")] = row.at("item_type").get<int>();
+    for (const auto& row : Sample("AvatarShopData")) {
+        const int sale = row.at("sale_type").get<int>();
+        if (sale == 99 || sale == 101) continue; // packages and VIP rows hold any costumes
+        for (const auto& member : SplitAt(row.at("avatar_id_list"), '/'))
+            EXPECT_EQ(slotOf[member], sale) << "costume shop row " << row.at("avatarshop_id") << " sells " << member;
+    }
+}
+
+// The jewel tab shows one cell per level of each of the four types and opens on the first empty
+// cell it finds: every type holds every level.
+TEST_F(ShippedContent, EveryJewelTypeHoldsEveryLevel) {
+    std::set<std::pair<int, int>> cells;
+    for (const auto& row : Sample("JewelData")) cells.emplace(row.at("jewel_type"), row.at("jewel_level"));
+    for (int type = 0; type < 4; ++type)
+        for (int level = 1; level <= 10; ++level)
+            EXPECT_TRUE(cells.contains({type, level})) << "no jewel of type " << type << " level " << level;
+}
+
+// Descriptions the screens show as they stand are finished sentences: a "{...}" there is shown raw.
+TEST_F(ShippedContent, TextsShownAsTheyStandHoldNoPlaceholder) {
+    const std::pair<const char*, const char*> shown[] = {
+        {"NewSkillDB", "skill_name"},   {"NewSkillDB", "desc"},         {"HeroSkillDB", "skill_name"},
+        {"HeroSkillDB", "desc"},        {"VehicleData", "vehicle_name"}, {"VehicleData", "vehicle_desc"},
+        {"UnitFriendData", "data_name"}, {"MatInfoData", "data_desc_1"}, {"MatInfoData", "data_desc_2"},
+        {"MatInfoData", "data_desc_3"},
+    };
+    for (const auto& [table, column] : shown)
+        for (const std::string& text : Column(table, column))
+            EXPECT_EQ(text.find('{'), std::string::npos) << table << "." << column << " shows \"" << text << "\" raw";
+}
+
+// A name holding a banned character is refused only after the letters check passes it, so the
+// banned list must hold characters that check lets through.
+TEST_F(ShippedContent, TheBannedCharactersHoldOneTheLettersCheckLetsThrough) {
+    bool any = false;
+    for (const std::string& word : gd().listInvisibleTextDB) {
+        const std::string name = "가나" + word;
+        any = any || (gd().IsContainingInvisibleText(name) && GameData::IsAllowedText(name));
+    }
+    EXPECT_TRUE(any);
+}
+
+// Every content index the code and the lobby's observers name has its unlock row: an observer
+// whose index has none never registers, so it shows no lock, no new mark and no guide.
+TEST_F(ShippedContent, EveryContentIndexTheCodeAndTheLayoutsNameHasItsUnlockRow) {
+    std::map<std::string, std::string> named = LiteralsInSources(
+        std::regex(R"(constexpr (?:int|std::int32_t) k\w*(?:Content|OpenIndex) = (\d+);)"));
+    for (const auto& [index, file] : LiteralsInSources(std::regex(R"(\{GameType::E_PopupState::\w+, (\d+), \d+\})")))
+        named.emplace(index, file);
+    const std::filesystem::path layouts = std::filesystem::path(platform::SourceDir()) / "Assets/Resources";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(layouts)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string body = text.str();
+        static const std::regex observer(R"re("open_index": (-?\d+))re");
+        for (std::sregex_iterator it(body.begin(), body.end(), observer), end; it != end; ++it)
+            if ((*it)[1].str() != "-1") named.emplace((*it)[1].str(), entry.path().filename().string());
+    }
+    ASSERT_FALSE(named.empty());
+    for (const auto& [index, where] : named)
+        EXPECT_NE(gd().dicOpenContentsDB.Find(std::stoi(index)), nullptr) << where << " names content " << index;
+    // And each row's pictures exist: the unlock notice's twenty and the stage notice's icons.
+    for (const auto& [index, row] : gd().dicOpenContentsDB)
+        EXPECT_LT(row.unlock_ui_index, 13) << "content " << index << "'s picture";
 }

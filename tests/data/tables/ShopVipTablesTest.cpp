@@ -128,7 +128,9 @@ TEST_F(VipTables, InventoryWatchFlagsEachBonusThatChangedSinceTheFirstCheck) {
 TEST_F(VipTables, GiftsAndTheRankOfTheNextInventoryStep) {
     const VipRankDB& top = *gd().GetVipRankDB(10);
     EXPECT_EQ(top.n64RewardCount[3], 5000000000LL);
-    EXPECT_THAT(gd().GetVipRankDB(3)->strRewardItem, ElementsAre("oracle", "soul_stone", "~", "gold", "~"));
+    EXPECT_THAT(gd().GetVipRankDB(2)->strRewardItem, ElementsAre("oracle", "soul_stone", "box:RW_BOX_R01", "gold", "~"));
+    EXPECT_THAT(gd().GetVipRankDB(3)->strRewardItem,
+                ElementsAre("oracle", "soul_stone", "equip:W_0_101", "gold", "friend:F_003"));
     pd().vipPoint = 0;
     const std::int32_t next = gd().GetVipRankDB_current()->nAddEquipInven + 100;
     EXPECT_EQ(gd().GetVipRank_target_equipment_inven(next), 3);

@@ -203,7 +203,8 @@ TEST(TableRules, DerivedFieldsAndKeys) {
 
     data::ContainerOf<table::EquipSetData> sets;
     json s = SampleRows("EquipSetData")[0];
-    s.update({{"set4_option_2", 105}, {"set4_option_value_min_2", "7"}, {"set2_option_value_max_1", "9"}});
+    s.update({{"set4_option_2", 105}, {"set4_option_value_min_2", "7"}, {"set2_option_value_max_1", "9"},
+              {"set1_option_1", -1}});
     ASSERT_EQ(Fill<table::EquipSetData>("EquipSetData", json::array({s}), sets), "");
     const EquipSetDB& set = sets.At(0).second;
     EXPECT_EQ(set.set_option_type.at(3, 1), 105); // step 4, option 2

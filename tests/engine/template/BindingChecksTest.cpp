@@ -53,11 +53,32 @@ public:
     }
 };
 
+/// A spawner naming other templates by path, alone and in a list of records.
+class Spawner : public Component {
+public:
+    struct Entry {
+        TemplateRef shot;
+        template <class T>
+        static void Fields(FieldTable<T>& f) {
+            f.Add("shot", &Entry::shot);
+        }
+    };
+    TemplateRef prefab;
+    std::vector<TemplateRef> extras;
+    std::vector<Entry> entries;
+
+    template <class T>
+    static void Fields(FieldTable<T>& f) {
+        f.Add("prefab", &Spawner::prefab).Add("extras", &Spawner::extras).Add("entries", &Spawner::entries);
+    }
+};
+
 class BindingChecksTest : public testing_support::EngineTest {
 protected:
     BindingChecksTest() {
         TemplateTypes::Register<BoundPopup>();
         TemplateTypes::Register<RefPopup>();
+        TemplateTypes::Register<Spawner>();
     }
 
     BindingFaults Faults(const char* json) {
@@ -151,6 +172,23 @@ TEST_F(BindingChecksTest, RequiredReferencesLeftUnsetAreNamedByClassAndField) {
             "children": [{"name": "Title", "components": [{"type": "Label"}]}, {"name": "Icon", "components": [{"type": "Sprite"}]}]})";
         EXPECT_EQ(Faults(json.c_str()).unsetReferences, c.faults);
     }
+}
+
+// A template path that names no template reads as null, and whatever instantiates it makes nothing.
+TEST_F(BindingChecksTest, TemplatePathsThatNameNoTemplateAreNamed) {
+    const std::string at = " at template \"Popup\" at Popup names the template ";
+    EXPECT_EQ(Faults(R"({"name": "Popup", "components": [{"type": "Spawner", "prefab": "Popup",
+                         "extras": ["Popup"], "entries": [{"shot": "Popup"}, {}]}]})")
+                  .missingResources,
+              std::vector<std::string>{});
+    EXPECT_EQ(Faults(R"({"name": "Popup", "components": [{"type": "Spawner", "prefab": "Prefabs/Nowhere",
+                         "extras": ["Popup", "Prefabs/Gone"], "entries": [{"shot": "Prefabs/Lost"}]}]})")
+                  .missingResources,
+              (std::vector<std::string>{
+                  "Spawner.prefab" + at + "\"Prefabs/Nowhere\", which is not shipped",
+                  "Spawner.extras[1]" + at + "\"Prefabs/Gone\", which is not shipped",
+                  "Spawner.entries[0].shot" + at + "\"Prefabs/Lost\", which is not shipped",
+              }));
 }
 
 } // namespace

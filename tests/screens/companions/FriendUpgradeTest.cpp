@@ -316,7 +316,7 @@ TEST_F(FriendUpgradeTest, TheBreakdownPopupListsSkillsGreyAtLevelZeroAndItsInfoT
     auto& gd = *GX::gd;
     gd.SetNewSkillDB(gd.GetJsonData("NewSkillDB.json"));
     gd.SetConvertNameDB(gd.GetJsonData("ConvertNameDB.json"));
-    Give({{11, "F_004", 2, 0}}); // skills FS_ATK_01 and FS_HEAL_01, then "~"; neuter, air
+    Give({{11, "F_004", 2, 0}}); // skills FS_ATK_01, FS_HEAL_01 and FS_VENOM_01, then "~"; neuter, air
     app::InstallCompanionLinks();
     GradeTab(1);
     auto& info = OpenDetail(11);
@@ -343,9 +343,9 @@ TEST_F(FriendUpgradeTest, TheBreakdownPopupListsSkillsGreyAtLevelZeroAndItsInfoT
     const engine::Color green = engine::Color::FromBytes(114, 255, 79, 255);
     auto* lines = detail.trf_skillRoot.Get();
     ASSERT_EQ(lines->ChildCount(), 5u);
-    EXPECT_TRUE(lines->Child(0)->ActiveSelf());
-    EXPECT_TRUE(lines->Child(1)->ActiveSelf());
-    for (std::size_t i = 2; i < 5; ++i) EXPECT_FALSE(lines->Child(i)->ActiveSelf()) << i;
+    // One line for each of the rider's three skills.
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(lines->Child(i)->ActiveSelf()) << i;
+    for (std::size_t i = 3; i < 5; ++i) EXPECT_FALSE(lines->Child(i)->ActiveSelf()) << i;
     auto* first = lines->Child(0)->GetComponent<FriendSkillSlot>();
     EXPECT_EQ(first->txt_name->text, gd.GetNewSkillDB("FS_ATK_01")->skill_name);
     EXPECT_FALSE(first->txt_name->color == green) << "level 0 with the lock: grey";

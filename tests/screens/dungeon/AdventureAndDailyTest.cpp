@@ -1,6 +1,8 @@
-// The widgets no screen opens yet: the adventure map's view and walk, the daily entry's
-// rule rows and reward cell, and the replay prompt.
+// The adventure map's view and walk, which no screen opens yet, and the rules of the daily
+// entry's rule rows and reward cell and of the replay prompt on their own small objects.
 #include "screens/dungeon/AdventureMap.h"
+
+#include "DungeonFixture.h"
 
 #include "app/wiring/DungeonLinksInstall.h"
 #include "app/wiring/UiHooksInstall.h"
@@ -16,7 +18,11 @@
 #include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include "engine/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Layout.h"
 #include "engine/template/TemplateLibrary.h"
 #include "screens/dungeon/DungeonTemplateTypes.h"
 
@@ -33,44 +39,43 @@ protected:
     UI_ScrollMap* view = nullptr;
 };
 
-// No screen opens the adventure map: the test builds it from a template of its own and plays it
-// through the engine's input, a camera that shows one world unit per screen pixel converting the
-// pointer.
-constexpr const char* kAdventure = R"({"name": "Adventure",
-  "components": [{"type": "PopAdvance", "scrollMap": {"ref": "View"}, "heroTr": {"ref": "Hero"},
-                  "maskPanel": {"ref": "Mask"}, "texWorldMap": {"ref": "View/Map"},
-                  "heroSayTr": {"ref": "Hero/Say"}, "heroSayLabel": {"ref": "Hero/Say"},
-                  "maps": [{"go": [{"ref": "View/Map"}], "map_tex": {"ref": "View/Map"},
-                            "marks_normal": [{"ref": "View/Map/Mark0"}, {"ref": "View/Map/Mark1"}]}]}],
-  "children": [
-    {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 360}]},
-    {"name": "Mask", "components": [{"type": "Panel"}]},
-    {"name": "View", "components": [{"type": "UI_ScrollMap", "mapTr": {"ref": "View/Map"}, "cam": {"ref": "Camera"}}],
-     "children": [{"name": "Map", "components": [{"type": "Texture"}],
-                   "children": [{"name": "Mark0"}, {"name": "Mark1", "position": [300, 200, 0]}]}]},
-    {"name": "Hero", "children": [{"name": "Say", "components": [{"type": "Label"}]}]},
-    {"name": "Marker", "components": [{"type": "MapMarker", "marker": "Prefabs/UI/Adventure/Mark",
-                                       "markerParent": {"ref": "View/Map"}, "cam": {"ref": "Camera"}}]}]})";
-
-class AdventureMapTest : public testing_support::EngineTest {
+// No screen opens the adventure map: the test shows the lobby's own (as whoever opens it would)
+// and plays it through the engine's input, the lobby's interface camera converting the pointer.
+class AdventureMapTest : public DungeonTest {
 protected:
-    AdventureMapTest() {
-        RegisterDungeonTemplateTypes();
-        auto& library = engine::TemplateLibrary::Of(engine);
-        library.Add("Prefabs/UI/Adventure/Mark", testing_support::ParseJson(R"({"name": "Mark"})"));
-        library.Add("Prefabs/UI/Adventure/PopAdvance", testing_support::ParseJson(kAdventure));
-        root = library.Instantiate("Prefabs/UI/Adventure/PopAdvance");
-        view = root->Find("View")->GetComponent<UI_ScrollMap>();
-        map = root->Find("View/Map");
+    static constexpr const char* kMap = "Popups/PopAdvance/Mask/ScrollMap/Map0";
+    void SetUp() override {
+        DungeonTest::SetUp();
+        EnterLobby();
+        root = screen.Find("Popups/PopAdvance");
+        ASSERT_NE(root, nullptr) << "the lobby carries the adventure map";
+        view = root->Find("Mask/ScrollMap")->GetComponent<UI_ScrollMap>();
+        map = screen.Find(kMap);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->cam.Get(), nullptr) << "the map converts the pointer by the interface camera";
     }
-    ~AdventureMapTest() override { PopStack::Init(); }
+    void TearDown() override {
+        if (root) root->SetActive(false);
+        PopStack::Init();
+        DungeonTest::TearDown();
+    }
+    void Show() { root->SetActive(true); }
     [[nodiscard]] std::int64_t Next() { return engine.GetTime().FrameCount() + 1; }
-    /// Screen pixels of a world point (the camera sits at the origin).
+    /// Screen pixels counted from the middle of the screen.
     static engine::Vec2 Screen(float x, float y) { return {x + 640.0f, y + 360.0f}; }
+    /// The world point under a screen pixel.
+    [[nodiscard]] engine::Vec3 World(engine::Vec2 pixel) const {
+        return view->cam->ScreenToWorldPoint({pixel.x, pixel.y, 0.0f});
+    }
+    /// A world point in the map's parent's space, where its local position is counted.
+    [[nodiscard]] engine::Vec3 InParent(engine::Vec3 world) const {
+        return map->Parent()->GetTransform().InverseTransformPoint(world);
+    }
     [[nodiscard]] std::vector<engine::Vec3> Markers() const {
         std::vector<engine::Vec3> at;
-        for (std::size_t i = 0; i < map->ChildCount(); ++i)
-            if (map->Child(i)->Name() == "Mark") at.push_back(map->Child(i)->GetTransform().Position());
+        const engine::GameObject* marks = screen.Find(std::string(kMap) + "/Marks");
+        for (std::size_t i = 0; i < marks->ChildCount(); ++i)
+            if (marks->Child(i)->Name() == "Marker") at.push_back(marks->Child(i)->GetTransform().Position());
         return at;
     }
     engine::GameObject* root = nullptr;
@@ -79,6 +84,7 @@ protected:
 };
 
 TEST_F(AdventureMapTest, TwoFingersPinchTheZoomWithinItsRangeAndOneDragsTheMapWithinTheLimitsOfTheZoom) {
+    Show();
     auto& input = engine.GetInput();
     const int a = input.BeginTouch(Next(), Screen(-40, 0));
     const int b = input.BeginTouch(Next(), Screen(40, 0));
@@ -96,13 +102,22 @@ TEST_F(AdventureMapTest, TwoFingersPinchTheZoomWithinItsRangeAndOneDragsTheMapWi
     input.MoveTouch(Next(), b, Screen(34, 0));
     engine.Frame();
     EXPECT_NEAR(view->currScale, 0.8f, 1e-5);
-    // One finger left: it drags the map far to the right and up, which stops at the limits.
+    // One finger left: it drags the map to the right and up, by the pointer's move in the
+    // map's space, within the limits.
     input.EndTouch(Next(), b);
     engine.Frames(2);
-    input.MoveTouch(Next(), a, Screen(600, 600));
+    const engine::Vec3 before = map->GetTransform().LocalPosition();
+    input.MoveTouch(Next(), a, Screen(600, 350));
     engine.Frame();
-    EXPECT_NEAR(map->GetTransform().LocalPosition().x, view->maxClampX, 1e-3);
-    EXPECT_NEAR(map->GetTransform().LocalPosition().y, view->maxClampY, 1e-3);
+    // From the pointer at the press, where the second finger came down: the pinch moved no
+    // press point.
+    const engine::Vec3 far = InParent(World(Screen(600, 350))) - InParent(World(Screen(40, 0)));
+    EXPECT_GT(far.x, 0.0f);
+    EXPECT_NEAR(map->GetTransform().LocalPosition().x, std::clamp(before.x + far.x, view->minClampX, view->maxClampX), 1e-3);
+    EXPECT_NEAR(map->GetTransform().LocalPosition().y, std::clamp(before.y + far.y, view->minClampY, view->maxClampY), 1e-3);
+    // Placed past its limits, the map is held at them.
+    view->SetPos(*screen.Find(std::string(kMap) + "/Marks/M0"));
+    EXPECT_NEAR(map->GetTransform().LocalPosition().x, std::min(240.0f, view->maxClampX), 1e-3);
     input.EndTouch(Next(), a);
     engine.Frames(2);
     EXPECT_FALSE(view->pressed);
@@ -113,17 +128,21 @@ TEST_F(AdventureMapTest, TwoFingersPinchTheZoomWithinItsRangeAndOneDragsTheMapWi
     engine.Frame();
     input.MoveTouch(Next(), c, Screen(90, 110));
     engine.Frame();
-    EXPECT_NEAR(map->GetTransform().LocalPosition().x, -10.0f, 1e-3);
-    EXPECT_NEAR(map->GetTransform().LocalPosition().y, 10.0f, 1e-3);
+    const engine::Vec3 moved = InParent(World(Screen(90, 110))) - InParent(World(Screen(100, 100)));
+    EXPECT_LT(moved.x, 0.0f);
+    EXPECT_GT(moved.y, 0.0f);
+    EXPECT_NEAR(map->GetTransform().LocalPosition().x, moved.x, 1e-3);
+    EXPECT_NEAR(map->GetTransform().LocalPosition().y, moved.y, 1e-3);
 }
 
 TEST_F(AdventureMapTest, TheMarkerDropsAMarkWhereThePointerIsOnTheRightButtonOrTheSpaceKey) {
+    Show();
     auto& input = engine.GetInput();
     input.ClickMouse(Next(), engine::MouseButton::Right, Screen(100, 50));
     engine.Frame();
     ASSERT_EQ(Markers().size(), 1u);
-    EXPECT_NEAR(Markers()[0].x, 100.0f, 1e-3);
-    EXPECT_NEAR(Markers()[0].y, 50.0f, 1e-3);
+    EXPECT_NEAR(Markers()[0].x, World(Screen(100, 50)).x, 1e-4);
+    EXPECT_NEAR(Markers()[0].y, World(Screen(100, 50)).y, 1e-4);
     input.ClickMouse(Next(), engine::MouseButton::Left, Screen(0, 0));
     engine.Frame();
     EXPECT_EQ(Markers().size(), 1u) << "the left button drops nothing";
@@ -132,27 +151,34 @@ TEST_F(AdventureMapTest, TheMarkerDropsAMarkWhereThePointerIsOnTheRightButtonOrT
     input.PressKey(Next(), engine::Key::Space);
     engine.Frame();
     ASSERT_EQ(Markers().size(), 2u);
-    EXPECT_NEAR(Markers()[1].x, -200.0f, 1e-3);
-    EXPECT_NEAR(Markers()[1].y, -100.0f, 1e-3);
+    EXPECT_NEAR(Markers()[1].x, World(Screen(-200, -100)).x, 1e-4);
+    EXPECT_NEAR(Markers()[1].y, World(Screen(-200, -100)).y, 1e-4);
 }
 
 TEST_F(AdventureMapTest, TheHeroWalksToTheGoalMarkWithTheMaskFollowingAndTheMapCentredOnIt) {
+    Show();
     auto& popup = *root->GetComponent<PopAdvance>();
+    const engine::GameObject* hero = screen.Find(std::string(kMap) + "/Hero");
+    const engine::Vec3 goal = screen.Find(std::string(kMap) + "/Marks/M1")->GetTransform().LocalPosition();
+    const engine::Vec3 start = screen.Find(std::string(kMap) + "/Marks/M0")->GetTransform().LocalPosition();
+    ASSERT_GT(goal.x, start.x) << "the shipped path walks right from its first mark";
     popup.SetPathAnim(0, 1);
     EXPECT_TRUE(popup.movingMask);
-    EXPECT_FLOAT_EQ(map->GetTransform().LocalPosition().x, -300.0f) << "the view centres on the goal";
-    EXPECT_FLOAT_EQ(map->GetTransform().LocalPosition().y, -200.0f);
+    EXPECT_FLOAT_EQ(map->GetTransform().LocalPosition().x, -goal.x) << "the view centres on the goal";
+    EXPECT_FLOAT_EQ(map->GetTransform().LocalPosition().y, -goal.y);
     engine.AdvanceSeconds(0.05);
     const auto& mask = *root->Find("Mask")->GetComponent<engine::Panel>();
-    const auto hero = root->Find("Hero")->GetTransform().LocalPosition();
-    EXPECT_GT(hero.x, 0.0f);
+    const auto walking = hero->GetTransform().LocalPosition();
+    EXPECT_GT(walking.x, start.x);
+    EXPECT_LT(walking.x, goal.x);
     // The mask follows the hero's place of the frame before (the walk moves after the updates).
-    EXPECT_GT(mask.clipCenter.x, 0.0f);
-    EXPECT_LE(mask.clipCenter.x, hero.x);
+    EXPECT_GE(mask.clipCenter.x, start.x);
+    EXPECT_LE(mask.clipCenter.x, walking.x);
     EXPECT_FLOAT_EQ(mask.clipSize.x, 500.0f);
     engine.AdvanceSeconds(0.1); // one mark at ten marks per second
     EXPECT_FALSE(popup.movingMask);
-    EXPECT_NEAR(root->Find("Hero")->GetTransform().LocalPosition().x, 300.0f, 0.01f);
+    EXPECT_NEAR(hero->GetTransform().LocalPosition().x, goal.x, 0.01f);
+    EXPECT_NEAR(hero->GetTransform().LocalPosition().y, goal.y, 0.01f);
 }
 
 TEST_F(ScrollMapTest, TheHeroWalksOnlyOverMarksThatExistAtASpeedAboveZero) {
@@ -191,36 +217,39 @@ TEST_F(ScrollMapTest, TheHeroWalksOnlyOverMarksThatExistAtASpeedAboveZero) {
     EXPECT_NEAR(hero.GetTransform().LocalPosition().x, 200.0f, 0.01f);
 }
 
-TEST_F(ScrollMapTest, ShowingTheMapRedrawsTheTopBarAndPlayLoadsTheStageBehindTheEmptyScene) {
+TEST_F(AdventureMapTest, ShowingTheMapRedrawsTheTopBarAndPlayLoadsTheStageBehindTheEmptyScene) {
     int redraws = 0;
     std::vector<std::string> loads;
-    // The client's links, with records around them (no lobby here: they do nothing more).
-    app::InstallDungeonLinks();
-    app::InstallUiHooks();
+    // The client's links, with records around them; the stage itself is not loaded.
     DungeonLinks& links = DungeonLinks::Current();
     links.setTopData = [&, redraw = links.setTopData] {
         ++redraws;
         redraw();
     };
-    links.loadGameScene = [&, load = links.loadGameScene] {
-        loads.push_back("through the lobby door");
-        load();
-    };
-    LobbyLoading::Current().loadScene = [&, load = LobbyLoading::Current().loadScene](const std::string& scene) {
-        loads.push_back(scene);
-        load(scene);
-    };
-    // No shipped layout carries the advance popup: one is built here.
-    auto& object = engine.CreateObject("PopAdvance");
-    object.SetActive(false);
-    auto& popup = object.AddComponent<PopAdvance>();
-    object.SetActive(true);
+    links.loadGameScene = [&] { loads.push_back("through the lobby door"); };
+    LobbyLoading::Current().loadScene = [&](const std::string& scene) { loads.push_back(scene); };
+    Show();
     EXPECT_EQ(redraws, 1);
     GX::gd->stageMode = GameType::E_StageMode::CHALLENGE_TOWER;
-    popup.OnClickPlay();
+    ASSERT_TRUE(screen.Click("Popups/PopAdvance/Play"));
     EXPECT_EQ(loads, std::vector<std::string>{"GameScene"});
     EXPECT_EQ(GX::gd->stageMode, GameType::E_StageMode::NORMAL);
-    PopStack::Init();
+}
+
+TEST_F(AdventureMapTest, TheAutoPlaySettingsGoOnThePopupStackDoNothingYetAndOkClosesThem) {
+    engine::GameObject* settings = screen.Find("Popups/PopAuto");
+    ASSERT_NE(settings, nullptr) << "the lobby carries the auto-play settings";
+    settings->SetActive(true); // no lobby control opens them: shown as their caller would
+    ASSERT_EQ(PopStack::Peek(), settings->GetComponent<PopAuto>());
+    const std::string count = screen.Text("Popups/PopAuto/Slot1/DieCount");
+    for (const char* button : {"Slot1/Left", "Slot1/Right", "SameDifficulty"}) {
+        EXPECT_TRUE(screen.Click(std::string("Popups/PopAuto/") + button)) << button;
+        EXPECT_EQ(screen.Text("Popups/PopAuto/Slot1/DieCount"), count) << button;
+        EXPECT_TRUE(settings->ActiveSelf()) << button;
+    }
+    EXPECT_TRUE(screen.Click("Popups/PopAuto/Ok"));
+    EXPECT_FALSE(settings->ActiveSelf());
+    EXPECT_NE(PopStack::Peek(), settings->GetComponent<PopAuto>());
 }
 
 class DailyEntryTest : public testing_support::EngineTest {

@@ -11,6 +11,7 @@
 #include "platform/SettingsStore.h"
 #include "screens/dungeon/PopDungeon.h"
 #include "screens/dungeon/PopDungeonEnter.h"
+#include "state/MgrTime.h"
 #include "ui/PopConfirmFunc.h"
 #include "support/JsonText.h"
 #include "wire/AccountReplyRecords.h"
@@ -93,15 +94,16 @@ TEST_F(DungeonEntryTest, TheDailyDungeonOpensTheDailyEntryWhoseLevelsCycleWithou
     OpenList();
     ASSERT_TRUE(screen.Click("Popups/PopDungeon/Main/List/Cells/Slot1"));
     engine.AdvanceSeconds(1.2);
+    Settle(); // the daily rules
     PopDungeonEnterBase* daily = List().cPopDungeonEnterBase.Get();
     ASSERT_NE(daily, nullptr);
     ASSERT_TRUE(daily->Owner().ActiveInHierarchy());
     ASSERT_NE(daily->extraDungeonDB, nullptr);
     EXPECT_EQ(daily->extraDungeonDB->dungeon_id, "DG_GOLD");
     EXPECT_EQ(daily->extraDungeonDB->dungeon_level, 1);
-    screen.Click("Popups/PopDungeon/PopDungeonEnter/Left");
+    screen.Click("Popups/PopDungeon/PopDungeonEnterDaily/Left");
     EXPECT_EQ(daily->extraDungeonDB->dungeon_level, 3) << "below 1: the highest";
-    screen.Click("Popups/PopDungeon/PopDungeonEnter/Right");
+    screen.Click("Popups/PopDungeon/PopDungeonEnterDaily/Right");
     EXPECT_EQ(daily->extraDungeonDB->dungeon_level, 1) << "past the highest: level 1, no practice level";
     EXPECT_EQ(List().eDungeonType, GameType::E_DungeonType::RAID) << "the list's own kind stays";
 }
@@ -226,17 +228,18 @@ namespace {
 class DungeonEntryExchangesTest : public DungeonEntryTest {};
 
 TEST_F(DungeonEntryExchangesTest, TheSpecialRewardIsClaimedOnceAndItsClearsAreTakenOff) {
-    // The gold dungeon's shipped row pays a box for 10 clears of a level.
-    ExtraDungeonDB& gold = *GX::gd->extraDungeonDBDic.Find("DG_GOLD1");
-    ASSERT_EQ(gold.special_count, 10);
-    ASSERT_EQ(gold.special_reward, "box:RW_BOX_R01");
+    // The raid's shipped level-1 row pays a box for 10 clears of the level.
+    const ExtraDungeonDB& raid = *GX::gd->extraDungeonDBDic.Find("DG_RAID1");
+    ASSERT_EQ(raid.special_count, 10);
+    ASSERT_EQ(raid.special_reward, "box:RW_BOX_R01");
     server.EditAccount([](nlohmann::ordered_json& account) {
         account["tbl_user_dungeon_list"] = testing_support::ParseOrderedJson(
-            R"([{"dungeon_id": "DG_GOLD", "daily_enter_count": 0, "clear_data": "1=20/", "clear_count": "1=12/"}])");
+            R"([{"dungeon_id": "DG_GOLD", "daily_enter_count": 0, "clear_data": "3=20/", "clear_count": "3=1/"},
+                {"dungeon_id": "DG_RAID", "daily_enter_count": 0, "clear_data": "1=20/", "clear_count": "1=12/"}])");
     });
     OpenList();
-    List().OpenPopEnter(gold);
-    engine.AdvanceSeconds(0.5);
+    PickRaid();
+    ASSERT_EQ(Entry().extraDungeonDB, &raid);
     const std::string block = "PopDungeonEnter/Info/SpecialPoint/";
     ASSERT_TRUE(Active("PopDungeonEnter/Info/SpecialPoint"));
     EXPECT_EQ(Text(block + "lb_specialpoint_point"), "12 / 10");
@@ -250,7 +253,7 @@ TEST_F(DungeonEntryExchangesTest, TheSpecialRewardIsClaimedOnceAndItsClearsAreTa
     Settle();
     EXPECT_EQ(Received("VHStage/GetSpecialReward").size(), 1u);
     EXPECT_EQ(server.Account()["tbl_user_box_list"].size(), boxesBefore + 1);
-    EXPECT_EQ(GX::pd->GetDungeonData("DG_GOLD")->clear_count, "1=2/");
+    EXPECT_EQ(GX::pd->GetDungeonData("DG_RAID")->clear_count, "1=2/");
     EXPECT_EQ(Text(block + "lb_specialpoint_point"), "2 / 10");
     EXPECT_FALSE(Active(block + "obj_specialpoint_complete"));
     // Too few clears now: the claim sends nothing.
@@ -426,13 +429,21 @@ TEST_F(RunCounterTest, AHeldMinusStopsAtOneAndGoesOnUnderTwoFingers) {
     entry.OnReleaseMinus();
 }
 
-TEST_F(RunCounterTest, APastResetTimeRefreshesTheLobbyEveryFiveSeconds) {
+TEST_F(RunCounterTest, APastResetTimeRefreshesTheLobbyEveryFiveSecondsUntilAReplyBringsTheNewDay) {
     OpenList();
     PickRaid();
     server.ClearReceived();
-    // The reset time is past on both sides, so the refresh's reply keeps it past.
-    server.EditAccount([](nlohmann::ordered_json& account) { account["tbl_user"]["next_reset_dungeon_time"] = 0; });
+    // The reset time is past on both sides, the day's free entries spent; the first replies
+    // carry no user record, so the client's reset time stays past.
+    server.EditAccount([](nlohmann::ordered_json& account) {
+        account["tbl_user"]["next_reset_dungeon_time"] = 0;
+        account["tbl_user"]["free_dungeon_count"] = 0;
+    });
     GX::pd->next_reset_dungeon_time = 0;
+    GX::pd->free_dungeon_count = 0;
+    devserver::Fault noUser;
+    noUser.rdata = nlohmann::ordered_json::object();
+    server.SetFault("VHAccount/RefreshLobby", noUser);
     Entry().currRefreshTime = 0.0f; // the check counts from here
     engine.AdvanceSeconds(4.9);
     Settle();
@@ -443,6 +454,17 @@ TEST_F(RunCounterTest, APastResetTimeRefreshesTheLobbyEveryFiveSeconds) {
     engine.AdvanceSeconds(5.0);
     Settle();
     EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 2u) << "again while the reset time stays past";
+    // The server's own reply brings the new day: the free entries back, the next reset ahead,
+    // and the checks stop.
+    server.ClearFaults();
+    engine.AdvanceSeconds(5.0);
+    Settle();
+    EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 3u);
+    EXPECT_EQ(GX::pd->free_dungeon_count, 5) << "three a day and the free-entry pass's two";
+    EXPECT_GT(GX::pd->next_reset_dungeon_time, MgrTime::Instance().GetCurrentTime());
+    engine.AdvanceSeconds(10.2);
+    Settle();
+    EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 3u) << "the reset time lies ahead";
 }
 
 } // namespace
@@ -465,7 +487,9 @@ TEST_F(DungeonEntryTest, ALockedDungeonToastsAndASecondPickDuringTheAnimationIsI
     EXPECT_TRUE(PopAnimCtrl::isAnimLock);
     screen.Click("Popups/PopDungeon/Main/List/Cells/Slot1");
     engine.AdvanceSeconds(1.2);
-    EXPECT_TRUE(Active("PopDungeonEnter"));
+    Settle();
+    EXPECT_TRUE(Active("PopDungeonEnterDaily"));
+    EXPECT_EQ(Received("VHStage/GetDungeonInfoLimit").size(), 1u) << "one pick, one request for the rules";
     EXPECT_FALSE(PopAnimCtrl::isAnimLock);
 }
 

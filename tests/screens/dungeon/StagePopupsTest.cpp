@@ -1,6 +1,7 @@
 // The stage's revive offer and pause popup. On the shipped stage scene as the client loads
-// it against the local server: the new account's hero falls in the daily dungeon and its
-// offer, short of the price, stays open or is declined by the back key; the pause button's
+// it against the local server: the new account's hero falls in the daily dungeon, pays the
+// offer with the oracle it holds, and at its next fall the offer, short of the price, stays
+// open; the first offer declined by the back key ends the run; the pause button's
 // popup, continued within 0.5 s, closed by its 30 s of real time, and left for the lobby in
 // the veteran's queued raid runs. On a stage built in code: the paid and the practice
 // revive, a run with nothing to report and a practice run's way out (see there why).
@@ -30,10 +31,17 @@ constexpr const char* kHud = "GameScene/UIManager/";
 
 class ShippedStagePopupsTest : public stageplay::StagePlayTest {
 protected:
-    /// The new account's daily road up to its hero's fall: the continue offer on show.
+    /// The new account's daily road up to its hero's first fall: the continue offer on show.
     void ToTheFallenHerosOffer() {
-        const std::string road = NewAccountRoad("daily");
-        Play(road.substr(0, road.find("click GameScene/UIManager/PopContinue/No")));
+        road = NewAccountRoad("daily");
+        PlayRoadTo("click GameScene/UIManager/PopContinue/Yes");
+    }
+    /// The road on from there through the paid revive to the next fall, where the player gives up.
+    void ToTheSecondOffer() { PlayRoadTo("click GameScene/UIManager/PopContinue/No"); }
+    void PlayRoadTo(const std::string& step) {
+        const std::size_t end = road.find(step);
+        Play(road.substr(played, end - played));
+        played = end;
         offer = engine.FindComponent<PopContinue>(true);
         ASSERT_NE(offer, nullptr);
         ASSERT_TRUE(offer->Owner().ActiveSelf());
@@ -45,18 +53,30 @@ protected:
     [[nodiscard]] float Scale() { return engine.GetTime().TimeScale(); }
 
     PopContinue* offer = nullptr;
+    std::string road;        ///< the daily road's script
+    std::size_t played = 0;  ///< how much of it has been played
 };
 
-TEST_F(ShippedStagePopupsTest, AShortBalanceKeepsTheFallenHerosOfferOpen) {
+TEST_F(ShippedStagePopupsTest, TheNewAccountPaysOneReviveAndItsNextFallFindsTheOfferShort) {
     ToTheFallenHerosOffer();
-    ASSERT_LT(GX::pd->oracle, 50) << "the new account holds less than the daily dungeon's price";
-    EXPECT_EQ(offer->txt_cost->text, "50");
-    EXPECT_EQ(offer->txt_cost->color.g, 0.0f) << "red when short";
+    EXPECT_EQ(GX::pd->oracle, 20) << "the new account's oracle, the gold dungeon's first price";
+    EXPECT_EQ(offer->txt_cost->text, "20");
+    EXPECT_NE(offer->txt_cost->color.g, 0.0f) << "white while affordable";
     EXPECT_TRUE(Stage().IsPause());
+
+    ToTheSecondOffer();
+    const auto revives = Received("VHStage/DungeonRevive");
+    ASSERT_EQ(revives.size(), 1u);
+    EXPECT_EQ(revives[0]["dungeon_id"], "DG_GOLD");
+    EXPECT_EQ(stageplay::Whole(revives[0], "dungeon_level"), 1);
+    EXPECT_EQ(server->Account()["tbl_user"].value("user_oracle", -1), 0);
+    EXPECT_EQ(GX::pd->oracle, 0);
+    EXPECT_EQ(offer->txt_cost->text, "20");
+    EXPECT_EQ(offer->txt_cost->color.g, 0.0f) << "red when short";
     Play(std::string("click ") + kHud + "PopContinue/Yes\nwait 1\n");
     EXPECT_TRUE(offer->Owner().ActiveSelf());
-    EXPECT_EQ(Sent("VHStage/DungeonRevive"), 0u);
-    EXPECT_FALSE(Stage().unitCamp->isRevived);
+    EXPECT_EQ(Sent("VHStage/DungeonRevive"), 1u) << "nothing more is sent";
+    EXPECT_TRUE(Stage().IsPause());
 }
 
 TEST_F(ShippedStagePopupsTest, TheBackKeyDeclinesTheReviveIntoDefeat) {
@@ -121,9 +141,8 @@ TEST_F(ShippedStagePopupsTest, LeavingARaidRunForTheLobbyStopsTheQueuedRunAndRep
 
 } // namespace
 
-// Cases on a stage built in code, for states no shipped play reaches. A paid revive: the
-// hero falls in a dungeon run on the new account, whose 20 oracle is short of any revive,
-// while the veteran's party clears the raid and gold runs its roads play. A practice run:
+// Cases on a stage built in code, for states no shipped play reaches. A paid revive tapped a
+// second time in the same frame, while its request is in flight. A practice run:
 // the dungeon list shows no practice dungeon. A run that is neither a joined zone nor a
 // joined dungeon: every shipped stage is entered through the server.
 namespace {

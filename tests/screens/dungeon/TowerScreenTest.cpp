@@ -56,6 +56,8 @@ protected:
 
 TEST_F(TowerScreenTest, NothingClearedMakesTheFirstFloorCurrentAndAFreeJoinEntersItInTowerMode) {
     Tower("~", 2);
+    // Between seasons: the shipped server always runs one.
+    server.EditAccount([](nlohmann::ordered_json& account) { account["tower_season_end"] = 0; });
     PopChallengeTower& tower = OpenTower();
     ASSERT_TRUE(tower.Owner().ActiveSelf());
     ASSERT_NE(tower.zonedb, nullptr);

@@ -20,10 +20,11 @@ protected:
         GX::pd->equipped_slot_equip[0][0] = GX::pd->GetEquipData(11);
         GX::pd->InitCustomClips();
     }
-    /// Wears a costume as the weapon costume of the current page (client side) and rebuilds.
-    static void WearWeapon(PopEquip& equip, const std::string& id) {
-        GX::pd->equipped_slot_avatar[0][0] = Costume(id);
-        equip.SetCustomMotion();
+    /// Wears a costume by its detail's equip button; the reply rebuilds the motion lists.
+    void WearWeapon(PopEquip& equip, const std::string& id) {
+        TapAvatar(equip, id);
+        TapDetail("BtnEquip");
+        Settle();
     }
     static std::vector<std::string> Names(const std::vector<const CustomMotionDB*>& list) {
         std::vector<std::string> names;
@@ -38,20 +39,19 @@ protected:
 
 TEST_F(CustomMotionTest, WithoutAWeaponCostumeBothButtonsAskForOne) {
     PopEquip& equip = OpenAvatarTab();
-    for (const auto& press : {&PopEquip::OnClickIdleMotion, &PopEquip::OnClickMoveMotion}) {
+    for (const char* button : {"BtnIdle", "BtnMove"}) {
         ClearToast();
-        (equip.*press)();
-        EXPECT_EQ(Toast(), "무기 코스튬이 필요합니다.");
+        Tap(std::string("Popups/PopEquip/CustomMotion/") + button);
+        EXPECT_EQ(Toast(), "무기 코스튬이 필요합니다.") << button;
     }
+    EXPECT_EQ(equip.index_idleMotion, -1);
 }
 
 TEST_F(CustomMotionTest, TheIdleButtonPlaysEachMotionThenTheDefaultAndTheMoveButtonOnlyPreviews) {
     GiveAvatars({{"AV_A_W01"}});
     PopEquip& equip = OpenAvatarTab();
     // The worn costume comes through the equip reply, which rebuilds the lists.
-    TapAvatar(equip, "AV_A_W01");
-    TapDetail("BtnEquip");
-    Settle();
+    WearWeapon(equip, "AV_A_W01");
     EXPECT_EQ(Names(equip.listIdleMotion), (std::vector<std::string>{"idle_sword_01", "idle_sword_02"}));
     EXPECT_EQ(Names(equip.listMoveMotion), (std::vector<std::string>{"move_sword_01", "move_sword_02"}));
     for (const char* expected : {"idle_sword_01", "idle_sword_02"}) {
@@ -74,23 +74,27 @@ TEST_F(CustomMotionTest, TheIdleButtonPlaysEachMotionThenTheDefaultAndTheMoveBut
 TEST_F(CustomMotionTest, EveryClassOffersAllButTheDefaultsAndKeepsItsChoice) {
     GiveAvatars({{"AV_A_W01"}, {"AV_A_W02"}, {"AV_A_W04"}});
     PopEquip& equip = OpenAvatarTab();
-    GX::pd->SetIdleCustomClip("idle_wand_01");
     WearWeapon(equip, "AV_A_W04");
     // Two rows of one clip and kind give one entry.
     EXPECT_EQ(Names(equip.listIdleMotion),
               (std::vector<std::string>{"idle_sword_01", "idle_sword_02", "idle_bow_01", "idle_bow_02", "idle_wand_01",
                                         "idle_wand_02", "idle_all_01"}));
+    for (int press = 0; press < 5; ++press) Tap("Popups/PopEquip/CustomMotion/BtnIdle");
     EXPECT_EQ(equip.index_idleMotion, 4);
     EXPECT_EQ(GX::pd->GetCurrentIdleClip(), "idle_wand_01");
-    // A weapon costume of another class drops the stored choice at the rebuild.
-    GX::pd->SetIdleCustomClip("idle_sword_01");
-    WearWeapon(equip, "AV_A_W02");
+    // A weapon costume of another class drops the stored choice at the rebuild. The tab refuses
+    // a bow costume over the fixture's sword, so the bow look is put on the page directly.
+    GX::pd->equipped_slot_avatar[0][0] = Costume("AV_A_W02");
+    equip.SetCustomMotion();
     EXPECT_EQ(GX::pd->GetCurrentIdleClip(), "~");
     EXPECT_EQ(Stored("custom_motion_idle"), "~");
     EXPECT_EQ(Names(equip.listIdleMotion), (std::vector<std::string>{"idle_bow_01", "idle_bow_02"}));
-    // Hiding the screen resets what does not fit the worn look.
+    // Closing the screen resets what does not fit the worn look. The buttons offer only fitting
+    // motions, so the misfit stands for a choice stored before the look changed elsewhere.
     GX::pd->SetMoveCustomClip("move_sword_01");
-    equip.Owner().SetActive(false);
+    Tap("Popups/PopEquip/Close");
+    engine.AdvanceSeconds(1);
+    ASSERT_FALSE(equip.Owner().ActiveInHierarchy());
     EXPECT_EQ(GX::pd->GetCurrentMoveClip(), "~");
     EXPECT_TRUE(equip.listIdleMotion.empty());
 }

@@ -116,7 +116,7 @@ TEST_F(EnhanceTest, ThePlayerEnhancesFromTheItemsDetailAndTheShippedPopupShowsEv
     EXPECT_EQ(screen.Text(root + "Result/Line"), "[30FF65FF]+7 강화[-]에 성공하였습니다.");
     EXPECT_EQ(screen.Text(root + "TryCount"), "강화시도횟수: 1");
     EXPECT_EQ(engine::Audio::Of(engine).Clips(engine::AudioEvent::Play),
-              std::vector<std::string>{"snd_enhance_success"});
+              std::vector<std::string>{"Sounds/UI/enhance_success"});
     screen.Click(root + "Close");
     EXPECT_TRUE(screen.Active(kView)) << "no closing during the replay";
     engine.AdvanceSeconds(0.35);

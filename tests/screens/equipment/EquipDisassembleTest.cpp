@@ -1,5 +1,7 @@
 // The dismantle view: picks capped at 100, grade toggles, the high-grade warning and the
-// request against the local server.
+// request against the local server. The veteran's two spare pieces are dismantled by taps in
+// VeteranWorkbenchScriptTest; the cases here give themselves items because they need what that
+// account cannot show: 150 items for the cap, legend pieces with relics, refused lists.
 
 #include "EquipFixture.h"
 #include "../../support/RelicRows.h"
@@ -137,26 +139,22 @@ TEST_F(EquipDisassembleTest, AListTheServerRefusesChangesNothing) {
 }
 
 TEST_F(EquipDisassembleTest, SellResultRowsOfNothingAreHiddenAndCountsAreGrouped) {
-    // No shipped template carries the sale result, so its rows are built here.
-    auto& root = engine.CreateObject("Result");
-    auto& goldRow = root.AddChild("Gold");
-    auto& stoneRow = root.AddChild("Stone");
-    auto& starRow = root.AddChild("Star");
-    auto& result = root.AddComponent<PopSellResult>();
-    auto& gold = goldRow.AddChild("Num").AddComponent<engine::Label>();
-    auto& stone = stoneRow.AddChild("Num").AddComponent<engine::Label>();
-    auto& star = starRow.AddChild("Num").AddComponent<engine::Label>();
-    result.txt_gold_num = &gold;
-    result.txt_stone_num = &stone;
-    result.txt_starStone_num = &star;
+    // The sale result ships in the equipment screen's template, though nothing in the client
+    // opens it: it is filled here by hand on that template.
+    OpenEquip();
+    const std::string rows = "Popups/PopEquip/PopSellResult/Rows/";
+    engine::GameObject* root = screen.Find("Popups/PopEquip/PopSellResult");
+    ASSERT_TRUE(root);
+    auto& result = *root->GetComponent<PopSellResult>();
     MoneyTogether totals;
     totals.dicCost.TryAdd("stone", 1234567);
     totals.dicCost.TryAdd("gold", 0);
     result.SetData(PopSellResult::kStatEquip, "t", "m", totals);
-    EXPECT_EQ(stone.text, "1,234,567");
-    EXPECT_TRUE(stoneRow.ActiveSelf());
-    EXPECT_FALSE(goldRow.ActiveSelf());
-    EXPECT_FALSE(starRow.ActiveSelf());
+    EXPECT_EQ(Text(rows + "Stone/Num"), "1,234,567");
+    EXPECT_TRUE(screen.Find(rows + "Stone")->ActiveSelf());
+    for (const char* row : {"Gold", "StarStone", "Ticket", "SoulStone1"})
+        EXPECT_FALSE(screen.Find(rows + row)->ActiveSelf()) << row;
+    EXPECT_EQ(Text("Popups/PopEquip/PopSellResult/Title"), "t");
 }
 
 TEST_F(EquipDisassembleTest, TheLobbyLayoutsControlsPickListAndDismantleWithItsSound) {

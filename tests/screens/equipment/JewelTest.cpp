@@ -2,6 +2,9 @@
 // detail panel by state, a socket of the item detail opening the tab on its fitting type,
 // and against the local server setting and removing a jewel, selling one and making
 // jewels through the shared warning, with what the server refuses.
+// The veteran's ring takes a ruby by taps in VeteranWorkbenchScriptTest; the cases here give
+// themselves socketed items and jewel counts because they need sockets already jewelled,
+// counts of none, and levels up to ten that the account does not hold.
 #include "EquipFixture.h"
 
 #include "data/tables/JewelTables.h"
@@ -103,8 +106,9 @@ TEST_F(JewelTest, TheGridIsSearchedLevelFirstAndANullKeyFindsTheFirstEmptyCell) 
         std::optional<std::string> key;
         int tab, level;
     };
-    // The sample table fills weapon levels 1 to 10, sub levels 1 to 3 and one armor jewel:
-    // the first empty cell, level by level, is helm level 1.
+    // The shipped table fills every cell of the grid, so a hole is made here: with helm level 1
+    // empty, the first empty cell, level by level, is that one.
+    GX::gd->initJewelKeys[2][0].reset();
     for (const Case& c : {Case{"JW_A_01", 0, 0}, Case{"JW_B_03", 1, 2}, Case{"JW_A_10", 0, 9},
                           Case{std::nullopt, 2, 0}, Case{"NOT_A_JEWEL", 0, 0}}) {
         EXPECT_EQ(PopEquip::GetUITabIndex(c.key), c.tab) << c.key.value_or("null");
@@ -122,12 +126,15 @@ TEST_F(JewelTest, TheStatTabShowsEveryTypeAndTabsKeepTheLevelWhileCellsShowCount
     EXPECT_FALSE(OnStack(&info)) << "the browsing panel is not on the stack";
     for (const char* tab : {"Weapon", "Sub", "Helm", "Armor"})
         EXPECT_TRUE(Active(std::string("Popups/PopEquip/Jewel/Tabs/") + tab)) << tab;
-    // The first empty cell is selected: the panel is empty and offers nothing.
-    EXPECT_EQ(equip.jewelTapIndex, 2);
-    EXPECT_EQ(info.lb_jewelName->text, "");
-    EXPECT_EQ(info.lb_currCount->text, "0");
-    EXPECT_FALSE(Shown(info.obj_btnMakeJewel) || Shown(info.obj_btnEquip) || Shown(info.obj_btnUnEquip));
+    // Every cell of the grid holds a jewel, so the tab opens on the first type's first level.
+    EXPECT_EQ(equip.jewelTapIndex, 0);
+    EXPECT_EQ(equip.selectedJewelInvenIndex, 0);
+    EXPECT_EQ(info.lb_jewelName->text, GX::gd->GetJewelDB("JW_A_01")->Name);
+    EXPECT_EQ(info.lb_currCount->text, "4");
 
+    ASSERT_TRUE(screen.Click("Popups/PopEquip/Jewel/Tabs/Helm"));
+    EXPECT_EQ(info.lb_jewelName->text, GX::gd->GetJewelDB("JW_C_01")->Name);
+    EXPECT_EQ(info.lb_currCount->text, "0");
     ASSERT_TRUE(screen.Click("Popups/PopEquip/Jewel/Tabs/Weapon"));
     EXPECT_EQ(equip.spr_jewelTabTypeBg[0]->spriteName, "book3");
     EXPECT_EQ(equip.spr_jewelTabTypeBg[2]->spriteName, "book2");
@@ -211,6 +218,8 @@ TEST_F(JewelTest, ASocketOpensOnlyTheFittingTypeWithOnlyTheItemsPartWhiteAndBack
 }
 
 TEST_F(JewelTest, ASocketOfAPartNoJewelFitsShowsEveryTypeTab) {
+    // Some shipped jewel fits every part, so here none fits belts (an edge the table cannot show).
+    for (auto& [id, jewel] : GX::gd->jewelDBDic) jewel.option_type[4] = -1;
     GiveSocketed(1, "A_BT_1", {"h"});
     PopEquip& equip = OpenSockets(1);
     ASSERT_TRUE(screen.Click(kHalls + std::string("0")));
@@ -454,8 +463,10 @@ TEST_F(JewelTest, TheSocketWidgetDrawsLockedOpenAndJewelledSockets) {
 }
 
 TEST_F(JewelTest, ASourceWithoutRecipeShowsItselfOnlyAndRefusesAndAShortTargetNameLeavesTheLevel) {
+    // Every shipped jewel below level 10 has its recipe, so JW_B_03's is taken away here.
+    GX::gd->jewelMakeDBDic.Remove("JW_B_03");
     SetJewels({{"JW_B_02", 8}, {"JW_B_03", 8}});
-    PopEquip& equip = OpenJewelTab(1, 2); // JW_B_03: the sample recipes stop at JW_B_02
+    PopEquip& equip = OpenJewelTab(1, 2);
     PopOdinJewel& odin = *equip.cPopOdinJewel;
     ASSERT_TRUE(screen.Click(kInfo + std::string("Buttons/Make")));
     EXPECT_EQ(odin.lb_selectedLv->text, "LV3");

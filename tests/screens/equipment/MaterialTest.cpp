@@ -41,7 +41,7 @@ TEST_F(MaterialTest, TabsListTheirRowsInTableOrderAndSelectTheFirst) {
     ASSERT_TRUE(mat.Owner().ActiveSelf());
     // All tabs but the rows of tab type 0 (gold, oracle, quest points).
     const auto all = Listed(mat);
-    EXPECT_EQ(all.size(), 14u);
+    EXPECT_EQ(all.size(), 15u);
     for (const char* hidden : {"gold", "oracle", "user_quest_point"})
         EXPECT_EQ(std::count(all.begin(), all.end(), hidden), 0) << hidden;
     EXPECT_EQ(mat.mat_info_key, "piece_equip");
@@ -80,10 +80,10 @@ TEST_F(MaterialTest, AmountsAboveTwoToTheThirtyFirstShowInFullWithSeparators) {
     GX::pd->gold = 5'000'000'000;
     PopMaterial& mat = OpenMaterial();
     ASSERT_TRUE(screen.Click(std::string(kMaterial) + "Tabs/Tab3"));
-    ASSERT_EQ(Listed(mat), (std::vector<std::string>{"gold", "namechange", "big_stone"}));
+    ASSERT_EQ(Listed(mat), (std::vector<std::string>{"gold", "namechange", "pvp_reward_box", "big_stone"}));
     EXPECT_EQ(CellOf(mat, 0).lb_count->text, "[c]5,000,000,000[/c]");
     EXPECT_EQ(mat.lb_max->text, "5,000,000,000 / [cecece]999,999,999,999,999[-]");
-    ASSERT_TRUE(screen.Click(std::string(kMaterial) + "Contents/Cell2"));
+    ASSERT_TRUE(screen.Click(std::string(kMaterial) + "Contents/Cell3"));
     EXPECT_EQ(mat.lb_max->text, "0 / [cecece]9,000,000,000[-]");
 }
 
@@ -104,13 +104,12 @@ TEST_F(MaterialTest, NameColoursIgnoreCase) {
 }
 
 TEST_F(MaterialTest, TheObtainedPopupShowsFragmentsStonesAndMoneyAsTheirKindIsSpelled) {
-    // No shipped template carries the obtained-material popup, so it is built here.
-    auto& root = engine.CreateObject("PopMatResult");
-    auto& popup = root.AddComponent<PopMatResult>();
-    popup.spr_piece = &root.AddChild("piece").AddComponent<engine::Sprite>();
-    popup.spr_money = &root.AddChild("money").AddComponent<engine::Sprite>();
-    popup.txt_amount = &root.AddChild("amount").AddComponent<engine::Label>();
-    popup.obj_soulstone2 = &root.AddChild("stone2");
+    // The obtained-material popup ships inside the materials screen's template, though nothing
+    // in the client opens it: it is opened here by hand on that template.
+    OpenMaterial();
+    engine::GameObject* root = screen.Find(std::string(kMaterial) + "PopMatResult");
+    ASSERT_TRUE(root);
+    auto& popup = *root->GetComponent<PopMatResult>();
     struct Case {
         const char* kind;
         bool piece, money, stone;
@@ -118,11 +117,20 @@ TEST_F(MaterialTest, TheObtainedPopupShowsFragmentsStonesAndMoneyAsTheirKindIsSp
     for (const Case& c : {Case{"PieceHell", true, false, false}, Case{"soulstone2", false, false, true},
                           Case{"SoulStone2", false, true, false}, Case{"gold", false, true, false}}) {
         popup.Open(c.kind, 3'000'000'000);
+        EXPECT_TRUE(root->ActiveSelf()) << c.kind;
         EXPECT_EQ(popup.spr_piece->Owner().ActiveSelf(), c.piece) << c.kind;
+        if (c.piece) {
+            const std::string* sprite = GX::gd->GetUIMoney_sprite_name(c.kind);
+            ASSERT_TRUE(sprite) << c.kind;
+            EXPECT_EQ(popup.spr_piece->spriteName, *sprite);
+        }
         EXPECT_EQ(popup.spr_money->Owner().ActiveSelf(), c.money) << c.kind;
         EXPECT_EQ(popup.obj_soulstone2->ActiveSelf(), c.stone) << c.kind;
+        EXPECT_FALSE(popup.obj_soulstone1->ActiveSelf()) << c.kind;
         EXPECT_EQ(popup.txt_amount->text, "3000000000");
     }
+    ASSERT_TRUE(screen.Click(std::string(kMaterial) + "PopMatResult/Ok"));
+    EXPECT_FALSE(root->ActiveSelf());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The enhancement transfer panel: the steps and what the inventory lists at each, the success
 // rate, the OK refusals and the warning, each outcome end to end against the local server with
 // the fly-over and the result popup's flash, and transfers the server refuses.
+// The veteran's +8 sword goes onto its +2 sword by taps in VeteranWorkbenchScriptTest; the
+// cases here give themselves items because they need what that account lacks: items of other
+// parts, grades and rebirth levels for the step lists, a worn one, and every outcome at +10.
 #include "EquipFixture.h"
 #include "app/PopReboot.h"
 #include "engine/Transform.h"
@@ -105,7 +108,7 @@ protected:
     [[nodiscard]] std::vector<std::string> TransferSounds() {
         std::vector<std::string> clips;
         for (const auto& clip : engine::Audio::Of(engine).Clips(engine::AudioEvent::Play))
-            if (clip.starts_with("snd_enhance_move")) clips.push_back(clip);
+            if (clip.starts_with("Sounds/UI/enhance_move")) clips.push_back(clip);
         return clips;
     }
 };
@@ -324,10 +327,10 @@ TEST_F(OdinPowerTest, EachOutcomeMovesTheLevelsTakesThePriceAndIsRevealedAfterTh
             EXPECT_EQ(Text(result + c.panel + "/Message"), c.message);
         }
         engine.AdvanceSeconds(1);
-        const std::string sound = std::string(c.outcome) == "SUCCESS" ? "snd_enhance_move_big_success"
-                                  : std::string(c.outcome) == "DOWN"  ? "snd_enhance_move_success"
-                                                                      : "snd_enhance_move_failure";
-        EXPECT_EQ(TransferSounds(), (std::vector<std::string>{"snd_enhance_move_opening", sound}))
+        const std::string sound = std::string(c.outcome) == "SUCCESS" ? "Sounds/UI/enhance_move_big_success"
+                                  : std::string(c.outcome) == "DOWN"  ? "Sounds/UI/enhance_move_success"
+                                                                      : "Sounds/UI/enhance_move_failure";
+        EXPECT_EQ(TransferSounds(), (std::vector<std::string>{"Sounds/UI/enhance_move_opening", sound}))
             << c.outcome;
         ASSERT_TRUE(screen.Click(result + "Close"));
         EXPECT_FALSE(Active("Popups/PopEquip/PopEnhanceMoveResult"));

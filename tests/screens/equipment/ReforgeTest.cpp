@@ -2,6 +2,9 @@
 // current values, the panel tweens on the virtual clock, taking or keeping it with the account
 // before and after, the back key refused before a choice, the effect's side, a duplicate reply,
 // refused choices and the pending texts that do not read.
+// The veteran's own sword is reforged by taps in VeteranWorkbenchScriptTest; the cases here
+// give themselves one helm because they need what that account cannot show: a scripted roll
+// to compare panel by panel, a second pending result, refused choices and unreadable texts.
 #include "EquipFixture.h"
 #include "screens/equipment/EquipIcon.h"
 #include "screens/equipment/PopEquipInfo.h"

@@ -1,5 +1,9 @@
 // Guild chat: the merge of a reply into the kept messages, the 3 s poll on the virtual clock
 // (scaled by the time scale), sending, and how a message cell shows its writer and text.
+// The merge first takes the server's own traffic (the player's message and the guild
+// master's answer at the next poll); its other cases (a score of messages, messages older than
+// the join, a writer of another guild, a colour-coded message) are fed by the test or written
+// as a second account, since the shipped guilds hold none of them.
 #include "GuildFixture.h"
 
 #include "engine/ui/Controls.h"
@@ -50,6 +54,24 @@ protected:
 TEST_F(GuildChatTest, AReplyIsMergedNewestFirstAfterTheJoinTimeAndTrimmedToTheCells) {
     PopGuildChatting& chat = OpenChat();
     EXPECT_TRUE(Kept().empty()) << "the fixture's message was written before the player joined";
+    // The player writes; the master's answer comes with the next poll and goes on top.
+    ASSERT_TRUE(screen.Type("Popups/PopGuildChatting/ChatInput", "안녕하세요"));
+    ASSERT_TRUE(screen.Click("Popups/PopGuildChatting/Send"));
+    Settle();
+    ASSERT_EQ(Kept().size(), 1u);
+    const std::int64_t own = Kept().front();
+    chat.m_fGuildChattingCheck = 0;
+    engine.AdvanceSeconds(3.1);
+    ASSERT_TRUE(Frames([&] { return screen.Text(Cell(0, "Message")) == "반가워요!"; }));
+    Settle();
+    ASSERT_EQ(Kept().size(), 2u);
+    EXPECT_GT(Kept().front(), own);
+    EXPECT_EQ(Kept().back(), own);
+    EXPECT_EQ(screen.Text(Cell(0, "Name")), "길드장-단장");
+    EXPECT_EQ(screen.Text(Cell(1, "Message")), "안녕하세요");
+    EXPECT_EQ(GX::pd->GetLastGuildChattingIndex(), Kept().front());
+    EXPECT_EQ(chat.m_n64LastChattingIndex, Kept().front());
+
     GX::pd->listGuildChat.clear();
     for (std::int64_t uid : {9, 8})
         GX::pd->listGuildChat.push_back(std::make_shared<T_WEB_GLOBAL_GUILD_CHATTING>(Message(uid, "2026-03-01 10:00:00")));
@@ -79,6 +101,7 @@ TEST_F(GuildChatTest, AReplyIsMergedNewestFirstAfterTheJoinTimeAndTrimmedToTheCe
     EXPECT_EQ(Kept(), kept);
 }
 
+// A colour code typed by a mate on another device is shown as typed, not as a colour.
 TEST_F(GuildChatTest, TheSecondAccountsMessageArrivesWithTheThreeSecondPollAsTyped) {
     PopGuildChatting& chat = OpenChat();
     Say(kMaster, "[FF0000FF]hi[-]");

@@ -1,6 +1,7 @@
 // The guild view's header gauge, the history fills and the guild attendance.
 #include "GuildFixture.h"
 
+#include "engine/ui/Layout.h"
 #include "screens/guild/PopGuildHistory.h"
 
 namespace {
@@ -19,7 +20,7 @@ protected:
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
         for (int i = 0; i < 10; ++i) {
-            const std::string row = G("History/HistoryGrid/Row" + std::to_string(i));
+            const std::string row = G("History/List/HistoryGrid/Row" + std::to_string(i));
             if (screen.Active(row)) rows.push_back(screen.Text(row + "/Text"));
         }
         return rows;
@@ -56,6 +57,26 @@ TEST_F(GuildHistoryTest, EntriesAreGroupedUnderDateRowsWithinTheGridsRows) {
     ASSERT_EQ(rows.size(), 10u) << "five date rows and five entries";
     EXPECT_EQ(rows[8], "04-05");
     EXPECT_EQ(rows[9], "(08:00:00)길드 레벨이 올랐습니다.");
+}
+
+TEST_F(GuildHistoryTest, AHistoryLongerThanItsPanelScrollsAndEveryFillStartsAtTheTop) {
+    MakeMember(1);
+    PopGuild& popup = OpenGuild();
+    ASSERT_TRUE(screen.Click(G("GuildView/HistoryButton")));
+    Settle();
+    std::vector<T_WEB_GLOBAL_GUILD_HISTORY> fiveDays;
+    for (int d = 1; d <= 5; ++d)
+        fiveDays.push_back(Entry(4, "", "2026-04-0" + std::to_string(d) + " 08:00:00"));
+    Fill(popup, fiveDays);
+    auto* view = screen.Find(G("History/List"))->GetComponent<engine::ScrollView>();
+    ASSERT_NE(view, nullptr) << "the rows sit in a scroll view";
+    ASSERT_GT(view->ContentBounds().Size().y, view->ViewBounds().Size().y) << "five days make ten rows, more than the panel shows";
+    const float top = view->DragAmount().y;
+    view->Drag({0, 150});
+    view->EndDrag();
+    EXPECT_NE(view->DragAmount().y, top) << "dragged down the list";
+    Fill(popup, fiveDays);
+    EXPECT_FLOAT_EQ(view->DragAmount().y, top) << "a new page starts at the top";
 }
 
 TEST_F(GuildHistoryTest, EntryTextsByTheirType) {

@@ -1,9 +1,14 @@
 // The other player's hero viewer on the lobby: what one other-user reply shows (portrait,
 // guild, items by place, skills of the weapon's class, party) and the lobby figure it
-// borrows and gives back on close.
+// borrows and gives back on close. The replies are the test's own and shown through the
+// viewer's entry: the lobby fixture loads no equipment, skill or emblem table, and the cases
+// (a third ring, a weapon of no class, a short skill list, an emblem layer without a row, a
+// companion missing from the records, a reply without its option record) are ones no shipped
+// player shows. The shipped players are opened by taps from boot: from the ranking screen in
+// RankHeroInfoScriptTest, from a guild's member list in GuildScriptTest and from the world in
+// SocialWorldScriptTest.
 #include "lobby/LobbyFixture.h"
 
-#include "app/wiring/DungeonLinksInstall.h"
 #include "app/wiring/HeroFigureLinksInstall.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/EquipTables.h"
@@ -12,8 +17,6 @@
 #include "data/tables/SkillTables.h"
 #include "data/tables/UnitTables.h"
 #include "engine/Resources.h"
-#include "net/VHRecvManager.h"
-#include "net/VHSendManager.h"
 #include "screens/dungeon/DungeonLinks.h"
 #include "screens/hero/HeroFigureLinks.h"
 #include "screens/hero/HeroPlay.h"
@@ -21,7 +24,6 @@
 #include "screens/hero/UI_SetCostume.h"
 #include "support/ResourceOverlay.h"
 #include "wire/AccountReplyRecords.h"
-#include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -253,25 +255,6 @@ TEST_F(RankHeroInfoTest, DressesTheFigureAndGivesItBackOnClose) {
     reply.tbl_user_option_other_info.reset();
     app::ShowOtherHero(reply);
     EXPECT_FALSE(screen.Active(kViewer));
-}
-
-TEST_F(RankHeroInfoTest, TheTowerRankingOpensTheViewerFromTheServersAnswer) {
-    app::InstallDungeonLinks();
-    server.EditAccount([](nlohmann::ordered_json& account) {
-        account["other_accounts"]["5005"] = testing_support::ParseOrderedJson(R"({
-            "tbl_user_other_info": {"hero_name": "서버의 용사", "user_level": 9, "user_kingdom": "griffon",
-                                    "user_sex": "male", "country": "KR"},
-            "tbl_user_option_other_info": {"hero_skill_list": "", "user_total_stat": "", "equip_item_list": "",
-                                           "equip_avatar_list": "", "equip_friend_list": ""}})");
-    });
-    const auto before = server.Account();
-    VHRecvManager::Instance().callback_account_other_user_info.Set(
-        [](const T_WEB_ACCOUNT_OTHER_USER_INFO& reply) { DungeonLinks::Current().showOtherUser(reply); });
-    VHSendManager::Instance().VHAccountOtherUserInfo(5005, "");
-    Settle();
-    EXPECT_TRUE(screen.Active(kViewer));
-    EXPECT_EQ(screen.Text(std::string(kViewer) + "/Name"), "서버의 용사");
-    EXPECT_EQ(server.Account(), before);
 }
 
 } // namespace

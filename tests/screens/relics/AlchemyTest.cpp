@@ -289,7 +289,7 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     EXPECT_FALSE(screen.Active(E + "/Result/Result/Close")) << "no close button while it animates";
     result.OnClickClose(); // the handler's own guard, which no tap reaches
     EXPECT_TRUE(result.Owner().ActiveSelf()) << "closing while it animates does nothing";
-    EXPECT_EQ(clips(), std::vector<std::string>{"Sound/UI/extraction_open"});
+    EXPECT_EQ(clips(), std::vector<std::string>{"Sounds/UI/extraction_open"});
     // 0.5 s wait, the third cell flies at 0.6 s for 0.1 s, then the flash and 0.5 s to the button.
     engine.AdvanceSeconds(1.15);
     const engine::Transform& third = screen.Root().Find(E + "/Result/Cells/Cell2")->GetTransform();
@@ -299,9 +299,9 @@ TEST_F(AlchemyScreenTest, ExtractionConsumesAFreeSetAndPlaysTheResult) {
     EXPECT_GT(third.LocalPosition().y, -210.0f);
     engine.AdvanceSeconds(0.45);
     EXPECT_TRUE(result.isAnimating);
-    EXPECT_EQ(clips(), (std::vector<std::string>{"Sound/UI/extraction_open", "Sound/UI/extraction_move",
-                                                  "Sound/UI/extraction_move", "Sound/UI/extraction_move",
-                                                  "Sound/UI/extraction_flash"}));
+    EXPECT_EQ(clips(), (std::vector<std::string>{"Sounds/UI/extraction_open", "Sounds/UI/extraction_move",
+                                                  "Sounds/UI/extraction_move", "Sounds/UI/extraction_move",
+                                                  "Sounds/UI/extraction_flash"}));
     engine.AdvanceSeconds(0.2);
     EXPECT_FALSE(result.isAnimating);
     EXPECT_TRUE(screen.Active(E + "/Result/Result"));

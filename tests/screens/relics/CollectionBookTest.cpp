@@ -30,7 +30,7 @@ TEST_F(CollectionBookTest, AGradeTabWithoutCollectionsShowsAnEmptyCardAndPlaceho
         EXPECT_TRUE(Shown(cell->obj_unknown));
         EXPECT_FALSE(Shown(cell->obj_info));
     }
-    EXPECT_EQ(book.txt_total_num->text, "0/12");
+    EXPECT_EQ(book.txt_total_num->text, "0/15");
 }
 
 TEST_F(CollectionBookTest, PartTabsListACollectionOncePerMatchingPart) {
@@ -108,28 +108,27 @@ TEST_F(CollectionBookTest, TheSetCardShowsItsTabsAndHidesDefaultParts) {
 }
 
 TEST_F(CollectionBookTest, TheItemCardShowsAPartAtItsMaximumAndLockedUntilCollected) {
-    AddEquip("A_RG_7", 8, 7);
-    AddCollection("COL_HELL", 7, {"A_RG_7"});
+    // The shipped hell set: its sword, helm and armour, then two empty parts.
     PopCollection& book = Open();
     Tap("Popups/PopCollection/Equip/GradeTabs/Hell");
-    ASSERT_EQ(book.collectionDB, GX::gd->dicCollectionDB.Find("COL_HELL"));
+    ASSERT_EQ(book.collectionDB, GX::gd->dicCollectionDB.Find("COL_SET04"));
     Tap("Popups/PopCollection/Equip/Card/Parts/Part0");
     PopCollectEquipView& view = *book.cPopCollectEquipView;
     ASSERT_TRUE(view.Owner().ActiveInHierarchy());
     EXPECT_TRUE(view.gradeHell->ActiveSelf());
     EXPECT_FALSE(view.gradeSdivine->ActiveSelf());
     EXPECT_FALSE(view.gradeCommon->ActiveSelf());
-    EXPECT_EQ(view.Equip_Type->spriteName, "ava_icon_7");
+    EXPECT_EQ(view.Equip_Type->spriteName, "ava_icon_2") << "a weapon";
     EXPECT_TRUE(view.obj_lock->ActiveSelf()) << "never collected";
-    const EquipDB* row = GX::gd->GetEquipDB("A_RG_7");
+    const EquipDB* row = GX::gd->GetEquipDB("W_0_201");
     EXPECT_EQ(view.lb_stat_value->text, std::to_string(row->option_value_max));
     Tap("Popups/PopCollection/EquipView/Close");
     EXPECT_FALSE(view.Owner().ActiveSelf());
 
-    SetRecord("1/0/0/0/0/", 0, "COL_HELL");
+    SetRecord("1/0/0/0/0/", 0, "COL_SET04");
     Tap("Popups/PopCollection/Equip/Card/Parts/Part0");
     EXPECT_FALSE(view.obj_lock->ActiveSelf());
-    EXPECT_FALSE(screen.Active("Popups/PopCollection/Equip/Card/Parts/Part1")) << "\"~\": no part to open";
+    EXPECT_FALSE(screen.Active("Popups/PopCollection/Equip/Card/Parts/Part3")) << "\"~\": no part to open";
     const std::vector<std::pair<int, int>> kinds{{4, 17}, {5, 15}, {6, 16}, {7, 13}, {8, 7}, {0, 2}, {3, 5}, {10, 12}};
     for (const auto& [kind, icon] : kinds) EXPECT_EQ(PopCollectEquipView::KindIconNumber(kind), icon) << kind;
 }

@@ -31,31 +31,22 @@ class RelicScreenTest : public VeteranScriptTest {
 protected:
     /// Boots the veteran into the lobby past its pending popups.
     void Boot() {
-        PlayFromTheLobby("click MainScene/Popups/PopOfflineMode/Close\nclick MainScene/Popups/PopRankResult/Close\n");
+        PlayFromTheLobbyPastItsPopups("");
         ASSERT_FALSE(HasFatalFailure());
         harness.SetRoot(GX::gd->GetMainSceneComponent()->Owner());
     }
     /// Two gold pouches of 50 oracle bought in the shop lift the veteran to VIP 2, which opens
-    /// the paid relic R_4501 (900 oracle left).
+    /// the paid relic R_4501 (1,200 oracle left, last season's dungeon ranking reward among them); the lobby tells of the relic, then of the rank.
     void ReachVip2() {
         ASSERT_EQ(ServerUser("vip_point"), 10);
         ASSERT_EQ(GX::gd->GetVipRank(), 1);
         EXPECT_LT(GX::pd->GetRelicLevel("R_4501"), 0) << "below VIP 2 the relic is not obtained";
-        Play(R"(click MainScene/UI/Menu/_shop_gold
-shown MainScene/Popups/PopShop/List
-click MainScene/Popups/PopShop/List/Cells/Cell0
-click MainScene/Popups/PopShop/BuySingle/Yes
-click MainScene/Popups/PopShop/List/Cells/Cell0
-click MainScene/Popups/PopShop/BuySingle/Yes
-shown MainScene/Popups/PopUnlock/Icons/Relic
-click MainScene/Popups/PopUnlock/Close
-click MainScene/Popups/PopShop/Close
-)");
+        Play(BuyTwoGoldPouchesScript());
         ASSERT_FALSE(HasFatalFailure());
         Settle();
         ASSERT_EQ(ServerUser("vip_point"), 110);
         ASSERT_EQ(GX::gd->GetVipRank(), 2);
-        ASSERT_EQ(ServerOracle(), 900);
+        ASSERT_EQ(ServerOracle(), 1200);
         ASSERT_EQ(GX::pd->GetRelicLevel("R_4501"), 0) << "obtained, not yet active";
         ASSERT_EQ(ServerLevel("R_4501"), 0);
     }
@@ -128,7 +119,8 @@ TEST_F(RelicScreenTest, EveryOrdinaryRelicOfTheListHasItsCellAndEveryActiveOneIt
     ASSERT_EQ(CellOf(pop, "R_1001"), "Popups/PopRelic/Items/Item0");
     EXPECT_TRUE(harness.Active("Popups/PopRelic/Items/Item0/Info/Level"));
     EXPECT_EQ(harness.Text("Popups/PopRelic/Items/Item0/Info/Level/Label"), "1");
-    EXPECT_FALSE(harness.Active(CellOf(pop, "R_1007") + "/Info/Level"));
+    EXPECT_FALSE(harness.Active(CellOf(pop, "R_1008") + "/Info/Level")) << "no grade-6 piece collected";
+    EXPECT_TRUE(harness.Active(CellOf(pop, "R_1007") + "/Info/Level")) << "opened by the grade-5 set it collected";
     // The active list, in list order: level 30's relics at login and the kill relics of its record.
     EXPECT_EQ(harness.Text("Popups/PopRelic/Infos/Info0/Name"), "영웅의 증표, Lv.1");
     EXPECT_EQ(harness.Text("Popups/PopRelic/Infos/Info1/Name"), "사냥꾼의 기록, Lv.1");
@@ -166,8 +158,8 @@ TEST_F(RelicScreenTest, APaidRelicIsActivatedOnceAndThenOffersTheNextLevel) {
     }
     Settle();
     EXPECT_EQ(Received("VHRelic/SetRelic").size(), 1u);
-    EXPECT_EQ(ServerOracle(), 600);
-    EXPECT_EQ(GX::pd->oracle, 600);
+    EXPECT_EQ(ServerOracle(), 900);
+    EXPECT_EQ(GX::pd->oracle, 900);
     EXPECT_EQ(ServerLevel("R_4501"), 1);
     EXPECT_EQ(GX::pd->GetRelicLevel("R_4501"), 1);
     EXPECT_EQ(harness.Text(std::string(D) + "/Level"), "1");
@@ -183,9 +175,9 @@ TEST_F(RelicScreenTest, AShortBalanceShowsTheMoneyMessageAndSendsNothing) {
     PopRelic& pop = OpenRelic();
     TapRelic(pop, "R_4501");
     Buy(); // 300 for the activation
-    Buy(); // 500 for level 2, 100 oracle left for the 800 of level 3
+    Buy(); // 500 for level 2, 400 oracle left for the 800 of level 3
     ASSERT_EQ(ServerLevel("R_4501"), 2);
-    ASSERT_EQ(ServerOracle(), 100);
+    ASSERT_EQ(ServerOracle(), 400);
     EXPECT_EQ(harness.Text(CellOf(pop, "R_4501") + "/Info/Level/Label"), "2");
     EXPECT_EQ(harness.Text(std::string(D) + "/Price/Amount"), "800");
     EXPECT_FALSE(harness.Active(std::string(D) + "/NotiCost"));
@@ -195,7 +187,7 @@ TEST_F(RelicScreenTest, AShortBalanceShowsTheMoneyMessageAndSendsNothing) {
     EXPECT_NE(Toast().find("부족합니다"), std::string::npos) << Toast();
     Settle();
     EXPECT_TRUE(Received("VHRelic/SetRelic").empty());
-    EXPECT_EQ(ServerOracle(), 100);
+    EXPECT_EQ(ServerOracle(), 400);
 }
 
 TEST_F(RelicScreenTest, TheCellTheBuyButtonAndAShortBalanceEachPlayTheirSound) {
@@ -213,17 +205,17 @@ TEST_F(RelicScreenTest, TheCellTheBuyButtonAndAShortBalanceEachPlayTheirSound) {
     PopRelic& pop = OpenRelic();
     audio.ClearEvents();
     ASSERT_TRUE(harness.Click("Popups/PopRelic/Items/Item0"));
-    EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_slot"});
+    EXPECT_EQ(played(), std::vector<std::string>{"Sounds/UI/relic_slot"});
     TapRelic(pop, "R_4501");
-    EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_slot"});
+    EXPECT_EQ(played(), std::vector<std::string>{"Sounds/UI/relic_slot"});
     ASSERT_TRUE(harness.Click(std::string(D) + "/Buy"));
-    EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_touch"});
+    EXPECT_EQ(played(), std::vector<std::string>{"Sounds/UI/relic_touch"});
     ASSERT_TRUE(harness.Click("Popups/PopRelic/BuyRelic/No"));
     Buy();
-    Buy(); // 100 oracle left, short of level 3
+    Buy(); // 400 oracle left, short of level 3
     audio.ClearEvents();
     ASSERT_TRUE(harness.Click(std::string(D) + "/Buy"));
-    EXPECT_EQ(played(), std::vector<std::string>{"Sound/UI/relic_not_enough"});
+    EXPECT_EQ(played(), std::vector<std::string>{"Sounds/UI/relic_not_enough"});
 }
 
 TEST_F(RelicScreenTest, AFailedPurchaseLeavesAccountAndPanelAlone) {
@@ -237,7 +229,7 @@ TEST_F(RelicScreenTest, AFailedPurchaseLeavesAccountAndPanelAlone) {
     ASSERT_TRUE(harness.Click(std::string(D) + "/Buy"));
     ASSERT_TRUE(harness.Click("Popups/PopRelic/BuyRelic/Yes"));
     Settle();
-    EXPECT_EQ(ServerOracle(), 900);
+    EXPECT_EQ(ServerOracle(), 1200);
     EXPECT_EQ(ServerLevel("R_4501"), 0);
     EXPECT_EQ(GX::pd->GetRelicLevel("R_4501"), 0);
     EXPECT_EQ(harness.Text(std::string(D) + "/BuyCaption"), "활성화");

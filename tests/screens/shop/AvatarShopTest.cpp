@@ -178,7 +178,7 @@ TEST_F(AvatarShopTest, BannersCycleInOrderAndWaitForTheAnimationLock) {
     // A tap opens the banner's tab and cell at once, under the lobby's fade (banner 2: tab
     // ALL, cell 0); nothing stays pending.
     PopShop& shopScreen = *Pop().cPopShop;
-    ASSERT_TRUE(screen.Click(std::string(kPanel) + "/Tabs/Sub"));
+    ASSERT_TRUE(screen.Click(std::string(kPanel) + "/Tabs/Weapon"));
     ASSERT_TRUE(screen.Click(Cell(1)));
     ASSERT_EQ(panel.avatarShopDB->avatarshop_id, 2);
     ASSERT_TRUE(screen.Click(std::string(kPanel) + "/Banner"));

@@ -184,10 +184,15 @@ TEST_F(PassesTest, SlotsDrawDaysLeftAndAPassWithoutARowIsLocked) {
         list[0].expire_second = c.expireSecond;
         GX::pd->SetShopMonthlyList_one(&list);
         slot.SetData("item_oracle_month");
-        // No shop row names the oracle pass: locked, with no button.
-        EXPECT_TRUE(Active("Popups/PopMonth/Contents/Slot1/Lock"));
-        EXPECT_FALSE(Active("Popups/PopMonth/Contents/Slot1/Button"));
+        // The daily oracle: locked while it does not run, and a button either way.
+        EXPECT_EQ(Text("Popups/PopMonth/Contents/Slot1/RemainDay"), c.days);
+        EXPECT_EQ(Active("Popups/PopMonth/Contents/Slot1/Lock"), c.expireSecond < 0);
+        EXPECT_TRUE(Active("Popups/PopMonth/Contents/Slot1/Button"));
     }
+    // A pass no shop row names: locked, with no button.
+    slot.SetData("item_unsold_month");
+    EXPECT_TRUE(Active("Popups/PopMonth/Contents/Slot1/Lock"));
+    EXPECT_FALSE(Active("Popups/PopMonth/Contents/Slot1/Button"));
     auto& jewel = *month.obj_contents->Child(2)->GetComponent<MonthSlot>();
     for (const auto& c : cases) {
         std::vector<T_WEB_SERVER_USER_MONTHLY_PRODUCT> list(1);

@@ -78,7 +78,7 @@ TEST_F(PopShopTest, TheGoldButtonOpensTheGoldTabLitAndTheListWaitsForTheLimits) 
     EXPECT_EQ(shop.tabIndex, GameType::E_ShopTab::GOLD);
     for (std::size_t i = 0; i < shop.spr_tabs.size(); ++i)
         EXPECT_EQ(Lit(*shop.spr_tabs[i]), i == 4) << i;
-    EXPECT_EQ(CellRows(shop), (std::vector<int>{501, 502, 1005, -1, -1, -1}));
+    EXPECT_EQ(CellRows(shop), (std::vector<int>{501, 502, 1005, -1, -1, -1, -1, -1}));
     EXPECT_TRUE(Active(Cell(3) + "/Empty"));
     EXPECT_EQ(Text("Popups/PopShop/VipPoint"), "0");
 
@@ -111,13 +111,18 @@ TEST_F(PopShopTest, RowsOfATabFollowTheTableOrTheGuildListAndCellsBound) {
     }
     EXPECT_TRUE(PopShop::RowsOf(GameType::E_ShopTab::BEGINNER_PACKAGE).empty());
 
-    // Seven premium rows in six cells: the first six, in table order.
+    // The eight premium rows in the eight cells, in table order.
     PopShop& shop = OnTab("Premium");
-    EXPECT_EQ(CellRows(shop), (std::vector<int>{301, 1001, 1002, 1003, 1004, 1035}));
+    EXPECT_EQ(CellRows(shop), (std::vector<int>{301, 1001, 1002, 1003, 1004, 1006, 1035, 1036}));
+    // A guild list longer than the cells: the first eight.
+    GX::pd->guild_shop_list = "901/902/901/902/901/902/901/902/901/";
+    shop.SetTabIndex(GameType::E_ShopTab::GUILD);
+    shop.RefreshUI(true);
+    EXPECT_EQ(CellRows(shop), (std::vector<int>{901, 902, 901, 902, 901, 902, 901, 902}));
     // The beginner tab shows empty cells; a tab without a sprite lights none.
     shop.SetTabIndex(GameType::E_ShopTab::BEGINNER_PACKAGE);
     shop.RefreshUI(true);
-    EXPECT_EQ(CellRows(shop), std::vector<int>(6, -1));
+    EXPECT_EQ(CellRows(shop), std::vector<int>(8, -1));
     for (const auto& tab : shop.spr_tabs)
         EXPECT_FALSE(Lit(*tab));
 }
@@ -501,7 +506,7 @@ TEST_F(PopShopTest, TheGuildShopRefreshesOnlyOnceItsTimeHasCome) {
     Settle();
     EXPECT_EQ(GX::pd->guild_shop_list, "901/902/");
     EXPECT_GT(GX::pd->guild_shop_datetime, 0);
-    EXPECT_EQ(CellRows(shop), (std::vector<int>{901, 902, -1, -1, -1, -1}));
+    EXPECT_EQ(CellRows(shop), (std::vector<int>{901, 902, -1, -1, -1, -1, -1, -1}));
     // The server holds to the new time.
     VHSendManager::Instance().VHShopRefreshGuildShop();
     Settle();

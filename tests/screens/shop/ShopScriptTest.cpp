@@ -24,11 +24,11 @@ click MainScene/Popups/PopShop/List/Cells/Cell0
 click MainScene/Popups/PopShop/BuySingle/Yes
 click MainScene/Popups/PopShop/Close
 text MainScene/UI/TopBar/Gold 9,000,100,000
-text MainScene/UI/TopBar/Oracle 950
+text MainScene/UI/TopBar/Oracle 1,250
 )");
     if (HasFatalFailure()) return;
     EXPECT_EQ(server.Account()["tbl_user"].value("user_gold", std::int64_t{0}), 9000100000);
-    EXPECT_EQ(server.Account()["tbl_user"].value("user_oracle", 0), 950);
+    EXPECT_EQ(server.Account()["tbl_user"].value("user_oracle", 0), 1250) << "the ranking reward's 300 among them";
 }
 
 TEST_F(ShopScriptTest, APlayerBuysACostumeFromTheCostumeTab) {

@@ -47,7 +47,7 @@ protected:
     PopAchieve& Opened() {
         Lobby();
         auto& pop = *screen.Find("Popups/PopAchieve")->GetComponent<PopAchieve>();
-        pop.Owner().SetActive(true); // no lobby control opens the screen: shown as its caller does
+        EXPECT_TRUE(screen.Click("UI/Menu/Achieve"));
         EXPECT_FALSE(screen.Active("Popups/PopAchieve/Content")) << "nothing is drawn before the records";
         Wait();
         WaitTween();

@@ -1,11 +1,10 @@
-// The refund history, the picture gallery and the hot-time badges of the lobby.
-#include "screens/social/EventView.h"
+// The refund history and the picture gallery of the lobby; the hot-time badges are met on the
+// champion's server in SocialWorldScriptTest.
 #include "screens/social/PopGallery.h"
 #include "screens/social/PopRefund.h"
 
 #include "SocialFixture.h"
 #include "engine/Input.h"
-#include "state/MgrTime.h"
 
 namespace {
 
@@ -13,10 +12,9 @@ class LobbyExtrasTest : public SocialTest {};
 
 TEST_F(LobbyExtrasTest, TheRefundListIsFetchedOncePerStoredReply) {
     Lobby();
-    auto& refund = *Pop().cPopRefund;
     GX::pd->refund_info.reset();
     server.ClearReceived();
-    refund.OpenUI();
+    ASSERT_TRUE(screen.Click("UI/Menu/Refund"));
     Wait();
     EXPECT_EQ(Received("VHAccount/MyRefundList").size(), 1u);
     const std::string row = "Popups/PopRefund/List/Grid/SlotTemplate: 0/";
@@ -26,18 +24,19 @@ TEST_F(LobbyExtrasTest, TheRefundListIsFetchedOncePerStoredReply) {
     auto* cell = screen.Find("Popups/PopRefund/List/Grid/SlotTemplate: 0")->GetComponent<SlotRefund>();
     const int drawn = cell->drawCount;
     EXPECT_TRUE(screen.Click("Popups/PopRefund/Close"));
-    refund.OpenUI();
+    ASSERT_TRUE(screen.Click("UI/Menu/Refund"));
     Wait();
     EXPECT_EQ(Received("VHAccount/MyRefundList").size(), 1u) << "the stored list is shown again";
     EXPECT_EQ(cell->drawCount, drawn) << "a cell bound to the same entry is not drawn again";
 
     // An empty list shows the marker and no rows.
     EXPECT_TRUE(screen.Click("Popups/PopRefund/Close"));
+    engine.AdvanceSeconds(1); // the closing tween holds the next tap
     GX::pd->refund_info.reset();
     devserver::Fault empty;
     empty.rdata = nlohmann::ordered_json{{"refund_list", nlohmann::ordered_json::array()}};
     server.SetFault("VHAccount/MyRefundList", empty);
-    refund.OpenUI();
+    ASSERT_TRUE(screen.Click("UI/Menu/Refund"));
     Wait();
     EXPECT_TRUE(screen.Active("Popups/PopRefund/Empty"));
     EXPECT_FALSE(cell->Owner().ActiveSelf());
@@ -46,7 +45,8 @@ TEST_F(LobbyExtrasTest, TheRefundListIsFetchedOncePerStoredReply) {
 TEST_F(LobbyExtrasTest, TheGalleryWrapsAroundAndZoomsByPinch) {
     Lobby();
     auto& gallery = *screen.Find("Popups/PopGallery")->GetComponent<PopGallery>();
-    gallery.Owner().SetActive(true); // no lobby control opens the gallery: shown as its caller does
+    ASSERT_TRUE(screen.Click("UI/Menu/Gallery"));
+    ASSERT_TRUE(gallery.Owner().ActiveSelf());
     auto texture = [&] { return gallery.picture->texture; };
     EXPECT_EQ(texture(), "Textures/Gallery/g1");
     EXPECT_EQ(screen.Text("Popups/PopGallery/Credit"), "Illustrated by 하늘");
@@ -81,7 +81,8 @@ TEST_F(LobbyExtrasTest, TheGalleryWrapsAroundAndZoomsByPinch) {
     EXPECT_FLOAT_EQ(transform.LocalScale().x, 1.0f);
     EXPECT_EQ(transform.LocalPosition().x, 0.0f);
 
-    // A picture without its credit shows an empty one; without pictures the buttons do nothing.
+    // A picture without its credit shows an empty one; without pictures the buttons do nothing
+    // (layouts the shipped gallery does not hold).
     gallery.nameArray.pop_back();
     EXPECT_TRUE(screen.Click("Popups/PopGallery/Left"));
     EXPECT_EQ(screen.Text("Popups/PopGallery/Credit"), "Illustrated by ");
@@ -91,39 +92,6 @@ TEST_F(LobbyExtrasTest, TheGalleryWrapsAroundAndZoomsByPinch) {
     EXPECT_EQ(gallery.index, 2);
     EXPECT_TRUE(screen.Click("Popups/PopGallery/Skip"));
     EXPECT_FALSE(gallery.Owner().ActiveSelf());
-}
-
-TEST_F(LobbyExtrasTest, HotTimeBadgesShowRunningEventsAndLayOutOnlyOnChange) {
-    auto& clock = MgrTime::Instance();
-    double real = 0;
-    clock.realSeconds = [&] { return real; };
-    clock.SetServerTime(1'000'000);
-    clock.SetEndTime_hot_time_event(nullptr);
-    Lobby();
-    auto& view = *screen.Find("UI/EventView")->GetComponent<EventView>();
-    const int laidOut = view.grid->RepositionCount();
-    engine.Frames(3);
-    EXPECT_FALSE(screen.Active("UI/EventView/Exp"));
-    EXPECT_FALSE(screen.Active("UI/EventView/Gold"));
-    EXPECT_EQ(view.grid->RepositionCount(), laidOut) << "no badge changed";
-
-    T_WEB_SERVER_ADD_GOODS_EVENT gold;
-    gold.goods_type = "gold";
-    gold.goods_add_rate = 100;
-    gold.end_datetime = clock.GetCurrentTime() + 3725;
-    const std::vector<T_WEB_SERVER_ADD_GOODS_EVENT> events{gold};
-    clock.SetEndTime_hot_time_event(&events);
-    engine.Frame();
-    EXPECT_TRUE(screen.Active("UI/EventView/Gold"));
-    EXPECT_FALSE(screen.Active("UI/EventView/Exp"));
-    EXPECT_EQ(screen.Text("UI/EventView/Gold/Rate"), "X2.0배");
-    EXPECT_EQ(screen.Text("UI/EventView/Gold/Time"), "01:02:05");
-    const int shown = view.grid->RepositionCount();
-    engine.Frames(3);
-    EXPECT_EQ(view.grid->RepositionCount(), shown);
-    real += 3726;
-    engine.Frame();
-    EXPECT_FALSE(screen.Active("UI/EventView/Gold"));
 }
 
 } // namespace

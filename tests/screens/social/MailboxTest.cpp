@@ -1,5 +1,5 @@
-// The mailbox against the local server: the list order, claiming one mail and every
-// mail into the account, the space checks, a refused claim, the lobby refresh on
+// The mailbox against the local server and its shipped mails: the list order, claiming one
+// mail and every mail into the account, the space checks, a refused claim, the lobby refresh on
 // closing, and what a row shows for each kind of reward.
 #include "engine/ui/Controls.h"
 #include "screens/social/PopPost.h"
@@ -49,9 +49,11 @@ protected:
 
 TEST_F(MailboxTest, ListsLatestExpiryFirstAndClaimsOneMailIntoTheAccount) {
     Opened();
-    // 12-31 first, the two 12-30 mails in reply order, the mail that never expires last.
-    EXPECT_EQ(Order(), (std::vector<std::int64_t>{9000000001, 9000000000, 9000000002, 9000000003}));
-    EXPECT_EQ(screen.Text("Popups/PopPost/Count"), "읽지 않은 우편 4통");
+    // 12-31 first, the two 12-30 mails in reply order, the mails that never expire last, in
+    // reply order too.
+    EXPECT_EQ(Order(), (std::vector<std::int64_t>{9000000001, 9000000000, 9000000002, 9000000003, 9000000004,
+                                                  9000000005, 9000000006, 9000000007, 9000000008}));
+    EXPECT_EQ(screen.Text("Popups/PopPost/Count"), "읽지 않은 우편 9통");
     EXPECT_FALSE(screen.Active("Popups/PopPost/Empty"));
     ASSERT_NE(Row(9000000003), nullptr);
     EXPECT_EQ(Row(9000000003)->lb_date->text, "무제한");
@@ -61,10 +63,11 @@ TEST_F(MailboxTest, ListsLatestExpiryFirstAndClaimsOneMailIntoTheAccount) {
     Wait();
     EXPECT_EQ(ServerUser("user_oracle"), oracleBefore + 300);
     EXPECT_EQ(GX::pd->oracle, oracleBefore + 300);
-    EXPECT_EQ(Order(), (std::vector<std::int64_t>{9000000000, 9000000002, 9000000003}));
-    EXPECT_EQ(GX::pd->nNewMailCount, 3);
-    EXPECT_EQ(ServerMails(), 3u);
-    EXPECT_EQ(screen.Text("Popups/PopPost/Count"), "읽지 않은 우편 3통");
+    EXPECT_EQ(Order().size(), 8u);
+    EXPECT_EQ(Order().front(), 9000000000);
+    EXPECT_EQ(GX::pd->nNewMailCount, 8);
+    EXPECT_EQ(ServerMails(), 8u);
+    EXPECT_EQ(screen.Text("Popups/PopPost/Count"), "읽지 않은 우편 8통");
     EXPECT_EQ(Toast(), "보상을 받았습니다.");
 }
 
@@ -78,8 +81,9 @@ TEST_F(MailboxTest, ClaimAllTakesEveryAttachmentAndEmptiesTheList) {
     EXPECT_TRUE(GX::pd->dicServerMailList.empty());
     EXPECT_EQ(GX::pd->nNewMailCount, 0);
     EXPECT_EQ(ServerMails(), 0u);
-    EXPECT_EQ(GX::pd->gold, gold + 5000);
-    EXPECT_EQ(GX::pd->oracle, oracle + 300);
+    // The gold and oracle mails, and the bundle's gold and oracle.
+    EXPECT_EQ(GX::pd->gold, gold + 5000 + 20000);
+    EXPECT_EQ(GX::pd->oracle, oracle + 300 + 100);
     // The equipment mail's item at the level its amount carries, and the box.
     ASSERT_EQ(GX::pd->equipItemList.size(), 1u);
     EXPECT_EQ(GX::pd->equipItemList[0]->EquipId, "W_2_0");
@@ -96,66 +100,67 @@ TEST_F(MailboxTest, ClaimAllTakesEveryAttachmentAndEmptiesTheList) {
 }
 
 TEST_F(MailboxTest, CompanionCostumeJewelAndAdvertMailsReachTheAccountAndThePlayer) {
-    // The client's rows of the costume and the jewel (the server reads the game's tables).
-    AvatarDB costume;
-    costume.icon_id = "icon_AV_A_W01";
-    GX::gd->dicAvatarDB.TryAdd("AV_A_W01", costume);
-    JewelDB jewel;
-    jewel.JewelID = "JW_A_01";
-    GX::gd->jewelDBDic.TryAdd("JW_A_01", jewel);
+    // The lobby fixture loads no costume or jewel table: the shipped ones, which the client's
+    // table load brings.
+    GX::gd->SetAvatarDB(GX::gd->GetJsonData("AvatarDB.json"));
+    GX::gd->SetJewelData(GX::gd->GetJsonData("JewelData.json"));
+    // No shipped mail carries an advert kind, which a mail may give as well.
     server.EditAccount([](nlohmann::ordered_json& account) {
-        nlohmann::ordered_json mails = nlohmann::ordered_json::array();
-        const std::pair<const char*, std::int64_t> rewards[] = {
-            {"friend:F_003", 5}, {"avatar:AV_A_W01", 1}, {"jewel:JW_A_01", 3}, {"ADVM", 2}, {"friend:F_002", 1}, {"gold", 100}};
-        for (const auto& [item, amount] : rewards)
-            mails.push_back({{"mail_uid", std::ssize(mails) + 1},
-                             {"message_title", item},
-                             {"message_content", ""},
-                             {"reward_item", item},
-                             {"reward_item_amount", amount},
-                             {"mail_expired_datetime", "-1"},
-                             {"mail_type", 0}});
-        account["tbl_user_mail_list"] = mails;
+        account["tbl_user_mail_list"].push_back({{"mail_uid", 1},
+                                                 {"message_title", "ADVM"},
+                                                 {"message_content", ""},
+                                                 {"reward_item", "ADVM"},
+                                                 {"reward_item_amount", 2},
+                                                 {"mail_expired_datetime", "-1"},
+                                                 {"mail_type", 0}});
     });
     Opened();
     const auto friendsBefore = server.Account()["tbl_user_friend_list"].size();
     const auto heldBefore = GX::pd->friendItemList.size();
-    ASSERT_EQ(GX::pd->GetAvatarData("AV_A_W01"), nullptr);
+    ASSERT_EQ(GX::pd->GetAvatarData("AV_A_W03"), nullptr);
+    // The four mails of the list's first rows go first, which brings the gift mails into view.
+    for (const std::int64_t uid : {9000000001, 9000000000, 9000000002, 9000000003}) {
+        TapRow(uid);
+        Wait();
+    }
 
     // The companion mail: the companion at the mail's level, on the server and in the player state.
-    ASSERT_NE(Row(1), nullptr);
-    TapRow(1);
+    ASSERT_NE(Row(9000000004), nullptr);
+    TapRow(9000000004);
     Wait();
     auto account = server.Account();
     ASSERT_EQ(account["tbl_user_friend_list"].size(), friendsBefore + 1);
-    EXPECT_EQ(account["tbl_user_friend_list"].back()["unit_id"], "F_003");
+    EXPECT_EQ(account["tbl_user_friend_list"].back()["unit_id"], "F_006");
     const auto uid = account["tbl_user_friend_list"].back()["unit_uid"].get<std::int64_t>();
     ASSERT_NE(GX::pd->GetFriendData(uid), nullptr);
-    EXPECT_EQ(GX::pd->GetFriendData(uid)->UnitId, "F_003");
-    EXPECT_EQ(GX::pd->GetFriendData(uid)->Level, 5);
+    EXPECT_EQ(GX::pd->GetFriendData(uid)->UnitId, "F_006");
+    EXPECT_EQ(GX::pd->GetFriendData(uid)->Level, 7);
     EXPECT_EQ(Toast(), "보상을 받았습니다.");
 
     // The costume mail.
-    TapRow(2);
+    TapRow(9000000005);
     Wait();
-    EXPECT_EQ(server.Account()["tbl_user_avatar_list"].back()["avatar_id"], "AV_A_W01");
-    EXPECT_NE(GX::pd->GetAvatarData("AV_A_W01"), nullptr);
-    EXPECT_EQ(Order(), (std::vector<std::int64_t>{3, 4, 5, 6}));
+    EXPECT_EQ(server.Account()["tbl_user_avatar_list"].back()["avatar_id"], "AV_A_W03");
+    EXPECT_NE(GX::pd->GetAvatarData("AV_A_W03"), nullptr);
+    EXPECT_EQ(Order().front(), 9000000006);
 
-    // Claim-all with a jewel, an advert kind, a companion and gold among the mails grants them all.
+    // Claim-all with a jewel, an advert kind, a bundle and an alchemy slot among the mails
+    // grants them all.
     const std::int64_t gold = GX::pd->gold;
     EXPECT_TRUE(screen.Click("Popups/PopPost/ReceiveAll"));
     Wait();
     account = server.Account();
     EXPECT_TRUE(account["tbl_user_mail_list"].empty());
     EXPECT_TRUE(GX::pd->dicServerMailList.empty());
-    // The account's three and the mail's three.
-    EXPECT_NE(account["tbl_user_jewel"]["jewel_string"].get<std::string>().find("JW_A_01=6/"), std::string::npos);
-    EXPECT_EQ(GX::pd->jewelDic.Find("JW_A_01") ? *GX::pd->jewelDic.Find("JW_A_01") : 0, 6);
+    EXPECT_NE(account["tbl_user_jewel"]["jewel_string"].get<std::string>().find("JW_A_02=3/"), std::string::npos);
+    EXPECT_EQ(GX::pd->jewelDic.Find("JW_A_02") ? *GX::pd->jewelDic.Find("JW_A_02") : 0, 3);
     EXPECT_EQ(account["$goods"]["ADVM"], 2);
-    EXPECT_EQ(account["tbl_user_friend_list"].back()["unit_id"], "F_002");
-    EXPECT_EQ(GX::pd->friendItemList.size(), heldBefore + 2);
-    EXPECT_EQ(GX::pd->gold, gold + 100);
+    EXPECT_EQ(GX::pd->friendItemList.size(), heldBefore + 1);
+    EXPECT_EQ(GX::pd->gold, gold + 20000);
+    bool slot = false;
+    for (const auto& row : account["tbl_user_alchemy_list"])
+        slot |= row.value("alchemy_id", 0) == 2 && row.value("alchemy_index", -1) == 1;
+    EXPECT_TRUE(slot);
     EXPECT_EQ(Toast(), "모든 보상을 받았습니다.");
 }
 
@@ -173,7 +178,7 @@ TEST_F(MailboxTest, ShortSpaceToastsEquipmentBeforeBoxesAndSendsNothing) {
     Wait();
     EXPECT_TRUE(Received("VHMail/RewardMailAll").empty());
     EXPECT_TRUE(Received("VHMail/RewardMail").empty());
-    EXPECT_EQ(GX::pd->dicServerMailList.size(), 4u);
+    EXPECT_EQ(GX::pd->dicServerMailList.size(), 9u);
 }
 
 TEST_F(MailboxTest, ARefusedClaimLeavesListAndAccountAsTheyWere) {
@@ -185,7 +190,7 @@ TEST_F(MailboxTest, ARefusedClaimLeavesListAndAccountAsTheyWere) {
     TapRow(9000000000);
     Wait();
     EXPECT_EQ(Received("VHMail/RewardMail").size(), 1u);
-    EXPECT_EQ(GX::pd->dicServerMailList.size(), 4u);
+    EXPECT_EQ(GX::pd->dicServerMailList.size(), 9u);
     EXPECT_EQ(GX::pd->gold, gold);
     EXPECT_EQ(server.Account()["tbl_user"], before["tbl_user"]);
     EXPECT_EQ(server.Account()["tbl_user_mail_list"], before["tbl_user_mail_list"]);
@@ -201,7 +206,7 @@ TEST_F(MailboxTest, ClosingAsksForTheLobbyRefreshWhichBringsTheMailCount) {
     WaitTween();
     Wait();
     EXPECT_EQ(Received("VHAccount/RefreshLobby").size(), 1u);
-    EXPECT_EQ(GX::pd->nNewMailCount, 3);
+    EXPECT_EQ(GX::pd->nNewMailCount, 8);
     EXPECT_FALSE(screen.Active("Popups/PopPost"));
 }
 

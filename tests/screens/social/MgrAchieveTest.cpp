@@ -1,6 +1,7 @@
 // The achievement bookkeeping: chains, their last rows, the status of a row, where a
 // chain stands, the waiting rewards per tab and the kill counts.
 #include "state/MgrAchieve.h"
+#include "data/tables/AchievementTables.h"
 
 #include "data/GameData.h"
 #include "state/GX.h"

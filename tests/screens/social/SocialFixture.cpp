@@ -7,7 +7,10 @@
 #include "wire/AccountRecords.h"
 #include "wire/Wire.h"
 
+#include <utility>
+
 SocialTest::SocialTest() = default;
+SocialTest::SocialTest(devserver::Options options) : LobbyTest(std::move(options)) {}
 SocialTest::~SocialTest() = default;
 
 void SocialTest::SetUp() {

@@ -13,6 +13,8 @@ class EquipData;
 class SocialTest : public LobbyTest {
 protected:
     SocialTest();
+    /// On the server's account of `options` (the champion's, say).
+    explicit SocialTest(devserver::Options options);
     ~SocialTest() override;
     void SetUp() override;
 

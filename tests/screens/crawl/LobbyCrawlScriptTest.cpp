@@ -1,0 +1,130 @@
+// Every screen a player reaches from the lobby reads something: from the lobby of each shipped
+// account, by taps from boot on against the local server, each menu button, every tab and toggle,
+// the first cell of each list and its detail are pressed, and no shown label reads blank or a raw
+// key, no shown icon lacks its picture and no press is dead, but for the few the list below gives
+// a reason for.
+#include "CrawlFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<CrawlSkip> kCrawlSkips = {
+    {".*/(Close|BtnClose|CloseButton)", "returns to the lobby; the crawl goes back by the back key"},
+    {".*/PopChallengeTower/Frame/Join.*", "starts a tower fight: leaves the lobby"},
+    {"MainScene/Popups/PopDungeon/PopDungeonEnter/Enter", "starts the dungeon's fight: leaves the lobby"},
+    {"MainScene/Popups/PopDungeon/Main/Pvp", "opens the PVP lobby, a scene of its own"},
+    {"MainScene/Popups/PopZone/Join", "starts the zone's stages: leaves the lobby"},
+    {"MainScene/Popups/PopRandomBox/Main/Panels/.*/(FreeBtn|Buy.*)", "draws a box, whose opening the box scripts play"},
+    {"MainScene/Popups/PopPost/ReceiveAll",
+     "claims every mail, whose rewards the mail scripts read: the emptied list no longer has the cell the crawl goes back by"},
+};
+
+const std::vector<CrawlAllowance> kCrawlAllowed = {
+    // Labels a later reply or the player's own progress fills.
+    {"blank label", "MainScene/UI/TopBar/ServerMessage", "the server's running message: empty until the server sends one"},
+    {"blank label", "MainScene/Popups/PopHeroInfo/Guild", "the guild name: empty for a player in no guild"},
+    {"blank label", "MainScene/Popups/PopRanking/(List/Grid/SlotTemplate: [0-9]+|MyRanking)/Guild",
+     "a ranked player's guild name: empty for a player in no guild"},
+    {"blank label", "MainScene/Popups/PopHeroInfo/(PortraitName|EdgeName)",
+     "the worn portrait's and edge's names: empty while none is worn"},
+    {"blank label", "MainScene/Popups/PopHeroInfo/Titles/(Desc|Info)", "the title detail: empty until a title is picked"},
+    {"blank label", "MainScene/Popups/PopGuild/Create/(ColorLayer/ColorNotice|ShapeLayer/ShapeNotice)",
+     "the emblem editor's notice: empty until a locked shape or colour is tapped (an open one clears it)"},
+    {"blank label", "MainScene/Popups/PopDungeon/PopChallengeTower/Frame/SeasonTime",
+     "the tower season's time left: empty while the server names no season end"},
+    {"blank label", "MainScene/Popups/PopShop/List/Cells/Cell[0-9]+/Content/Limit",
+     "a row the shop sells through its own popup (default_view) shows no purchase limit"},
+    {"blank label", "MainScene/Popups/PopRelic/Detail/BuyCaption",
+     "the buy button's caption: empty for a relic at its top level, one levelled for free and one not yet found"},
+    // Cells past a list's rows: the screens fill the cells that have a row and leave the others.
+    {"blank label", "MainScene/Popups/PopBox/Grid/SlotTemplate: [0-9x]+/Value", "an empty box-storage slot has no amount"},
+    {"(blank label|no picture)", "MainScene/Popups/PopRandomBox/Main/Panels/.*/Cell[1-9]/(Cost|Count|Desc|Name|CostType|Icon)",
+     "a box cell with no row: the panel has more cells than box rows"},
+    {"(blank label|no picture)",
+     "MainScene/Popups/PopDungeon/PopChallengeTower/Frame/RankPage/(Mine|Others/Rank[1-9])/(Name|RankNum|Score|Time|Icon)",
+     "a tower ranking cell with no row: the player is unranked, fewer players than cells"},
+    {"blank label", "MainScene/Popups/PopEquip/PopOdinJewel/Inven/Item[0-9]+/(Level|Own)",
+     "a jewel-making cell past the type's jewels the player owns"},
+    {"blank label", "MainScene/Popups/PopMonth/Contents/Slot[0-9]+/(Count|RemainDay|Expire)",
+     "a monthly pass not bought: no goods count, days left or expiry"},
+    {"blank label", "MainScene/Popups/PopDungeon/Main/List/Cells/Slot[0-9]+/Count",
+     "a daily dungeon's cell leaves its entry label as it is: its entries show on its entry popup"},
+    {"blank label", "MainScene/Popups/PopEquip/PopEquipInfo/SetName", "the set line of an item that belongs to no set"},
+    {"no picture", "MainScene/Popups/PopEquip/(PopEquipInfo/Options/Option[0-9]+/spr_star|Equip/Grid/CellTemplate: [0-9x]+/Icon/Sprite/Jewel/Socket[0-9]+/spr_icon)",
+     "an item option's star and an empty jewel socket take the empty picture"},
+    {"no picture", "MainScene/Popups/PopRankHeroInfo/Equips/Group[0-9]+/Cell[0-9]+/Equip/Juwel/Socket[0-9]+/spr_icon",
+     "another player's empty jewel socket takes the empty picture, as the player's own do"},
+    {"dead press", "MainScene/Popups/PopGallery/Reset", "back to the first picture, where the left and right taps left it"},
+    {"dead press", "MainScene/Popups/PopAchieve/Tabs/Tab_00_8", "the tab the achievement screen opens on"},
+    {"blank label", "MainScene/Popups/PopMaterial/Detail/Desc2", "the second description line: no material row has one (\"~\")"},
+    {"blank label", "MainScene/Popups/PopMaterial/Detail/MatIcon/Num",
+     "the detail's icon is drawn without a count: the amount owned stands in the limit label"},
+    {"(blank label|no picture)", "MainScene/Popups/PopCollection/Avatar/Card/(ItemName|RankName|SetName|Star)",
+     "the costume book opens on rank 5 head pieces, of which none ships: its card keeps its empty face"},
+    {"(blank label|no picture)", "MainScene/Popups/PopCollection/Friend/Card/(Name|Desc|GradeText|Attr/[A-Za-z]+/txt_num1|Race|AttackType)",
+     "the companion book opens on its top grade tab, which no shipped companion holds: its card keeps its empty face"},
+    {"blank label", "MainScene/Popups/PopCollection/Equip/(Card/Parts/Part[0-9]+/Desc|List/EquipCell: [0-9x]+/Info/Num)",
+     "an equipment collection of a grade no shipped collection holds: its parts and counts stay empty"},
+    {"no picture", "MainScene/Popups/Pop(Skill|Vehicle)/Cells/Cell[1-9]/Icon|MainScene/Popups/PopVehicle/List/Cells/Cell[1-9]/Icon",
+     "a cell past the list's rows: covered by its opaque lock face"},
+    {"no picture", "MainScene/Popups/PopSkill/KindTabs/(Active|Special|Buff)/obj_empty/spr_icon",
+     "a kind tab's empty face: its picture is the equipped skill's, none while nothing is equipped"},
+    {"(blank label|no picture)", "MainScene/Popups/PopEquip/PopOdinJewel/MatCost/(Cost|Money/Count|Money/Icon)",
+     "the jewel making's cost: emptied while nothing can be made at the chosen level"},
+    {"no picture", "MainScene/Popups/PopGuild/Create/Tab(Front|Line|Back)/ColorIcon(Front|Line|Back)",
+     "an emblem layer's colour swatch: drawn by its tint alone"},
+    {"no picture", "MainScene/Popups/PopOfflineMode/Boxes/OfflineBoxSlot: [0-9]+/Info/Icon",
+     "an offline-mode box slot draws random-equipment and jewel boxes only; the new player's stored box is a reward box"},
+    {"no picture", "MainScene/Popups/PopRelic/BuyRelic/Money",
+     "the purchase confirm of a relic levelled by its counter names no currency (its cost kind is \"~\")"},
+    // Left open: the package table names its rewards as items, the package popup draws them as
+    // reward boxes.
+    {"no picture", "MainScene/Popups/PopShopBuyPackage/Contents/Item[0-9]+/Box",
+     "left open: the beginner package's reward is an item (\"equip:W_2_2\"), which the popup draws as a reward box without a picture"},
+    // Presses that leave what is shown as it is.
+    {"dead press", "MainScene/Popups/PopEquip/(SlotInfo|Avatar)/Slots/[A-Za-z0-9]+",
+     "an empty equipment or costume slot does nothing: the account wears nothing there"},
+    {"dead press",
+     "MainScene/Popups/(PopCollection/(BottomTabs/Equip|Avatar/TypeTabs/All|Equip/PartTabs/All)|PopFriend/(GradeTabs|InvenTabs)/Tab0|"
+     "PopMaterial/Tabs/All|PopSkill/(ClassTabs/Warrior|KindTabs/Basic)|PopGuild/(NoneGuild/TabList|Create/TabFront)|"
+     "PopDungeon/(PopChallengeTower/Frame|PopDungeonEnter)/Tabs/Info)",
+     "the tab the screen opens on: pressing it again keeps it open"},
+    {"dead press", "MainScene/Popups/(PopHeroInfo/Tabs/Portrait|PopCollection/Avatar/RankTabs/Rank5)",
+     "the tab the screen opens on: pressing it again keeps it open"},
+    {"dead press",
+     "MainScene/Popups/(PopCollection/(Avatar/List/SlotTemplate: 0x0|Equip/List/EquipCell: 0x0)|PopSkill/Cells/Cell0|PopVehicle/List/Cells/Cell0|"
+     "PopDungeon/PopChallengeTower/Frame/Floors/Column/Floor0)",
+     "the first cell, which the screen opens with selected"},
+    {"dead press", "MainScene/Popups/(PopEquip/PopOdinJewel/Inven/Item0|PopMaterial/Contents/Cell0)",
+     "the first cell, which the screen opens with selected"},
+    {"dead press", "MainScene/Popups/(PopHeroInfo/HeroInfo/LevelRate/[A-Za-z]+|PopVehicle/Info/(ActiveSkill|Skills/Passive)|PopFriend/PopFriendInfo/Skills/S[0-9])",
+     "a tooltip shown while the finger is down: a tap's release hides it again"},
+    {"dead press", "MainScene/Popups/(PopSkill/Page(Up|Down)|PopRanking/Page(Left|Right)|PopVip/Left|PopAlchemy/Kinds/Kind[0-9]+/Left)",
+     "a page arrow on a list of one page, or at the end it cannot pass"},
+    {"dead press", "MainScene/Popups/PopAttendance/(Calendar/Day[0-9]+|Accumulated/Cell[0-9]+)",
+     "a calendar or accumulated cell with nothing to claim has no click action"},
+    {"dead press", "MainScene/Popups/PopEquip/(PopOdinJewel/PreviousLevel|PopOdinPower/BtnSelect)",
+     "the jewel level step at the first level, the transfer's confirm before a source is picked"},
+    {"dead press", "MainScene/Popups/PopAlchemy/Extraction/(ExtractButton|ReturnSet|Sources/Source[0-9]+)",
+     "the extraction with no set chosen: nothing to extract, clear or pick"},
+    {"dead press", "MainScene/Popups/PopRanking/List/Grid/SlotTemplate: [0-9]+",
+     "a ranking row takes no tap itself: its Info button opens the player's profile"},
+    {"dead press", "MainScene/Popups/PopOption/Buttons/OnClickRank",
+     "a live build opens the phone's leaderboard, which the headless phone does not draw"},
+};
+
+using NewPlayerCrawlTest = CrawlTest;
+
+TEST_F(NewPlayerCrawlTest, EveryScreenOfTheNewPlayersLobbyReadsSomething) {
+    CrawlTheLobby(kCrawlSkips, kCrawlAllowed);
+}
+
+using VeteranCrawlScriptTest = VeteranCrawlTest;
+
+TEST_F(VeteranCrawlScriptTest, EveryScreenOfTheVeteransLobbyReadsSomething) {
+    CrawlTheLobby(kCrawlSkips, kCrawlAllowed);
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+// The hero skills screen by taps against the local server on the new player's account: the
+// ranger's basic attack, whose goal of 0 the new hero has met, is unlocked for free from its
+// cell and becomes the ranger's basic skill.
+#include "../ScriptFixture.h"
+#include "data/tables/SkillTables.h"
+#include "engine/Engine.h"
+#include "screens/hero/PopSkill.h"
+#include "state/GX.h"
+#include "state/PersistData.h"
+
+#include <string>
+
+namespace {
+
+using SkillScriptTest = ScriptTest;
+
+TEST_F(SkillScriptTest, TheRangersFreeBasicAttackIsUnlockedFromItsCell) {
+    constexpr const char* kSkill = "MainScene/Popups/PopSkill";
+    PlayFromTheLobby(R"(click MainScene/UI/Menu/Skill
+click MainScene/Popups/PopSkill/ClassTabs/Ranger
+click MainScene/Popups/PopSkill/KindTabs/Basic
+)");
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(GX::pd->IsActivatedSkill("HS_L_BASIC"));
+    const PopSkill& skills = *engine.FindObject(kSkill)->GetComponent<PopSkill>();
+    int cell = -1;
+    for (std::size_t i = 0; i < skills.listSlotHeroSkills.size(); ++i)
+        if (const SlotHeroSkill* slot = skills.listSlotHeroSkills[i].Get();
+            slot && slot->heroSkillDB && slot->heroSkillDB->skill_id == "HS_L_BASIC")
+            cell = static_cast<int>(i);
+    ASSERT_GE(cell, 0) << "the ranger's basic kind lists its basic attack";
+    server.ClearReceived();
+    Play(std::string("click ") + kSkill + "/Cells/Cell" + std::to_string(cell) + "\n" + "text " + kSkill +
+         "/Condition/Goal 0/0\n" + "shown " + kSkill + "/Condition/Open/Free\n" + "click " + kSkill +
+         "/Condition/Open\nsettle\n");
+    if (HasFatalFailure()) return;
+    std::size_t bought = 0;
+    for (const auto& r : server.Received())
+        bought += r.path == "VHHeroSkill/BuyHeroSkill" ? 1 : 0;
+    EXPECT_EQ(bought, 1u);
+    EXPECT_TRUE(GX::pd->IsActivatedSkill("HS_L_BASIC"));
+    EXPECT_EQ(GX::pd->equippedHeroSkills[1][0], "HS_L_BASIC") << "the ranger's basic skill";
+    const auto account = server.Account();
+    bool held = false;
+    for (const auto& row : account["tbl_user_hero_skill_list"])
+        held = held || row.dump().find("HS_L_BASIC") != std::string::npos;
+    EXPECT_TRUE(held) << account["tbl_user_hero_skill_list"].dump();
+}
+
+} // namespace
