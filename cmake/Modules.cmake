@@ -9,6 +9,8 @@
 option(VH_UNITY_BUILD "Compile each folder's sources in batches (unity build)" ON)
 set(VH_UNITY_BATCH 12 CACHE STRING "Sources per unity batch of the libraries")
 set(VH_TEST_UNITY_BATCH 12 CACHE STRING "Sources per unity batch of the test executables")
+# The sanitizer build runs the stage roads several times slower; its preset raises this.
+set(VH_TEST_TIMEOUT 120 CACHE STRING "Seconds one test may run before ctest stops it")
 
 # vh_unity(<target> <batch> <sources>...): puts the sources into folder batches of the target
 # (a folder's only source stays on its own).
@@ -149,7 +151,7 @@ function(vh_test name)
   vh_unity(${name}_tests ${VH_TEST_UNITY_BATCH} ${srcs})
   gtest_discover_tests(${name}_tests
     DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS ${name} TIMEOUT 120
+    PROPERTIES LABELS ${name} TIMEOUT ${VH_TEST_TIMEOUT}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
 
