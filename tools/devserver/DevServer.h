@@ -75,6 +75,7 @@ struct Options {
     bool champion = false; ///< champion.json over the veteran's account: level 45, the tower cleared, every set worn
     bool hoarder = false; ///< the veteran's account with hoarder.json over it: its box storage over-full
     bool maintenance = false; ///< maintenance.json over the account: the service is down for maintenance
+    bool outdated = false;    ///< outdated.json over the account: the client must update from the store
 };
 
 class DevServer {

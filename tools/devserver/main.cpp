@@ -1,5 +1,5 @@
 // vh_devserver [--port N] [--fixtures DIR] [--new-player] [--veteran] [--champion] [--hoarder]
-// [--maintenance]: serves
+// [--maintenance] [--outdated]: serves
 // the client's protocol on 127.0.0.1 until interrupted. Port 0 (the default) picks a free port.
 #include "DevServer.h"
 
@@ -17,7 +17,7 @@ void OnSignal(int) {
 
 constexpr const char* kUsage =
     "usage: vh_devserver [--port N] [--fixtures DIR] [--new-player] [--veteran] [--champion] [--hoarder]\n"
-    "                    [--maintenance]\n"
+    "                    [--maintenance] [--outdated]\n"
     "  --port N        port on 127.0.0.1 (0, the default, picks a free one)\n"
     "  --fixtures DIR  folder of routes.json and account.json\n"
     "  --new-player    the account has no hero yet: the lobby asks for one\n"
@@ -28,7 +28,9 @@ constexpr const char* kUsage =
     "  --hoarder       the veteran with more boxes than its box storage holds (hoarder.json\n"
     "                  over the veteran's): a box on the field stays there when tapped\n"
     "  --maintenance   the service is down for maintenance (maintenance.json over the\n"
-    "                  account): the title shows the server's notice and the client quits\n";
+    "                  account): the title shows the server's notice and the client quits\n"
+    "  --outdated      the client's version is no longer served (outdated.json over the\n"
+    "                  account): the title shows the server's notice, opens the store and quits\n";
 
 /// A port number 0..65535, all of the text.
 bool ReadPort(const std::string& text, int& port) {
@@ -49,11 +51,12 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (arg == "--new-player" || arg == "--veteran" || arg == "--champion" || arg == "--hoarder" ||
-            arg == "--maintenance") {
+            arg == "--maintenance" || arg == "--outdated") {
             (arg == "--veteran"       ? options.veteran
              : arg == "--champion"    ? options.champion
              : arg == "--hoarder"     ? options.hoarder
              : arg == "--maintenance" ? options.maintenance
+             : arg == "--outdated"    ? options.outdated
                                       : options.new_player) = true;
             --i; // a flag without a value
             continue;
