@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 #include "data/GameData.h"
 #include "data/GameType.h"
+#include "data/LangMgr.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/EquipTables.h"
 #include "data/tables/ShopTables.h"
@@ -16,6 +17,7 @@
 #include "screens/equipment/EquipSetMarks.h"
 #include "state/GX.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -57,12 +59,18 @@ protected:
 };
 
 // The literals that start with a top folder of the resources and name a whole path (a literal
-// ending in "/" is a folder an id is appended to: the tables' part below covers those).
+// ending in "/" is a folder an id is appended to: the tables' part below covers those). The top
+// folders are fixed here, not read from the resources, so a folder that goes missing leaves its
+// paths checked (and failing); a new top folder is added here.
 TEST_F(ShippedResourcesTest, EveryResourcePathTheSourcesWriteOutIsShipped) {
+    static constexpr const char* kRoots[] = {"Data", "Fonts", "Lobby", "Prefabs", "Scenes", "Sounds", "Textures", "prefabs"};
     std::string roots;
-    for (const auto& entry : fs::directory_iterator(Root()))
-        if (entry.is_directory()) roots += (roots.empty() ? "" : "|") + entry.path().filename().string();
-    ASSERT_FALSE(roots.empty());
+    for (const char* root : kRoots) roots += (roots.empty() ? "" : "|") + std::string(root);
+    for (const auto& entry : fs::directory_iterator(Root())) {
+        const std::string folder = entry.path().filename().string();
+        EXPECT_TRUE(!entry.is_directory() || std::find(std::begin(kRoots), std::end(kRoots), folder) != std::end(kRoots))
+            << folder << " is a top folder of the resources this check does not list";
+    }
     const std::regex literal("\"((?:" + roots + R"re()/[^"\\]*[^"\\/])")re");
     std::set<std::string> seen;
     for (const auto& entry : fs::recursive_directory_iterator("src")) {
@@ -81,6 +89,9 @@ TEST_F(ShippedResourcesTest, EveryResourcePathTheSourcesWriteOutIsShipped) {
         }
     }
     EXPECT_GT(seen.size(), 40u) << "the sources' paths were found (the test runs from the source folder)";
+    // The labels' fonts, whatever form their literals take.
+    for (const char* font : {LangMgr::kFontKor, LangMgr::kFontChi})
+        EXPECT_TRUE(Shipped(font)) << "the font " << font << " is not shipped";
 }
 
 TEST_F(ShippedResourcesTest, EveryPreviewModelPictureAndEffectTheTablesNameIsShipped) {

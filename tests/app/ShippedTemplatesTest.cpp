@@ -184,6 +184,71 @@ TEST_F(ShippedTemplatesTest, EveryRequiredReferenceIsGiven) {
     }
 }
 
+// Every picture path a template gives is shipped, as the resource loader reads it (a picture file
+// below the resources, named without its extension): a picture widget's own, and the lists of
+// paths the gallery, the title backdrop and the costume shop's banners put on theirs. An empty
+// path is a widget the code fills. A missing picture is no error at run time, only a blank
+// widget. Sprite names are no paths: a UI sprite names an entry of its atlas, drawn by name.
+TEST_F(ShippedTemplatesTest, EveryPicturePathATemplateGivesIsShipped) {
+    struct PictureField {
+        const char* type;
+        const char* field;
+        const char* key; ///< the path's field in each record of a list of records, or null
+    };
+    static constexpr PictureField kPictureFields[] = {
+        {"Texture", "texture", nullptr},
+        {"UITextureGradientChangable", "texture", nullptr},
+        {"PopGallery", "textureArray", nullptr},
+        {"MovingBackground", "res_tex", nullptr},
+        {"BannerSlider", "banners", "texture"},
+    };
+    // The strings of a value: itself, or each of a list's, or the key's of each record.
+    const std::function<void(const engine::Json&, const char*, std::vector<std::string>&)> strings =
+        [&](const engine::Json& value, const char* key, std::vector<std::string>& out) {
+            if (value.is_array()) {
+                for (const engine::Json& item : value) strings(item, key, out);
+            } else if (key && value.is_object()) {
+                if (const auto it = value.find(key); it != value.end()) strings(*it, nullptr, out);
+            } else if (!key && value.is_string()) {
+                out.push_back(value.get<std::string>());
+            }
+        };
+    // Every string of a component's fields that reads as a picture path.
+    const std::function<void(const engine::Json&, std::set<std::string>&)> picturePaths =
+        [&](const engine::Json& value, std::set<std::string>& out) {
+            if (value.is_string() && value.get<std::string>().starts_with("Textures/")) out.insert(value.get<std::string>());
+            if (value.is_structured())
+                for (const engine::Json& item : value) picturePaths(item, out);
+        };
+    std::size_t checked = 0;
+    const std::function<void(const std::string&, const engine::TemplateNode&, const std::string&)> visit =
+        [&](const std::string& file, const engine::TemplateNode& node, const std::string& where) {
+            for (const engine::TemplateComponent& component : node.components) {
+                std::vector<std::string> paths;
+                for (const PictureField& f : kPictureFields)
+                    if (component.type == f.type)
+                        if (const auto it = component.fields.find(f.field); it != component.fields.end())
+                            strings(*it, f.key, paths);
+                for (const std::string& path : paths) {
+                    if (path.empty()) continue;
+                    ++checked;
+                    EXPECT_TRUE(GameData::LoadTexture(path)) << file << ": " << where << ": " << component.type
+                                                             << " names the picture \"" << path << "\", which is not shipped";
+                }
+                // A picture path in a field not listed above would go unchecked.
+                std::set<std::string> named;
+                picturePaths(component.fields, named);
+                for (const std::string& path : named)
+                    EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end())
+                        << file << ": " << where << ": " << component.type << " gives \"" << path
+                        << "\" in a field this check does not list";
+            }
+            for (const engine::TemplateNode& child : node.children) visit(file, child, where + "/" + child.name);
+        };
+    for (const auto& [path, data] : LoadShipped()) visit(path, data.Root(), data.Root().name);
+    EXPECT_GT(checked, 20u) << "the templates' pictures were found";
+}
+
 // The bodies name the hero's part materials in code, not in a template: the hero's own set and
 // each PVP side's set are shipped, part by part.
 TEST_F(ShippedTemplatesTest, EveryHeroPartMaterialTheBodiesLoadIsShipped) {

@@ -76,10 +76,12 @@ settle
     EXPECT_EQ(GX::pd->pvp_season_reward_flag, 0) << "the reload after OK brought the flag down";
     EXPECT_FALSE(PVPPopStack::IsNotEmpty()) << "the OK closed it";
 
-    // The season information lists the gold grade's edge first among the first tier's season
-    // rewards, as the relic's picture.
+    // The season information reads its tab captions and lists the gold grade's edge first among the
+    // first tier's season rewards, as the relic's picture.
     Play(R"script(wait 1
 click "PVPGameManager/UI Root/UIManager/PVPMainUI/PlayerPvpInfo/BtnSeasonInfo"
+text "PVPGameManager/UI Root/UIManager/Popup/PVPPopSeasonInfo/Button/SEASONINFO/lb_name" 시즌 정보
+text "PVPGameManager/UI Root/UIManager/Popup/PVPPopSeasonInfo/Button/RANKING/lb_name" 랭킹
 wait 1
 )script");
     if (HasFatalFailure()) return;

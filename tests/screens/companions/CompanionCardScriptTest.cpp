@@ -37,7 +37,7 @@ click "MainScene/Popups/PopFriend/Inventory/Grid/CellTemplate: 0x0"
 text MainScene/Popups/PopFriend/PopFriendInfo/Name 언데드 마법사
 shown MainScene/Popups/PopFriend/PopFriendInfo/Unit/F_005
 click MainScene/Popups/PopFriend/PopFriendInfo/Buttons/Reforge
-shown MainScene/Popups/PopConfirm
+text MainScene/Popups/PopConfirm/Title 재련
 click MainScene/Popups/PopConfirm/Yes
 shown MainScene/Popups/PopFriend/PopReforgeFriend
 click MainScene/Popups/PopFriend/PopReforgeFriend/After/Select

@@ -1,8 +1,9 @@
 // The lobby screens read their shipped captions and rows as a player meets them: by taps from boot
 // on against the local server, the tabs of the equipment, random-box, guild and ranking screens
-// read their captions; the jewel tab lists its first level with the count owned, the costume
-// shop's weapon and wing tabs list their costumes, the vehicle names its charge skill, the
-// zone-naming relic names its zone, and a hero name holding a banned word is refused.
+// read their captions, as does a guild search that finds nothing; the jewel tab lists its first
+// level with the count owned, the costume shop's weapon and wing tabs list their costumes, the
+// vehicle names its charge skill, the zone-naming relic names its zone, and a hero name holding a
+// banned word is refused.
 #include "../ScriptFixture.h"
 
 #include "data/GameData.h"
@@ -61,6 +62,15 @@ shown MainScene/Popups/PopGuild/GuildView
 text MainScene/Popups/PopGuild/GuildView/Tab2/Tab2Caption 길드원
 text MainScene/Popups/PopGuild/GuildView/Tab3/Tab3Caption 칭호
 text MainScene/Popups/PopGuild/GuildView/ShopTab/Caption 길드 상점
+)");
+}
+
+TEST_F(ScreenCaptionsScriptTest, AGuildSearchThatFindsNothingSaysSo) {
+    PlayFromTheLobby(R"(click MainScene/UI/Menu/Guild
+shown MainScene/Popups/PopGuild/GuildList/ListScroll/ListGrid/Row0
+type MainScene/Popups/PopGuild/GuildList/Search 없는이름
+click MainScene/Popups/PopGuild/GuildList/SearchButton
+text MainScene/Popups/PopGuild/GuildList/ListEmpty 길드가 없습니다.
 )");
 }
 

@@ -166,14 +166,15 @@ TEST_F(AvatarShopTest, BannersCycleInOrderAndWaitForTheAnimationLock) {
         engine.AdvanceSeconds(10.6);
         shown.push_back(strip.currentPointer->texture);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"banner_avatar_1", "banner_avatar_2", "banner_avatar_3", "banner_avatar_1"}));
+    const std::string banner = "Textures/Banner/banner_avatar_";
+    EXPECT_EQ(shown, (std::vector<std::string>{banner + "1", banner + "2", banner + "3", banner + "1"}));
 
     PopAnimCtrl::isAnimLock = true;
     engine.AdvanceSeconds(12);
-    EXPECT_EQ(strip.currentPointer->texture, "banner_avatar_1"); // held while locked
+    EXPECT_EQ(strip.currentPointer->texture, banner + "1"); // held while locked
     PopAnimCtrl::isAnimLock = false;
     engine.AdvanceSeconds(0.6); // the first frames after the lock slide it
-    EXPECT_EQ(strip.currentPointer->texture, "banner_avatar_2");
+    EXPECT_EQ(strip.currentPointer->texture, banner + "2");
 
     // A tap opens the banner's tab and cell at once, under the lobby's fade (banner 2: tab
     // ALL, cell 0); nothing stays pending.
