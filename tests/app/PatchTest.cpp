@@ -397,10 +397,6 @@ TEST_F(PatchTest, ACachedBundleThatNoLongerMatchesItsHashIsALoadErrorAndIsDroppe
 }
 
 TEST_F(PatchTest, PatchedToTheLobbyPolledRefreshedAndIntoTheFirstZone) {
-    server.UpdateAccount([](nlohmann::ordered_json& account) {
-        account["tbl_server_message"] = nlohmann::ordered_json::array(
-            {{{"message_index", 3}, {"message_id", 1}, {"message_param", "a"}, {"regdate", "2026-01-01"}}});
-    });
     // The patching build's road from the logo: the title asks to download the bundles the
     // empty cache lacks, and the road answers yes.
     client::RoadChoice choice;
@@ -423,7 +419,9 @@ TEST_F(PatchTest, PatchedToTheLobbyPolledRefreshedAndIntoTheFirstZone) {
     };
     EXPECT_EQ(count("VHGuild/GetGuildLastChattingIndex"), 1);
     EXPECT_EQ(count("VHAccount/RefreshLobby"), 1) << "the poll reported a newer server message";
-    EXPECT_EQ(GX::pd->n64LastSMessageIndex, 3);
+    EXPECT_EQ(GX::pd->n64LastSMessageIndex, 5) << "the account's newest shipped message";
+    EXPECT_NE(Text("MainScene/UI/TopBar/ServerMessage").find("용사박영희"), std::string::npos)
+        << "the newest message in the lobby ticker: " << Text("MainScene/UI/TopBar/ServerMessage");
 
     ASSERT_TRUE(
         Continue("click MainScene/UI/Menu/Zone\nwait 1\nclick MainScene/Popups/PopZone/Close\n"

@@ -7,6 +7,7 @@
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
 #include "battle/ShotBase.h"
+#include "client/DungeonScripts.h"
 #include "data/ZoneTables.h"
 #include "screens/equipment/EquipItem.h"
 #include "state/EquipData.h"
@@ -15,7 +16,6 @@
 #include "skills/SkillPack.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace stageplay {
@@ -87,12 +87,26 @@ INSTANTIATE_TEST_SUITE_P(Presses, HeroCommandRoad,
                                          Presses{"DashBackstepAttack", {"Dash", "Backstep", "Attack"}}),
                          [](const testing::TestParamInfo<Presses>& info) { return std::string(info.param.name); });
 
+enum class Account { Fixture, Veteran, Champion };
+
+const std::string kZonePicker = "click MainScene/UI/Menu/Zone\nclick MainScene/Popups/PopZone/Join\nscene GameScene\nsaid wave 1,\n";
+
+/// The tower road's part from the lobby to the floor's clear, or from there to the next floor's clear.
+std::string TowerRoadPart(bool next) {
+    const std::string road(client::TowerRoadScript());
+    const auto clear = road.find("said clear 1");
+    const std::string part = next ? road.substr(clear, road.find("said clear 2") - clear) : road.substr(0, clear);
+    return part + "said begins, hero level\nwait 1\n";
+}
+
 struct ActivePack {
     const char* name;
     const char* skill; ///< the class's shipped active skill
-    bool veteran;
+    Account account;
     std::string lobby; ///< what the player does in the lobby before the zone: picks and equips
     std::string weapon; ///< a weapon of the class, equipped first on the equipment screen
+    std::string stage = kZonePicker; ///< the road from the lobby into the stage
+    std::string next = {};           ///< played before the second cast: the road to the next stage
 };
 
 // The shot templates of a pack, in its order.
@@ -118,18 +132,9 @@ TEST_P(ActiveSkillRoad, EveryShotOfTheClasssActiveSkillFliesAtEachCast) {
         }
     });
     const ActivePack& road = GetParam();
-    std::function<void(nlohmann::ordered_json&)> edit;
-    if (road.weapon == "W_1_6")
-        // No shipped account holds a bow: the player's inventory gets the apprentice bow, as a
-        // box or the shop would give it.
-        edit = [](nlohmann::ordered_json& account) {
-            nlohmann::ordered_json bow = account["tbl_user_item_list"][0];
-            bow["item_uid"] = 50000000002;
-            bow["item_id"] = "W_1_6";
-            bow["item_islock"] = 0;
-            account["tbl_user_item_list"].push_back(bow);
-        };
-    StartServer(edit, road.veteran ? Veteran() : devserver::Options{});
+    StartServer(nullptr, road.account == Account::Veteran    ? Veteran()
+                         : road.account == Account::Champion ? Champion()
+                                                             : devserver::Options{});
     ToTheLobby();
     if (!road.weapon.empty()) {
         // The class follows the weapon: the player equips one of the class from the inventory.
@@ -143,7 +148,7 @@ TEST_P(ActiveSkillRoad, EveryShotOfTheClasssActiveSkillFliesAtEachCast) {
              "\nclick MainScene/Popups/PopEquip/PopEquipInfo/Buttons/Equip\nclick MainScene/Popups/PopEquip/Close\nwait 1\n");
     }
     Play(road.lobby);
-    Play("click MainScene/UI/Menu/Zone\nclick MainScene/Popups/PopZone/Join\nscene GameScene\nsaid wave 1,\n");
+    Play(road.stage);
     HeroUnit* hero = RoadHero(engine);
     ASSERT_NE(hero, nullptr);
     const SkillPack* pack = hero->cSkillPack_active.Get();
@@ -159,9 +164,15 @@ TEST_P(ActiveSkillRoad, EveryShotOfTheClasssActiveSkillFliesAtEachCast) {
     const float reach = hero->shot_activeList.front()->shot_range;
     const auto monsterInReach = [&] { return hero->CheckCollisionOne(hero->GetShotPos(), reach, false) != nullptr; };
     for (int cast = 0; cast < 2; ++cast) {
-        // Cast with a monster in reach, once the skill is ready again.
+        if (cast > 0 && !road.next.empty()) {
+            Play(road.next);
+            hero = RoadHero(engine);
+            ASSERT_NE(hero, nullptr) << "the next stage's hero";
+        }
+        // Cast with a monster in reach, once the skill is ready again and the hero can act (not
+        // casting, stepping, stunned or still walking onto a tower floor).
         ASSERT_TRUE(PlayUntil([&] {
-            return hero->bStop && monsterInReach() && !hero->isSkillActive && !hero->isDash &&
+            return hero->bStop && monsterInReach() && !hero->IsNotAbleToAct(false) &&
                    hero->elapsed_skill_cool_time[0] >= hero->skill_cool_time[0];
         }, 40)) << "cast " << cast;
         flown.clear();
@@ -180,20 +191,22 @@ INSTANTIATE_TEST_SUITE_P(
     Classes, ActiveSkillRoad,
     testing::Values(
         // The shipped account's magician holds its class's skill.
-        ActivePack{"Magician", "HS_W_ACTIVE", false, "", ""},
+        ActivePack{"Magician", "HS_W_ACTIVE", Account::Fixture, "", ""},
         // The veteran warrior has learnt its class's skill and equips it on the lobby's skill screen.
-        ActivePack{"Warrior", "HS_N_ACTIVE", true,
+        ActivePack{"Warrior", "HS_N_ACTIVE", Account::Veteran,
                    "click MainScene/UI/Menu/Skill\nwait 1\nclick MainScene/Popups/PopSkill/ClassTabs/Warrior\n"
                    "click MainScene/Popups/PopSkill/KindTabs/Active\nclick MainScene/Popups/PopSkill/Cells/Cell0\n"
                    "click MainScene/Popups/PopSkill/Close\nwait 1\n", ""},
-        // The shipped account's player takes up a bow, becomes a ranger and buys the ranger's
-        // skill for gold on the skill screen, which equips it.
-        ActivePack{"Ranger", "HS_L_ACTIVE", false,
+        // The champion takes up the supernova bow from its bag, becomes a ranger and buys the
+        // ranger's skill for gold on the skill screen, which equips it. Its first arrow fells a
+        // monster of the first zone, and a shot without a target stays unfired: it casts at the
+        // boss of its tower floor, whose monsters stand a whole pack, and at the next floor's.
+        ActivePack{"Ranger", "HS_L_ACTIVE", Account::Champion,
                    "click MainScene/UI/Menu/Skill\nwait 1\nclick MainScene/Popups/PopSkill/ClassTabs/Ranger\n"
                    "click MainScene/Popups/PopSkill/KindTabs/Active\nclick MainScene/Popups/PopSkill/Cells/Cell0\n"
                    "click MainScene/Popups/PopSkill/Condition/Open\nclick MainScene/Popups/PopSkill/OpenSkill/Yes\n"
                    "wait 1\nclick MainScene/Popups/PopSkill/Close\nwait 1\n",
-                   "W_1_6"}),
+                   "W_1_101", TowerRoadPart(false), TowerRoadPart(true)}),
     [](const testing::TestParamInfo<ActivePack>& info) { return std::string(info.param.name); });
 
 } // namespace

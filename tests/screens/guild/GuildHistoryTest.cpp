@@ -38,9 +38,19 @@ TEST_F(GuildHistoryTest, EntriesAreGroupedUnderDateRowsWithinTheGridsRows) {
     ASSERT_TRUE(screen.Click(G("GuildView/HistoryButton")));
     Settle();
     ASSERT_TRUE(screen.Active(G("History")));
-    ASSERT_FALSE(Rows().empty()) << "the server's history";
-    EXPECT_EQ(Rows().back(), "(09:00:00)부단장님이 길드에 가입했습니다.") << "the oldest last";
+    // The server's history, newest first: the player's join today, then the shipped entries;
+    // the dates follow the server's day, the times stay as written.
+    const auto served = Rows();
+    ASSERT_EQ(served.size(), 10u) << "the grid's ten rows filled";
+    for (int date : {0, 2, 5, 7, 9}) // the last a date row whose entry is past the grid
+        EXPECT_TRUE(served[date].size() == 5 && served[date][2] == '-') << date << ": " << served[date];
+    EXPECT_TRUE(served[1].ends_with(")용사김철수님이 길드에 가입했습니다.")) << served[1];
+    EXPECT_EQ(served[3], "(20:30:00)기사님의 등급이 기사(으)로 변경되었습니다.") << "a day's entries share its date row";
+    EXPECT_EQ(served[4], "(20:00:00)길드 레벨이 올랐습니다.");
+    EXPECT_EQ(served[6], "(18:00:00)떠돌이님이 길드를 떠났습니다.");
+    EXPECT_EQ(served[8], "(09:00:00)떠돌이님이 길드에 가입했습니다.");
 
+    // The rules on histories of our own: entry types on one day and days beyond the grid.
     Fill(popup, {Entry(1, "가", "2026-03-01 10:00:00"), Entry(1, "나", "2026-03-01 11:00:00"),
                  Entry(3, "다", "2026-03-01 12:00:00"), Entry(4, "", "2026-03-02 08:00:00"),
                  Entry(1, "라", "2026-03-02 09:00:00")});
@@ -61,22 +71,24 @@ TEST_F(GuildHistoryTest, EntriesAreGroupedUnderDateRowsWithinTheGridsRows) {
 
 TEST_F(GuildHistoryTest, AHistoryLongerThanItsPanelScrollsAndEveryFillStartsAtTheTop) {
     MakeMember(1);
-    PopGuild& popup = OpenGuild();
+    OpenGuild();
     ASSERT_TRUE(screen.Click(G("GuildView/HistoryButton")));
     Settle();
-    std::vector<T_WEB_GLOBAL_GUILD_HISTORY> fiveDays;
-    for (int d = 1; d <= 5; ++d)
-        fiveDays.push_back(Entry(4, "", "2026-04-0" + std::to_string(d) + " 08:00:00"));
-    Fill(popup, fiveDays);
     auto* view = screen.Find(G("History/List"))->GetComponent<engine::ScrollView>();
     ASSERT_NE(view, nullptr) << "the rows sit in a scroll view";
-    ASSERT_GT(view->ContentBounds().Size().y, view->ViewBounds().Size().y) << "five days make ten rows, more than the panel shows";
+    ASSERT_GT(view->ContentBounds().Size().y, view->ViewBounds().Size().y) << "the guild's days make more rows than the panel shows";
     const float top = view->DragAmount().y;
-    view->Drag({0, 150});
-    view->EndDrag();
+    ASSERT_TRUE(screen.Drag(G("History/List"), {0, 150}));
     EXPECT_NE(view->DragAmount().y, top) << "dragged down the list";
-    Fill(popup, fiveDays);
-    EXPECT_FLOAT_EQ(view->DragAmount().y, top) << "a new page starts at the top";
+
+    ASSERT_TRUE(screen.Click(G("History/HistoryClose")));
+    engine.AdvanceSeconds(0.5); // the closing tween
+    EXPECT_FALSE(screen.Active(G("History")));
+    ASSERT_TRUE(screen.Click(G("GuildView/HistoryButton")));
+    Settle();
+    ASSERT_TRUE(screen.Active(G("History")));
+    EXPECT_FLOAT_EQ(view->DragAmount().y, top) << "the history opened again starts at the top";
+    EXPECT_EQ(Sent("VHGuild/GetGuildHistory"), 2);
 }
 
 TEST_F(GuildHistoryTest, EntryTextsByTheirType) {
