@@ -6,8 +6,6 @@
 #include "platform/PhoneServices.h"
 #include "state/VHMysteryBoxCooldownManager.h"
 #include "data/tables/BoxTables.h"
-#include "data/tables/GoodsTables.h"
-#include "data/tables/ZoneTables.h"
 #include "ui/PartialUIMysteryBoxDesc.h"
 #include "screens/content/PopBuff.h"
 #include "state/PStageClear.h"
@@ -37,23 +35,8 @@ protected:
         VHMysteryBoxCooldownManager::ResetInstance();
         GameData& data = GX::gd;
         data.SetMysteryBoxDB(data.GetJsonData("MysteryBoxDB.json"));
-        for (const char* money : {"gold", "oracle"}) {
-            MatInfoDB cap;
-            cap.item_id = money;
-            cap.max_count = 1'000'000'000;
-            if (MatInfoDB* held = data.dicMatInfoDB.Find(money))
-                *held = cap;
-            else
-                data.dicMatInfoDB.TryAdd(money, cap);
-        }
-        ZoneRewardDB reward;
-        reward.zone_id = GX::pd->current_zone_id;
-        reward.boss_gold = 1000;
-        if (ZoneRewardDB* held = data.dicZoneRewardDB.Find(reward.zone_id))
-            *held = reward;
-        else
-            data.dicZoneRewardDB.TryAdd(reward.zone_id, reward);
-
+        // The stage is built in code without the game scene's HUD template, so the offer popup and
+        // the banner are wired here as that template wires them; MysteryBoxRoadTest plays the shipped HUD.
         stage.Build();
         engine.Frame();
         UIManager& hud = *stage.hud;
@@ -90,6 +73,8 @@ protected:
     [[nodiscard]] bool Cooling(std::int32_t id) const {
         return VHMysteryBoxCooldownManager::Instance().IsCooldown(id);
     }
+    // This stage's waves spawn no box and it has no camera to tap through, so the box is shown
+    // and tapped by call; the advert's results and the rowless box are edge cases no road picks.
     void TapAdvertBox() {
         if (!BoxShown()) stage.mysteryBox->ShowMysteryBox(kAdvertBuff);
         stage.mysteryBox->OnClick();
@@ -171,6 +156,7 @@ TEST_F(MysteryBoxOfferTest, WatchingTheAdvertPaysTheBoxOnlyWhenTheAdvertFinishes
     }
 }
 
+// Every kind and a rowless id paid by call: the shipped weights draw them at random on a road.
 TEST_F(MysteryBoxOfferTest, EachBoxKindPaysItsOwnRewardAndCoolsDownByItsRow) {
     struct Case {
         std::int32_t id;
@@ -179,8 +165,8 @@ TEST_F(MysteryBoxOfferTest, EachBoxKindPaysItsOwnRewardAndCoolsDownByItsRow) {
         bool lightning;
         bool cools;
     } const cases[] = {
-        {1, 1000, 0, false, false}, // (50 + 100) / 100 = 1: the zone's boss gold once
-        {8, 4000, 0, false, true},  // (300 + 100) / 100 = 4, cooling 900 s
+        {1, 3000, 0, false, false}, // (50 + 100) / 100 = 1: the shipped ZN_002 boss gold once
+        {8, 12000, 0, false, true}, // (300 + 100) / 100 = 4, cooling 900 s
         {15, 0, 10, false, false},  {5, 0, 0, true, false}, // the lightning, without cool-down
         {99, 0, 0, false, true}, // no row: nothing paid; an id never loaded counts as cooling
     };
@@ -208,6 +194,7 @@ TEST_F(MysteryBoxOfferTest, EachBoxKindPaysItsOwnRewardAndCoolsDownByItsRow) {
     EXPECT_EQ(player.mysterybox_bufftime[5], 45) << "a running buff starts over";
 }
 
+// Two buffs within the banner's seconds, which no road's random draws time: shown by call.
 TEST_F(MysteryBoxOfferTest, ANewBuffBannerReplacesOneStillShowingFromAlphaZero) {
     const MysteryBoxDB& first = *GX::gd->dicMysteryBoxDB.Find(kAdvertBuff);
     const MysteryBoxDB& second = *GX::gd->dicMysteryBoxDB.Find(5);

@@ -52,7 +52,9 @@ std::function<void(Json&)> MoreRings(int count) {
     };
 }
 
-/// Costumes no shipped account owns: a wing, and weapon costumes of pair types 1 and 2.
+/// Costumes no shipped account owns: a wing, and weapon costumes of pair types 1 and 2, for the
+/// position and pair-type checks; the veteran's shipped helmets take a shape from boot in
+/// PvpCaptionsScriptTest.
 void MoreCostumes(Json& a) {
     for (const char* id : {"AV_A_G01", "AV_A_W01", "AV_A_W02"})
         a["tbl_user_avatar_list"].push_back({{"user_index", 1001}, {"avatar_id", id}, {"s_avatar_id", "~"}, {"avatar_option_list", ""}});

@@ -1,7 +1,8 @@
 // The PVP screens read their shipped captions and rows as the veteran meets them: by taps from boot
 // on against the local server, the PVP lobby's tabs and its daily-reward icon, claimed with the
 // day's wins and named by its popup, the loadout's equipment menu and part tabs and its skill class
-// tabs, and an item's set steps in its detail.
+// tabs, and an item's set steps in its detail. On the loadout's costume tab one of the veteran's
+// two plain helmets takes the knight's helmet's shape.
 #include "../ScriptFixture.h"
 
 #include "client/StageScene.h"
@@ -10,7 +11,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "pvp/loadout/PVPEquipSlots.h"
+#include "pvp/loadout/PVPPopEquip.h"
+#include "state/AvatarData.h"
 #include "state/GX.h"
+#include "ui/UIReuseGrid.h"
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -32,7 +39,19 @@ settle
 wait 1
 )");
     }
+    /// From the PVP lobby: the first opponent picked, the ready screen's equipment button tapped.
+    void ToTheEquipmentScreen();
 };
+
+void PvpCaptionsScriptTest::ToTheEquipmentScreen() {
+    ToThePvpLobby();
+    if (HasFatalFailure()) return;
+    Play(std::string(R"(click "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/OpponentList/contents/Slot0/BtnSelect"
+shown "PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle"
+settle
+wait 1
+click ")") + kReady + "Button/Grid/EQUIP\"\nwait 1\n");
+}
 
 std::string Ui(const std::string& path) {
     return "\"" + std::string(kPvpUi) + path + "\"";
@@ -66,15 +85,9 @@ TEST_F(PvpCaptionsScriptTest, TheLobbyReadsItsCaptionsAndTheDailyRewardShowsItsP
 }
 
 TEST_F(PvpCaptionsScriptTest, TheLoadoutReadsItsMenusAndTabsAndAnItemsSetSteps) {
-    ToThePvpLobby();
+    ToTheEquipmentScreen();
     if (HasFatalFailure()) return;
-    Play(R"(click "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/OpponentList/contents/Slot0/BtnSelect"
-shown "PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle"
-settle
-wait 1
-)");
-    if (HasFatalFailure()) return;
-    Play("click " + Ready("Button/Grid/EQUIP") + "\nwait 1\ntext " + Ready("SubPop/PVPPopEquip/BottomMenu/AVATAR/lb_name") +
+    Play("text " + Ready("SubPop/PVPPopEquip/BottomMenu/AVATAR/lb_name") +
          " 아바타\ntext " + Ready("SubPop/PVPPopEquip/Equip/EquipPartTab/RING/lb_name") + " 반지\n");
     if (HasFatalFailure()) return;
     // The weapon worn in PVP belongs to a set: its detail's set tab lists the set's steps.
@@ -93,6 +106,45 @@ wait 1
     if (HasFatalFailure()) return;
     Play("back\nwait 0.5\nback\nwait 1\nclick " + Ready("Button/Grid/SKILL") + "\nwait 1\ntext " +
          Ready("SubPop/PVPPopSkill/ClassTab/LONG/lb_name") + " 원거리\n");
+}
+
+TEST_F(PvpCaptionsScriptTest, APlainHelmetTakesTheKnightsHelmetsShapeOnTheLoadoutsCostumeTab) {
+    ToTheEquipmentScreen();
+    if (HasFatalFailure()) return;
+    Play("click " + Ready("SubPop/PVPPopEquip/BottomMenu/AVATAR") +
+         "\nclick " + Ready("SubPop/PVPPopEquip/Avatar/AvatarPartTab/HELM") + "\nwait 0.5\n");
+    if (HasFatalFailure()) return;
+    // The shown cell of a costume on the costume list, as a script path.
+    const auto cell = [&](const std::string& id) -> std::string {
+        const engine::GameObject* screen = engine.FindObject(std::string(kReady) + "SubPop/PVPPopEquip");
+        const auto* equip = screen ? screen->GetComponent<PVPPopEquip>() : nullptr;
+        if (!equip || !equip->grid_avatar) return {};
+        for (UIReuseScrollViewCell* c : equip->grid_avatar->CellListData())
+            if (auto* item = static_cast<PVPSlot_AvatarItem*>(c);
+                item && item->Owner().ActiveInHierarchy() && item->cAvatarData && item->cAvatarData->AvatarId == id) {
+                std::string path = item->Owner().Name();
+                for (const engine::GameObject* up = item->Owner().Parent(); up; up = up->Parent())
+                    path = up->Name() + "/" + path;
+                return "\"" + path + "\"";
+            }
+        return {};
+    };
+    const std::string plain = cell("AV_A_H02");
+    const std::string knight = cell("AV_A_H01");
+    ASSERT_FALSE(plain.empty()) << "the plain helmet is listed";
+    ASSERT_FALSE(knight.empty()) << "the knight's helmet is listed";
+    const std::string shape = Ready("SubPop/PVPPopEquip/SubPop/PopAvatarInfo/Info/BtnShape");
+    Play("click " + plain + "\nwait 0.5\nclick " + shape + "\nclick " + knight + "\nclick " + shape + "\nsettle\n");
+    if (HasFatalFailure()) return;
+    std::string sent;
+    for (const auto& r : server.Received())
+        if (r.path == "VHAvatar/ShapeTransAvatar") sent = r.json;
+    EXPECT_NE(sent.find("AV_A_H01"), std::string::npos) << "the transfer asked the server: " << sent;
+    int shaped = 0;
+    const nlohmann::ordered_json account = server.Account();
+    for (const auto& row : account["tbl_user_avatar_list"])
+        shaped += row.value("avatar_id", std::string()) == "AV_A_H02" && row.value("s_avatar_id", std::string()) == "AV_A_H01";
+    EXPECT_EQ(shaped, 1) << "one plain helmet wears the knight's look";
 }
 
 } // namespace

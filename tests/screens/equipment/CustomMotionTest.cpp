@@ -15,6 +15,7 @@ class CustomMotionTest : public AvatarTest {
 protected:
     void SetUp() override {
         AvatarTest::SetUp();
+        // The shipped new player wears a wand, which the knight's greatsword costume does not fit.
         GiveItems({{11, "W_0_21"}});
         server.EditAccount([](nlohmann::ordered_json& a) { a["tbl_user_option"]["equip_item_list_1"] = "11/"; });
         GX::pd->equipped_slot_equip[0][0] = GX::pd->GetEquipData(11);
@@ -48,6 +49,7 @@ TEST_F(CustomMotionTest, WithoutAWeaponCostumeBothButtonsAskForOne) {
 }
 
 TEST_F(CustomMotionTest, TheIdleButtonPlaysEachMotionThenTheDefaultAndTheMoveButtonOnlyPreviews) {
+    // No shipped account owns a one-class weapon costume (they own only the all-class AV_A_W04).
     GiveAvatars({{"AV_A_W01"}});
     PopEquip& equip = OpenAvatarTab();
     // The worn costume comes through the equip reply, which rebuilds the lists.
@@ -72,6 +74,7 @@ TEST_F(CustomMotionTest, TheIdleButtonPlaysEachMotionThenTheDefaultAndTheMoveBut
 }
 
 TEST_F(CustomMotionTest, EveryClassOffersAllButTheDefaultsAndKeepsItsChoice) {
+    // The shipped AV_A_W04 beside the sword and bow costumes no shipped account owns.
     GiveAvatars({{"AV_A_W01"}, {"AV_A_W02"}, {"AV_A_W04"}});
     PopEquip& equip = OpenAvatarTab();
     WearWeapon(equip, "AV_A_W04");

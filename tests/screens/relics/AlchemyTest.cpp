@@ -464,6 +464,8 @@ namespace {
 
 using CollectionClaimTest = AlchemyTest;
 
+// The server's claim rule on records no shipped account reaches (two steps at once, a box step,
+// nothing left to claim); the veteran's shipped step is claimed by taps in CollectionStepScriptTest.
 TEST_F(CollectionClaimTest, TheServerGrantsEveryReachedStepOnceInOrder) {
     Enter();
     Settle();

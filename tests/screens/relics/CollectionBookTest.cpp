@@ -1,10 +1,9 @@
 // The collection book: its three lists of 100 entries, the tab tests, the first
-// collection, the cards, the red dots with the lobby badge, and the lobby hero.
+// collection, the cards, a red dot past the scene's dots, and the lobby hero.
 #include "CollectionFixture.h"
 #include "screens/relics/CollectionCards.h"
 
 #include "app/MainScene.h"
-#include "app/NoticeManager.h"
 #include "app/PopupManager.h"
 #include "screens/companions/PopFriendInfoDetail.h"
 #include "screens/hero/UI_SetCostume.h"
@@ -62,6 +61,8 @@ TEST_F(CollectionBookTest, PartTabsListACollectionOncePerMatchingPart) {
     EXPECT_TRUE(book.listCollectionDB.empty());
 }
 
+// Each shipped grade tab lists one collection, so a started one behind another in table order
+// needs the test's own second collection and record.
 TEST_F(CollectionBookTest, TheFirstCollectionPrefersAStartedOneInTwoPasses) {
     AddCollection("COL_JEWELS", 2, {"A_ER_1", "A_NK_1", "A_RG_1"});
     SetRecord("1/1/1/0/0/", 0, "COL_JEWELS");
@@ -125,6 +126,7 @@ TEST_F(CollectionBookTest, TheItemCardShowsAPartAtItsMaximumAndLockedUntilCollec
     Tap("Popups/PopCollection/EquipView/Close");
     EXPECT_FALSE(view.Owner().ActiveSelf());
 
+    // The unlocked card on a written record: no shipped account has collected a hell-set piece.
     SetRecord("1/0/0/0/0/", 0, "COL_SET04");
     Tap("Popups/PopCollection/Equip/Card/Parts/Part0");
     EXPECT_FALSE(view.obj_lock->ActiveSelf());
@@ -133,25 +135,8 @@ TEST_F(CollectionBookTest, TheItemCardShowsAPartAtItsMaximumAndLockedUntilCollec
     for (const auto& [kind, icon] : kinds) EXPECT_EQ(PopCollectEquipView::KindIconNumber(kind), icon) << kind;
 }
 
-TEST_F(CollectionBookTest, RedDotsAndTheLobbyBadgeFollowReadyRewards) {
-    SetRecord("12/12/12/12/12/", 3);
-    MainScene& lobby = Enter();
-    Settle();
-    engine.AdvanceSeconds(1.5);
-    NoticeManager::Instance().RefreshNoti_Collect();
-    EXPECT_TRUE(lobby.noti_collect->ActiveSelf()) << "the badge reads the hidden screen";
-    EXPECT_TRUE(Book().equip_GradeNoti[0]->ActiveSelf());
-    EXPECT_TRUE(Book().Equip_tab_Noti->ActiveSelf());
-
-    SetRecord("12/12/12/12/12/", 10); // all ten steps taken
-    NoticeManager::Instance().RefreshNoti_Collect();
-    EXPECT_FALSE(lobby.noti_collect->ActiveSelf());
-    EXPECT_FALSE(Book().equip_GradeNoti[0]->ActiveSelf());
-
-    PopCollection bare; // a book without its red dots answers no
-    EXPECT_FALSE(bare.RefreshNoti());
-}
-
+// The red dots of a ready step the shipped veteran plays in CollectionStepScriptTest; here a
+// grade past the six dots, which no shipped collection has, so the rows are the test's own.
 TEST_F(CollectionBookTest, ARedDotTheSceneDoesNotHaveIsSkipped) {
     AddEquip("A_RG_9", 8, 9);
     AddCollection("COL_BEYOND", 9, {"A_RG_9"}); // index 6: past the six grade dots
@@ -160,6 +145,9 @@ TEST_F(CollectionBookTest, ARedDotTheSceneDoesNotHaveIsSkipped) {
     EXPECT_TRUE(book.RefreshNoti());
     EXPECT_TRUE(book.Equip_tab_Noti->ActiveSelf());
     for (const auto& dot : book.equip_GradeNoti) EXPECT_FALSE(dot->ActiveSelf());
+
+    PopCollection bare; // a book without its red dots answers no
+    EXPECT_FALSE(bare.RefreshNoti());
 }
 
 TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {

@@ -1,6 +1,7 @@
 // A player claims a collection's reward step against the local server, from boot on: the
 // veteran has obtained every piece of the warrior's set, which the server counted, so the
-// set's cell offers its first step and the claim pays it.
+// set's cell offers its first step and the claim pays it. The lobby badge, the book's
+// equipment tab and the set's grade tab show the ready step until it is claimed.
 #include "../ScriptFixture.h"
 #include "engine/GameObject.h"
 #include "data/GameData.h"
@@ -25,8 +26,11 @@ nlohmann::ordered_json CollectionRecord(const devserver::DevServer& server, cons
 using CollectionStepScriptTest = VeteranScriptTest;
 
 TEST_F(CollectionStepScriptTest, TheVeteranClaimsTheFirstStepOfTheSetItHasCollected) {
-    PlayFromTheLobby(R"(click MainScene/UI/Menu/Collect
+    PlayFromTheLobby(R"(shown MainScene/UI/Menu/Collect/Noti
+click MainScene/UI/Menu/Collect
 shown MainScene/Popups/PopCollection
+shown MainScene/Popups/PopCollection/BottomTabs/Equip/Noti
+shown MainScene/Popups/PopCollection/Equip/GradeTabs/Divine/Noti
 click MainScene/Popups/PopCollection/Equip/GradeTabs/Divine
 shown "MainScene/Popups/PopCollection/Equip/List/EquipCell: 0x0/Info/Reward"
 text "MainScene/Popups/PopCollection/Equip/List/EquipCell: 0x0/Info/Reward/Number" 1회 보상
@@ -48,6 +52,11 @@ click MainScene/Popups/PopCollection/PopUnlockRecipe/Close
     EXPECT_EQ(item.collectionDB, GX::gd->dicCollectionDB.Find("COL_SET01"));
     ASSERT_TRUE(item.obj_reward);
     EXPECT_FALSE(item.obj_reward->ActiveInHierarchy()) << "the next step asks two of each piece";
+    for (const char* dot : {"Legend", "Ancient", "Divine", "Sdivine", "Hell", "Immortal"})
+        EXPECT_FALSE(Shown(std::string("MainScene/Popups/PopCollection/Equip/GradeTabs/") + dot + "/Noti")) << dot;
+    EXPECT_FALSE(Shown("MainScene/Popups/PopCollection/BottomTabs/Equip/Noti"));
+    Play("click MainScene/Popups/PopCollection/Close\nsettle\nwait 1\n");
+    EXPECT_FALSE(Shown("MainScene/UI/Menu/Collect/Noti")) << "the lobby badge";
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // against the local server: a new player's free companion draw moves the companion chain; the
 // veteran's VIP 2 reaches the VIP chain, the brave's sword relic it activates the relic chain,
 // and the helmet that chain's reward brings completes the trainee's collection, which the set
-// chain and the grade-2 parts chain then count.
+// chain and the grade-2 parts chain then count. The new player's level stands on the hero
+// chain, whose reached step the server pays.
 #include "../ScriptFixture.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Widget.h"
 #include "data/tables/RelicTables.h"
 #include "screens/relics/PopRelic.h"
 #include "state/GX.h"
@@ -60,6 +62,39 @@ text MainScene/Popups/PopAchieve/Contents/Row1/Target 1/3
     if (HasFatalFailure()) return;
     // The server counted the same companion: it paid the step.
     EXPECT_EQ(GX::pd->GetAchieveLevel("COLFRD_0001"), 2);
+}
+
+using AchieveHeroLevelScriptTest = ScriptTest;
+
+TEST_F(AchieveHeroLevelScriptTest, TheHerosLevelReachesTheHeroChainAndTheServerPaysItsStep) {
+    PlayFromTheLobby(R"(click MainScene/UI/Menu/Achieve
+shown MainScene/Popups/PopAchieve/Content
+click MainScene/Popups/PopAchieve/Tabs/Tab_02_2
+)");
+    if (HasFatalFailure()) return;
+    // The shown row of a chain step, by its name.
+    const auto row = [&](const std::string& name) -> std::string {
+        if (const engine::GameObject* rows = engine.FindObject("MainScene/Popups/PopAchieve/Contents"))
+            for (std::size_t i = 0; i < rows->ChildCount(); ++i)
+                if (const engine::GameObject* r = rows->Child(i);
+                    r->ActiveSelf() && r->Find("Name")->GetComponent<engine::Label>()->text == name)
+                    return std::string(kRows) + r->Name();
+        return {};
+    };
+    const std::int64_t level = server.Account()["tbl_user"].value("user_level", std::int64_t{0});
+    ASSERT_GE(level, 10) << "the shipped new player is past the first step";
+    const std::string first = row("영웅 성장 1");
+    ASSERT_FALSE(first.empty()) << "the hero chain's first step is listed";
+    const std::int64_t oracle = server.Account()["tbl_user"].value("user_oracle", std::int64_t{0});
+    // A reached step reads its target, capped.
+    Play("text " + first + "/Target 10/10\nshown " + first + "/Get\nclick " + first +
+         "/Get\nsettle\n");
+    if (HasFatalFailure()) return;
+    const std::string second = row("영웅 성장 2");
+    ASSERT_FALSE(second.empty()) << "the chain moved on";
+    Play("text " + second + "/Target " + std::to_string(level) + "/30\n");
+    EXPECT_EQ(server.Account()["tbl_user"].value("user_oracle", std::int64_t{0}), oracle + 10);
+    EXPECT_EQ(GX::pd->GetAchieveLevel("HEROLV_0001"), 2);
 }
 
 using AchieveRelicScriptTest = VeteranScriptTest;
