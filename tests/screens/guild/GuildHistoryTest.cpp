@@ -19,8 +19,9 @@ protected:
     /// The history rows shown, in order.
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0;; ++i) {
             const std::string row = G("History/List/HistoryGrid/Row" + std::to_string(i));
+            if (!screen.Find(row)) break;
             if (screen.Active(row)) rows.push_back(screen.Text(row + "/Text"));
         }
         return rows;
@@ -40,17 +41,20 @@ TEST_F(GuildHistoryTest, EntriesAreGroupedUnderDateRowsWithinTheGridsRows) {
     ASSERT_TRUE(screen.Active(G("History")));
     // The server's history, newest first: the player's join today, then the shipped entries;
     // the dates follow the server's day, the times stay as written.
+    // The grid holds a whole page (30 entries, each on a day of its own at most): every entry
+    // of the guild shows, down to the oldest.
     const auto served = Rows();
-    ASSERT_EQ(served.size(), 10u) << "the grid's ten rows filled";
-    for (int date : {0, 2, 5, 7, 9}) // the last a date row whose entry is past the grid
+    ASSERT_EQ(served.size(), 22u) << "twelve entries under ten date rows";
+    for (int date : {0, 2, 5, 7, 9, 11, 13, 15, 17, 19})
         EXPECT_TRUE(served[date].size() == 5 && served[date][2] == '-') << date << ": " << served[date];
     EXPECT_TRUE(served[1].ends_with(")용사김철수님이 길드에 가입했습니다.")) << served[1];
     EXPECT_EQ(served[3], "(20:30:00)기사님의 등급이 기사(으)로 변경되었습니다.") << "a day's entries share its date row";
     EXPECT_EQ(served[4], "(20:00:00)길드 레벨이 올랐습니다.");
     EXPECT_EQ(served[6], "(18:00:00)떠돌이님이 길드를 떠났습니다.");
     EXPECT_EQ(served[8], "(09:00:00)떠돌이님이 길드에 가입했습니다.");
+    EXPECT_EQ(served.back(), "(09:00:00)부단장님이 길드에 가입했습니다.") << "the oldest last";
 
-    // The rules on histories of our own: entry types on one day and days beyond the grid.
+    // The rules on histories of our own: entry types on one day, and more days than a page holds.
     Fill(popup, {Entry(1, "가", "2026-03-01 10:00:00"), Entry(1, "나", "2026-03-01 11:00:00"),
                  Entry(3, "다", "2026-03-01 12:00:00"), Entry(4, "", "2026-03-02 08:00:00"),
                  Entry(1, "라", "2026-03-02 09:00:00")});
@@ -59,14 +63,25 @@ TEST_F(GuildHistoryTest, EntriesAreGroupedUnderDateRowsWithinTheGridsRows) {
                                                 "03-02", "(08:00:00)길드 레벨이 올랐습니다.",
                                                 "(09:00:00)라님이 길드에 가입했습니다."}));
 
-    std::vector<T_WEB_GLOBAL_GUILD_HISTORY> tenDays;
-    for (int d = 1; d <= 10; ++d)
-        tenDays.push_back(Entry(4, "", "2026-04-" + std::string(d < 10 ? "0" : "") + std::to_string(d) + " 08:00:00"));
-    Fill(popup, tenDays);
-    const auto rows = Rows();
-    ASSERT_EQ(rows.size(), 10u) << "five date rows and five entries";
-    EXPECT_EQ(rows[8], "04-05");
-    EXPECT_EQ(rows[9], "(08:00:00)길드 레벨이 올랐습니다.");
+    // A page of entries each on a day of its own fills a date row and an entry row per day; past
+    // the grid's rows the fill ends (more than a page holds, which no reply sends).
+    const auto days = [](int count) {
+        std::vector<T_WEB_GLOBAL_GUILD_HISTORY> entries;
+        for (int d = 1; d <= count; ++d) {
+            const std::string day = (d < 10 ? "0" : "") + std::to_string(d);
+            entries.push_back(Entry(4, "", "2026-05-" + day + " 08:00:00"));
+        }
+        return entries;
+    };
+    Fill(popup, days(30));
+    auto rows = Rows();
+    ASSERT_EQ(rows.size(), 60u) << "thirty date rows and thirty entries";
+    EXPECT_EQ(rows[58], "05-30");
+    EXPECT_EQ(rows[59], "(08:00:00)길드 레벨이 올랐습니다.");
+    Fill(popup, days(31));
+    rows = Rows();
+    ASSERT_EQ(rows.size(), 60u) << "the grid's rows";
+    EXPECT_EQ(rows[58], "05-30") << "the thirty-first day is past the grid";
 }
 
 TEST_F(GuildHistoryTest, AHistoryLongerThanItsPanelScrollsAndEveryFillStartsAtTheTop) {
