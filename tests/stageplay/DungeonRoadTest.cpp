@@ -2,8 +2,8 @@
 // left to itself: the veteran account wins a raid dungeon's two queued runs and comes back
 // to the lobby's result popup, the raid's orc guard standing behind the dragon until the
 // dragon is down to half its hit points; it clears two tower floors and leaves, and after
-// them plays the listed wave dungeon to its clear, and fights a daily level whose rule bars
-// a companion kingdom without those companions; a new account names its hero and plays the
+// them plays the listed wave dungeon to its clear, and fights the daily levels whose rules bar
+// companions and equipment without them; a new account names its hero and plays the
 // daily dungeon from the list; the champion, back on a later day, enters the gold dungeon with
 // the day's free entries; the shipped account, far below the tower's recommended
 // hero point, loses its floor.
@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Widget.h"
 #include "screens/dungeon/PopDungeonEnter.h"
 #include "screens/dungeon/PopDungeonResult.h"
 #include "state/PersistData.h"
@@ -291,28 +292,73 @@ click MainScene/Popups/PopAchieve/Tabs/Tab_02_2
     ExpectNoViolation();
 }
 
-// The gold dungeon's second level, as the server's rules give it, bars the griffon kingdom's
-// companions: the veteran picks that level, reads the rule on the entry popup, and fights it
-// with the three companions of the other kingdoms only (its six fight the other dungeons).
-TEST_F(DungeonRoadTest, TheDailyLevelsKingdomRuleShownOnTheEntryKeepsThoseCompanionsOutOfTheFight) {
+// The gold dungeon's second and third levels, as the server's rules give them: the player
+// picks the level, reads its rule rows on the entry popup, and fights it. The second bars the
+// griffon kingdom's companions and grade-2 equipment (the veteran's +10 accessories: the ring
+// adds attack, the belt health), and shows its skill, relic and equipment-kingdom rows (the
+// relic rule drops relics the veteran has not earned); the third bars grade-3, female, human
+// and assassin companions.
+struct RuleRow {
+    const char* row;   ///< the rule row under the popup's info page
+    const char* name;  ///< its name label
+    const char* shown; ///< the mark shown under its "Rule" node
+    const char* icon = ""; ///< the mark's sprite, for a rule with choices
+};
+
+struct DailyRules {
+    const char* name;
+    int level;
+    std::vector<RuleRow> rows;
+    std::vector<std::string> fighters; ///< the party the run's end names
+    bool statsShort;                   ///< the hero's attack and health fall short of a zone's
+};
+
+void PrintTo(const DailyRules& rules, std::ostream* os) { *os << rules.name; }
+
+class DailyRuleRoad : public DungeonRoadTest, public testing::WithParamInterface<DailyRules> {
+protected:
+    /// The hero's attack and health on the face's tooltip, tapped open in the running stage.
+    std::pair<std::string, std::string> TooltipStats() {
+        Play("click GameScene/UIManager/Static_High_Panel/Top/Face\nwait 1.5\n");
+        const auto text = [&](const char* label) {
+            const engine::GameObject* o = engine.FindObject(
+                std::string("GameScene/UIManager/Dynamic_Middle_Panel/Tooltip/Status/") + label);
+            return o ? o->GetComponent<engine::Label>()->text : std::string();
+        };
+        return {text("txt_att"), text("txt_hp")};
+    }
+};
+
+TEST_P(DailyRuleRoad, TheLevelsRulesShownOnTheEntryKeepBarredCompanionsOutAndBarredItemsBare) {
+    const DailyRules& rules = GetParam();
     StartServer(nullptr, Veteran());
     ToTheLobby();
     const std::size_t lobby = said.size();
-    Play(R"(click MainScene/UI/Menu/Dungeon
-click MainScene/Popups/PopDungeon/Main/List/Cells/Slot1
-shown MainScene/Popups/PopDungeon/PopDungeonEnterDaily
-click MainScene/Popups/PopDungeon/PopDungeonEnterDaily/Right
-text MainScene/Popups/PopDungeon/PopDungeonEnterDaily/InfoPage/FriendRules/Row0/txt_name 국가제한
-shown MainScene/Popups/PopDungeon/PopDungeonEnterDaily/InfoPage/FriendRules/Row0/Rule/f_kingdom/1
-click MainScene/Popups/PopDungeon/PopDungeonEnterDaily/Enter
-scene GameScene
-said boss down
-)");
+    const std::string popup = "MainScene/Popups/PopDungeon/PopDungeonEnterDaily/";
+    std::string script = "click MainScene/UI/Menu/Dungeon\nclick MainScene/Popups/PopDungeon/Main/List/Cells/Slot1\n"
+                         "shown " + popup.substr(0, popup.size() - 1) + "\n";
+    for (int level = 1; level < rules.level; ++level) script += "click " + popup + "Right\n";
+    for (const RuleRow& row : rules.rows)
+        script += "text " + popup + "InfoPage/" + row.row + "/txt_name " + row.name + "\nshown " + popup +
+                  "InfoPage/" + row.row + "/Rule/" + row.shown + "\n";
+    Play(script);
+    if (HasFatalFailure()) return;
+    for (const RuleRow& row : rules.rows) {
+        if (!*row.icon) continue;
+        const engine::GameObject* mark =
+            engine.FindObject(popup + "InfoPage/" + row.row + "/Rule/" + row.shown);
+        ASSERT_NE(mark, nullptr) << row.shown;
+        EXPECT_EQ(mark->GetComponent<engine::Sprite>()->spriteName, row.icon) << row.row;
+    }
+    Play("click " + popup + "Enter\nscene GameScene\nsaid stage ZN_001: wave 1,\n");
+    if (HasFatalFailure()) return;
     const auto entries = Received("VHStage/EnterDungeon");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]["dungeon_id"], "DG_GOLD");
-    EXPECT_EQ(Whole(entries[0], "dungeon_level"), 2);
+    EXPECT_EQ(Whole(entries[0], "dungeon_level"), rules.level);
+    const auto inDungeon = TooltipStats();
     Play("scene MainScene\n");
+    if (HasFatalFailure()) return;
     const Said* ended = nullptr;
     for (std::size_t i = lobby; i < said.size() && !ended; ++i)
         if (said[i].line.rfind("stage ", 0) == 0 && said[i].line.find("; damage ") != std::string::npos)
@@ -320,10 +366,45 @@ said boss down
     ASSERT_NE(ended, nullptr) << "the run's end names its fighters";
     std::vector<std::string> fighters;
     for (const auto& [member, amount] : DamageNamed(ended->line)) fighters.push_back(member);
-    // F_001, F_004 and F_006 are the griffon kingdom's.
-    EXPECT_EQ(fighters, (std::vector<std::string>{"hero", "F_002", "F_003", "F_005"})) << ended->line;
+    EXPECT_EQ(fighters, rules.fighters) << ended->line;
     ExpectNoViolation();
+    if (!rules.statsShort) return;
+
+    // The same hero in its current zone, where no rule holds, wears the accessories whole.
+    Play("said lobby: the door is open\nclick MainScene/UI/Menu/Zone\nclick MainScene/Popups/PopZone/Join\n"
+         "scene GameScene\nsaid : wave 1,\n");
+    if (HasFatalFailure()) return;
+    const auto inZone = TooltipStats();
+    ASSERT_FALSE(inDungeon.first.empty() || inZone.first.empty());
+    EXPECT_LT(std::stoll(inDungeon.first), std::stoll(inZone.first)) << "the ring's attack";
+    EXPECT_LT(std::stoll(inDungeon.second), std::stoll(inZone.second)) << "the belt's health";
 }
+
+// F_001, F_004 and F_006 are the griffon kingdom's; F_003 is of grade 3, F_002 and F_006 are
+// female, F_001 human and F_004 an assassin.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DailyRuleRoad,
+    testing::Values(DailyRules{"KingdomAndEquipment",
+                               2,
+                               {{"HeroRules/Row0", "포션제한", "h_potion"},
+                                {"HeroRules/Row1", "스킬제한", "h_skill"},
+                                {"HeroRules/Row2", "유물제한", "h_relic"},
+                                {"HeroRules/Row3", "국가제한", "h_equip_kingdom/2", "icon_kingdom_zenoid"},
+                                {"HeroRules/Row4", "등급제한", "h_equipgrade/2", "GRADE_2"},
+                                {"FriendRules/Row0", "국가제한", "f_kingdom/1", "icon_kingdom_griffon"}},
+                               {"hero", "F_002", "F_003", "F_005"},
+                               true},
+                    DailyRules{"SexRaceAttackAndGrade",
+                               3,
+                               {{"HeroRules/Row0", "포션제한", "h_potion"},
+                                {"HeroRules/Row1", "부활제한", "h_revival"},
+                                {"FriendRules/Row0", "성별제한", "f_sex/2", "icon_sex_f"},
+                                {"FriendRules/Row1", "종족제한", "f_race/1", "icon_race_human"},
+                                {"FriendRules/Row2", "공격타입제한", "f_attacktype/3", "icon_attack_assassin"},
+                                {"FriendRules/Row3", "등급제한", "f_grade_target/3", "GRADE_3"}},
+                               {"hero", "F_005"},
+                               false}),
+    [](const testing::TestParamInfo<DailyRules>& info) { return std::string(info.param.name); });
 
 TEST_F(DungeonRoadTest, TheShippedAccountLosesItsTowerFloorAndOnlyItsEntryIsSpent) {
     StartServer();
