@@ -265,7 +265,7 @@ std::string CrawlTest::Snapshot() {
     std::ostringstream out;
     VisitScene(engine, [&](const engine::GameObject& o) {
         out << CrawlPath(o);
-        // A faded widget counts as gone: a toast of the same words as the last one is a change.
+        // A widget faded out counts as not shown, as it does for the findings.
         if (const auto* label = o.GetComponent<engine::Label>(); label && Seen(*label)) out << "=" << label->text;
         if (const auto* sprite = o.GetComponent<engine::Sprite>(); sprite && Seen(*sprite))
             out << "~" << sprite->spriteName;
