@@ -279,8 +279,10 @@ bool GiveAvatar(Purchase& p, const std::string& avatarId) {
     return true;
 }
 
-/// Gives a goods key of a package: "equip:ID" items, "friend:ID" companions, else a
-/// currency or jewel amount.
+std::string BoxEquipment(const std::string& rewardId);
+
+/// Gives a goods key of a package: "equip:ID" items, "friend:ID" companions, a reward box's
+/// equipment, else a currency or jewel amount.
 std::string GiveGoods(Purchase& p, const std::string& key, std::int64_t count) {
     if (key.starts_with("equip:")) {
         for (std::int64_t i = 0; i < count; ++i)
@@ -290,6 +292,21 @@ std::string GiveGoods(Purchase& p, const std::string& key, std::int64_t count) {
     if (key.starts_with("friend:")) {
         for (std::int64_t i = 0; i < count; ++i)
             GiveFriend(p, key.substr(7));
+        return {};
+    }
+    if (const Json* box = RowWhere("RewardData", "reward_id", key)) {
+        // A reward box (a package's box) gives what it holds, one per box: a companion box its
+        // first companion, any other box its equipment.
+        const bool companions = Str(*box, "reward_category_1").starts_with("friend");
+        std::string unit;
+        for (const auto& id : Split(Str(*box, "unit_id_1"), '/'))
+            if (unit.empty() && RowWhere("UnitFriendData", "unit_id", id)) unit = id;
+        for (std::int64_t i = 0; i < count; ++i) {
+            if (companions && !unit.empty())
+                GiveFriend(p, unit);
+            else
+                GiveItem(p, BoxEquipment(key));
+        }
         return {};
     }
     if (!AddMoney(p, key, count)) return "the goods " + key + " cannot be given";

@@ -120,9 +120,10 @@ TEST_F(CatalogueWalk, ShippedRowsNameExistingItemsCompanionsMonstersAndKinds) {
     for (const auto& [id, package] : gd().packageDBList) {
         for (const auto& item : package.Item)
             EXPECT_TRUE(kindKnown(item)) << id << " " << item;
+        // The package popup draws its rewards and its event good as reward boxes, by their box row.
         for (const auto& reward : package.Reward)
-            EXPECT_TRUE(reward == "~" || itemKnown(reward)) << id << " " << reward;
-        EXPECT_TRUE(kindKnown(package.Event)) << id;
+            EXPECT_TRUE(reward == "~" || gd().rewardDBList.Find(reward)) << id << " " << reward;
+        EXPECT_TRUE(package.Event == "~" || gd().rewardDBList.Find(package.Event)) << id << " " << package.Event;
     }
     for (const auto& [index, offer] : gd().dicNewShopDB) {
         EXPECT_TRUE(kindKnown(offer.item_id)) << index << " " << offer.item_id;

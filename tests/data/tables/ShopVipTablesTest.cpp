@@ -49,7 +49,7 @@ TEST_F(ShopTables, OffersCarryTheirArraysAndWideNumbers) {
     const PackageDB* growth = gd().GetPackageDB("PKG_GROWTH");
     ASSERT_NE(growth, nullptr);
     EXPECT_EQ(growth->ItemCount[0], 3000000000LL);
-    EXPECT_THAT(growth->Reward, ElementsAre("equip:W_0_21", "friend:F_002"));
+    EXPECT_THAT(growth->Reward, ElementsAre("RW_BOX_L01", "RW_BOX_F01"));
     EXPECT_EQ(gd().GetPackageDB(std::nullopt), nullptr);
     EXPECT_EQ(gd().GetPackageDB("PKG_NONE"), nullptr);
     // Every package offer finds its package.

@@ -31,9 +31,9 @@ shown MainScene/Popups/PopFriendView
     const auto& card = *engine.FindObject("MainScene/Popups/PopFriendView")->GetComponent<PopFriendView>();
     ASSERT_EQ(card.listFriendData.size(), 1u);
     const auto unit = card.listFriendData[0];
-    EXPECT_EQ(unit->UnitId, "F_002");
+    EXPECT_EQ(unit->UnitId, "F_001") << "the first companion of the package's companion box";
     EXPECT_EQ(GX::pd->GetFriendData(unit->unit_uid), unit) << "owned";
-    const FriendDB* row = GX::gd->GetUnitFriendDB("F_002");
+    const FriendDB* row = GX::gd->GetUnitFriendDB("F_001");
     ASSERT_TRUE(row);
     Play("text MainScene/Popups/PopFriendView/Name " + row->data_name + "\n" +
          "textnot MainScene/Popups/PopFriendView/Grade\n");

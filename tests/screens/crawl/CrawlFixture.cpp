@@ -59,16 +59,23 @@ bool GroupToggle(const engine::GameObject& o) {
     return toggle && toggle->group > 0;
 }
 
-/// A list's cell other than its first: below a grid but not its first placed cell, or after a
-/// shown sibling of the same numbered name ("Slot1" after "Slot0"). Tabs (toggles of a group)
-/// are no cells.
+/// Two cells of one list: one name, or one name but for the cell number ("Slot0", "Slot3").
+bool OneList(const engine::GameObject& a, const engine::GameObject& b) {
+    const std::string_view stem = CellStem(a.Name());
+    return a.Name() == b.Name() || (!stem.empty() && stem == CellStem(b.Name()));
+}
+
+/// A list's cell other than its first: below a grid and of its first placed cell's list but not
+/// that cell, or after a shown sibling of the same numbered name ("Slot1" after "Slot0"). A grid
+/// of distinct controls (a row of buttons) holds no list, and tabs (toggles of a group) are no
+/// cells.
 bool LaterCell(const engine::GameObject& object, const engine::GameObject& top) {
     for (const engine::GameObject* o = &object; o && o != &top; o = o->Parent()) {
         const engine::GameObject* parent = o->Parent();
         if (!parent || GroupToggle(*o)) continue;
         if (const auto* grid = parent->GetComponent<engine::Grid>()) {
             const auto cells = grid->Cells();
-            if (!cells.empty() && cells.front() != o) return true;
+            if (!cells.empty() && cells.front() != o && OneList(*cells.front(), *o)) return true;
         }
         const std::string_view stem = CellStem(o->Name());
         if (stem.empty()) continue;
@@ -113,7 +120,8 @@ bool Seen(const engine::Widget& widget) {
 
 VeteranCrawlTest::VeteranCrawlTest() : CrawlTest(testing_support::VeteranOptions()) {}
 
-void CrawlTest::CrawlTheLobby(const std::vector<CrawlSkip>& skipped, const std::vector<CrawlAllowance>& allowed) {
+void CrawlTest::CrawlTheLobby(const std::vector<CrawlSkip>& skipped, const std::vector<CrawlAllowance>& allowed,
+                              const std::vector<std::string>& lastly) {
     skips_ = skipped;
     BootIntoTheLobby();
     if (HasFatalFailure()) return;
@@ -127,6 +135,15 @@ void CrawlTest::CrawlTheLobby(const std::vector<CrawlSkip>& skipped, const std::
         }
     ASSERT_FALSE(menus.empty()) << "the lobby shows its menu";
     for (const auto& menu : menus) CrawlFromMenu(menu, 3);
+    if (!lastly.empty() && !left_) {
+        if (Replay(lastly)) {
+            presses_ += static_cast<int>(lastly.size());
+            Inspect(lastly);
+            CrawlFromMenu(lastly.front(), 3);
+        } else {
+            Note("stuck", lastly.back(), lastly, runner->Failure());
+        }
+    }
     EXPECT_GT(presses_, 100) << "the crawl reached the screens";
     for (const auto& line : Unexplained(allowed)) ADD_FAILURE() << line;
 }
@@ -156,10 +173,13 @@ void CrawlTest::CrawlFromMenu(const std::string& menu, int depth) {
 void CrawlTest::Explore(const Route& route, int depth) {
     if (depth <= 0) return;
     // The controls of the state the route reaches, taken once; each is pressed from a fresh replay.
-    const std::vector<std::string> controls = Pressables();
+    // They are claimed before any is pressed, so that a control shown here and on a state below
+    // (a screen's buttons behind a toggle's press) is pressed here, with presses left below it.
+    std::vector<std::string> controls;
+    for (std::string& control : Pressables())
+        if (!Skipped(control) && pressed_.insert(control).second) controls.push_back(std::move(control));
     bool fresh = true;
     for (const std::string& control : controls) {
-        if (Skipped(control) || !pressed_.insert(control).second) continue;
         if (!fresh && !Replay(route)) {
             Note("stuck", route.back(), route, "the route no longer plays: " + runner->Failure());
             return;
@@ -245,8 +265,9 @@ std::string CrawlTest::Snapshot() {
     std::ostringstream out;
     VisitScene(engine, [&](const engine::GameObject& o) {
         out << CrawlPath(o);
-        if (const auto* label = o.GetComponent<engine::Label>(); label && label->Visible()) out << "=" << label->text;
-        if (const auto* sprite = o.GetComponent<engine::Sprite>(); sprite && sprite->Visible())
+        // A widget faded out counts as not shown, as it does for the findings.
+        if (const auto* label = o.GetComponent<engine::Label>(); label && Seen(*label)) out << "=" << label->text;
+        if (const auto* sprite = o.GetComponent<engine::Sprite>(); sprite && Seen(*sprite))
             out << "~" << sprite->spriteName;
         if (const auto* texture = o.GetComponent<engine::Texture>(); texture && texture->Visible())
             out << "~" << texture->texture;
@@ -262,6 +283,8 @@ std::string CrawlTest::Snapshot() {
 }
 
 void CrawlTest::Inspect(const Route& route) {
+    // A text's "{name}" or "{0}" that no code filled in.
+    static const std::regex kPlaceholder(R"(\{[^{}\s]*\})");
     VisitScene(engine, [&](const engine::GameObject& o) {
         if (const auto* label = o.GetComponent<engine::Label>(); label && Seen(*label)) {
             const std::string text = label->PlainText();
@@ -269,6 +292,8 @@ void CrawlTest::Inspect(const Route& route) {
                 Note("blank label", CrawlPath(o), route);
             else if (text.find("TXT_") != std::string::npos)
                 Note("raw key", CrawlPath(o), route, text);
+            else if (std::regex_search(text, kPlaceholder))
+                Note("raw placeholder", CrawlPath(o), route, text);
         }
         if (const auto* sprite = o.GetComponent<engine::Sprite>(); sprite && Seen(*sprite) &&
             (sprite->spriteName.empty() || sprite->spriteName == "~") && Picture(o))

@@ -2,8 +2,9 @@
 // A crawl of the shipped client's screens: from the lobby of an account it presses every shown
 // button, tab and toggle it reaches below a lobby menu button (the first cell of each list only),
 // going back to the lobby and pressing its way there again before each branch, and after each
-// press gathers what a player would see wrong: a shown label reading nothing or a raw "TXT_" key,
-// a shown sprite without a picture, and a press that changes nothing on screen and sends nothing.
+// press gathers what a player would see wrong: a shown label reading nothing, a raw "TXT_" key or
+// a "{…}" placeholder, a shown sprite without a picture, and a press that changes nothing on
+// screen and sends nothing.
 
 #include "../ScriptFixture.h"
 
@@ -14,7 +15,7 @@
 
 /// One thing a player sees wrong after a route of presses from the lobby.
 struct CrawlFinding {
-    std::string kind;  ///< "blank label", "raw key", "no picture", "dead press", "stuck"
+    std::string kind;  ///< "blank label", "raw key", "raw placeholder", "no picture", "dead press", "stuck"
     std::string path;  ///< the object's path below its scene root
     std::string route; ///< the presses from the lobby that showed it
     std::string detail;
@@ -42,8 +43,11 @@ protected:
 
     /// Boots from the logo into the lobby, crawls below every lobby menu button the account shows
     /// (three presses deep below it, but for the skipped presses) and fails on each finding no
-    /// allowance covers.
-    void CrawlTheLobby(const std::vector<CrawlSkip>& skipped, const std::vector<CrawlAllowance>& allowed);
+    /// allowance covers. `lastly`, when given, is a route from the lobby that changes the account
+    /// for good (joining a guild): it is pressed once after the menus' crawl, and the crawl goes
+    /// below its first press (a lobby menu button) again.
+    void CrawlTheLobby(const std::vector<CrawlSkip>& skipped, const std::vector<CrawlAllowance>& allowed,
+                       const std::vector<std::string>& lastly = {});
 
 private:
     /// Boots from the logo into the lobby and checks the lobby as it first shows.

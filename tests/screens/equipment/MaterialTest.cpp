@@ -37,6 +37,9 @@ protected:
 
 TEST_F(MaterialTest, TabsListTheirRowsInTableOrderAndSelectTheFirst) {
     GX::pd->soul_stone = 1234;
+    // Every shipped material has its second line: the first one listed takes the tables' none
+    // mark, which the popup shows as no line.
+    GX::gd->dicMatInfoDB.Find("piece_equip")->data_desc_2 = "~";
     PopMaterial& mat = OpenMaterial();
     ASSERT_TRUE(mat.Owner().ActiveSelf());
     // All tabs but the rows of tab type 0 (gold, oracle, quest points).

@@ -17,7 +17,8 @@ namespace {
 using GameType::E_GRADE;
 
 TEST_F(CollectionBookTest, AGradeTabWithoutCollectionsShowsAnEmptyCardAndPlaceholders) {
-    PopCollection& book = Open(); // IMMORTAL: the sample has no collection of that grade
+    PopCollection& book = Open();
+    Tap("Popups/PopCollection/Equip/GradeTabs/Ancient"); // no collection of that grade ships
     EXPECT_EQ(book.collectionDB, nullptr);
     EXPECT_FALSE(book.cPopCollectionEquipInfo->Owner().ActiveSelf());
     EXPECT_EQ(book.grid_equip_slots->MaxCellData(), PopCollection::kListEntries);
@@ -29,7 +30,7 @@ TEST_F(CollectionBookTest, AGradeTabWithoutCollectionsShowsAnEmptyCardAndPlaceho
         EXPECT_TRUE(Shown(cell->obj_unknown));
         EXPECT_FALSE(Shown(cell->obj_info));
     }
-    EXPECT_EQ(book.txt_total_num->text, "0/15");
+    EXPECT_EQ(book.txt_total_num->text, "0/20") << "the parts of the five shipped collections";
 }
 
 TEST_F(CollectionBookTest, PartTabsListACollectionOncePerMatchingPart) {

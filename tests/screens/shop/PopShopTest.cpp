@@ -310,7 +310,7 @@ TEST_F(PopShopTest, APackageWithAnItemAndACompanionShowsBothViewersAndTheSpaceTe
     auto& friends = *Pop().cPopFriendView;
     ASSERT_TRUE(friends.Owner().ActiveSelf());
     ASSERT_EQ(friends.listFriendData.size(), 1u);
-    EXPECT_EQ(friends.listFriendData[0]->UnitId, "F_002");
+    EXPECT_EQ(friends.listFriendData[0]->UnitId, "F_001");
     EXPECT_NE(pd.GetFriendData(friends.listFriendData[0]->unit_uid), nullptr);
 }
 
