@@ -33,6 +33,8 @@ bool IsPicture(const std::filesystem::path& file) {
 GameDataDisplay::TextureRef GameDataDisplay::LoadTexture(std::string_view path) {
     engine::Engine* engine = engine::Engine::CurrentOrNull();
     if (!engine) return std::nullopt;
+    // A table's "~" id names no picture: the slot takes none, as a missing file gives.
+    if (path == "~" || path.ends_with("/~")) return std::nullopt;
     try {
         const auto file = engine->GetResources().Locate(path);
         if (file && IsPicture(*file)) return std::string(path);
