@@ -76,12 +76,6 @@ const std::vector<CrawlAllowance> kCrawlAllowed = {
     {"blank label", "MainScene/Popups/PopCollection/Equip/(Card/Parts/Part[0-9]+/Desc|List/EquipCell: [0-9x]+/Info/Num)",
      "a collection of which the player has collected nothing (the immortal one the book opens on): its part counts and "
      "its cell's count stay empty"},
-    {"(blank label|no picture)", "MainScene/Popups/PopCollection/Avatar/Card/(ItemName|RankName|SetName|Star)",
-     "left open: the costume book opens on rank 5 head pieces, of which none ships: its card keeps its empty face"},
-    {"(blank label|no picture)", "MainScene/Popups/PopCollection/Friend/Card/(Name|Desc|GradeText|Attr/[A-Za-z]+/txt_num1|Race|AttackType)",
-     "left open: the companion book opens on its top grade tab, which no shipped companion holds: its card keeps its empty face"},
-    {"dead press", "MainScene/Popups/PopCollection/Friend/List/SlotTemplate: 0x0",
-     "left open: the companion book's top grade tab holds no shipped companion: its first cell is an empty placeholder"},
     {"no picture", "MainScene/Popups/Pop(Skill|Vehicle)/Cells/Cell[1-9]/Icon|MainScene/Popups/PopVehicle/List/Cells/Cell[1-9]/Icon",
      "a cell past the list's rows: covered by its opaque lock face"},
     {"no picture", "MainScene/Popups/PopSkill/KindTabs/(Active|Special|Buff)/obj_empty/spr_icon",
@@ -130,7 +124,8 @@ const std::vector<CrawlAllowance> kCrawlAllowed = {
     {"dead press", "MainScene/Popups/PopBox/OpenAll",
      "the account's one stored box was opened by its slot before: no box is left to open"},
     {"dead press",
-     "MainScene/Popups/(PopCollection/(Avatar/List/SlotTemplate: 0x0|Equip/List/EquipCell: 0x0)|PopSkill/Cells/Cell0|PopVehicle/List/Cells/Cell0|"
+     "MainScene/Popups/(PopCollection/((Avatar|Friend)/List/SlotTemplate: 0x0|Equip/List/EquipCell: 0x0)|"
+     "PopSkill/Cells/Cell0|PopVehicle/List/Cells/Cell0|"
      "PopDungeon/PopChallengeTower/Frame/Floors/Column/Floor0)",
      "the first cell, which the screen opens with selected"},
     {"dead press", "MainScene/Popups/(PopEquip/PopOdinJewel/Inven/Item0|PopMaterial/Contents/Cell0)",

@@ -184,7 +184,7 @@ TEST_F(CollectionBookTest, TheLobbyHeroStandsAndDressesForEachTabAndComesBack) {
     EXPECT_EQ(book.listAvatarDB.front()->avatar_id, "AV_T_H01");
     EXPECT_EQ(texture(rig.mat_weapon), "Textures/Equip/Weapon/W_BASE") << "the whole set";
     EXPECT_EQ(texture(rig.mat_helm), "Textures/Equip/Helm/H_BASE_G_F");
-    EXPECT_EQ(book.txt_total_num->text, "0/12") << "the ten shipped looks and the two added";
+    EXPECT_EQ(book.txt_total_num->text, "0/13") << "the eleven shipped looks and the two added";
 
     Tap("Popups/PopCollection/Avatar/TypeTabs/Weapon");
     rig.mat_helm->SetMainTexture(std::nullopt);
@@ -250,7 +250,7 @@ TEST_F(CollectionBookTest, TheUniqueCompanionTabKeepsTheCardWhenItsFirstIsNotCol
     Tap("Popups/PopCollection/Friend/Unique");
     EXPECT_EQ(card.friendDB->unit_id, "F_006");
     EXPECT_TRUE(book.obj_unique->ActiveSelf());
-    EXPECT_EQ(book.txt_total_num->text, "1/7") << "the deleted companion is not counted";
+    EXPECT_EQ(book.txt_total_num->text, "1/8") << "the deleted companion is not counted";
     auto cells = Cells<CollectFriendItem>(book.contentsFriend);
     ASSERT_FALSE(cells.empty());
     EXPECT_EQ(cells[0]->collectId, "F_006");

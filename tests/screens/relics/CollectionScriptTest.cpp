@@ -72,4 +72,31 @@ shown MainScene/Popups/PopCollection/Avatar/Card/Set/Piece3
     EXPECT_EQ(icons, (std::vector<std::string>{"AV_A_W01", "AV_A_S01", "AV_A_H01", "AV_A_R01"}));
 }
 
+// On first opening, the costume tab stands on rank five and the companion tab on its top grade,
+// and each card reads the first shipped piece of its page: the heavenly set's crown and the
+// immortal paladin.
+TEST_F(CollectionScriptTest, TheCostumeAndCompanionCardsOpenFilled) {
+    const std::string avatar = "MainScene/Popups/PopCollection/Avatar/";
+    const std::string card = "MainScene/Popups/PopCollection/Friend/Card/";
+    PlayFromTheLobby("click MainScene/UI/Menu/Collect\n"
+                     "click MainScene/Popups/PopCollection/BottomTabs/Avatar\n"
+                     "text " + avatar + "Card/ItemName 천상의 관\n"
+                     "text " + avatar + "Card/RankName 레전더리 아바타\n"
+                     "text " + avatar + "Card/SetName 천상 세트\n"
+                     "shown " + avatar + "Card/Star\n"
+                     "click MainScene/Popups/PopCollection/BottomTabs/Friend\n"
+                     "text " + card + "Name 불멸의 성기사\n"
+                     "text " + card + "GradeText 불멸 동료\n"
+                     "text " + card + "Desc 불멸의 맹세로 동료를 지키는 성기사입니다.\n"
+                     "text " + card + "Attr/Att/txt_num1 100%\n"
+                     "text " + card + "Attr/Def/txt_num1 60%\n"
+                     "text " + card + "Attr/Hp/txt_num1 220%\n");
+    if (HasFatalFailure()) return;
+    const auto sprite = [&](const std::string& path) {
+        const engine::GameObject* o = engine.FindObject(path);
+        return o ? o->GetComponent<engine::Sprite>()->spriteName : std::string("(none)");
+    };
+    EXPECT_EQ(sprite("MainScene/Popups/PopCollection/Friend/List/SlotTemplate: 0x0/Icon"), "F_008");
+}
+
 } // namespace
