@@ -60,6 +60,7 @@ TEST_F(GuildChatTest, AReplyIsMergedNewestFirstAfterTheJoinTimeAndTrimmedToTheCe
     Settle();
     ASSERT_EQ(Kept().size(), 1u);
     const std::int64_t own = Kept().front();
+    // The poll clock restarts here, so the three seconds until the next poll count from now.
     chat.m_fGuildChattingCheck = 0;
     engine.AdvanceSeconds(3.1);
     ASSERT_TRUE(Frames([&] { return screen.Text(Cell(0, "Message")) == "반가워요!"; }));
@@ -106,7 +107,7 @@ TEST_F(GuildChatTest, TheSecondAccountsMessageArrivesWithTheThreeSecondPollAsTyp
     PopGuildChatting& chat = OpenChat();
     Say(kMaster, "[FF0000FF]hi[-]");
     server.ClearReceived();
-    chat.m_fGuildChattingCheck = 0;
+    chat.m_fGuildChattingCheck = 0; // the poll clock counts from now
     engine.AdvanceSeconds(2.5);
     EXPECT_EQ(Sent("VHGuild/GetGuildLastChattingIndex"), 0);
     ASSERT_TRUE(Frames([&] { return screen.Active(Cell(0, "")); }));
@@ -122,7 +123,7 @@ TEST_F(GuildChatTest, TheSecondAccountsMessageArrivesWithTheThreeSecondPollAsTyp
 TEST_F(GuildChatTest, AMessageCellsBubbleGrowsAndShrinksWithItsLines) {
     PopGuildChatting& chat = OpenChat();
     Say(kMaster, "첫째 줄\n둘째 줄");
-    chat.m_fGuildChattingCheck = 0;
+    chat.m_fGuildChattingCheck = 0; // the poll clock counts from now
     engine.AdvanceSeconds(3.1);
     ASSERT_TRUE(Frames([&] { return screen.Text(Cell(0, "Message")) == "첫째 줄\n둘째 줄"; }));
     Settle();
@@ -153,7 +154,7 @@ TEST_F(GuildChatTest, ThePollFollowsTheTimeScale) {
         long polls;
     };
     for (const Case& c : {Case{2.0f, 1.4, 0}, Case{2.0f, 1.7, 1}, Case{0.0f, 10.0, 0}}) {
-        chat.m_fGuildChattingCheck = 0;
+        chat.m_fGuildChattingCheck = 0; // each case's clock counts from its start
         server.ClearReceived();
         engine.GetTime().SetTimeScale(c.scale);
         engine.AdvanceSeconds(c.seconds);

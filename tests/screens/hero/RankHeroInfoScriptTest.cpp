@@ -1,6 +1,6 @@
 // Another player's hero from the ranking screen, by taps from boot against the local server:
 // the dungeon ranking's first ranker, the server's player 2001, opens in the viewer with its
-// portrait, guild, enhanced and socketed items, skills and companions; the tower tab's first
+// enhanced and socketed items, skills and companions; the tower tab's first
 // row opens the same player again after the viewer was closed.
 #include "../ScriptFixture.h"
 

@@ -5,8 +5,7 @@
 // (a third ring, a weapon of no class, a short skill list, an emblem layer without a row, a
 // companion missing from the records, a reply without its option record) are ones no shipped
 // player shows. The shipped players are opened by taps from boot: from the ranking screen in
-// RankHeroInfoScriptTest, from a guild's member list in GuildScriptTest and from the world in
-// SocialWorldScriptTest.
+// RankHeroInfoScriptTest and from a guild's member list in GuildScriptTest.
 #include "lobby/LobbyFixture.h"
 
 #include "app/wiring/HeroFigureLinksInstall.h"

@@ -1,5 +1,5 @@
 // A player claims a collection's reward step against the local server, from boot on: the
-// veteran has obtained every piece of the warrior's set, which the server counted, so the
+// veteran has obtained every piece of the warrior's set, as its shipped record counts, so the
 // set's cell offers its first step and the claim pays it. The lobby badge, the book's
 // equipment tab and the set's grade tab show the ready step until it is claimed.
 #include "../ScriptFixture.h"

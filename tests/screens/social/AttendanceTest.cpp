@@ -42,6 +42,8 @@ protected:
 
 TEST_F(AttendanceTest, TheLobbyOpensItWhileTodaysRewardWaitsAndTheClaimReachesTheAccount) {
     Waiting(2);
+    // Today's reward waiting at a login on the same day: the local server brings a reward only
+    // with a later day, which AttendanceScriptTest plays from boot.
     server.EditAccount([](nlohmann::ordered_json& account) {
         account["tbl_user_option"]["attend_reward"] = 1;
         account["tbl_user_option"]["attend_day"] = 2;

@@ -166,6 +166,8 @@ TEST_F(MailboxTest, CompanionCostumeJewelAndAdvertMailsReachTheAccountAndThePlay
 
 TEST_F(MailboxTest, ShortSpaceToastsEquipmentBeforeBoxesAndSendsNothing) {
     Opened();
+    // Storages with no room left: no shipped account meets its mails with a full equipment
+    // storage, so the rooms are taken away here.
     GX::pd->openEquipInvenNum = 0;
     GX::pd->openBoxInvenNum = 0;
     server.ClearReceived();
