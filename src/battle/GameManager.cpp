@@ -12,7 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tweens.h"
 #include "net/PopConnecting.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 
 #include "battle/ResourcePool.h"
 #include "battle/Rsc.h"

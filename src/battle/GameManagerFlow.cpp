@@ -14,7 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tweens.h"
 #include "net/PopConnecting.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 #include "battle/StageScreens.h"
 #include "data/GameData.h"
 #include "data/UIDungeonResult.h"

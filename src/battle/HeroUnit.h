@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/template/ChildLookups.h"
 #include "engine/template/FieldDecl.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 #include "ui/HeroEffects.h"
 
 #include <array>

@@ -17,7 +17,7 @@
 #include "battle/GameManager.h"
 #include "battle/UIManager.h"
 #include "skills/SkillHeroLinks.h"
-#include "skills/SpecialSkillSide.h"
+#include "skills/SetSkillSide.h"
 
 #include <algorithm>
 #include <utility>

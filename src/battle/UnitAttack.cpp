@@ -23,7 +23,7 @@
 #include "battle/GameManager.h"
 #include "battle/MonCamp.h"
 #include "battle/PvpMatchHooks.h"
-#include "skills/SpecialSkillSide.h"
+#include "skills/SetSkillSide.h"
 
 namespace {
 bool NeedsTarget(E_ShotType kind) {

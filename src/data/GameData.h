@@ -380,7 +380,7 @@ public:
     void SetSkillEffect_stat_option();
     /// The equip-set unit, enemy-hit and use options on a unit.
     void SetSkillEffect_unit_option(BaseUnit* bUnit);
-    /// The equip-set special skills (skills/EquipSpecialOption.cpp): every "equip_set_option"
+    /// The equip-set special skills (skills/EquipSetSkillFactory.cpp): every "equip_set_option"
     /// row of the equip-set list, one row, or the rows of a PVP hero's stored list.
     void SetEquipSpecialOption(HeroUnit* hero);
     void SetEquipSpecialOption(const SkillEffectDB* db, HeroUnit* hero);

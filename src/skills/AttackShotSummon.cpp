@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "skills/AttackShot.h"
 #include "skills/CTimeStatData.h"
-#include "skills/SpecialSkillSide.h"
+#include "skills/SetSkillSide.h"
 #include "skills/SummonSupport.h"
 #include "state/GX.h"
 #include "state/UnitData.h"

@@ -4,7 +4,7 @@
 #include "platform/SettingsStore.h"
 #include "data/CSkillGameSpeedData.h"
 #include "skills/HitOptionDamage.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 #include "support/RelicRows.h"
 #include <nlohmann/json.hpp>
 #include "app/PopReboot.h"

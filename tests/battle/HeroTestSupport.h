@@ -7,7 +7,7 @@
 #include "battle/MonCamp.h"
 #include "battle/UnitCamp.h"
 #include "data/GameType.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 #include "skills/SkillEnums.h"
 
 #include <functional>

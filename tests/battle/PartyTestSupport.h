@@ -6,7 +6,7 @@
 #include "BattleTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/template/FieldDecl.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 
 #include <cstdint>
 #include <memory>

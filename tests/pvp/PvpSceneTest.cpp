@@ -44,7 +44,7 @@
 #include "pvp/match/PVPSlot_Record.h"
 #include "pvp/match/PVPSlot_Friend_HpBar.h"
 #include "pvp/match/PVPUIManager.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 #include "skills/SkillPack.h"
 #include "state/GX.h"
 #include "state/MgrTime.h"

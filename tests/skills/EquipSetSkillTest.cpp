@@ -18,7 +18,7 @@
 #include "skills/SuicideAttackData.h"
 #include "UnitTestSupport.h"
 #include "battle/BattleCamera.h"
-#include "skills/EquipSetSpecialSkills.h"
+#include "skills/EquipSetSkills.h"
 #include "skills/HitBuf.h"
 #include <nlohmann/json.hpp>
 #include "battle/FriendUnit.h"
@@ -30,7 +30,7 @@
 #include "battle/UIManager.h"
 #include "engine/ui/Widget.h"
 #include "platform/SourceDir.h"
-#include "skills/SpecialSkillSide.h"
+#include "skills/SetSkillSide.h"
 #include "support/JsonText.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "HitOptionSupport.h"
 #include "battle/PvpMatchHooks.h"
 #include "data/GameData.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 #include "state/GX.h"
 
 #include <string_view>

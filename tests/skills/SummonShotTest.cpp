@@ -9,7 +9,7 @@
 #include "skills/Attack_Summon.h"
 #include "skills/Attack_SummonFriend.h"
 #include "skills/CTimeStatData.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 #include "battle/BaseCamp.h"
 #include "battle/UnitCamp.h"
 #include "state/GX.h"

@@ -24,7 +24,7 @@
 #include "pvp/match/PVPHeroUnit.h"
 #include "rules/RuleTypes.h"
 #include "skills/CShotData.h"
-#include "skills/EquipSetSpecialSkills.h"
+#include "skills/EquipSetSkills.h"
 #include "skills/SuicideAttackData.h"
 #include "state/EquipData.h"
 #include "state/GX.h"

@@ -16,7 +16,7 @@
 #include "pvp/match/PVPHeroUnit.h"
 #include "pvp/match/PVPSlot_Friend_HpBar.h"
 #include "skills/CTimeStatData.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 #include "state/GX.h"
 #include "state/OtherUserInfo.h"
 

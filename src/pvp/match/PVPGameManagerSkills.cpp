@@ -2,7 +2,7 @@
 
 #include "pvp/match/PVPCamp.h"
 #include "pvp/match/PVPGameManager.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 
 void PVPGameManager::ClearEquipSpecialSkill(std::int32_t direction) {
     if (PVPCamp* camp = CampOf(direction)) camp->ClearEquipSpecialSkill();

@@ -1,4 +1,4 @@
-#include "skills/EquipSetSpecialSkills.h"
+#include "skills/EquipSetSkills.h"
 
 #include "battle/BuffStat.h"
 #include "battle/GameManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // An equip-set special skill, registered under its skill code with the stage manager
 // (or a side of a PVP match); battle events run it by that code. The kinds are in
-// skills/EquipSetSpecialSkills.h.
+// skills/EquipSetSkills.h.
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "skills/SpecialSkillSide.h"
+#include "skills/SetSkillSide.h"
 
 #include "battle/GameManager.h"
 #include "battle/PvpMatchHooks.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 
 namespace special_skill {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/template/FieldDecl.h"
-#include "skills/EquipSetSpecialSkill.h"
+#include "skills/EquipSetSkill.h"
 
 #include <memory>
 #include <string>
