@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
@@ -80,21 +79,6 @@ int PanelDepth(const GameObject& object) {
 
 } // namespace
 
-Vec2 WorldView::ScreenToWorld(Vec2 screen) const {
-    const Vec2 size = ScreenSize();
-    const float halfWidth = halfHeight * size.x / size.y;
-    return {center.x + (screen.x / size.x * 2 - 1) * halfWidth,
-            center.y + (screen.y / size.y * 2 - 1) * halfHeight};
-}
-
-Vec2 WorldView::WorldToScreen(Vec2 world) const {
-    const Vec2 size = ScreenSize();
-    const float halfWidth = halfHeight * size.x / size.y;
-    if (halfWidth == 0 || halfHeight == 0) return size * 0.5f;
-    return {((world.x - center.x) / halfWidth + 1) * 0.5f * size.x,
-            ((world.y - center.y) / halfHeight + 1) * 0.5f * size.y};
-}
-
 TouchRouter::TouchRouter(Engine& engine)
     : engine_(engine), hook_(engine.AddFrameHook(FramePhase::BeforeUpdate, [this] { RouteBeganTouches(); })) {
 }
@@ -108,8 +92,7 @@ std::optional<WorldView> TouchRouter::CurrentView() const {
         if (std::optional<WorldView> view = viewSource_()) return view;
     const Camera* camera = Camera::Main(engine_);
     if (!camera) return std::nullopt;
-    const Vec3 at = camera->Position();
-    return WorldView{{at.x, at.y}, camera->orthographicSize};
+    return camera->View();
 }
 
 void TouchRouter::RouteBeganTouches() {

@@ -4,6 +4,7 @@
 
 #include "engine/Math.h"
 #include "engine/Signal.h"
+#include "engine/render/Camera.h"
 
 #include <functional>
 #include <optional>
@@ -12,18 +13,6 @@ namespace engine {
 
 class Engine;
 class GameObject;
-
-/// @brief An orthographic view of the world: the world point at the screen's centre and half the
-/// view's height in world units; its width follows the screen's aspect.
-struct WorldView {
-    Vec2 center;
-    float halfHeight = 5;
-
-    /// The world point under a screen pixel (counted from the bottom left).
-    [[nodiscard]] Vec2 ScreenToWorld(Vec2 screen) const;
-    /// The screen pixel where a world point is drawn (it may lie off the screen).
-    [[nodiscard]] Vec2 WorldToScreen(Vec2 world) const;
-};
 
 /// @brief Hands every touch that begins to what is drawn under it, once per touch:
 /// - a UI tree (the objects under a `UiRoot`, whose position is the screen's centre and whose

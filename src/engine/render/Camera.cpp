@@ -16,6 +16,11 @@ int screenHeight = 720;
 int captures = 0;
 std::string clipboard;
 
+/// The screen's size in pixels, at least one by one.
+Vec2 ScreenSize() {
+    return {static_cast<float>(screenWidth > 0 ? screenWidth : 1), static_cast<float>(screenHeight > 0 ? screenHeight : 1)};
+}
+
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8)
         out.push_back(static_cast<std::uint8_t>(v >> shift));
@@ -97,14 +102,29 @@ void Camera::SetPosition(Vec3 p) {
     Owner().GetTransform().SetPosition(p);
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    const float width = static_cast<float>(Screen::Width() > 0 ? Screen::Width() : 1);
-    const float height = static_cast<float>(Screen::Height() > 0 ? Screen::Height() : 1);
-    const float halfHeight = orthographicSize;
-    const float halfWidth = orthographicSize * width / height;
+Vec2 WorldView::ScreenToWorld(Vec2 screen) const {
+    const Vec2 size = ScreenSize();
+    const float halfWidth = halfHeight * size.x / size.y;
+    return {center.x + (screen.x / size.x * 2 - 1) * halfWidth,
+            center.y + (screen.y / size.y * 2 - 1) * halfHeight};
+}
+
+Vec2 WorldView::WorldToScreen(Vec2 world) const {
+    const Vec2 size = ScreenSize();
+    const float halfWidth = halfHeight * size.x / size.y;
+    if (halfWidth == 0 || halfHeight == 0) return size * 0.5f;
+    return {((world.x - center.x) / halfWidth + 1) * 0.5f * size.x,
+            ((world.y - center.y) / halfHeight + 1) * 0.5f * size.y};
+}
+
+WorldView Camera::View() const {
     const Vec3 at = Position();
-    return {at.x + (screen.x / width * 2 - 1) * halfWidth, at.y + (screen.y / height * 2 - 1) * halfHeight,
-            at.z + screen.z};
+    return {{at.x, at.y}, orthographicSize};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    const Vec2 world = View().ScreenToWorld({screen.x, screen.y});
+    return {world.x, world.y, Position().z + screen.z};
 }
 
 Camera* Camera::Main(Engine& engine) {

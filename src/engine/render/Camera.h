@@ -12,6 +12,18 @@ namespace engine {
 
 class Engine;
 
+/// @brief An orthographic view of the world: the world point at the screen's centre and half the
+/// view's height in world units; its width follows the screen's aspect.
+struct WorldView {
+    Vec2 center;
+    float halfHeight = 5;
+
+    /// The world point under a screen pixel (counted from the bottom left).
+    [[nodiscard]] Vec2 ScreenToWorld(Vec2 screen) const;
+    /// The screen pixel where a world point is drawn (it may lie off the screen).
+    [[nodiscard]] Vec2 WorldToScreen(Vec2 world) const;
+};
+
 /// @brief A 2D camera: its object's position and a zoom (orthographic size).
 class Camera : public Component {
 public:
@@ -24,6 +36,8 @@ public:
     /// front of the camera): the view is `orthographicSize` high above and below the camera's
     /// position and as wide as the screen's aspect makes it.
     [[nodiscard]] Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    /// What the camera shows: its position at the screen's centre, `orthographicSize` high.
+    [[nodiscard]] WorldView View() const;
     /// The first camera shown in the engine, or null.
     [[nodiscard]] static Camera* Main(Engine& engine);
 
