@@ -4,7 +4,9 @@
 #include "engine/Engine.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/HttpClient.h"
+#include "screens/equipment/EquipItem.h"
 #include "screens/equipment/PopEquip.h"
+#include "state/EquipData.h"
 #include "state/AvatarData.h"
 #include "support/LocalServer.h"
 #include "ui/PopAnimCtrl.h"
@@ -72,7 +74,18 @@ std::string ScriptTest::CostumeCellPath(const std::string& avatarId) const {
     return {};
 }
 
+std::string ScriptTest::EquipCellPath(std::int64_t uid) const {
+    for (const EquipItem* item : engine.FindComponents<EquipItem>())
+        if (item->equipData && item->equipData->equip_uid == uid && item->Owner().ActiveInHierarchy() &&
+            item->Owner().Parent() && item->Owner().Parent()->Name() == "Grid")
+            return "MainScene/Popups/PopEquip/Equip/Grid/" + item->Owner().Name();
+    ADD_FAILURE() << "the inventory shows no item " << uid;
+    return "MainScene/Popups/PopEquip/Equip/Grid/none";
+}
+
 VeteranScriptTest::VeteranScriptTest() : ScriptTest(testing_support::VeteranOptions()) {}
+
+VeteranScriptTest::VeteranScriptTest(devserver::Options options) : ScriptTest(std::move(options)) {}
 
 void VeteranScriptTest::PlayFromTheLobbyPastItsPopups(std::string_view steps) {
     PlayFromTheLobby("click MainScene/Popups/PopOfflineMode/Close\nclick MainScene/Popups/PopRankResult/Close\n" +

@@ -5,6 +5,7 @@
 #include "app/AppFixture.h"
 #include "DevServer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ protected:
     /// On the equipment screen's costume tab: the path of the shown grid cell of the costume,
     /// empty when the tab lists it on no shown cell (a failure says which).
     [[nodiscard]] std::string CostumeCellPath(const std::string& avatarId) const;
+    /// On the equipment screen's item tab: the path of the shown inventory cell of the item,
+    /// wherever the list's order puts it (a failure says when none shows it).
+    [[nodiscard]] std::string EquipCellPath(std::int64_t uid) const;
 
     devserver::DevServer server;
     std::unique_ptr<client::ScriptRunner> runner;
@@ -39,6 +43,8 @@ protected:
 class VeteranScriptTest : public ScriptTest {
 protected:
     VeteranScriptTest();
+    /// The veteran's account on other options (a seed for the server's rolls, say).
+    explicit VeteranScriptTest(devserver::Options options);
     /// Boots into the lobby, closes the offline reward and the rank result the veteran's
     /// lobby opens with, then plays the steps.
     void PlayFromTheLobbyPastItsPopups(std::string_view steps);

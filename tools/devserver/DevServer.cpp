@@ -233,7 +233,7 @@ void DevServer::SetClock(std::function<std::int64_t()> clock) {
     fixtureDays_ = days;
 }
 
-DevServer::DevServer(Options options) : options_(std::move(options)) {
+DevServer::DevServer(Options options) : options_(std::move(options)), enhanceRolls_(options_.enhance_seed) {
     if (options_.fixtures.empty())
         options_.fixtures = std::string(platform::SourceDir()) + "/tools/devserver/fixtures";
     routes_ = ReadJsonFile(options_.fixtures + "/routes.json");

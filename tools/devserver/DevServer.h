@@ -76,6 +76,9 @@ struct Options {
     bool hoarder = false; ///< the veteran's account with hoarder.json over it: its box storage over-full
     bool maintenance = false; ///< maintenance.json over the account: the service is down for maintenance
     bool outdated = false;    ///< outdated.json over the account: the client must update from the store
+    /// Seeds the rolls that decide the enhancement tries no test scripted: one seed gives the
+    /// same outcomes on every run and machine.
+    std::uint64_t enhance_seed = 1;
 };
 
 class DevServer {
@@ -104,7 +107,7 @@ public:
     void SetFault(const std::string& path, Fault fault);
     void ClearFaults();
     /// The outcomes of the next enhancement tries, in order ("SUCCESS", "FAIL", "DOWN",
-    /// "DESTROY", "REPAIR"); a try past the list succeeds.
+    /// "DESTROY", "REPAIR"); a try past the list is rolled by its row's rates.
     void SetEnhanceOutcomes(std::vector<std::string> outcomes);
     /// The outcomes of the next enhancement transfers, in order ("SUCCESS", "DOWN",
     /// "FAIL"); a transfer past the list succeeds.
@@ -405,6 +408,7 @@ private:
     bool pvpState_ = true;
     bool equipState_ = true;
     std::deque<std::string> enhanceOutcomes_; ///< scripted enhancement outcomes, next first
+    std::uint64_t enhanceRolls_ = 0;          ///< the state of the enhancement rolls (Options::enhance_seed)
     std::deque<std::string> odinPowerOutcomes_; ///< scripted transfer outcomes, next first
     bool vehicleState_ = true;
     bool friendState_ = true;

@@ -1,6 +1,12 @@
 // Item enhancement answered from the account: one try, or tries up to a target level and a
 // cap. Each try takes the costs of the enhancement row one level above the item for its
-// grade; the outcome is SUCCESS unless a test scripted others. Every refusal changes nothing.
+// grade. A test may script the outcomes; otherwise each try is rolled by the row's rates
+// from a seeded source: it succeeds with weight success_rate, plus the pity points stored
+// (fail_point per failure, at most fail_point_max and fail_rate), out of success_rate +
+// fail_rate. A failed try on a row without a pity gauge only fails; on a gauge row one
+// failure in ten destroys the item, three in ten lower its level and the rest keep it. A try
+// on a destroyed item repairs it, so a run to a target goes on past a destruction. Every
+// refusal changes nothing.
 
 #include "DevServer.h"
 #include "JsonMembers.h"
@@ -53,12 +59,37 @@ struct EnhanceRun {
     std::int64_t grade = 0;
     std::vector<std::string> results;
     std::map<std::string, std::int64_t> paid;
+    std::deque<std::string> scripted;
+    std::uint64_t rolls = 0; ///< the roll state, kept by the server once the request is taken
 };
 
+/// A uniform roll in [0, n) (SplitMix64, the same sequence for a seed on every machine).
+std::int64_t EnhanceRoll(std::uint64_t& state, std::int64_t n) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    return n <= 1 ? 0 : static_cast<std::int64_t>(z % static_cast<std::uint64_t>(n));
+}
+
+/// The outcome of a try on an intact item, rolled by the row's rates and the item's pity.
+std::string RollOutcome(EnhanceRun& run, const Json& row, std::int64_t fails) {
+    const std::int64_t success = std::max<std::int64_t>(Int(row, "success_rate"), 0);
+    const std::int64_t fail = std::max<std::int64_t>(Int(row, "fail_rate"), 0);
+    const std::int64_t gauge = Int(row, "fail_point_max");
+    const std::int64_t pity =
+        gauge > 0 ? std::min({Int(row, "fail_point") * fails, gauge, fail}) : std::int64_t{0};
+    if (success + fail < 1 || EnhanceRoll(run.rolls, success + fail) < success + pity) return "SUCCESS";
+    if (gauge <= 0) return "FAIL";
+    const std::int64_t kind = EnhanceRoll(run.rolls, 10);
+    return kind == 0 ? "DESTROY" : kind <= 3 ? "DOWN" : "FAIL";
+}
+
 /// One try; the reason it cannot be made, empty when made.
-std::string EnhanceTry(EnhanceRun& run, std::deque<std::string>& scripted) {
+std::string EnhanceTry(EnhanceRun& run) {
     Json* item = OwnedItem(run.p.account, run.uid);
     const std::int64_t level = Int(*item, "item_level");
+    const bool destroyed = Int(*item, "item_state") != 0;
     const Json* row = EnhanceRow(level + 1, run.grade);
     if (!row) return "the item is at its maximum level";
     for (const auto& [kind, cost] : EnhanceCosts(*row))
@@ -67,14 +98,16 @@ std::string EnhanceTry(EnhanceRun& run, std::deque<std::string>& scripted) {
         if (auto refused = Pay(run.p, kind, cost); !refused.empty()) return refused;
         run.paid[kind] += cost;
     }
-    std::string outcome = "SUCCESS";
-    if (!scripted.empty()) {
-        outcome = scripted.front();
-        scripted.pop_front();
-    }
     item = OwnedItem(run.p.account, run.uid);
     Json& it = *item;
     const std::int64_t fails = Int(it, "enhance_fail_count");
+    std::string outcome;
+    if (!run.scripted.empty()) {
+        outcome = run.scripted.front();
+        run.scripted.pop_front();
+    } else {
+        outcome = destroyed ? "REPAIR" : RollOutcome(run, *row, fails);
+    }
     if (outcome == "SUCCESS") {
         SetMember(it, "item_level", level + 1);
         SetMember(it, "enhance_fail_count", 0);
@@ -127,21 +160,23 @@ std::string DevServer::EnhanceLocked(const std::string& path, const Json& reques
         if (!equip) return "no table row for the item";
         run.grade = Int(*equip, "common_grade");
         const std::int64_t max = EnhanceMaxLevel(run.grade);
-        std::deque<std::string> scripted = enhanceOutcomes_;
+        run.scripted = enhanceOutcomes_;
+        run.rolls = enhanceRolls_;
         if (!levelRun) {
             const auto count = WholeNumber(request, "enhance_count");
             if (!count || *count != 1) return "enhance_count must be 1";
-            if (auto refused = EnhanceTry(run, scripted); !refused.empty()) return refused;
+            if (auto refused = EnhanceTry(run); !refused.empty()) return refused;
         } else {
             const auto target = WholeNumber(request, "item_level");
             const auto cap = WholeNumber(request, "max_count");
             if (!target || !cap || *cap < 1) return "item_level or max_count is missing";
             if (*target <= Int(*item, "item_level") || *target > max) return "the target level cannot be reached";
-            // The run stops at the target, the cap, a destroyed item or the goods.
+            // The run stops at the target, the cap or the goods; a destroyed item's next try
+            // repairs it.
             while (static_cast<std::int64_t>(run.results.size()) < *cap) {
                 const Json& now = *OwnedItem(run.p.account, *uid);
-                if (Int(now, "item_level") >= *target || Int(now, "item_state") != 0) break;
-                auto refused = EnhanceTry(run, scripted);
+                if (Int(now, "item_level") >= *target) break;
+                auto refused = EnhanceTry(run);
                 if (refused.empty()) continue;
                 if (run.results.empty()) return refused;
                 break;
@@ -156,7 +191,8 @@ std::string DevServer::EnhanceLocked(const std::string& path, const Json& reques
         } else {
             SetMember(rdata, "result", run.results.front());
         }
-        enhanceOutcomes_ = std::move(scripted);
+        enhanceOutcomes_ = std::move(run.scripted);
+        enhanceRolls_ = run.rolls;
         account_ = std::move(run.p.account);
         return {};
     } catch (const std::exception& e) {

@@ -1,10 +1,11 @@
 // vh_devserver [--port N] [--fixtures DIR] [--new-player] [--veteran] [--champion] [--hoarder]
-// [--maintenance] [--outdated]: serves
+// [--maintenance] [--outdated] [--enhance-seed N]: serves
 // the client's protocol on 127.0.0.1 until interrupted. Port 0 (the default) picks a free port.
 #include "DevServer.h"
 
 #include <charconv>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -17,7 +18,7 @@ void OnSignal(int) {
 
 constexpr const char* kUsage =
     "usage: vh_devserver [--port N] [--fixtures DIR] [--new-player] [--veteran] [--champion] [--hoarder]\n"
-    "                    [--maintenance] [--outdated]\n"
+    "                    [--maintenance] [--outdated] [--enhance-seed N]\n"
     "  --port N        port on 127.0.0.1 (0, the default, picks a free one)\n"
     "  --fixtures DIR  folder of routes.json and account.json\n"
     "  --new-player    the account has no hero yet: the lobby asks for one\n"
@@ -30,13 +31,24 @@ constexpr const char* kUsage =
     "  --maintenance   the service is down for maintenance (maintenance.json over the\n"
     "                  account): the title shows the server's notice and the client quits\n"
     "  --outdated      the client's version is no longer served (outdated.json over the\n"
-    "                  account): the title shows the server's notice, opens the store and quits\n";
+    "                  account): the title shows the server's notice, opens the store and quits\n"
+    "  --enhance-seed N  seeds the rolls of the enhancement tries (1 by default): a seed\n"
+    "                  gives the same successes, failures and destructions on every run\n";
 
-/// A port number 0..65535, all of the text.
+/// A whole number of the type, all of the text.
+template <typename T>
+bool ReadWhole(const std::string& text, T& out) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
+    out = value;
+    return true;
+}
+
+/// A port number 0..65535.
 bool ReadPort(const std::string& text, int& port) {
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 65535) return false;
+    if (!ReadWhole(text, value) || value < 0 || value > 65535) return false;
     port = value;
     return true;
 }
@@ -62,12 +74,14 @@ int main(int argc, char** argv) {
             continue;
         }
         std::string error;
-        if (arg != "--port" && arg != "--fixtures")
+        if (arg != "--port" && arg != "--fixtures" && arg != "--enhance-seed")
             error = "unknown argument " + arg;
         else if (i + 1 >= argc)
             error = arg + " needs a value";
         else if (arg == "--port" && !ReadPort(argv[i + 1], options.port))
             error = "--port needs a number from 0 to 65535";
+        else if (arg == "--enhance-seed" && !ReadWhole(argv[i + 1], options.enhance_seed))
+            error = "--enhance-seed needs a whole number of 0 or more";
         if (!error.empty()) {
             std::cerr << "vh_devserver: " << error << "\n" << kUsage;
             return 2;

@@ -597,6 +597,42 @@ TEST_F(ShippedContent, EveryJewelTypeHoldsEveryLevel) {
             EXPECT_TRUE(cells.contains({type, level})) << "no jewel of type " << type << " level " << level;
 }
 
+// The relic screen's lines read sentences for every relic it lists: the current and next
+// effect of every level, and the opening condition of every level a player reads it on (the
+// base row's while the relic is not found, the next level's while a free relic climbs). The
+// screen shows a level row's description as it stands; only the first row goes through the
+// description rules, which fill a rune's count and a zone relic's zone name.
+TEST_F(ShippedContent, EveryRelicTheRelicScreenListsReadsItsLinesAsSentences) {
+    RelicManager::ResetInstance();
+    auto& manager = RelicManager::Instance();
+    manager.SetRelicBaseRidList();
+    ASSERT_FALSE(manager.relicBaseRidList.empty());
+    for (const std::string& base : manager.relicBaseRidList) {
+        const RelicDB* first = gd().relicDBList.Find(base);
+        ASSERT_NE(first, nullptr) << base;
+        if (first->active_flag != 0 && first->active_flag != 1) continue; // portraits and edges
+        const bool free = first->active_cost_type == "~" || first->active_cost == 0;
+        for (std::int32_t level = 1;; ++level) {
+            const RelicDB* row = level == 1 ? first : gd().relicDBList.Find(table::RelicLevelId(base, level));
+            if (!row) break;
+            SCOPED_TRACE(row->relic_id);
+            EXPECT_NE(row->relic_data_desc, "~");
+            EXPECT_FALSE(row->relic_data_desc.empty());
+            if (level == 1 || free) {
+                EXPECT_NE(row->get_data_desc, "~") << "the opening condition a player reads";
+                EXPECT_FALSE(row->get_data_desc.empty());
+            }
+            if (level > 1 || !free) {
+                EXPECT_EQ(row->relic_data_desc.find('{'), std::string::npos) << "shown as it stands";
+            } else if (!GameDataDisplay::IsRune(base)) {
+                std::string filled = row->relic_data_desc;
+                for (std::size_t at; (at = filled.find("{zone_name}")) != std::string::npos;) filled.erase(at, 11);
+                EXPECT_EQ(filled.find('{'), std::string::npos) << "a placeholder the rules do not fill";
+            }
+        }
+    }
+}
+
 // Descriptions the screens show as they stand are finished sentences: a "{...}" there is shown raw.
 TEST_F(ShippedContent, TextsShownAsTheyStandHoldNoPlaceholder) {
     const std::pair<const char*, const char*> shown[] = {

@@ -1,8 +1,9 @@
 // The read-only item card by taps against the local server on the new player's account: the
 // first box, once opened, shows its weapon's card when its cell is tapped again, quietly; the
 // equipment-supply achievement's silver ring is announced on the card with its grade's sound
-// and the entry tweens but no back light below grade 4. OK closes the card and the share
-// buttons it showed.
+// and the entry tweens but no back light below grade 4, and the chain's third row, after the
+// jewels of its second, announces a grade-4 gold ring in the back light. OK closes the card and
+// the share buttons it showed.
 #include "../ScriptFixture.h"
 #include "data/EquipTables.h"
 #include "data/GameData.h"
@@ -26,6 +27,24 @@ class ItemCardScriptTest : public ScriptTest {
 protected:
     [[nodiscard]] PopEquipView& Card() const {
         return *engine.FindObject(kCard)->GetComponent<PopEquipView>();
+    }
+    /// Claims the supply chain's waiting row and expects its item announced on the card, the
+    /// grade's sound played and the back light shown exactly from grade 4.
+    void ClaimAndExpectAnnounced(const char* equipId, int grade) {
+        engine::Audio::Of(engine).ClearEvents();
+        Play("click MainScene/Popups/PopAchieve/Contents/Row1/Get\nsettle\nshown MainScene/Popups/PopEquipView\n");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Card().equipData);
+        EXPECT_EQ(Card().equipData->EquipId, equipId);
+        EXPECT_EQ(Card().equipData->Grade, grade);
+        EXPECT_EQ(GX::pd->GetEquipData(Card().equipData->equip_uid), Card().equipData) << "owned";
+        EXPECT_EQ(Card().viewStyle, PopEquipView::E_EquipViewStyle::GET_NEW);
+        EXPECT_EQ(engine.FindObject(std::string(kCard) + "/Card/Name")->GetComponent<engine::Label>()->text,
+                  GX::gd->GetEquipDB(equipId)->data_name);
+        EXPECT_EQ(Shown(std::string(kCard) + "/BackLight"), grade >= 4) << "the back light of grade " << grade;
+        const auto clips = engine::Audio::Of(engine).Clips(engine::AudioEvent::OneShot);
+        EXPECT_NE(std::find(clips.begin(), clips.end(), "Sounds/UI/equip_grade_" + std::to_string(grade)), clips.end())
+            << "the grade's sound plays";
     }
     /// OK closes the card and the share buttons with it.
     void CloseCard() {
@@ -68,22 +87,29 @@ click MainScene/Popups/PopAchieve/Tabs/Tab_01_1
 shown MainScene/Popups/PopAchieve/Contents/Row1/Get
 )");
     if (HasFatalFailure()) return;
-    engine::Audio::Of(engine).ClearEvents();
-    Play(R"(click MainScene/Popups/PopAchieve/Contents/Row1/Get
+    ClaimAndExpectAnnounced("A_RG_2", 3);
+    if (HasFatalFailure()) return;
+    CloseCard();
+}
+
+TEST_F(ItemCardScriptTest, TheSupplyChainsGoldRingIsAnnouncedInTheBackLight) {
+    // The chain's rows come one after the other in the first cell: the silver ring, the
+    // jewels, then the gold ring.
+    PlayFromTheLobby(R"(click MainScene/UI/Menu/Achieve
+shown MainScene/Popups/PopAchieve/Content
+click MainScene/Popups/PopAchieve/Tabs/Tab_01_1
+click MainScene/Popups/PopAchieve/Contents/Row1/Get
 settle
 shown MainScene/Popups/PopEquipView
+click MainScene/Popups/PopEquipView/Ok
+click MainScene/Popups/PopAchieve/Contents/Row1/Get
+settle
+shown MainScene/Popups/PopMoneyView
+click MainScene/Popups/PopMoneyView/Ok
 )");
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(Card().equipData);
-    EXPECT_EQ(Card().equipData->EquipId, "A_RG_2");
-    EXPECT_EQ(GX::pd->GetEquipData(Card().equipData->equip_uid), Card().equipData) << "owned";
-    EXPECT_EQ(Card().viewStyle, PopEquipView::E_EquipViewStyle::GET_NEW);
-    EXPECT_EQ(engine.FindObject(std::string(kCard) + "/Card/Name")->GetComponent<engine::Label>()->text,
-              GX::gd->GetEquipDB("A_RG_2")->data_name);
-    EXPECT_FALSE(Shown(std::string(kCard) + "/BackLight")) << "a grade-3 ring has no back light";
-    const auto clips = engine::Audio::Of(engine).Clips(engine::AudioEvent::OneShot);
-    EXPECT_NE(std::find(clips.begin(), clips.end(), "Sounds/UI/equip_grade_3"), clips.end())
-        << "the grade-3 sound plays";
+    ClaimAndExpectAnnounced("A_RG_3", 4);
+    if (HasFatalFailure()) return;
     CloseCard();
 }
 

@@ -7,7 +7,6 @@
 #include "../ScriptFixture.h"
 #include "engine/Engine.h"
 #include "engine/ui/Widget.h"
-#include "screens/equipment/EquipItem.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -32,14 +31,7 @@ protected:
     /// The equipment screen opened from the lobby menu.
     void OpenEquip() { PlayFromTheLobby("click MainScene/UI/Menu/Equip\nwait 1\n"); }
     /// The path of the inventory cell that shows an item, wherever the list's order puts it.
-    [[nodiscard]] std::string CellOf(std::int64_t uid) const {
-        for (const EquipItem* item : engine.FindComponents<EquipItem>())
-            if (item->equipData && item->equipData->equip_uid == uid && item->Owner().ActiveInHierarchy() &&
-                item->Owner().Parent() && item->Owner().Parent()->Name() == "Grid")
-                return std::string(kEquip) + "Equip/Grid/" + item->Owner().Name();
-        ADD_FAILURE() << "the inventory shows no item " << uid;
-        return std::string(kEquip) + "Equip/Grid/none";
-    }
+    [[nodiscard]] std::string CellOf(std::int64_t uid) const { return EquipCellPath(uid); }
     [[nodiscard]] nlohmann::json ServerItem(std::int64_t uid) const {
         const auto account = server.Account();
         for (const auto& item : account["tbl_user_item_list"])
