@@ -287,6 +287,19 @@ void TitleScene::JoinEffect() {
     SetTitleShown(obj_joinEffect, true);
 }
 
+void TitleScene::OfferLoginAgain() {
+    if (eStep != E_Step::CONNECTING_GAME_SERVER && eStep != E_Step::WATING_PATCH) return;
+    auto* mine = currentMyServerSlot.Get();
+    if (!mine || !mine->GetServerData()) return;
+    mine->Owner().SetActive(true);
+    SetTitleShown(obj_joinEffect, false);
+    SetTitleShown(obj_login_btn, true);
+    SetTitleShown(obj_touch_the_screen, true);
+    SetUIMessage("");
+    SetStep(E_Step::SELECTING_SERVER);
+    app::Progress("login offered again");
+}
+
 // ---- buttons -------------------------------------------------------------------------------
 
 void TitleScene::OnClickSelectServer() {
@@ -566,6 +579,7 @@ public:
         callbacks.onComplete = [] { app::Progress("account chain complete"); };
         callbacks.onFailure = [](const std::string& path) {
             app::Progress("account chain stopped at " + path);
+            if (auto* title = GX::gd->GetTitleSceneComponent()) title->OfferLoginAgain();
         };
         VHLoginChain::Instance().Start(std::move(callbacks));
     }

@@ -116,6 +116,10 @@ public:
     /// The server is chosen: its address becomes the base of every later request.
     void SetSelectServer(const std::shared_ptr<T_WEB_SERVER_LIST>& row);
     void JoinEffect();
+    /// The account load stopped after the server was chosen: the chosen server and the
+    /// login button show again, so a press logs in anew. An error popup that restarts or
+    /// quits the client still does so when closed.
+    void OfferLoginAgain();
 
     // ---- buttons ---------------------------------------------------------------------------
     void OnClickSelectServer();

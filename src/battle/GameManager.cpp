@@ -120,6 +120,7 @@ void GameManager::OnCreate() {
     if (sceneType != GameType::E_SceneType::GAME_PLAY) return;
 
     pd->aloneMode = 0;
+    WatchRefusedReports();
     if (um) um->SetUIAloneMode();
     PopConnecting::Instance().FindAndSetConnectingObject();
     InitMysteryBox_index_5_6();
@@ -219,6 +220,7 @@ void GameManager::GC(bool flag) {
 // ---- the frame ---------------------------------------------------------------------------
 
 void GameManager::OnUpdate() {
+    if (leaveAfterRefusal_ && LeaveAfterRefusal()) return;
     if (IsPause()) return;
     if (bMapBlock) {
         Update_Camera_BlockedMap();

@@ -40,6 +40,7 @@ class PersistData;
 
 namespace engine {
 class AudioSource;
+class Connection;
 class Tween;
 template <class T>
 class ValueTween;
@@ -313,9 +314,16 @@ private:
     void SendEnterZone();
     void SendEnterChallengeTower();
     void SendEnterDungeon();
+    /// Listens for the stage's clear reports and entries that end without their reply.
+    void WatchRefusedReports();
+    /// After such an end, once its error popup is closed (at once when none shows), the
+    /// stage leaves for the lobby: the run it waited on cannot go on. True when it left.
+    bool LeaveAfterRefusal();
     [[nodiscard]] bool ReserveReturnShown() const;
     /// Tweens the camera's zoom to `target` in 1 s after 1.5 s of scaled time.
     void TweenZoom(float target, std::function<void()> onComplete);
 
     engine::FloatTween zoomTween_;
+    std::shared_ptr<engine::Connection> refusals_;
+    bool leaveAfterRefusal_ = false; ///< a report or entry ended without its reply
 };

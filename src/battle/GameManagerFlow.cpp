@@ -23,16 +23,30 @@
 #include "engine/Engine.h"
 #include "wire/StageRecords.h"
 #include "net/VHRecvManager.h"
+#include "net/VHSendCommand.h"
 #include "net/VHSendManager.h"
 #include "state/RelicManager.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace {
 
 using GameType::E_StageMode;
 
 constexpr const char* kLobby = "MainScene";
+
+/// The requests whose reply the stage waits on to go on: the clear reports (the boss
+/// killed, the defeat's fall back, the give-up on the way to the lobby) and the entries
+/// of the next stage.
+constexpr std::array<std::string_view, 6> kFlowPaths{
+    "VHZone/ClearZone",      "VHZone/EnterZone",
+    "VHStage/DungeonClear",  "VHStage/EnterDungeon",
+    "VHChallengeTower/ClearChallengeTower", "VHChallengeTower/EnterChallengeTower",
+};
 
 bool InDungeon(const GameData& gd) {
     return gd.stageMode == E_StageMode::EXTRA_DUNGEON || gd.stageMode == E_StageMode::EXTRA_DUNGEON_PREFAB;
@@ -355,6 +369,38 @@ void GameManager::LoadMainScene() {
     if (hud && loading && loading(*hud, kLobby, -1)) return;
     auto& scenes = GetEngine().GetScenes();
     if (scenes.Has(kLobby)) scenes.Load(kLobby);
+}
+
+// ---- a report or entry the server refused ---------------------------------------------------------
+
+void GameManager::WatchRefusedReports() {
+    // A refusal shows its error popup (or nothing, for the codes that show nothing in a
+    // stage); the reply the stage waits on never comes. A popup that restarts or quits
+    // the client takes the stage with it; after one that only informs, or none, the stage
+    // cannot go on from where it stands and returns to the lobby, which shows the account
+    // as the server keeps it.
+    const engine::Handle<GameManager> self(this);
+    refusals_ = std::make_shared<engine::Connection>(
+        Sender().onExchangeFailed.Connect([self](const VHSendCommand& command) {
+            GameManager* stage = self.Get();
+            if (stage && std::ranges::find(kFlowPaths, command.GetPath()) != kFlowPaths.end())
+                stage->leaveAfterRefusal_ = true;
+        }));
+}
+
+bool GameManager::LeaveAfterRefusal() {
+    if (isGoMain) {
+        leaveAfterRefusal_ = false;
+        return false;
+    }
+    const UIManager* hud = um.Get();
+    if (const auto& popupOpen = StageScreens::Current().ErrorPopupOpen; hud && popupOpen && popupOpen(*hud))
+        return true;
+    leaveAfterRefusal_ = false;
+    StopForLobby();
+    isGoMainCorRunning = true;
+    StartRoutine(GoMainCor_OffSend());
+    return true;
 }
 
 bool GameManager::ReserveReturnShown() const {

@@ -41,6 +41,8 @@ struct StageScreens {
     std::function<void(UIManager& hud, const std::string& title, const std::string& content,
                        VHDEFINE::EWebErrorLevel level)>
         OpenErrorPopup;
+    /// Whether the HUD's error popup is open.
+    std::function<bool(const UIManager& hud)> ErrorPopupOpen;
 
     /// The frame step of the HUD's game-speed toggle (its countdown and redraw), called on
     /// every frame the stage is not paused.

@@ -137,7 +137,7 @@ TEST_F(ClientHooksTest, TheStartUpFillsEveryHookOfTheLowerLayers) {
         ExpectInstalled("StageScreens", StageScreens::Current(),
                         {VH_HOOK(RegisterTemplateTypes), VH_HOOK(OpenTowerClear), VH_HOOK(ShowClearReward),
                          VH_HOOK(OpenDungeonRevive), VH_HOOK(OpenMysteryBoxOffer), VH_HOOK(LoadSceneBehindLoading),
-                         VH_HOOK(OpenErrorPopup), VH_HOOK(UpdateGamespeed),
+                         VH_HOOK(OpenErrorPopup), VH_HOOK(ErrorPopupOpen), VH_HOOK(UpdateGamespeed),
                          VH_HOOK(OpenStatDecreaseHelp)});
     }
     {

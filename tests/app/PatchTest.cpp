@@ -434,4 +434,28 @@ TEST_F(PatchTest, PatchedToTheLobbyPolledRefreshedAndIntoTheFirstZone) {
         EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
 }
 
+TEST_F(PatchTest, ANewerPatchAnnouncedWhileInTheLobbyAsksForARestartWhoseButtonQuits) {
+    client::RoadChoice choice;
+    choice.returning = {true, true, true};
+    choice.asksDownload = true;
+    const std::string road = *client::RoadScript("zone", choice);
+    const std::string door = "said lobby: the door is open\n";
+    engine.GetScenes().Load("LogoScene");
+    ASSERT_TRUE(Continue(road.substr(0, road.find(door) + door.size())));
+    ASSERT_EQ(Store().GetInt("ParchVersion", -1), 1);
+
+    // A new data patch goes live while the player is in the lobby: the next refresh (the
+    // zone picker's close button) asks for a restart and takes nothing else of the reply.
+    server.SetPatchVersion(2);
+    server.UpdateAccount([](nlohmann::ordered_json& account) { account["new_mail_count"] = 4; });
+    ASSERT_TRUE(Continue("click MainScene/UI/Menu/Zone\nwait 1\nclick MainScene/Popups/PopZone/Close\n"
+                         "said lobby: a newer data patch 2\nshown MainScene/Popups/PopReboot\n"));
+    EXPECT_EQ(Text("MainScene/Popups/PopReboot/Content"), "새로운 데이터 패치를 받기위해\n 게임을 다시 실행하여 주세요.");
+    EXPECT_EQ(Text("MainScene/Popups/PopReboot/SubTitle"), "패치 안내");
+    EXPECT_NE(GX::pd->nNewMailCount, 4) << "nothing else applied under the prompt";
+    EXPECT_FALSE(engine.GetApplication().QuitRequested());
+    ASSERT_TRUE(Continue("click MainScene/Popups/PopReboot/Ok\n"));
+    EXPECT_TRUE(engine.GetApplication().QuitRequested()) << "the player starts the game again for the patch";
+}
+
 } // namespace

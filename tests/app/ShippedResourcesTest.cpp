@@ -16,6 +16,7 @@
 #include "engine/template/TemplateLibrary.h"
 #include "screens/equipment/EquipSetMarks.h"
 #include "state/GX.h"
+#include "platform/SourceDir.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -73,7 +74,7 @@ TEST_F(ShippedResourcesTest, EveryResourcePathTheSourcesWriteOutIsShipped) {
     }
     const std::regex literal("\"((?:" + roots + R"re()/[^"\\]*[^"\\/])")re");
     std::set<std::string> seen;
-    for (const auto& entry : fs::recursive_directory_iterator("src")) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(platform::SourceDir()) / "src")) {
         const std::string extension = entry.path().extension().string();
         if (extension != ".cpp" && extension != ".h") continue;
         std::ifstream in(entry.path());
@@ -83,7 +84,7 @@ TEST_F(ShippedResourcesTest, EveryResourcePathTheSourcesWriteOutIsShipped) {
             for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
                 const std::string path = (*it)[1].str();
                 if (!seen.insert(path).second) continue;
-                EXPECT_TRUE(Shipped(path)) << entry.path().generic_string() << ":" << number << " names \"" << path
+                EXPECT_TRUE(Shipped(path)) << fs::relative(entry.path(), platform::SourceDir()).generic_string() << ":" << number << " names \"" << path
                                            << "\", which is not shipped";
             }
         }

@@ -9,6 +9,7 @@
 #include "data/tables/ZoneTables.h"
 #include "state/GX.h"
 #include "support/JsonText.h"
+#include "platform/SourceDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -100,7 +101,7 @@ TEST_F(ShippedSoundsTest, EveryStageAndBossMusicTheTablesNameIsShipped) {
 // appended to ("Sounds/BGM/"). Comments are left out.
 TEST_F(ShippedSoundsTest, EveryClipPathTheSourcesWriteOutIsShipped) {
     std::set<std::string> paths;
-    for (const auto& entry : fs::recursive_directory_iterator("src")) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(platform::SourceDir()) / "src")) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {

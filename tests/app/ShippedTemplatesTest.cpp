@@ -28,6 +28,7 @@
 #include "engine/template/TemplateFields.h"
 #include "engine/template/TemplateLibrary.h"
 #include "net/PopConnecting.h"
+#include "platform/SourceDir.h"
 
 #include <algorithm>
 #include <cctype>
@@ -279,8 +280,9 @@ TEST_F(ShippedTemplatesTest, EveryLiteralPathAClassLooksUpBelowItsOwnObjectIsDec
         });
     };
     std::size_t seen = 0;
-    for (const auto& entry : fs::recursive_directory_iterator("src")) {
-        if (entry.path().extension() != ".cpp" || entry.path().generic_string().starts_with("src/engine/")) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(platform::SourceDir()) / "src")) {
+        const std::string source = fs::relative(entry.path(), platform::SourceDir()).generic_string();
+        if (entry.path().extension() != ".cpp" || source.starts_with("src/engine/")) continue;
         std::ifstream in(entry.path());
         std::string line, owner;
         for (int number = 1; std::getline(in, line); ++number) {
@@ -294,7 +296,7 @@ TEST_F(ShippedTemplatesTest, EveryLiteralPathAClassLooksUpBelowItsOwnObjectIsDec
                 ++seen;
                 const engine::ChildLookups* declared = fields->lookups ? fields->lookups() : nullptr;
                 if (!declared || !declares(*declared, path))
-                    ADD_FAILURE() << entry.path().generic_string() << ":" << number << ": " << owner << " looks up \""
+                    ADD_FAILURE() << source << ":" << number << ": " << owner << " looks up \""
                                   << path << "\" below its object and does not declare it";
             }
         }

@@ -357,6 +357,9 @@ TEST_F(LobbyServicesTest, ARefreshReplyChecksThePatchVersionFirst) {
         int server;
         bool popup;
     };
+    // The rule's cases on one lobby: a patching build is assumed rather than booted, and the
+    // prompt is put away between cases. A patching build's boot, the prompt and its button
+    // are played by taps in PatchTest.
     GX::gd->isPatch = true;
     auto& root = EnterOpened();
     for (const Case c :

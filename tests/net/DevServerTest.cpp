@@ -5,6 +5,7 @@
 #include "platform/HttpClient.h"
 #include "support/JsonText.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +122,53 @@ TEST(DevServerReplies, ASessionStaysGoodForTheRepliesStillInFlight) {
 
 namespace {
 
+/// A sentence the Korean client can show: not empty, no Latin letter, ending in a full stop.
+bool IsKoreanSentence(const Json& text) {
+    if (!text.is_string()) return false;
+    const std::string s = text.get<std::string>();
+    return !s.empty() && s.back() == '.' &&
+           std::none_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+TEST(DevServerReplies, EveryKindOfRefusalShowsAKoreanSentenceAndKeepsItsReasonInEnglish) {
+    devserver::DevServer server{devserver::Options{}};
+    const std::string session = server.IssueSession();
+    auto withSession = [&](const std::string& members) {
+        return R"({"version":"1.0.0","session_id":")" + session + "\"" + members + "}";
+    };
+    struct Case {
+        const char* name;
+        const char* path;
+        std::string body;
+        const char* shown;  ///< the sentence, or null when only its kind is checked
+        const char* reason; ///< the start of the English reason
+    };
+    const Case cases[] = {
+        {"a protocol violation", "VHItem/LockItem", R"({"version":"1.0.0"})",
+         "잘못된 요청입니다. 게임을 다시 시작해 주세요.", ""},
+        {"an unknown path", "VHNowhere/Nothing", withSession(""), "지원하지 않는 요청입니다.",
+         "unknown path VHNowhere/Nothing"},
+        {"a rule the player can meet", "VHGuild/GuildCreate", withSession(R"(,"guild_name":"닫힌문")"),
+         "이미 사용 중인 길드 이름입니다.", "the guild name is taken"},
+        {"a rule written for the player", "VHGuild/GuildCreate", withSession(R"(,"guild_name":"가")"),
+         "길드 이름은 2글자 이상 8글자 이하로 입력해 주세요.", "the guild name must have"},
+        {"a rule the client checks first", "VHMail/RewardMail", withSession(R"(,"mail_uid":987654321)"),
+         "요청을 처리할 수 없습니다.", "no such mail"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto plain = server.Decipher(server.Handle(c.path, server.Encipher(c.body)).body);
+        ASSERT_TRUE(plain);
+        const Json envelope = testing_support::ParseOrderedJson(*plain);
+        ASSERT_NE(envelope["RCODE"], 0) << *plain;
+        const Json& error = envelope["ERROR"];
+        EXPECT_EQ(error["error_message_kr"], c.shown) << *plain;
+        EXPECT_TRUE(IsKoreanSentence(error["error_message_kr"]));
+        EXPECT_TRUE(error["error_message_en"].get<std::string>().starts_with(c.reason)) << *plain;
+        EXPECT_FALSE(error["error_message_en"].get<std::string>().empty());
+    }
+}
+
 TEST(DevServerReplies, ARequestThatIsNotUtf8GetsAnErrorReply) {
     devserver::DevServer server{devserver::Options{}};
     // The unknown path is quoted in the error text.
@@ -169,8 +217,9 @@ TEST(DevServerReplies, PathsThatAreNoRouteAndFailingHandlersGetErrorEnvelopesOve
         const Json envelope = testing_support::ParseOrderedJson(*plain);
         EXPECT_EQ(envelope["RCODE"], -1);
         ASSERT_TRUE(envelope.contains("ERROR")) << *plain;
-        EXPECT_TRUE(envelope["ERROR"]["error_message_kr"].get<std::string>().starts_with(c.message))
+        EXPECT_TRUE(envelope["ERROR"]["error_message_en"].get<std::string>().starts_with(c.message))
             << *plain;
+        EXPECT_TRUE(IsKoreanSentence(envelope["ERROR"]["error_message_kr"])) << *plain;
         EXPECT_EQ(envelope["ERROR"]["error_level"], 2);
     }
     EXPECT_EQ(server.Received().size(), std::size(cases)); // each request is recorded once

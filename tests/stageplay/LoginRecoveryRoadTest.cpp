@@ -9,7 +9,6 @@
 #include "app/PopReboot.h"
 #include "support/JsonText.h"
 
-#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -104,15 +103,10 @@ TEST_P(LoginRecoveryRoadTest, TheRestartButtonLeadsBackThroughTheTitleToTheLobby
     // new player's way on from the notice: the lobby, the zone picker and the first clear.
     Play("click TitleScene/PopReboot/BtnOk\nsaid scene TitleScene\nclick TitleScene/BtnLogin\n");
     Play(newPlayer.substr(notice, newPlayer.find("said clear 2") - notice));
-    const std::vector<std::string> community{server->BaseUrl() + "community"};
-    EXPECT_EQ(engine.GetApplication().OpenedUrls(),
-              row.opensCommunity ? community : std::vector<std::string>{});
+    EXPECT_EQ(engine.GetApplication().OpenedUrls(), OpenedCommunity(row.opensCommunity));
     // The title asked for the server and the sign-in once, on the first visit only.
-    auto saidCount = [&](const std::string& line) {
-        return std::count_if(said.begin(), said.end(), [&](const Said& s) { return s.line == line; });
-    };
-    EXPECT_EQ(saidCount("server list popup opens"), 1);
-    EXPECT_EQ(saidCount("platform choice shown"), 1);
+    EXPECT_EQ(SaidCount("server list popup opens"), 1u);
+    EXPECT_EQ(SaidCount("platform choice shown"), 1u);
     EXPECT_EQ(Received("VHAccount/Login").size(), 2u);
     EXPECT_EQ(Received("VHZone/ClearZone").size(), 1u);
     EXPECT_EQ(Received("VHServer/GetServerList").size(), 2u);
@@ -122,6 +116,55 @@ TEST_P(LoginRecoveryRoadTest, TheRestartButtonLeadsBackThroughTheTitleToTheLobby
     EXPECT_NE(oneLoad, devserver::DevServer(devserver::Options{}).Account()) << "the replay changed nothing";
     EXPECT_EQ(server->Account(), oneLoad);
 }
+
+/// A refused login that only informs (levels 0 and 1), or whose code shows nothing.
+struct LoginRefusal {
+    const char* name;
+    int level;
+    int index;
+    const char* popupText; ///< none: the code shows nothing
+    bool opensCommunity = false;
+};
+
+const LoginRefusal kLoginRefusals[] = {
+    {"Level0", 0, -1, "잠시 후 다시 로그인해 주세요."},
+    {"Level1", 1, -1, "로그인할 수 없습니다. 공지를 확인해 주세요.", true},
+    {"ACodeThatShowsNothing", 0, -10050201, nullptr},
+};
+
+class LoginRefusalRoadTest : public StagePlayTest, public testing::WithParamInterface<LoginRefusal> {};
+
+// The load stops at the login and the popup that only informs leaves the title as it is:
+// the chosen server and the login button show again (no restart, no new server or sign-in
+// choice), and a press logs in, reaches the lobby and clears a zone.
+TEST_P(LoginRefusalRoadTest, TheTitleOffersTheLoginAgainAndItReachesTheLobby) {
+    const LoginRefusal& row = GetParam();
+    StartServer();
+    server->SetFault("VHAccount/Login", Refusal(row.level, row.index, row.popupText ? row.popupText : "표시되지 않는 오류"));
+    Boot();
+    const std::string_view newPlayer = client::NewPlayerScript();
+    const std::size_t notice = newPlayer.find("click TitleScene/PopNotice");
+    Play(newPlayer.substr(0, notice));
+    Play("said account chain stopped at VHAccount/Login\n");
+    if (row.popupText) {
+        EXPECT_EQ(runner->OpenErrorPopup(), std::string("안내 / 안내: ") + row.popupText);
+        Play("click TitleScene/PopReboot/BtnOk\n");
+    }
+    EXPECT_EQ(runner->OpenErrorPopup(), "");
+    server->ClearFaults();
+
+    Play("shown TitleScene/BtnLogin\nshown TitleScene/MyServer\nclick TitleScene/BtnLogin\n");
+    Play(newPlayer.substr(notice, newPlayer.find("said clear 2") - notice));
+    EXPECT_EQ(engine.GetApplication().OpenedUrls(), OpenedCommunity(row.opensCommunity));
+    EXPECT_EQ(SaidCount("title step GET_SERVER_INFO"), 1u) << "the title was not restarted";
+    EXPECT_EQ(SaidCount("platform choice shown"), 1u);
+    EXPECT_EQ(Received("VHAccount/Login").size(), 2u);
+    for (const auto& r : server->Received())
+        EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, LoginRefusalRoadTest, testing::ValuesIn(kLoginRefusals),
+                         [](const testing::TestParamInfo<LoginRefusal>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(FaultKinds, LoginRecoveryRoadTest, testing::ValuesIn(kRecoveryFaults),
                          [](const testing::TestParamInfo<RecoveryFault>& info) {

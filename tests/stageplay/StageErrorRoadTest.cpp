@@ -2,7 +2,8 @@
 // server: a zone clear report the server refuses, answers with a broken reply or never
 // answers (the server stopped), and a return to the app after a long suspension, each
 // open the stage's restart popup over the halted battle; its button goes back to the
-// title, whose login reaches the lobby, and the next stage is cleared.
+// title, whose login reaches the lobby, and the next stage is cleared. A refusal that only
+// informs, or shows nothing, returns the stage to the lobby instead.
 
 #include "StagePlayFixture.h"
 #include "app/PopReboot.h"
@@ -13,6 +14,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace stageplay {
 namespace {
@@ -90,6 +93,62 @@ TEST_P(StageClearFaultRoadTest, AFailedClearOpensTheRestartPopupWhoseButtonLeads
 
 INSTANTIATE_TEST_SUITE_P(FaultKinds, StageClearFaultRoadTest, testing::ValuesIn(kClearFaults),
                          [](const testing::TestParamInfo<ClearFault>& info) { return std::string(info.param.name); });
+
+/// A refusal that only informs (levels 0 and 1) or a code that shows nothing in a stage.
+struct StageRefusal {
+    const char* name;
+    const char* path;
+    int level;
+    int index;
+    const char* popupText; ///< none: the code shows nothing
+    bool opensCommunity = false;
+};
+
+const StageRefusal kStageRefusals[] = {
+    {"ClearAtLevel0", "VHZone/ClearZone", 0, -1, "이미 정산된 구역입니다."},
+    {"ClearAtLevel1", "VHZone/ClearZone", 1, -1, "정산할 수 없습니다. 공지를 확인해 주세요.", true},
+    {"ClearWithACodeThatShowsNothing", "VHZone/ClearZone", 0, -80000, nullptr},
+    {"NextZoneEntryAtLevel0", "VHZone/EnterZone", 0, -1, "입장할 수 없는 구역입니다."},
+};
+
+class StageRefusalRoadTest : public StageErrorRoadTest, public testing::WithParamInterface<StageRefusal> {};
+
+// The reply the stage waits on never comes, so the stage cannot go on from where it stands:
+// once the popup is closed (at once without one) it returns to the lobby, whose zone picker
+// enters again, and the zone clears.
+TEST_P(StageRefusalRoadTest, TheStageReturnsToTheLobbyOnceThePopupIsClosedAndTheZonePickerPlaysOn) {
+    const StageRefusal& row = GetParam();
+    StartServer();
+    EnterStage(); // the zone picker's own entry is not refused
+    const std::size_t sentBefore = Received(row.path).size();
+    server->SetFault(row.path, Refusal(row.level, row.index, row.popupText ? row.popupText : "표시되지 않는 오류"));
+    if (row.popupText) {
+        const PopReboot* popup = AwaitPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->strContent, row.popupText);
+        EXPECT_EQ(popup->strSubTitle, "안내");
+        Play("wait 2\n");
+        EXPECT_EQ(engine.GetScenes().ActiveName(), "GameScene") << "the stage waits for the popup's button";
+        Play(std::string("click ") + kPopup + "/BtnOk\n");
+    } else {
+        Play("said stage ZN_001: wave 6 (boss)\n");
+    }
+    Play("scene MainScene\nsaid lobby: the door is open\n");
+    EXPECT_EQ(runner->OpenErrorPopup(), "");
+    EXPECT_EQ(Received(row.path).size(), sentBefore + 1) << "nothing is sent again on the way";
+    if (std::string_view(row.path) == "VHZone/ClearZone") {
+        EXPECT_EQ(Find("stage ZN_001: clear"), nullptr) << "the refused clear does not clear the stage";
+    }
+    EXPECT_EQ(engine.GetApplication().OpenedUrls(), OpenedCommunity(row.opensCommunity));
+
+    server->ClearFaults();
+    Play("click MainScene/UI/Menu/Zone\nclick MainScene/Popups/PopZone/Join\nscene GameScene\nsaid : clear \n");
+    for (const auto& r : server->Received())
+        EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, StageRefusalRoadTest, testing::ValuesIn(kStageRefusals),
+                         [](const testing::TestParamInfo<StageRefusal>& info) { return std::string(info.param.name); });
 
 TEST_F(StageErrorRoadTest, ResumingAfterTheLongPauseOpensTheRestartPopupAndAShorterPauseDoesNot) {
     StartServer();

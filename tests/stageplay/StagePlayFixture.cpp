@@ -1,5 +1,7 @@
 #include "StagePlayFixture.h"
 
+#include <algorithm>
+
 #include "app/AppLog.h"
 #include "battle/GameManager.h"
 #include "battle/Rsc.h"
@@ -216,6 +218,25 @@ std::vector<nlohmann::json> StagePlayTest::Received(const std::string& path) con
     for (const auto& r : server->Received())
         if (r.path == path) out.push_back(testing_support::ParseJson(r.json));
     return out;
+}
+
+std::size_t StagePlayTest::SaidCount(const std::string& line) const {
+    return static_cast<std::size_t>(
+        std::count_if(said.begin(), said.end(), [&](const Said& s) { return s.line == line; }));
+}
+
+std::vector<std::string> StagePlayTest::OpenedCommunity(bool opened) const {
+    if (!opened) return {};
+    return {server->BaseUrl() + "community"};
+}
+
+devserver::Fault Refusal(int level, int index, std::string message) {
+    devserver::Fault fault;
+    fault.rcode = 5;
+    fault.error_level = level;
+    fault.error_index = index;
+    fault.error_message = std::move(message);
+    return fault;
 }
 
 std::int64_t Whole(const nlohmann::json& body, const char* key) {

@@ -80,6 +80,10 @@ protected:
 
     /// The requests the server received on a path, as sent.
     [[nodiscard]] std::vector<nlohmann::json> Received(const std::string& path) const;
+    /// How many progress lines said so far are exactly `line`.
+    [[nodiscard]] std::size_t SaidCount(const std::string& line) const;
+    /// The addresses the client opened: the server's community page once, or none.
+    [[nodiscard]] std::vector<std::string> OpenedCommunity(bool opened) const;
 
     std::vector<Said> said;
     std::vector<ClearSnapshot> clears;
@@ -101,6 +105,9 @@ devserver::Options Hoarder();
 /// The server's options for the champion account: the veteran at level 45 with the tower
 /// cleared, wearing the second and third sets.
 devserver::Options Champion();
+
+/// A server error reply of that level, code and message.
+devserver::Fault Refusal(int level, int index, std::string message);
 
 /// A whole number sent as a number or as decimal text.
 std::int64_t Whole(const nlohmann::json& body, const char* key);

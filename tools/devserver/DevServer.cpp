@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "RefusalSentences.h"
 #include "JsonMembers.h"
 
 #include "platform/Crypto.h"
@@ -114,11 +115,12 @@ Fault FaultFromJson(const Json& j) {
     return f;
 }
 
-Json ErrorRecord(int index, int level, const std::string& message) {
+/// An error record: the sentence the client shows, and the reason in English.
+Json ErrorRecord(int index, int level, std::string_view shown, const std::string& reason) {
     return ObjectOf({{"error_index", index},
                      {"error_level", level},
-                     {"error_message_kr", message},
-                     {"error_message_en", message},
+                     {"error_message_kr", std::string(shown)},
+                     {"error_message_en", reason},
                      {"error_message_cn", nullptr}});
 }
 
@@ -567,7 +569,8 @@ DevServer::Reply DevServer::Handle(const std::string& path, const std::string& f
         // A fault of a handler is the server's error, never the end of the serving thread.
         std::cerr << "vh_devserver: " << path << " failed: " << e.what() << std::endl;
         Json envelope = ObjectOf({{"PID", -1}, {"RCODE", -1}, {"REFRESH_SESSION", ""}});
-        envelope["ERROR"] = ErrorRecord(-1, 2, "server error on " + path);
+        envelope["ERROR"] =
+            ErrorRecord(-1, 2, RefusalSentence(RefusalKind::ServerFailure), "server error on " + path);
         reply = Reply{};
         reply.body = Encipher(platform::DumpJson(envelope, -1, platform::JsonBadUtf8::Replace));
     }
@@ -628,15 +631,19 @@ DevServer::Reply DevServer::HandleLocked(const std::string& path, const std::str
     SetMember(envelope, "PID", fault.pid ? *fault.pid : (route ? route->value("pid", -1) : -1));
 
     int rcode = fault.rcode.value_or(0);
+    // A fault a test arranged shows its own message; the server's refusals their sentence.
+    std::string shown = fault.error_message;
     if (!receipt.violation.empty()) {
         rcode = -1;
         fault.with_error = true;
         fault.error_index = -1;
         fault.error_level = 2;
         fault.error_message = receipt.violation;
+        shown = RefusalSentence(RefusalKind::Violation);
     } else if (!route && !fault.rcode) {
         rcode = -1;
         fault.error_message = "unknown path " + path;
+        shown = RefusalSentence(RefusalKind::UnknownPath);
     }
     // The areas that keep state for the path, in order: each applies the request and fills
     // its part of the reply record (the lobby refresh is answered by several); the first
@@ -714,6 +721,7 @@ DevServer::Reply DevServer::HandleLocked(const std::string& path, const std::str
             refusedIndex_ = -1;
             fault.error_level = IsGuildPath(path) ? 0 : 2; // a guild refusal is a message to the player
             fault.error_message = refused;
+            shown = RefusalSentence(RefusalKind::Rule, refused);
             break;
         }
     }
@@ -721,7 +729,7 @@ DevServer::Reply DevServer::HandleLocked(const std::string& path, const std::str
     if (rcode != 0) {
         SetMember(envelope, "REFRESH_SESSION", fault.refresh_session);
         if (fault.with_error) {
-            envelope["ERROR"] = ErrorRecord(fault.error_index, fault.error_level, fault.error_message);
+            envelope["ERROR"] = ErrorRecord(fault.error_index, fault.error_level, shown, fault.error_message);
         }
     } else {
         std::string session;

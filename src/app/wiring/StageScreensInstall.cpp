@@ -72,6 +72,10 @@ void InstallStageScreens() {
                                 VHDEFINE::EWebErrorLevel level) {
         if (PopReboot* popup = hud.cPopReboot.Get()) popup->SetAndOpenPopUp(title, content, level);
     };
+    screens.ErrorPopupOpen = [](const UIManager& hud) {
+        const PopReboot* popup = hud.cPopReboot.Get();
+        return popup && popup->isOpen;
+    };
 }
 
 } // namespace app

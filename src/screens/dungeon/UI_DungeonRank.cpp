@@ -25,6 +25,9 @@ void UI_DungeonRank::DisableSlot() {
 
 void UI_DungeonRank::CallbackRankingList(const T_WEB_STAGE_GET_DUNGEON_RANKING_LIST& reply) {
     myRank.Init();
+    // The own cell's tap opens the player's own hero, as the season ranking's own row does:
+    // a row of account 0 would ask the server for a player that does not exist.
+    myRank.user_index = GX::pd->user_index;
     myRank.hero_name = GX::pd->heroName;
     if (reply.tbl_dungeon_ranking && !reply.tbl_dungeon_ranking->empty()) {
         const auto& own = reply.tbl_dungeon_ranking->front();

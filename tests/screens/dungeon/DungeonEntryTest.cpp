@@ -263,6 +263,7 @@ TEST_F(DungeonEntryExchangesTest, TheSpecialRewardIsClaimedOnceAndItsClearsAreTa
 }
 
 TEST_F(DungeonEntryExchangesTest, TheRankingTabAsksEachTimeAndShowsTheOwnRowFirst) {
+    app::InstallSocialLinks(); // the hero viewer's link, as the client's start-up installs it
     OpenList();
     PickRaid();
     server.ClearReceived();
@@ -282,10 +283,20 @@ TEST_F(DungeonEntryExchangesTest, TheRankingTabAsksEachTimeAndShowsTheOwnRowFirs
     EXPECT_EQ(Text(ranked + "RankInfo/Score"), "900점");
     EXPECT_FALSE(Active("PopDungeonEnter/RankPage/Mine/NoRank")) << "the own row is ranked too";
     EXPECT_FALSE(Active("PopDungeonEnter/RankPage/Top/Rank1"));
+
     screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Info");
     screen.Click("Popups/PopDungeon/PopDungeonEnter/Tabs/Rank");
     Settle();
     EXPECT_EQ(Received("VHStage/GetDungeonRankingList").size(), 2u);
+
+    // The own row's tap asks for the player's own account, which the server answers.
+    ASSERT_TRUE(screen.Click("Popups/PopDungeon/PopDungeonEnter/RankPage/Mine"));
+    Settle();
+    const auto asked = Received("VHAccount/OtherUserInfo");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(testing_support::ParseJson(asked[0].json)["other_user_index"], server.Account()["tbl_user"]["user_index"]);
+    EXPECT_TRUE(screen.Active("Popups/PopRankHeroInfo")) << "answered, not refused";
+    EXPECT_EQ(screen.Text("Popups/PopRankHeroInfo/Name"), "용사김철수");
 }
 
 TEST_F(DungeonEntryExchangesTest, RankedRowsShowTheirBadgeAndATappedRowOpensItsHero) {

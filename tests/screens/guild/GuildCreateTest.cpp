@@ -119,6 +119,7 @@ TEST_F(GuildCreateTest, RenamingChecksTheRuleThePriceAndTheServerAndClosesOnSucc
     ASSERT_TRUE(screen.Click(G("NameEditor/NameConfirm")));
     Settle();
     EXPECT_TRUE(popup->Owner().ActiveSelf()) << "a taken name: the error popup";
+    EXPECT_EQ(popup->strContent, "이미 사용 중인 길드 이름입니다.");
     EXPECT_EQ(GX::pd->GetMyGuildInfoData()->guild_name, "용맹기사단");
     EXPECT_EQ(GX::pd->oracle, 1000);
     EXPECT_TRUE(screen.Active(G("NameEditor")));
