@@ -120,6 +120,7 @@ TEST_P(LoginRecoveryRoadTest, TheRestartButtonLeadsBackThroughTheTitleToTheLobby
 /// A refused login that only informs (levels 0 and 1), or whose code shows nothing.
 struct LoginRefusal {
     const char* name;
+    const char* path; ///< the link of the load that is refused
     int level;
     int index;
     const char* popupText; ///< none: the code shows nothing
@@ -127,25 +128,26 @@ struct LoginRefusal {
 };
 
 const LoginRefusal kLoginRefusals[] = {
-    {"Level0", 0, -1, "잠시 후 다시 로그인해 주세요."},
-    {"Level1", 1, -1, "로그인할 수 없습니다. 공지를 확인해 주세요.", true},
-    {"ACodeThatShowsNothing", 0, -10050201, nullptr},
+    {"LoginAtLevel0", "VHAccount/Login", 0, -1, "잠시 후 다시 로그인해 주세요."},
+    {"LoginAtLevel1", "VHAccount/Login", 1, -1, "로그인할 수 없습니다. 공지를 확인해 주세요.", true},
+    {"LoginWithACodeThatShowsNothing", "VHAccount/Login", 0, -10050201, nullptr},
+    {"ALaterLinkAtLevel0", "VHParty/GetUserPartyList", 0, -1, "동료 정보를 불러오지 못했습니다."},
 };
 
 class LoginRefusalRoadTest : public StagePlayTest, public testing::WithParamInterface<LoginRefusal> {};
 
-// The load stops at the login and the popup that only informs leaves the title as it is:
+// The load stops at a link and the popup that only informs leaves the title as it is:
 // the chosen server and the login button show again (no restart, no new server or sign-in
 // choice), and a press logs in, reaches the lobby and clears a zone.
 TEST_P(LoginRefusalRoadTest, TheTitleOffersTheLoginAgainAndItReachesTheLobby) {
     const LoginRefusal& row = GetParam();
     StartServer();
-    server->SetFault("VHAccount/Login", Refusal(row.level, row.index, row.popupText ? row.popupText : "표시되지 않는 오류"));
+    server->SetFault(row.path, Refusal(row.level, row.index, row.popupText ? row.popupText : "표시되지 않는 오류"));
     Boot();
     const std::string_view newPlayer = client::NewPlayerScript();
     const std::size_t notice = newPlayer.find("click TitleScene/PopNotice");
     Play(newPlayer.substr(0, notice));
-    Play("said account chain stopped at VHAccount/Login\n");
+    Play(std::string("said account chain stopped at ") + row.path + "\n");
     if (row.popupText) {
         EXPECT_EQ(runner->OpenErrorPopup(), std::string("안내 / 안내: ") + row.popupText);
         Play("click TitleScene/PopReboot/BtnOk\n");

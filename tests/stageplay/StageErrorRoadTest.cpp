@@ -102,12 +102,17 @@ struct StageRefusal {
     int index;
     const char* popupText; ///< none: the code shows nothing
     bool opensCommunity = false;
+    const char* leave = nullptr; ///< the taps that leave the battle, sending the report; none: the boss
 };
+
+constexpr const char* kGiveUp = "click GameScene/UIManager/Static_High_Panel/Top/Pause\n"
+                                "click GameScene/UIManager/PopPause/GoMain\n";
 
 const StageRefusal kStageRefusals[] = {
     {"ClearAtLevel0", "VHZone/ClearZone", 0, -1, "이미 정산된 구역입니다."},
     {"ClearAtLevel1", "VHZone/ClearZone", 1, -1, "정산할 수 없습니다. 공지를 확인해 주세요.", true},
     {"ClearWithACodeThatShowsNothing", "VHZone/ClearZone", 0, -80000, nullptr},
+    {"GiveUpReportAtLevel0", "VHZone/ClearZone", 0, -1, "이미 정산된 구역입니다.", false, kGiveUp},
     {"NextZoneEntryAtLevel0", "VHZone/EnterZone", 0, -1, "입장할 수 없는 구역입니다."},
 };
 
@@ -122,6 +127,7 @@ TEST_P(StageRefusalRoadTest, TheStageReturnsToTheLobbyOnceThePopupIsClosedAndThe
     EnterStage(); // the zone picker's own entry is not refused
     const std::size_t sentBefore = Received(row.path).size();
     server->SetFault(row.path, Refusal(row.level, row.index, row.popupText ? row.popupText : "표시되지 않는 오류"));
+    if (row.leave) Play(std::string("said stage ZN_001: wave 1,\n") + row.leave);
     if (row.popupText) {
         const PopReboot* popup = AwaitPopup();
         ASSERT_NE(popup, nullptr);

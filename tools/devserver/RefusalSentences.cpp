@@ -1,6 +1,5 @@
 #include "RefusalSentences.h"
 
-#include <array>
 #include <utility>
 
 namespace devserver {
@@ -8,7 +7,7 @@ namespace {
 
 /// The reasons a player can meet through the client, by the start of the reason, each with
 /// the sentence shown; the client checks the rest before it asks.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kRuleSentences{{
+constexpr std::pair<std::string_view, std::string_view> kRuleSentences[] = {
     {"the guild name is taken", "이미 사용 중인 길드 이름입니다."},
     {"the guild name must have 2 to 8 characters", "길드 이름은 2글자 이상 8글자 이하로 입력해 주세요."},
     {"the guild is full", "길드 인원이 가득 찼습니다."},
@@ -34,7 +33,19 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kRuleSen
     {"today's attendance reward was taken", "오늘의 출석 보상을 이미 받았습니다."},
     {"not enough clears", "보상을 받기 위한 클리어 횟수가 부족합니다."},
     {"not enough", "재화가 부족합니다."},
-}};
+    {"the balance of", "재화가 부족합니다."},
+    {"no ticket", "입장권이 부족합니다."},
+    {"no free dungeon entry is left", "무료 입장 횟수를 모두 사용했습니다."},
+    {"no free entry is left", "무료 입장 횟수를 모두 사용했습니다."},
+    {"the item is at its maximum level", "이미 최대 레벨입니다."},
+    {"the free refresh is not ready", "아직 무료로 새로고침할 수 없습니다."},
+    {"the free draw is not ready", "아직 무료로 뽑을 수 없습니다."},
+    {"the guild shop cannot be refreshed yet", "아직 길드 상점을 새로고침할 수 없습니다."},
+    {"the expedition has not ended", "탐험이 아직 끝나지 않았습니다."},
+    {"the expedition has ended already", "이미 끝난 탐험입니다."},
+    {"no season reward is waiting", "받을 시즌 보상이 없습니다."},
+    {"no such player", "플레이어를 찾을 수 없습니다."},
+};
 
 } // namespace
 
