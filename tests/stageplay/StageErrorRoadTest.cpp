@@ -8,6 +8,7 @@
 #include "StagePlayFixture.h"
 #include "app/PopReboot.h"
 #include "battle/GameManager.h"
+#include "client/DungeonScripts.h"
 #include "data/GameData.h"
 #include "state/GX.h"
 
@@ -155,6 +156,45 @@ TEST_P(StageRefusalRoadTest, TheStageReturnsToTheLobbyOnceThePopupIsClosedAndThe
 
 INSTANTIATE_TEST_SUITE_P(Refusals, StageRefusalRoadTest, testing::ValuesIn(kStageRefusals),
                          [](const testing::TestParamInfo<StageRefusal>& info) { return std::string(info.param.name); });
+
+/// A report or entry of the veteran's dungeon or tower run that the server refuses at level 0.
+struct RunRefusal {
+    const char* name;
+    const char* path;
+    std::string_view (*road)(); ///< the road whose stage is played, from the lobby
+    const char* leave = nullptr; ///< the taps on the stage that send the refused request; none: the boss
+};
+
+const RunRefusal kRunRefusals[] = {
+    {"RaidClear", "VHStage/DungeonClear", &client::DungeonRoadScript},
+    {"TowerFloorClear", "VHChallengeTower/ClearChallengeTower", &client::TowerRoadScript},
+    {"TowerNextFloorEntry", "VHChallengeTower/EnterChallengeTower", &client::TowerRoadScript,
+     "said clear 1\nclick GameScene/UIManager/PopClear/Buttons/Next\nclick GameScene/UIManager/PopAskConfirm/Yes\n"},
+};
+
+class RunRefusalRoadTest : public StageErrorRoadTest, public testing::WithParamInterface<RunRefusal> {};
+
+TEST_P(RunRefusalRoadTest, TheStageReturnsToTheLobbyOnceThePopupIsClosed) {
+    const RunRefusal& row = GetParam();
+    StartServer(nullptr, Veteran());
+    ToTheLobby();
+    const std::string_view road = row.road();
+    const std::string_view stage = "scene GameScene\n";
+    Play(road.substr(0, road.find(stage) + stage.size()));
+    server->SetFault(row.path, Refusal(0, -1, "이미 정산된 기록입니다."));
+    if (row.leave) Play(row.leave);
+    const PopReboot* popup = AwaitPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->strContent, "이미 정산된 기록입니다.");
+    server->ClearFaults();
+    Play(std::string("click ") + kPopup + "/BtnOk\nscene MainScene\nsaid lobby: the door is open\n");
+    EXPECT_EQ(runner->OpenErrorPopup(), "");
+    for (const auto& r : server->Received())
+        EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RunRefusalRoadTest, testing::ValuesIn(kRunRefusals),
+                         [](const testing::TestParamInfo<RunRefusal>& info) { return std::string(info.param.name); });
 
 TEST_F(StageErrorRoadTest, ResumingAfterTheLongPauseOpensTheRestartPopupAndAShorterPauseDoesNot) {
     StartServer();
