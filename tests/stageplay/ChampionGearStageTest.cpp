@@ -26,8 +26,6 @@
 namespace stageplay {
 namespace {
 
-const std::string kDashButton = "GameScene/UIManager/Dynamic_Low_Panel/Bottom/Dash";
-
 class ChampionGearRoad : public StagePlayTest {
 protected:
     HeroUnit* Hero() {
@@ -80,22 +78,10 @@ wait 1
     });
 
     ToTheZone();
-    HeroUnit* hero = Hero();
-    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(Hero(), nullptr);
     // The worn supernova shoes dash into the monster ahead.
-    const float reach = 1.5f;
-    const auto monsterAhead = [&] { return hero->CheckCollisionOne(hero->GetShotPos(), reach, false) != nullptr; };
-    for (int dash = 0; dash < 30 && (dashStuns.empty() || dashBursts.empty()); ++dash) {
-        ASSERT_TRUE(PlayUntil([&] { return !hero->isDash && monsterAhead(); }, 60)) << "dash " << dash;
-        Play("click " + kDashButton + "\n");
-        if (!hero->isDash) {
-            Play("wait 0.5\n"); // the dash button still filling
-            continue;
-        }
-        dashing = true;
-        Play("wait 0.5\n");
-        dashing = false;
-    }
+    ASSERT_TRUE(DashIntoMonsters(30, [&] { return !dashStuns.empty() && !dashBursts.empty(); }, dashing))
+        << "no monster came ahead of the hero";
     EXPECT_FALSE(dashStuns.empty()) << "no dash of the hero stunned a monster";
     EXPECT_FALSE(dashBursts.empty()) << "no dash of the hero burst";
 }

@@ -1,7 +1,8 @@
 // The PVP road as a player plays it against the local server: from the lobby through the
 // dungeon list's PVP button into the PVP lobby, the first offered opponent, a companion
 // placed in the PVP party, the ready screen's start, a whole match on its own and its result, back to the PVP lobby and out
-// to the main scene; the server's account holds the match afterwards. And a PVP skill the
+// to the main scene; the server's account holds the match afterwards; the opponent's griffon
+// calls its meteor in the match. And a PVP skill the
 // account has learnt, picked on the ready screen's skill screen and saved by its close; and
 // a learnt skill the veteran picks for PVP fires its shots in the match, and so does a special
 // skill the veteran learns in the lobby and picks for PVP.
@@ -184,6 +185,27 @@ TEST_F(PvpRoadTest, TheCellOfAnOpponentBeatenOnTheServerReadsTheWin) {
     const std::string other = "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/OpponentList/contents/Slot1/";
     EXPECT_NE(engine.FindObject(other + "BtnSelect"), nullptr) << "an opponent not fought is offered";
     EXPECT_EQ(engine.FindObject(other + "lb_result"), nullptr) << "and shows no result";
+}
+
+// The first offered opponent rides the griffon, whose passive calls a meteor on some of its
+// hero's normal attacks: in the new player's match against it the meteor falls.
+TEST_F(PvpRoadTest, TheOpponentsGriffonCallsItsMeteorInTheMatch) {
+    BootToTheLobby({}, 400.0);
+    std::set<const ShotBase*> meteors;
+    bool armed = false; ///< the opponent's hero carries the griffon's meteor
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const PVPGameManager* match = engine.FindComponent<PVPGameManager>(true);
+        const PVPCamp* camp = match ? match->cOpponentCamp.Get() : nullptr;
+        const auto* hero = camp ? dynamic_cast<const PVPHeroUnit*>(camp->cHero.Get()) : nullptr;
+        if (!hero) return;
+        armed = armed || hero->arti_vehicle_meteor;
+        for (const ShotBase* shot : engine.FindComponents<ShotBase>())
+            if (shot->owner.Get() == hero && shot->Owner().Name().starts_with("MeteorStorm")) meteors.insert(shot);
+    });
+    PlayTheRoadThrough("said pvp: result\n");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(armed) << "the opponent's griffon gives no meteor";
+    EXPECT_FALSE(meteors.empty()) << "no meteor of the opponent's hero fell in the match";
 }
 
 // The first offered opponent as the PVP lobby and the ready screen's detail show them: the

@@ -4,6 +4,8 @@
 
 #include "app/AppLog.h"
 #include "battle/GameManager.h"
+#include "battle/HeroUnit.h"
+#include "battle/UnitCamp.h"
 #include "battle/Rsc.h"
 #include "client/DungeonScripts.h"
 #include "client/Roads.h"
@@ -153,6 +155,28 @@ bool StagePlayTest::PlayUntil(const std::function<bool()>& done, double seconds)
         Play("wait 0.05\n");
     }
     return done();
+}
+
+bool StagePlayTest::DashIntoMonsters(int dashes, const std::function<bool()>& done, bool& dashing) {
+    const UnitCamp* camp = engine.FindComponent<UnitCamp>();
+    HeroUnit* hero = camp ? camp->cHero.Get() : nullptr;
+    if (!hero) return false;
+    const float reach = 1.5f;
+    const auto monsterAhead = [&] { return hero->CheckCollisionOne(hero->GetShotPos(), reach, false) != nullptr; };
+    // A tap while the dash button still fills starts none; those taps are bounded too.
+    for (int dash = 0, taps = 0; dash < dashes && taps < 4 * dashes && !done(); ++taps) {
+        if (!PlayUntil([&] { return !hero->isDash && monsterAhead(); }, 60)) return false;
+        Play("click GameScene/UIManager/Dynamic_Low_Panel/Bottom/Dash\n");
+        if (!hero->isDash) {
+            Play("wait 0.5\n"); // the dash button still filling
+            continue;
+        }
+        ++dash;
+        dashing = true;
+        Play("wait 0.5\n");
+        dashing = false;
+    }
+    return true;
 }
 
 std::vector<std::string> StagePlayTest::LitSetStepsOfWorn(const std::string& equipId) {

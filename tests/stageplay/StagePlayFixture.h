@@ -67,6 +67,10 @@ protected:
     void Play(std::string_view script);
     /// Plays on in short steps until `done` holds; false after `seconds`.
     bool PlayUntil(const std::function<bool()>& done, double seconds);
+    /// In the stage: taps the HUD's dash button each time the stage's hero stands before a
+    /// monster and is not dashing, then lets the dash's half second pass with `dashing` set,
+    /// until `done` holds or `dashes` dashes have started; false when no monster came ahead.
+    bool DashIntoMonsters(int dashes, const std::function<bool()>& done, bool& dashing);
     /// On the equipment screen: taps the worn item's slot and returns the texts of the lit
     /// steps of its set card.
     [[nodiscard]] std::vector<std::string> LitSetStepsOfWorn(const std::string& equipId);

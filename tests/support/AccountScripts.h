@@ -1,7 +1,9 @@
 #pragma once
 
-// Player scripts that leave the lobby for the title and come back, shared by the screen and
-// stage tests that play a later login.
+// Player scripts shared by the screen and stage tests: leaving the lobby for the title and
+// coming back for a later login, and buying a vehicle.
+
+#include <string>
 
 namespace testing_support {
 
@@ -19,5 +21,14 @@ click TitleScene/PlatformSelector/BtnGuest
 click TitleScene/PopNotice/Two/BtnClose
 scene MainScene
 )";
+
+/// On the vehicle screen: the vehicle of a cell of the all tab, checked by its name, bought
+/// through the confirm popup until its equip button shows.
+inline std::string BuyVehicleOnTheAllTabScript(int cell, const std::string& name) {
+    return "click MainScene/Popups/PopVehicle/Tabs/Tab2\nclick MainScene/Popups/PopVehicle/List/Cells/Cell" +
+           std::to_string(cell) + "\ntext MainScene/Popups/PopVehicle/Info/Name " + name +
+           "\nclick MainScene/Popups/PopVehicle/Info/Buy\nclick MainScene/Popups/PopConfirm/Yes\nsettle\n"
+           "shown MainScene/Popups/PopVehicle/Info/Equip\n";
+}
 
 } // namespace testing_support

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kVehicleContent = 19; // the vehicle screen's content in the lobby's open marks
-constexpr int kVehicleTypes = 2;    // 0 normal, 1 special
 
 } // namespace
 
@@ -99,11 +98,12 @@ bool PopVehicle::RefreshNoti() {
     if (!HeroFigureLinks::NotiOn()) return false;
     PopVehicleInfo* info = cPopVehicleInfo.Get();
     auto buyDot = [info](const VehicleDB& row) { return info && info->RefeshBuyNoti(row); };
-    bool typeDot[kVehicleTypes] = {false, false};
+    // Each type lights the tab of its own index; the all tab lists every type, so any lit
+    // type (the tables also carry types 2 and 3 beside normal and special) lights it too.
+    bool any = false;
     for (const auto& [id, row] : GX::gd->vehicleDBDic) {
         if (!IsListed(row) || !buyDot(row)) continue;
-        // A type without a dot of its own lights nothing.
-        if (row.vehicle_type >= 0 && row.vehicle_type < kVehicleTypes) typeDot[row.vehicle_type] = true;
+        any = true;
         if (row.vehicle_type >= 0 && static_cast<std::size_t>(row.vehicle_type) < TapNoti.size())
             shop::SetShown(TapNoti[static_cast<std::size_t>(row.vehicle_type)], true);
     }
@@ -113,10 +113,9 @@ bool PopVehicle::RefreshNoti() {
         if (!IsListed(row) || !IsSameTab(row.vehicle_type)) continue;
         shop::SetShown(cells[next++]->Noti, buyDot(row));
     }
-    const bool all = typeDot[0] || typeDot[1];
-    if (static_cast<std::size_t>(kTabAll) < TapNoti.size()) shop::SetShown(TapNoti[kTabAll], all);
+    if (static_cast<std::size_t>(kTabAll) < TapNoti.size()) shop::SetShown(TapNoti[kTabAll], any);
     if (info && info->vehicleDB) info->RefeshBuyNoti(*info->vehicleDB);
-    return all;
+    return any;
 }
 
 bool PopVehicle::MainNotiCheck() {

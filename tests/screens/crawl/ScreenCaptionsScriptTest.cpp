@@ -119,13 +119,6 @@ wait 0.5
     EXPECT_EQ(listedSlots(), std::set<int>{10}) << "the wing tab lists wing costumes";
 }
 
-TEST_F(ScreenCaptionsScriptTest, TheVehicleNamesItsChargeSkill) {
-    PlayFromTheLobby(R"(click MainScene/UI/Menu/Vehicle
-click MainScene/Popups/PopVehicle/List/Cells/Cell0
-text MainScene/Popups/PopVehicle/Info/ActiveSkill/Name 돌진 발굽
-)");
-}
-
 TEST_F(ScreenCaptionsScriptTest, TheZoneNamingRelicNamesItsZoneOnTheRelicScreen) {
     PlayFromTheLobby("click MainScene/UI/Menu/Relic\nsettle\nwait 1\n");
     if (HasFatalFailure()) return;
@@ -184,6 +177,14 @@ void ExpectFinishedLine(const engine::Engine& engine, const std::string& path) {
     const std::string text = label->PlainText();
     EXPECT_FALSE(text.empty()) << path;
     EXPECT_EQ(text.find('{'), std::string::npos) << path << " reads \"" << text << "\"";
+}
+
+// The vehicles open at level 20: the veteran's lobby offers them, the new player's does not.
+TEST_F(VeteranScreenCaptionsScriptTest, TheVehicleNamesItsChargeSkill) {
+    PlayFromTheLobby(R"(click MainScene/UI/Menu/Vehicle
+click MainScene/Popups/PopVehicle/List/Cells/Cell0
+text MainScene/Popups/PopVehicle/Info/ActiveSkill/Name 돌진 발굽
+)");
 }
 
 TEST_F(VeteranScreenCaptionsScriptTest, ACompanionsAndAVehiclesSkillLinesReadAsFinishedSentences) {

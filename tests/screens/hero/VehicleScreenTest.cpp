@@ -5,7 +5,6 @@
 
 #include "app/wiring/HeroFigureLinksInstall.h"
 #include "app/NoticeManager.h"
-#include "data/tables/OptionTables.h"
 #include "data/tables/RelicTables.h"
 #include "data/tables/SkillTables.h"
 #include "data/tables/VehicleTables.h"
@@ -180,12 +179,6 @@ TEST_F(VehicleScreenTest, TheStatPageSumsPassivesAndRelicsByOwnedCount) {
     skill.skill_id = "VS_ACTIVE";
     skill.skill_name = "돌진";
     GX::gd->newSkillDBDic.TryAdd(skill.skill_id, skill);
-    for (auto [id, format] : {std::pair{0, "공격력 +{0}%"}, {6, "방어력 +{0}%"}, {1013, "이동속도 +{0}"}}) {
-        OptionDescDB desc;
-        desc.option_id = id;
-        desc.ui_format = format;
-        GX::gd->dicOptionDescDB.TryAdd(id, desc);
-    }
     GX::gd->dicVehiclceAllStatData.TryAdd("attack_up", 1.5f);
     GX::gd->dicVehiclceAllStatData.TryAdd("unknown_up", 9.0f); // no stat: skipped
     GX::gd->dicVehiclceHeroStatData.TryAdd("attack_up", 0.25f);
@@ -196,10 +189,11 @@ TEST_F(VehicleScreenTest, TheStatPageSumsPassivesAndRelicsByOwnedCount) {
     GX::gd->dicRelicVehicleDB.TryAdd("1_1", fancy);
     for (const char* id : {"N1", "N2", "S1"}) Own(id);
     GX::pd->VehicleEquipSlot = "S1";
+    GX::gd->SetOptionDescDB(GX::gd->GetJsonData("OptionDescDB.json")); // the shipped option texts
     screen.Click(Path("StatButton"));
     ASSERT_TRUE(screen.Active(Path("Stat")));
-    EXPECT_EQ(screen.Text(Path("Stat/PassiveStat")), "공격력 +1.75%\n방어력 +2.00%");
-    EXPECT_EQ(screen.Text(Path("Stat/RelicStat")), "이동속도 +1.0\n공격력 +2.0%"); // 50 x 2 / 100; 2 x 1
+    EXPECT_EQ(screen.Text(Path("Stat/PassiveStat")), "공격력 +1.75\n방어력 +2.00");
+    EXPECT_EQ(screen.Text(Path("Stat/RelicStat")), "일행 이동 속도 +1.0\n공격력 +2.0"); // 50 x 2 / 100; 2 x 1
     EXPECT_EQ(screen.Text(Path("Stat/RelicNormal")), "+LV2");
     EXPECT_EQ(screen.Text(Path("Stat/RelicSpecial")), "+LV1");
     EXPECT_TRUE(screen.Active(Path("Stat/Active")));

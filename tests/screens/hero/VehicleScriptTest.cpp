@@ -1,22 +1,56 @@
-// The vehicle screen by taps against the local server on the new player's account: its 1,000
-// coins buy the silver wolf, second on the all tab, through the confirm popup,
-// and the wolf is ridden by the lobby hero once equipped and left again.
+// The vehicle screen by taps against the local server. The vehicles open at level 20, so the
+// new player (level 15) meets only the lock on the menu button; the veteran's 1,000 coins buy
+// the silver wolf, second on the all tab, through the confirm popup, and the wolf is ridden by
+// the lobby hero once equipped and left again. The red dots of the tabs and the lobby's
+// vehicle badge follow what the veteran and the champion can pay, and the stat page tells the
+// passive of the horse every account starts with in the options' own words.
 #include "../ScriptFixture.h"
 #include "app/MainScene.h"
 #include "data/GameData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "support/AccountScripts.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
 
-using VehicleScriptTest = ScriptTest;
+/// A script fixture that reads the vehicle screen's tab dots.
+template <class Fixture>
+class VehicleDots : public Fixture {
+protected:
+    /// Which tab dots are lit, in tab order: the tab's digit when lit, '-' when not.
+    [[nodiscard]] std::string LitTabs() const {
+        std::string lit;
+        for (char tab = '0'; tab < '4'; ++tab)
+            lit += this->Shown(std::string("MainScene/Popups/PopVehicle/Tabs/Tab") + tab + "/Noti") ? tab : '-';
+        return lit;
+    }
+};
 
-TEST_F(VehicleScriptTest, TheNewPlayersCoinsBuyTheSilverWolfWhichTheLobbyHeroThenRides) {
+using VehicleScriptTest = ScriptTest;
+using VeteranVehicleScriptTest = VehicleDots<VeteranScriptTest>;
+using ChampionVehicleScriptTest = VehicleDots<ChampionScriptTest>;
+
+constexpr const char* kBadge = "MainScene/UI/Menu/Vehicle/Noti";
+
+using testing_support::BuyVehicleOnTheAllTabScript;
+
+TEST_F(VehicleScriptTest, TheNewPlayerMeetsTheLockWhichTellsTheLevelAndNoBadge) {
+    // The lock lies over the menu button, so a tap lands on it.
+    PlayFromTheLobby(R"(shown MainScene/UI/Menu/Vehicle/Lock
+click MainScene/UI/Menu/Vehicle/Lock
+text MainScene/UI/LineMsg/Text 레벨 20 달성 시 개방
+)");
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(Shown("MainScene/Popups/PopVehicle"));
+    EXPECT_FALSE(Shown(kBadge)) << "the wolf the coins would pay is behind the lock";
+}
+
+TEST_F(VeteranVehicleScriptTest, TheCoinsBuyTheSilverWolfWhichTheLobbyHeroThenRides) {
     ASSERT_EQ(server.Account()["tbl_user"].value("user_immortal_coin", std::int64_t{0}), 1000);
-    PlayFromTheLobby(R"(click MainScene/UI/Menu/Vehicle
+    PlayFromTheLobbyPastItsPopups(R"(click MainScene/UI/Menu/Vehicle
 click MainScene/Popups/PopVehicle/Tabs/Tab2
 click MainScene/Popups/PopVehicle/List/Cells/Cell1
 text MainScene/Popups/PopVehicle/Info/Name 은빛 늑대
@@ -46,6 +80,57 @@ shown MainScene/Popups/PopVehicle/Info/UnEquip
     if (HasFatalFailure()) return;
     EXPECT_EQ(server.Account()["tbl_user_option"].value("equip_vehicle", "x"), "");
     EXPECT_FALSE(lobby.pos_vehicle->ActiveSelf());
+}
+
+TEST_F(VeteranVehicleScriptTest, TheWolfTheCoinsPayLightsTheAllTabAndTheBadgeUntilBought) {
+    PlayFromTheLobbyPastItsPopups("");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Shown(kBadge)) << "the silver wolf is payable";
+    // The wolf is of type 2, listed on the all tab only; the griffons cost more than the coins.
+    Play("click MainScene/UI/Menu/Vehicle\nshown MainScene/Popups/PopVehicle\n");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(LitTabs(), "--2-");
+    EXPECT_FALSE(Shown("MainScene/Popups/PopVehicle/List/Cells/Cell0/Noti")) << "the owned horse";
+    Play("click MainScene/Popups/PopVehicle/Tabs/Tab2\n");
+    EXPECT_TRUE(Shown("MainScene/Popups/PopVehicle/List/Cells/Cell1/Noti")) << "the wolf's cell";
+    EXPECT_FALSE(Shown("MainScene/Popups/PopVehicle/List/Cells/Cell2/Noti")) << "the griffon's cell";
+
+    Play(BuyVehicleOnTheAllTabScript(1, "은빛 늑대"));
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(LitTabs(), "----");
+    Play("click MainScene/Popups/PopVehicle/Close\nwait 1\n");
+    EXPECT_FALSE(Shown(kBadge)) << "nothing left to pay";
+}
+
+TEST_F(VeteranVehicleScriptTest, TheStatPageTellsTheHorsesPassiveInTheOptionsWords) {
+    // The horse every account starts with speeds the whole party.
+    PlayFromTheLobbyPastItsPopups(R"(click MainScene/UI/Menu/Vehicle
+click MainScene/Popups/PopVehicle/StatButton
+shown MainScene/Popups/PopVehicle/Stat
+text MainScene/Popups/PopVehicle/Stat/PassiveStat 일행 이동 속도 +5.00
+)");
+}
+
+TEST_F(ChampionVehicleScriptTest, TheGriffonsLightTheOtherTabAndTheBadgeUntilBothAreBought) {
+    PlayFromTheLobby("");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Shown(kBadge));
+    // Its coins pay the wolf or the griffon, its VIP points the golden griffon.
+    Play("click MainScene/UI/Menu/Vehicle\nshown MainScene/Popups/PopVehicle\nclick MainScene/Popups/PopVehicle/Tabs/Tab3\n");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(LitTabs(), "--23");
+    EXPECT_TRUE(Shown("MainScene/Popups/PopVehicle/List/Cells/Cell0/Noti")) << "the griffon";
+    EXPECT_TRUE(Shown("MainScene/Popups/PopVehicle/List/Cells/Cell1/Noti")) << "the golden griffon";
+
+    Play(BuyVehicleOnTheAllTabScript(2, "그리폰"));
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(server.Account()["tbl_user"].value("user_immortal_coin", std::int64_t{-1}), 0);
+    EXPECT_EQ(LitTabs(), "--23") << "the golden griffon is still payable";
+    Play(BuyVehicleOnTheAllTabScript(3, "황금 그리폰"));
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(LitTabs(), "----");
+    Play("click MainScene/Popups/PopVehicle/Close\nwait 1\n");
+    EXPECT_FALSE(Shown(kBadge));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The wolf rune, as a new player meets it from boot against the local server: the silver
-// wolf bought in the vehicle screen (the account's 1000 coins are its price) opens the rune
+// The wolf rune, as the veteran meets it from boot against the local server (the vehicles open
+// at level 20, past the new player's): the silver wolf bought in the vehicle screen (the
+// account's 1000 coins are its price) opens the rune
 // of its vehicle type, whose relic detail tells the bonus of the one owned wolf and of a
 // second one.
 #include "../ScriptFixture.h"
@@ -15,10 +16,10 @@
 
 namespace {
 
-using VehicleRuneScriptTest = ScriptTest;
+using VehicleRuneScriptTest = VeteranScriptTest;
 
 TEST_F(VehicleRuneScriptTest, BuyingTheWolfOpensItsRuneWhichTellsTheBonusOfEachWolfOwned) {
-    PlayFromTheLobby(R"(click MainScene/UI/Menu/Vehicle
+    PlayFromTheLobbyPastItsPopups(R"(click MainScene/UI/Menu/Vehicle
 click MainScene/Popups/PopVehicle/Tabs/Tab2
 click MainScene/Popups/PopVehicle/List/Cells/Cell1
 click MainScene/Popups/PopVehicle/Info/Buy
