@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -167,7 +169,10 @@ public:
                 const std::string kind = row.value("open_type", std::string()), value = row.value("open_value_1", std::string());
                 if (level < row.value("unlock_level", 0))
                     faults.push_back(where + ": " + id + " opens at level " + AsText(row["unlock_level"]));
-                if (kind == "clear_tower" && (cleared == "~" || cleared < value))
+                // The cleared floors are "ZT_001=3/..." entries: the floor's entry counts the clears.
+                const auto entry = ("/" + cleared).find("/" + value + "=");
+                const int clears = entry == std::string::npos ? 0 : std::atoi(cleared.c_str() + entry + value.size() + 1);
+                if (kind == "clear_tower" && clears < std::max(row.value("open_value_2", 1), 1))
                     faults.push_back(where + ": " + id + " opens with " + value + " cleared, the account cleared " + cleared);
                 bool owned = false;
                 for (const auto& item : account.value("tbl_user_item_list", Json::array()))

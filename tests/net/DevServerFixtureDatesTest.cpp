@@ -60,7 +60,7 @@ TEST(DevServerFixtureDatesTest, EachServedDateKeepsItsDistanceToNowAtDayGranular
     EXPECT_EQ(fixture.dungeonReset, 1798761600);
     EXPECT_EQ(fixture.messageStamp, Epoch("2026-12-28 21:00:00"));
     EXPECT_EQ(fixture.rankingStamp, Epoch("2026-12-20 10:00:00"));
-    EXPECT_EQ(fixture.passExpiry, 1800000000);
+    EXPECT_EQ(fixture.passExpiry, 1799884800); // 2027-01-14 00:00:00 UTC
     EXPECT_EQ(fixture.guildJoin, Epoch("2026-01-01 09:00:00"));
     struct Case {
         std::int64_t at, days;

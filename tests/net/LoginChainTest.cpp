@@ -241,7 +241,8 @@ TEST_F(LoginChainTest, TheWholeChainRunsInOrderWithTheSessionSecondAndEndsWithTh
     EXPECT_TRUE(pd.IsOwnVehicle("V_001"));
     EXPECT_EQ(pd.dicHeroZones.count("ZN_001"), 1u);
     ASSERT_EQ(pd.dicMonth.count("freeticket_month"), 1u);
-    EXPECT_EQ(pd.dicMonth.at("freeticket_month")->nRemainDays, 2) << "the free-ticket pass runs another day";
+    // The free-entry pass ends at 00:00 UTC 16 days after the served day: 15 whole days and a part.
+    EXPECT_EQ(pd.dicMonth.at("freeticket_month")->nRemainDays, 16) << "the days to its end date";
     EXPECT_TRUE(pd.IsOfflineModeReward());
 }
 

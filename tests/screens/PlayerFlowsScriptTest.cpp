@@ -157,6 +157,24 @@ settle
     EXPECT_TRUE(speed) << "a week of game speed runs: " << server.Account()["tbl_user_monthly_product_list"].dump();
 }
 
+TEST_F(VeteranFlowsScriptTest, ThePremiumBoxsGaugeCountsEachPurchaseTowardItsSpecialCount) {
+    const std::string cell = "MainScene/Popups/PopShop/List/Cells/Cell0";
+    EnterLobby("click MainScene/UI/Menu/Shop\n"
+               "shown MainScene/Popups/PopShop/List\n"
+               "click MainScene/Popups/PopShop/Tabs/Premium\n"
+               "text " + cell + "/Content/Name 프리미엄 상자\n"
+               "text " + cell + "/Content/Special/lb_specialpoint_point 0 / 10\n"
+               "click " + cell + "\n"
+               "click MainScene/Popups/PopShop/BuySingle/Yes\n"
+               "shown MainScene/Popups/PopShop/Consecutive\n"
+               "click MainScene/Popups/PopShop/Consecutive/OpenAll\n"
+               "click MainScene/Popups/PopShop/Consecutive/Ok\n"
+               "text " + cell + "/Content/Special/lb_specialpoint_point 1 / 10\n");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(User("user_oracle"), 1000 + 300 - 500) << "the ranking reward paid 300, the box cost 500";
+    EXPECT_FALSE(Shown(cell + "/Content/Special/obj_specialpoint_complete"));
+}
+
 TEST_F(VeteranFlowsScriptTest, TheTowerCountsDownToItsSeasonEnd) {
     EnterLobby(R"(click MainScene/UI/Menu/Dungeon
 click MainScene/Popups/PopDungeon/Main/Tower
@@ -171,6 +189,22 @@ wait 2
     Play("wait 1.5\n");
     if (HasFatalFailure()) return;
     EXPECT_NE(LabelText(path), first) << "the countdown runs";
+}
+
+using ChampionFlowsScriptTest = ChampionScriptTest;
+
+TEST_F(ChampionFlowsScriptTest, TheChampionsClimbedTowerOpensOnItsFourthFloorWithEveryFloorOpen) {
+    const std::string tower = "MainScene/Popups/PopDungeon/PopChallengeTower/Frame/";
+    PlayFromTheLobby("click MainScene/UI/Menu/Dungeon\n"
+                     "click MainScene/Popups/PopDungeon/Main/Tower\n"
+                     "shown MainScene/Popups/PopDungeon/PopChallengeTower\n"
+                     "text " + tower + "InfoPage/Title 도전의 탑 4층\n"
+                     "shown " + tower + "Floors/Column/Floor3/Selected\n"
+                     "click " + tower + "Floors/Column/Floor2\n"
+                     "text " + tower + "InfoPage/Title 도전의 탑 3층\n");
+    if (HasFatalFailure()) return;
+    for (int floor = 0; floor < 4; ++floor)
+        EXPECT_FALSE(Shown(tower + "Floors/Column/Floor" + std::to_string(floor) + "/Dim")) << "floor " << floor + 1;
 }
 
 TEST_F(PlayerFlowsScriptTest, TheLobbyTickerShowsTheServersMessageAndTheRefundButtonItsList) {

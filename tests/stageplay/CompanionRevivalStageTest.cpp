@@ -86,8 +86,11 @@ TEST_F(StagePlayTest, OnTheTowersThirdFloorFallenCompanionsComeBackByF005AndByTh
     Boot();
     Play(client::ToTheLobbyScript());
     // The tower road to the third floor, where the player switches the hero's skills to auto;
-    // the road goes on to the floor's end.
-    const std::string road(client::TowerRoadScript());
+    // the road goes on to the floor's end. The champion has climbed the whole tower, so its
+    // screen opens on the top floor: the player picks the second floor first.
+    std::string road(client::TowerRoadScript());
+    const std::string join = "click MainScene/Popups/PopDungeon/PopChallengeTower/Frame/JoinFree\n";
+    road.insert(road.find(join), "click MainScene/Popups/PopDungeon/PopChallengeTower/Frame/Floors/Column/Floor1\n");
     const auto secondFloor = road.find("said clear 2");
     Play(road.substr(0, secondFloor) +
          "said stage ZT_003: begins\nwait 1\nclick GameScene/UIManager/Dynamic_Low_Panel/Bottom/SkillAuto\n");

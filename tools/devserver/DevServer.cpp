@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "DevServerShopKit.h"
 #include "RefusalSentences.h"
 #include "JsonMembers.h"
 
@@ -233,6 +234,8 @@ void DevServer::SetClock(std::function<std::int64_t()> clock) {
     for (Json* fixture : {&routes_, &account_, &guilds_})
         ShiftFixtureDates(*fixture, days - fixtureDays_);
     fixtureDays_ = days;
+    account_.erase("server_day"); // served from the new clock's day on
+    TurnDayLocked();
 }
 
 DevServer::DevServer(Options options) : options_(std::move(options)), enhanceRolls_(options_.enhance_seed) {
@@ -263,6 +266,7 @@ DevServer::DevServer(Options options) : options_(std::move(options)), enhanceRol
     fixtureDays_ = DaysSinceFixtureDay(Now());
     for (Json* fixture : {&routes_, &account_, &guilds_})
         ShiftFixtureDates(*fixture, fixtureDays_);
+    TurnDayLocked(); // the day the account is served on, before any request
 }
 
 DevServer::~DevServer() {
@@ -390,9 +394,15 @@ void DevServer::Stop() {
 }
 
 std::int64_t DevServer::Now() const {
-    if (clock_) return clock_();
+    const std::int64_t moved = clockMoved_.load();
+    if (clock_) return clock_() + moved;
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+               .count() +
+           moved;
+}
+
+void DevServer::MoveClock(std::int64_t seconds) {
+    clockMoved_ += seconds;
 }
 
 std::string DevServer::BaseUrl() const {
@@ -560,6 +570,7 @@ Json DevServer::Resolve(const Json& v, const Json& request) const {
 
 DevServer::Reply DevServer::Handle(const std::string& path, const std::string& formValue) {
     std::lock_guard lock(mutex_);
+    const shopkit::RequestTime requestTime(Now()); // the goods bookkeeping stamps by this server's clock
     Receipt receipt;
     receipt.path = path;
     Reply reply;
@@ -649,6 +660,7 @@ DevServer::Reply DevServer::HandleLocked(const std::string& path, const std::str
     // its part of the reply record (the lobby refresh is answered by several); the first
     // refusal ends the request. The guild paths act for the account of the request's session.
     Json played;
+    if (rcode == 0 && route) TurnDayLocked();
     if (path == kLoginPath && rcode == 0 && route) {
         NewAttendanceDayLocked();
         RollBonusEventsLocked();
@@ -687,6 +699,11 @@ DevServer::Reply DevServer::HandleLocked(const std::string& path, const std::str
     if (path == "VHAccount/InitLobbyData" || path == "VHAccount/RefreshLobby")
         areas.emplace_back([&](Json& rdata) {
             SetMember(rdata, "challenge_tower_reward", account_.contains("tower_season_rank") ? 1 : 0);
+            return std::string();
+        });
+    if (path == "VHAccount/OfflineReward")
+        areas.emplace_back([&](Json& rdata) {
+            GrantOfflineBoxesLocked(rdata);
             return std::string();
         });
     // The automation flag is kept in the user record, so the reply and later logins carry it.

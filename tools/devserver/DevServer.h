@@ -129,6 +129,11 @@ public:
     /// stay.
     static void ShiftFixtureDates(nlohmann::ordered_json& fixture, std::int64_t days);
     [[nodiscard]] std::int64_t Now() const;
+    /// Moves the server's clock on by `seconds` (a player who comes back later), on top of
+    /// the clock it tells the time with; the fixtures' dates stay where they are, so the
+    /// server's day boundaries pass: the daily resets, the passes' time left, the tower's
+    /// free entries. Callable while serving.
+    void MoveClock(std::int64_t seconds);
     /// Changes the account the replies show (lobby state: "new_mail_count",
     /// "tbl_global_guild_list", "tbl_global_guild_member_list", "tbl_server_message",
     /// "guild_request_user_count", "guild_last_chatting_index"; the patch version in
@@ -241,6 +246,16 @@ private:
     /// At a login on a later day than the account's last attendance: the next day of its
     /// attendance group, with today's reward waiting and one more accumulated day.
     void NewAttendanceDayLocked();
+    /// At every request: the account as it stands at the server's clock. The tower's free
+    /// entries come back at its reset time; and
+    /// once a day boundary (00:00 UTC) has passed since the last request, the day's counters
+    /// start over: the passes' daily goods, the PVP list refreshes, wins and win reward, the
+    /// daily purchase limits (the weekly ones on Monday, the monthly ones on the 1st) and
+    /// every guild member's attendance. In DevServerDays.cpp.
+    void TurnDayLocked();
+    /// The boxes the offline reward grants, once: the account's "offline_reward_boxes" put
+    /// into its box storage and listed in the reply's change bundle. In DevServerDays.cpp.
+    void GrantOfflineBoxesLocked(nlohmann::ordered_json& rdata);
     /// At a login or a lobby refresh once the account's dungeon reset time has passed: the
     /// day's free dungeon entries back, no paid entry counted today, and the next reset at
     /// the coming 00:00 UTC. In DevServerDungeon.cpp.
@@ -378,6 +393,7 @@ private:
 
     std::function<std::int64_t()> clock_;
     std::int64_t fixtureDays_ = 0; ///< the days the served fixture dates have been moved by
+    std::atomic<std::int64_t> clockMoved_{0}; ///< seconds MoveClock has put on the clock
 
     mutable std::mutex mutex_;
     std::map<std::string, Fault> faults_;

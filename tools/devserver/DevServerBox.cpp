@@ -61,6 +61,13 @@ Json& Option(Json& account) {
 /// first currency. Returns the goods string of what was given.
 std::string GiveBoxContent(Purchase& p, const std::string& rewardId, std::mt19937_64& rng) {
     const std::size_t before = p.goods.size();
+    // A random box (the offline reward's) holds what its text says: an item of its grade, or
+    // jewels of its level.
+    if (rewardId.starts_with("ERand:") || rewardId.starts_with("JWRand:")) {
+        std::int64_t noBoxes = 0;
+        if (GiveReward(p, rewardId, 1, noBoxes).empty() && p.goods.size() > before)
+            return p.goods.back().get<std::string>();
+    }
     const Json* row = RowWhere("RewardData", "reward_id", rewardId);
     if (row) {
         std::int64_t total = 0;

@@ -72,6 +72,7 @@ void DevServer::LoadGuildsLocked() {
     for (const char* list : {"guilds", "members", "history", "chat"})
         if (!guilds_[list].is_array()) guilds_[list] = Json::array();
     if (!guilds_["users"].is_object()) guilds_["users"] = Json::object();
+    if (!guilds_["attended"].is_object()) guilds_["attended"] = Json::object(); // user index: day claimed
     const std::string data = std::string(platform::SourceDir()) + "/Data/Json/";
     guildTables_ = ObjectOf({{"grades", ReadFile(data + "GuildMemberGrade.json")},
                     {"info", ReadFile(data + "GuildInfoData.json")}});
@@ -121,6 +122,13 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         return users[std::to_string(index)];
     };
     auto heroName = [&](int index) { return userRecord(index).value("hero_name", std::string()); };
+    // The attendance reward is a player's once a day, in whichever guild it is by then: a member
+    // row made on the day of a claim (the player left and joined again) starts claimed.
+    Json& attended = guilds_["attended"];
+    const std::int64_t today = Now() / 86400;
+    auto attendable = [&](int index) {
+        return attended.value(std::to_string(index), std::int64_t{-1}) == today ? 0 : 1;
+    };
     auto kingdomOf = [&](int index) {
         Json& u = userRecord(index);
         return u.contains("user_kingdom") ? u.value("user_kingdom", std::string()) : u.value("kingdom", std::string());
@@ -278,7 +286,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         if (countOf(*uid) >= guild->value("max_guild_member_count", 0)) return "the guild is full";
         if (mine) members.erase(members.begin() + (mine - &members[0])); // one request at a time
         members.push_back(ObjectOf({{"guild_uid", *uid}, {"user_index", me}, {"user_grade", flag == 0 ? 1 : -1},
-                           {"is_attend", flag == 0 ? 1 : 0}, {"guild_add_exp", 0}, {"guild_total_add_exp", 0},
+                           {"is_attend", flag == 0 ? attendable(me) : 0}, {"guild_add_exp", 0}, {"guild_total_add_exp", 0},
                            {"regdate", GuildDate(Now())}, {"connecting_tick", -1}}));
         if (flag == 0) history(static_cast<int>(*uid), 1, heroName(me));
         SetMember(rdata, "tbl_global_guild_list", ArrayOf(guildRecord(*guildOf(*uid))));
@@ -316,7 +324,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         guild.update(ObjectOf({{"max_guild_member_count", 30}, {"guild_exp", 0}, {"guild_level", 1}, {"guild_contribute_point", 0},
                       {"guild_coin", 0}, {"guild_notice", ""}, {"join_flag", 0}, {"guild_kingdom", kingdomOf(me)}}));
         guilds.push_back(guild);
-        members.push_back(ObjectOf({{"guild_uid", uid}, {"user_index", me}, {"user_grade", 5}, {"is_attend", 1},
+        members.push_back(ObjectOf({{"guild_uid", uid}, {"user_index", me}, {"user_grade", 5}, {"is_attend", attendable(me)},
                            {"guild_add_exp", 0}, {"guild_total_add_exp", 0}, {"regdate", GuildDate(Now())}, {"connecting_tick", -1}}));
         const Json founder = memberRecord(members.back());
         // The players of the world who look for a guild apply to a new one of their kingdom.
@@ -408,7 +416,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
         if (*grade == 1) {
             if (countOf(guildUid) >= myGuild->value("max_guild_member_count", 0)) return "the guild is full";
             SetMember(*row, "user_grade", 1);
-            SetMember(*row, "is_attend", 1);
+            SetMember(*row, "is_attend", attendable(static_cast<int>(*target)));
             SetMember(*row, "regdate", GuildDate(Now()));
             history(guildUid, 1, heroName(static_cast<int>(*target)));
         } else {
@@ -498,6 +506,7 @@ std::string DevServer::GuildLocked(const std::string& path, const Json& request,
     if (path == "VHGuild/GuildAttendReward") {
         if (mine->value("is_attend", 0) != 1) return "the attendance reward was claimed";
         SetMember(*mine, "is_attend", 0);
+        SetMember(attended, std::to_string(me).c_str(), today);
         constexpr int kGuildExp = 10;
         constexpr std::int64_t kGold = 1000;
         SetMember(*myGuild, "guild_exp", myGuild->value("guild_exp", 0) + kGuildExp);

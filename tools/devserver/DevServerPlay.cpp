@@ -41,7 +41,8 @@ std::int64_t AddTo(Json& user, const char* key, std::int64_t amount) {
     return sum;
 }
 
-/// "ID=N/" entries: the count of `id` raised by one (added at the end when absent).
+/// "ID=N/" entries: the count of `id` raised by one (added at the end when absent); a piece
+/// that is no entry stays as it stands, so the other entries are never lost.
 std::string CountUp(const std::string& counts, const std::string& id) {
     std::string out;
     bool found = false;
@@ -51,7 +52,10 @@ std::string CountUp(const std::string& counts, const std::string& id) {
         const std::string_view entry = rest.substr(0, slash);
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         const auto eq = entry.find('=');
-        if (eq == std::string_view::npos) continue;
+        if (eq == std::string_view::npos) {
+            if (!entry.empty()) out += std::string(entry) + "/";
+            continue;
+        }
         long long n = 0;
         std::from_chars(entry.data() + eq + 1, entry.data() + entry.size(), n);
         if (entry.substr(0, eq) == id) {

@@ -24,13 +24,27 @@ using Json = nlohmann::ordered_json;
 namespace shopkit {
 
 constexpr std::int64_t kGuildShopPeriod = 3600; ///< seconds between guild shop refreshes
+constexpr std::int64_t kPassDaySeconds = 86400;     ///< a pass's daily good is due at each 00:00 UTC
 constexpr const char* kGameSpeedPass = "item_gamespeed_month";
 constexpr const char* kFreeTicketPass = "freeticket_month";
 constexpr const char* kGoblinPass = "item_goblin_month";
 constexpr const char* kGoblinAdvert = "adsGoblinHunter";
 constexpr std::int64_t kGoblinHuntsPerAdvert = 10; ///< goblin waves one watched advert catches
 
+namespace {
+thread_local std::optional<std::int64_t> requestNow;
+} // namespace
+
+RequestTime::RequestTime(std::int64_t now) : previous_(requestNow) {
+    requestNow = now;
+}
+
+RequestTime::~RequestTime() {
+    requestNow = previous_;
+}
+
 std::int64_t Now() {
+    if (requestNow) return *requestNow;
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
@@ -335,8 +349,28 @@ Json* PassOf(Json& account, const std::string& id) {
     return nullptr;
 }
 
+/// The seconds a pass runs on: to its end date once bought (-1 after it), else as its record says.
+std::int64_t SecondsLeft(const Json& pass) {
+    const std::int64_t end = Int(pass, "expire_date");
+    if (end <= 0) return Int(pass, "expire_second");
+    return end > Now() ? end - Now() : -1;
+}
+
 bool IsRunning(const Json* pass) {
-    return pass && Int(*pass, "expire_second") > 0;
+    return pass && SecondsLeft(*pass) > 0;
+}
+
+Json ServedPasses(const Json& passes) {
+    Json served = passes.is_array() ? passes : Json::array();
+    const std::int64_t now = Now();
+    const std::int64_t nextDay = (now / kPassDaySeconds + 1) * kPassDaySeconds;
+    for (Json& pass : served) {
+        if (!pass.is_object() || Int(pass, "expire_date") <= 0) continue;
+        const std::int64_t left = SecondsLeft(pass);
+        SetMember(pass, "expire_second", left);
+        SetMember(pass, "remain_reward_second", left > 0 ? nextDay - now : 0);
+    }
+    return served;
 }
 
 /// Starts or lengthens a pass; the game-speed pass adds its period to the time left.
@@ -350,7 +384,7 @@ void GivePass(Purchase& p, const std::string& id, std::int64_t period) {
                                        {"expire_date", 0}}));
         pass = &PassList(p.account).back();
     }
-    const std::int64_t left = std::max<std::int64_t>(Int(*pass, "expire_second"), 0);
+    const std::int64_t left = std::max<std::int64_t>(SecondsLeft(*pass), 0);
     const std::int64_t total = (id == kGameSpeedPass ? left : 0) + period;
     SetMember(*pass, "expire_second", total);
     SetMember(*pass, "expire_date", Now() + total);
@@ -468,10 +502,16 @@ std::string BuyShopItem(Json& account, const Json& request, Json& rdata) {
 
     // Found again: giving the goods may have added members to the account.
     limit = LimitOf(p.account, *index);
+    // A row with a special count counts its purchases toward the count's gauge, limited or not.
+    if (!limit && Int(*row, "special_count") >= 1) {
+        Limits(p.account).push_back(ObjectOf(
+            {{"newshop_index", *index}, {"period_flag", "~"}, {"period_limit", 0}, {"user_buy_count", 0}}));
+        limit = &Limits(p.account).back();
+    }
     if (limit) (*limit)["user_buy_count"] = Int(*limit, "user_buy_count") + 1;
     SetMember(rdata, "goods_data", GoodsData(p));
     SetMember(rdata, "tbl_server_shop_limit_list", limit ? ArrayOf(*limit) : Json::array());
-    SetMember(rdata, "tbl_user_monthly_product_list", PassList(p.account));
+    SetMember(rdata, "tbl_user_monthly_product_list", ServedPasses(PassList(p.account)));
     SetMember(rdata, "buy_count", 1);
     SetMember(rdata, "get_reward_goods_array", p.goods);
     account = std::move(p.account);
@@ -497,7 +537,7 @@ std::string RewardMonthlyProduct(Json& account, const Json& request, Json& rdata
             break;
         }
     SetMember(rdata, "goods_data", GoodsData(p));
-    SetMember(rdata, "tbl_user_monthly_product_list", Json::array({*PassOf(p.account, id)}));
+    SetMember(rdata, "tbl_user_monthly_product_list", ServedPasses(Json::array({*PassOf(p.account, id)})));
     account = std::move(p.account);
     return {};
 }
@@ -635,7 +675,7 @@ std::string DevServer::ShopAnswer(const std::string& path, const Json& request, 
         return {};
     }
     if (path == "VHShop/GetMonthlyProductList") {
-        SetMember(rdata, "tbl_user_monthly_product_list", PassList(account_));
+        SetMember(rdata, "tbl_user_monthly_product_list", ServedPasses(PassList(account_)));
         return {};
     }
     if (path == "VHShop/BuyShopItem") return BuyShopItem(account_, request, rdata);

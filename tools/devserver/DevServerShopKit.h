@@ -29,7 +29,20 @@ struct Purchase {
     bool optionChanged = false; ///< the option record changed: the bundle carries it
 };
 
+/// The time the bookkeeping stamps by (a pass's end, the guild shop's next refresh): the clock
+/// of the server whose request this thread handles, else the wall clock.
 std::int64_t Now();
+/// While it lives, Now() on this thread reads `now`: the server sets it for each request.
+class RequestTime {
+public:
+    explicit RequestTime(std::int64_t now);
+    ~RequestTime();
+    RequestTime(const RequestTime&) = delete;
+    RequestTime& operator=(const RequestTime&) = delete;
+
+private:
+    std::optional<std::int64_t> previous_;
+};
 /// A table of the game's data as JSON rows, read once per process.
 const Json& Table(const std::string& name);
 const Json* RowWhere(const std::string& table, const char* key, const Json& value);
@@ -53,6 +66,9 @@ void GiveFriend(Purchase& p, const std::string& unitId);
 /// Starts a monthly pass or lengthens it by a period in seconds (the game-speed pass adds to
 /// the time left; the others start over).
 void GivePass(Purchase& p, const std::string& id, std::int64_t period);
+/// The pass records as a reply carries them: each bought pass's time left counted to its end
+/// date (-1 once it has ended) and its next daily good at the coming 00:00 UTC.
+Json ServedPasses(const Json& passes);
 /// Gives a costume the account does not hold yet; false (nothing given) for a held one.
 bool GiveAvatar(Purchase& p, const std::string& avatarId);
 /// The account's vehicle row of an id; null when it does not own the vehicle.

@@ -202,6 +202,9 @@ TEST_F(TowerScreenTest, ARankingCellRemakesItsEdgeOnlyWhenItChangesAndOpensThePl
 namespace {
 
 TEST_F(TowerScreenTest, TheFreeEntryResetAndTheSeasonEndCountDownOnTheServerClock) {
+    // The client's clock on the server's, as a login sets it: the server gives the entries back
+    // once the reset time has passed on its own clock.
+    MgrTime::Instance().SetServerTime(server.Now());
     const std::int64_t now = MgrTime::Instance().GetCurrentTime();
     server.EditAccount([&](nlohmann::ordered_json& account) {
         auto& tower = account["tbl_user_challenge_tower"];
