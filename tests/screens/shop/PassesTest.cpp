@@ -126,7 +126,10 @@ TEST_F(PassesTest, AJewelPassIsBoughtOnceAndClaimedOnceADay) {
     EXPECT_EQ(claimEffect.PlayCount(), 1);
     EXPECT_EQ(claimEffect.ClearCount(), 1);
 
-    // A second claim: refused on the client, and by the server with nothing changed.
+    // A second claim: refused on the client, and by the server with nothing changed. Once the
+    // good is taken the slot hides its button, so no tap reaches the client's refusal: the
+    // handler is called as a tap on a button still shown would call it, and the request is sent
+    // as a client that let it through would send it.
     server.ClearReceived();
     month.obj_contents->Child(2)->GetComponent<MonthSlot>()->OnClickGet();
     EXPECT_EQ(Toast(), "오늘은 이미 받았습니다.");
@@ -207,7 +210,7 @@ TEST_F(PassesTest, SlotsDrawDaysLeftAndAPassWithoutARowIsLocked) {
     jewel.SetData("item_jewel_month");
     EXPECT_EQ(Text(std::string(kJewelSlot) + "/Button/Label"), "구입");
     EXPECT_FALSE(jewel.IsNotiOn()) << "no state, no badge";
-    jewel.OnClickGet();
+    EXPECT_TRUE(screen.Click(std::string(kJewelSlot) + "/Button/Get"));
     EXPECT_TRUE(Active(kBuy));
     EXPECT_EQ(GX::gd->eMonthState, GameType::E_MonthState::CHECK_IN_MAIN);
 }

@@ -514,37 +514,49 @@ TEST_F(PopShopTest, TheGuildShopRefreshesOnlyOnceItsTimeHasCome) {
 }
 
 TEST_F(PopShopTest, ACellDrawsItsBadgesAndTheSpecialCountFromTheLimitRecord) {
-    NewShopDB* row = GX::gd->dicNewShopDB.Find(101);
-    ASSERT_NE(row, nullptr);
-    row->special_count = 5;
-    row->event_type = "EVENT";
-    row->event_value = 30;
+    // The shipped rows' badges: the weekly package's sale and the gold tab's bonus.
     PopShop& shop = OpenShop();
-    const std::string cell = CellOf(shop, 101) + "/Content";
-    EXPECT_EQ(Text(cell + "/Sale"), "30% SALE");
-    EXPECT_FALSE(Active(cell + "/Bonus"));
-    // The special-count parts are found by their names.
-    EXPECT_TRUE(Active(cell + "/Special"));
-    EXPECT_EQ(Text(cell + "/Special/lb_specialpoint_point"), "1 / 5");
-    EXPECT_FALSE(Active(cell + "/Special/obj_specialpoint_complete"));
+    const std::string sale = CellOf(shop, 102) + "/Content";
+    EXPECT_EQ(Text(sale + "/Sale"), "30% SALE");
+    EXPECT_FALSE(Active(sale + "/Bonus"));
+    EXPECT_EQ(Text(sale + "/Limit"), "주간한정 [65B9FF]1회 / 1회[-]");
+    ASSERT_TRUE(screen.Click("Popups/PopShop/Tabs/Gold"));
+    const std::string bonus = CellOf(shop, 501) + "/Content";
+    EXPECT_EQ(Text(bonus + "/Bonus"), "BONUS 20%");
+    EXPECT_FALSE(Active(bonus + "/Sale"));
+
+    // The premium box's gauge toward its ten purchases, its parts found by their names, moved
+    // by a purchase the server counts although the row has no limit.
+    ASSERT_TRUE(screen.Click("Popups/PopShop/Tabs/Premium"));
+    const std::string box = CellOf(shop, 301);
+    EXPECT_TRUE(Active(box + "/Content/Special"));
+    EXPECT_EQ(Text(box + "/Content/Special/lb_specialpoint_point"), "0 / 10");
+    EXPECT_EQ(Text(box + "/Content/Limit"), "") << "no limit";
+    ASSERT_TRUE(screen.Click(box));
+    ASSERT_TRUE(screen.Click(std::string(kSingle) + "/Yes"));
+    Settle();
+    ASSERT_TRUE(screen.Click("Popups/PopShop/Consecutive/OpenAll"));
+    ASSERT_TRUE(screen.Click("Popups/PopShop/Consecutive/Ok"));
+    EXPECT_EQ(ServerBought(301), 1);
+    EXPECT_EQ(Text(box + "/Content/Special/lb_specialpoint_point"), "1 / 10");
+    EXPECT_FALSE(Active(box + "/Content/Special/obj_specialpoint_complete"));
+
+    // Two edge cases no shipped account meets in one sitting, so their records are the test's:
+    // more purchases than the special count (the full gauge with its marker, which ten boxes
+    // would reach), and a limited row the server keeps no record of.
     std::vector<T_WEB_SERVER_SHOP_LIMIT> limits(1);
-    limits[0].newshop_index = 101;
-    limits[0].period_flag = "weekly";
-    limits[0].period_limit = 9;
-    limits[0].user_buy_count = 7;
+    limits[0].newshop_index = 301;
+    limits[0].period_flag = "~";
+    limits[0].period_limit = 0;
+    limits[0].user_buy_count = 12;
     GX::pd->SetShopPackageList_update(&limits);
-    row->event_type = "BONUS";
-    row->event_value = 20;
     shop.RefreshUI(false);
-    EXPECT_EQ(Text(cell + "/Special/lb_specialpoint_point"), "5 / 5");
-    EXPECT_TRUE(Active(cell + "/Special/obj_specialpoint_complete"));
-    EXPECT_EQ(Text(cell + "/Bonus"), "BONUS 20%");
-    EXPECT_FALSE(Active(cell + "/Sale"));
-    EXPECT_EQ(Text(cell + "/Limit"), "주간한정 [65B9FF]2회 / 9회[-]");
-    // A row without a limit record shows the format with no period and refuses.
+    EXPECT_EQ(Text(box + "/Content/Special/lb_specialpoint_point"), "10 / 10");
+    EXPECT_TRUE(Active(box + "/Content/Special/obj_specialpoint_complete"));
+    ASSERT_TRUE(screen.Click("Popups/PopShop/Tabs/Package"));
     GX::pd->dicShopLimit.erase(101);
     shop.RefreshUI(false);
-    EXPECT_EQ(Text(cell + "/Limit"), " [65B9FF]0회 / 0회[-]");
+    EXPECT_EQ(Text(CellOf(shop, 101) + "/Content/Limit"), " [65B9FF]0회 / 0회[-]");
     ClearToast();
     screen.Click(CellOf(shop, 101));
     EXPECT_EQ(Toast(), "더 이상 구매할 수 없습니다.");
