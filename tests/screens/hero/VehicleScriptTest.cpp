@@ -2,8 +2,9 @@
 // new player (level 15) meets only the lock on the menu button; the veteran's 1,000 coins buy
 // the silver wolf, second on the all tab, through the confirm popup, and the wolf is ridden by
 // the lobby hero once equipped and left again. The red dots of the tabs and the lobby's
-// vehicle badge follow what the veteran and the champion can pay, and the stat page tells the
-// passive of the horse every account starts with in the options' own words.
+// vehicle badge follow what the veteran and the champion can pay, the stat page tells the
+// passive of the horse every account starts with in the options' own words, and a companion's
+// detail counts the horse's speed and the party healer's defence among its bonuses.
 #include "../ScriptFixture.h"
 #include "app/MainScene.h"
 #include "data/GameData.h"
@@ -108,6 +109,19 @@ TEST_F(VeteranVehicleScriptTest, TheStatPageTellsTheHorsesPassiveInTheOptionsWor
 click MainScene/Popups/PopVehicle/StatButton
 shown MainScene/Popups/PopVehicle/Stat
 text MainScene/Popups/PopVehicle/Stat/PassiveStat 일행 이동 속도 +5.00
+)");
+}
+
+TEST_F(VeteranVehicleScriptTest, APartyCompanionsDetailCountsTheHorsesSpeedAndTheHealersDefence) {
+    // The skill column of the first companion's bonuses: the horse's 5 move speed for the whole
+    // party, and the 3 % defence the healer F_006's command gives everyone.
+    PlayFromTheLobbyPastItsPopups(R"(click MainScene/UI/Menu/Friend
+click MainScene/Popups/PopFriend/Party/Slot0
+click MainScene/Popups/PopFriend/PopFriendInfo/Buttons/Detail
+click MainScene/Popups/PopFriendInfoDetail/Tabs/TabInfo
+settle
+text MainScene/Popups/PopFriendInfoDetail/Info/SubStat/MoveSpeed/txt_num5 5.00%
+text MainScene/Popups/PopFriendInfoDetail/Info/MainStat/Def/txt_num5 3.00%
 )");
 }
 
