@@ -3,7 +3,8 @@
 // 31 days and today's good taken, then on the next day a day less and the good claimable again;
 // the tower's free entries spent on three runs show the countdown to their reset, then come back;
 // the free-entry pass every account ships with reads the days to the end date it shows;
-// the PVP list's free refreshes come back.
+// the PVP list's free refreshes come back, and the daily reward of the five wins the veteran
+// holds, claimed, starts over at no win.
 
 #include "StagePlayFixture.h"
 
@@ -53,13 +54,16 @@ click PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/Button/BtnRefresh
 click PVPGameManager/UI Root/UIManager/Popup/PVPPopCheck/BtnYes
 wait 1
 text "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/Button/BtnRefresh/Free/lb_amount" 무료 2/3
+click PVPGameManager/UI Root/UIManager/PVPMainUI/PlayerPvpInfo/Season/Icon
+click PVPGameManager/UI Root/UIManager/Popup/PVPPopReward/BtnOk
+text "PVPGameManager/UI Root/UIManager/PVPMainUI/PlayerPvpInfo/Season/Slider/lb_count" 이미 획득한 보상
 click PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/BtnClose
 click PVPGameManager/UI Root/UIManager/Popup/PVPPopExit/BtnYes
 scene MainScene
 said lobby: the door is open
 )";
 
-TEST_F(StagePlayTest, ADayPassedOnTheServerBringsBackThePassesGoodTheTowersEntriesAndTheFreeRefreshes) {
+TEST_F(StagePlayTest, ADayPassedOnTheServerBringsBackThePassesGoodTheTowersEntriesAndThePvpDailies) {
     client::InstallPvpScene(engine); // as the client's start-up does
     const client::PvpReport pvpReport(engine);
     StartServer(nullptr, Veteran());
@@ -102,7 +106,7 @@ TEST_F(StagePlayTest, ADayPassedOnTheServerBringsBackThePassesGoodTheTowersEntri
     Play(kDaysCloseTower);
     if (HasFatalFailure()) return;
 
-    // A free refresh of the PVP list.
+    // A free refresh of the PVP list, and today's reward of the five wins claimed.
     Play(kDaysPvpRefresh);
     if (HasFatalFailure()) return;
 
@@ -127,6 +131,7 @@ click MainScene/Popups/PopDungeon/Main/Pvp
 scene PVPScene
 said pvp: lobby
 text "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/Button/BtnRefresh/Free/lb_amount" 무료 3/3
+text "PVPGameManager/UI Root/UIManager/PVPMainUI/PlayerPvpInfo/Season/Slider/lb_count" 0 / 5
 )");
 }
 

@@ -1,6 +1,7 @@
 // A new player joins an open guild from the lobby by taps, from boot on against the local
 // server, opens its master's hero in the viewer from the member list (its guild, both rings,
-// companions and costume shape), and closes the guild screen, which refreshes the lobby.
+// companions and costume shape), and closes the guild screen, which refreshes the lobby; its
+// attendance reward is the day's once, whether it leaves and joins again, until the next day.
 #include "../ScriptFixture.h"
 #include "app/MainScene.h"
 #include "screens/hero/UI_SetCostume.h"
@@ -48,6 +49,36 @@ said lobby: refreshed
 )");
     const auto received = server.Received();
     EXPECT_EQ(std::count_if(received.begin(), received.end(), [](const auto& r) { return r.path == "VHAccount/RefreshLobby"; }), 1);
+}
+
+TEST_F(GuildScriptTest, TheAttendanceRewardIsTheDaysOnceAcrossLeavingAndJoiningAgainAndComesBackTheNextDay) {
+    const std::string view = "MainScene/Popups/PopGuild/GuildView/";
+    const std::string join = "click MainScene/Popups/PopGuild/GuildList/ListScroll/ListGrid/Row1/Join\n"
+                             "shown MainScene/Popups/PopGuild/GuildView\n";
+    PlayFromTheLobby("click MainScene/UI/Menu/Guild\nshown MainScene/Popups/PopGuild/NoneGuild\n" + join +
+                     "text " + view + "Attend/AttendCaption 출석 체크\n"
+                     "click " + view + "Attend\n"
+                     "shown MainScene/Popups/PopGuild/AttendReward\n"
+                     "back\nwait 1\n"
+                     "text " + view + "Attend/AttendCaption 수령 완료\n"
+                     "click " + view + "Leave\n"
+                     "click " + view + "LeaveConfirm/LeaveYes\n"
+                     "shown MainScene/Popups/PopGuild/NoneGuild\n" + join +
+                     "text " + view + "Attend/AttendCaption 수령 완료\n"
+                     "click MainScene/Popups/PopGuild/Close\n"
+                     "said lobby: refreshed\n");
+    if (HasFatalFailure()) return;
+    // The next day on the server's clock: the member's reward is there again.
+    server.MoveClock(86400);
+    Play("click MainScene/UI/Menu/Guild\n"
+         "shown MainScene/Popups/PopGuild/GuildView\n"
+         "text " + view + "Attend/AttendCaption 출석 체크\n"
+         "click " + view + "Attend\n"
+         "shown MainScene/Popups/PopGuild/AttendReward\n");
+    if (HasFatalFailure()) return;
+    std::size_t claims = 0;
+    for (const auto& r : server.Received()) claims += r.path == "VHGuild/GuildAttendReward";
+    EXPECT_EQ(claims, 2u);
 }
 
 } // namespace
