@@ -1,7 +1,7 @@
 // Every on-hit option, status effect and shot option the battle implements has a user a
 // player of the shipped accounts meets: the hero skills of the classes the accounts' weapons
-// give (with the skill rows of the same id), the companions they hold (with their skills'
-// rows), and the monsters of the zones' waves, walked down to the shot templates they fire
+// give that the account owns or can open by play and pay (with the skill rows of the same id),
+// the companions they hold (with their skills' rows), and the monsters of the zones' waves, walked down to the shot templates they fire
 // and the on-hit option components those carry. The lists below name each implemented code
 // with the way a player gets it; a code the battle gains without an entry here, or an entry
 // whose code nothing shipped carries, fails.
@@ -9,6 +9,7 @@
 #include "ShippedContent.h"
 #include "platform/SourceDir.h"
 #include "skills/SkillEffectRow.h"
+#include "support/reach/ShippedReach.h"
 #include "support/JsonText.h"
 
 #include <filesystem>
@@ -63,12 +64,12 @@ const std::vector<Implemented> kHitOptionCodes = {
     {"slow", "the bolts of the fourth zone's turret M_501"},
     {"boom", "the warrior's basic skill HS_N_BASIC, which the veteran owns and puts on by a tap"},
     {"critical_hit", "the warrior's basic skill HS_N_BASIC, which the veteran owns and puts on by a tap"},
-    {"add_attack_rate", "the warrior's buff skill HS_N_BUFF, open to the veteran with 50 soul stones"},
-    {"critical_point_add", "the warrior's buff skill HS_N_BUFF, open to the veteran with 50 soul stones"},
+    {"add_attack_rate", "the warrior's buff skill HS_N_BUFF, opened by the veteran after three clears of the gold dungeon's first level, for 50 soul stones"},
+    {"critical_point_add", "the warrior's buff skill HS_N_BUFF, opened by the veteran after three clears of the gold dungeon's first level, for 50 soul stones"},
     {"defense_down", "the magician's basic skill HS_W_BASIC, learnt by a tap"},
-    {"attack_speed_up", "the warrior's buff skill HS_N_BUFF, open to the veteran with 50 soul stones"},
-    {"attack_rate_up", "the warrior's buff skill HS_N_BUFF, open to the veteran with 50 soul stones"},
-    {"critical_rate_up", "the warrior's buff skill HS_N_BUFF, open to the veteran with 50 soul stones"},
+    {"attack_speed_up", "the warrior's buff skill HS_N_BUFF, opened by the veteran after three clears of the gold dungeon's first level, for 50 soul stones"},
+    {"attack_rate_up", "the warrior's buff skill HS_N_BUFF, opened by the veteran after three clears of the gold dungeon's first level, for 50 soul stones"},
+    {"critical_rate_up", "the warrior's buff skill HS_N_BUFF, opened by the veteran after three clears of the gold dungeon's first level, for 50 soul stones"},
     {"get_gold", "the warrior's basic skill HS_N_BASIC, which the veteran owns and puts on by a tap"},
 };
 
@@ -79,11 +80,11 @@ const std::vector<Implemented> kShotAbilities = {
     {"shot_count", "the magician's special skill HS_W_SPECIAL, bought on the skill screen"},
     {"shot_range", "the warrior's special skill HS_N_SPECIAL, bought on the skill screen"},
     {"max_hit_count", "the warrior's special skill HS_N_SPECIAL, bought on the skill screen"},
-    {"max_unit_num", "the shared special skill HS_ALL_EQUIP, open to the veteran's sword at level 45"},
-    {"summon_count", "the shared special skill HS_ALL_EQUIP, open to the veteran's sword at level 45"},
+    {"max_unit_num", "the shared special skill HS_ALL_EQUIP, which the champion owns"},
+    {"summon_count", "the shared special skill HS_ALL_EQUIP, which the champion owns"},
     {"hit_type", "the magician's special skill HS_W_SPECIAL, bought on the skill screen"},
     {"pad_time", "the warrior's special skill HS_N_SPECIAL, bought on the skill screen"},
-    {"disappear_time", "the shared special skill HS_ALL_EQUIP, open to the veteran's sword at level 45"},
+    {"disappear_time", "the shared special skill HS_ALL_EQUIP, which the champion owns"},
 };
 const Implemented kBlackHole = {"black_hole", "the warrior's special skill HS_N_SPECIAL, its whirl"};
 
@@ -187,20 +188,6 @@ private:
     std::set<std::string> seen_;
 };
 
-/// The shipped account and the veteran's (whose members replace the account's).
-std::vector<std::pair<std::string, json>> Accounts() {
-    const fs::path dir = fs::path(platform::SourceDir()) / "tools/devserver/fixtures";
-    const json account = ReadJson(dir / "account.json");
-    json veteran = account;
-    const json changes = ReadJson(dir / "veteran.json");
-    for (const auto& [key, value] : changes.items())
-        if (veteran.contains(key) && veteran[key].is_object() && value.is_object())
-            veteran[key].update(value);
-        else
-            veteran[key] = value;
-    return {{"the new player", account}, {"the veteran", veteran}};
-}
-
 /// The hero skill templates by id, wherever the class and kind folders put them.
 std::map<std::string, fs::path> SkillTemplates() {
     std::map<std::string, fs::path> out;
@@ -218,10 +205,12 @@ Users ShippedUsers() {
     const json equips = Table("EquipDB");
     const auto skills = SkillTemplates();
     const std::map<int, std::string> defaults = {{1, "W_001"}, {2, "R_001"}, {3, "M_001"}};
-    for (const auto& [name, account] : Accounts()) {
+    for (const shipped_reach::Account& reach : shipped_reach::Accounts()) {
+        const std::string& name = reach.who;
+        const json account = reach.data;
         // The classes the account's weapons give, and the hero skills of those classes: the
         // class's default attack, and the skill screen's rows of the class or of all classes
-        // (owned, or opened there by the account's progress).
+        // that the account owns or can open there by play and pay.
         std::set<int> classes;
         for (const json& item : account["tbl_user_item_list"])
             for (const json& equip : equips)
@@ -234,7 +223,7 @@ Users ShippedUsers() {
             for (const json& row : Table("HeroSkillDB")) {
                 const int type = row["equip_type"];
                 const std::string id = row["skill_id"];
-                if ((type == c || type == 0) && skills.contains(id))
+                if ((type == c || type == 0) && skills.contains(id) && shipped_reach::CanGetHeroSkill(reach, row))
                     users.HeroSkill(id, skills.at(id), name + "'s hero skill " + id);
             }
         }

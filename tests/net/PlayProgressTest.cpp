@@ -251,3 +251,36 @@ TEST_F(PlayProgressTest, MalformedReportsAreRefusedAndChangeNothing) {
 }
 
 } // namespace
+
+// Each clear the open condition of a hero skill names counts toward it, up to its goal, and the
+// clear's reply carries the raised rows; a defeat, another target and an unlocked skill count
+// nothing.
+TEST_F(PlayProgressTest, ClearsCountTowardTheSkillsWhoseOpenConditionNamesThem) {
+    const auto count = [this](const std::string& skill) {
+        const Json account = server.Account();
+        for (const Json& row : account["tbl_user_hero_skill_list"])
+            if (row.value("skill_id", "") == skill) return row.value("skill_require_count", 0);
+        return 0;
+    };
+    const Json dungeonClear{{"dungeon_id", "DG_GOLD"}, {"dungeon_level", 1}, {"add_user_gold", 0}, {"add_user_exp", 0},
+                            {"clear_flag", 1}, {"add_box_array", Json::array()}};
+    Json lost = dungeonClear;
+    lost["clear_flag"] = 0;
+    EXPECT_TRUE(Call("VHStage/DungeonClear", lost)["RDATA"]["tbl_user_hero_skill_list"].empty()) << "a defeat";
+    Json harder = dungeonClear;
+    harder["dungeon_level"] = 2;
+    Call("VHStage/DungeonClear", harder);
+    EXPECT_EQ(count("HS_N_BUFF"), 0) << "another level of the dungeon";
+    for (int clear = 1; clear <= 4; ++clear) {
+        const Json raised = Call("VHStage/DungeonClear", dungeonClear)["RDATA"]["tbl_user_hero_skill_list"];
+        EXPECT_EQ(raised.size(), clear <= 3 ? 3u : 0u) << "the three classes' buff skills, up to their goal of 3";
+    }
+    EXPECT_EQ(count("HS_W_BUFF"), 3);
+    Call("VHZone/ClearZone", {{"zone_id", "ZN_005"}, {"add_gold", 0}, {"add_exp", 0}, {"add_oracle", 0}, {"is_clear", 1}});
+    EXPECT_EQ(count("HS_L_SPECIAL"), 1);
+    EXPECT_EQ(count("HS_N_BASIC"), 0) << "an open skill counts nothing";
+    const Json floor = Call("VHChallengeTower/ClearChallengeTower",
+                            {{"challenge_tower_id", "ZT_004"}, {"add_gold", 0}, {"add_exp", 0}, {"is_clear", 1}});
+    ASSERT_EQ(floor["RDATA"]["tbl_user_hero_skill_list"].size(), 1u);
+    EXPECT_EQ(floor["RDATA"]["tbl_user_hero_skill_list"][0]["skill_id"], "HS_ALL_TOWER");
+}

@@ -282,4 +282,10 @@ devserver::Options Hoarder() {
     return options;
 }
 
+devserver::Options Beginner() {
+    devserver::Options options;
+    options.beginner = true;
+    return options;
+}
+
 } // namespace stageplay

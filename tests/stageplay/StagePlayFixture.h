@@ -106,6 +106,10 @@ devserver::Options Veteran();
 /// The server's options for the hoarder: the veteran with its box storage over-full.
 devserver::Options Hoarder();
 
+/// The server's options for the beginner: a hero below level 5, the skills, the companions and
+/// the guild still locked.
+devserver::Options Beginner();
+
 /// The server's options for the champion account: the veteran at level 45 with the tower
 /// cleared, wearing the second and third sets.
 devserver::Options Champion();

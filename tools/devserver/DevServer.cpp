@@ -247,6 +247,7 @@ DevServer::DevServer(Options options) : options_(std::move(options)), enhanceRol
         MergeAccount(account_, ReadJsonFile(options_.fixtures + "/veteran.json"));
     if (options_.champion) MergeAccount(account_, ReadJsonFile(options_.fixtures + "/champion.json"));
     if (options_.hoarder) MergeAccount(account_, ReadJsonFile(options_.fixtures + "/hoarder.json"));
+    if (options_.beginner) MergeAccount(account_, ReadJsonFile(options_.fixtures + "/beginner.json"));
     if (options_.maintenance) MergeAccount(account_, ReadJsonFile(options_.fixtures + "/maintenance.json"));
     if (options_.outdated) MergeAccount(account_, ReadJsonFile(options_.fixtures + "/outdated.json"));
     if (options_.new_player && account_.contains("tbl_user")) {

@@ -74,6 +74,7 @@ struct Options {
         false; ///< the account is veteran.json over account.json: a player who reached the dungeons
     bool champion = false; ///< champion.json over the veteran's account: level 45, the tower cleared, every set worn
     bool hoarder = false; ///< the veteran's account with hoarder.json over it: its box storage over-full
+    bool beginner = false; ///< beginner.json over the account: a hero below level 5, the skills still locked
     bool maintenance = false; ///< maintenance.json over the account: the service is down for maintenance
     bool outdated = false;    ///< outdated.json over the account: the client must update from the store
     /// Seeds the rolls that decide the enhancement tries no test scripted: one seed gives the

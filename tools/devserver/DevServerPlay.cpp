@@ -1,6 +1,7 @@
 // The play areas the local server keeps state for: zone, dungeon and tower entry and
 // clear reports change the account (zone progress, gold, experience, oracle, boxes,
-// dungeon counts, cleared floors, the hero level the experience reaches), so a client
+// dungeon counts, cleared floors, the hero level the experience reaches, the progress of the
+// hero skills whose open condition names the cleared zone, dungeon level or floor), so a client
 // that clears again and again advances,
 // and every later reply that shows the account ("$account.KEY") shows the change.
 
@@ -176,6 +177,25 @@ void KeepReportedOption(Json& account, const Json& request) {
         SetMember(*option, "vehicle_gamespeed_time", it->get<double>());
 }
 
+/// Counts a clear toward the open condition of every hero skill that names it (`type`
+/// "clear_dungeon" with the dungeon's key, id and level, "clear_stage" with the zone,
+/// "clear_tower" with the floor) and is not unlocked yet, up to the condition's goal; the
+/// skill rows it raised, for the clear's reply.
+Json CountSkillConditions(Json& account, const std::string& type, const std::string& target) {
+    Json raised = Json::array();
+    for (const Json& skill : shopkit::Table("HeroSkillDB")) {
+        if (shopkit::Str(skill, "open_type") != type || shopkit::Str(skill, "open_value_1") != target) continue;
+        const std::string id = shopkit::Str(skill, "skill_id");
+        Json& row = RowOf(account["tbl_user_hero_skill_list"], "skill_id", id,
+                          ObjectOf({{"skill_id", id}, {"skill_level", 0}, {"skill_require_count", 0}}));
+        const std::int64_t count = row.value("skill_require_count", std::int64_t{0});
+        if (row.value("skill_level", 0) == 1 || count >= shopkit::Int(skill, "open_value_2")) continue;
+        SetMember(row, "skill_require_count", count + 1);
+        raised.push_back(row);
+    }
+    return raised;
+}
+
 } // namespace
 
 bool DevServer::IsPlayPath(const std::string& path) {
@@ -220,6 +240,10 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
             AddTo(user, "user_oracle", *oracle);
             if (*cleared == 1) row["total_clear_count"] = row.value("total_clear_count", 0) + 1;
             SetMember(rdata, "goods_data", GoodsOf(user, *gold, *exp, *oracle));
+            SetMember(rdata, "tbl_user_zone_list", ArrayOf(row));
+            SetMember(rdata, "tbl_user_hero_skill_list",
+                      *cleared == 1 ? CountSkillConditions(account_, "clear_stage", zone) : Json::array());
+            return {};
         }
         SetMember(rdata, "tbl_user_zone_list", ArrayOf(row));
         return {};
@@ -292,6 +316,12 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
             if (*cleared == 1) PayDungeonReward(user, dungeon, *level, goods);
             SetMember(goods, "tbl_user_box_list", owned);
             SetMember(rdata, "goods_data", goods);
+            SetMember(rdata, "tbl_user_dungeon_list", ArrayOf(row));
+            // A dungeon level is named by its key: the id followed by the level.
+            SetMember(rdata, "tbl_user_hero_skill_list",
+                      *cleared == 1 ? CountSkillConditions(account_, "clear_dungeon", dungeon + std::to_string(*level))
+                                    : Json::array());
+            return {};
         }
         SetMember(rdata, "tbl_user_dungeon_list", ArrayOf(row));
         return {};
@@ -327,6 +357,10 @@ std::string DevServer::PlayLocked(const std::string& path, const Json& request, 
                 return refused;
         }
         SetMember(rdata, "goods_data", goods);
+        SetMember(rdata, "tbl_user_challenge_tower", tower);
+        SetMember(rdata, "tbl_user_hero_skill_list",
+                  *cleared == 1 ? CountSkillConditions(account_, "clear_tower", floor) : Json::array());
+        return {};
     }
     SetMember(rdata, "tbl_user_challenge_tower", tower);
     return {};

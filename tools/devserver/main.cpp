@@ -1,5 +1,5 @@
 // vh_devserver [--port N] [--fixtures DIR] [--new-player] [--veteran] [--champion] [--hoarder]
-// [--maintenance] [--outdated] [--enhance-seed N]: serves
+// [--beginner] [--maintenance] [--outdated] [--enhance-seed N]: serves
 // the client's protocol on 127.0.0.1 until interrupted. Port 0 (the default) picks a free port.
 #include "DevServer.h"
 
@@ -18,7 +18,7 @@ void OnSignal(int) {
 
 constexpr const char* kUsage =
     "usage: vh_devserver [--port N] [--fixtures DIR] [--new-player] [--veteran] [--champion] [--hoarder]\n"
-    "                    [--maintenance] [--outdated] [--enhance-seed N]\n"
+    "                    [--beginner] [--maintenance] [--outdated] [--enhance-seed N]\n"
     "  --port N        port on 127.0.0.1 (0, the default, picks a free one)\n"
     "  --fixtures DIR  folder of routes.json and account.json\n"
     "  --new-player    the account has no hero yet: the lobby asks for one\n"
@@ -28,6 +28,8 @@ constexpr const char* kUsage =
     "                  piece a set skill asks for (champion.json over the veteran's)\n"
     "  --hoarder       the veteran with more boxes than its box storage holds (hoarder.json\n"
     "                  over the veteran's): a box on the field stays there when tapped\n"
+    "  --beginner      a player early in the game: the hero below level 5, the skills, the\n"
+    "                  companions and the guild still locked (beginner.json over the account)\n"
     "  --maintenance   the service is down for maintenance (maintenance.json over the\n"
     "                  account): the title shows the server's notice and the client quits\n"
     "  --outdated      the client's version is no longer served (outdated.json over the\n"
@@ -63,10 +65,11 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (arg == "--new-player" || arg == "--veteran" || arg == "--champion" || arg == "--hoarder" ||
-            arg == "--maintenance" || arg == "--outdated") {
+            arg == "--beginner" || arg == "--maintenance" || arg == "--outdated") {
             (arg == "--veteran"       ? options.veteran
              : arg == "--champion"    ? options.champion
              : arg == "--hoarder"     ? options.hoarder
+             : arg == "--beginner"    ? options.beginner
              : arg == "--maintenance" ? options.maintenance
              : arg == "--outdated"    ? options.outdated
                                       : options.new_player) = true;

@@ -1,13 +1,15 @@
 // The shipped content carries every unit, stat and use option, every effect of the hero's
 // dash hits, every reaction of the hit hero (by row or by stat option) and every buff-shot
 // flag the battle implements: each reaches a player of the shipped accounts (the new
-// player's and the veteran's) through a companion in the party, a vehicle owned or on
-// sale, or an equipment set worn (the champion's too) or held in the champion's bag; and
+// player's and the veteran's) through a companion in the party, a vehicle owned or one the
+// account can pay for (the champion's too), or an equipment set worn (the champion's too) or
+// held in the champion's bag; and
 // every skill-effect row is named by some table.
 
 #include "TablesTestSupport.h"
 #include "platform/SourceDir.h"
 #include "rules/RuleTypes.h"
+#include "support/reach/ShippedReach.h"
 
 #include <filesystem>
 #include <fstream>
@@ -148,24 +150,6 @@ struct Shipped {
     }
 };
 
-/// An account as the local server serves it: the shipped one, with the members of each
-/// named fixture in turn in place of the account's ("veteran.json", then "champion.json").
-Json Account(std::initializer_list<const char*> over = {}) {
-    const auto fixtures = Root() / "tools/devserver/fixtures";
-    Json account = ReadJson(fixtures / "account.json");
-    for (const char* fixture : over) {
-        const Json layer = ReadJson(fixtures / fixture); // kept: items() only views it
-        for (const auto& [member, value] : layer.items()) {
-            if (member.starts_with('_')) continue;
-            if (value.is_object() && account[member].is_object())
-                account[member].update(value);
-            else
-                account[member] = value;
-        }
-    }
-    return account;
-}
-
 std::vector<std::string> Uids(const std::string& list) {
     std::vector<std::string> uids;
     std::stringstream in(list);
@@ -228,17 +212,16 @@ void AddParty(const Shipped& s, const Json& account, const std::string& who, std
     }
 }
 
-/// Every option of the vehicles the new player owns or can buy on the vehicle screen:
-/// the hero takes the passive rows of every owned vehicle at a stage's start.
-void AddVehicles(const Shipped& s, const Json& account, std::set<Carrier>& out) {
+/// Every option of the vehicles an account owns or can buy on the vehicle screen (with what
+/// it holds and its mail brings): the hero takes the passive rows of every owned vehicle at a
+/// stage's start.
+void AddVehicles(const Shipped& s, const shipped_reach::Account& account, std::set<Carrier>& out) {
     std::set<std::string> owned;
-    for (const Json& v : account.at("tbl_user_vehicle_list")) owned.insert(v.at("vehicle_id"));
+    for (const auto& v : account.data.at("tbl_user_vehicle_list")) owned.insert(v.at("vehicle_id"));
     for (const auto& [id, vehicle] : s.vehicles) {
-        const bool onSale = vehicle.at("vehicle_type").get<int>() != -1 && vehicle.at("cost").get<int>() > 0;
-        if (!owned.contains(id) && !onSale) continue;
+        if (!shipped_reach::CanGetVehicle(account, vehicle)) continue;
         const std::string skillId = vehicle.at("passive_skill_id");
-        const std::string way = std::string(owned.contains(id) ? "the new player's vehicle " : "vehicle on sale ") +
-                                id + ", passive " + skillId;
+        const std::string way = account.who + (owned.contains(id) ? "'s vehicle " : " buys ") + id + ", passive " + skillId;
         for (const Json* row : s.EffectsOf(skillId)) {
             AddRow(s, *row, false, way, out);
             const std::string target = row->at("target_1");
@@ -302,11 +285,11 @@ void AddSets(const Shipped& s, const Json& account, const std::string& who, std:
 std::set<Carrier> Carriers() {
     const Shipped s;
     std::set<Carrier> out;
-    const Json newPlayer = Account(), veteran = Account({"veteran.json"}),
-               champion = Account({"veteran.json", "champion.json"});
+    const auto& accounts = shipped_reach::Accounts();
+    const Json newPlayer = accounts.at(0).data, veteran = accounts.at(1).data, champion = accounts.at(2).data;
     AddParty(s, newPlayer, "the new player", out);
     AddParty(s, veteran, "the veteran", out);
-    AddVehicles(s, newPlayer, out);
+    for (const shipped_reach::Account& account : accounts) AddVehicles(s, account, out);
     AddSets(s, newPlayer, "the new player", out);
     AddSets(s, veteran, "the veteran", out);
     AddSets(s, champion, "the champion", out);
@@ -346,24 +329,24 @@ TEST_F(ShippedSkillOptions, EveryOptionTheBattleImplementsReachesAPlayer) {
         {Applier::Unit, "giant_time_up", "SE_UNIT_GIANT_UP", "the veteran's companion F_006, skill FS_GIANT_01"},
         {Applier::Unit, "gold_amount", "SE_UNIT_GOLD", "the new player's vehicle V_001, passive VS_PASSIVE_01"},
         {Applier::Unit, "game_speed", "SE_UNIT_GAMESPEED", "the new player's vehicle V_001, passive VS_PASSIVE_01"},
-        {Applier::Unit, "soul_amount", "SE_UNIT_SOUL", "vehicle on sale V_002, passive VS_PASSIVE_03"},
-        {Applier::Unit, "recovery", "SE_UNIT_RECOVERY_KILL", "vehicle on sale V_002, passive VS_PASSIVE_03"},
-        {Applier::Unit, "poisoning_rate_up", "SE_UNIT_POISON_BOSS", "vehicle on sale V_002, passive VS_PASSIVE_03"},
-        {Applier::Unit, "summon_time_unlimit", "SE_UNIT_SUMMON_UNLIMIT", "vehicle on sale V_002, passive VS_PASSIVE_03"},
-        {Applier::Unit, "exp_amount", "SE_UNIT_EXP", "vehicle on sale V_003, passive VS_PASSIVE_02"},
-        {Applier::Unit, "defense_rate_up", "SE_UNIT_DEFUP_KILL", "vehicle on sale V_003, passive VS_PASSIVE_02"},
-        {Applier::Unit, "jump", "SE_UNIT_JUMP", "vehicle on sale V_003, passive VS_PASSIVE_02"},
+        {Applier::Unit, "soul_amount", "SE_UNIT_SOUL", "the new player buys V_002, passive VS_PASSIVE_03"},
+        {Applier::Unit, "recovery", "SE_UNIT_RECOVERY_KILL", "the new player buys V_002, passive VS_PASSIVE_03"},
+        {Applier::Unit, "poisoning_rate_up", "SE_UNIT_POISON_BOSS", "the new player buys V_002, passive VS_PASSIVE_03"},
+        {Applier::Unit, "summon_time_unlimit", "SE_UNIT_SUMMON_UNLIMIT", "the new player buys V_002, passive VS_PASSIVE_03"},
+        {Applier::Unit, "exp_amount", "SE_UNIT_EXP", "the champion buys V_003, passive VS_PASSIVE_02"},
+        {Applier::Unit, "defense_rate_up", "SE_UNIT_DEFUP_KILL", "the champion buys V_003, passive VS_PASSIVE_02"},
+        {Applier::Unit, "jump", "SE_UNIT_JUMP", "the champion buys V_003, passive VS_PASSIVE_02"},
         {Applier::Use, "potion", "SE_USE_POTION", "the new player's vehicle V_001, passive VS_PASSIVE_01"},
-        {Applier::Use, "dash", "SE_USE_DASH", "vehicle on sale V_003, passive VS_PASSIVE_02"},
-        {Applier::Use, "guard", "SE_USE_GUARD", "vehicle on sale V_002, passive VS_PASSIVE_03"},
-        {Applier::Use, "active_skill", "SE_USE_SKILL", "vehicle on sale V_004, passive VS_PASSIVE_04"},
-        {Applier::DashHit, "stun", "SE_USE_DASH_STUN", "vehicle on sale V_004, passive VS_PASSIVE_04"},
-        {Applier::DashHit, "boom", "SE_USE_DASH_BOOM", "vehicle on sale V_004, passive VS_PASSIVE_04"},
+        {Applier::Use, "dash", "SE_USE_DASH", "the champion buys V_003, passive VS_PASSIVE_02"},
+        {Applier::Use, "guard", "SE_USE_GUARD", "the new player buys V_002, passive VS_PASSIVE_03"},
+        {Applier::Use, "active_skill", "SE_USE_SKILL", "the champion buys V_004, passive VS_PASSIVE_04"},
+        {Applier::DashHit, "stun", "SE_USE_DASH_STUN", "the champion buys V_004, passive VS_PASSIVE_04"},
+        {Applier::DashHit, "boom", "SE_USE_DASH_BOOM", "the champion buys V_004, passive VS_PASSIVE_04"},
         {Applier::HitReaction, "block", "SE_ENEMY_BLOCK", "the new player's vehicle V_001, passive VS_PASSIVE_01"},
         {Applier::HitReaction, "reflection_damage", "SE_ENEMY_REFLECT", "the veteran's companion F_003, skill FS_SHIELD_01, on the hero"},
         {Applier::HitReaction, "shield", "SE_ENEMY_SHIELD", "the veteran's companion F_003, skill FS_SHIELD_01, on the hero"},
         {Applier::HitReaction, "critical_up", "SE_ENEMY_CRIT_GUARD", "the veteran's companion F_003, skill FS_SHIELD_01, on the hero"},
-        {Applier::HitReaction, "freezing", "SE_ENEMY_FROST", "vehicle on sale V_004, passive VS_PASSIVE_04"},
+        {Applier::HitReaction, "freezing", "SE_ENEMY_FROST", "the champion buys V_004, passive VS_PASSIVE_04"},
         {Applier::HitReactionStat, "REFLECTION_DAMAGE_RATE", "SET_04", "the champion holds 3 pieces of SET_04, step 3"},
         {Applier::BuffShotFlag, "isBuffHitOption", "SE_SHOT_VENOM (shot_buff_venom)", "the veteran's companion F_004, skill FS_VENOM_01, shared with the party"},
         {Applier::BuffShotFlag, "giantBuff", "SE_SHOT_GIANT (shot_buff_giant)", "the veteran's companion F_006, skill FS_GIANT_01"},

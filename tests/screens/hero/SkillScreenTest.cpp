@@ -208,6 +208,41 @@ TEST_F(SkillScreenTest, AMetFreeSkillLightsTheBadgeAndUnlocksWithoutTheConfirmat
     EXPECT_FALSE(skill.SetNoti());
 }
 
+// Every kind of open condition of the shipped skill table reads as a sentence with its target's
+// name, on a hero of level 45 that has opened none of them.
+TEST_F(SkillScreenTest, TheShippedOpenConditionsReadAsSentences) {
+    GX::gd->SetHeroSkillDB(GX::gd->GetJsonData("HeroSkillDB.json"));
+    // The tables the conditions name their targets from, and the difficulty names.
+    GX::gd->SetZoneDB(GX::gd->GetJsonData("ZoneDB.json"));
+    GX::gd->SetEquipDB(GX::gd->GetJsonData("EquipDB.json"));
+    GX::gd->SetExtraDungeonData(GX::gd->GetJsonData("ExtraDungeonData.json"));
+    GX::gd->SetConvertNameDB(GX::gd->GetJsonData("ConvertNameDB.json"));
+    Unlock({"HS_N_BASIC"});
+    GX::pd->selectClassType = 1;
+    PopSkill& skill = Open();
+    GX::pd->heroData->Level = 45;
+    struct Case {
+        const char* heroClass;
+        const char* kind;
+        int cell;
+        const char* skillId;
+        const char* condition;
+    };
+    for (const Case& c : {Case{"Ranger", "Active", 0, "HS_L_ACTIVE", "레벨 5 달성 시 개방"},
+                          Case{"Warrior", "Special", 0, "HS_N_SPECIAL", "3장 초원 5 클리어 시 개방"},
+                          Case{"Warrior", "Special", 1, "HS_ALL_EQUIP", "용사의 검 획득 시 개방"},
+                          Case{"Warrior", "Buff", 0, "HS_N_BUFF", "황금 던전 쉬움 3회 클리어 시 개방"},
+                          Case{"Warrior", "Buff", 1, "HS_ALL_TOWER", "도전의 탑 4층 클리어 시 개방"}}) {
+        SCOPED_TRACE(c.skillId);
+        screen.Click(std::string(kScreen) + "/ClassTabs/" + c.heroClass);
+        screen.Click(std::string(kScreen) + "/KindTabs/" + c.kind);
+        screen.Click(Cell(c.cell));
+        ASSERT_NE(skill.selectedSkillDB, nullptr);
+        ASSERT_EQ(skill.selectedSkillDB->skill_id, c.skillId);
+        EXPECT_EQ(screen.Text(std::string(kScreen) + "/Condition/Label"), c.condition);
+    }
+}
+
 // The shipped basic attacks are "open" with goal 0: a goal of nothing is met, so the account,
 // which has unlocked only the knight's, is offered the ranger's free.
 TEST_F(SkillScreenTest, TheShippedBasicAttackWithGoalZeroIsMetAndUnlocksFree) {
