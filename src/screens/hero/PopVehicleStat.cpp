@@ -93,11 +93,14 @@ void PopVehicleStat::OpenUI() {
 
     const int normal = GX::gd->GetTotalCount_vehicle(0);
     const int special = GX::gd->GetTotalCount_vehicle(1);
+    // Each row counts the owned vehicles of its own type, as the relics that grant it do: the
+    // tables carry types 2 and 3 beside normal and special, and a wolf's row is not a horse's.
     VehicleStatSums relic;
-    for (const auto& [key, row] : GX::gd->dicRelicVehicleDB)
+    for (const auto& [key, row] : GX::gd->dicRelicVehicleDB) {
+        const auto owned = static_cast<float>(GX::gd->GetTotalCount_vehicle(row.vehicle_type));
         for (std::size_t i = 0; i < row.option_index.size() && i < row.option_value.size(); ++i)
-            if (row.option_index[i] != -1)
-                relic.Add(row.option_index[i], row.option_value[i] * static_cast<float>(row.vehicle_type == 0 ? normal : special));
+            if (row.option_index[i] != -1) relic.Add(row.option_index[i], row.option_value[i] * owned);
+    }
     relic.Scale(1010, 0.01f);
     relic.Scale(1013, 0.01f);
     shop::SetText(lb_relicStat, relic.Lines("F1"));

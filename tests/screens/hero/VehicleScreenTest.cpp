@@ -185,15 +185,18 @@ TEST_F(VehicleScreenTest, TheStatPageSumsPassivesAndRelicsByOwnedCount) {
     GX::gd->dicVehiclceHeroStatData.TryAdd("defense_up", 2.0f);
     RelicVehicleDB normal{0, 1, {1013, -1, -1}, {50, 0, 0}};
     RelicVehicleDB fancy{1, 1, {0, -1, -1}, {2, 0, 0}};
+    RelicVehicleDB wolf{2, 1, {6, -1, -1}, {10, 0, 0}}; // a type beside normal and special: none owned
     GX::gd->dicRelicVehicleDB.TryAdd("0_1", normal);
     GX::gd->dicRelicVehicleDB.TryAdd("1_1", fancy);
+    GX::gd->dicRelicVehicleDB.TryAdd("2_1", wolf);
     for (const char* id : {"N1", "N2", "S1"}) Own(id);
     GX::pd->VehicleEquipSlot = "S1";
     GX::gd->SetOptionDescDB(GX::gd->GetJsonData("OptionDescDB.json")); // the shipped option texts
     screen.Click(Path("StatButton"));
     ASSERT_TRUE(screen.Active(Path("Stat")));
     EXPECT_EQ(screen.Text(Path("Stat/PassiveStat")), "공격력 +1.75\n방어력 +2.00");
-    EXPECT_EQ(screen.Text(Path("Stat/RelicStat")), "일행 이동 속도 +1.0\n공격력 +2.0"); // 50 x 2 / 100; 2 x 1
+    // 50 x 2 / 100; 2 x 1; 10 x 0
+    EXPECT_EQ(screen.Text(Path("Stat/RelicStat")), "일행 이동 속도 +1.0\n공격력 +2.0\n방어력 +0.0");
     EXPECT_EQ(screen.Text(Path("Stat/RelicNormal")), "+LV2");
     EXPECT_EQ(screen.Text(Path("Stat/RelicSpecial")), "+LV1");
     EXPECT_TRUE(screen.Active(Path("Stat/Active")));

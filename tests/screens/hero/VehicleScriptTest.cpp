@@ -7,7 +7,11 @@
 // detail counts the horse's speed and the party healer's defence among its bonuses.
 #include "../ScriptFixture.h"
 #include "app/MainScene.h"
+#include "app/PopupManager.h"
 #include "data/GameData.h"
+#include "engine/ui/Widget.h"
+#include "screens/hero/PopVehicle.h"
+#include "screens/hero/PopVehicleStat.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "support/AccountScripts.h"
@@ -110,6 +114,11 @@ click MainScene/Popups/PopVehicle/StatButton
 shown MainScene/Popups/PopVehicle/Stat
 text MainScene/Popups/PopVehicle/Stat/PassiveStat 일행 이동 속도 +5.00
 )");
+    if (HasFatalFailure()) return;
+    // The relic rows by vehicle type, each times the owned vehicles of its type: one horse, no
+    // wolf, no griffon.
+    EXPECT_EQ(GX::gd->GetMainSceneComponent()->pop->cPopVehicle->cPopVehicleStat->lb_relicStat->text,
+              "생명력 +100.0\n방어력 +0.0\n공격력 +0.0\n치명타 확률 +0.0%");
 }
 
 TEST_F(VeteranVehicleScriptTest, APartyCompanionsDetailCountsTheHorsesSpeedAndTheHealersDefence) {
