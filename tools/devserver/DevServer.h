@@ -36,7 +36,7 @@ struct Fault {
     bool with_error = true;   ///< an error reply carries ERROR
     int error_index = -1;
     int error_level = 2;
-    std::string error_message = "서버 오류";
+    std::string error_message = "서버 오류가 발생했습니다.";
     std::string refresh_session;                 ///< REFRESH_SESSION of an error reply
     std::optional<int> http_status;              ///< answer with this HTTP status (500, ...)
     bool body_not_base64 = false;                ///< a reply body that is not Base64
