@@ -389,8 +389,9 @@ private:
     ShotBase* MakeShot(engine::GameObject* templ, engine::Vec3 muzzle);
     void PrepareShot(ShotBase& shot, engine::Vec3 muzzle);
     [[nodiscard]] bool SleepMode() const;
-    /// A free label of the kind from the stage's label pool, or null.
-    static HitedLabel2* TakeLabel(GameManager& stage, LabelType type);
+    /// A free label of the kind from the label pool of the unit's stage or PVP match, hung
+    /// under its label layer with the text (none keeps the template's); null when none is free.
+    HitedLabel2* TakeLabel(LabelType type, std::optional<std::string> text);
 };
 
 /// Registers the unit components (and the shot slide option) for templates.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@
 class BaseUnit;
 class CTimeStatData;
 class EquipSetSpecialSkill;
+class HitedLabel2;
+enum class LabelType : std::int32_t;
 class ResourcePool;
 namespace engine {
 class Component;
@@ -38,6 +41,9 @@ struct PvpMatchHooks {
     /// The match's object pools (hit labels, gore) and the layer of what units leave behind.
     std::function<ResourcePool*()> Pool;
     std::function<engine::GameObject*()> ActingLayer;
+    /// A free hit label of the kind from the match's label pool, hung under the match's label
+    /// layer with the text (none keeps the template's), or null when none is free.
+    std::function<HitedLabel2*(LabelType type, std::optional<std::string> text)> TakeLabel;
     /// The match's pause flag: units do nothing while it is set.
     std::function<bool()> IsPause;
 

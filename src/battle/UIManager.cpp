@@ -403,6 +403,8 @@ void UIManager::SetLimitTimeZone(float delay) {
     if (limit <= 0.0f) return;
     GameManager* stage = gm.Get();
     if (UnitCamp* camp = stage ? stage->unitCamp.Get() : nullptr) camp->LimitTime = limit;
+    // The shown frame reads the whole limit until the countdown's first step.
+    SetStageLimitTime(0.0f, limit);
     CallRepeating("CoLimitTime", delay, 0.1f);
 }
 

@@ -252,12 +252,10 @@ void BaseUnit::CreateLabel(LabelType type, std::int64_t n, bool bCri, BaseUnit* 
         return;
     if (SleepMode() || option == E_DamageLabelOption::DONT_SEE || (n == 0 && type != LabelType::LabelMiss))
         return;
-    GameManager* stage = gm.Get();
-    HitedLabel2* label = stage ? TakeLabel(*stage, bCri ? LabelType::LabelCritical : type) : nullptr;
-    if (!label) return;
     std::optional<std::string> text;
     if (type != LabelType::LabelMiss || bCri) text = DamageLabelText(n);
-    label->SetData(*stage, std::move(text));
+    HitedLabel2* label = TakeLabel(bCri ? LabelType::LabelCritical : type, std::move(text));
+    if (!label) return;
     if (bGroupedUnit) {
         const engine::GameObject* parent = Owner().Parent();
         const engine::GameObject* group = parent ? parent->Parent() : nullptr;
@@ -272,20 +270,25 @@ void BaseUnit::CreateLabel(LabelType type, std::int64_t n, bool bCri, BaseUnit* 
 
 void BaseUnit::CreateBlockLabel() {
     if (SleepMode()) return;
-    GameManager* stage = gm.Get();
-    HitedLabel2* label = stage ? TakeLabel(*stage, LabelType::LabelBlock) : nullptr;
+    HitedLabel2* label = TakeLabel(LabelType::LabelBlock, std::nullopt);
     if (!label) return;
-    label->SetData(*stage, std::nullopt);
     if (GX::pd->DamagelabelOption == GameType::E_DamageLabelOption::SIMPLE)
         label->ShowHitedLabel_Old(this, false, true);
     else
         label->ShowHitedLabel2(this, false);
 }
 
-HitedLabel2* BaseUnit::TakeLabel(GameManager& stage, LabelType type) {
-    const ResourcePool* pool = stage.pool.Get();
-    engine::GameObject* object = pool ? pool->LoadLabel(type) : nullptr;
-    return object ? object->GetComponent<HitedLabel2>() : nullptr;
+HitedLabel2* BaseUnit::TakeLabel(LabelType type, std::optional<std::string> text) {
+    if (GameManager* stage = gm.Get()) {
+        const ResourcePool* pool = stage->pool.Get();
+        engine::GameObject* object = pool ? pool->LoadLabel(type) : nullptr;
+        HitedLabel2* label = object ? object->GetComponent<HitedLabel2>() : nullptr;
+        if (label) label->SetData(*stage, std::move(text));
+        return label;
+    }
+    // A unit of a PVP match takes its labels from the match's pool.
+    const auto& take = PvpMatchHooks::Current().TakeLabel;
+    return pvpgm && take ? take(type, std::move(text)) : nullptr;
 }
 
 // ---- HP bar and tint ---------------------------------------------------------------------------------

@@ -151,7 +151,7 @@ TEST_F(ClientHooksTest, TheStartUpFillsEveryHookOfTheLowerLayers) {
         using HookTable = PvpMatchHooks;
         ExpectInstalled("PvpMatchHooks", PvpMatchHooks::Current(),
                         {VH_HOOK(HeroOfSide), VH_HOOK(FriendsOfSide), VH_HOOK(PlayHitSfx), VH_HOOK(ShotLayer), VH_HOOK(CameraNode),
-                         VH_HOOK(Manager), VH_HOOK(Pool), VH_HOOK(ActingLayer), VH_HOOK(IsPause),
+                         VH_HOOK(Manager), VH_HOOK(Pool), VH_HOOK(ActingLayer), VH_HOOK(TakeLabel), VH_HOOK(IsPause),
                          VH_HOOK(SummonFriendCountDic), VH_HOOK(AddSpecialSkill), VH_HOOK(IsContainSpecialSkills),
                          VH_HOOK(IsReadySpecialSkills), VH_HOOK(ActiveSpecialSkill), VH_HOOK(RevivalAllFriend),
                          VH_HOOK(DieEffect), VH_HOOK(UnitDead), VH_HOOK(CheckRevival)});

@@ -100,10 +100,14 @@ protected:
         engine.GetScenes().Load("LogoScene");
         Play(client::ToTheLobbyScript());
     }
-    /// Plays the PVP road up to and with its line `last`.
-    void PlayTheRoadThrough(std::string_view last) {
-        const std::string_view road = client::PvpRoadScript();
-        ASSERT_NE(road.find(last), std::string_view::npos) << last;
+    /// Plays the PVP road up to and with its line `last`, against the offered opponent of the
+    /// cell `slot` (the road's own is the first).
+    void PlayTheRoadThrough(std::string_view last, int slot = 0) {
+        std::string road(client::PvpRoadScript());
+        const std::string first = "OpponentList/contents/Slot0/";
+        ASSERT_NE(road.find(first), std::string::npos);
+        road.replace(road.find(first), first.size(), "OpponentList/contents/Slot" + std::to_string(slot) + "/");
+        ASSERT_NE(road.find(last), std::string::npos) << last;
         Play(road.substr(0, road.find(last) + last.size()));
     }
 
@@ -174,15 +178,17 @@ settle
 
 TEST_F(PvpRoadTest, TheCellOfAnOpponentBeatenOnTheServerReadsTheWin) {
     BootToTheLobby(Veteran(), 400.0);
-    PlayTheRoadThrough("said pvp: back in the lobby\n");
+    // The second offered opponent, whom the veteran beats well before the time limit (the
+    // first holds out to it, where the decision is a near thing).
+    PlayTheRoadThrough("said pvp: back in the lobby\n", 1);
     const auto finish = Received("VHPvp/FinishPvp");
     ASSERT_EQ(finish.size(), 1u);
-    ASSERT_EQ(Whole(finish[0], "win_flag"), 1) << "the veteran wins the first offered match";
-    const std::string cell = "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/OpponentList/contents/Slot0/";
+    ASSERT_EQ(Whole(finish[0], "win_flag"), 1) << "the veteran wins the second offered match";
+    const std::string cell = "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/OpponentList/contents/Slot1/";
     Play("text \"" + cell + "lb_result\" 승리\n");
     // Only shown objects are found by path.
     EXPECT_EQ(engine.FindObject(cell + "BtnSelect"), nullptr) << "a beaten opponent is not offered again";
-    const std::string other = "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/OpponentList/contents/Slot1/";
+    const std::string other = "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/OpponentList/contents/Slot0/";
     EXPECT_NE(engine.FindObject(other + "BtnSelect"), nullptr) << "an opponent not fought is offered";
     EXPECT_EQ(engine.FindObject(other + "lb_result"), nullptr) << "and shows no result";
 }

@@ -51,6 +51,11 @@ PVPPopupBase* PVPPopStack::Pop() {
     return top;
 }
 
+PVPPopupBase* PVPPopStack::Peek() {
+    auto& stack = xStack();
+    return stack.empty() ? nullptr : stack.back().Get();
+}
+
 bool PVPPopStack::IsNotEmpty() { return !xStack().empty(); }
 
 std::size_t PVPPopStack::Count() { return xStack().size(); }

@@ -43,6 +43,8 @@ public:
     static void Push(PVPPopupBase* popup);
     /// Removes and returns the top entry; null on an empty stack.
     static PVPPopupBase* Pop();
+    /// The top entry; null on an empty stack.
+    [[nodiscard]] static PVPPopupBase* Peek();
     [[nodiscard]] static bool IsNotEmpty();
     [[nodiscard]] static std::size_t Count();
     /// The back key: the top popup's close action, else its OnClick_Close.

@@ -10,6 +10,7 @@
 #include "pvp/match/PvpMatchInstall.h"
 
 #include "battle/FriendUnit.h"
+#include "battle/HitedLabel2.h"
 #include "battle/PvpMatchHooks.h"
 #include "battle/ResourcePool.h"
 #include "data/GameData.h"
@@ -78,6 +79,14 @@ void InstallPvpMatchHooks() {
     hooks.Pool = []() -> ResourcePool* {
         PVPGameManager* pvp = Match();
         return pvp ? pvp->pool.Get() : nullptr;
+    };
+    hooks.TakeLabel = [](LabelType type, std::optional<std::string> text) -> HitedLabel2* {
+        PVPGameManager* match = Match();
+        const ResourcePool* pool = match ? match->pool.Get() : nullptr;
+        engine::GameObject* object = pool ? pool->LoadLabel(type) : nullptr;
+        HitedLabel2* label = object ? object->GetComponent<HitedLabel2>() : nullptr;
+        if (label) label->SetData(*match, std::move(text));
+        return label;
     };
     hooks.ActingLayer = []() -> engine::GameObject* {
         PVPGameManager* pvp = Match();

@@ -8,6 +8,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "platform/HttpClient.h"
+#include "client/StageScene.h"
+#include "pvp/match/PVPPopupBase.h"
 #include "state/GX.h"
 #include "support/LocalServer.h"
 #include "ui/PopAnimCtrl.h"
@@ -85,12 +87,20 @@ bool LaterCell(const engine::GameObject& object, const engine::GameObject& top) 
     return false;
 }
 
+constexpr const char* kPvpLobby = "PVPGameManager/UI Root/UIManager/PVPMainUI";
+
 /// The popup a player's taps reach: the top of the popup stack, or the last shown popup inside it
-/// (a detail opened over its screen, named "Pop...").
-const engine::GameObject* TopPopup() {
-    PopStackBase* top = PopStack::Peek();
-    if (!top) return nullptr;
-    const engine::GameObject* reach = &top->Owner();
+/// (a detail opened over its screen, named "Pop..."). In the PVP scene, the top of its own stack,
+/// or the PVP lobby while no popup is open.
+const engine::GameObject* TopPopup(engine::Engine& engine, bool pvp) {
+    const engine::GameObject* reach = nullptr;
+    if (pvp) {
+        const PVPPopupBase* top = PVPPopStack::Peek();
+        reach = top ? &top->Owner() : engine.FindObject(kPvpLobby);
+    } else if (PopStackBase* top = PopStack::Peek()) {
+        reach = &top->Owner();
+    }
+    if (!reach) return nullptr;
     for (bool deeper = true; deeper;) {
         deeper = false;
         const engine::GameObject* inner = nullptr;
@@ -148,6 +158,25 @@ void CrawlTest::CrawlTheLobby(const std::vector<CrawlSkip>& skipped, const std::
     for (const auto& line : Unexplained(allowed)) ADD_FAILURE() << line;
 }
 
+void CrawlTest::CrawlThePvpLobby(const std::vector<CrawlSkip>& skipped, const std::vector<CrawlAllowance>& allowed) {
+    skips_ = skipped;
+    client::InstallPvpScene(engine); // as the client's start-up does
+    BootIntoTheLobby();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(BackToTheLobby()) << "the lobby's opening popups close";
+    const Route in = {"MainScene/UI/Menu/Dungeon", "MainScene/Popups/PopDungeon/Main/Pvp"};
+    for (const std::string& step : in) ASSERT_TRUE(Press(step)) << step << ": " << runner->Failure();
+    ASSERT_TRUE(runner->Run(client::ParseScript("scene PVPScene\nshown \"" + std::string(kPvpLobby) +
+                                                "/Battle\"\nsettle\nwait 1.5\n")))
+        << runner->Failure();
+    home_ = "PVPScene";
+    Rest();
+    Inspect({});
+    Explore({}, 3);
+    EXPECT_GT(presses_, 30) << "the crawl reached the PVP screens";
+    for (const auto& line : Unexplained(allowed)) ADD_FAILURE() << line;
+}
+
 void CrawlTest::BootIntoTheLobby() {
     PlayFromTheLobby("wait 1.5\n"); // the lobby's own opening tweens end
     if (HasFatalFailure()) return;
@@ -176,12 +205,13 @@ void CrawlTest::Explore(const Route& route, int depth) {
     // They are claimed before any is pressed, so that a control shown here and on a state below
     // (a screen's buttons behind a toggle's press) is pressed here, with presses left below it.
     std::vector<std::string> controls;
-    for (std::string& control : Pressables())
+    for (std::string& control : Pressables()) {
         if (!Skipped(control) && pressed_.insert(control).second) controls.push_back(std::move(control));
+    }
     bool fresh = true;
     for (const std::string& control : controls) {
         if (!fresh && !Replay(route)) {
-            Note("stuck", route.back(), route, "the route no longer plays: " + runner->Failure());
+            Note("stuck", route.empty() ? home_ : route.back(), route, "the route no longer plays: " + runner->Failure());
             return;
         }
         fresh = false;
@@ -200,7 +230,7 @@ void CrawlTest::Explore(const Route& route, int depth) {
         ++presses_;
         if (Snapshot() == before && server.Received().size() == sent) Note("dead press", control, route);
         Inspect(next);
-        if (engine.GetScenes().ActiveName() != "MainScene") {
+        if (engine.GetScenes().ActiveName() != home_) {
             Note("left the lobby", control, route, engine.GetScenes().ActiveName());
             left_ = true;
             return;
@@ -218,10 +248,14 @@ bool CrawlTest::Replay(const Route& route) {
 
 bool CrawlTest::BackToTheLobby() {
     if (left_) return false; // a press left the lobby: the crawl cannot go on from there
-    for (int tries = 0; !PopStack::IsEmpty(); ++tries) {
+    const auto open = [&] { return home_ == "MainScene" ? !PopStack::IsEmpty() : PVPPopStack::IsNotEmpty(); };
+    for (int tries = 0; open(); ++tries) {
         if (tries > 12 || !runner->Run(client::ParseScript("back\n"))) return false;
         if (!Rest()) return false;
     }
+    // The PVP lobby opens on its opponents' tab, which a branch may have left for the records.
+    if (home_ != "MainScene" && !Shown(std::string(kPvpLobby) + "/Battle/OpponentList"))
+        return Press(std::string(kPvpLobby) + "/Battle/Button/OPPONENT");
     return true;
 }
 
@@ -242,7 +276,7 @@ bool CrawlTest::Rest() {
 }
 
 std::vector<std::string> CrawlTest::Pressables() {
-    const engine::GameObject* topPopup = TopPopup();
+    const engine::GameObject* topPopup = TopPopup(engine, home_ != "MainScene");
     if (!topPopup) return {};
     const engine::GameObject& top = *topPopup;
     std::vector<std::string> paths;

@@ -49,6 +49,11 @@ protected:
     void CrawlTheLobby(const std::vector<CrawlSkip>& skipped, const std::vector<CrawlAllowance>& allowed,
                        const std::vector<std::string>& lastly = {});
 
+    /// Boots into the lobby, taps through the dungeon list into the PVP lobby and crawls from
+    /// there the same way (three presses deep), going back to the PVP lobby by the back key
+    /// before each branch, and fails on each finding no allowance covers.
+    void CrawlThePvpLobby(const std::vector<CrawlSkip>& skipped, const std::vector<CrawlAllowance>& allowed);
+
 private:
     /// Boots from the logo into the lobby and checks the lobby as it first shows.
     void BootIntoTheLobby();
@@ -62,6 +67,7 @@ private:
     void Explore(const Route& route, int depth);
     /// Back to the lobby and the presses of the route; false when a press could not be made.
     bool Replay(const Route& route);
+    /// Back to where the crawl starts its branches (the lobby, or the PVP lobby), no popup open.
     bool BackToTheLobby();
     /// One press where a player would tap (waiting until the client takes it), then frames until
     /// the client rests; false when the press could not be made.
@@ -80,6 +86,7 @@ private:
     std::vector<CrawlSkip> skips_;
     int presses_ = 0;
     bool left_ = false; ///< a press left the lobby's scene
+    std::string home_ = "MainScene"; ///< the scene whose lobby the crawl starts from
 };
 
 class VeteranCrawlTest : public CrawlTest {

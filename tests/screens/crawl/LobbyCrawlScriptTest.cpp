@@ -62,8 +62,6 @@ const std::vector<CrawlAllowance> kCrawlAllowed = {
      "a jewel-making cell past the type's jewels the player owns"},
     {"blank label", "MainScene/Popups/PopMonth/Contents/Slot[0-9]+/(Count|RemainDay|Expire)",
      "a monthly pass not bought: no goods count, days left or expiry"},
-    {"blank label", "MainScene/Popups/PopDungeon/Main/List/Cells/Slot[0-9]+/Count",
-     "a daily dungeon's cell leaves its entry label as it is: its entries show on its entry popup"},
     {"blank label", "MainScene/Popups/PopEquip/PopEquipInfo/SetName", "the set line of an item that belongs to no set"},
     {"no picture", "MainScene/Popups/PopEquip/(PopEquipInfo/Options/Option[0-9]+/spr_star|Equip/Grid/CellTemplate: [0-9x]+/Icon/Sprite/Jewel/Socket[0-9]+/spr_icon)",
      "an item option's star and an empty jewel socket take the empty picture"},
