@@ -7,7 +7,7 @@
 #include <cassert>
 #include <exception>
 #include <thread>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -384,17 +384,26 @@ GameObject& Engine::CreateObject(std::string name) {
 
 namespace {
 
-/// Redirects handles into the source tree to the matching copies.
+/// Redirects handles into the source tree to the matching copies: the source slots in order
+/// (one sorted list rather than a node per entry: a shot or an effect is copied many times a
+/// second).
 struct TreeRemap final : detail::CopyRemap {
     struct Target {
-        std::uint32_t sourceGeneration, slot, generation;
+        std::uint32_t sourceSlot, sourceGeneration, slot, generation;
     };
-    std::unordered_map<std::uint32_t, Target> map;
+    std::vector<Target> map;
+    void Add(std::uint32_t sourceSlot, std::uint32_t sourceGeneration, std::uint32_t slot, std::uint32_t generation) {
+        map.push_back({sourceSlot, sourceGeneration, slot, generation});
+    }
+    void Seal() {
+        std::sort(map.begin(), map.end(), [](const Target& a, const Target& b) { return a.sourceSlot < b.sourceSlot; });
+    }
     bool Map(std::uint32_t& slot, std::uint32_t& generation) const override {
-        const auto it = map.find(slot);
-        if (it == map.end() || it->second.sourceGeneration != generation) return false;
-        slot = it->second.slot;
-        generation = it->second.generation;
+        const auto it = std::lower_bound(map.begin(), map.end(), slot,
+                                         [](const Target& t, std::uint32_t s) { return t.sourceSlot < s; });
+        if (it == map.end() || it->sourceSlot != slot || it->sourceGeneration != generation) return false;
+        slot = it->slot;
+        generation = it->generation;
         return true;
     }
 };
@@ -437,12 +446,12 @@ std::unique_ptr<GameObject> Engine::CopyTree(const GameObject& original) {
             copy->layer_ = source.layer_;
             copy->activeSelf_ = source.activeSelf_;
             copy->transform_.CopyLocalFrom(source.transform_);
-            remap.map[source.Slot()] = {source.Generation(), copy->Slot(), copy->Generation()};
+            remap.Add(source.Slot(), source.Generation(), copy->Slot(), copy->Generation());
             for (const auto& c : source.components_) {
                 if (c->destroying_) continue;
                 std::uint32_t generation = 0;
                 const std::uint32_t slot = detail::HandleTable::Reserve(generation);
-                remap.map[c->Slot()] = {c->Generation(), slot, generation};
+                remap.Add(c->Slot(), c->Generation(), slot, generation);
                 copies.push_back({copy.get(), c.get(), slot});
             }
             for (const auto& child : source.children_) {
@@ -454,6 +463,7 @@ std::unique_ptr<GameObject> Engine::CopyTree(const GameObject& original) {
             return copy;
         };
     auto root = copyTree(original);
+    remap.Seal();
     // ...then the components, whose copied handles are redirected as they are made.
     detail::CopyRemap::active = &remap;
     for (std::size_t i = 0; i < copies.size(); ++i) {

@@ -264,6 +264,7 @@ private:
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<std::shared_ptr<detail::RoutineRecord>> routines_;
     std::uint64_t phase_ = 0;
+    bool endOfFrameWaits_ = false; ///< a routine waits for the end of the frame
     std::unordered_map<std::type_index, Handle<Component>> persistent_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     Signal<> hooks_[4];

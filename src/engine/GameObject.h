@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -90,7 +91,7 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+            if (auto* t = CastTo<T>(*c); t && !c->destroying_) return t;
         return nullptr;
     }
     /// This object first, then its descendants depth-first; inactive ones only when asked.
@@ -108,7 +109,7 @@ public:
         std::vector<T*> all;
         Visit(includeInactive, [&](const GameObject& o) {
             for (const auto& c : o.components_)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) all.push_back(t);
+                if (auto* t = CastTo<T>(*c); t && !c->destroying_) all.push_back(t);
             return true;
         });
         return all;
@@ -155,6 +156,17 @@ private:
     GameObject(Engine& engine, std::string name);
 
     void Attach(std::unique_ptr<Component> component, const ComponentType& type);
+    /// The component as a T, or null. A component of class T itself is known by its type
+    /// record without a dynamic_cast (lookups run many times a frame); a final T has no
+    /// other match.
+    template <class T>
+    [[nodiscard]] static T* CastTo(Component& c) {
+        if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T>) {
+            if (c.type_ == &TypeOf<T>()) return static_cast<T*>(&c);
+            if constexpr (std::is_final_v<T>) return nullptr;
+        }
+        return dynamic_cast<T*>(&c);
+    }
     /// Brings activeInHierarchy_ in line with the parent chain, running the hooks.
     void RefreshActive();
     [[nodiscard]] bool ParentActive() const;

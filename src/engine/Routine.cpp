@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -26,8 +27,10 @@ void NextFrame::await_suspend(Routine::Handle h) const {
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
     auto& w = WaitOf(h);
+    Engine& engine = Engine::Of(h);
     w.kind = detail::Wait::EndOfFrame;
-    w.frame = Engine::Of(h).GetTime().FrameCount();
+    w.frame = engine.GetTime().FrameCount();
+    engine.endOfFrameWaits_ = true;
 }
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
@@ -192,7 +195,9 @@ bool Engine::Ready(const detail::Wait& w, bool endOfFrame) const {
 
 void Engine::StepRoutines(bool endOfFrame) {
     ++phase_;
-    const std::size_t n = routines_.size();
+    // The end-of-frame pass resumes only routines that wait for it, and most frames have none.
+    const bool run = !endOfFrame || std::exchange(endOfFrameWaits_, false);
+    const std::size_t n = run ? routines_.size() : 0;
     for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
         const detail::RoutineRecord& record = *routines_[i];
         if (record.state != RoutineState::Running || record.running || record.lastPhase == phase_) continue;

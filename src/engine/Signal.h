@@ -1,6 +1,7 @@
 #pragma once
 // A list of callbacks with RAII connections: the engine's events.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -49,34 +50,65 @@ public:
         const int id = state_->nextId++;
         state_->slots.push_back({id, std::make_shared<Callback>(std::move(callback))});
         return Connection([weak = std::weak_ptr<State>(state_), id] {
-            if (auto s = weak.lock())
-                std::erase_if(s->slots, [id](const Slot& slot) { return slot.id == id; });
+            if (auto s = weak.lock()) s->Disconnect(id);
         });
     }
 
     void Emit(Args... args) const {
-        const auto slots = state_->slots; // a snapshot: callbacks may change the list
-        for (const auto& slot : slots) {
-            if (IsConnected(slot.id)) (*slot.callback)(args...);
+        // The slots connected now are called in order without copying the list (the frame
+        // hooks emit several times a frame): a slot connected meanwhile waits for the next
+        // emit, one disconnected meanwhile is skipped, and the list is tidied once the
+        // outermost emit ends.
+        const std::shared_ptr<State> state = state_; // the signal may go while a callback runs
+        const std::size_t count = state->slots.size();
+        const Emitting emitting(*state);
+        for (std::size_t i = 0; i < count; ++i) {
+            // A marked slot keeps its callback until the emit ends, and the callback itself
+            // stays in place when the list grows.
+            if (state->slots[i].id != 0) (*state->slots[i].callback)(args...);
         }
     }
 
-    [[nodiscard]] std::size_t Size() const { return state_->slots.size(); }
+    [[nodiscard]] std::size_t Size() const {
+        return static_cast<std::size_t>(
+            std::count_if(state_->slots.begin(), state_->slots.end(), [](const Slot& s) { return s.id != 0; }));
+    }
 
 private:
     struct Slot {
-        int id;
+        int id; ///< 0 once disconnected during an emit
         std::shared_ptr<Callback> callback;
     };
     struct State {
         std::vector<Slot> slots;
         int nextId = 1;
+        int emitting = 0;          ///< emits running (they may nest)
+        bool disconnected = false; ///< a slot was marked during an emit
+        void Disconnect(int id) {
+            if (emitting == 0) {
+                std::erase_if(slots, [id](const Slot& slot) { return slot.id == id; });
+                return;
+            }
+            for (Slot& slot : slots)
+                if (slot.id == id) {
+                    slot.id = 0;
+                    disconnected = true;
+                }
+        }
     };
-    [[nodiscard]] bool IsConnected(int id) const {
-        for (const auto& s : state_->slots)
-            if (s.id == id) return true;
-        return false;
-    }
+    /// Counts an emit while it runs; the outermost one drops the slots marked meanwhile.
+    struct Emitting {
+        explicit Emitting(State& s) : state(s) { ++state.emitting; }
+        Emitting(const Emitting&) = delete; // deleted on purpose: one count per emit
+        Emitting& operator=(const Emitting&) = delete;
+        ~Emitting() {
+            if (--state.emitting == 0 && state.disconnected) {
+                state.disconnected = false;
+                std::erase_if(state.slots, [](const Slot& slot) { return slot.id == 0; });
+            }
+        }
+        State& state;
+    };
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 

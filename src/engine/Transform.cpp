@@ -118,7 +118,7 @@ void Transform::DropWorld() const {
 
 void Transform::SetPosition(Vec3 world) {
     const GameObject* parent = owner_->Parent();
-    position_ = parent ? parent->GetTransform().World().Inverse().Apply(world) : world;
+    position_ = parent ? parent->GetTransform().WorldInverse().Apply(world) : world;
     Moved();
 }
 

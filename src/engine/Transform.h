@@ -58,13 +58,25 @@ public:
     [[nodiscard]] Vec3 LossyScale() const;
 
     [[nodiscard]] Vec3 TransformPoint(Vec3 local) const { return World().Apply(local); }
-    [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const { return World().Inverse().Apply(world); }
+    [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const { return WorldInverse().Apply(world); }
 
     [[nodiscard]] Affine Local() const;
     /// The world map, kept until this transform or one above it changes.
     [[nodiscard]] const Affine& World() const {
         if (!worldKept_) KeepWorld();
         return world_;
+    }
+
+    /// The inverse of the world map, kept as long as the world map is (objects placed in world
+    /// space under a parent that stays put invert the same map every frame).
+    [[nodiscard]] const Affine& WorldInverse() const {
+        const Affine& world = World();
+        if (!inverseKept_ || inverseDrops_ != worldDrops_) {
+            inverse_ = world.Inverse();
+            inverseDrops_ = worldDrops_;
+            inverseKept_ = true;
+        }
+        return inverse_;
     }
 
     /// Copies the local values (the owner stays).
@@ -108,6 +120,9 @@ private:
     mutable std::uint16_t depth_ = 0;   ///< transforms on the chain up to the root, this one included
     mutable bool folds_ = false;        ///< the chain has no rotation and is short: scale and move only
     mutable bool worldKept_ = false;
+    mutable bool inverseKept_ = false;
+    mutable std::uint64_t inverseDrops_ = 0; ///< the drop count the kept inverse was made at
+    mutable Affine inverse_;
     /// The object's shown colliders (linked through them): a drop tells their world the boxes moved.
     BoxCollider2D* colliders_ = nullptr;
 };

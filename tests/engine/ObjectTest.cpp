@@ -96,6 +96,32 @@ TEST_F(ObjectTest, ComponentsByTypeHereAndBelow) {
     EXPECT_NE(shown.GetComponent<Component>(), nullptr);
 }
 
+// A lookup by class finds the class and its subclasses, the first in component order, made
+// in any way (added, copied, made by name), and passes over one being destroyed.
+TEST_F(ObjectTest, LookupsByClassTakeTheFirstMatchInOrder) {
+    struct Title : Caption {};
+    struct Badge final : Caption {};
+    ComponentRegistry::Register<Caption>();
+    GameObject& object = engine.CreateObject("A");
+    object.AddComponent<Cell>();
+    auto& title = object.AddComponent<Title>();
+    auto& badge = object.AddComponent<Badge>();
+    auto* byName = static_cast<Caption*>(object.AddComponent("Caption"));
+    EXPECT_EQ(object.GetComponent<Caption>(), &title) << "a subclass ahead of the class itself";
+    EXPECT_EQ(object.GetComponent<Badge>(), &badge);
+    EXPECT_EQ(object.GetComponent<Unique>(), nullptr);
+    EXPECT_THAT(object.GetComponentsInChildren<Caption>(),
+                ::testing::ElementsAre(&title, &badge, byName));
+    title.Destroy();
+    EXPECT_EQ(object.GetComponent<Caption>(), &badge);
+    EXPECT_EQ(object.GetComponent<Title>(), nullptr) << "one being destroyed is passed over";
+
+    GameObject& copy = engine.Instantiate(object);
+    EXPECT_NE(copy.GetComponent<Badge>(), nullptr);
+    EXPECT_EQ(copy.GetComponent<Caption>(), copy.GetComponent<Badge>());
+    EXPECT_EQ(copy.GetComponentsInChildren<Caption>().size(), 2u);
+}
+
 TEST_F(ObjectTest, TransformsComposeScaleMirrorAndRotation) {
     GameObject& parent = engine.CreateObject("parent");
     Transform& pt = parent.GetTransform();

@@ -35,10 +35,6 @@ void FrameAnimator::Rewind() {
     ShowFrame();
 }
 
-bool FrameAnimator::IsPlaying(std::string_view name) const {
-    return track_.Playing() && track_.Clip() && track_.Clip()->name == name;
-}
-
 int FrameAnimator::CurrentFrame() const {
     return track_.Clip() ? track_.Clip()->FrameAt(track_.Time()) : 0;
 }

@@ -48,7 +48,10 @@ public:
     void Rewind();
 
     [[nodiscard]] bool IsPlaying() const { return track_.Playing(); }
-    [[nodiscard]] bool IsPlaying(std::string_view clip) const;
+    /// Inline: units ask this several times a frame.
+    [[nodiscard]] bool IsPlaying(std::string_view clip) const {
+        return track_.Playing() && track_.Clip() && track_.Clip()->name == clip;
+    }
     [[nodiscard]] const AnimationClip* CurrentClip() const { return track_.Clip(); }
     [[nodiscard]] int CurrentFrame() const;
     /// The sprite name of the current frame (empty without a clip).

@@ -177,8 +177,7 @@ float CastLength(Vec2 v) {
 } // namespace
 
 template <class Fn>
-void Physics2D::Cast(Vec2 origin, Vec2 direction, float distance, float length, LayerMask mask,
-                     Fn&& onHit) const {
+void Physics2D::Cast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, Fn&& onEnter) const {
     const float norm = CastLength(direction);
     if (norm <= 0 || distance < 0) return;
     const Vec2 unit = direction * (1.0f / norm);
@@ -197,20 +196,22 @@ void Physics2D::Cast(Vec2 origin, Vec2 direction, float distance, float length, 
         }
     }
     ForEachIn(mask, low, high, [&](const Entry& entry) {
-        const Box2& box = entry.box;
-        const auto enter = RayEnter(origin, unit, distance, box);
-        if (!enter) return;
-        RaycastHit2D hit;
-        hit.collider = entry.collider;
-        hit.distance = *enter;
-        hit.point = origin + unit * *enter;
-        hit.normal = EntryNormal(box, hit.point, *enter);
-        hit.fraction = std::isfinite(length) && length > 0 ? *enter / length : 0.0f;
-        onHit(hit, entry.order);
+        if (const auto enter = RayEnter(origin, unit, distance, entry.box)) onEnter(entry, unit, *enter);
     });
 }
 
 namespace {
+/// The hit of a cast of `length` that enters a box at `enter` along the unit direction.
+RaycastHit2D HitAt(BoxCollider2D* collider, const Box2& box, Vec2 origin, Vec2 unit, float length, float enter) {
+    RaycastHit2D hit;
+    hit.collider = collider;
+    hit.distance = enter;
+    hit.point = origin + unit * enter;
+    hit.normal = EntryNormal(box, hit.point, enter);
+    hit.fraction = std::isfinite(length) && length > 0 ? enter / length : 0.0f;
+    return hit;
+}
+
 /// Hits with their show order: nearest first, equal distances in show order.
 struct OrderedHit {
     RaycastHit2D hit;
@@ -226,31 +227,39 @@ std::vector<RaycastHit2D> NearestFirst(std::vector<OrderedHit>& hits) {
         out.push_back(h.hit);
     return out;
 }
-/// The nearest hit; of equal distances, the first shown.
-struct NearestHit {
-    RaycastHit2D best;
-    std::uint64_t order = 0;
-    void Offer(const RaycastHit2D& hit, std::uint64_t at) {
-        if (!best || hit.distance < best.distance || (!(best.distance < hit.distance) && at < order)) {
-            best = hit;
-            order = at;
-        }
-    }
-};
 } // namespace
 
+/// The nearest box a cast enters; of equal distances, the first shown. Only the winner's hit
+/// is built: a unit's probes meet several boxes each.
+struct Physics2D::Nearest {
+    const Entry* best = nullptr;
+    Vec2 unit;
+    float enter = 0;
+    void Offer(const Entry& entry, Vec2 along, float at) {
+        if (!best || at < enter || (!(enter < at) && entry.order < best->order)) {
+            best = &entry;
+            unit = along;
+            enter = at;
+        }
+    }
+    [[nodiscard]] RaycastHit2D Hit(Vec2 origin, float length) const {
+        return best ? HitAt(best->collider, best->box, origin, unit, length, enter) : RaycastHit2D{};
+    }
+};
+
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
-    NearestHit nearest;
-    Cast(origin, direction, distance, distance, mask,
-         [&](const RaycastHit2D& hit, std::uint64_t order) { nearest.Offer(hit, order); });
-    return nearest.best;
+    Nearest nearest;
+    Cast(origin, direction, distance, mask,
+         [&](const Entry& entry, Vec2 unit, float enter) { nearest.Offer(entry, unit, enter); });
+    return nearest.Hit(origin, distance);
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                                 LayerMask mask) const {
     std::vector<OrderedHit> hits;
-    Cast(origin, direction, distance, distance, mask,
-         [&](const RaycastHit2D& hit, std::uint64_t order) { hits.push_back({hit, order}); });
+    Cast(origin, direction, distance, mask, [&](const Entry& entry, Vec2 unit, float enter) {
+        hits.push_back({HitAt(entry.collider, entry.box, origin, unit, distance, enter), entry.order});
+    });
     return NearestFirst(hits);
 }
 
@@ -265,10 +274,10 @@ RaycastHit2D Physics2D::Linecast(Vec2 start, Vec2 end, LayerMask mask) const {
         }
         return hit;
     }
-    NearestHit nearest;
-    Cast(start, d, length, length, mask,
-         [&](const RaycastHit2D& hit, std::uint64_t order) { nearest.Offer(hit, order); });
-    return nearest.best;
+    Nearest nearest;
+    Cast(start, d, length, mask,
+         [&](const Entry& entry, Vec2 unit, float enter) { nearest.Offer(entry, unit, enter); });
+    return nearest.Hit(start, length);
 }
 
 std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 start, Vec2 end, LayerMask mask) const {
@@ -285,8 +294,9 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 start, Vec2 end, LayerMask
         return hits;
     }
     std::vector<OrderedHit> hits;
-    Cast(start, d, length, length, mask,
-         [&](const RaycastHit2D& hit, std::uint64_t order) { hits.push_back({hit, order}); });
+    Cast(start, d, length, mask, [&](const Entry& entry, Vec2 unit, float enter) {
+        hits.push_back({HitAt(entry.collider, entry.box, start, unit, length, enter), entry.order});
+    });
     return NearestFirst(hits);
 }
 

@@ -102,8 +102,10 @@ private:
     /// a superset of those that do, so the exact tests after it decide.
     template <class Fn>
     void ForEachIn(LayerMask mask, float low, float high, Fn&& fn) const;
+    /// Calls onEnter(entry, unit direction, distance) for every box the cast enters.
     template <class Fn>
-    void Cast(Vec2 origin, Vec2 direction, float distance, float length, LayerMask mask, Fn&& onHit) const;
+    void Cast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, Fn&& onEnter) const;
+    struct Nearest;
 
     /// One list a layer: a cast reads only the layers of its mask. Kept sorted lazily, so
     /// casts (const) refresh them.

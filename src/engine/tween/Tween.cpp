@@ -7,8 +7,12 @@
 namespace engine {
 
 double Tween::TotalDuration() const {
+    return TotalOf(LoopDuration());
+}
+
+double Tween::TotalOf(double loopLength) const {
     if (loops_ == kInfinite) return std::numeric_limits<double>::infinity();
-    return delay_ + static_cast<double>(LoopDuration()) * loops_;
+    return delay_ + loopLength * loops_;
 }
 
 float Tween::Advance(float dt) {
@@ -18,19 +22,25 @@ float Tween::Advance(float dt) {
         killed_ = true;
         return dt;
     }
-    const double total = TotalDuration();
+    // One reading of the loop length serves the whole step (a sequence sums its children for it).
+    const double loopLength = LoopDuration();
+    const double total = TotalOf(loopLength);
     double target = position_ + dt;
     float left = 0;
     if (target >= total) {
         left = static_cast<float>(target - total);
         target = total;
     }
-    Goto(target, true);
+    GotoOn(target, true, loopLength, total);
     return left;
 }
 
 void Tween::Goto(double position, bool forward) {
-    const double total = TotalDuration();
+    const double loopLength = LoopDuration();
+    GotoOn(position, forward, loopLength, TotalOf(loopLength));
+}
+
+void Tween::GotoOn(double position, bool forward, double loopLength, double total) {
     position = std::clamp(position, 0.0, total);
     position_ = position;
     if (position < delay_) {
@@ -40,9 +50,9 @@ void Tween::Goto(double position, bool forward) {
     if (!started_) {
         started_ = true;
         OnStart();
+        loopLength = LoopDuration(); // the start may shape the tween
     }
     const double local = position - delay_;
-    const double loopLength = LoopDuration();
     const bool finite = loops_ != kInfinite;
     int loop = 0;
     double t = 1;

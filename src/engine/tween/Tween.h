@@ -130,6 +130,10 @@ private:
     friend class Sequence;
     friend class TweenRunner;
     void Finish();
+    /// TotalDuration for a loop of that length.
+    [[nodiscard]] double TotalOf(double loopLength) const;
+    /// Goto with the loop length and total already read.
+    void GotoOn(double position, bool forward, double loopLength, double total);
 
     Ease ease_ = Ease::Default;
     float delay_ = 0;
