@@ -96,6 +96,8 @@ public:
         stamp_ = ++clock_;
         if (worldKept_) DropWorld();
     }
+    /// The kept world map is a scale and a move: no transform up the chain rotates.
+    [[nodiscard]] bool WorldFolds() const { return worldKept_ && folds_; }
     /// Counts the times the kept world map was dropped: a cache built from the world map
     /// while it was kept is current as long as this count stays the same.
     [[nodiscard]] std::uint64_t WorldDrops() const { return worldDrops_; }

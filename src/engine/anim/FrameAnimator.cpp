@@ -64,14 +64,7 @@ void FrameAnimator::OnCreate() {
 
 void FrameAnimator::OnUpdate() {
     if (!track_.Playing()) return;
-    track_.Advance(
-        GetEngine().GetTime().DeltaTime() * speed,
-        [this](const AnimationClip& clip, const ClipEvent& event) {
-            if (onEvent) onEvent(*this, clip, event);
-        },
-        [this](const AnimationClip& clip) {
-            if (!clip.loop && onCompleted) onCompleted(*this, clip);
-        });
+    track_.Advance(GetEngine().GetTime().DeltaTime() * speed, relayEvent_, relayEnd_);
     ShowFrame();
 }
 

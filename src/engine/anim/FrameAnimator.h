@@ -75,6 +75,13 @@ private:
 
     ClipTrack track_;
     bool autoPlayed_ = false;
+    /// The track's handlers, made once per animator (each update hands them on).
+    ClipTrack::EventHandler relayEvent_ = [this](const AnimationClip& clip, const ClipEvent& event) {
+        if (onEvent) onEvent(*this, clip, event);
+    };
+    ClipTrack::EndHandler relayEnd_ = [this](const AnimationClip& clip) {
+        if (!clip.loop && onCompleted) onCompleted(*this, clip);
+    };
 };
 
 } // namespace engine

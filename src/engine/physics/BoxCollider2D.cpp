@@ -35,12 +35,14 @@ const Box2& BoxCollider2D::KeepWorldBox() const {
 Box2 BoxCollider2D::ComputeWorldBox() const {
     // Without rotations up the chain (the rule for 2D units and effects), position and scale
     // fold up without building matrices.
+    // A kept world map that folds has already found no rotation up the chain.
+    const bool unrotated = Owner().GetTransform().WorldFolds();
     Vec3 center{offset.x, offset.y, 0};
     Vec3 scale = Vec3::One();
     bool rotated = false;
     for (const GameObject* o = &Owner(); o; o = o->Parent()) {
         const Transform& t = o->GetTransform();
-        if (t.LocalEulerAngles() != Vec3::Zero()) {
+        if (!unrotated && t.LocalEulerAngles() != Vec3::Zero()) {
             rotated = true;
             break;
         }
