@@ -66,7 +66,8 @@ text MainScene/Popups/PopEquip/PopEnhance/Info/Rate/Value 82.00%
 text MainScene/Popups/PopEquip/PopEnhance/Info/Cost/Cost0/lb_value 21,000
 )");
     if (HasFatalFailure()) return;
-    for (const auto& item : server.Account()["tbl_user_item_list"])
+    const auto account = server.Account();
+    for (const auto& item : account["tbl_user_item_list"])
         if (item["item_uid"] == kHellSword) {
             EXPECT_EQ(item["item_level"], 2);
         }

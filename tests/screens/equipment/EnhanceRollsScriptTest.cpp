@@ -41,7 +41,8 @@ TEST_F(EnhanceRollsScriptTest, ARunToATargetMeetsAFailureALevelDownADestructionA
          "Result/Line +4 강화에 성공하였습니다.\n" + "text " + pop + "TryCount 강화시도횟수: 8\n" + "text " + pop +
          "Info/BtnEnhance/Name 강화\n");
     if (HasFatalFailure()) return;
-    for (const auto& item : server.Account()["tbl_user_item_list"])
+    const auto account = server.Account();
+    for (const auto& item : account["tbl_user_item_list"])
         if (item["item_uid"] == kSilverRing) {
             EXPECT_EQ(item["item_level"], 4);
             EXPECT_EQ(item["item_state"], 0) << "the run's repair left it intact";
