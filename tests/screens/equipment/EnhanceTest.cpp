@@ -1,7 +1,8 @@
 // The enhancement view in the shipped lobby layout: a player's try from the item's detail
 // through the layout's buttons, the success rate and failure bonus gauge, the target and cap
 // buttons, one try and a run to a target against the local server (costs, levels and the
-// step-by-step replay on the virtual clock), short goods, and a refused request.
+// step-by-step replay on the virtual clock), short goods, a refused request, and the reset of
+// a stuck run, which nothing in the flows calls.
 #include "EquipFixture.h"
 
 #include "engine/audio/Audio.h"
@@ -313,6 +314,22 @@ TEST_F(EnhanceTest, ARefusedRequestUnlocksTheViewWithItemAndGoodsUnchanged) {
     EXPECT_EQ(GX::pd->gold, 1000000);
     Tap("Popups/PopEquip/PopEnhance/Close");
     EXPECT_FALSE(view.Owner().ActiveSelf());
+}
+
+// ResetTargetProcessing, called directly: the buttons a run holds answer again and the +20
+// look, turned off meanwhile, follows the item's level once more.
+TEST_F(EnhanceTest, ResetTargetProcessingFreesTheButtonsAndReappliesTheTwentyLook) {
+    PopEnhance& view = OpenOn(11, "A_RG_201", 20);
+    view.bTargetProcessing = true; // a run whose reply never came
+    view.Off20HellMode();
+    Tap("Popups/PopEquip/PopEnhance/Info/Target/Plus");
+    EXPECT_EQ(view.nTargetLevel, 0) << "a running try holds the target buttons";
+    view.ResetTargetProcessing();
+    EXPECT_FALSE(view.bTargetProcessing);
+    EXPECT_TRUE(view.obj_20hell->ActiveSelf());
+    EXPECT_EQ(view.tex_circle->color, view.hellColor);
+    Tap("Popups/PopEquip/PopEnhance/Info/Target/Plus");
+    EXPECT_EQ(view.nTargetLevel, 21) << "the buttons answer again";
 }
 
 } // namespace

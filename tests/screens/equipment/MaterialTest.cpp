@@ -1,6 +1,6 @@
 // The materials screen from the lobby template: the tab filter (rows of tab type 0 under no
 // tab), the first row selected per tab, the owned amounts with their limits and separators,
-// the name colours, and the obtained-material popup's pictures.
+// the name colours, the obtained-material popup's pictures and its material cells.
 #include "EquipFixture.h"
 
 #include "data/tables/GoodsTables.h"
@@ -134,6 +134,23 @@ TEST_F(MaterialTest, TheObtainedPopupShowsFragmentsStonesAndMoneyAsTheirKindIsSp
     }
     ASSERT_TRUE(screen.Click(std::string(kMaterial) + "PopMatResult/Ok"));
     EXPECT_FALSE(root->ActiveSelf());
+}
+
+TEST_F(MaterialTest, TheObtainedPopupsMaterialCellsHideUntilSetAndShowTheirCountInFull) {
+    // Like the popup, its cells ship in the template and nothing fills them: set here by hand.
+    OpenMaterial();
+    engine::GameObject* cell = screen.Find(std::string(kMaterial) + "PopMatResult/Frame/Mats/Mat0");
+    ASSERT_TRUE(cell);
+    auto& slot = *cell->GetComponent<MultiMatItemSlot>();
+    ASSERT_TRUE(slot.obj_mat && slot.spr_mat && slot.lbl_mat) << "the template binds the cell's parts";
+    slot.Init();
+    EXPECT_FALSE(slot.obj_mat->ActiveSelf());
+    slot.SetItem("icon_soul_stone", 3'000'000'000);
+    EXPECT_TRUE(slot.obj_mat->ActiveSelf());
+    EXPECT_EQ(slot.spr_mat->spriteName, "icon_soul_stone");
+    EXPECT_EQ(slot.lbl_mat->text, "3000000000") << "a plain decimal, past 2^31";
+    slot.Init();
+    EXPECT_FALSE(slot.obj_mat->ActiveSelf());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The costume shop panel inside the shop against the local server: tab lists, the info
 // panel of a package with its bonuses, cell marks, the lobby figure, the banner strip on
-// the frame clock, and the purchase that takes its price once.
+// the frame clock, the purchase that takes its price once, and the one-costume viewer.
 #include "screens/shop/ShopFixture.h"
 
 #include "app/wiring/HeroFigureLinksInstall.h"
@@ -231,6 +231,28 @@ TEST_F(AvatarShopTest, APurchaseTakesThePriceOnceAndGivesEveryCostumeAndBonus) {
     EXPECT_FALSE(screen.Active("Popups/PopShop/BuyAvatar"));
     Settle();
     EXPECT_TRUE(Received("VHShop/BuyShopAvatar").empty());
+}
+
+TEST_F(AvatarShopTest, TheCostumeViewerShowsOneCostumesIconAndOnlyItsRanksEdge) {
+    // The viewer ships in the shop's template and no flow opens it: opened here by hand.
+    OpenShop();
+    engine::GameObject* root = screen.Find("Popups/PopShop/AvatarView");
+    ASSERT_TRUE(root);
+    auto& viewer = *root->GetComponent<PopAvatarView>();
+    struct Case {
+        const char* avatar;
+        int edge; // the child of the rank root that shows
+    };
+    for (const Case c : {Case{"AV_A_G02", 0}, Case{"AV_A_W02", 1}, Case{"AV_A_G01", 2}, Case{"AV_A_W01", 1}}) {
+        SCOPED_TRACE(c.avatar);
+        viewer.OpenUI(c.avatar);
+        EXPECT_TRUE(root->ActiveSelf());
+        EXPECT_EQ(screen.SpriteName("Popups/PopShop/AvatarView/Icon"), GX::gd->GetAvatarDB(c.avatar)->icon_id);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(screen.Active("Popups/PopShop/AvatarView/Rank/Edge" + std::to_string(i)), i == c.edge) << i;
+    }
+    ASSERT_TRUE(screen.Click("Popups/PopShop/AvatarView/Ok"));
+    EXPECT_FALSE(root->ActiveSelf());
 }
 
 } // namespace
