@@ -15,6 +15,7 @@
 #include "data/GameData.h"
 #include "data/EquipTables.h"
 #include "data/UnitTables.h"
+#include "data/tables/RewardTables.h"
 #include "data/ZoneTables.h"
 #include "devtools/DamageTestScene.h"
 #include "devtools/DevtoolsInstall.h"
@@ -40,6 +41,7 @@
 #include "ui/LineMsg.h"
 #include "support/ClientHooks.h"
 #include "support/EngineTest.h"
+#include "platform/SourceDir.h"
 #include "support/JsonText.h"
 
 #include <nlohmann/json.hpp>
@@ -47,7 +49,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -209,28 +214,6 @@ TEST_F(ZoneToolsTest, MakeUnitDataDoublesTheTableStats) {
     EXPECT_EQ(unit.statData.DefensePoint(), 6);
     EXPECT_EQ(unit.statData.Level(), 1);
     EXPECT_EQ(unit.monType, E_MonType::ELITE);
-}
-
-TEST_F(ZoneToolsTest, TestWeaponsSetTheFifthSkillAndLevelTen) {
-    for (const char* id : {"W_4_4", "W_0_0"}) {
-        EquipDB row;
-        row.equip_id = id;
-        row.data_name = std::string("weapon ") + id;
-        GX::gd->dicEquipDB.TryAdd(id, row);
-    }
-    engine::GameObject& root = engine.CreateObject("Test");
-    root.SetActive(false);
-    auto& scene = root.AddComponent<TestScene>();
-    scene.equipLevel = 3;
-    scene.EquipTestWeapon("W_4_4");
-    EXPECT_EQ(GX::gd->fifthSkillName, "SS_H_102");
-    scene.EquipTestWeapon("W_0_0");
-    EXPECT_EQ(GX::gd->fifthSkillName, "SS_H_102");
-    const auto& weapon = GX::pd->equipped_slot_equip[0][0];
-    ASSERT_TRUE(weapon);
-    EXPECT_EQ(weapon->EquipId, "W_0_0");
-    EXPECT_EQ(weapon->Level, 10);
-    EXPECT_EQ(TestScene::cEquipIdList.back(), std::string("W_4_5"));
 }
 
 /// A tool scene opened as `vhclient --scene NAME` opens it: the client's own start-up
@@ -432,24 +415,32 @@ TEST_F(ToolSceneTest, UnitSceneEntriesSpawnTheUnitsAndEquipTheWeaponsOfTheTables
     EXPECT_EQ(companion->Owner().Parent(), scene->gm->unitLayer.Get());
     EXPECT_FLOAT_EQ(companion->statData.MoveSpeed(), scene->friendMoveSpeed);
 
-    // A test weapon of the table, tapped in the equipment list, is equipped at level 10 with a toast.
-    std::size_t weaponIndex = 0;
-    while (weaponIndex < TestScene::cEquipIdList.size() && !GX::gd->dicEquipDB.Find(TestScene::cEquipIdList[weaponIndex]))
-        ++weaponIndex;
-    ASSERT_LT(weaponIndex, TestScene::cEquipIdList.size()) << "the table holds a test weapon";
-    const std::string weaponId = TestScene::cEquipIdList[weaponIndex];
-    const std::string entry = "EquipPanel/List/Slot" + std::to_string(weaponIndex);
+    // The fifth-skill weapon W_4_4, tapped in the equipment list, is equipped at level 10 with a
+    // toast that names it and sets the fifth skill; the plain W_0_0 after it keeps that skill.
     Tap(root, "EquipList");
-    EXPECT_EQ(Text(root, entry + "/txt_unitId"), weaponId);
-    Tap(root, entry);
-    const auto& weapon = GX::pd->equipped_slot_equip[0][0];
-    ASSERT_TRUE(weapon);
-    EXPECT_EQ(weapon->EquipId, weaponId);
-    EXPECT_EQ(weapon->Level, 10);
     const LineMsg* toast = scene->gm->um->cLineMsg.Get();
     ASSERT_NE(toast, nullptr);
-    EXPECT_EQ(toast->lastMsg, GX::gd->dicEquipDB.Find(weaponId)->data_name + " 장비를 착용하였습니다.");
-    EXPECT_EQ(Text(root, "UIManager/LineMsg/Text"), toast->lastMsg) << "the toast shows it";
+    struct Pick {
+        std::size_t index;
+        const char* weapon;
+    };
+    for (const Pick pick : {Pick{69, "W_4_4"}, Pick{0, "W_0_0"}}) {
+        SCOPED_TRACE(pick.weapon);
+        ASSERT_EQ(TestScene::cEquipIdList.at(pick.index), std::string(pick.weapon));
+        const std::string entry = "EquipPanel/List/Slot" + std::to_string(pick.index);
+        const EquipDB* row = GX::gd->dicEquipDB.Find(pick.weapon);
+        ASSERT_NE(row, nullptr) << "the test weapon is a row of the equipment table";
+        EXPECT_EQ(Text(root, entry + "/txt_unitId"), pick.weapon);
+        EXPECT_EQ(Text(root, entry + "/txt_name"), row->data_name);
+        Tap(root, entry);
+        const auto& weapon = GX::pd->equipped_slot_equip[0][0];
+        ASSERT_TRUE(weapon);
+        EXPECT_EQ(weapon->EquipId, pick.weapon);
+        EXPECT_EQ(weapon->Level, 10) << "level 10 whatever the scene's item level";
+        EXPECT_EQ(GX::gd->fifthSkillName, "SS_H_102");
+        EXPECT_EQ(toast->lastMsg, row->data_name + " 장비를 착용하였습니다.");
+        EXPECT_EQ(Text(root, "UIManager/LineMsg/Text"), toast->lastMsg) << "the toast shows it";
+    }
 
     // The active-skill button casts the hero's active skill.
     Tap(root, "SkillActive");
@@ -487,6 +478,54 @@ TEST_F(ToolSceneTest, UnitSceneEntriesSpawnTheUnitsAndEquipTheWeaponsOfTheTables
 
 // The scene's hero attacks at its template's speed 1, slower than any stage's hero: each clip
 // of the shipped active skill still reaches its shot moment before the next clip replaces it.
+// The unit scene's test weapons are rows of the equipment table, and those the game has no
+// other use for (all but the basic looks, which are ordinary items) reach no player: no reward
+// row's pool offers them and no other table names them (shops, packages, boxes, mail, rewards).
+TEST_F(ToolSceneTest, TheTestWeaponsAreEquipmentRowsThatNoPoolOrShopHolds) {
+    Open("UnitTestScene");
+    std::set<std::string> basicLooks;
+    for (const auto& [id, row] : GX::gd->dicEquipDB)
+        if (const EquipDB* basic = GX::gd->GetBasicWeaponDB(row)) basicLooks.insert(basic->equip_id);
+    std::set<std::string> toolOnly;
+    for (const char* id : TestScene::cEquipIdList) {
+        SCOPED_TRACE(id);
+        const EquipDB* row = GX::gd->dicEquipDB.Find(id);
+        ASSERT_NE(row, nullptr) << "a key of the equipment table";
+        EXPECT_EQ(row->item_type, 0) << "a weapon";
+        EXPECT_FALSE(row->data_name.empty());
+        if (basicLooks.contains(id)) continue;
+        toolOnly.insert(id);
+        EXPECT_EQ(row->reward_category_1, "~") << "in no reward category";
+    }
+    ASSERT_FALSE(toolOnly.empty());
+    for (const auto& [rewardId, reward] : GX::gd->rewardDBList) {
+        const std::string offered = GX::gd->GetRewardStringData(rewardId);
+        for (const std::string& id : toolOnly)
+            EXPECT_EQ(offered.find("equip:" + id + "/"), std::string::npos) << rewardId << " offers " << id;
+    }
+    // Every text cell of the other tables, cut at the goods and list separators.
+    const std::filesystem::path tables = std::filesystem::path(platform::SourceDir()) / "Data/Json";
+    for (const auto& file : std::filesystem::directory_iterator(tables)) {
+        if (file.path().stem() == "EquipDB") continue;
+        std::ifstream in(file.path());
+        const nlohmann::json rows = platform::ParseJson(in);
+        for (const auto& row : rows) {
+            if (!row.is_object()) continue;
+            for (const auto& [column, cell] : row.items()) {
+                if (!cell.is_string()) continue;
+                const std::string text = cell.get<std::string>();
+                std::size_t from = 0;
+                while (from <= text.size()) {
+                    const std::size_t to = std::min(text.find_first_of("/:=,|", from), text.size());
+                    EXPECT_FALSE(toolOnly.contains(text.substr(from, to - from)))
+                        << file.path().stem().string() << "." << column << " names " << text;
+                    from = to + 1;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ToolSceneTest, UnitSceneActiveSkillReachesTheShotOfEveryClipOfItsPack) {
     engine::GameObject& root = Open("UnitTestScene");
     auto* scene = root.GetComponent<TestScene>();
