@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <set>
 #include <string>
@@ -665,6 +666,62 @@ TEST_F(DevServerAccountsTest, SettingMagicOnACostumeSucceedsOnTheFirstTryAfterAS
         if (avatar["avatar_id"] == "AV_A_W04") {
             EXPECT_EQ(avatar["avatar_option_list"], rolled);
         }
+}
+
+// An unscripted try is rolled from the server's seed by the row's rates and the pity the item's
+// failures stored; a destroyed item's try repairs it. The champion's immortal ring at +20 tries
+// row 21 of grade 8: 4 against 96, 10 pity points a failure up to 100.
+TEST_F(DevServerAccountsTest, AnEnhancementTryIsRolledByItsRowAndTheItemsPityAndRepairsADestroyedItem) {
+    constexpr std::int64_t kRing = 50000000216;
+    const auto tryOn = [&](std::uint64_t seed, int failures, int state) {
+        devserver::Options options;
+        options.veteran = options.champion = true;
+        options.enhance_seed = seed;
+        server = std::make_unique<devserver::DevServer>(std::move(options));
+        server->IssueSession();
+        server->EditAccount([&](Json& account) {
+            account["tbl_user"]["user_equip_piece"] = 1000; // the row's 21 pieces a try
+            for (auto& item : account["tbl_user_item_list"])
+                if (item["item_uid"] == kRing) {
+                    item["enhance_fail_count"] = failures;
+                    item["item_state"] = state;
+                }
+        });
+        const Json reply = Call("VHItem/EnhanceUserItem", {{"item_uid", kRing}, {"enhance_count", 1}});
+        EXPECT_EQ(reply["RCODE"], 0) << reply;
+        return reply["RDATA"];
+    };
+    std::map<std::string, int> unaided;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        // Ten failures fill the gauge: 96 pity points make the 4 in 100 a sure success.
+        const Json full = tryOn(seed, 10, 0);
+        EXPECT_EQ(full["result"], "SUCCESS");
+        EXPECT_EQ(full["tbl_user_item_list"][0]["item_level"], 21);
+        EXPECT_EQ(full["tbl_user_item_list"][0]["enhance_fail_count"], 0);
+        const Json bare = tryOn(seed, 0, 0);
+        EXPECT_EQ(tryOn(seed, 0, 0)["result"], bare["result"]) << "a seed rolls the same outcome again";
+        const std::string outcome = bare["result"];
+        ++unaided[outcome];
+        const Json& item = bare["tbl_user_item_list"][0];
+        const std::map<std::string, std::tuple<int, int, int>> after = {
+            // level, state, failures
+            {"SUCCESS", {21, 0, 0}}, {"FAIL", {20, 0, 1}}, {"DOWN", {19, 0, 1}}, {"DESTROY", {20, 1, 1}}};
+        ASSERT_TRUE(after.contains(outcome)) << outcome;
+        const auto [level, state, failures] = after.at(outcome);
+        EXPECT_EQ(item["item_level"], level) << outcome;
+        EXPECT_EQ(item["item_state"], state) << outcome;
+        EXPECT_EQ(item["enhance_fail_count"], failures) << outcome;
+        // A destroyed ring's try repairs it and keeps its level, for the row's price.
+        const Json repair = tryOn(seed, 3, 1);
+        EXPECT_EQ(repair["result"], "REPAIR");
+        EXPECT_EQ(repair["tbl_user_item_list"][0]["item_state"], 0);
+        EXPECT_EQ(repair["tbl_user_item_list"][0]["item_level"], 20);
+        EXPECT_EQ(repair["goods_data"]["client_goods_data"]["minus_goods"],
+                  Json::array({"gold:0:168000", "piece_equip:0:21"}));
+    }
+    EXPECT_GT(unaided["FAIL"], unaided["SUCCESS"]) << "without pity 96 in 100 tries fail";
+    EXPECT_GT(unaided["DOWN"] + unaided["DESTROY"], 0) << "a gauge row's failures also lower or destroy";
 }
 
 TEST_F(DevServerAccountsTest, AJewelOfTheAccountGoesIntoAnOpenSocketAndComesBackAsAJewelGoodsString) {

@@ -52,6 +52,9 @@ TEST(DevServerCommandLine, UnknownOrIncompleteArgumentsPrintTheUsageAndExitTwo) 
         {"--port http", "--port needs a number"},
         {"--port 70000", "--port needs a number"},
         {"--port 8080x", "--port needs a number"},
+        {"--enhance-seed", "--enhance-seed needs a value"},
+        {"--enhance-seed -1", "--enhance-seed needs a whole number"},
+        {"--enhance-seed 7x", "--enhance-seed needs a whole number"},
     };
     for (const auto& c : cases) {
         const auto r = RunServer(c.args);
