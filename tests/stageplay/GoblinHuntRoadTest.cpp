@@ -112,7 +112,8 @@ TEST_F(GoblinHuntRoad, TheHoardersAdvertHuntsGoFirstThenItsRelicsHuntsWhoseCount
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(Whole(told[0], "remain_count"), 2);
     ASSERT_TRUE(PlayUntil([&] { return !GX::gd->IsConnecting(); }, 5));
-    for (const auto& relic : server->Account()["tbl_user_relic_list"])
+    const auto account = server->Account();
+    for (const auto& relic : account["tbl_user_relic_list"])
         if (relic["relic_id"] == "R_0901") {
             EXPECT_EQ(relic["remain_count"], 2) << "the server keeps the count";
         }
