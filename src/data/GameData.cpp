@@ -38,7 +38,8 @@ VH_TABLES(VH_CHECK_TABLE_FIELD)
 
 namespace {
 
-std::unique_ptr<GameData>& Slot() {
+// Inlined: the holder is asked for many times a frame.
+[[gnu::always_inline]] inline std::unique_ptr<GameData>& Slot() {
     static std::unique_ptr<GameData> instance;
     return instance;
 }

@@ -6,8 +6,40 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace engine {
+
+namespace {
+/// The pointers of a list of owners as it stands, on the stack for the usual handful: objects
+/// are shown and hidden many times a second, and hooks may change the list meanwhile.
+template <class T>
+class PointerSnapshot {
+public:
+    template <class List>
+    explicit PointerSnapshot(const List& list) : size_(list.size()) {
+        T** out = local_.data();
+        if (size_ > local_.size()) {
+            heap_.resize(size_);
+            out = heap_.data();
+        }
+        for (std::size_t i = 0; i < size_; ++i)
+            out[i] = list[i].get();
+        data_ = out;
+    }
+    PointerSnapshot(const PointerSnapshot&) = delete; // deleted on purpose: it points into itself
+    PointerSnapshot& operator=(const PointerSnapshot&) = delete;
+    [[nodiscard]] T* const* begin() const { return data_; }
+    [[nodiscard]] T* const* end() const { return data_ + size_; }
+
+private:
+    std::array<T*, 16> local_;
+    std::vector<T*> heap_;
+    std::size_t size_;
+    T** data_ = nullptr;
+};
+} // namespace
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
@@ -54,10 +86,7 @@ void GameObject::RefreshActive() {
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
     Engine& engine = *engine_;
-    std::vector<Component*> components;
-    components.reserve(components_.size());
-    for (const auto& c : components_)
-        components.push_back(c.get());
+    const PointerSnapshot<Component> components(components_);
     for (Component* c : components) {
         if (c->owner_ != this) continue; // removed by an earlier hook
         if (active) {
@@ -70,10 +99,7 @@ void GameObject::RefreshActive() {
         }
         if (activeInHierarchy_ != active) return; // a hook flipped it back; that call did the rest
     }
-    std::vector<GameObject*> children;
-    children.reserve(children_.size());
-    for (const auto& child : children_)
-        children.push_back(child.get());
+    const PointerSnapshot<GameObject> children(children_);
     for (GameObject* child : children)
         if (child->parent_ == this) child->RefreshActive();
 }

@@ -10,7 +10,8 @@
 #include "engine/audio/Audio.h"
 
 namespace {
-std::unique_ptr<PersistData>& Slot() {
+// Inlined: the holder is asked for many times a frame.
+[[gnu::always_inline]] inline std::unique_ptr<PersistData>& Slot() {
     static std::unique_ptr<PersistData> instance;
     return instance;
 }
