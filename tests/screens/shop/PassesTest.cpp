@@ -15,6 +15,7 @@
 #include "data/tables/ZoneTables.h"
 #include "engine/template/TemplateLibrary.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <nlohmann/json.hpp>
@@ -26,6 +27,12 @@ constexpr const char* kJewelSlot = "Popups/PopMonth/Contents/Slot2";
 
 class PassesTest : public ShopTest {
 protected:
+    // The server's clock stands still: a pass's days left count down by the second from its
+    // end date, so a second passing between a purchase and the next reply would take a day
+    // off what these cases read.
+    PassesTest() {
+        server.SetClock([now = std::time(nullptr)] { return static_cast<std::int64_t>(now); });
+    }
     /// Opens the pass purchase of a premium row from its shop cell.
     void OpenPass(int row) {
         if (!GX::gd->GetMainSceneComponent() || !Pop().cPopShop->Owner().ActiveSelf()) {
