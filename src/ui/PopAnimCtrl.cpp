@@ -10,16 +10,19 @@ using engine::Vec3;
 
 namespace {
 
-/// Tweens the panel's alpha to `to`; nothing when there is no panel.
-engine::FloatTween FadePanel(engine::Engine& engine, engine::Handle<engine::Panel> panel, float to,
+/// Tweens the panel's alpha to `to` as a tween of `owner` (killed with its other tweens);
+/// nothing when there is no panel.
+engine::FloatTween FadePanel(engine::GameObject& owner, engine::Handle<engine::Panel> panel, float to,
                              float seconds) {
     if (!panel) return nullptr;
-    return Tweens::To(
-        engine, [panel] { return panel ? panel->alpha : 0.0f; },
+    auto tween = Tweens::To(
+        owner.GetEngine(), [panel] { return panel ? panel->alpha : 0.0f; },
         [panel](float a) {
             if (panel) panel->alpha = a;
         },
         to, seconds);
+    Tweens::Link(*tween, owner);
+    return tween;
 }
 
 } // namespace
@@ -58,6 +61,12 @@ void PopAnimCtrl::Set() {
 
 void PopAnimCtrl::Open() {
     if (!started) Set();
+    if (closing_) {
+        // Reopened while its closing tween runs (a screen switch closes what the stack held,
+        // then shows the screen again): the closing's tweens stop without completing.
+        closing_ = false;
+        Tweens::Kill(Owner());
+    }
     OpenFirstStep();
 }
 
@@ -131,6 +140,7 @@ void PopAnimCtrl::Close() {
     if (!started) Set();
     isAnimLock = true;
     tweening_ = true;
+    closing_ = true;
     AfterObject(false);
     PopStack::Pop();
 
@@ -168,7 +178,7 @@ void PopAnimCtrl::PlayFirst(Vec3 to, float alpha, bool yFirst, std::function<voi
         Tweens::LocalMoveY(t, to.y, seconds)->SetEase(ease).OnComplete(then);
         break;
     case PopTweenType::AlphaFading:
-        if (auto fade = FadePanel(GetEngine(), mPanel, alpha, seconds)) {
+        if (auto fade = FadePanel(Owner(), mPanel, alpha, seconds)) {
             fade->OnComplete(then);
         } else {
             then();
@@ -181,6 +191,7 @@ void PopAnimCtrl::PlayFirst(Vec3 to, float alpha, bool yFirst, std::function<voi
 }
 
 void PopAnimCtrl::EndClose() {
+    closing_ = false;
     Owner().SetActive(false);
     isAnimLock = false;
     tweening_ = false;

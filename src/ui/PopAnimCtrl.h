@@ -37,7 +37,8 @@ public:
 
     /// Fixes the start and goal values, once per controller.
     void Set();
-    /// Plays the opening.
+    /// Plays the opening. A closing still running on this popup is cancelled first, so its end
+    /// does not hide the popup just opened.
     void Open();
     void OpenFirstStep();
     void ChainSecondStep();
@@ -71,6 +72,7 @@ public:
 
 private:
     bool tweening_ = false; ///< this popup's opening or closing set the lock and runs
+    bool closing_ = false;  ///< a closing tween runs; a new opening cancels it
     /// The first tween towards `to` (or the panel alpha towards `alpha`), then `then`.
     void PlayFirst(engine::Vec3 to, float alpha, bool yFirst, std::function<void()> then);
     void EndClose();

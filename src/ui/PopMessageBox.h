@@ -1,6 +1,7 @@
 #pragma once
 // The lobby's server-message box (a full screen): one row per stored server message,
-// newest first, up to the first empty entry.
+// newest first, up to the first empty entry. Its close button is the full screen's close:
+// the lobby refresh, then the closing tween.
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -17,7 +18,9 @@ public:
     static void Lookups(engine::ChildLookups& l) { l.Given("objScrollGrid"); }
     template <class T>
     static void Fields(engine::FieldTable<T>& f) {
-        f.Add("anim", &PopMessageBox::anim).Add("objScrollGrid", &PopMessageBox::objScrollGrid);
+        f.Add("main", &PopMessageBox::main)
+            .Add("anim", &PopMessageBox::anim)
+            .Add("objScrollGrid", &PopMessageBox::objScrollGrid);
     }
 
 protected:

@@ -14,7 +14,6 @@
 #include "ui/PopExtentInven.h"
 #include "ui/PopGuide.h"
 #include "ui/PopHighGrade.h"
-#include "ui/PopMessageBox.h"
 #include "ui/PopSubFunc.h"
 #include "ui/UITextureGradientChangable.h"
 #include "ui/UiWidgetTypes.h"
@@ -33,7 +32,6 @@ void RegisterUiTemplateTypes() {
         RegisterUiWidgetTypes();
         // The shared popups (those that hold a higher layer's classes are registered there).
         TemplateTypes::Register<PopBase>();
-        TemplateTypes::Register<PopMessageBox>();
         TemplateTypes::Register<PopConfirmFunc>();
         TemplateTypes::Register<PopHighGrade>();
         TemplateTypes::Register<PopExtentInven>();

@@ -370,6 +370,19 @@ TEST_F(ToolSceneTest, TheDamageUnitAndSpawnTestScenesOpenByNameAndWork) {
     EXPECT_NE(std::ranges::find(spawner->listMonDB, "M_001"), spawner->listMonDB.end());
 }
 
+TEST_F(ToolSceneTest, TheUnitScenesReloadButtonBuildsThePickListsAgain) {
+    engine::GameObject& root = Open("UnitTestScene");
+    const MonDB& mon = GX::gd->unitMonDBList.begin()->second;
+    ASSERT_EQ(Text(root, "MonPanel/List/Slot0/txt_unitId"), mon.unit_id);
+    // Nothing in the scene changes a built entry, so the test writes over one to see the
+    // rebuild write it again.
+    for (const char* path : {"MonPanel/List/Slot0/txt_unitId", "FriendPanel/List/Slot0/txt_name"})
+        engine::FindIn<engine::Label>(root, path)->text = "stale";
+    Tap(root, "PlayGame");
+    EXPECT_EQ(Text(root, "MonPanel/List/Slot0/txt_unitId"), mon.unit_id);
+    EXPECT_NE(Text(root, "FriendPanel/List/Slot0/txt_name"), "stale");
+}
+
 TEST_F(ToolSceneTest, UnitSceneEntriesSpawnTheUnitsAndEquipTheWeaponsOfTheTables) {
     engine::GameObject& root = Open("UnitTestScene");
     auto* scene = root.GetComponent<TestScene>();

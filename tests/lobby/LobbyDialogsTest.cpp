@@ -1,11 +1,13 @@
-// The shared confirms as a player uses them, and the lobby backdrop: tiles, fade and
-// carousel.
+// The shared confirms and notices as a player uses them, and the lobby backdrop: tiles, fade
+// and carousel.
 #include "LobbyFixture.h"
+#include "app/PopMyAccount.h"
 #include "engine/ui/Widget.h"
 #include "ui/PopConfirmFunc.h"
 #include "ui/PopExtentInven.h"
 #include "ui/PopHighGrade.h"
 #include "ui/PopMessageBox.h"
+#include "ui/PopSubOk.h"
 #include "wire/AccountReplyRecords.h"
 #include "data/AttendanceTables.h"
 #include "data/CostumeTables.h"
@@ -98,6 +100,9 @@ TEST_F(LobbyDialogsTest, HighGradeRunsThenClosesExtensionClosesThenRunsBothWaitW
 }
 
 TEST_F(LobbyDialogsTest, MessageBoxFillsOneRowPerMessageUpToTheFirstEmpty) {
+    // The server's shipped messages are listed by taps in PlayerFlowsScriptTest; this case needs
+    // what no shipped row shows: a message whose id has no row (the welcome line) and a list that
+    // stops at its first empty entry, so it adds its own row and messages.
     Opened();
     MessageDB row;
     row.message_id = 7;
@@ -120,7 +125,27 @@ TEST_F(LobbyDialogsTest, MessageBoxFillsOneRowPerMessageUpToTheFirstEmpty) {
     EXPECT_FALSE(screen.Active("Grid/Row2"));
 }
 
+TEST_F(LobbyDialogsTest, TheAccountScreensRestartNoticeClosesByItsOkAndLeavesTheScreenOnTop) {
+    // The restart notice is the one plain notice the lobby ships; no reply shows it (the account
+    // switch answers through the error popup), so the test shows it as its owner would.
+    Opened();
+    ASSERT_TRUE(screen.Click("UI/Menu/Option"));
+    engine.AdvanceSeconds(0.5);
+    ASSERT_TRUE(screen.Click("Popups/PopOption/Buttons/OnClickMyAccount"));
+    engine.AdvanceSeconds(0.5);
+    engine::GameObject& notice = *screen.Root().Find("Popups/PopMyAccount/RestartNotice");
+    notice.SetActive(true);
+    ASSERT_EQ(PopStack::Peek(), static_cast<PopStackBase*>(notice.GetComponent<PopSubOk>()));
+    ASSERT_TRUE(screen.Click("Popups/PopMyAccount/RestartNotice/Ok"));
+    EXPECT_FALSE(notice.ActiveSelf());
+    EXPECT_TRUE(screen.Active("Popups/PopMyAccount"));
+    EXPECT_EQ(PopStack::Peek(), static_cast<PopStackBase*>(screen.Root().Find("Popups/PopMyAccount")->GetComponent<PopMyAccount>()));
+}
+
 TEST_F(LobbyDialogsTest, TilesTakeTheZoneColoursAndTheCarouselComesBack) {
+    // The shipped tables are played by taps in LobbyBackdropScriptTest; this case steps across
+    // three chapters both ways, past what the shipped accounts have opened, and through a colour
+    // that does not parse and a zone that does not exist, so it builds its own rows.
     AddZone("ZN_001", "1");
     AddZone("ZN_002", "2");
     AddZone("ZN_003", "2");

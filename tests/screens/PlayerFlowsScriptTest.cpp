@@ -1,7 +1,8 @@
 // Flows a player meets on the shipped accounts, by taps from boot on against the local server:
 // a rename with a ticket bought in the shop, a VIP box paid in VIP points, a daily-goods pass
 // bought and claimed, the premium tab's every row, the tower's season countdown, the lobby's
-// server-message ticker, the refund list, the user-code dialog, the quit dialog, and the floating
+// server-message ticker, the message box and its close, the refund list, the user-code dialog and
+// its trim, the settings opened again after it, the quit dialog, and the floating
 // and delayed effects of the account screen and the box result.
 #include "ScriptFixture.h"
 #include "engine/Engine.h"
@@ -9,8 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
+#include "platform/SettingsStore.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "support/ScreenHarness.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,7 +44,20 @@ click MainScene/Popups/PopRankResult/Close
     }
 };
 
-using PlayerFlowsScriptTest = ScriptTest;
+class PlayerFlowsScriptTest : public ScriptTest {
+protected:
+    /// Taps the close button of the full screen at the path: the screen hides, and the one
+    /// request that goes out is the lobby refresh.
+    void CloseRefreshesTheLobby(const std::string& screen) {
+        server.ClearReceived();
+        Play("click " + screen + "/Close\nsettle\nwait 1\n");
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(Shown(screen)) << "closed by its button";
+        std::vector<std::string> paths;
+        for (const auto& r : server.Received()) paths.push_back(r.path);
+        EXPECT_EQ(paths, std::vector<std::string>{"VHAccount/RefreshLobby"}) << screen;
+    }
+};
 
 TEST_F(VeteranFlowsScriptTest, ARenameTicketBoughtInTheShopRenamesTheHero) {
     EnterLobby(R"(click MainScene/UI/Menu/Info
@@ -253,6 +269,8 @@ shown MainScene/Popups/PopMessageBox/Grid/Row0
         "운영자: 점검이 끝났습니다",
     };
     EXPECT_EQ(shown, want) << "each message once";
+
+    CloseRefreshesTheLobby("MainScene/Popups/PopMessageBox");
 }
 
 TEST_F(PlayerFlowsScriptTest, TheUserCodeDialogFromTheSettingsClosesByOkAndByTheBackKey) {
@@ -282,6 +300,55 @@ back
 )");
     if (HasFatalFailure()) return;
     EXPECT_FALSE(dialog->ActiveSelf()) << "the back key closes it";
+}
+
+TEST_F(PlayerFlowsScriptTest, TheUserCodeDialogWritesAPaddedNameBackTrimmedWithOrWithoutAStoredCode) {
+    // Nothing in the client writes "user_code"; a device that holds it takes the dialog's other
+    // branch (the input read without a submit first), so the second case stores it itself.
+    for (const bool storedCode : {false, true}) {
+        SCOPED_TRACE(storedCode ? "with a stored code" : "without a stored code");
+        if (storedCode) {
+            platform::SettingsStore::Current().SetString("user_code", "stored");
+            Play("click MainScene/UI/Menu/Option\n");
+        } else {
+            PlayFromTheLobby("click MainScene/UI/Menu/Option\n");
+        }
+        Play(R"(click MainScene/Popups/PopOption/Buttons/OnClickCode
+shown MainScene/Popups/PopUserCode
+)");
+        if (HasFatalFailure()) return;
+        engine::GameObject* dialog = engine.FindObject("MainScene/Popups/PopUserCode");
+        ASSERT_NE(dialog, nullptr);
+        // The scripts' typing cuts blanks at the ends, so the padded text is typed here.
+        testing_support::ScreenHarness hands(engine, dialog);
+        ASSERT_TRUE(hands.Type("Input", "  용사 코드 \t"));
+        ASSERT_TRUE(hands.Click("Ok"));
+        engine.AdvanceSeconds(0.5);
+        EXPECT_FALSE(dialog->ActiveSelf());
+        EXPECT_EQ(hands.Text("Name"), "  용사 코드 \t") << "the label takes the input as typed";
+        EXPECT_EQ(dialog->Find("Input")->GetComponent<engine::TextInput>()->value, "용사 코드")
+            << "the input takes the trimmed name";
+        Play("back\nwait 0.5\n"); // the settings the code button left on the stack
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(PlayerFlowsScriptTest, TheSettingsOpenedAgainAfterTheCodeDialogStayUntilTheirCloseButton) {
+    // The code button leaves the hidden settings on the popup stack; opening them again closes
+    // them first, and the end of that closing must not hide the settings just shown.
+    PlayFromTheLobby(R"(click MainScene/UI/Menu/Option
+click MainScene/Popups/PopOption/Buttons/OnClickCode
+click MainScene/Popups/PopUserCode/Ok
+click MainScene/UI/Menu/Option
+wait 1
+shown MainScene/Popups/PopOption
+)");
+    if (HasFatalFailure()) return;
+    CloseRefreshesTheLobby("MainScene/Popups/PopOption");
+    // And again: every opening stays until it is closed.
+    Play("click MainScene/UI/Menu/Option\nwait 1\nshown MainScene/Popups/PopOption\n");
+    if (HasFatalFailure()) return;
+    CloseRefreshesTheLobby("MainScene/Popups/PopOption");
 }
 
 TEST_F(PlayerFlowsScriptTest, TheBackKeyInTheLobbyAsksBeforeQuittingInWords) {

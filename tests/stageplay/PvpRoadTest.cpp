@@ -23,6 +23,7 @@
 #include "state/OtherUserInfo.h"
 #include "state/PersistData.h"
 #include "support/JsonText.h"
+#include "support/ScreenHarness.h"
 #include "data/GameData.h"
 
 #include <algorithm>
@@ -132,6 +133,24 @@ wait 1
     EXPECT_EQ(saved.substr(0, saved.find('/', saved.find('/') + 1)), "~/HS_N_ACTIVE") << saved;
     for (const auto& r : server->Received())
         EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
+}
+
+TEST_F(PvpRoadTest, HoldingASkillIconOfTheCompanionDetailShowsItsTooltipUntilTheFingerLifts) {
+    BootToTheLobby({}, 120.0);
+    PlayTheRoadThrough("said pvp: opponent chosen\n");
+    const std::string screen = "PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/SubPop/PVPPopFriend";
+    Play("click PVPGameManager/UI Root/UIManager/Popup/PVPPopReadyBattle/Button/Grid/FRIEND\nwait 1\nclick " + screen +
+         "/Inventory/ScrollView/Grid/PVPSlot_FriendItem: 0x0\nshown " + screen + "/SubPop/PopFriendInfo/SkillIcon/Skill_0\n");
+    engine::GameObject* info = engine.FindObject(screen + "/SubPop/PopFriendInfo");
+    ASSERT_NE(info, nullptr);
+    testing_support::ScreenHarness detail(engine, info);
+    EXPECT_FALSE(detail.Active("SkillToolTip"));
+    ASSERT_TRUE(detail.Press("SkillIcon/Skill_0", true));
+    EXPECT_TRUE(detail.Active("SkillToolTip"));
+    EXPECT_NE(detail.Text("SkillToolTip/lb_name"), "");
+    EXPECT_NE(detail.Text("SkillToolTip/lb_desc"), "");
+    ASSERT_TRUE(detail.Press("SkillIcon/Skill_0", false));
+    EXPECT_FALSE(detail.Active("SkillToolTip"));
 }
 
 // The PVP road to the match, then the phone left for longer than the long-pause row: back in

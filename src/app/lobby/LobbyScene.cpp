@@ -65,6 +65,7 @@
 #include "ui/PopExtentInven.h"
 #include "ui/PopGetReward.h"
 #include "ui/PopHighGrade.h"
+#include "ui/PopMessageBox.h"
 #include "ui/PopMultiMatResult.h"
 #include "ui/PopSubOk.h"
 #include "ui/PopUserCode.h"
@@ -121,6 +122,7 @@ void RegisterLobbyTypes() {
         TemplateTypes::Register<PopGetReward>();
         TemplateTypes::Register<PopMultiMatResult>();
         TemplateTypes::Register<PopSubOk>();
+        TemplateTypes::Register<PopMessageBox>();
         TemplateTypes::Register<ServerMessageSlot>();
         return true;
     }();

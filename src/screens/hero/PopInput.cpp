@@ -150,6 +150,7 @@ void PopInput::Close_2() {
 }
 
 void PopInput::StartFadeOut() {
+    if (BFading) return; // a tap during the fade is ignored, as the popup's other taps are
     BFading = true;
     if (auto* fade = tweenAlpha_fadeOut.Get()) {
         fade->ResetToBeginning();

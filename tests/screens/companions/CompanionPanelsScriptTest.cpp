@@ -1,7 +1,15 @@
 // The panels of a companion's detail card by taps against the local server: the detailed
 // stat panel opened, read and closed, and the rebirth panel, whose rebirth uses up the spare
-// copy the veteran keeps and redraws the card.
+// copy the veteran keeps and redraws the card; the party's stat card while a party slot is
+// held, and the party pages' names kept on the device.
 #include "../ScriptFixture.h"
+#include "data/GameData.h"
+#include "data/tables/UnitTables.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Controls.h"
+#include "platform/SettingsStore.h"
+#include "support/ScreenHarness.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -55,6 +63,42 @@ settle
     EXPECT_FALSE(GX::pd->GetFriendData(kSpare)) << "the material copy is used up";
     EXPECT_FALSE(Shown("MainScene/Popups/PopFriend/PopRebirthFriend")) << "the panel closes";
     EXPECT_TRUE(Shown("MainScene/Popups/PopFriend/PopFriendInfo"));
+}
+
+TEST_F(CompanionPanelsScriptTest, HoldingAPartySlotShowsTheCompanionsStatCardUntilTheFingerLifts) {
+    PlayFromTheLobby(R"(click MainScene/UI/Menu/Friend
+shown MainScene/Popups/PopFriend/Party/Slot0/Info
+)");
+    if (HasFatalFailure()) return;
+    const auto first = GX::pd->GetEquippedFriend_current_page(0);
+    ASSERT_TRUE(first);
+    const FriendDB* row = GX::gd->dicUnitFriendDB.Find(first->UnitId);
+    ASSERT_NE(row, nullptr);
+    testing_support::ScreenHarness hands(engine, engine.FindObject("MainScene/Popups/PopFriend"));
+    EXPECT_FALSE(hands.Active("ToolTip"));
+    ASSERT_TRUE(hands.Press("Party/Slot0", true));
+    EXPECT_TRUE(hands.Active("ToolTip"));
+    EXPECT_EQ(hands.Text("ToolTip/Name"), row->data_name);
+    EXPECT_NE(hands.Text("ToolTip/Stats/Attack"), "");
+    ASSERT_TRUE(hands.Press("Party/Slot0", false));
+    EXPECT_FALSE(hands.Active("ToolTip"));
+    EXPECT_FALSE(Shown("MainScene/Popups/PopFriend/PopFriendInfo")) << "a hold is no tap";
+}
+
+TEST_F(CompanionPanelsScriptTest, APartyPageKeepsTheNameTypedForItAndAnUnnamedPageReadsItsNumber) {
+    const std::string name = "MainScene/Popups/PopFriend/Party/Name";
+    PlayFromTheLobby("click MainScene/UI/Menu/Friend\nshown " + name + "\n");
+    if (HasFatalFailure()) return;
+    const auto input = [&] { return engine.FindObject(name)->GetComponent<engine::TextInput>()->value; };
+    const int page = GX::pd->current_ui_slot_page_friend;
+    EXPECT_EQ(input(), "파티구성." + std::to_string(page + 1));
+    Play("type " + name + " 정예 파티\nsubmit " + name + "\nclick MainScene/Popups/PopFriend/Party/Next\nsettle\n");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(platform::SettingsStore::Current().GetString("MyFriends" + std::to_string(page), ""), "정예 파티");
+    EXPECT_EQ(input(), "파티구성." + std::to_string((page + 1) % 5 + 1));
+    Play("click MainScene/Popups/PopFriend/Party/Prev\nsettle\n");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(input(), "정예 파티");
 }
 
 } // namespace

@@ -145,6 +145,10 @@ TEST_F(FriendWidgetsTest, AWithdrawnRowEmptiesTheIconButNotTheReducedOneAndNoRow
     EXPECT_EQ(full->friendData->UnitId, "F_1");
 }
 
+// The shipped card, held on a shipped party slot, is played by taps in
+// CompanionPanelsScriptTest. These cases put the card on each side of the screen's pivot and
+// walk a companion whose row is gone, which no slot of the shipped screen or account shows, so
+// they build a card and rows of their own.
 class FriendToolTipTest : public FriendWidgetsTest {
 protected:
     FriendToolTipTest() {

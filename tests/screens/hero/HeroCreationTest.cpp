@@ -83,6 +83,7 @@ TEST_F(HeroCreationTest, ACreatedHeroReachesTheAccountAndTheLobbyGoesOn) {
     EXPECT_EQ(input.strSex, "m");
     screen.Click(InputPath("Female"));
     EXPECT_EQ(input.strSex, "f");
+    engine.AdvanceSeconds(1.1); // the popup's fade
     EXPECT_EQ(screen.Root().Find(InputPath("Female"))->GetTransform().LocalScale().x, 1.0f);
     EXPECT_FLOAT_EQ(screen.Root().Find(InputPath("Male"))->GetTransform().LocalScale().x, 0.9f);
     screen.Type(InputPath("Input"), "용사둘");
@@ -115,8 +116,33 @@ TEST_F(HeroCreationTest, TheLobbyHeroWearsTheBareTexturesOfTheChosenSex) {
     EXPECT_EQ(helm(), "Textures/Equip/Helm/H_BASE_G_M") << "opened on the male hero";
     screen.Click(InputPath("Female"));
     EXPECT_EQ(helm(), "Textures/Equip/Helm/H_BASE_G_F");
+    engine.AdvanceSeconds(1.1); // the popup's fade
     screen.Click(InputPath("Male"));
     EXPECT_EQ(helm(), "Textures/Equip/Helm/H_BASE_G_M");
+}
+
+TEST_F(HeroCreationTest, ASexTapFadesThePopupOutAndInAndItsTapsWaitForTheFade) {
+    PopInput& input = EnterNew();
+    screen.Click(InputPath("Female"));
+    EXPECT_EQ(input.strSex, "f");
+    EXPECT_TRUE(input.BFading);
+    EXPECT_TRUE(screen.Active(InputPath("FadeOut")));
+    EXPECT_FALSE(screen.Active(InputPath("FadeIn")));
+    screen.Click(InputPath("Male"));
+    screen.Type(InputPath("Input"), "용사셋");
+    screen.Click(InputPath("Ok"));
+    EXPECT_EQ(input.strSex, "f") << "taps wait for the fade";
+    EXPECT_FALSE(screen.Active(InputPath("PopDecision")));
+
+    engine.AdvanceSeconds(0.6); // the fade-out's 0.5 s: the fade-in takes over
+    EXPECT_FALSE(screen.Active(InputPath("FadeOut")));
+    EXPECT_TRUE(screen.Active(InputPath("FadeIn")));
+    EXPECT_TRUE(input.BFading);
+    engine.AdvanceSeconds(0.5);
+    EXPECT_FALSE(screen.Active(InputPath("FadeIn")));
+    EXPECT_FALSE(input.BFading);
+    screen.Click(InputPath("Ok"));
+    EXPECT_TRUE(screen.Active(InputPath("PopDecision")));
 }
 
 TEST_F(HeroCreationTest, AGuestStoresItsHeroNameAndAnEmptyFieldTakesTheLobbyLabel) {

@@ -1,9 +1,12 @@
 // The hero skills screen by taps against the local server on the new player's account: the
 // ranger's basic attack, whose goal of 0 the new hero has met, is unlocked for free from its
-// cell and becomes the ranger's basic skill.
+// cell and becomes the ranger's basic skill; a page arrow takes the description of the skill it
+// unmarks away.
 #include "../ScriptFixture.h"
 #include "data/tables/SkillTables.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Widget.h"
 #include "screens/hero/PopSkill.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
@@ -45,6 +48,32 @@ click MainScene/Popups/PopSkill/KindTabs/Basic
     for (const auto& row : account["tbl_user_hero_skill_list"])
         held = held || row.dump().find("HS_L_BASIC") != std::string::npos;
     EXPECT_TRUE(held) << account["tbl_user_hero_skill_list"].dump();
+}
+
+TEST_F(SkillScriptTest, APageArrowTakesAwayTheDescriptionOfTheSkillItUnmarks) {
+    // Opening the ranger's basic kind selects its first cell, a locked skill: its name,
+    // description and unlock condition show. Paging hides the cell marker, and with it go the
+    // skill's name, cool time, description and condition.
+    PlayFromTheLobby(R"(click MainScene/UI/Menu/Skill
+click MainScene/Popups/PopSkill/ClassTabs/Ranger
+click MainScene/Popups/PopSkill/KindTabs/Basic
+shown MainScene/Popups/PopSkill/Marker
+shown MainScene/Popups/PopSkill/Condition
+shown MainScene/Popups/PopSkill/Desc
+)");
+    if (HasFatalFailure()) return;
+    const auto label = [this](const char* path) {
+        return engine.FindObject(std::string("MainScene/Popups/PopSkill/") + path)->GetComponent<engine::Label>()->text;
+    };
+    EXPECT_NE(label("Name"), "");
+    Play("click MainScene/Popups/PopSkill/PageDown\n");
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(Shown("MainScene/Popups/PopSkill/Marker"));
+    EXPECT_EQ(label("Name"), "");
+    EXPECT_EQ(label("CoolTime"), "");
+    EXPECT_FALSE(Shown("MainScene/Popups/PopSkill/Desc"));
+    EXPECT_FALSE(Shown("MainScene/Popups/PopSkill/Condition"));
+    EXPECT_FALSE(Shown("MainScene/Popups/PopSkill/Instant"));
 }
 
 } // namespace
