@@ -89,16 +89,6 @@ protected:
     static std::shared_ptr<AvatarData> Costume(const std::string& id) { return GX::pd->GetAvatarData(id); }
     PVPPopEquip_EquipInfo& ItemInfo(PVPPopEquip& screen) { return *screen.cPopEquipInfo.Get(); }
     PVPPopEquip_AvatarInfo& CostumeInfo(PVPPopEquip& screen) { return *screen.cPopAvatarInfo.Get(); }
-    /// Taps the first shown cell of type C in the list whose data `shows` the wanted entry.
-    template <class C, class Shows>
-    static void TapCell(UIReuseGrid& grid, Shows shows, const std::string& what) {
-        for (UIReuseScrollViewCell* c : grid.CellListData())
-            if (auto* cell = static_cast<C*>(c); shows(*cell) && cell->Owner().ActiveInHierarchy()) {
-                EXPECT_TRUE(cell->Owner().template GetComponent<engine::Button>()->Tap()) << "the cell of " << what;
-                return;
-            }
-        ADD_FAILURE() << "no cell shows " << what;
-    }
     static void TapItem(PVPPopEquip& screen, std::int64_t uid) {
         TapCell<PVPSlot_EquipItem>(
             *screen.grid_equip, [uid](const PVPSlot_EquipItem& c) { return c.cEquipData && c.cEquipData->equip_uid == uid; },

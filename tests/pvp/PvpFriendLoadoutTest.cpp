@@ -28,6 +28,12 @@ constexpr std::int64_t kArcher = 70000000005;     // F_002, on an expedition
 
 class PvpFriendLoadoutTest : public PvpLoadoutTest {
 protected:
+    // The loadout as it ships is played on the veteran by taps in PvpShippedLoadoutTest. These
+    // cases need what no shipped account holds: a companion out on an expedition (no account
+    // starts one, so the board is set here), two copies of a one-per-party companion beside
+    // companions of three more grades on one page, a level that opens exactly five positions and,
+    // for the grade pages, 150 companions of one grade; so the fixture adds them to the new
+    // player's account.
     void SetUp() override {
         PvpLoadoutTest::SetUp();
         EnterPvp([](nlohmann::ordered_json& a) {
@@ -57,14 +63,10 @@ protected:
     PVPPopFriend& Open() { return OpenFromReady("Button/Grid/FRIEND", &PVPPopReadyBattle::cPopFriend); }
     [[nodiscard]] std::size_t Reloads() const { return Received("VHAccount/OtherUserInfo").size(); }
     /// Taps the inventory cell showing the companion.
-    void TapCell(PVPPopFriend& screen, std::int64_t uid) {
-        for (auto* c : screen.grid_inven->CellListData())
-            if (auto* cell = dynamic_cast<PVPSlot_FriendItem*>(c);
-                cell && cell->cFriendData && cell->cFriendData->unit_uid == uid && cell->Owner().ActiveInHierarchy()) {
-                EXPECT_TRUE(cell->Owner().GetComponent<engine::Button>()->Tap()) << "the cell of " << uid;
-                return;
-            }
-        ADD_FAILURE() << "no cell shows " << uid;
+    static void TapCell(PVPPopFriend& screen, std::int64_t uid) {
+        PvpLoadoutTest::TapCell<PVPSlot_FriendItem>(
+            *screen.grid_inven, [uid](const PVPSlot_FriendItem& c) { return c.cFriendData && c.cFriendData->unit_uid == uid; },
+            std::to_string(uid));
     }
     static std::string Slot(int position) {
         return "PartySlot/Equipped/Slot_Equipped_Friend_" + std::to_string(position + 1);

@@ -76,6 +76,17 @@ protected:
         return screen;
     }
 
+    /// Taps the first shown cell of type C in the list whose data `shows` the wanted entry.
+    template <class C, class Shows>
+    static void TapCell(UIReuseGrid& grid, Shows shows, const std::string& what) {
+        for (UIReuseScrollViewCell* c : grid.CellListData())
+            if (auto* cell = dynamic_cast<C*>(c); cell && shows(*cell) && cell->Owner().ActiveInHierarchy()) {
+                EXPECT_TRUE(cell->Owner().template GetComponent<engine::Button>()->Tap()) << "the cell of " << what;
+                return;
+            }
+        ADD_FAILURE() << "no cell shows " << what;
+    }
+
     /// Frames until no request is in flight.
     void Settle();
     [[nodiscard]] std::string Option(const char* key) const;

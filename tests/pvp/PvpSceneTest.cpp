@@ -1,5 +1,13 @@
 // The PVP scene on its own, on the virtual clock: two stored loadouts built in the
-// test, no server (requests fail at once and are counted by path).
+// test, no server (requests fail at once and are counted by path). The scene as it ships is
+// played by taps from boot against the local server in tests/stageplay/PvpRoadTest.cpp (an
+// opponent chosen, the ready screen's start, a whole match to its result and back out) and its
+// loadout screens in PvpShippedLoadoutTest. The cases here need states a played match cannot be
+// steered into: a given camera distance, both last units dying in one frame, the time limit
+// reached, a revived companion, a tier reward in a given reply, a popup opened twice, a scene
+// left without its reset. So they stand where the scene's own steps would: `Battle` starts the
+// match as the countdown's end does (`StartPVP`), `PVPOver` ends it as the last death or the
+// time limit does, and `OpenPop` opens a popup as the lobby's and ready screen's buttons do.
 
 #include "app/AppRuntime.h"
 #include "battle/BattleCamera.h"

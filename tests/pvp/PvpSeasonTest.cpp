@@ -222,6 +222,9 @@ TEST_F(PvpSeasonTest, TheSeasonInformationButtonShowsTheShippedTiersWithTheirRew
 }
 
 TEST_F(PvpSeasonTest, TheRankingsListTenAGradeWithTheOwnRowLastAndOpenARankedPlayersDetailByName) {
+    // The local server ships two ranked players, one page of one grade: a grade above the
+    // player's, three pages of its own and the player's row below its page need rankers of the
+    // test's own.
     EnterPvp([](Json& account) {
         Json& rankers = account["social_rankers"]["pvp"];
         rankers = Json::array();
@@ -301,6 +304,8 @@ TEST_F(PvpSeasonTest, TheRankingsListTenAGradeWithTheOwnRowLastAndOpenARankedPla
 }
 
 TEST_F(PvpSeasonTest, TheTenPageLabelsFollowThePageAndTheLastStep) {
+    // The local server ships two ranked players, one page of one grade: the pages need rankers
+    // of the test's own.
     EnterPvp([](Json& account) {
         account["social_rankers"]["pvp"] = Json::array();
         AddRankers(account, 299, 1100); // with the player 300 in grade 3: 30 pages
@@ -312,25 +317,34 @@ TEST_F(PvpSeasonTest, TheTenPageLabelsFollowThePageAndTheLastStep) {
     ASSERT_TRUE(GradeCell<PVPSlot_Ranking_Tier>(popup.grid_ranking_tier, 3)->Owner().GetComponent<engine::Button>()->Tap());
     ASSERT_TRUE(Idle());
     ASSERT_EQ(popup.idx_current_tier_max_ranking_page, 30);
-    const struct {
-        std::int32_t from;
-        bool right;
-        std::int32_t first;
-    } steps[] = {{6, true, 2}, {10, false, 5}, {27, true, 21}};
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.from);
-        popup.idx_current_ranking_page = step.from;
-        pvp_test::Tap(popup, step.right ? "Ranking/Ranking/Page/BtnRight" : "Ranking/Ranking/Page/BtnLeft");
+    // The arrows step a page at a time from the first: after each step the page asked for and
+    // the ten labels, whose block moves only at its last step.
+    std::int32_t page = 1;
+    const auto step = [&](bool right) {
+        pvp_test::Tap(popup, right ? "Ranking/Ranking/Page/BtnRight" : "Ranking/Ranking/Page/BtnLeft");
         ASSERT_TRUE(Idle());
-        const std::int32_t page = step.from + (step.right ? 1 : -1);
-        EXPECT_EQ(stageplay::Whole(Received("VHPvp/GetPvpRanking").back(), "page_number"), page);
+        page += right ? 1 : -1;
+        ASSERT_EQ(stageplay::Whole(Received("VHPvp/GetPvpRanking").back(), "page_number"), page);
+    };
+    const auto labelsFrom = [&](std::int32_t first) {
         std::vector<std::string> expected;
-        for (std::int32_t n = step.first; n < step.first + 10; ++n)
+        for (std::int32_t n = first; n < first + 10; ++n)
             expected.push_back(std::to_string(n) + (n == page ? "*" : ""));
-        EXPECT_EQ(PageLabels(), expected);
+        return expected;
+    };
+    const struct {
+        std::int32_t to;
+        std::int32_t first;
+    } stops[] = {{7, 2}, {10, 5}, {9, 5}, {28, 21}, {30, 21}};
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.to);
+        while (page != stop.to) {
+            step(stop.to > page);
+            if (HasFatalFailure()) return;
+        }
+        EXPECT_EQ(PageLabels(), labelsFrom(stop.first));
     }
     // The last page: a step to the right is refused.
-    popup.idx_current_ranking_page = 30;
     const std::size_t sent = Received("VHPvp/GetPvpRanking").size();
     pvp_test::TapIfShown(popup, "Ranking/Ranking/Page/BtnRight");
     engine.Frames(3);

@@ -1,5 +1,6 @@
-// The three loadout screens as the PVP scene ships them: from the lobby an opponent is chosen,
-// each screen opens from the ready screen's buttons, a ring, a companion and a skill change,
+// The three loadout screens as the PVP scene ships them, on the veteran's account by taps: from
+// the lobby an opponent is chosen, each screen opens from the ready screen's buttons, a ring, a
+// companion and a skill change,
 // and each close reloads the own record once before the screen goes; the ready screen's
 // player panel and camp then show the server's copy, and the server's page 99 holds the
 // changes. No widget the screens link is missing from the template.
@@ -36,29 +37,18 @@
 
 namespace {
 
-constexpr std::int64_t kPvpRing = 61;           // A_RG_1
-constexpr std::int64_t kPvpRider = 71000000001; // F_004
+// The veteran's second ring (its PVP page wears the first at position 8, so the next goes to
+// 9) and its rider, in none of its PVP positions.
+constexpr std::int64_t kPvpRing = 50000000112; // A_RG_2
+constexpr std::int64_t kPvpRider = 70000000104; // F_004
 
 class PvpShippedLoadoutTest : public PvpLoadoutTest {
 protected:
     void SetUp() override {
         PvpLoadoutTest::SetUp();
-        EnterPvp([](nlohmann::ordered_json& a) {
-            auto ring = a["tbl_user_item_list"][0];
-            ring["item_uid"] = kPvpRing;
-            ring["item_id"] = "A_RG_1";
-            ring["item_islock"] = 0;
-            a["tbl_user_item_list"].push_back(ring);
-            auto rider = a["tbl_user_friend_list"][0];
-            rider["unit_uid"] = kPvpRider;
-            rider["unit_id"] = "F_004";
-            a["tbl_user_friend_list"].push_back(rider);
-            a["tbl_user"]["user_level"] = 30;
-        });
+        EnterPvp(nullptr, stageplay::Veteran());
         ASSERT_FALSE(HasFailure());
-        GX::pd->heroData->Level = 30;
         ASSERT_TRUE(GX::pd->dicHeroSkills.contains("HS_N_ACTIVE")) << "the account has learnt the active skill";
-        GX::gd->AdvatureData = std::make_shared<T_WEB_USER_FRIEND_ADVENTURE>(); // no expedition runs
         PickOpponent();
         ASSERT_FALSE(HasFailure());
         ready.SetRoot(Ready().Owner());
@@ -83,7 +73,7 @@ protected:
 TEST_F(PvpShippedLoadoutTest, TheShippedScreensChangeTheLoadoutAndTheReadyScreenShowsTheServersCopy) {
     platform::LogCapture log;
 
-    // The equipment screen: the hero model stands in it, dressed; a ring goes to position 8.
+    // The equipment screen: the hero model stands in it, dressed; a ring goes to position 9.
     ASSERT_TRUE(ready.Click("Button/Grid/EQUIP"));
     PVPPopEquip& equip = *Ready().cPopEquip.Get();
     ASSERT_TRUE(equip.Owner().ActiveSelf());
@@ -97,7 +87,9 @@ TEST_F(PvpShippedLoadoutTest, TheShippedScreensChangeTheLoadoutAndTheReadyScreen
     EXPECT_EQ(equip.lb_inven_count->text, std::to_string(equip.list_current_view_equip.size()) + "/100");
     const auto ring = GX::pd->GetEquipData(kPvpRing);
     ASSERT_TRUE(ring);
-    equip.OnClick_EquipItem(ring);
+    TapCell<PVPSlot_EquipItem>(
+        *equip.grid_equip, [](const PVPSlot_EquipItem& c) { return c.cEquipData && c.cEquipData->equip_uid == kPvpRing; },
+        "the second ring");
     PVPPopEquip_EquipInfo& info = *equip.cPopEquipInfo.Get();
     ASSERT_TRUE(info.Owner().ActiveSelf());
     EXPECT_EQ(info.cEquipIcon->equipData, ring) << "the detail's icon comes with the layout";
@@ -106,9 +98,9 @@ TEST_F(PvpShippedLoadoutTest, TheShippedScreensChangeTheLoadoutAndTheReadyScreen
     ASSERT_TRUE(detail.Click("Button/BtnEquip"));
     Settle();
     EXPECT_FALSE(info.Owner().ActiveSelf());
-    EXPECT_EQ(Cell(Option("pvp_item_list"), 8), std::to_string(kPvpRing));
+    EXPECT_EQ(Cell(Option("pvp_item_list"), 9), std::to_string(kPvpRing));
     // The costume view draws its cells through their costume icons.
-    equip.OnClick_View_Tab(static_cast<std::int32_t>(PVPPopEquip::E_UI_Tab_EquipView::AVATAR));
+    ASSERT_TRUE(testing_support::ScreenHarness(engine, &equip.Owner()).Click("BottomMenu/AVATAR"));
     EXPECT_TRUE(equip.obj_view_avatar->ActiveSelf());
     CloseThroughReload(equip.Owner());
     EXPECT_FALSE(hero->Owner().ActiveSelf()) << "the hero model went back to its hidden home";
@@ -123,11 +115,10 @@ TEST_F(PvpShippedLoadoutTest, TheShippedScreensChangeTheLoadoutAndTheReadyScreen
     ASSERT_TRUE(party.Owner().ActiveSelf());
     testing_support::ScreenHarness friends(engine, &party.Owner());
     ASSERT_TRUE(friends.Click("PartySlot/Button/BtnSetParty"));
-    std::shared_ptr<FriendData> rider;
-    for (const auto& f : GX::pd->friendItemList)
-        if (f && f->unit_uid == kPvpRider) rider = f;
-    ASSERT_TRUE(rider);
-    party.OnClick_FriendItem(rider);
+    ASSERT_TRUE(friends.Click("Inventory/GradeTab/ANCIENT")); // the rider's grade
+    TapCell<PVPSlot_FriendItem>(
+        *party.grid_inven, [](const PVPSlot_FriendItem& c) { return c.cFriendData && c.cFriendData->unit_uid == kPvpRider; },
+        "the rider");
     Settle();
     ASSERT_TRUE(friends.Click("PartySlot/Equipped/Slot_Equipped_Friend_1"));
     Settle();
