@@ -106,16 +106,7 @@ wait 1
         for (const char* stat : {"critical_point_add", "critical_rate_up", "attack_speed_up", "attack_rate_up"})
             if (hero->statData.FindStat(stat)) raised.insert(stat);
     });
-    const auto castable = [this] {
-        const auto* hero = engine.FindComponent<HeroUnit>();
-        if (!hero || hero->isDead || hero->elapsed_skill_cool_time[2] < hero->skill_cool_time[2]) return false;
-        const float x = hero->GetTransform().Position().x;
-        for (const BaseUnit* unit : engine.FindComponents<BaseUnit>())
-            if (unit->unitType == E_UnitType::MONSTER && !unit->isDead &&
-                std::abs(unit->GetTransform().Position().x - x) < 1.8f)
-                return true;
-        return false;
-    };
+    const auto castable = [this] { return SkillReadyWithAMonsterWithin(2, 1.8f); };
     Play(ToTheFirstWave());
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Shown(engine, std::string(kSkillBar) + "Skill2")) << "the buff skill's button";

@@ -1,8 +1,10 @@
 #include "StagePlayFixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/AppLog.h"
+#include "battle/BaseUnit.h"
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
 #include "battle/UnitCamp.h"
@@ -177,6 +179,17 @@ bool StagePlayTest::DashIntoMonsters(int dashes, const std::function<bool()>& do
         dashing = false;
     }
     return true;
+}
+
+bool StagePlayTest::SkillReadyWithAMonsterWithin(int slot, float reach) {
+    const auto* hero = engine.FindComponent<HeroUnit>();
+    if (!hero || hero->isDead || hero->elapsed_skill_cool_time[slot] < hero->skill_cool_time[slot]) return false;
+    const float x = hero->GetTransform().Position().x;
+    for (const BaseUnit* unit : engine.FindComponents<BaseUnit>())
+        if (unit->unitType == E_UnitType::MONSTER && !unit->isDead &&
+            std::abs(unit->GetTransform().Position().x - x) < reach)
+            return true;
+    return false;
 }
 
 std::vector<std::string> StagePlayTest::LitSetStepsOfWorn(const std::string& equipId) {

@@ -71,6 +71,9 @@ protected:
     /// monster and is not dashing, then lets the dash's half second pass with `dashing` set,
     /// until `done` holds or `dashes` dashes have started; false when no monster came ahead.
     bool DashIntoMonsters(int dashes, const std::function<bool()>& done, bool& dashing);
+    /// In the stage: whether the hero's skill in `slot` has cooled down and a living monster
+    /// stands within `reach` of the hero along the field.
+    [[nodiscard]] bool SkillReadyWithAMonsterWithin(int slot, float reach);
     /// On the equipment screen: taps the worn item's slot and returns the texts of the lit
     /// steps of its set card.
     [[nodiscard]] std::vector<std::string> LitSetStepsOfWorn(const std::string& equipId);

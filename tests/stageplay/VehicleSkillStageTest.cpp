@@ -55,16 +55,7 @@ TEST_F(StagePlayTest, TheHorsesActiveSkillTappedInTheZoneHitsTheMonsterTheHeroFi
         casting = hero->isSkillActive && hero->attackStyle == E_AttackStyle::ATTACK_VEHICLE;
     });
     // Ready, with a living monster before the hero at the distance it fights from.
-    const auto castable = [this] {
-        const auto* hero = engine.FindComponent<HeroUnit>();
-        if (!hero || hero->isDead || hero->elapsed_skill_cool_time[3] < hero->skill_cool_time[3]) return false;
-        const float x = hero->GetTransform().Position().x;
-        for (const BaseUnit* unit : engine.FindComponents<BaseUnit>())
-            if (unit->unitType == E_UnitType::MONSTER && !unit->isDead &&
-                std::abs(unit->GetTransform().Position().x - x) < 1.5f)
-                return true;
-        return false;
-    };
+    const auto castable = [this] { return SkillReadyWithAMonsterWithin(3, 1.5f); };
     for (int cast = 0; cast < 3 && strikes == 0; ++cast) {
         ASSERT_TRUE(PlayUntil(castable, 60)) << "the vehicle skill ready with a monster at hand";
         const auto* hero = engine.FindComponent<HeroUnit>();

@@ -183,6 +183,8 @@ TEST_F(VehicleScreenTest, TheStatPageSumsPassivesAndRelicsByOwnedCount) {
     GX::gd->dicVehiclceAllStatData.TryAdd("unknown_up", 9.0f); // no stat: skipped
     GX::gd->dicVehiclceHeroStatData.TryAdd("attack_up", 0.25f);
     GX::gd->dicVehiclceHeroStatData.TryAdd("defense_up", 2.0f);
+    // A rule case on its own rows: two owned vehicles of one type and a relic row of a type none
+    // owns, which no shipped account holds; the shipped line is read by the veteran's script test.
     RelicVehicleDB normal{0, 1, {1013, -1, -1}, {50, 0, 0}};
     RelicVehicleDB fancy{1, 1, {0, -1, -1}, {2, 0, 0}};
     RelicVehicleDB wolf{2, 1, {6, -1, -1}, {10, 0, 0}}; // a type beside normal and special: none owned
