@@ -1,5 +1,7 @@
-// The adventure map's view and walk, which no screen opens yet, and the rules of the daily
-// entry's rule rows and reward cell and of the replay prompt on their own small objects.
+// The adventure map's view and walk, which no screen opens yet, and the edge cases of the daily
+// entry's rule rows and of the replay prompt that the shipped dungeons never show, on their own
+// small objects (the shipped daily entry and replay are played by taps in DailyEntryScriptTest and
+// DungeonRoadTest).
 #include "screens/dungeon/AdventureMap.h"
 
 #include "DungeonFixture.h"
@@ -289,6 +291,8 @@ protected:
 };
 
 TEST_F(DailyEntryTest, RuleRowsSkipZeroesAndShowTheChoiceOfTheirValue) {
+    // Every level the local server sends sets a rule, and none leaves a grade at 0 ahead of a set
+    // one: a level without rules and a gap among the grades need rules of the test's own.
     T_WEB_SERVER_DUNGEON_LIMIT none; // every value 0 and every code "~"
     popup->SetLimitRule({none});
     popup->SetData(row);
@@ -312,15 +316,9 @@ TEST_F(DailyEntryTest, RuleRowsSkipZeroesAndShowTheChoiceOfTheirValue) {
     EXPECT_EQ(GX::gd->dungeonRule->f_grade_target02, 3) << "the level's rules go to the battle";
 }
 
-TEST_F(DailyEntryTest, TheRewardCellMarksTheShownLevelAndTheReplayPlaysTheLastDungeon) {
-    auto& cell = engine.CreateObject("Cell").AddComponent<DungeonRewardDailyItem>();
-    cell.txt_difficulty = &cell.Owner().AddChild("Text").AddComponent<engine::Label>();
-    cell.SetData(row, 1);
-    EXPECT_TRUE(cell.isSelected);
-    EXPECT_EQ(cell.txt_difficulty->text, "난이도1");
-    cell.SetData(row, 2);
-    EXPECT_FALSE(cell.isSelected);
-
+TEST_F(DailyEntryTest, TheReplayOfTheFixedLayoutDungeonPlaysItsOwnLayout) {
+    // Dungeon "1004" replays on its fixed layout; no shipped dungeon has that id (the replay of a
+    // shipped one is played in DungeonRoadTest), so the test adds its row.
     ExtraDungeonDB fixed = row;
     fixed.dungeon_id = "1004";
     fixed.start_index = 44;

@@ -9,6 +9,10 @@
 #include "wire/StageRecords.h"
 
 #include <algorithm>
+#include <string>
+#include <span>
+#include <tuple>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -21,6 +25,28 @@ std::vector<nlohmann::json> Bodies(const devserver::DevServer& server, std::stri
 }
 
 using DailyEntryScriptTest = ScriptTest;
+
+constexpr const char* kDaily = "MainScene/Popups/PopDungeon/PopDungeonEnterDaily";
+
+/// One shown rule row: its name and the rule it shows, with the choice of its value (0 for a
+/// rule without choices).
+struct RuleRow {
+    const char* name;
+    const char* rule;
+    int choice;
+};
+
+/// The steps that read a rule list's rows in order, and the first row past them.
+std::string RuleRowSteps(const char* list, const std::vector<RuleRow>& rows) {
+    std::string steps;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string row = std::string(kDaily) + "/InfoPage/" + list + "/Row" + std::to_string(i);
+        steps += "text " + row + "/txt_name " + rows[i].name + "\n";
+        steps += "shown " + row + "/Rule/" + rows[i].rule +
+                 (rows[i].choice ? "/" + std::to_string(rows[i].choice) : std::string()) + "\n";
+    }
+    return steps;
+}
 
 TEST_F(DailyEntryScriptTest, TheDailyCellOpensTheDailyEntryWithTheServersRulesAndRewardsAndTheRunStartsFromIt) {
     // The server's gold dungeon forbids potions at level 1; the shipped dungeon has three levels.
@@ -63,6 +89,65 @@ settle
     ASSERT_NE(GX::gd->dungeonRule, nullptr) << "the run reads the chosen level's rules";
     EXPECT_EQ(GX::gd->dungeonRule->dungeon_level, 1);
     EXPECT_EQ(GX::gd->dungeonRule->h_potion, 1);
+}
+
+TEST_F(DailyEntryScriptTest, EachLevelShowsOneRowPerRuleItSetsInOrderWithTheChoiceOfItsValue) {
+    // The server's three levels of the gold dungeon: the rules a level leaves at 0 take no row,
+    // the rows it sets follow one another from the top and a coded rule shows the choice of its
+    // code (zenoid is the second kingdom, griffon the first; "f" the second sex, human the first
+    // race, assassin the third attack type; grade 3 the third grade).
+    struct Level {
+        std::vector<RuleRow> hero, party;
+    };
+    const Level levels[] = {
+        {{{"포션제한", "h_potion", 0}}, {}},
+        {{{"포션제한", "h_potion", 0},
+          {"스킬제한", "h_skill", 0},
+          {"유물제한", "h_relic", 0},
+          {"국가제한", "h_equip_kingdom", 2},
+          {"등급제한", "h_equipgrade", 2}},
+         {{"국가제한", "f_kingdom", 1}}},
+        {{{"포션제한", "h_potion", 0}, {"부활제한", "h_revival", 0}},
+         {{"성별제한", "f_sex", 2}, {"종족제한", "f_race", 1}, {"공격타입제한", "f_attacktype", 3},
+          {"등급제한", "f_grade_target", 3}}},
+    };
+    static constexpr const char* kHeroRules[] = {"h_enterlimit", "h_potion", "h_revival", "h_skill",
+                                                 "h_relic", "h_equip_kingdom", "h_equipgrade"};
+    static constexpr const char* kPartyRules[] = {"f_enterlimit", "f_kingdom", "f_sex", "f_race", "f_attacktype",
+                                                  "f_grade_target"};
+    PlayFromTheLobby("click MainScene/UI/Menu/Dungeon\nclick MainScene/Popups/PopDungeon/Main/List/Cells/Slot1\n"
+                     "shown " + std::string(kDaily) + "/InfoPage\n");
+    if (HasFatalFailure()) return;
+    for (std::size_t level = 0; level < std::size(levels); ++level) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        if (level > 0) Play("click " + std::string(kDaily) + "/Right\n");
+        Play(RuleRowSteps("HeroRules", levels[level].hero) + RuleRowSteps("FriendRules", levels[level].party));
+        if (HasFatalFailure()) return;
+        for (const auto& [list, rows, keys] :
+             {std::tuple{"HeroRules", &levels[level].hero, std::span<const char* const>(kHeroRules)},
+              std::tuple{"FriendRules", &levels[level].party, std::span<const char* const>(kPartyRules)}}) {
+            const std::string row = std::string(kDaily) + "/InfoPage/" + list + "/Row";
+            EXPECT_FALSE(Shown(row + std::to_string(rows->size()))) << list << ": no row past the level's rules";
+            // A shown row shows its own rule only, and of a coded rule its own choice only.
+            for (std::size_t i = 0; i < rows->size(); ++i) {
+                const RuleRow& expected = (*rows)[i];
+                const std::string rule = row + std::to_string(i) + "/Rule/";
+                for (const char* key : keys)
+                    EXPECT_EQ(Shown(rule + key), key == std::string_view(expected.rule)) << list << " row " << i << ": " << key;
+                for (int choice = 1; expected.choice > 0 && choice <= 3; ++choice)
+                    EXPECT_EQ(Shown(rule + expected.rule + "/" + std::to_string(choice)), choice == expected.choice)
+                        << list << " row " << i << ": choice " << choice;
+            }
+        }
+        ASSERT_NE(GX::gd->dungeonRule, nullptr);
+        EXPECT_EQ(GX::gd->dungeonRule->dungeon_level, static_cast<std::int32_t>(level) + 1)
+            << "the shown level's rules go to the run";
+    }
+    // The reward tab marks the level shown, the third, and no other.
+    Play("click " + std::string(kDaily) + "/Tabs/Reward\nshown " + kDaily + "/RewardPage/Cell2/Selected\n");
+    if (HasFatalFailure()) return;
+    for (const char* cell : {"Cell0", "Cell1"})
+        EXPECT_FALSE(Shown(std::string(kDaily) + "/RewardPage/" + cell + "/Selected")) << cell;
 }
 
 // The hoarder's box storage holds more than it has room for: a run's reward box would have
