@@ -1,11 +1,10 @@
-// The end of a stage at its last boss: the true boss that is a plain unit, the boss
-// unit of a boss stage, and the zone clear banner the clear reply fills.
+// The end of a stage at its last boss: the true boss that is a plain unit and the boss unit of a
+// boss stage. (The zone clear banner the clear reply fills is played on the shipped stage in
+// ZoneClearBannerStageTest.)
 
 #include "BackgroundEffectSupport.h"
 #include "MonsterStageSupport.h"
 #include "battle/EliteUnit.h"
-#include "wire/StageRecords.h"
-#include "screens/content/ClearReward.h"
 #include "support/EngineTest.h"
 #include "battle/MonCamp.h"
 #include "battle/StageClearFlow.h"
@@ -14,7 +13,6 @@
 #include "data/GameData.h"
 #include "engine/template/TemplateLibrary.h"
 #include "state/GX.h"
-#include "state/PStageClear.h"
 #include "state/PersistData.h"
 #include "state/ProgressRecords.h"
 #include "state/RelicManager.h"
@@ -147,45 +145,6 @@ TEST_F(BossEndTest, TheLastBossOfABossStageFlashesAsItFallsAndAnyOtherBossOnlyFa
         engine.Frames(120);
         EXPECT_FALSE(effects->Shown(effects->flash)) << "the flash is over in half a second";
     }
-}
-
-TEST_F(BossEndTest, TheZoneClearBannerShowsWhatTheClearPaidBesideWhatTheStageCountedThenRisesAway) {
-    auto& bannerObject = stage.hudObject->AddChild("ClearReward");
-    bannerObject.SetActive(false);
-    auto& banner = bannerObject.AddComponent<ClearReward>();
-    engine::Label* labels[5];
-    engine::Handle<engine::Label>* slots[5] = {&banner.txt_exp, &banner.txt_gold, &banner.txt_exp_plus,
-                                               &banner.txt_gold_plus, &banner.txt_honor_coin};
-    for (int i = 0; i < 5; ++i) {
-        labels[i] = &bannerObject.AddChild("Label").AddComponent<engine::Label>();
-        *slots[i] = labels[i];
-    }
-    stage.hud->cClearReward = &banner;
-    PStageClear& counters = *GX::pd->pStageClear;
-    counters.client_exp = 3400;
-    counters.client_gold = 500;
-    T_WEB_ZONE_CLEAR_ZONE reply;
-    reply.goods_data.emplace().client_goods_data.emplace().add_goods =
-        std::vector<std::string>{"user_exp::4600", "gold::500", "honorcoin::0"};
-
-    stage.camp->Callback_zone_clear(reply);
-    ASSERT_TRUE(bannerObject.ActiveSelf());
-    const char* expected[5] = {"1,200", "0", "+ 3,400", "+ 500", "0"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(labels[i]->text, expected[i]) << i;
-
-    EXPECT_FLOAT_EQ(bannerObject.GetTransform().LocalPosition().y, 0.0f);
-    stage.RunUntil(engine.GetTime().Now() + 1.0);
-    const float midway = bannerObject.GetTransform().LocalPosition().y;
-    EXPECT_GT(midway, 0.0f);
-    EXPECT_LT(midway, ClearReward::kRiseY);
-    stage.RunUntil(engine.GetTime().Now() + 1.1);
-    EXPECT_FALSE(bannerObject.ActiveSelf()) << "it hides itself at the top of its rise";
-
-    // The next clear shows it again from the start.
-    stage.camp->Callback_zone_clear(reply);
-    EXPECT_TRUE(bannerObject.ActiveSelf());
-    EXPECT_FLOAT_EQ(bannerObject.GetTransform().LocalPosition().y, 0.0f);
 }
 
 } // namespace
