@@ -3,19 +3,14 @@
 #include "app/AppRuntime.h"
 #include "client/StageScene.h"
 #include "data/GameData.h"
-#include "net/VHRecvManager.h"
-#include "net/VHSendManager.h"
 #include "platform/HttpClient.h"
 #include "pvp/match/PVPMainUI.h"
 #include "pvp/match/PVPPopReadyBattle.h"
 #include "pvp/match/PVPPopupBase.h"
 #include "pvp/match/PVPPopupManager.h"
-#include "screens/dungeon/DungeonLinks.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 #include "ui/PopAnimCtrl.h"
-#include "wire/AccountReplyRecords.h"
-#include "wire/PvpRecords.h"
 #include "engine/ui/Controls.h"
 
 #include <gtest/gtest.h>
@@ -63,20 +58,10 @@ void PvpLobbyTest::EnterPvp(const std::function<void(nlohmann::ordered_json& acc
     engine.GetScenes().Load("LogoScene");
     const std::string_view script = client::NewPlayerScript();
     Play(script.substr(0, script.find("click MainScene/UI/Menu/Zone")));
-    bool data = false, own = false;
-    VHRecvManager::Instance().callback_pvp_get_pvp_data.Set([&](const T_WEB_PVP_GET_PVP_DATA& r) {
-        GX::pd->SetPvpGetPvpData(&r);
-        data = true;
-    });
-    VHSendManager::Instance().VHPvpGetPvpData();
-    ASSERT_TRUE(Until([&] { return data; }));
-    VHRecvManager::Instance().callback_account_other_user_info.Set([&](const T_WEB_ACCOUNT_OTHER_USER_INFO& r) {
-        GX::pd->SetPvpPlayer_UserInfo(&r);
-        own = true;
-    });
-    VHSendManager::Instance().VHAccountOtherUserInfo(GX::pd->user_index, "");
-    ASSERT_TRUE(Until([&] { return own; }));
-    DungeonLinks::Current().loadPvpScene();
+    // The dungeon list's PVP button: the PVP data and the own record are asked for, then the
+    // door closes on the lobby and the PVP scene loads.
+    Play("click MainScene/UI/Menu/Dungeon\nclick MainScene/Popups/PopDungeon/Main/Pvp\nscene PVPScene\n");
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(Until([&] { return Manager() != nullptr; }));
     engine.AdvanceSeconds(1.8); // the door opens (0.75 s) and the lobby panels slide in (1 s)
 }

@@ -38,8 +38,8 @@ protected:
 
     bool Until(const std::function<bool()>& done);
 
-    /// Boots to the lobby, loads the PVP data and the own account, and enters the PVP scene,
-    /// on the server's account of `options` (the new player's by default); `edit` arranges the
+    /// Boots to the lobby and enters the PVP scene by the dungeon list's PVP button, on the
+    /// server's account of `options` (the new player's by default); `edit` arranges the
     /// server's account first.
     void EnterPvp(const std::function<void(nlohmann::ordered_json& account)>& edit = nullptr,
                   devserver::Options options = {});
