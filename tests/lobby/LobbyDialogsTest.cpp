@@ -143,9 +143,10 @@ TEST_F(LobbyDialogsTest, TheAccountScreensRestartNoticeClosesByItsOkAndLeavesThe
 }
 
 TEST_F(LobbyDialogsTest, TilesTakeTheZoneColoursAndTheCarouselComesBack) {
-    // The shipped tables are played by taps in LobbyBackdropScriptTest; this case steps across
-    // three chapters both ways, past what the shipped accounts have opened, and through a colour
-    // that does not parse and a zone that does not exist, so it builds its own rows.
+    // The shipped tables are played by taps in LobbyBackdropScriptTest, into the second chapter's
+    // colours and back on the champion; this case needs what no shipped zone shows: a colour that
+    // does not parse (the shipped one is on a chapter no zone belongs to) and a zone that does not
+    // exist, so it builds its own rows.
     AddZone("ZN_001", "1");
     AddZone("ZN_002", "2");
     AddZone("ZN_003", "2");

@@ -1,6 +1,8 @@
 // The lobby backdrop on the shipped zone and background-colour tables, by taps from boot: the
 // three tiles and the mask painted for the zone the lobby starts on, and the zone picker's
-// arrows sliding the carousel and painting the tile that comes in with its chapter's colours.
+// arrows sliding the carousel and painting the tile that comes in with its chapter's colours;
+// on the champion, who has cleared into the second chapter, the arrows carry the mask into that
+// chapter's colours and back.
 #include "ScriptFixture.h"
 #include "app/MainScene.h"
 #include "data/GameData.h"
@@ -81,6 +83,63 @@ wait 0.5
     EXPECT_EQ(bg.nCenter, 0);
     EXPECT_FLOAT_EQ(bg.tr_movableTile->GetTransform().LocalPosition().x, start);
     EXPECT_EQ(bg.sprMask->gradientTop, forestTop);
+}
+
+using ChampionBackdropScriptTest = ChampionScriptTest;
+
+TEST_F(ChampionBackdropScriptTest, ThePickersArrowsCarryTheMaskIntoTheSecondChaptersColoursAndBack) {
+    // The champion has cleared ZN_001 to ZN_003, so ZN_002 to ZN_004 are open and ZN_005 is shut
+    // until ZN_004's boss falls. Its lobby starts on ZN_001 (no zone played on this device yet).
+    PlayFromTheLobby("click MainScene/UI/Menu/Zone\ntext MainScene/Popups/PopZone/ZoneName 초원 1\n");
+    if (HasFatalFailure()) return;
+    const BackgroundManager& bg = *GX::gd->GetMainSceneComponent()->backGroundMgr;
+    const engine::Color forestTop{0x7F / 255.0f, 0xB7 / 255.0f, 0xE8 / 255.0f, 1};
+    const engine::Color desertTop{0xE8 / 255.0f, 0xB0 / 255.0f, 0x7F / 255.0f, 1};
+    const float start = bg.tr_movableTile->GetTransform().LocalPosition().x;
+    using Sprites = std::array<std::string, 3>;
+    struct Step {
+        const char* arrow;
+        const char* zone;
+        const char* chapter;
+        bool locked;
+        int center;        ///< the carousel's place in steps after the arrow
+        engine::Color top; ///< the mask's top colour after the arrow
+        Sprites tiles;     ///< previous, current and next tile after the arrow
+        float incomingHue; ///< the tint of the tile the step painted (-1: no step)
+    };
+    const Step steps[] = {
+        {"Next", "초원 2", "CHAPTER 1", false, -1, forestTop, {"bg_tile_forest", "bg_tile_forest", "bg_tile_desert"}, 0.08f},
+        // Into the second chapter: the mask takes its top colour, and ZN_004's desert comes in.
+        {"Next", "초원 3", "CHAPTER 2", false, -2, desertTop, {"bg_tile_forest", "bg_tile_desert", "bg_tile_desert"}, 0.08f},
+        // ZN_004 is of the second chapter too; the third chapter's cave comes in with ZN_005.
+        {"Next", "초원 4", "CHAPTER 2", false, -3, desertTop, {"bg_tile_desert", "bg_tile_desert", "bg_tile_cave"}, 0.6f},
+        // ZN_005 is shut: the arrow shows it, the backdrop stays, and so on the way back from it.
+        {"Next", "초원 5", "CHAPTER 3", true, -3, desertTop, {"bg_tile_desert", "bg_tile_desert", "bg_tile_cave"}, -1},
+        {"Prev", "초원 4", "CHAPTER 2", false, -3, desertTop, {"bg_tile_desert", "bg_tile_desert", "bg_tile_cave"}, -1},
+        // Back from ZN_004: the mask keeps the second chapter's colour on ZN_003, and ZN_002's
+        // forest comes in on the left; back from ZN_003 the mask is the first chapter's again.
+        {"Prev", "초원 3", "CHAPTER 2", false, -2, desertTop, {"bg_tile_forest", "bg_tile_desert", "bg_tile_desert"}, 0.0f},
+        {"Prev", "초원 2", "CHAPTER 1", false, -1, forestTop, {"bg_tile_forest", "bg_tile_forest", "bg_tile_desert"}, 0.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.arrow) + " to " + step.zone);
+        const Tiles before = TilesOf(bg);
+        Play(std::string("click MainScene/Popups/PopZone/") + step.arrow + "\ntext MainScene/Popups/PopZone/ZoneName " +
+             step.zone + "\ntext MainScene/Popups/PopZone/Chapter " + step.chapter + "\nwait 0.5\n");
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Shown("MainScene/Popups/PopZone/Locked"), step.locked);
+        EXPECT_EQ(bg.nCenter, step.center);
+        EXPECT_FLOAT_EQ(bg.tr_movableTile->GetTransform().LocalPosition().x, start + step.center * bg.fMoveX);
+        EXPECT_EQ(bg.sprMask->gradientTop, step.top);
+        const Tiles tiles = TilesOf(bg);
+        EXPECT_EQ(tiles.sprite, step.tiles);
+        if (step.incomingHue < 0) {
+            EXPECT_EQ(tiles.sprite, before.sprite) << "nothing slid";
+            continue;
+        }
+        const std::size_t incoming = std::string(step.arrow) == "Next" ? 2 : 0;
+        EXPECT_FLOAT_EQ(tiles.hue[incoming], step.incomingHue) << "the incoming tile takes its chapter's tint";
+    }
 }
 
 } // namespace
