@@ -1,6 +1,9 @@
-// The vehicle screen on the lobby against the local server: the type tabs and their dots,
-// the purchase through the confirm popup (paid once), the equip that puts the lobby hero
-// on the vehicle, and refusals that leave the account as it was.
+// The vehicle screen's rules on the lobby against the local server, on vehicle rows of the tests'
+// own: the type tabs and their dots, the purchase through the confirm popup (paid once), the
+// equip that puts the lobby hero on the vehicle, and refusals that leave the account as it was.
+// The shipped vehicles are played by taps in VehicleScriptTest (the purchase and the ride, the
+// dots and the badge, the skill cards, the stat page and a purchase the coins cannot pay); each
+// case here says what it needs that the shipped table or accounts do not show.
 #include "lobby/LobbyFixture.h"
 
 #include "app/wiring/HeroFigureLinksInstall.h"
@@ -8,7 +11,6 @@
 #include "data/tables/RelicTables.h"
 #include "data/tables/SkillTables.h"
 #include "data/tables/VehicleTables.h"
-#include "engine/ui/Controls.h"
 #include "screens/hero/HeroFigureLinks.h"
 #include "screens/hero/PopVehicle.h"
 #include "screens/hero/PopVehicleInfo.h"
@@ -95,6 +97,8 @@ protected:
 };
 
 TEST_F(VehicleScreenTest, TabsListTheirTypesAndTheSelectionSurvivesATabChange) {
+    // The shipped table has one vehicle of each listed type and none of type 0: the filter and
+    // the selection kept across tabs need several rows a tab and a row of a type no tab lists.
     Add(VehicleRow("N1", 0, 10));
     Add(VehicleRow("HIDDEN", -1, 0));
     Add(VehicleRow("S1", 1, 10));
@@ -125,25 +129,9 @@ TEST_F(VehicleScreenTest, TabsListTheirTypesAndTheSelectionSurvivesATabChange) {
     EXPECT_EQ(screen.Text(Path("Info/Relic/Level")), "+LV0");
 }
 
-TEST_F(VehicleScreenTest, HoldingThePassiveSkillCellShowsItsTooltipUntilReleased) {
-    VehicleDB row = VehicleRow("S1", 1, 10);
-    row.passive_skill_id = "VS_PASSIVE";
-    Add(row);
-    NewSkillDB skill;
-    skill.skill_id = "VS_PASSIVE";
-    skill.skill_name = "질주";
-    GX::gd->newSkillDBDic.TryAdd(skill.skill_id, skill);
-    PopVehicle& vehicles = Open();
-    VehicleSkillInfo& tooltip = *vehicles.cPopVehicleInfo->cPopSkillInfo;
-    auto& button = *screen.Find(Path("Info/Skills/Passive"))->GetComponent<engine::Button>();
-    button.Press(true);
-    EXPECT_TRUE(tooltip.Owner().ActiveSelf());
-    EXPECT_EQ(tooltip.txt_name->text, "질주");
-    button.Press(false);
-    EXPECT_FALSE(tooltip.Owner().ActiveSelf());
-}
-
 TEST_F(VehicleScreenTest, DotsLightAffordableVehiclesNotOwnedAndFollowTheOption) {
+    // A price met to the coin on a tab of its own, a hidden row that lights nothing, and the
+    // notice option off, on rows of the test's own; the shipped dots are read in VehicleScriptTest.
     Add(VehicleRow("N1", 0, 100));
     Add(VehicleRow("S1", 1, 5000));
     Add(VehicleRow("HIDDEN", -1, 1));
@@ -210,6 +198,9 @@ TEST_F(VehicleScreenTest, TheStatPageSumsPassivesAndRelicsByOwnedCount) {
 }
 
 TEST_F(VehicleScreenTest, BuyingPaysOnceAndEquippingRidesTheLobbyHero) {
+    // A second yes while the first purchase is in flight, which no tap can give (the confirm
+    // closes on the first), so the second is the handler's call; the shipped purchase is tapped
+    // in VehicleScriptTest.
     AddShippedRows();
     Open();
     Own("V_001");
@@ -264,15 +255,9 @@ TEST_F(VehicleScreenTest, RefusalsChangeNothing) {
     screen.Click(Cell(1));
     ASSERT_EQ(vehicles.vehicleDB->vehicle_id, "V_002");
 
-    // Short on the client: the toast, no popup, nothing sent.
-    SetCoins(999, 999);
-    server.ClearReceived();
-    screen.Click(Path("Info/Buy"));
-    EXPECT_FALSE(screen.Active("Popups/PopConfirm"));
-    Settle();
-    EXPECT_TRUE(Received("VHVehicle/VehicleBuy").empty());
-
-    // Short on the server only: the refusal leaves both sides as they were.
+    // Short on the server only, which the shipped accounts never are (the client holds what the
+    // server sent): the refusal leaves both sides as they were. A purchase short on the client is
+    // played on the veteran's griffon in VehicleScriptTest.
     SetCoins(999, 1000);
     const auto before = server.Account();
     ASSERT_TRUE(screen.Click(Path("Info/Buy")));

@@ -9,6 +9,8 @@
 #include "app/MainScene.h"
 #include "app/PopupManager.h"
 #include "data/GameData.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "screens/hero/PopVehicle.h"
 #include "screens/hero/PopVehicleStat.h"
@@ -18,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,45 @@ shown MainScene/Popups/PopVehicle/Info/UnEquip
     if (HasFatalFailure()) return;
     EXPECT_EQ(server.Account()["tbl_user_option"].value("equip_vehicle", "x"), "");
     EXPECT_FALSE(lobby.pos_vehicle->ActiveSelf());
+}
+
+TEST_F(VeteranVehicleScriptTest, HoldingTheHorsesSkillCellsShowsItsPassivesCardUntilReleased) {
+    // The screen opens on the special tab's first row, the horse, with a passive and an active
+    // skill cell; a press on either shows the card of the row's passive skill.
+    PlayFromTheLobbyPastItsPopups("click MainScene/UI/Menu/Vehicle\ntext MainScene/Popups/PopVehicle/Info/Name 갈색 말\n");
+    if (HasFatalFailure()) return;
+    const std::string card = "MainScene/Popups/PopVehicle/Info/SkillInfo";
+    std::vector<std::string> namesShown; // the card's name each time it comes up
+    bool up = false;
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const bool now = Shown(card);
+        if (now && !up)
+            if (const engine::GameObject* name = engine.FindObject(card + "/Name"))
+                namesShown.push_back(name->GetComponent<engine::Label>()->PlainText());
+        up = now;
+    });
+    for (const char* cell : {"Skills/Passive", "ActiveSkill"}) {
+        Play(std::string("hold MainScene/Popups/PopVehicle/Info/") + cell + " 1\nwait 0.2\n");
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(Shown(card)) << cell << ": the release hides the card";
+    }
+    EXPECT_EQ(namesShown, (std::vector<std::string>{"질주", "질주"}));
+}
+
+TEST_F(VeteranVehicleScriptTest, AGriffonTheCoinsCannotPayIsRefusedOnTheClientWithAToast) {
+    // The griffon costs 3,000 coins; the veteran holds 1,000: no confirm, nothing sent.
+    PlayFromTheLobbyPastItsPopups(R"(click MainScene/UI/Menu/Vehicle
+click MainScene/Popups/PopVehicle/Tabs/Tab2
+click MainScene/Popups/PopVehicle/List/Cells/Cell2
+text MainScene/Popups/PopVehicle/Info/Name 그리폰
+click MainScene/Popups/PopVehicle/Info/Buy
+text MainScene/UI/LineMsg/Text 불멸 주화이(가) 부족하여 구매할 수 없습니다.
+settle
+)");
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(Shown("MainScene/Popups/PopConfirm"));
+    for (const auto& r : server.Received()) EXPECT_NE(r.path, "VHVehicle/VehicleBuy");
+    EXPECT_EQ(server.Account()["tbl_user"].value("user_immortal_coin", std::int64_t{-1}), 1000);
 }
 
 TEST_F(VeteranVehicleScriptTest, TheWolfTheCoinsPayLightsTheAllTabAndTheBadgeUntilBought) {
