@@ -80,6 +80,10 @@ MonDB Mon(const char* id, int type) {
     return row;
 }
 
+// The tools' rules on zones, entries and monsters of the tests' own: a list that is empty (its
+// average reads NaN), an entry the library lacks, a spawn point beside an object of another kind
+// and zones cycled past the editor's cells need rows no shipped zone has. The tool scenes on the
+// shipped tables follow in ToolSceneTest.
 class ZoneToolsTest : public testing_support::EngineTest {
 protected:
     ZoneToolsTest() {

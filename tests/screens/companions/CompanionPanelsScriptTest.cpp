@@ -1,13 +1,15 @@
 // The panels of a companion's detail card by taps against the local server: the detailed
 // stat panel opened, read and closed, and the rebirth panel, whose rebirth uses up the spare
 // copy the veteran keeps and redraws the card; the party's stat card while a party slot is
-// held, and the party pages' names kept on the device.
+// held, the party pages' names kept on the device, and the party slots' icons: each
+// companion's grade frame and rank mark.
 #include "../ScriptFixture.h"
 #include "data/GameData.h"
 #include "data/tables/UnitTables.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Widget.h"
 #include "platform/SettingsStore.h"
 #include "support/ScreenHarness.h"
 #include "state/FriendData.h"
@@ -99,6 +101,28 @@ TEST_F(CompanionPanelsScriptTest, APartyPageKeepsTheNameTypedForItAndAnUnnamedPa
     Play("click MainScene/Popups/PopFriend/Party/Prev\nsettle\n");
     if (HasFatalFailure()) return;
     EXPECT_EQ(input(), "정예 파티");
+}
+
+TEST_F(CompanionPanelsScriptTest, ThePartySlotsDrawEachCompanionsGradeFrameAndRankMark) {
+    // The veteran's party: F_001 to F_006 at rank 3. A grade-1 companion has no frame, the
+    // others their grade's, and the unique healer F_006 the unique frame.
+    PlayFromTheLobby("click MainScene/UI/Menu/Friend\nshown MainScene/Popups/PopFriend/Party/Slot5/Info/Icon\n");
+    if (HasFatalFailure()) return;
+    const char* frames[] = {"", "GRADE_2", "GRADE_3", "GRADE_4", "GRADE_5", "GRADE_EX"};
+    for (int slot = 0; slot < 6; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const std::string icon = "MainScene/Popups/PopFriend/Party/Slot" + std::to_string(slot) + "/Info/Icon/";
+        const engine::GameObject* portrait = engine.FindObject(icon + "Portrait");
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_EQ(portrait->GetComponent<engine::Sprite>()->spriteName, "F_00" + std::to_string(slot + 1));
+        const engine::GameObject* frame = engine.FindObject(icon + "Grade");
+        EXPECT_EQ(frame != nullptr, *frames[slot] != '\0');
+        if (frame) {
+            EXPECT_EQ(frame->GetComponent<engine::Sprite>()->spriteName, frames[slot]);
+        }
+        for (int rank = 1; rank <= 6; ++rank)
+            EXPECT_EQ(Shown(icon + "Rank/Rank" + std::to_string(rank)), rank == 3) << "rank mark " << rank;
+    }
 }
 
 } // namespace

@@ -1,5 +1,10 @@
-// The companion icons, the party slots' stat card and the tap popup, drawn from hand-made
-// table rows.
+// The companion icons, the party slots' stat card, the tap popup and the rebirth material cell,
+// drawn from hand-made table rows on objects of their own: the rule's corners that no shipped
+// screen or account shows. The shipped party slots' icons, their stat card and the rebirth are
+// played by taps in CompanionPanelsScriptTest; here the full icon's lock and party marks beside
+// the reduced one, a withdrawn companion (no account holds the shipped withdrawn row), one
+// without a row, the tap popup (no screen opens it) and the material kinds and item rebirth line
+// that no shipped rebirth row asks for (none calls the line).
 #include "screens/companions/FriendIcon.h"
 #include "screens/companions/FriendToolTip.h"
 #include "screens/companions/PopClickFriend.h"
