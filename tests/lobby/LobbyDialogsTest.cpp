@@ -42,6 +42,9 @@ protected:
 };
 
 TEST_F(LobbyDialogsTest, ConfirmShowsItsCostsAndRunsTheActionAfterClosing) {
+    // The confirm as the screens open it is tapped through in their purchase tests (the vehicle's,
+    // say); the costs on the edge of the balance, a second cost and a reopening without callbacks
+    // are what no one screen asks for, so the case opens it as its callers do.
     Opened();
     GX::pd->gold = 100;
     auto& confirm = *Pop().cPopConfirm;
@@ -75,6 +78,9 @@ TEST_F(LobbyDialogsTest, ConfirmShowsItsCostsAndRunsTheActionAfterClosing) {
 }
 
 TEST_F(LobbyDialogsTest, HighGradeRunsThenClosesExtensionClosesThenRunsBothWaitWhileBusy) {
+    // The warning is met by taps in CompanionSaleScriptTest; the order of each popup's action
+    // against its closing, both on screen at once and a tap while a tween holds the lock, needs
+    // actions of the test's own, so the case opens them as their callers do.
     Opened();
     auto& high = *Pop().cPopHighGrade;
     auto& extend = *Pop().cPopExtentInven;
@@ -192,6 +198,7 @@ TEST_F(LobbyDialogsTest, TilesTakeTheZoneColoursAndTheCarouselComesBack) {
 }
 
 TEST_F(LobbyDialogsTest, TheFadeKeepsTheLobbyBusyForItsLength) {
+    // The fade's length to the frame: started as the full screens start it.
     Opened();
     auto& bg = Door();
     bg.PlayFadeAnim();
