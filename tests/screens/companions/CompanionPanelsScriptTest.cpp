@@ -1,8 +1,8 @@
 // The panels of a companion's detail card by taps against the local server: the detailed
 // stat panel opened, read and closed, and the rebirth panel, whose rebirth uses up the spare
 // copy the veteran keeps and redraws the card; the party's stat card while a party slot is
-// held, the party pages' names kept on the device, and the party slots' icons: each
-// companion's grade frame and rank mark.
+// held, the party pages' names kept on the device, the party slots' icons (each companion's
+// grade frame and rank mark) and the companion tap popup on the shipped screen.
 #include "../ScriptFixture.h"
 #include "data/GameData.h"
 #include "data/tables/UnitTables.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
 #include "platform/SettingsStore.h"
+#include "screens/companions/PopClickFriend.h"
 #include "support/ScreenHarness.h"
 #include "state/FriendData.h"
 #include "state/GX.h"
@@ -123,6 +124,27 @@ TEST_F(CompanionPanelsScriptTest, ThePartySlotsDrawEachCompanionsGradeFrameAndRa
         for (int rank = 1; rank <= 6; ++rank)
             EXPECT_EQ(Shown(icon + "Rank/Rank" + std::to_string(rank)), rank == 3) << "rank mark " << rank;
     }
+}
+
+TEST_F(CompanionPanelsScriptTest, TheTapPopupShowsTheCompanionsIconAndNameAndItsButtonClosesIt) {
+    // The popup ships in the companion screen and no screen fills it: filled here with the
+    // veteran's healer as its caller would, then closed by its own button.
+    PlayFromTheLobby("click MainScene/UI/Menu/Friend\nshown MainScene/Popups/PopFriend\n");
+    if (HasFatalFailure()) return;
+    engine::GameObject* root = GX::gd->GetMainSceneComponent()->Owner().Find("Popups/PopFriend/PopClickFriend");
+    ASSERT_NE(root, nullptr);
+    const auto healer = GX::pd->GetFriendData(kHealer);
+    ASSERT_TRUE(healer && !healer->Name.empty());
+    root->GetComponent<PopClickFriend>()->SetData(healer);
+    const std::string pop = "MainScene/Popups/PopFriend/PopClickFriend/";
+    Play("shown " + pop + "Icon/Rank/R2\ntext " + pop + "Name " + healer->Name + "\n");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(engine.FindObject(pop + "Icon/Portrait")->GetComponent<engine::Sprite>()->spriteName, "F_006");
+    EXPECT_EQ(engine.FindObject(pop + "Icon/Grade")->GetComponent<engine::Sprite>()->spriteName, "GRADE_EX");
+    Play("click " + pop + "Close\n");
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(root->ActiveSelf());
+    EXPECT_TRUE(Shown("MainScene/Popups/PopFriend")) << "the screen stays";
 }
 
 } // namespace

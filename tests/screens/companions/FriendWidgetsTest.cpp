@@ -1,13 +1,12 @@
-// The companion icons, the party slots' stat card, the tap popup and the rebirth material cell,
-// drawn from hand-made table rows on objects of their own: the rule's corners that no shipped
-// screen or account shows. The shipped party slots' icons, their stat card and the rebirth are
-// played by taps in CompanionPanelsScriptTest; here the full icon's lock and party marks beside
-// the reduced one, a withdrawn companion (no account holds the shipped withdrawn row), one
-// without a row, the tap popup (no screen opens it) and the material kinds and item rebirth line
-// that no shipped rebirth row asks for (none calls the line).
+// The companion icons, the party slots' stat card and the rebirth material cell, drawn from
+// hand-made table rows on objects of their own: the rule's corners that no shipped screen or
+// account shows. The shipped party slots' icons, their stat card, the tap popup and the rebirth
+// are played by taps in CompanionPanelsScriptTest; here the full icon's lock and party marks
+// beside the reduced one, a withdrawn companion (no account holds the shipped withdrawn row), one
+// without a row, and the material kinds and item rebirth line that no shipped rebirth row asks
+// for (none calls the line).
 #include "screens/companions/FriendIcon.h"
 #include "screens/companions/FriendToolTip.h"
-#include "screens/companions/PopClickFriend.h"
 #include "screens/companions/RebirthSlots.h"
 #include "screens/companions/ViewFriendIcon.h"
 #include "screens/equipment/EquipIcon.h"
@@ -251,22 +250,6 @@ TEST_F(FriendToolTipTest, TheCardShowsNameKindsAndStatsAndHidesTheSexOfNone) {
     // A companion without its row is not shown.
     card->Set(slot, *Unit("F_GONE", 1));
     EXPECT_FALSE(card->Owner().ActiveSelf());
-}
-
-TEST_F(FriendWidgetsTest, TheTapPopupShowsTheIconAndNameAndCloses) {
-    AddRow("F_1", 3, 0, 0);
-    auto& pop = engine.CreateObject("Tap").AddComponent<PopClickFriend>();
-    pop.Owner().SetActive(false);
-    pop.Icon = full;
-    pop.lb_Name = &pop.Owner().AddChild("Name").AddComponent<engine::Label>();
-    auto unit = Unit("F_1", 2);
-    unit->Name = "친구";
-    pop.SetData(unit);
-    EXPECT_TRUE(pop.Owner().ActiveSelf());
-    EXPECT_EQ(pop.lb_Name->text, "친구");
-    EXPECT_EQ(full->spr_icon->spriteName, "F_1");
-    pop.ClosePop();
-    EXPECT_FALSE(pop.Owner().ActiveSelf());
 }
 
 } // namespace
