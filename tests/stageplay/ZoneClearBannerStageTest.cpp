@@ -54,9 +54,9 @@ TEST_F(StagePlayTest, TheZoneClearBannerShowsTheClearsPayAndRisesAwayAtEachClear
     });
     StartServer();
     EnterStage();
-    // The first zone's clear, then the next clear on the same stage (the new player, casting
-    // nothing, falls at the second zone's boss and clears the first zone again): the banner shows
-    // again from its place with that clear's amounts. A defeat's report shows no banner.
+    // The first zone's clear, then the next clear on the same stage, of whichever zone the stage
+    // goes on to (a defeat on the way sends its report, which shows no banner, and goes back a
+    // zone): the banner shows again from its place with that clear's amounts.
     Play("said clear 1\nsaid clear 2\nwait 3\n");
     std::vector<nlohmann::json> reports;
     std::vector<ClearSnapshot> sent;
