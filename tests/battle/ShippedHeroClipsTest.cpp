@@ -4,6 +4,7 @@
 
 #include "ShippedContent.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -42,6 +43,18 @@ std::vector<std::string> Named(const std::vector<std::pair<std::string, const ch
     return out;
 }
 
+/// An attack clip as the rig's own first attack clip plays: once, firing "shot" within its length
+/// (the event the hero's attack waits for).
+bool FiresAShot(const json& clip) {
+    const float length = clip.value("length", 0.0f);
+    const json events = clip.value("events", json::array());
+    return !clip.value("loop", false) && length > 0 && !events.empty() &&
+           std::ranges::all_of(events, [length](const json& event) {
+               const float at = event.value("time", -1.0f);
+               return event.value("name", "") == "shot" && at >= 0 && at < length;
+           });
+}
+
 TEST(ShippedHeroClipsTest, EveryClipTheTablesNameIsOnEveryBattleRig) {
     const std::vector<std::string> attacks = Named({{"EquipDB", "clip_name"}, {"AvatarDB", "clip_name"}});
     const std::vector<std::string> loops = Named(
@@ -51,11 +64,11 @@ TEST(ShippedHeroClipsTest, EveryClipTheTablesNameIsOnEveryBattleRig) {
         std::map<std::string, json> clips;
         BodyClips(shipped_content::Template(rig), clips);
         ASSERT_FALSE(clips.empty()) << rig;
+        ASSERT_TRUE(FiresAShot(clips["attack_a"])) << rig << ": the rig's own first attack";
         const auto clip = [&clips](const std::string& named) { return named.substr(named.find(' ') + 1); };
         for (const std::string& named : attacks) {
             const auto it = clips.find(clip(named));
-            EXPECT_TRUE(it != clips.end() && !it->second.value("events", json::array()).empty())
-                << rig << ": no attack clip firing a shot for " << named;
+            EXPECT_TRUE(it != clips.end() && FiresAShot(it->second)) << rig << ": no attack clip firing a shot for " << named;
         }
         for (const std::string& named : loops) {
             const auto it = clips.find(clip(named));

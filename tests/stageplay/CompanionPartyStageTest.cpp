@@ -148,7 +148,15 @@ TEST_F(StagePlayTest, TheVeteransShieldBearerLendsTheHeroItsGuardsAndTheHeroThro
         heroHp = hp;
     });
     ToTheLobby();
-    Play(client::TowerRoadScript());
+    // The tower road to its second floor's clear; then, while no blow was thrown back yet (a
+    // fifth of the few blows that reach the hero), on to the third floor until one is.
+    const std::string road(client::TowerRoadScript());
+    Play(road.substr(0, road.rfind("click GameScene/UIManager/PopClear/Buttons/Exit")));
+    if (struckBack == 0) {
+        Play("click GameScene/UIManager/PopClear/Buttons/Next\nclick GameScene/UIManager/PopAskConfirm/Yes\n"
+             "said stage ZT_003: wave 1\n");
+        PlayUntil([&] { return struckBack > 0; }, 90);
+    }
 
     EXPECT_TRUE(reactions.contains("block")) << "the horse's block";
     for (const char* reaction : {"reflection_damage", "shield", "critical_up"})
@@ -181,10 +189,13 @@ TEST_F(StagePlayTest, ANormalMonsterBurnedByTheVeteransArcherShowsTheBurnOnItsBa
     runner = std::make_unique<client::ScriptRunner>(engine, nullptr);
     engine.GetScenes().Load("LogoScene");
     Play(client::ToTheLobbyScript());
-    // Into the veteran's zone from the lobby's zone picker, through the stage's first waves.
+    // Into the veteran's zone from the lobby's zone picker; the stage plays on until a burn sat
+    // on a normal monster's bar (the volley burns by chance, and the party fells many monsters
+    // before their burn shows).
     const std::string_view script = client::NewPlayerScript();
     const auto picker = script.find("click MainScene/UI/Menu/Zone");
-    Play(std::string(script.substr(picker, script.find("said clear 1") - picker)) + "said wave 3 down\n");
+    Play(std::string(script.substr(picker, script.find("said clear 1") - picker)) + "said wave 1,\n");
+    for (int i = 0; i < 60 && shownOnBar.empty(); ++i) Play("wait 5\n");
 
     EXPECT_TRUE(burnedBy.contains("F_002")) << "the archer's volley burns a normal monster";
     EXPECT_FALSE(shownOnBar.empty()) << "whose own bar shows the burn";
@@ -212,10 +223,10 @@ TEST_F(StagePlayTest, TheVeteransArcherLoosesThreeArrowsEachAttack) {
     });
     Boot();
     Play(client::ToTheLobbyScript());
-    // The veteran's first zone from the lobby's zone picker to its clear.
+    // The veteran's first two zones from the lobby's zone picker to the second clear.
     const std::string_view script = client::NewPlayerScript();
     const auto picker = script.find("click MainScene/UI/Menu/Zone");
-    Play(script.substr(picker, script.find("said clear 1") + std::string_view("said clear 1\n").size() - picker));
+    Play(std::string(script.substr(picker, script.find("said clear 1") - picker)) + "said clear 1\nsaid clear 2\n");
 
     EXPECT_EQ(extraArrows, 2) << "the volley's two arrows on the archer's attack";
     // Arrows less than half a second apart belong to one attack (its attacks are a second or
@@ -225,7 +236,7 @@ TEST_F(StagePlayTest, TheVeteransArcherLoosesThreeArrowsEachAttack) {
         if (i == 0 || loosed[i] - loosed[i - 1] >= 0.5) volleys.push_back(0);
         ++volleys.back();
     }
-    ASSERT_GE(volleys.size(), 3u) << "the archer attacks through the zone";
+    ASSERT_GE(volleys.size(), 3u) << "the archer attacks through the zones";
     EXPECT_EQ(*std::ranges::max_element(volleys), 3);
     EXPECT_GE(std::ranges::count(volleys, 3), static_cast<std::ptrdiff_t>(volleys.size() / 2))
         << "most attacks loose all three arrows";

@@ -163,16 +163,23 @@ TEST_P(ActiveSkillRoad, EveryShotOfTheClasssActiveSkillFliesAtEachCast) {
     ASSERT_FALSE(hero->shot_activeList.empty());
     const float reach = hero->shot_activeList.front()->shot_range;
     const auto monsterInReach = [&] { return hero->CheckCollisionOne(hero->GetShotPos(), reach, false) != nullptr; };
+    // A blow of the hero's own normal attack still on its way may fell that monster first.
+    const auto ownBlowFlying = [&] {
+        return std::ranges::any_of(engine.FindComponents<ShotBase>(), [&](const ShotBase* shot) {
+            return shot->owner.Get() == hero && shot->attackStyle == E_AttackStyle::ATTACK_NORMAL;
+        });
+    };
     for (int cast = 0; cast < 2; ++cast) {
         if (cast > 0 && !road.next.empty()) {
             Play(road.next);
             hero = RoadHero(engine);
             ASSERT_NE(hero, nullptr) << "the next stage's hero";
         }
-        // Cast with a monster in reach, once the skill is ready again and the hero can act (not
-        // casting, stepping, stunned or still walking onto a tower floor).
+        // Cast with a monster in reach and no blow of the hero's own flying at it, once the skill
+        // is ready again and the hero can act (not casting, stepping, stunned or still walking
+        // onto a tower floor).
         ASSERT_TRUE(PlayUntil([&] {
-            return hero->bStop && monsterInReach() && !hero->IsNotAbleToAct(false) &&
+            return hero->bStop && monsterInReach() && !ownBlowFlying() && !hero->IsNotAbleToAct(false) &&
                    hero->elapsed_skill_cool_time[0] >= hero->skill_cool_time[0];
         }, 40)) << "cast " << cast;
         flown.clear();

@@ -4,8 +4,8 @@
 // and take gold for the stage; on the tower's first floor, whose boss outlasts a blow, they
 // wear it down over time. The magician's basic skill, which the new player learns by a tap,
 // chains fire, poison and frost and cuts defence; the warrior's special skill, bought at once
-// by the veteran, whirls as a black hole and lays a longer pad. The second zone's boss stuns
-// the new player's hero with its quake.
+// by the veteran, whirls as a black hole and lays a longer pad. The second zone's boss, the
+// fire dragon, stuns the new player's party with its quake.
 
 #include "StagePlayFixture.h"
 #include "battle/BaseUnit.h"
@@ -138,6 +138,15 @@ TEST_F(OnHitRoadTest, TheSecondZonesBossStunsTheNewPlayersPartyWithItsQuake) {
     StartServer();
     EnterStage();
     Play("said clear 1\nsaid clear 2\n");
+    // The fire dragon rolls each of its attacks, its quake the rarest of three, and may fall
+    // before it rolled one: while it has stunned no one, the player leaves the third zone for the
+    // lobby by the pause menu and picks the second zone again on the zone picker to meet the dragon
+    // once more.
+    for (int run = 0; run < 6 && stunnedParty.empty(); ++run)
+        Play("said stage ZN_003: wave 1,\nclick GameScene/UIManager/Static_High_Panel/Top/Pause\n"
+             "shown GameScene/UIManager/PopPause\nclick GameScene/UIManager/PopPause/GoMain\nscene MainScene\n"
+             "said lobby: the door is open\nclick MainScene/UI/Menu/Zone\nclick MainScene/Popups/PopZone/Prev\n"
+             "click MainScene/Popups/PopZone/Join\nscene GameScene\nsaid stage ZN_002: boss down\n");
     EXPECT_FALSE(stunnedParty.empty()) << "the boss's quake stunned no one";
 }
 

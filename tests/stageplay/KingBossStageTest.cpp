@@ -30,6 +30,7 @@ struct KingWatch {
     double seen = -1;                  ///< when it first stood on the field
     float startX = 0, leastX = 0;      ///< where it stood then, and the farthest it came
     bool walked = false;               ///< its walk clip played
+    std::optional<float> firstAttackX; ///< where it stood when it chose its first attack
     bool coolDownMode = false;
     bool teleported = false;
     std::optional<double> down;        ///< the frame its hit points reached 0
@@ -71,7 +72,10 @@ protected:
             // A chosen attack's clock starts again from 0.
             for (std::size_t i = 0; i < unit->attackList.size(); ++i) {
                 const float clock = unit->attackList[i].coolDownFlew;
-                if (i < w.lastClocks.size() && clock < w.lastClocks[i]) w.chosen.emplace_back(engine.GetTime().Now(), i);
+                if (i < w.lastClocks.size() && clock < w.lastClocks[i]) {
+                    w.chosen.emplace_back(engine.GetTime().Now(), i);
+                    if (!w.firstAttackX) w.firstAttackX = x;
+                }
             }
             w.lastClocks.clear();
             for (const RateShotSet& entry : unit->attackList) w.lastClocks.push_back(entry.coolDownFlew);
@@ -127,7 +131,10 @@ TEST_F(KingBossStageTest, TheTowersKingsFightAndFallAsShippedAndTheSecondThrowsT
     const KingWatch& golem = watched["M_401"];
     EXPECT_TRUE(golem.coolDownMode);
     EXPECT_TRUE(golem.walked);
-    EXPECT_LT(golem.leastX, golem.startX - 0.3f) << "it came at the party until in reach";
+    // It attacks only with the party in its reach: its first attack came where its walk took it
+    // (how far that is depends on where the party's front stands then).
+    ASSERT_TRUE(golem.firstAttackX.has_value());
+    EXPECT_LT(*golem.firstAttackX, golem.startX - 0.1f) << "it came at the party until in reach";
     EXPECT_TRUE(golem.teleported) << "the step away at 30 %";
     ASSERT_GE(golem.chosen.size(), 3u);
     std::set<std::size_t> kinds;

@@ -238,7 +238,9 @@ TEST_F(StagePlayTest, TheShotsShowTheirEffectsAsTheNewPlayerFights) {
     for (const double wait : fallWaits) EXPECT_NEAR(wait, 0.3, 1.5 * kEffectFrame);
 
     // The chains reach past the monster their shot hit; the fire chain's links land in
-    // their own embers (above).
+    // their own embers (above). A link strikes only a monster still standing behind the first,
+    // which the party often fells before: the stage plays on until one did.
+    for (int i = 0; i < 60 && struckByLinks.empty(); ++i) Play("wait 5\n");
     EXPECT_FALSE(struckByLinks.empty()) << "a link strikes a second monster";
 }
 

@@ -35,32 +35,34 @@ std::string Listing(const std::vector<std::string>& lines) {
     return out.str();
 }
 
-// The recorded run.
+// The recorded run. To record it again after a change meant to alter the fight (never to make a
+// speed-up pass), run this test: a mismatch prints the run's kills and lines in the form below,
+// to be pasted here with the report's figures; the run must give the same figures every time.
 const std::vector<Kill> kRecordedKills = {
-    {276, 4323},  {372, 4324},  {581, 4325},  {625, 4327},  {932, 4328},  {944, 4329},
-    {1303, 4330}, {1490, 4332}, {1605, 4333}, {1911, 4334}, {1973, 4335}, {2325, 4336},
-    {2511, 4337}, {3821, 4338}, {279, 4324}};
+    {214, 4322},  {282, 4324},  {468, 4325},  {530, 4326},  {568, 4327},  {848, 4329},
+    {1131, 4330}, {1318, 4331}, {1355, 4332}, {1381, 4333}, {1452, 4334}, {1759, 4336},
+    {2036, 4337}, {2220, 4338}, {2244, 4339}, {3106, 4340}, {214, 4322},  {287, 4324}};
 const std::vector<std::string> kRecordedLines = {
     "0 stage ZN_001: begins, hero level 15",
     "120 stage ZN_001: wave 1, 3 monsters",
-    "372 stage ZN_001: wave 1 down, 3 kills, +96 gold, +36 exp",
-    "462 stage ZN_001: wave 2, 3 monsters",
-    "625 stage ZN_001: wave 2 down, 3 kills, +96 gold, +36 exp",
-    "715 stage ZN_001: wave 3 (elite), 3 monsters",
-    "1303 stage ZN_001: wave 3 down, 3 kills, +384 gold, +120 exp",
-    "1393 stage ZN_001: wave 4, 3 monsters",
-    "1605 stage ZN_001: wave 4 down, 3 kills, +96 gold, +36 exp",
-    "1695 stage ZN_001: wave 5 (elite), 3 monsters",
-    "2325 stage ZN_001: wave 5 down, 3 kills, +384 gold, +120 exp",
-    "2415 stage ZN_001: wave 6 (boss), 3 monsters",
-    "3821 stage ZN_001: boss down, 2 kills, +1632 gold, +492 exp",
-    "- stage ZN_001: clear 1, +5088 gold, +1140 exp in the stage; gold 9000005088, hero level 15; "
-    "damage hero 8,473, F_001 1,280",
+    "282 stage ZN_001: wave 1 down, 3 kills, +96 gold, +36 exp",
+    "372 stage ZN_001: wave 2, 3 monsters",
+    "568 stage ZN_001: wave 2 down, 3 kills, +96 gold, +36 exp",
+    "658 stage ZN_001: wave 3 (elite), 3 monsters",
+    "1131 stage ZN_001: wave 3 down, 3 kills, +384 gold, +120 exp",
+    "1221 stage ZN_001: wave 4, 4 monsters",
+    "1452 stage ZN_001: wave 4 down, 4 kills, +160 gold, +60 exp",
+    "1542 stage ZN_001: wave 5 (elite), 3 monsters",
+    "2036 stage ZN_001: wave 5 down, 3 kills, +384 gold, +120 exp",
+    "2126 stage ZN_001: wave 6 (boss), 3 monsters",
+    "3106 stage ZN_001: boss down, 3 kills, +1664 gold, +504 exp",
+    "- stage ZN_001: clear 1, +5184 gold, +1176 exp in the stage; gold 9000005184, hero level 15; "
+    "damage hero 9,999, F_001 826",
     "0 stage ZN_002: begins, hero level 15",
     "120 stage ZN_002: wave 1, 3 monsters",
-    "279 stage ZN_002: wave 1 down, 3 kills, +192 gold, +72 exp",
+    "287 stage ZN_002: wave 1 down, 3 kills, +192 gold, +72 exp",
 };
-constexpr std::int64_t kRecordedGold = 5088, kRecordedExp = 1140, kRecordedOracle = 0;
+constexpr std::int64_t kRecordedGold = 5184, kRecordedExp = 1176, kRecordedOracle = 0;
 
 TEST_F(StagePlayTest, ARecordedZoneStageReplaysItsKillsFramesAndReport) {
     std::vector<Kill> kills;

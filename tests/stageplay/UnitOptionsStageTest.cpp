@@ -1,4 +1,4 @@
-// Companions bring the unit options of their skills into the zone stages on their own:
+// Companions bring the unit options of their skills into the stages on their own:
 // the veteran's party lends itself the griffon rider's venom for its buff's time, the healer
 // makes the party giant and the dwarf rushes at the monsters; the new player's
 // fighter, worn down, blows itself up among the monsters.
@@ -9,6 +9,7 @@
 #include "battle/ShotBase.h"
 #include "battle/UnitCamp.h"
 #include "client/ClientScript.h"
+#include "client/DungeonScripts.h"
 #include "engine/Engine.h"
 #include "skills/SuicideAttackData.h"
 
@@ -107,10 +108,14 @@ TEST_F(StagePlayTest, TheVeteransCompanionsLendAPoisonMakeThePartyGiantAndRush) 
     PartyWatch watch(engine);
     Boot();
     Play(client::ToTheLobbyScript());
-    // Into the veteran's zones from the lobby's zone picker, through the first two clears.
+    // The veteran's tower road from the lobby, whose floors' bosses stand long enough for the
+    // blessing to come round (the hero fells a zone's waves before the healer casts it), then
+    // its zones from the lobby's zone picker, through the first two clears.
+    Play(client::TowerRoadScript());
     const std::string_view script = client::NewPlayerScript();
     const auto picker = script.find("click MainScene/UI/Menu/Zone");
-    Play(std::string(script.substr(picker, script.find("said clear 1") - picker)) + "said clear 1\nsaid clear 2\n");
+    Play(std::string(script.substr(picker, script.find("said clear 1") - picker)) +
+         "said stage ZN_001: clear\nsaid stage ZN_002: clear\n");
 
     // F_004's venom, shared with the party, lends a poison to the units on the caster's
     // line for the buff's 6 s; each entry drops at the loop's 7th tick after its grant.

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,11 +85,16 @@ TEST_F(StagePlayTest, APlayerTapsAGoblinWhereItWalksKnocksItBackAndCatchesIt) {
     // The veteran has caught two goblins toward the goblin tracker's five.
     ASSERT_EQ(GX::pd->GetRelicCount("R_4201"), 2);
     // The goblins come by a while into the fight; the player taps the first the screen shows
-    // until it falls for good.
+    // until it falls for good. Goblins that walk together may take turns being the first shown,
+    // so the taps can catch more than one.
     for (int i = 0; i < 20 && GX::pd->GetRelicCount("R_4201") == 2; ++i)
         Play("tapon M_GOBLIN_*\n");
-    ASSERT_EQ(GX::pd->GetRelicCount("R_4201"), 3) << "a goblin caught by taps";
-    ASSERT_FALSE(hits.empty());
+    std::set<const NpcUnit*> tappedDown;
+    for (const GoblinHit& hit : hits)
+        if (hit.hpAfter == 0) tappedDown.insert(hit.goblin);
+    ASSERT_FALSE(tappedDown.empty()) << "a goblin caught by taps";
+    const auto tracked = static_cast<std::int64_t>(2 + tappedDown.size());
+    ASSERT_EQ(GX::pd->GetRelicCount("R_4201"), tracked) << "each goblin the taps felled counts once";
 
     // The caught goblin lost its touch points a tap, every tap sounded and knocked it back
     // against its walk into its fall, and its last tap left it at 0.
@@ -124,8 +130,8 @@ TEST_F(StagePlayTest, APlayerTapsAGoblinWhereItWalksKnocksItBackAndCatchesIt) {
     // client's requests are let finish first).
     Play("settle\n");
     const auto sent = Received("VHRelic/SetRelic");
-    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const nlohmann::json& body) {
-        return body.value("relic_id", "") == "R_4201" && Whole(body, "condition_count") == 3;
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [tracked](const nlohmann::json& body) {
+        return body.value("relic_id", "") == "R_4201" && Whole(body, "condition_count") == tracked;
     }));
 }
 

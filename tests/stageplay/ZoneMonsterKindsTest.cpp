@@ -1,5 +1,5 @@
-// The zones as a new player reaches them, on the shipped account and waves: the first two
-// zones' goblin chiefs swing their three blows in turn; the third zone's bomber orcs charge
+// The zones as a new player reaches them, on the shipped account and waves: the goblin chiefs
+// of the elite waves swing their three blows in turn; the third zone's bomber orcs charge
 // in behind a dust trail and blow themselves up, its shamans rush in and summon;
 // the fourth zone's treasure crates take one point a hit and count as kills of their
 // waves and throw their coins and a normal box, and its turret weakens the party from where it stands; and the hero's active
@@ -70,10 +70,18 @@ TEST_F(StagePlayTest, TheGoblinChiefSwingsItsThreeBlowsInTurn) {
         }
         live = std::move(now);
     });
-    // The first two zones' elite waves, as the new player plays them.
+    const auto mostSwings = [&] {
+        std::size_t most = 0;
+        for (const std::vector<Swing>& list : swings) most = std::max(most, list.size());
+        return most;
+    };
+    // The first two zones' elite waves, as the new player plays them; a chief the party fells
+    // before its turn comes round again leaves it to the next zones' chiefs.
     StartServer();
     EnterStage();
     Play("said clear 1\nsaid clear 2\n");
+    for (const char* next : {"said clear 3\n", "said stage ZN_004: wave 4,\n", "said stage ZN_004: wave 6 (boss)\n"})
+        if (mostSwings() < 4) Play(next);
 
     ASSERT_GE(swings.size(), 4u) << "a chief in each elite wave";
     EXPECT_FALSE(unequipped) << "the chief's template carries its equipment";
