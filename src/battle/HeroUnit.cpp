@@ -140,6 +140,12 @@ void HeroUnit::OnStart() {
         LoadSkill();
         SetSkillEffectAll();
         SetClipName();
+        // The stage set its speed before this hero brought its vehicles' game speed: a stage
+        // whose vehicle speed is on runs at it from now, not from the next reset.
+        if (stage && stage->sceneType == E_SceneType::GAME_PLAY) {
+            stage->SetVehicleGameSpeedTime();
+            if (stage->isVehicleGameSpeed) stage->ResetTimeScale();
+        }
     }
     SkillEffectHooks::Current().SetEquipSpecialOption(this);
 }

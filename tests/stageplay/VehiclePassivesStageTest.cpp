@@ -1,6 +1,6 @@
 // The passives of the vehicles a player owns, met in the zone stage on the shipped accounts:
-// the horse every account starts with (gold, the game-speed record, the potion's heal, the
-// block and the party's speed), the silver wolf the veteran's coins buy and rides (ether,
+// the horse every account starts with (gold, the game speed while the account has seconds of
+// it left, the potion's heal, the block and the party's speed), the silver wolf the veteran's coins buy and rides (ether,
 // a heal on each kill, the boss poison, summons that stay and the guard's defence), the
 // griffon the champion's coins buy and rides (the meteor of its normal attacks, experience,
 // the jump, defence on each kill and the dash's attack) and the golden griffon its VIP points
@@ -67,6 +67,40 @@ protected:
         return PlayUntil([&] { return Hero() && Hero()->statData.FindStat(uid) != nullptr; }, seconds);
     }
 };
+
+TEST_F(VehiclePassivesStage, TheBeginnersUnspentHalfMinuteOfTheHorsesSpeedRunsItsStageFasterUntilItIsUp) {
+    StartServer(nullptr, Beginner());
+    ToTheLobby();
+    if (HasFatalFailure()) return;
+    ASSERT_FLOAT_EQ(GX::pd->vehicleGameSpeedTime, 30.0f) << "the seconds the server keeps for the account";
+    ASSERT_EQ(GX::pd->VehicleEquipSlot, "V_001");
+    // The real times of the stage's first frame at the horse's speed (the normal 1 and its 1.5)
+    // and of the first frame after it back at the normal speed, and whether a later frame ran
+    // faster again.
+    double began = -1, ended = -1;
+    bool fastAgain = false;
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        if (!Stage()) return;
+        const double now = engine.GetTime().UnscaledNow();
+        const float scale = engine.GetTime().TimeScale();
+        if (began < 0 && scale == 2.5f) began = now;
+        if (ended >= 0 && scale > 1.0f) fastAgain = true;
+        if (began >= 0 && ended < 0 && scale == 1.0f) ended = now;
+    });
+    ToTheZone();
+    if (HasFatalFailure()) return;
+    GameManager* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(stage->isVehicleGameSpeed);
+    ASSERT_TRUE(PlayUntil([&] { return began >= 0; }, 1)) << "the stage never ran at the horse's speed";
+    ASSERT_TRUE(PlayUntil([&] { return ended >= 0; }, 40)) << "the horse's speed never ended";
+    EXPECT_NEAR(ended - began, 30.0, 0.5) << "the half minute counts real time";
+    EXPECT_FALSE(stage->isVehicleGameSpeed);
+    EXPECT_EQ(GX::pd->vehicleGameSpeedTime, 0.0f);
+    // The stage plays on at the normal speed.
+    Play("wait 20\n");
+    EXPECT_FALSE(fastAgain);
+}
 
 TEST_F(VehiclePassivesStage, TheVeteranRidesTheWolfItsCoinsBuyBesideTheHorse) {
     StartServer(nullptr, Veteran());
