@@ -376,6 +376,9 @@ TEST_F(ShippedTemplatesTest, EveryRegisteredClassIsCarriedByAShippedTemplate) {
         {"PopBase", "the base of every lobby full screen; a template carries the screen's own class"},
         {"ReuseGenericItemSlot", "the base of the box list's cells, which carry SlotBoxItem; a plain cell has no "
                                  "handler to draw it"},
+        {"Attack_SummonFriend", "the standalone summon-friend takes no lifetime effects, set skills or shot options; the "
+                                "hero's one companion summon, the brave's memory, needs all three and fires the all-in-one "
+                                "AttackShot kind"},
         {"SpriteCollection", "the sheet a toolkit sprite looks a sprite name up in; the one lookup by name is the HUD buff "
                              "slot's, whose shipped slots draw with their UI sprite"},
 #if !defined(VH_DEVELOPER_REQUESTS)

@@ -2,7 +2,8 @@
 // tower's guardian giant drops its meteors on the front of the party, and companions there
 // fall while the hero, sturdier, fights on and wins. F_005's revival, carried by F_005 and
 // given to the party, calls the fallen back on its cool-down, and the tower's blessing, cast
-// by the hero on its own longer cool-down, calls back those fallen since. Each one called
+// by the hero once the player has switched the skills to auto after the first fall, calls
+// back those fallen since. Each one called
 // back stands again at half its hit points (F_005's undead body at a quarter) and fights on.
 
 #include "StagePlayFixture.h"
@@ -85,15 +86,17 @@ TEST_F(StagePlayTest, OnTheTowersThirdFloorFallenCompanionsComeBackByF005AndByTh
     });
     Boot();
     Play(client::ToTheLobbyScript());
-    // The tower road to the third floor, where the player switches the hero's skills to auto;
-    // the road goes on to the floor's end. The champion has climbed the whole tower, so its
-    // screen opens on the top floor: the player picks the second floor first.
+    // The tower road to the third floor, where the player switches the hero's skills to auto
+    // once the first companion has fallen; the road goes on to the floor's end. The champion
+    // has climbed the whole tower, so its screen opens on the top floor: the player picks the
+    // second floor first.
     std::string road(client::TowerRoadScript());
     const std::string join = "click MainScene/Popups/PopDungeon/PopChallengeTower/Frame/JoinFree\n";
     road.insert(road.find(join), "click MainScene/Popups/PopDungeon/PopChallengeTower/Frame/Floors/Column/Floor1\n");
     const auto secondFloor = road.find("said clear 2");
-    Play(road.substr(0, secondFloor) +
-         "said stage ZT_003: begins\nwait 1\nclick GameScene/UIManager/Dynamic_Low_Panel/Bottom/SkillAuto\n");
+    Play(road.substr(0, secondFloor) + "said stage ZT_003: begins\n");
+    ASSERT_TRUE(PlayUntil([&] { return !falls.empty(); }, 120)) << "no companion fell on the third floor";
+    Play("click GameScene/UIManager/Dynamic_Low_Panel/Bottom/SkillAuto\n");
     Play(road.substr(secondFloor));
 
     ASSERT_EQ(Received("VHChallengeTower/ClearChallengeTower").size(), 2u) << "both floors are won";
