@@ -136,12 +136,13 @@ TEST_F(OnHitRoadTest, OnTheTowerTheBossWearsDownBetweenBlows) {
 
 TEST_F(OnHitRoadTest, TheSecondZonesBossStunsTheNewPlayersPartyWithItsQuake) {
     StartServer();
-    EnterStage();
-    Play("said clear 1\nsaid clear 2\n");
+    ToTheLobby();
+    // The second zone, open since the first one's clears, picked on the lobby's zone picker.
+    Play("click MainScene/UI/Menu/Zone\nclick MainScene/Popups/PopZone/Next\nclick MainScene/Popups/PopZone/Join\n"
+         "scene GameScene\nsaid stage ZN_002: boss down\n");
     // The fire dragon rolls each of its attacks, its quake the rarest of three, and may fall
     // before it rolled one: while it has stunned no one, the player leaves the third zone for the
-    // lobby by the pause menu and picks the second zone again on the zone picker to meet the dragon
-    // once more.
+    // lobby by the pause menu and picks the second zone again to meet the dragon once more.
     for (int run = 0; run < 6 && stunnedParty.empty(); ++run)
         Play("said stage ZN_003: wave 1,\nclick GameScene/UIManager/Static_High_Panel/Top/Pause\n"
              "shown GameScene/UIManager/PopPause\nclick GameScene/UIManager/PopPause/GoMain\nscene MainScene\n"
