@@ -5,13 +5,17 @@
 // periodic shots and the undead companion's self-destruct come into play; the second set's
 // other cells add the ice, poison and electric attack to the hero's stat options, and a worn
 // piece's card lists them among the lit steps; the third set's death hand dims the battlefield
-// when it strikes.
+// when it strikes, and its Livyatan step guards the hero and freezes the monster that hit it.
+// The champion's second loadout page wears the first set's five pieces: alone before the tower's
+// guardian giant, the hero's attack rises while its hit points are low (Satyros) and the first
+// fall raises it again, untouchable for a while (Yggdrasil).
 
 #include "StagePlayFixture.h"
 #include "battle/BackgroundEffectMgr.h"
 #include "battle/FriendUnit.h"
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
+#include "battle/UIManager.h"
 #include "battle/UnitCamp.h"
 #include "client/DungeonScripts.h"
 #include "client/PvpReport.h"
@@ -25,12 +29,16 @@
 #include "rules/RuleTypes.h"
 #include "skills/CShotData.h"
 #include "skills/EquipSetSkills.h"
+#include "skills/HitBufKinds.h"
 #include "skills/SuicideAttackData.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
+#include "ui/BuffIconManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <cmath>
 #include <set>
 #include <string>
@@ -219,6 +227,157 @@ TEST_F(StagePlayTest, TheChampionsDeathHandDimsTheBattlefieldInItsPurpleForItsTi
     ASSERT_NE(seen, dims.end()) << "the death hand dims the battlefield in its purple";
     EXPECT_NEAR(seen->peak, 0.5f, 0.01f);
     EXPECT_NEAR(seen->to - seen->from, 0.2 + 0.5 + 0.5, 2.0 / 60.0) << "its fade-in, hold and fade-out";
+}
+
+TEST_F(StagePlayTest, TheChampionsLivyatanGuardsTheHeroWhenHitAndFreezesItsAttacker) {
+    StartServer(nullptr, Champion());
+    // A frame in which the hero was hit, a divine guard came over it and a monster was newly
+    // frozen for the step's three seconds (monsters resist nothing of freezing on the zones).
+    struct Guard {
+        double at = 0, ended = -1;
+        std::int64_t lost = 0;
+        std::int32_t share = 0;
+    };
+    std::optional<Guard> guard;
+    std::set<const BaseUnit*> frozen;
+    std::int64_t heroHp = -1;
+    bool guarded = false;
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const UnitCamp* camp = engine.FindComponent<UnitCamp>();
+        const HeroUnit* hero = camp ? camp->cHero.Get() : nullptr;
+        if (!hero) return;
+        const double now = engine.GetTime().Now();
+        const std::int64_t hp = hero->statData.HealthPoint();
+        const bool guardOn = static_cast<bool>(hero->cDivineGuard);
+        std::set<const BaseUnit*> still;
+        for (const HitBufFreez* freeze : engine.FindComponents<HitBufFreez>())
+            if (const BaseUnit* unit = freeze->cUnit.Get(); unit && unit->unitType == E_UnitType::MONSTER) {
+                still.insert(unit);
+                if (!guard && !frozen.contains(unit) && heroHp > hp && guardOn && !guarded &&
+                    freeze->remainUITime > 2.9f)
+                    guard = Guard{now, -1, heroHp - hp, hero->divineGuardAttackerPer};
+            }
+        if (guard && guard->ended < 0 && !guardOn) guard->ended = now;
+        frozen = std::move(still);
+        heroHp = hp;
+        guarded = guardOn;
+    });
+    EnterStage();
+    Play("said wave 1,\n");
+    const HeroUnit* hero = engine.FindComponent<HeroUnit>(true);
+    ASSERT_NE(hero, nullptr);
+    const auto livyatan = std::ranges::find_if(hero->hited_skill_effectList,
+                                               [](const auto& e) { return e && e->stat_uid == "livyatan"; });
+    ASSERT_NE(livyatan, hero->hited_skill_effectList.end()) << "the third set's fourth step";
+    EXPECT_FLOAT_EQ((*livyatan)->incidenceRate, 10.0f);
+    EXPECT_FLOAT_EQ((*livyatan)->durationTime, 3.0f);
+    // Monsters reach the champion's magician now and then; one hit in ten brings the guard.
+    ASSERT_TRUE(PlayUntil([&] { return guard && guard->ended >= 0; }, 4000)) << "no hit on the hero froze its attacker";
+    EXPECT_EQ(guard->share, 100) << "the guard takes all of the damage";
+    EXPECT_LE(guard->lost, 3) << "the hit that brought the guard, like every hit under it, costs one hit point";
+    EXPECT_NEAR(guard->ended - guard->at, 3.0, 2.0 / 60.0) << "the guard lasts the step's three seconds";
+}
+
+TEST_F(StagePlayTest, TheChampionsSecondPageRaisesTheLowHerosAttackAndRevivesItOnceAlone) {
+    StartServer(nullptr, Champion());
+    // Satyros's buff coming and going, and the frame in which Yggdrasil's cool-down started.
+    struct Change {
+        double at = 0;
+        bool on = false;
+        std::int64_t hp = 0, attack = 0;
+        bool icon = false;
+    };
+    std::vector<Change> satyros;
+    struct Revival {
+        double at = 0, guardEnded = -1;
+        bool dead = true;
+        std::int64_t hp = 0, max = 0, regen = 0, lowest = -1;
+        std::int32_t share = 0;
+    };
+    std::optional<Revival> revival;
+    int deadBefore = 0; // frames the hero lay dead before Yggdrasil ran
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const UnitCamp* camp = engine.FindComponent<UnitCamp>();
+        const HeroUnit* hero = camp ? camp->cHero.Get() : nullptr;
+        if (!hero) return;
+        const double now = engine.GetTime().Now();
+        const StatManager& stats = hero->statData;
+        const std::shared_ptr<BuffStat> buff = stats.FindStat("satyros");
+        if (satyros.empty() ? buff != nullptr : satyros.back().on != (buff != nullptr)) {
+            const GameManager* stage = engine.FindComponent<GameManager>();
+            const BuffIconManager* icons = stage && stage->um ? stage->um->bufMgr_hero.Get() : nullptr;
+            const BuffIconSlot* slot = icons ? icons->Find("satyros") : nullptr;
+            satyros.push_back({now, buff != nullptr, stats.HealthPoint(), buff ? buff->AttackPoint : 0,
+                               slot && slot->Shown() && slot->GetSprite() == "buff_attack"});
+        }
+        if (!revival && hero->coolTimer.Contains("yggdrasil")) {
+            std::int64_t regen = 0;
+            for (const auto& delta : stats.buffList)
+                if (delta && delta->HealthRegen > 0 && delta->time > 9.9f) regen = delta->HealthRegen;
+            revival = Revival{now, -1, hero->isDead, stats.HealthPoint(), stats.MaxHealthPoint(), regen, -1,
+                              hero->divineGuardAttackerPer};
+        }
+        if (revival && revival->guardEnded < 0) {
+            if (!hero->cDivineGuard) revival->guardEnded = now;
+            else if (revival->lowest < 0 || stats.HealthPoint() < revival->lowest) revival->lowest = stats.HealthPoint();
+        }
+        if (hero->isDead && !revival) ++deadBefore;
+    });
+    Boot();
+    Play(client::ToTheLobbyScript());
+    // The second loadout page on the equipment screen, the second (empty) party page on the
+    // companion screen, then the tower's third floor, whose guardian giant outlasts the floor's
+    // time for a warrior alone.
+    Play("click MainScene/UI/Menu/Equip\nclick MainScene/Popups/PopEquip/SlotPage/PageArrows/Next\n"
+         "text MainScene/Popups/PopEquip/SlotPage/SlotNum 2\nclick MainScene/Popups/PopEquip/Close\n"
+         "click MainScene/UI/Menu/Friend\nclick MainScene/Popups/PopFriend/Party/Next\nsettle\n"
+         "click MainScene/Popups/PopFriend/Close\n");
+    ASSERT_EQ(GX::pd->current_ui_slot_page_equip, 1);
+    ASSERT_EQ(GX::pd->current_ui_slot_page_friend, 1);
+    for (int slot = 0; slot < 6; ++slot) ASSERT_FALSE(GX::pd->GetEquippedFriend_current_page(slot)) << slot;
+    ASSERT_EQ(GX::pd->selectClassType, 1) << "the brave's sword makes a warrior";
+    Play("click MainScene/UI/Menu/Dungeon\nclick MainScene/Popups/PopDungeon/Main/Tower\n"
+         "click MainScene/Popups/PopDungeon/PopChallengeTower/Frame/Floors/Column/Floor2\n"
+         "click MainScene/Popups/PopDungeon/PopChallengeTower/Frame/JoinFree\nscene GameScene\n"
+         "said stage ZT_003: begins\nwait 1\n");
+
+    const GameManager* stage = engine.FindComponent<GameManager>(true);
+    const HeroUnit* hero = engine.FindComponent<HeroUnit>(true);
+    ASSERT_TRUE(stage && hero);
+    EXPECT_TRUE(engine.FindComponent<UnitCamp>()->GetFriendUnits().empty()) << "the hero fights alone";
+    std::set<std::string> registered;
+    for (const auto& [code, skill] : stage->dicEquipSpecialSkill) registered.insert(code);
+    EXPECT_EQ(registered, (std::set<std::string>{"stormmind_1", "yggdrasil", "satyros"})) << "the first set's steps 2 and 5";
+    const auto* ygg = dynamic_cast<const ESSS_Yggdrasil*>(stage->dicEquipSpecialSkill.at("yggdrasil").get());
+    const auto* sat = dynamic_cast<const ESSS_Satyros*>(stage->dicEquipSpecialSkill.at("satyros").get());
+    ASSERT_TRUE(ygg && sat);
+    EXPECT_FLOAT_EQ(ygg->value, 10.0f);
+    EXPECT_FLOAT_EQ(ygg->coolTime, 60.0f);
+    // Satyros's threshold: 30 % of the hit points the hero started the floor with.
+    const float checkHp = hero->checkHp;
+    EXPECT_NEAR(checkHp, static_cast<float>(hero->statData.MaxHealthPoint()) * 0.3f, 1.0f);
+    const std::int64_t baseAttack = hero->statData.unitData->AttackPoint;
+
+    Play("said stage ZT_003: defeat\nscene MainScene\nsaid lobby: the door is open\n");
+    ASSERT_FALSE(satyros.empty()) << "the hero's hit points never fell to 30 %";
+    EXPECT_TRUE(satyros.front().on);
+    EXPECT_LE(static_cast<float>(satyros.front().hp), checkHp);
+    EXPECT_EQ(satyros.front().attack, static_cast<std::int64_t>(static_cast<float>(baseAttack) * 1.5f))
+        << "150 % of the base attack on top";
+    EXPECT_TRUE(satyros.front().icon) << "the HUD shows the buff's attack icon";
+    for (std::size_t i = 1; i < satyros.size(); ++i)
+        EXPECT_EQ(satyros[i].on, static_cast<float>(satyros[i].hp) <= checkHp) << "change " << i << " at " << satyros[i].at;
+
+    ASSERT_TRUE(revival) << "the hero never fell";
+    EXPECT_FALSE(revival->dead) << "Yggdrasil keeps the falling hero standing";
+    EXPECT_EQ(deadBefore, 0);
+    EXPECT_EQ(revival->hp, static_cast<std::int64_t>(static_cast<float>(revival->max) * 30.0f / 100.0f));
+    EXPECT_EQ(revival->regen, revival->max / 10) << "ten seconds of regeneration";
+    EXPECT_EQ(revival->share, 100);
+    EXPECT_NEAR(revival->guardEnded - revival->at, 10.0, 2.0 / 60.0) << "ten seconds untouchable";
+    EXPECT_GE(revival->lowest, revival->hp - 20) << "hits under the guard cost one hit point each";
+    // The floor's time runs out on the revived hero: the defeat is the floor's, not a fall.
+    EXPECT_GT(Find("stage ZT_003: defeat")->at, revival->at + 10.0);
 }
 
 } // namespace
