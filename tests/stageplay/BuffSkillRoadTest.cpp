@@ -20,9 +20,6 @@
 namespace stageplay {
 namespace {
 
-constexpr const char* kSkills = "MainScene/Popups/PopSkill/";
-constexpr const char* kSkillBar = "GameScene/UIManager/Dynamic_Low_Panel/Bottom/Skills/";
-
 /// From the lobby: the dungeon list's daily cell, the entry on its first level and the run,
 /// won (the `run`th clear of the play), back to the lobby's result popup, closed.
 std::string GoldDungeonRun(int run) {

@@ -23,6 +23,10 @@
 
 namespace stageplay {
 
+/// The lobby's hero skill screen and the stage's skill buttons.
+inline constexpr const char* kSkills = "MainScene/Popups/PopSkill/";
+inline constexpr const char* kSkillBar = "GameScene/UIManager/Dynamic_Low_Panel/Bottom/Skills/";
+
 /// What the stage held when a zone clear report went out.
 struct ClearSnapshot {
     std::string zone;
