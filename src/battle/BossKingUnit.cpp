@@ -158,8 +158,7 @@ void BossKingUnit::Update_IdleAnimation() {
 
 void BossKingUnit::OnUpdate() {
     if (Update_CheckFirstState()) return;
-    // The entrance plays out until ApearComplete; the idle fallbacks would cut it short.
-    if (IsAniPlaying(kEntrance)) return;
+    // The attack clocks run from the start, the entrance included.
     Update_ElapseTime();
     if (eTypeBattle == E_TypeBattle::CoolDown) {
         const float dt = GetEngine().GetTime().DeltaTime();
@@ -167,6 +166,8 @@ void BossKingUnit::OnUpdate() {
         for (RateShotSet& entry : attackList)
             entry.coolDownFlew += dt;
     }
+    // The entrance plays out until ApearComplete; the idle fallbacks would cut it short.
+    if (IsAniPlaying(kEntrance)) return;
     if (IsStop()) {
         if (forceStop) {
             if (bWaitingState) Update_Waiting();

@@ -116,11 +116,14 @@ TEST_F(BossKingUnitTest, CoolDownModeTakesTheFirstReadyFromARandomStartWrapping)
     }
 }
 
-TEST_F(BossKingUnitTest, CoolDownClocksRunWhileItWalks) {
+TEST_F(BossKingUnitTest, CoolDownClocksRunThroughTheEntranceAndWhileItWalks) {
     king->eTypeBattle = E_TypeBattle::CoolDown;
     king->moveBoss = true;
     king->statData.MoveSpeed(1.0f);
-    Advance(3.5); // the entrance
+    Advance(3.2);
+    ASSERT_TRUE(king->IsAniPlaying("entrance"));
+    EXPECT_NEAR(king->attackList[1].coolDownFlew, 3.2f, 0.05f) << "the entrance counts toward the first attack";
+    Advance(0.3); // the rest of the entrance
     const float x = king->GetTransform().Position().x;
     for (RateShotSet& entry : king->attackList)
         entry.coolDownFlew = 0.0f;

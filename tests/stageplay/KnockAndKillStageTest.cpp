@@ -1,8 +1,9 @@
-// The knock-down, the instant kill and the recovery shot as the shipped accounts meet them, the
-// battle running on its own: the veteran's warrior opens its special skill with a clear of the
-// fifth zone, and the whirl that leads it knocks monsters down (the active skill's whirl comes
-// after a wave that leaves no one standing); the new player's wand bomb kills outright, and the
-// fourth zone's healing totem heals itself. Nothing here acts on the stage but the skill taps.
+// The knock-down, the knock-back, the instant kill and the recovery shot as the shipped accounts
+// meet them, the battle running on its own: the veteran's warrior opens its special skill with a
+// clear of the fifth zone, and the whirl that leads it knocks monsters down (the active skill's
+// whirl comes after a wave that leaves no one standing); the fifth zone's golem king knocks the
+// veteran's party back with its beat; the new player's wand bomb kills outright, and the fourth
+// zone's healing totem heals itself. Nothing here acts on the stage but the skill taps.
 
 #include "StagePlayFixture.h"
 #include "battle/BaseUnit.h"
@@ -127,6 +128,17 @@ TEST_F(KnockAndKillStageTest, TheVeteransWarriorOpensItsSpecialSkillAtTheFifthZo
         if (HasFatalFailure()) return;
     }
     EXPECT_FALSE(knockedDown.empty()) << "the whirl knocked no monster down";
+}
+
+TEST_F(KnockAndKillStageTest, TheFifthZonesGolemKingKnocksTheVeteransPartyBack) {
+    StartServer(nullptr, Veteran());
+    EnterStage();
+    for (const char* line : {"said stage ZN_003: begins\n", "said stage ZN_005: begins\n"})
+        Play(line);
+    // The fifth zone plays again and again once cleared; its boss wave brings the golem king,
+    // whose beat knocks back by chance.
+    for (int i = 0; i < 800 && knockedBack.empty(); ++i) Play("wait 5\n");
+    EXPECT_FALSE(knockedBack.empty()) << "the golem king's beat knocked no one of the party back";
 }
 
 TEST_F(KnockAndKillStageTest, TheNewPlayersBombKillsOutrightAndTheFourthZonesTotemHealsItself) {
