@@ -51,6 +51,8 @@ TEST_F(EnhanceLookScriptTest, TheHellSwordIsEnhancedAtTheRateAndCostOfItsGradesR
     platform::LogCapture log;
     PlayFromTheLobby("click MainScene/UI/Menu/Equip\nwait 1\n");
     if (HasFatalFailure()) return;
+    // The server's rolls are played in EnhanceRollsScriptTest; this test reads the rate, the
+    // cost and the grade-7 look after a success, so the one try is scripted to succeed.
     server.SetEnhanceOutcomes({"SUCCESS"});
     // The try from +1 to +2 of a grade-7 item: 88 against 12, 14,000 gold.
     Play("click " + EquipCellPath(kHellSword) + R"(
