@@ -4,7 +4,7 @@
 // the companions they hold (with their skills' rows), and the monsters of the zones' waves, walked down to the shot templates they fire
 // and the on-hit option components those carry. The lists below name each implemented code
 // with the way a player gets it; a code the battle gains without an entry here, or an entry
-// whose code nothing shipped carries, fails.
+// whose code nothing shipped carries, or none of the carriers its way names, fails.
 
 #include "ShippedContent.h"
 #include "platform/SourceDir.h"
@@ -12,12 +12,14 @@
 #include "support/reach/ShippedReach.h"
 #include "support/JsonText.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -254,6 +256,20 @@ std::string Listing(const std::set<std::string>& who) {
     return out;
 }
 
+/// The ids of skills, companions and monsters a way names ("HS_N_BUFF", "F_002", "M_401").
+std::vector<std::string> NamedCarriers(const std::string& way) {
+    static const std::regex id(R"(\b[A-Z]{1,2}_[A-Z0-9_]*[A-Z0-9]\b)");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(way.begin(), way.end(), id); it != std::sregex_iterator(); ++it)
+        out.push_back(it->str());
+    return out;
+}
+
+/// Whether a user's line names the id as a word of its own.
+bool Names(const std::string& user, const std::string& id) {
+    return std::regex_search(user, std::regex("\\b" + id + "\\b"));
+}
+
 TEST(ShippedHitOptionsTest, TheListsNameEveryCodeTheAppliersImplement) {
     std::set<std::string> listed, implemented;
     for (const Implemented& entry : kHitOptionCodes)
@@ -277,8 +293,17 @@ TEST(ShippedHitOptionsTest, EveryOptionStatusAndComponentHasAShippedUserAPlayerM
         const auto it = found.find(code);
         EXPECT_TRUE(it != found.end() && !it->second.empty())
             << what << " " << code << " has no shipped user (meant: " << way << ")";
-        if (it != found.end())
-            std::cout << what << " " << code << " (" << way << "):" << Listing(it->second) << "\n";
+        if (it == found.end()) return;
+        std::cout << what << " " << code << " (" << way << "):" << Listing(it->second) << "\n";
+        // The users counted must include a carrier the way names, not only another one.
+        const std::vector<std::string> named = NamedCarriers(way);
+        if (named.empty()) return;
+        const bool met = std::ranges::any_of(it->second, [&](const std::string& user) {
+            return std::ranges::any_of(named, [&](const std::string& id) { return Names(user, id); });
+        });
+        EXPECT_TRUE(met) << what << " " << code << ": none of " << testing::PrintToString(named)
+                         << " that its way names is among its users (meant: " << way << "); counted:"
+                         << Listing(it->second);
     };
     for (const Implemented& entry : kHitOptionCodes)
         expect(users.hit, entry.code, "hit option", entry.way);
