@@ -1,7 +1,9 @@
 // The hero skills screen by taps against the local server on the new player's account: the
 // ranger's basic attack, whose goal of 0 the new hero has met, is unlocked for free from its
 // cell and becomes the ranger's basic skill; a page arrow takes the description of the skill it
-// unmarks away.
+// unmarks away. On the veteran's account the special skills' zone condition reads as a
+// sentence on each class's cell, and the tower's blessing, above the veteran's level, answers a
+// tap with its level toast.
 #include "../ScriptFixture.h"
 #include "data/tables/SkillTables.h"
 #include "engine/Engine.h"
@@ -74,6 +76,27 @@ shown MainScene/Popups/PopSkill/Desc
     EXPECT_FALSE(Shown("MainScene/Popups/PopSkill/Desc"));
     EXPECT_FALSE(Shown("MainScene/Popups/PopSkill/Condition"));
     EXPECT_FALSE(Shown("MainScene/Popups/PopSkill/Instant"));
+}
+
+using VeteranSkillScriptTest = VeteranScriptTest;
+
+// The zone condition of each class's special skill, on the screen the veteran opens. The tower
+// condition ("도전의 탑 4층 클리어 시 개방") reads on no shipped account's screen: the skill asks
+// for level 40, and the champion, the only account at that level, holds it unlocked; a lower
+// hero's tap on its cell shows the level toast, read here. SkillScreenTest reads the sentence.
+TEST_F(VeteranSkillScriptTest, TheSpecialSkillsZoneConditionReadsOnEachClassAndTheTowersLevelToast) {
+    constexpr const char* kSkill = "MainScene/Popups/PopSkill/";
+    PlayFromTheLobbyPastItsPopups("click MainScene/UI/Menu/Skill\nwait 1\n");
+    if (HasFatalFailure()) return;
+    for (const char* heroClass : {"Warrior", "Ranger", "Magician"}) {
+        SCOPED_TRACE(heroClass);
+        Play(std::string("click ") + kSkill + "ClassTabs/" + heroClass + "\nclick " + kSkill +
+             "KindTabs/Special\nclick " + kSkill + "Cells/Cell0\nshown " + kSkill + "Condition\ntext " + kSkill +
+             "Condition/Label 3장 초원 5 클리어 시 개방\ntext " + kSkill + "Condition/Goal 0/1\n");
+        if (HasFatalFailure()) return;
+    }
+    Play(std::string("click ") + kSkill + "ClassTabs/Warrior\nclick " + kSkill + "KindTabs/Buff\nclick " + kSkill +
+         "Cells/Cell1\ntext MainScene/UI/LineMsg/Text 레벨 40 이상 선택 가능\n");
 }
 
 } // namespace
