@@ -4,7 +4,9 @@
 // the tower's free entries spent on three runs show the countdown to their reset, then come back;
 // the free-entry pass every account ships with reads the days to the end date it shows;
 // the PVP list's free refreshes come back, and the daily reward of the five wins the veteran
-// holds, claimed, starts over at no win.
+// holds, claimed, starts over at no win. With the clock moved on to the end date of the
+// free-entry pass, its slot counts the last days down to it and then shows the pass ended:
+// locked, no days left and offered for sale again, beside the end date it showed all along.
 
 #include "StagePlayFixture.h"
 
@@ -12,6 +14,7 @@
 #include "client/StageScene.h"
 #include "engine/ui/Widget.h"
 
+#include <ctime>
 #include <string>
 
 namespace stageplay {
@@ -133,6 +136,45 @@ said pvp: lobby
 text "PVPGameManager/UI Root/UIManager/PVPMainUI/Battle/Button/BtnRefresh/Free/lb_amount" 무료 3/3
 text "PVPGameManager/UI Root/UIManager/PVPMainUI/PlayerPvpInfo/Season/Slider/lb_count" 0 / 5
 )");
+}
+
+TEST_F(StagePlayTest, TheFreeEntryPassCountsItsLastDaysToItsEndDateAndThenShowsItHasEnded) {
+    StartServer(nullptr, Veteran());
+    ToTheLobby();
+    Play("click MainScene/Popups/PopOfflineMode/Close\nclick MainScene/Popups/PopRankResult/Close\nsettle\n");
+    if (HasFatalFailure()) return;
+    std::int64_t end = 0;
+    const auto account = server->Account();
+    for (const auto& pass : account["tbl_user_monthly_product_list"])
+        if (pass.value("product_id", "") == "freeticket_month") end = pass.value("expire_date", std::int64_t{0});
+    ASSERT_GT(end, server->Now()) << "every account ships with a running free-entry pass";
+    // The end date in the device's local time, as the slot shows it.
+    const std::time_t when = static_cast<std::time_t>(end);
+    std::tm local{};
+    ASSERT_NE(localtime_r(&when, &local), nullptr);
+    char date[32];
+    ASSERT_GT(std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &local), 0u);
+    const std::string slot = kDaysMonth + "Slot0/";
+    const std::string expiry = "text " + slot + "Expire 만료일: " + date + "\n";
+    struct Moment {
+        std::int64_t before; ///< seconds before the end date
+        const char* reads;   ///< what the slot shows then
+    };
+    // An hour past the second-last and the last day's start, and an hour after the end.
+    for (const Moment& at : {Moment{kDaysOneDay + 3600, "남은기간: 2일"},
+                             Moment{kDaysOneDay - 3600, "남은기간: 1일"}, Moment{-3600, "남은기간: 0일"}}) {
+        SCOPED_TRACE(at.reads);
+        server->MoveClock(end - at.before - server->Now());
+        const bool ended = at.before < 0;
+        Play("click MainScene/UI/Menu/Month\ntext " + slot + "RemainDay " + at.reads + "\n" + expiry +
+             (ended ? "shown " + slot + "Lock\nshown " + slot + "Button/Get\ntext " + slot + "Button/Label 구입\n"
+                    : "shown " + slot + "TodayDone\n"));
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(engine.FindObject(slot + "Lock") != nullptr, ended) << "the lock covers an ended pass only";
+        EXPECT_EQ(engine.FindObject(slot + "TodayDone") != nullptr, !ended) << "a running pass shows today's entries";
+        Play("click MainScene/Popups/PopMonth/Close\nsettle\n");
+        if (HasFatalFailure()) return;
+    }
 }
 
 } // namespace
