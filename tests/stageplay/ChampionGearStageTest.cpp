@@ -9,10 +9,8 @@
 #include "battle/HeroUnit.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
-#include "screens/equipment/EquipItem.h"
 #include "skills/HitBoom.h"
 #include "skills/HitBufKinds.h"
-#include "state/EquipData.h"
 #include "state/GX.h"
 #include "state/PersistData.h"
 
@@ -92,13 +90,8 @@ TEST_F(ChampionGearRoad, TheHellSetsThirdStepThrowsPartOfEachBlowBackAtTheMonste
     // The hell sword, helm and armour, each put on from the bag on the equipment screen.
     Play("click MainScene/UI/Menu/Equip\nwait 1\n");
     for (const char* piece : {"W_0_201", "H_2_101", "A_2_101"}) {
-        std::string cell;
-        for (const EquipItem* item : engine.FindComponents<EquipItem>())
-            if (item->equipData && item->equipData->EquipId == piece && item->Owner().ActiveInHierarchy())
-                cell = item->Owner().Name();
-        ASSERT_FALSE(cell.empty()) << "the bag shows " << piece;
-        Play("click MainScene/Popups/PopEquip/Equip/Grid/" + cell +
-             "\nclick MainScene/Popups/PopEquip/PopEquipInfo/Buttons/Equip\nwait 1\n");
+        WearFromTheBag(piece);
+        if (HasFatalFailure()) return;
     }
     // The worn hell helm's card lists the set's third step lit, the share in its text.
     const std::vector<std::string> litSteps = LitSetStepsOfWorn("H_2_101");

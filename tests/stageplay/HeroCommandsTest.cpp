@@ -9,8 +9,6 @@
 #include "battle/ShotBase.h"
 #include "client/DungeonScripts.h"
 #include "data/ZoneTables.h"
-#include "screens/equipment/EquipItem.h"
-#include "state/EquipData.h"
 #include "engine/Object.h"
 #include "skills/CShotData.h"
 #include "skills/SkillPack.h"
@@ -139,13 +137,9 @@ TEST_P(ActiveSkillRoad, EveryShotOfTheClasssActiveSkillFliesAtEachCast) {
     if (!road.weapon.empty()) {
         // The class follows the weapon: the player equips one of the class from the inventory.
         Play("click MainScene/UI/Menu/Equip\nwait 1\n");
-        std::string cell;
-        for (const EquipItem* item : engine.FindComponents<EquipItem>())
-            if (item->equipData && item->equipData->EquipId == road.weapon && item->Owner().ActiveInHierarchy())
-                cell = item->Owner().Name();
-        ASSERT_FALSE(cell.empty()) << "the inventory shows " << road.weapon;
-        Play("click MainScene/Popups/PopEquip/Equip/Grid/" + cell +
-             "\nclick MainScene/Popups/PopEquip/PopEquipInfo/Buttons/Equip\nclick MainScene/Popups/PopEquip/Close\nwait 1\n");
+        WearFromTheBag(road.weapon);
+        if (HasFatalFailure()) return;
+        Play("click MainScene/Popups/PopEquip/Close\nwait 1\n");
     }
     Play(road.lobby);
     Play(road.stage);

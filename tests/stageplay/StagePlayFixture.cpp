@@ -17,6 +17,7 @@
 #include "platform/HttpClient.h"
 #include "platform/SourceDir.h"
 #include "rules/display/EquipSetSlot.h"
+#include "screens/equipment/EquipItem.h"
 #include "screens/equipment/EquippedSlot_equip.h"
 #include "state/EquipData.h"
 #include "state/PStageClear.h"
@@ -190,6 +191,16 @@ bool StagePlayTest::SkillReadyWithAMonsterWithin(int slot, float reach) {
             std::abs(unit->GetTransform().Position().x - x) < reach)
             return true;
     return false;
+}
+
+void StagePlayTest::WearFromTheBag(const std::string& equipId) {
+    std::string cell;
+    for (const EquipItem* item : engine.FindComponents<EquipItem>())
+        if (item->equipData && item->equipData->EquipId == equipId && item->Owner().ActiveInHierarchy())
+            cell = item->Owner().Name();
+    ASSERT_FALSE(cell.empty()) << "the bag shows " << equipId;
+    Play("click MainScene/Popups/PopEquip/Equip/Grid/" + cell +
+         "\nclick MainScene/Popups/PopEquip/PopEquipInfo/Buttons/Equip\nwait 1\n");
 }
 
 std::vector<std::string> StagePlayTest::LitSetStepsOfWorn(const std::string& equipId) {

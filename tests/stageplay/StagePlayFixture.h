@@ -78,6 +78,9 @@ protected:
     /// In the stage: whether the hero's skill in `slot` has cooled down and a living monster
     /// stands within `reach` of the hero along the field.
     [[nodiscard]] bool SkillReadyWithAMonsterWithin(int slot, float reach);
+    /// On the equipment screen: taps the bag's cell of an item of that equipment id and its
+    /// equip button (the class follows a weapon put on so).
+    void WearFromTheBag(const std::string& equipId);
     /// On the equipment screen: taps the worn item's slot and returns the texts of the lit
     /// steps of its set card.
     [[nodiscard]] std::vector<std::string> LitSetStepsOfWorn(const std::string& equipId);
