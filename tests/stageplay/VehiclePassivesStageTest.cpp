@@ -1,27 +1,32 @@
 // The passives of the vehicles a player owns, met in the zone stage on the shipped accounts:
-// the horse every account starts with (gold, the game speed while the account has seconds of
-// it left, the potion's heal, the block and the party's speed), the silver wolf the veteran's coins buy and rides (ether,
-// a heal on each kill, the boss poison, summons that stay and the guard's defence), the
-// griffon the champion's coins buy and rides (the meteor of its normal attacks, experience,
-// the jump, defence on each kill and the dash's attack) and the golden griffon its VIP points
-// buy and ride (the frost on monsters that hit the hero and the active skill's attack); and
-// the companion bonuses of the veteran's party in its stats.
+// the horse every account starts with (a tenth more gold on each of the new player's kills,
+// the game speed while the account has seconds of it left, the potion's heal, the block and
+// the party's speed), the silver wolf the coins buy and ride (ether, a heal on each kill, the
+// boss poison that the new player's bomb then lays on a boss, summons that stay and the
+// guard's defence), the griffon the champion's coins buy and ride (the meteor of its normal
+// attacks, experience, the jump, defence on each kill and the dash's attack) and the golden
+// griffon its VIP points buy and ride (the frost on monsters that hit the hero and the active
+// skill's attack); and the companion bonuses of the veteran's party in its stats.
 
 #include "StagePlayFixture.h"
+#include "client/ClientScript.h"
 #include "battle/BaseUnit.h"
 #include "battle/FriendUnit.h"
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
+#include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
 #include "battle/UnitCamp.h"
 #include "data/GameData.h"
 #include "data/CSkillGameSpeedData.h"
 #include "data/tables/EquipTables.h"
 #include "data/tables/UnitTables.h"
+#include "rules/RuleTypes.h"
 #include "skills/CTimeStatData.h"
 #include "skills/HitBufKinds.h"
 #include "state/EquipData.h"
 #include "state/GX.h"
+#include "state/MgrTime.h"
 #include "state/PersistData.h"
 #include "support/AccountScripts.h"
 
@@ -102,6 +107,54 @@ TEST_F(VehiclePassivesStage, TheBeginnersUnspentHalfMinuteOfTheHorsesSpeedRunsIt
     EXPECT_FALSE(fastAgain);
 }
 
+TEST_F(VehiclePassivesStage, TheNewPlayersKillsOnTheHorsePayATenthMoreGold) {
+    // The monsters fallen since the stage's first frame and the account's gold then.
+    std::vector<std::string> fallen;
+    std::set<const BaseUnit*> alive;
+    std::int64_t firstGold = -1;
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        if (!Hero()) return;
+        if (firstGold < 0) firstGold = GX::pd->GetOwnMoney("gold");
+        std::set<const BaseUnit*> now;
+        for (const BaseUnit* unit : engine.FindComponents<BaseUnit>()) {
+            if (unit->unitType != E_UnitType::MONSTER) continue;
+            if (!unit->isDead) now.insert(unit);
+            else if (alive.contains(unit)) fallen.push_back(unit->statData.UnitId());
+        }
+        alive = std::move(now);
+    });
+    StartServer();
+    EnterStage();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(GX::pd->VehicleEquipSlot, "V_001");
+    const GameManager* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    const MonCamp* camp = stage->monCamp.Get();
+    ASSERT_NE(camp, nullptr);
+    // Besides the horse's tenth, only the server's gold hot time adds to the new player's kills.
+    ASSERT_EQ(stage->relicRateR18, 0);
+    ASSERT_EQ(stage->relic_goldRate, 0);
+    ASSERT_EQ(GX::gd->array_stat_option[static_cast<std::size_t>(GameType::E_StatOption::GOLD_AMOUNT)], 0.0f);
+    const float hotTime = static_cast<float>(MgrTime::Instance().GetAddRate_hot_time_event("gold")) / 100.0f;
+    // Every kill of the first two waves is paid when the second is down.
+    Play("said wave 2 down\n");
+    if (HasFatalFailure()) return;
+    const std::int64_t gained = GX::pd->GetOwnMoney("gold") - firstGold;
+    ASSERT_FALSE(fallen.empty());
+    // Each kill's pay by the shipped rows: its base from the monster's weight, the hot time's
+    // share, and the horse's tenth of the base.
+    std::int64_t withoutTheHorse = 0, tenths = 0;
+    for (const std::string& unitId : fallen) {
+        const MonDB* row = GX::gd->GetUnitMonDB(unitId);
+        ASSERT_NE(row, nullptr) << unitId;
+        const auto base = static_cast<std::int64_t>(camp->DropGoldWeight * static_cast<float>(row->gold_weight));
+        withoutTheHorse += base + static_cast<std::int64_t>(static_cast<float>(base) * hotTime);
+        tenths += base * 10 / 100;
+    }
+    ASSERT_GT(tenths, 0) << "no kill paid enough for its tenth to show";
+    EXPECT_EQ(gained, withoutTheHorse + tenths) << fallen.size() << " kills pay " << withoutTheHorse << " and the horse's " << tenths;
+}
+
 TEST_F(VehiclePassivesStage, TheVeteranRidesTheWolfItsCoinsBuyBesideTheHorse) {
     StartServer(nullptr, Veteran());
     ToTheLobby();
@@ -138,6 +191,42 @@ TEST_F(VehiclePassivesStage, TheVeteranRidesTheWolfItsCoinsBuyBesideTheHorse) {
     // Each kill heals the hero for three seconds.
     ASSERT_TRUE(UntilTheHeroHoldsTheStat("kill_mon_recovery", 60)) << "no kill healed the hero";
     EXPECT_GT(hero->statData.FindStat("kill_mon_recovery")->HealthRegen, 0);
+}
+
+TEST_F(VehiclePassivesStage, TheNewPlayerOnTheWolfItsCoinsBuyPoisonsTheBossWithItsBomb) {
+    StartServer();
+    ToTheLobby();
+    Play("click MainScene/UI/Menu/Vehicle\n");
+    Buy(1, "은빛 늑대");
+    RideAndClose();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(GX::pd->VehicleEquipSlot, "V_002");
+
+    // The bosses the hero's own hits poisoned, and the poison rate the hero then held for one.
+    std::set<std::string> poisonedBosses;
+    float bossRate = 0;
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const HeroUnit* hero = Hero();
+        if (!hero) return;
+        for (const HitBufPoisoning* poison : engine.FindComponents<HitBufPoisoning>(true))
+            if (const BaseUnit* unit = poison->cUnit.Get();
+                unit && !poison->isFinished && unit->monType == E_MonType::BOSS && poison->source.Get() == hero) {
+                poisonedBosses.insert(unit->statData.UnitId());
+                if (const auto it = hero->skill_effectList.find("boss_poisoning_rate_up");
+                    it != hero->skill_effectList.end() && it->second)
+                    bossRate = it->second->option_value_1;
+            }
+    });
+    // The wand's bomb leaves a poison pad; the hero casts it on its own.
+    const std::string_view script = client::NewPlayerScript();
+    const auto picker = script.find("click MainScene/UI/Menu/Zone");
+    Play(std::string(script.substr(picker, script.find("said clear 1") - picker)) +
+         "wait 2\nclick GameScene/UIManager/Dynamic_Low_Panel/Bottom/SkillAuto\n");
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Hero(), nullptr);
+    EXPECT_EQ(Hero()->heroType, E_HeroType::VEHICLE) << "the hero rides the wolf";
+    EXPECT_TRUE(PlayUntil([&] { return !poisonedBosses.empty(); }, 900)) << "the hero's bomb poisoned no boss";
+    EXPECT_FLOAT_EQ(bossRate, 20.0f) << "the wolf's twenty points on the bomb's poison chance against a boss";
 }
 
 TEST_F(VehiclePassivesStage, TheChampionRidesTheGriffonItsCoinsBuyAndItsMeteorFalls) {
