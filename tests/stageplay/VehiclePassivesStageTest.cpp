@@ -1,19 +1,22 @@
 // The passives of the vehicles a player owns, met in the zone stage on the shipped accounts:
 // the horse every account starts with (a tenth more gold on each of the new player's kills,
-// the game speed while the account has seconds of it left, the potion's heal, the block and
-// the party's speed), the silver wolf the coins buy and ride (ether, a heal on each kill, the
-// boss poison that the new player's bomb then lays on a boss, summons that stay and the
-// guard's defence), the griffon the champion's coins buy and ride (the meteor of its normal
-// attacks, experience, the jump, defence on each kill and the dash's attack) and the golden
-// griffon its VIP points buy and ride (the frost on monsters that hit the hero and the active
-// skill's attack); and the companion bonuses of the veteran's party in its stats.
+// the game speed while the account has seconds of it left, the potion's heal, the block the
+// veteran's shield gives a chance to in the raid, and the party's speed), the silver wolf the
+// coins buy and ride (ether, a heal on each kill, the boss poison that the new player's bomb
+// then lays on a boss, summons that stay and the guard's defence), the griffon the champion's
+// coins buy and ride (the meteor of its normal attacks, experience, the jump, defence on each
+// kill and the dash's attack) and the golden griffon its VIP points buy and ride (the frost on
+// monsters that hit the hero and the active skill's attack); and the companion bonuses of the
+// veteran's party in its stats.
 
 #include "StagePlayFixture.h"
 #include "client/ClientScript.h"
+#include "client/DungeonScripts.h"
 #include "battle/BaseUnit.h"
 #include "battle/FriendUnit.h"
 #include "battle/GameManager.h"
 #include "battle/HeroUnit.h"
+#include "battle/HitedLabel2.h"
 #include "battle/MonCamp.h"
 #include "battle/ShotBase.h"
 #include "battle/UnitCamp.h"
@@ -309,6 +312,55 @@ TEST_F(VehiclePassivesStage, TheChampionRidesTheGoldenGriffonWhichFreezesTheMons
     EXPECT_TRUE(Holds(GX::gd->use_skill_effectList, "attack_up", 10)) << "the active skill's attack";
     EXPECT_TRUE(std::ranges::any_of(hero->hited_skill_effectList, [](const auto& e) { return e && e->stat_uid == "freezing"; }));
     EXPECT_TRUE(PlayUntil([&] { return !frostBitten.empty(); }, 1500)) << "no monster that hit the hero froze";
+}
+
+TEST_F(VehiclePassivesStage, TheVeteransShieldBlocksTheRaidMonstersHitsOnTheHorse) {
+    StartServer(nullptr, Veteran());
+    ToTheLobby();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(GX::pd->VehicleEquipSlot, "V_001");
+
+    // Per frame of the raid: the hit points the hero lost, filed as blocked when a block label
+    // newly popped while the hero had no divine guard (whose hits show the same label); and the
+    // hero's mount and block whenever it was hit.
+    std::set<const HitedLabel2*> shownBlocks;
+    std::int64_t heroHp = -1;
+    std::vector<std::int64_t> blocked, unblocked;
+    std::set<E_HeroType> mounts;
+    std::set<float> blockRates;
+    bool couldBlock = true;
+    const engine::Connection watch = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
+        const HeroUnit* hero = Hero();
+        if (!hero) return;
+        bool newBlock = false;
+        std::set<const HitedLabel2*> now;
+        for (const HitedLabel2* label : engine.FindComponents<HitedLabel2>())
+            if (label->Owner().Name().starts_with("LabelBlock") && label->motion != HitedLabel2::Motion::None) {
+                now.insert(label);
+                newBlock = newBlock || !shownBlocks.contains(label);
+            }
+        shownBlocks = std::move(now);
+        const std::int64_t hp = hero->statData.HealthPoint();
+        if (heroHp > hp) {
+            (newBlock && !hero->cDivineGuard ? blocked : unblocked).push_back(heroHp - hp);
+            mounts.insert(hero->heroType);
+            blockRates.insert(hero->statData.BlockRate());
+            couldBlock = couldBlock && hero->isBlock;
+        }
+        heroHp = hp;
+    });
+    Play(client::DungeonRoadScript());
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(mounts, std::set<E_HeroType>{E_HeroType::VEHICLE}) << "the hero rides the horse";
+    EXPECT_TRUE(couldBlock) << "the horse lets the hero block";
+    EXPECT_EQ(blockRates, std::set<float>{20.0f}) << "the shield's block chance";
+    // A blocked hit takes 70 % off the monster's hit: each blocked loss is what is left of a hit
+    // the hero took unblocked from the same monsters.
+    ASSERT_FALSE(blocked.empty()) << "no monster's hit on the hero was blocked";
+    for (const std::int64_t loss : blocked)
+        EXPECT_TRUE(std::ranges::any_of(unblocked, [&](std::int64_t hit) {
+            return hit > loss && loss == hit - static_cast<std::int64_t>(static_cast<float>(hit) * 0.7f);
+        })) << "a blocked hit cost " << loss;
 }
 
 TEST_F(VehiclePassivesStage, TheVeteransPartyAndHorseRaiseItsStats) {
