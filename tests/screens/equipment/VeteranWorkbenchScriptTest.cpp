@@ -3,7 +3,7 @@
 // moved onto the +2 sword, a ruby set into the silver ring's open socket and taken out again,
 // the three rubies made into one of the next level,
 // and the +2 sword reforged with the account's one ticket (the reforge-cost rows price grades
-// 2 and 5 only) and the new roll taken.
+// 2 and 5 only) and the new roll taken; and the worn shield's detail reading its options.
 #include "../ScriptFixture.h"
 #include "engine/Engine.h"
 #include "engine/ui/Widget.h"
@@ -23,6 +23,7 @@ constexpr std::int64_t kSwordAt2 = 50000000111;    ///< W_0_101 at +2, unequippe
 constexpr std::int64_t kSilverRing = 50000000112;  ///< A_RG_2, grade 3, its first socket open
 constexpr std::int64_t kNormalPiece = 50000000114; ///< W_2_1, grade 1
 constexpr std::int64_t kRarePiece = 50000000115;   ///< WS_0_1, grade 2
+constexpr std::int64_t kShield = 50000000102;      ///< WS_0_101 at +15, worn
 
 constexpr const char* kEquip = "MainScene/Popups/PopEquip/";
 
@@ -49,6 +50,16 @@ protected:
             EXPECT_TRUE(r.violation.empty()) << r.path << ": " << r.violation;
     }
 };
+
+TEST_F(VeteranWorkbenchScriptTest, TheWornShieldsDetailReadsEachOfItsOptionsBlockChanceAmongThem) {
+    OpenEquip();
+    if (HasFatalFailure()) return;
+    Play("click " + CellOf(kShield) + "\n" + std::string("text ") + kEquip + "PopEquipInfo/Name 용사의 방패\n" +
+         "text " + kEquip + "PopEquipInfo/Options/Option0/lb_desc 공격력 +10\n" +
+         "text " + kEquip + "PopEquipInfo/Options/Option1/lb_desc 방어력 +10\n" +
+         "text " + kEquip + "PopEquipInfo/Options/Option2/lb_desc 생명력 +10\n" +
+         "text " + kEquip + "PopEquipInfo/Options/Option3/lb_desc 막기 확률 +20%\n");
+}
 
 TEST_F(VeteranWorkbenchScriptTest, TheNormalAndTheRarePieceAreDismantledIntoThreeEquipmentPieces) {
     OpenEquip();
