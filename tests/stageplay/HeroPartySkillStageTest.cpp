@@ -116,9 +116,7 @@ TEST_F(BravesMemoryStage, TheChampionsSharedSkillsSummonThreeCopiesForTheirLifet
 }
 
 TEST_F(BravesMemoryStage, TheCopiesStayForGoodOnceTheChampionOwnsTheSilverWolfItsCoinsBuy) {
-    Play("click MainScene/UI/Menu/Vehicle\n" + testing_support::BuyVehicleOnTheAllTabScript(1, "은빛 늑대") +
-         "click MainScene/Popups/PopVehicle/Info/Equip\nsettle\nshown MainScene/Popups/PopVehicle/Info/UnEquip\n"
-         "click MainScene/Popups/PopVehicle/Close\nwait 1\n");
+    Play(testing_support::BuyAndRideVehicleScript(1, "은빛 늑대"));
     if (HasFatalFailure()) return;
     PlayTheZoneWithAutoSkills(50);
 

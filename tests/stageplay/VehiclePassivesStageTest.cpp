@@ -55,11 +55,12 @@ protected:
     }
     GameManager* Stage() { return engine.FindComponent<GameManager>(); }
 
-    void Buy(int cell, const std::string& name) { Play(testing_support::BuyVehicleOnTheAllTabScript(cell, name)); }
-    /// The vehicle shown on the screen ridden, the screen closed.
-    void RideAndClose() {
-        Play("click MainScene/Popups/PopVehicle/Info/Equip\nsettle\nshown MainScene/Popups/PopVehicle/Info/UnEquip\n"
-             "click MainScene/Popups/PopVehicle/Close\nwait 1\n");
+    /// From the lobby: the vehicle screen opened, the all tab's `cell` bought, ridden and the
+    /// screen closed, with `id` then the ridden vehicle.
+    void BuyAndRide(int cell, const std::string& name, const std::string& id) {
+        Play(testing_support::BuyAndRideVehicleScript(cell, name));
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(GX::pd->VehicleEquipSlot, id);
     }
     /// From the lobby into the stage of the zone picker.
     void ToTheZone() {
@@ -161,12 +162,9 @@ TEST_F(VehiclePassivesStage, TheNewPlayersKillsOnTheHorsePayATenthMoreGold) {
 TEST_F(VehiclePassivesStage, TheVeteranRidesTheWolfItsCoinsBuyBesideTheHorse) {
     StartServer(nullptr, Veteran());
     ToTheLobby();
-    Play("click MainScene/Popups/PopOfflineMode/Close\nclick MainScene/Popups/PopRankResult/Close\n"
-         "click MainScene/UI/Menu/Vehicle\n");
-    Buy(1, "은빛 늑대");
-    RideAndClose();
+    Play("click MainScene/Popups/PopOfflineMode/Close\nclick MainScene/Popups/PopRankResult/Close\n");
+    BuyAndRide(1, "은빛 늑대", "V_002");
     if (HasFatalFailure()) return;
-    ASSERT_EQ(GX::pd->VehicleEquipSlot, "V_002");
     ToTheZone();
     HeroUnit* hero = Hero();
     ASSERT_NE(hero, nullptr);
@@ -199,11 +197,8 @@ TEST_F(VehiclePassivesStage, TheVeteranRidesTheWolfItsCoinsBuyBesideTheHorse) {
 TEST_F(VehiclePassivesStage, TheNewPlayerOnTheWolfItsCoinsBuyPoisonsTheBossWithItsBomb) {
     StartServer();
     ToTheLobby();
-    Play("click MainScene/UI/Menu/Vehicle\n");
-    Buy(1, "은빛 늑대");
-    RideAndClose();
+    BuyAndRide(1, "은빛 늑대", "V_002");
     if (HasFatalFailure()) return;
-    ASSERT_EQ(GX::pd->VehicleEquipSlot, "V_002");
 
     // The bosses the hero's own hits poisoned, and the poison rate the hero then held for one.
     std::set<std::string> poisonedBosses;
@@ -235,12 +230,9 @@ TEST_F(VehiclePassivesStage, TheNewPlayerOnTheWolfItsCoinsBuyPoisonsTheBossWithI
 TEST_F(VehiclePassivesStage, TheChampionRidesTheGriffonItsCoinsBuyAndItsMeteorFalls) {
     StartServer(nullptr, Champion());
     ToTheLobby();
-    Play("click MainScene/UI/Menu/Vehicle\n");
-    Buy(2, "그리폰");
-    RideAndClose();
+    BuyAndRide(2, "그리폰", "V_003");
     if (HasFatalFailure()) return;
     EXPECT_EQ(server->Account()["tbl_user"].value("user_immortal_coin", -1), 0) << "the griffon's 3000 coins";
-    ASSERT_EQ(GX::pd->VehicleEquipSlot, "V_003");
 
     // The meteors of the hero's normal attacks, and whether a dash of the hero is under way.
     std::set<const ShotBase*> meteors;
@@ -281,11 +273,8 @@ TEST_F(VehiclePassivesStage, TheChampionRidesTheGriffonItsCoinsBuyAndItsMeteorFa
 TEST_F(VehiclePassivesStage, TheChampionRidesTheGoldenGriffonWhichFreezesTheMonstersThatHitTheHero) {
     StartServer(nullptr, Champion());
     ToTheLobby();
-    Play("click MainScene/UI/Menu/Vehicle\n");
-    Buy(3, "황금 그리폰");
-    RideAndClose();
+    BuyAndRide(3, "황금 그리폰", "V_004");
     if (HasFatalFailure()) return;
-    ASSERT_EQ(GX::pd->VehicleEquipSlot, "V_004");
 
     // A monster newly frozen for the frost's two seconds in a frame in which the hero was hit
     // (the champion's set guards for three seconds when it freezes an attacker).

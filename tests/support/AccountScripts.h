@@ -31,4 +31,12 @@ inline std::string BuyVehicleOnTheAllTabScript(int cell, const std::string& name
            "shown MainScene/Popups/PopVehicle/Info/Equip\n";
 }
 
+/// From the lobby: the vehicle screen opened, the all tab's vehicle of a cell bought, ridden,
+/// and the screen closed.
+inline std::string BuyAndRideVehicleScript(int cell, const std::string& name) {
+    return "click MainScene/UI/Menu/Vehicle\n" + BuyVehicleOnTheAllTabScript(cell, name) +
+           "click MainScene/Popups/PopVehicle/Info/Equip\nsettle\nshown MainScene/Popups/PopVehicle/Info/UnEquip\n"
+           "click MainScene/Popups/PopVehicle/Close\nwait 1\n";
+}
+
 } // namespace testing_support
